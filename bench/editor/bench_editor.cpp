@@ -131,7 +131,7 @@ const char* verdict(bool met) { return met ? "met" : "NOT met"; }
 
 struct BookFigures {
   double megabytes = 0;
-  double firstPaint = -1, toQuiet = -1, cpuToQuiet = -1, peakTimesFile = 0, idleCpu = -1;
+  double firstPaint = -1, toQuiet = -1, cpuToQuiet = -1, peakTimesFile = 0, idleCpu = -1, idleCpuUnblinking = -1;
   double keyMedian = -1;
 };
 
@@ -189,6 +189,14 @@ private:
     figures->idleCpu = editor.CpuSeconds() - before;
     std::printf("  idle for 3 s without input: %.2f s of processor   target none: %s\n", figures->idleCpu,
                 verdict(figures->idleCpu < 0.005));
+    // The caret stops blinking ten seconds after the last input (here, the
+    // window's activation), as the toolkit's own text fields do.
+    pause(8);
+    const double quiet = editor.CpuSeconds();
+    pause(3);
+    figures->idleCpuUnblinking = editor.CpuSeconds() - quiet;
+    std::printf("  idle for 3 s more, the caret no longer blinking: %.2f s of processor   target none: %s\n",
+                figures->idleCpuUnblinking, verdict(figures->idleCpuUnblinking < 0.005));
     return true;
   }
 

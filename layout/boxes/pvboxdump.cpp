@@ -136,7 +136,7 @@ private:
   void Section(const char* name, PVBoxListHead& list, int depth) {
     if (list.IsEmpty()) return;
     out.append(std::size_t(depth + 1) * 2, ' ');
-    out += std::string(name) + (list.listNode ? " " + nodeName(list.listNode) : "") + "\n";
+    out += std::string(name) + (list.GetListNode() ? " " + nodeName(list.GetListNode()) : "") + "\n";
     Children(list, depth + 2);
   }
 

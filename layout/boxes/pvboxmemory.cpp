@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr std::size_t kGrain = 16;
+// Records of the layout hold nothing aligned beyond eight bytes, and most
+// of their sizes are multiples of eight but not of sixteen: a grain of
+// eight keeps a 72-byte record in 72 bytes, where sixteen gave it 80.
+constexpr std::size_t kGrain = 8;
 constexpr std::size_t kLargest = 512;
 constexpr std::size_t kClasses = kLargest / kGrain;
 // One huge page of the processor: a slab aligned to it and marked for huge
@@ -50,7 +53,9 @@ struct SlabHead {
   BoxMemory* owner;
   char* next;
 };
-static_assert(sizeof(SlabHead) <= kGrain, "a slab's head fits before its first block");
+// The slab's first block starts after its head.
+constexpr std::size_t kHeadBytes = 16;
+static_assert(sizeof(SlabHead) <= kHeadBytes, "a slab's head fits before its first block");
 
 SlabHead& headOf(const void* block) {
   return *reinterpret_cast<SlabHead*>(std::uintptr_t(block) & ~std::uintptr_t(kSlabBytes - 1));
@@ -126,7 +131,7 @@ struct BoxMemory {
   // Cutting begins after the slab's head.
   void Cut(char* from) noexcept {
     slab = from;
-    cut = from + kGrain;
+    cut = from + kHeadBytes;
     end = from + kSlabBytes;
     PV_POISON(cut, std::size_t(end - cut));
   }

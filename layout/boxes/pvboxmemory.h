@@ -7,7 +7,8 @@
 // for reuse when freed, so that building and dropping hundreds of thousands
 // of records neither searches the general heap for each one nor scatters
 // them through it. Freed blocks are reused, never handed back to the
-// system.
+// system. Blocks are aligned to eight bytes: no record kept there may ask
+// for more.
 void* pvAllocBoxMemory(std::size_t size);
 void pvFreeBoxMemory(void* block, std::size_t size) noexcept;
 
@@ -22,6 +23,7 @@ struct PVBoxMemory {
 // keeps by the hundred thousand (the lines of a block).
 template <class T>
 struct PVBoxAllocator {
+  static_assert(alignof(T) <= 8, "box memory aligns to eight bytes");
   using value_type = T;
   PVBoxAllocator() = default;
   template <class U>

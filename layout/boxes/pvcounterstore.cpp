@@ -6,6 +6,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -41,7 +42,7 @@ bool changesCounters(const PVStyle& style) {
 // The element a table's list of boxes begins with, when it has one.
 const PVNode* firstNodeOf(const PVBoxListHead* list) {
   const PVNode* node = list->First()->GetNode();
-  return node ? node : list->listNode;
+  return node ? node : list->GetListNode();
 }
 
 // Calls `visit` on each child list of a box in document order: a table's
@@ -51,8 +52,8 @@ template <class Visit>
 void forEachChildList(PVLayoutBox& box, Visit visit) {
   if (auto* table = dynamic_cast<PVTableBox*>(&box)) {
     std::vector<PVBoxListHead*> lists;
-    for (PVBoxListHead* list :
-         {&table->CaptionList(), &table->HeaderList(), table->GetChildList(), &table->FooterList()})
+    for (PVBoxListHead* list : std::initializer_list<PVBoxListHead*>{&table->CaptionList(), &table->HeaderList(),
+                                                                     table->GetChildList(), &table->FooterList()})
       if (list->First() != list) lists.push_back(list);
     if (std::all_of(lists.begin(), lists.end(), firstNodeOf))
       std::stable_sort(lists.begin(), lists.end(), [](const PVBoxListHead* a, const PVBoxListHead* b) {

@@ -60,8 +60,7 @@ struct PVHitInfo {
 // element (its tag label, the object that replaces its content), and the
 // colour it is drawn in.
 struct PVElementDecoration {
-  PVElementDecoration() { lines.Init(); }
-  PVTextDecoration lines;
+  PVSharedDecoration lines;
   PVUInt16 color = 0;
 };
 

@@ -69,15 +69,17 @@ bool PVBoxListHead::LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayo
   return false;
 }
 
+bool PVSectionListHead::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const {
+  if (!listNode) return PVBoxListHead::GetPosition(a, node, offset);
+  PVNode* parent = nullptr;
+  PVUInt32 at = 0;
+  if (!pvNodeStartOf(listNode, &parent, &at)) return false;
+  *node = parent;
+  *offset = at + 1;
+  return true;
+}
+
 bool PVBoxListHead::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
-  if (owner_->GetKind() == kBoxTable && listNode) {
-    PVNode* parent = nullptr;
-    PVUInt32 at = 0;
-    if (!pvNodeStartOf(listNode, &parent, &at)) return false;
-    *node = parent;
-    *offset = at + 1;
-    return true;
-  }
   PVNode* ownerNode = owner_->GetNode();
   if (!ownerNode) return false;
   *node = ownerNode;

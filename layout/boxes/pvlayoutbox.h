@@ -120,8 +120,7 @@ private:
   PVBoxListHead* ownerList_ = nullptr;
 };
 
-// The head of a child list: points to itself while the list is empty. For
-// the extra lists of a table it also names the node the list stands for.
+// The head of a child list: points to itself while the list is empty.
 class PVBoxListHead : public PVLayoutBox {
 public:
   explicit PVBoxListHead(PVLayoutBox* owner);
@@ -140,11 +139,24 @@ public:
   bool LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
   // Deletes every child.
   void Clear();
-
-  PVNode* listNode = nullptr;
+  // The node the list stands for: null but for a table's extra lists.
+  virtual PVNode* GetListNode() const { return nullptr; }
 
 private:
   PVLayoutBox* owner_;
+};
+
+// A table's caption, header or footer list, which names the node it stands
+// for. Only these lists carry the node: every element record holds a list
+// head of its own.
+class PVSectionListHead : public PVBoxListHead {
+public:
+  using PVBoxListHead::PVBoxListHead;
+  // Just inside the named node's start; the owner's end without one.
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  PVNode* GetListNode() const override { return listNode; }
+
+  PVNode* listNode = nullptr;
 };
 
 // The position of a node in its parent: (parent, anchor); false for a node

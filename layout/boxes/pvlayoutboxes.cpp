@@ -6,6 +6,8 @@
 #include "model/nodes/pvformatinfo.h"
 #include "style/pvstyle.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUInt32 startOffset) {
@@ -278,7 +280,7 @@ bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out
   }
   if (node && isInside(node, node_)) {
     // A position between rows: before the row that starts there.
-    for (PVBoxListHead* list : {&header_, &rows_, &footer_}) {
+    for (PVBoxListHead* list : std::initializer_list<PVBoxListHead*>{&header_, &rows_, &footer_}) {
       for (PVLayoutBox* row = list->First(); row != list; row = row->GetNext()) {
         PVNode* start = nullptr;
         PVUInt32 at = 0;

@@ -211,9 +211,9 @@ public:
   PVInt32 GetKind() const override { return kBoxTable; }
   PVNode* GetNode() const override { return node_; }
   PVBoxListHead* GetChildList() override { return &rows_; }
-  PVBoxListHead& CaptionList() { return caption_; }
-  PVBoxListHead& HeaderList() { return header_; }
-  PVBoxListHead& FooterList() { return footer_; }
+  PVSectionListHead& CaptionList() { return caption_; }
+  PVSectionListHead& HeaderList() { return header_; }
+  PVSectionListHead& FooterList() { return footer_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
 
@@ -230,6 +230,7 @@ public:
 
 private:
   PVNode* node_;
-  PVBoxListHead rows_, caption_, header_, footer_;
+  PVBoxListHead rows_;
+  PVSectionListHead caption_, header_, footer_;
   std::unique_ptr<PVTableCursor> cursor_;
 };

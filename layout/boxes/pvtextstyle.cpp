@@ -16,7 +16,7 @@ constexpr PVWChar kTenBlanks[] = u"          ";
 void PVTextStyle::SetFromState(const PVStyleState& state) {
   fontFamily = state.fontFamily;
   fontStyle = state.fontStyle;
-  decoration = state.decorations;
+  decoration = PVSharedDecoration(state.decorations);
   textColor = PVUInt16(state.textColor);
   smallCaps = state.smallCaps;
   fontSize = PVInt16(state.fontSize + 0.5f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
-#include "style/pvtextdecoration.h"
+#include "layout/boxes/pvshareddecoration.h"
 
 class PVDisplay;
 struct PVStyleState;
@@ -10,12 +10,11 @@ struct PVStyleState;
 struct PVTextStyle {
   PVUInt16 fontFamily = 0;
   PVUInt16 fontStyle = 4;
-  PVTextDecoration decoration;
+  PVSharedDecoration decoration;
   PVInt16 fontSize = 0;  // whole points; 10 % smaller for small caps
   PVUInt8 smallCaps = 0;
   PVUInt16 textColor = 0;
 
-  PVTextStyle() { decoration.Init(); }
   void SetFromState(const PVStyleState& state);
   // The state's font at its full size, without the small-caps form (the
   // characters of a small-caps run that are not lower case).

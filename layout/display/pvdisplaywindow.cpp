@@ -55,6 +55,11 @@ void PVDisplayWindow::SetActive(bool active) {
 // ---- Input ----
 
 void PVDisplayWindow::HandleInputEvent(const PVInputEvent& event) {
+  if (event.kind == kInputCaretTimer) {
+    CaretTimerTick();
+    return;
+  }
+  NoteInput();
   if (event.command > 0 && RunKeyCommand(event)) return;
   bool mouse = false;
   switch (event.kind) {
@@ -83,7 +88,6 @@ void PVDisplayWindow::HandleInputEvent(const PVInputEvent& event) {
       break;
     case kInputKey: OnCharacter(event); break;
     case kInputFocus: SetActive(!event.IsInactive()); break;
-    case kInputCaretTimer: OnCaretTimer(); break;
     case kInputPostedCommand:
       if (event.extra) RunPostedCommand(static_cast<const PVPostedCommand&>(*event.extra));
       break;
@@ -434,13 +438,43 @@ void PVDisplayWindow::RestartCaretBlink() {
   if (blinking_) host_->StopTimer(kCaretTimerId);
   host_->StartTimer(kCaretTimerId, host_->GetCaretBlinkTime());
   blinking_ = true;
+  blinkTimedOut_ = false;
+  blinksLeft_ = BlinksBeforeTimeout();
 }
 
 void PVDisplayWindow::StopCaretBlink() {
   if (host_) host_->StopTimer(kCaretTimerId);
-  const bool was = blinking_;
+  const bool was = blinking_ || blinkTimedOut_;
   blinking_ = false;
+  blinkTimedOut_ = false;
+  blinksLeft_ = -1;
   if (was && drawnStyle_ != 0) CaretOp(kCaretToggle);
+}
+
+PVInt32 PVDisplayWindow::BlinksBeforeTimeout() const {
+  const PVInt32 period = host_ ? host_->GetCaretBlinkTime() : 0;
+  const PVInt32 timeout = host_ ? host_->GetCaretBlinkTimeout() : 0;
+  return period > 0 && timeout > 0 ? std::max<PVInt32>(1, timeout / period) : -1;
+}
+
+void PVDisplayWindow::NoteInput() {
+  if (blinking_)
+    blinksLeft_ = BlinksBeforeTimeout();
+  else if (blinkTimedOut_ && gActiveDisplay == this)
+    RestartCaretBlink();
+}
+
+void PVDisplayWindow::CaretTimerTick() {
+  if (blinkTimedOut_) return;  // a tick queued before the blink stopped for the quiet
+  if (blinksLeft_ < 0 || --blinksLeft_ > 0) {
+    OnCaretTimer();
+    return;
+  }
+  // The caret stays shown, and nothing wakes the window until the next input.
+  if (host_) host_->StopTimer(kCaretTimerId);
+  blinking_ = false;
+  blinkTimedOut_ = true;
+  if (drawnStyle_ == 0) OnCaretTimer();
 }
 
 void PVDisplayWindow::ResetCaret() {

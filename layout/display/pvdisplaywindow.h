@@ -149,6 +149,7 @@ public:
   void SetCaretState(PVInt32 request);
   void RestartCaretBlink();
   void StopCaretBlink();
+  bool IsCaretBlinking() const { return blinking_; }
   void ResetCaret();
   void ShowCaretNow();
   PVInt32 GetDrawnStyle() const { return drawnStyle_; }
@@ -184,6 +185,13 @@ protected:
   // The overlay is drawn again from the state: the window paints again
   // where it differs from what the window may show.
   void DrawSelection();
+  // The blink timer's tick: the caret toggles, or stays shown once the
+  // blinks after the last input are spent.
+  void CaretTimerTick();
+  // Input counts the blinks from the start again, or starts the blink
+  // again where it stopped for the quiet.
+  void NoteInput();
+  PVInt32 BlinksBeforeTimeout() const;
   void RunDeferredEnsureVisible();
   void DragPass(PVInt32 state, bool moved);
   void EndDrag();
@@ -204,6 +212,10 @@ protected:
   bool layoutBusy_ = false;
   bool firstDrawPending_ = true;
   bool blinking_ = false;
+  // The blinks left before the caret stays shown (-1: no end), and whether
+  // it stopped so: the next input starts it blinking again.
+  PVInt32 blinksLeft_ = -1;
+  bool blinkTimedOut_ = false;
   PVDisplay* surface_ = nullptr;  // the current drawing surface, during a paint
   // The overlay pieces the window may show: those it was last asked to
   // draw, and those a paint drew since.

@@ -42,6 +42,10 @@ public:
   // drag and drop.
   virtual void DragSelection() {}
   virtual PVInt32 GetCaretBlinkTime() const { return 530; }
+  // How long after the last input the caret goes on blinking before it
+  // stays shown, as the toolkit's own text fields do, so that a window
+  // left alone takes no processor time; 0 blinks for ever.
+  virtual PVInt32 GetCaretBlinkTimeout() const { return 10000; }
   // -1: the wheel scrolls by pages.
   virtual PVInt32 GetWheelScrollLines() const { return 3; }
 };

@@ -386,10 +386,9 @@ void PVFlowFormatter::DropEmptySpacer() {
 void PVFlowFormatter::AppendBox(PVLayoutBlock* block) {
   if (lastNew_ != block) DropEmptySpacer();
   const bool takesFloats = !block->IsBox() && !block->HasFloatSets() && (leftFloats_ || rightFloats_);
-  if (takesFloats) {
-    if (leftFloats_) block->leftFloats = PVFloatSet{leftFloatX_, leftFloatY_, leftFloats_};
-    if (rightFloats_) block->rightFloats = PVFloatSet{containerWidth_ - rightFloatX_, rightFloatY_, rightFloats_};
-  }
+  if (takesFloats)
+    block->SetFloats(leftFloats_ ? PVFloatSet{leftFloatX_, leftFloatY_, leftFloats_} : PVFloatSet{},
+                     rightFloats_ ? PVFloatSet{containerWidth_ - rightFloatX_, rightFloatY_, rightFloats_} : PVFloatSet{});
   block->prev = lastNew_;
   block->next = nullptr;
   (lastNew_ ? lastNew_->next : firstNew_) = block;

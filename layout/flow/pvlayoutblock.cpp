@@ -50,6 +50,15 @@ PVLayoutBlock::~PVLayoutBlock() {
   if (detached_) detachedBlocks().erase(this);
 }
 
+const PVFloatSet& PVLayoutBlock::NoFloats() {
+  static const PVFloatSet none;
+  return none;
+}
+
+void PVLayoutBlock::SetFloats(const PVFloatSet& left, const PVFloatSet& right) {
+  floats_ = std::make_unique<Floats>(Floats{left, right});
+}
+
 void PVLayoutBlock::Detach() {
   if (detached_) return;
   detached_ = true;

@@ -68,7 +68,12 @@ public:
   void OffsetInRoot(PVInt32* x, PVInt32* y) const;
   // The width of the view the root block fills.
   PVInt32 ViewWidth() const;
-  bool HasFloatSets() const { return leftFloats.InUse() || rightFloats.InUse(); }
+  bool HasFloatSets() const { return floats_ && (floats_->left.InUse() || floats_->right.InUse()); }
+  // The floats beside the block, on either side: a set not in use when the
+  // block has none.
+  const PVFloatSet& LeftFloats() const { return floats_ ? floats_->left : NoFloats(); }
+  const PVFloatSet& RightFloats() const { return floats_ ? floats_->right : NoFloats(); }
+  void SetFloats(const PVFloatSet& left, const PVFloatSet& right);
   // Paints the floats of both sets with the block's top-left corner at (x, y).
   void PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
   // Hit kind 18 inside a float less its margins; left floats first.
@@ -81,7 +86,6 @@ public:
   void FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 height, const PVClipRect& clip,
                  PVDisplay& display) const;
 
-  PVFloatSet leftFloats, rightFloats;
   PVLayoutBlock* prev = nullptr;
   PVLayoutBlock* next = nullptr;
   PVLayoutBlock* parent = nullptr;
@@ -96,12 +100,21 @@ protected:
   virtual void DetachBody() {}
 
 private:
+  struct Floats {
+    PVFloatSet left, right;
+  };
+  static const PVFloatSet& NoFloats();
+
+  // Apart from the block: few blocks lie beside floats, and a document
+  // holds blocks by the hundred thousand.
   bool detached_ = false;
+  std::unique_ptr<Floats> floats_;
 };
 
 template <class Visit>
 bool PVLayoutBlock::ForEachFloat(Visit visit) const {
-  for (const PVFloatSet* set : {&leftFloats, &rightFloats}) {
+  if (!floats_) return false;
+  for (const PVFloatSet* set : {&floats_->left, &floats_->right}) {
     if (!set->InUse()) continue;
     for (const PVFloatList::Entry& e : set->list->Entries()) {
       const PVInt32 x = set->x + (set->list->IsLeft() ? e.x : -e.x - e.Width());

@@ -14,7 +14,7 @@ void forEachBox(const PVLine& line, Visit visit) {
 void PVLine::Clear() {
   // Unchain iteratively so that long lines do not recurse in destruction.
   for (std::unique_ptr<PVInlineBox> box = std::move(firstBox); box;) box = std::move(box->next);
-  markerBox.reset();
+  marker_.reset();
 }
 
 void PVLine::AppendBoxes(std::unique_ptr<PVInlineBox> chain) {
@@ -25,8 +25,13 @@ void PVLine::AppendBoxes(std::unique_ptr<PVInlineBox> chain) {
 }
 
 void PVLine::SetMarker(std::unique_ptr<PVInlineBox> box, PVInt32 edge) {
-  if (box.get() != markerBox.get()) markerBox = std::move(box);
-  markerEdge = edge;
+  if (!box) {
+    marker_.reset();
+    return;
+  }
+  if (!marker_) marker_ = std::make_unique<Marker>();
+  if (box.get() != marker_->box.get()) marker_->box = std::move(box);
+  marker_->edge = edge;
 }
 
 PVInlineBox* PVLine::LastBox() const {
@@ -134,7 +139,8 @@ PVLine::Point PVLine::OffsetToPoint(PVInt32 offset, PVDisplay& display) const {
 
 PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit, PVDisplay& display) const {
   if (x < contentOffset - 3) {
-    const bool onMarker = markerBox && x >= markerEdge - markerBox->width && x < markerEdge;
+    const PVInlineBox* marker = MarkerBox();
+    const bool onMarker = marker && x >= MarkerEdge() - marker->width && x < MarkerEdge();
     hit->kind = onMarker ? kHitListMarker : kHitLeftOfLine;
     hit->offset = contentOffset;
     hit->x = x;

@@ -43,13 +43,24 @@ struct PVLine : PVBoxMemory {
   // Paints the line with its top-left corner at (x, y) inside a clip rectangle.
   void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
 
+  // The marker and the x of its right edge; null without one.
+  PVInlineBox* MarkerBox() const { return marker_ ? marker_->box.get() : nullptr; }
+  PVInt32 MarkerEdge() const { return marker_ ? marker_->edge : 0; }
+
   std::unique_ptr<PVInlineBox> firstBox;
-  std::unique_ptr<PVInlineBox> markerBox;
-  PVInt32 markerEdge = 0;
   PVInt32 startOffset = 0;
   PVInt32 width = 0;
   PVInt32 contentOffset = 0;
   PVInt32 height = 0;
   PVInt32 baseline = 0;
   PVUInt8 changed = 0;
+
+private:
+  // Apart from the line: only a list item's first line has a marker, and a
+  // document holds lines by the hundred thousand.
+  struct Marker : PVBoxMemory {
+    std::unique_ptr<PVInlineBox> box;
+    PVInt32 edge = 0;
+  };
+  std::unique_ptr<Marker> marker_;
 };

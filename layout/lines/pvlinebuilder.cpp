@@ -57,7 +57,7 @@ std::u16string charRefLabel(const PVCharRefNode& reference) {
 
 void applyStyleDecoration(PVElementDecoration& decoration, const PVStyle& style) {
   if (const auto* value = pvStyleValueAs<PVStyleDecorationValue>(style.FindProperty(kPropTextDecoration)))
-    decoration.lines = value->GetDecoration();
+    decoration.lines = PVSharedDecoration(value->GetDecoration());
   if (const auto* color = pvStyleValueAs<PVStyleColorValue>(style.FindProperty(kPropColor)))
     decoration.color = color->GetColorIndex();
 }

@@ -10,9 +10,9 @@ void PVLine::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& disp
   const PVInt32 h = height;
   pvFillClipped(display, clip, x, y, contentOffset, h);
   if (changed) display.DrawChangeBar(2 - display.scrollX, y, y + h);
-  if (auto* marker = dynamic_cast<PVListMarkerBox*>(markerBox.get())) {
+  if (auto* marker = dynamic_cast<PVListMarkerBox*>(MarkerBox())) {
     marker->ComputeWidth(display);
-    marker->Paint(x + markerEdge - marker->width, y, *this, display);
+    marker->Paint(x + MarkerEdge() - marker->width, y, *this, display);
   }
   PVInt32 g = x + contentOffset;
   for (PVInlineBox* box = firstBox.get(); box; box = box->next.get()) {

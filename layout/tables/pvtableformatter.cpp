@@ -15,6 +15,7 @@
 #include "model/nodes/pvnodekinds.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -70,7 +71,9 @@ void PVTableFormatter::ForEachCell(const RowEntry& row, Visit visit) const {
 
 void PVTableFormatter::CollectRows() {
   rows_.clear();
-  for (PVBoxListHead* group : {&record_->HeaderList(), record_->GetChildList(), &record_->FooterList()})
+  const std::initializer_list<PVBoxListHead*> groups{&record_->HeaderList(), record_->GetChildList(),
+                                                     &record_->FooterList()};
+  for (PVBoxListHead* group : groups)
     for (PVLayoutBox* r = group->First(); r != group; r = r->GetNext())
       if (r->GetKind() == kBoxTableRow) rows_.push_back(RowEntry{r, PVInt32(rows_.size())});
 }

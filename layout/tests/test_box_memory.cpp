@@ -32,13 +32,31 @@ TEST(BoxMemory, BlocksKeepTheirBytesAndFreedOnesAreReused) {
   std::sort(spans.begin(), spans.end());
   for (std::size_t i = 1; i < spans.size(); ++i) ASSERT_LE(spans[i - 1].second, spans[i].first);
 
-  void* freed = blocks[3].first;  // 17 bytes: the 32-byte class
+  void* freed = blocks[3].first;  // 17 bytes: the 24-byte class
   pvFreeBoxMemory(freed, blocks[3].second);
-  void* again = pvAllocBoxMemory(30);
+  void* again = pvAllocBoxMemory(22);
   EXPECT_EQ(again, freed);
   blocks[3].first = static_cast<unsigned char*>(again);
   for (const auto& [block, size] : blocks) pvFreeBoxMemory(block, size);
   pvFreeBoxMemory(nullptr, 16);
+}
+
+// Sizes go by eight bytes: a record of 72 bytes takes 72, not 80, and every
+// block is aligned to eight.
+TEST(BoxMemory, SizesGoByEightBytes) {
+  void* held = pvAllocBoxMemory(8);  // the memory keeps its lists meanwhile
+  void* record = pvAllocBoxMemory(72);
+  EXPECT_EQ(std::uintptr_t(record) % 8, 0u);
+  pvFreeBoxMemory(record, 72);
+  // A freed block of 72 bytes serves 65 to 72 bytes, never 80.
+  void* larger = pvAllocBoxMemory(80);
+  EXPECT_NE(larger, record);
+  EXPECT_EQ(pvAllocBoxMemory(65), record);
+  pvFreeBoxMemory(record, 65);
+  EXPECT_EQ(pvAllocBoxMemory(72), record);
+  pvFreeBoxMemory(record, 72);
+  pvFreeBoxMemory(larger, 80);
+  pvFreeBoxMemory(held, 8);
 }
 
 struct Counted : PVBoxMemory {

@@ -720,11 +720,11 @@ n { display: block; float: none }
   const PVLayoutBlock* beside = rootBlock.FirstChild();
   while (beside && !beside->HasFloatSets()) beside = beside->next;
   ASSERT_NE(beside, nullptr);
-  ASSERT_TRUE(beside->leftFloats.InUse() && beside->rightFloats.InUse());
-  const PVFloatList::Entry& left = beside->leftFloats.list->Entries().at(0);
-  const PVFloatList::Entry& right = beside->rightFloats.list->Entries().at(0);
-  EXPECT_EQ(left.x + beside->leftFloats.x, 0);
-  EXPECT_EQ(beside->rightFloats.x - right.x - right.Width(), beside->GetWidth() - right.Width());
+  ASSERT_TRUE(beside->LeftFloats().InUse() && beside->RightFloats().InUse());
+  const PVFloatList::Entry& left = beside->LeftFloats().list->Entries().at(0);
+  const PVFloatList::Entry& right = beside->RightFloats().list->Entries().at(0);
+  EXPECT_EQ(left.x + beside->LeftFloats().x, 0);
+  EXPECT_EQ(beside->RightFloats().x - right.x - right.Width(), beside->GetWidth() - right.Width());
   EXPECT_GT(left.Width(), 0);
   EXPECT_LE(left.Width(), beside->GetWidth() / 3);
   EXPECT_GT(left.Height(), 0);
@@ -776,7 +776,7 @@ TEST(DisplayLayout, TheDocumentEndsBelowATallFloat) {
   const PVLayoutBlock* beside = rootBlock.FirstChild();
   while (beside && !beside->HasFloatSets()) beside = beside->next;
   ASSERT_NE(beside, nullptr);
-  const PVFloatList::Entry& f = beside->leftFloats.list->Entries().at(0);
+  const PVFloatList::Entry& f = beside->LeftFloats().list->Entries().at(0);
   const PVLayoutPoint x = s.root.PositionToPoint(s.sample.Element(u"p"), 0, false, nullptr);
   EXPECT_LT(x.height, f.Height());
   EXPECT_GE(s.root.GetTotalHeight(), f.Height());
@@ -788,7 +788,7 @@ TEST(DisplayLayout, TheReflowSamplesNoteFloats) {
   const PVLayoutBlock* beside = s.view.layout->GetRootBlock().FirstChild();
   while (beside && !beside->HasFloatSets()) beside = beside->next;
   ASSERT_NE(beside, nullptr);
-  EXPECT_EQ(beside->leftFloats.list->Entries().at(0).object->Node(), s.sample.Element(u"note"));
+  EXPECT_EQ(beside->LeftFloats().list->Entries().at(0).object->Node(), s.sample.Element(u"note"));
 }
 
 namespace {
@@ -796,9 +796,9 @@ namespace {
 // The first block of the root that floats share, and its first left float.
 const PVFloatList::Entry& firstLeftFloat(LinesView& view) {
   const PVLayoutBlock* beside = view.layout->GetRootBlock().FirstChild();
-  while (beside && !beside->leftFloats.InUse()) beside = beside->next;
+  while (beside && !beside->LeftFloats().InUse()) beside = beside->next;
   EXPECT_NE(beside, nullptr);
-  return beside->leftFloats.list->Entries().at(0);
+  return beside->LeftFloats().list->Entries().at(0);
 }
 
 constexpr const char* kFramedFloatDoc = R"(<?xml version="1.0"?>

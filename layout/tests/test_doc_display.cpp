@@ -146,6 +146,42 @@ TEST_F(DocDisplayFixture, CaretRectangleFollowsTheSelectionAndBlinks) {
   EXPECT_EQ(display->GetOverlayStyle(), 1);
 }
 
+// Ten seconds after the last input the caret stops blinking, shown, and
+// the timer stops with it; the next input starts the blink again, and an
+// input while it blinks counts the ten seconds afresh.
+TEST_F(DocDisplayFixture, TheCaretStaysShownOnceQuietAndInputBlinksItAgain) {
+  display->RecomputeSelectionRects();
+  display->ShowCaretNow();
+  display->SetActive(true);
+  ASSERT_TRUE(host.timerRunning);
+  PVInputEvent tick;
+  tick.kind = kInputCaretTimer;
+  PVInputEvent release;  // a button let go with no drag: input that does nothing else
+  release.kind = kInputLeftButton;
+  const int blinks = host.GetCaretBlinkTimeout() / host.GetCaretBlinkTime();
+  for (int i = 0; i + 1 < blinks; ++i) display->HandleInputEvent(tick);
+  EXPECT_TRUE(host.timerRunning);
+  display->HandleInputEvent(tick);
+  EXPECT_FALSE(host.timerRunning);
+  EXPECT_FALSE(display->IsCaretBlinking());
+  EXPECT_EQ(display->GetOverlayStyle(), 1);
+
+  display->HandleInputEvent(release);
+  EXPECT_TRUE(host.timerRunning);
+  for (int i = 0; i + 2 < blinks; ++i) display->HandleInputEvent(tick);
+  display->HandleInputEvent(release);
+  for (int i = 0; i + 2 < blinks; ++i) display->HandleInputEvent(tick);
+  EXPECT_TRUE(host.timerRunning);
+
+  // Leaving the display hides the caret, blinking or not.
+  for (int i = 0; i < blinks; ++i) display->HandleInputEvent(tick);
+  ASSERT_FALSE(host.timerRunning);
+  display->SetActive(false);
+  EXPECT_EQ(display->GetOverlayStyle(), 0);
+  display->HandleInputEvent(release);
+  EXPECT_FALSE(host.timerRunning);
+}
+
 TEST_F(DocDisplayFixture, DragSelectsTextAndDoubleClickDragSelectsWords) {
   PVInputEvent press;
   press.kind = kInputLeftButton;

@@ -63,7 +63,10 @@ TEST(InlineBoxes, LongRunsDrawInChunksWithBlanksForWhiteSpace) {
 TEST(InlineBoxes, WidthLeftToFillIsDrawnAsBlanks) {
   TextFixture f(u"ab", 2, 0, PVTextBox::kNoTrailingSpace);
   f.box.width = 12 + 6 * 12 + 4;  // twelve blanks and a remainder of 4
-  f.box.style.decoration.underline = 1;
+  PVTextDecoration underlined;
+  underlined.Init();
+  underlined.underline = 1;
+  f.box.style.decoration = PVSharedDecoration(underlined);
   PVLine line;
   f.box.Paint(0, 9, line, f.display);
   const std::vector<std::string> expected = {"text 0,0 \"ab\"", "text 12,0 \"          \"", "text 72,0 \"  \"",

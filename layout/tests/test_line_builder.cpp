@@ -134,7 +134,7 @@ TEST(LineBuilder, MarkerGoesWithTheFirstFinishedLine) {
   b.builder.AddText(&record, 0, 12, b.state, 0);
   ASSERT_GE(b.builder.FinishLine(0, b.state, 12), 0);
   std::unique_ptr<PVLine> line = b.builder.TakeLine();
-  EXPECT_NE(line->markerBox, nullptr);
+  EXPECT_NE(line->MarkerBox(), nullptr);
 }
 
 TEST(LineBuilder, MinimumWidthIsTheWidestWord) {

@@ -19,17 +19,19 @@
 
 #include <csignal>
 
+#include <glib-unix.h>
 #include <wx/image.h>
 
 wxIMPLEMENT_APP_NO_MAIN(PVWxApp);
 
 namespace {
 
-volatile std::sig_atomic_t gTerminateRequested = 0;
-
-extern "C" void requestTermination(int) { gTerminateRequested = 1; }
-
 constexpr int kTerminateCheckMs = 200;
+
+gboolean onTerminateSignal(gpointer app) {
+  static_cast<PVWxApp*>(app)->RequestTermination();
+  return G_SOURCE_CONTINUE;
+}
 
 }  // namespace
 
@@ -70,16 +72,16 @@ bool PVWxApp::OnInit() {
     return false;
   }
   Bind(wxEVT_IDLE, &PVWxApp::OnIdle, this);
-  struct sigaction action {};
-  action.sa_handler = requestTermination;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGTERM, &action, nullptr);
+  // The signal reaches the main loop through the toolkit's main context,
+  // which wakes for it: nothing polls for it meanwhile.
+  terminateSource_ = g_unix_signal_add(SIGTERM, onTerminateSignal, this);
   terminateCheck_.Bind(wxEVT_TIMER, &PVWxApp::OnTerminateCheck, this);
-  terminateCheck_.Start(kTerminateCheckMs);
   return true;
 }
 
 int PVWxApp::OnExit() {
+  if (terminateSource_) g_source_remove(terminateSource_);
+  terminateSource_ = 0;
   terminateCheck_.Stop();
   if (singleInstance_) singleInstance_->Stop();
   if (app_) app_->ExitInstance();
@@ -106,13 +108,24 @@ void PVWxApp::OnIdle(wxIdleEvent& event) {
   if (app_ && app_->OnIdle(idleCount_++)) event.RequestMore();
 }
 
-void PVWxApp::OnTerminateCheck(wxTimerEvent&) {
-  if (!gTerminateRequested || !app_) return;
+void PVWxApp::RequestTermination() {
+  terminateRequested_ = true;
+  CheckTermination();
+}
+
+void PVWxApp::OnTerminateCheck(wxTimerEvent&) { CheckTermination(); }
+
+void PVWxApp::CheckTermination() {
+  if (!terminateRequested_ || !app_) return;
   // A dialog that runs (the start-up tips, a message) ends first: closing the
   // frame under it would destroy it on the stack of the code that shows it.
   // The frame closes at a later check, once that code has gone on.
-  if (pvEndModalDialogs()) return;
-  gTerminateRequested = 0;
+  if (pvEndModalDialogs()) {
+    if (!terminateCheck_.IsRunning()) terminateCheck_.Start(kTerminateCheckMs);
+    return;
+  }
+  terminateCheck_.Stop();
+  terminateRequested_ = false;
   // The session ends: nothing is asked, everything closes in order.
   app_->SetPrompting(false);
   if (PVMainFrame* frame = frontEnd_.GetFrame()) frame->Close(true);

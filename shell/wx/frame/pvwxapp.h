@@ -29,12 +29,18 @@ public:
   int GetStartupExitCode() const { return startupExitCode_; }
   PVApp* GetApp() const { return app_.get(); }
 
+  // SIGTERM arrived (called from the main loop): the main frame closes
+  // without asking, once no dialog runs.
+  void RequestTermination();
+
 private:
   void OnIdle(wxIdleEvent& event);
-  // Polls the flag that the SIGTERM handler sets: the toolkit's own signal
-  // handling only runs once something else wakes its event loop.
+  // Closes the frame, or checks again shortly while a dialog still ends.
+  void CheckTermination();
   void OnTerminateCheck(wxTimerEvent& event);
 
+  unsigned int terminateSource_ = 0;  // the main context's SIGTERM watch
+  bool terminateRequested_ = false;
   wxTimer terminateCheck_;
 
   PVWxFrontEnd frontEnd_;

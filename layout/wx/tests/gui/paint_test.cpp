@@ -149,7 +149,7 @@ void showFloatedSidebar(bool tagsOn, const std::string& screenshot) {
   ASSERT_NE(shown.canvas->Layout(), nullptr);
   bool floatsRight = false;
   for (const PVLayoutBlock* b = shown.canvas->Layout()->GetRootBlock().FirstChild(); b; b = b->next)
-    floatsRight = floatsRight || b->rightFloats.InUse();
+    floatsRight = floatsRight || b->RightFloats().InUse();
   EXPECT_TRUE(floatsRight);
   const std::string png = pvguitest::SaveScreenshot(*shown.frame, screenshot);
   EXPECT_GT(inkOf(png), 0.02);
