@@ -1,14 +1,20 @@
 // The command-bar automation objects, called late-bound by member name as
 // a script calls them.
 #include "automation/tests/pvautomationtestregistry.h"
+#include "cmdbars/automation/pvcommandbarcontrolobj.h"
+#include "cmdbars/automation/pvcommandbarcontrolsobj.h"
+#include "cmdbars/automation/pvcommandbarobj.h"
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvtypemembers.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -471,4 +477,36 @@ TEST_F(CmdBarAutomation, ObjectsOutliveTheirModelAndLockTheServerWhileAlive) {
   ASSERT_EQ(standard.object->QueryInterface(IID_ISupportErrorInfo, errors.PutVoid()), S_OK);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_CommandBar), S_OK);
   EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_CommandBars), S_FALSE);
+}
+
+namespace {
+
+// Each member the interface declares, with its bases, has a row in the
+// class's table, and the table names nothing else.
+template <class T>
+void expectCovered(const char* className) {
+  SCOPED_TRACE(className);
+  std::set<std::pair<DISPID, INVOKEKIND>> declared;
+  ITypeInfo* info = pvQuentaTypeInfo(T::kInterface);
+  ASSERT_NE(info, nullptr);
+  pvVisitMembers(*info, [&](ITypeInfo&, const FUNCDESC& func) {
+    declared.emplace(func.memid, func.invkind);
+    return false;
+  });
+  std::set<std::pair<DISPID, INVOKEKIND>> rows;
+  for (const PVMember<T>& member : T::Members()) {
+    EXPECT_TRUE(rows.emplace(member.id, member.kind).second) << "listed twice: " << member.id;
+    EXPECT_TRUE(member.call) << "no thunk: " << member.id;
+  }
+  EXPECT_EQ(rows, declared);
+}
+
+}  // namespace
+
+TEST_F(CmdBarAutomation, EveryClassCoversItsInterface) {
+  expectCovered<PVCommandBarsObj>("PVCommandBarsObj");
+  expectCovered<PVCommandBarObj>("PVCommandBarObj");
+  expectCovered<PVCommandBarControlsObj>("PVCommandBarControlsObj");
+  expectCovered<PVCommandBarButtonObj>("PVCommandBarButtonObj");
+  expectCovered<PVCommandBarPopupObj>("PVCommandBarPopupObj");
 }
