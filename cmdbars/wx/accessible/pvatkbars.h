@@ -1,0 +1,20 @@
+#pragma once
+
+class PVAccBarWindow;
+class wxWindow;
+
+// The bars as accessibility clients see them through the toolkit: a window
+// marked here answers for its buttons from the accessible bar objects over
+// the given bar window (which must outlive the mark); every other window
+// keeps the toolkit's own answers. The objects are made when a client
+// first asks; nothing is made while no client can ask (no accessibility
+// bus).
+//
+// Marks the window; the first mark installs the bars' accessible type for
+// the toolkit's widget class behind the windows.
+void pvExposeAccessibleBar(wxWindow& window, PVAccBarWindow& bar);
+// The window's buttons changed: the children follow, and clients hear of
+// each one added and removed.
+void pvRefreshAccessibleBar(wxWindow& window);
+// The window goes: its objects are disconnected from their clients.
+void pvForgetAccessibleBar(wxWindow& window);

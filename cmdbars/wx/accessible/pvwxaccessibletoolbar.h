@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cmdbars/accessible/pvaccessiblesource.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+class wxAuiToolBar;
+
+// A toolbar window as its accessible objects read it: its tools as button
+// records (each keeps its key while its command keeps its place among the
+// tools of that command), the command strings from the given source, and
+// the tools' commands sent as a press sends them.
+class PVWxAccessibleToolbar final : public PVAccBarWindow {
+public:
+  using CommandStrings = std::function<std::u16string(int id)>;
+  PVWxAccessibleToolbar(wxAuiToolBar& toolbar, std::u16string title, CommandStrings strings);
+
+  void SetTitle(std::u16string title) { title_ = std::move(title); }
+
+  bool IsMenuBar() const override { return false; }
+  std::u16string GetWindowText() const override { return title_; }
+  std::vector<PVAccButton> GetButtons() const override;
+  Rect GetScreenRect() const override;
+  bool IsFloating() const override;
+  bool IsShown() const override;
+  bool IsActive() const override;
+  std::u16string GetCommandString(int id) const override { return strings_ ? strings_(id) : std::u16string(); }
+  void PostCommand(int id) override;
+  void TakeFocus() override;
+  void NotifyEvent(DWORD, LONG) override {}
+
+private:
+  LONG KeyOf(int id, int occurrence) const;
+
+  wxAuiToolBar& toolbar_;
+  std::u16string title_;
+  CommandStrings strings_;
+  mutable std::map<std::pair<int, int>, LONG> keys_;
+};
