@@ -6,6 +6,7 @@
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
+#include <wx/menu.h>
 #include <wx/window.h>
 
 #include <map>
@@ -38,15 +39,13 @@ struct PVAtkButtonClass {
 
 GType pvAtkButtonType();
 
-std::map<GtkWidget*, std::unique_ptr<PVAtkBarBinding>>& bindings() {
-  static std::map<GtkWidget*, std::unique_ptr<PVAtkBarBinding>> all;
+// The marked windows, by window; a window's entry goes with it.
+std::map<const wxWindow*, std::unique_ptr<PVAtkBarBinding>>& bindings() {
+  static std::map<const wxWindow*, std::unique_ptr<PVAtkBarBinding>> all;
   return all;
 }
 
-PVAtkBarBinding* bindingOf(GtkWidget* widget) {
-  const auto found = bindings().find(widget);
-  return found == bindings().end() ? nullptr : found->second.get();
-}
+PVAtkBarBinding* bindingOf(GtkWidget* widget);
 
 std::string utf8(BSTR text) { return text ? pvToUtf8(pvBstrView(text)) : std::string(); }
 
@@ -55,6 +54,7 @@ std::string utf8(BSTR text) { return text ? pvToUtf8(pvBstrView(text)) : std::st
 class PVAtkBarBinding final : public PVAccBarWindow {
 public:
   PVAtkBarBinding(GtkWidget* widget, PVAccBarWindow& window) : widget_(widget), window_(window) {}
+  GtkWidget* Widget() const { return widget_; }
   ~PVAtkBarBinding() override {
     for (auto& [key, child] : children_) Drop(child);
   }
@@ -161,6 +161,12 @@ private:
   bool quiet_ = false;
   std::vector<std::pair<DWORD, LONG>> pending_;
 };
+
+PVAtkBarBinding* bindingOf(GtkWidget* widget) {
+  for (const auto& [window, binding] : bindings())
+    if (binding->Widget() == widget) return binding.get();
+  return nullptr;
+}
 
 // The answers of the objects, in the toolkit's terms.
 
@@ -413,17 +419,40 @@ void installFor(GtkWidget* widget) {
   gtk_widget_class_set_accessible_type(GTK_WIDGET_GET_CLASS(widget), pvAtkBarType());
 }
 
+// The toolkit's menu bar at or under the widget; null when there is none.
+GtkWidget* findMenuBar(GtkWidget* widget) {
+  if (!widget || GTK_IS_MENU_BAR(widget)) return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* child = children; child && !found; child = child->next) found = findMenuBar(GTK_WIDGET(child->data));
+  g_list_free(children);
+  return found;
+}
+
 }  // namespace
+
+void pvDescribeAccessibleMenuBar(wxMenuBar& menuBar, std::u16string_view text) {
+  GtkWidget* native = findMenuBar(menuBar.GetHandle());
+  if (!native) return;
+  const std::string description = pvToUtf8(text) + " PV Menubar";
+  atk_object_set_description(gtk_widget_get_accessible(native), description.c_str());
+}
 
 void pvExposeAccessibleBar(wxWindow& window, PVAccBarWindow& bar) {
   GtkWidget* widget = widgetOf(window);
   if (!widget) return;
   installFor(widget);
-  bindings()[widget] = std::make_unique<PVAtkBarBinding>(widget, bar);
+  bindings()[&window] = std::make_unique<PVAtkBarBinding>(widget, bar);
+  window.Bind(wxEVT_DESTROY, [&window](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == &window) bindings().erase(&window);
+    event.Skip();
+  });
 }
 
 void pvRefreshAccessibleBar(wxWindow& window) {
-  if (PVAtkBarBinding* binding = bindingOf(widgetOf(window))) binding->Refresh();
+  const auto found = bindings().find(&window);
+  if (found != bindings().end()) found->second->Refresh();
 }
 
-void pvForgetAccessibleBar(wxWindow& window) { bindings().erase(widgetOf(window)); }
+void pvForgetAccessibleBar(const wxWindow& window) { bindings().erase(&window); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 class PVAccBarWindow;
+class wxMenuBar;
 class wxWindow;
 
 // The bars as accessibility clients see them through the toolkit: a window
@@ -16,5 +19,11 @@ void pvExposeAccessibleBar(wxWindow& window, PVAccBarWindow& bar);
 // The window's buttons changed: the children follow, and clients hear of
 // each one added and removed.
 void pvRefreshAccessibleBar(wxWindow& window);
-// The window goes: its objects are disconnected from their clients.
-void pvForgetAccessibleBar(wxWindow& window);
+// The objects of the window are disconnected from their clients; so they
+// are when the window is destroyed. The window need not exist any more.
+void pvForgetAccessibleBar(const wxWindow& window);
+
+// The native menu bar serves clients with its own objects, its menus and
+// their items; it is described as the program's menu bar: the text and
+// " PV Menubar".
+void pvDescribeAccessibleMenuBar(wxMenuBar& menuBar, std::u16string_view text);

@@ -1,11 +1,15 @@
 #include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
 
+#include "platform/wx/pvwxtext.h"
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/toplevel.h>
 
-PVWxAccessibleToolbar::PVWxAccessibleToolbar(wxAuiToolBar& toolbar, std::u16string title, CommandStrings strings)
-    : toolbar_(toolbar), title_(std::move(title)), strings_(std::move(strings)) {}
+PVWxAccessibleToolbar::PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings)
+    : toolbar_(toolbar), strings_(std::move(strings)) {}
+
+std::u16string PVWxAccessibleToolbar::GetWindowText() const { return pvFromWx(toolbar_.GetName()); }
 
 LONG PVWxAccessibleToolbar::KeyOf(int id, int occurrence) const {
   LONG& key = keys_[{id, occurrence}];

@@ -9,19 +9,17 @@
 
 class wxAuiToolBar;
 
-// A toolbar window as its accessible objects read it: its tools as button
-// records (each keeps its key while its command keeps its place among the
-// tools of that command), the command strings from the given source, and
-// the tools' commands sent as a press sends them.
+// A toolbar window as its accessible objects read it: its name, its tools as
+// button records (each keeps its key while its command keeps its place among
+// the tools of that command), the command strings of the tools' ids from the
+// given source, and the tools' commands sent as a press sends them.
 class PVWxAccessibleToolbar final : public PVAccBarWindow {
 public:
   using CommandStrings = std::function<std::u16string(int id)>;
-  PVWxAccessibleToolbar(wxAuiToolBar& toolbar, std::u16string title, CommandStrings strings);
-
-  void SetTitle(std::u16string title) { title_ = std::move(title); }
+  PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings);
 
   bool IsMenuBar() const override { return false; }
-  std::u16string GetWindowText() const override { return title_; }
+  std::u16string GetWindowText() const override;
   std::vector<PVAccButton> GetButtons() const override;
   Rect GetScreenRect() const override;
   bool IsFloating() const override;
@@ -36,7 +34,6 @@ private:
   LONG KeyOf(int id, int occurrence) const;
 
   wxAuiToolBar& toolbar_;
-  std::u16string title_;
   CommandStrings strings_;
   mutable std::map<std::pair<int, int>, LONG> keys_;
 };

@@ -23,6 +23,8 @@
 #include "shell/app/pvmodule.h"
 #include "cmdbars/pvtoolbars.h"
 #include "shell/wx/frame/pvmainframe.h"
+#include "cmdbars/wx/accessible/pvatkbars.h"
+#include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
@@ -75,12 +77,17 @@ wxBitmap blankImage() {
 // buttons of the bound bar's visible controls.
 class PVWxBarWindow : public PVCustomToolBar {
 public:
-  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId)
+  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId,
+                PVWxAccessibleToolbar::CommandStrings commandStrings)
       : PVCustomToolBar(toolbars.GetToolBarManager(), barId),
         frame_(frame),
         toolbars_(toolbars),
         dock_(frame.GetDockManager()),
-        toolbar_(toolbar) {}
+        toolbar_(toolbar),
+        accessible_(toolbar, std::move(commandStrings)) {
+    pvExposeAccessibleBar(toolbar_, accessible_);
+  }
+  ~PVWxBarWindow() override { pvForgetAccessibleBar(toolbar_); }
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
@@ -115,6 +122,7 @@ protected:
   void OnButtonsShown() override {
     if (!BoundBar()) return;
     toolbars_.FillToolbar(toolbar_, *BoundBar());
+    pvRefreshAccessibleBar(toolbar_);
     // A bar the author just made takes its bar's name as its caption.
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (pane.IsOk() && pane.caption.empty()) pane.Caption(pvToWx(BoundBar()->GetName()));
@@ -128,6 +136,7 @@ private:
   PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
+  PVWxAccessibleToolbar accessible_;
 };
 
 // The native menu bar as the window of the "Menu bar" bar: always shown.
@@ -147,6 +156,7 @@ public:
   void OnControlsChanged() override {
     wxMenuBar* menuBar = frame_.GetMenuBar();
     if (!menuBar) return;
+    pvDescribeAccessibleMenuBar(*menuBar, bar_->GetName());
     // The Menu page of the Customize sheet changes the menus' entries: they
     // are made anew from the model.
     if (gMenuPageEditing) RebuildMenus(*menuBar);
@@ -326,7 +336,8 @@ void PVWxToolbars::CreateShippedBars() {
 }
 
 void PVWxToolbars::BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId) {
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, barId));
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, barId,
+                                                       [this](int windowId) { return CommandStringOf(windowId); }));
   bar.AttachWindow(barWindows_.back().get());
   barWindows_.back()->BindBar(bar);
 }
@@ -461,6 +472,13 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
   // The pane takes the new row of tools' size at the next layout.
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
   if (pane.IsOk()) pane.BestSize(toolbar.GetBestSize());
+}
+
+std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
+  const int command = frame_.ToCommand(windowId);
+  std::u16string text;
+  if (app_.GetMessageString(command, text) && !text.empty()) return text;
+  return ToolTipOf(command);  // a command without a prompt is its tip alone
 }
 
 std::u16string PVWxToolbars::LabelOf(int command) const {
@@ -769,7 +787,8 @@ PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
   wxAuiPaneInfo info;
   info.Name(wxString::Format("userbar%d", ++userBars_)).ToolbarPane().Top().Row(TopRowWidths().size());
   frame_.GetDockManager().AddPane(toolbar, info);
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, *toolbar, barId));
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, *toolbar, barId,
+                                                       [this](int windowId) { return CommandStringOf(windowId); }));
   ScheduleLayout();
   return barWindows_.back().get();
 }

@@ -108,6 +108,10 @@ private:
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
+  // The whole string ("prompt\ntip") of a tool's command, by the tool's
+  // window id, as the tool's accessible button reads it; its tip alone
+  // when the command has no prompt.
+  std::u16string CommandStringOf(int windowId) const;
   void BindViewPanes();
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);

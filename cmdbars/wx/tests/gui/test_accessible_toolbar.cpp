@@ -86,8 +86,10 @@ protected:
       menus->Append(menu, title);
     }
     frame->SetMenuBar(menus);
+    pvDescribeAccessibleMenuBar(*menus, u"Menu bar");
     toolbar = new wxAuiToolBar(frame, wxID_ANY);
-    bar = std::make_unique<PVWxAccessibleToolbar>(*toolbar, u"Standard", [this](int id) { return strings[id]; });
+    toolbar->SetName("Standard");
+    bar = std::make_unique<PVWxAccessibleToolbar>(*toolbar, [this](int id) { return strings[id]; });
     pvExposeAccessibleBar(*toolbar, *bar);
     const wxBitmap image = wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR);
     toolbar->AddTool(kSave, "Save", image);
@@ -147,6 +149,7 @@ TEST_F(AccessibleToolbar, AClientReadsTheButtonsAndTheMenus) {
   const Reading menus = readThroughBus({"menubar"});
   ASSERT_EQ(menus.status, 0);
   ASSERT_EQ(menus.lines.size(), 4u);
+  EXPECT_EQ(menus.lines[0], "menu bar||Menu bar PV Menubar|sensitive,visible|");
   EXPECT_EQ(menus.lines[1].substr(0, 10), "menu|File|");
   EXPECT_EQ(menus.lines[3].substr(0, 10), "menu|Help|");
 }
