@@ -1,7 +1,6 @@
 #include "cmdbars/accessible/pvaccessiblebar.h"
 
 #include "cmdbars/accessible/pvaccessibleenum.h"
-#include "cmdbars/pvcustomtoolbar.h"
 
 #include <algorithm>
 
@@ -24,13 +23,8 @@ HRESULT giveChild(LONG key, VARIANT* end) {
 
 }  // namespace
 
-bool pvAccRefreshAfterRemoval(bool removed, int barId) {
-  const bool authorsBar = barId >= PVCustomToolBar::kFirstUserBarId && barId < PVCustomToolBar::kMenuBarId;
-  return removed || !authorsBar;
-}
-
-std::unique_ptr<PVAccessibleButton> PVAccessibleBar::MakeChild(const PVAccButton& button) const {
-  return std::make_unique<PVAccessibleButton>(const_cast<PVAccessibleBar&>(*this), window_, button.key);
+std::unique_ptr<PVAccessibleButton> PVAccessibleBar::MakeChild(const PVAccButton& button) {
+  return std::make_unique<PVAccessibleButton>(*this, window_, button.key);
 }
 
 HRESULT PVAccessibleBar::Bind() {

@@ -146,12 +146,8 @@ private:
   // The child a child argument names; `self` is set for self. Null and not
   // self: E_INVALIDARG for the caller.
   PVAccessibleButton* Target(const VARIANT& child, bool& self) const;
-  std::unique_ptr<PVAccessibleButton> MakeChild(const PVAccButton& button) const;
+  std::unique_ptr<PVAccessibleButton> MakeChild(const PVAccButton& button);
 
   PVAccBarWindow& window_;
   std::vector<std::unique_ptr<PVAccessibleButton>> children_;
 };
-
-// Whether a bar window's children follow a removal of one of its buttons:
-// not when nothing was removed from a bar of the author's (59424 to 59646).
-bool pvAccRefreshAfterRemoval(bool removed, int barId);

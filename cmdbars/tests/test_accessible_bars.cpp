@@ -66,6 +66,14 @@ public:
 
 VARIANT child(LONG id) { return pvVariantLong(id); }
 
+PVAccMenuEntry entry(std::u16string text, int id, bool separator = false) {
+  PVAccMenuEntry made;
+  made.text = std::move(text);
+  made.id = id;
+  made.separator = separator;
+  return made;
+}
+
 struct Text {
   HRESULT hr = E_UNEXPECTED;
   BSTR value = nullptr;
@@ -252,11 +260,10 @@ TEST_F(AccessibleBars, RefreshFollowsTheButtonsAndTheEnumeratorWalksTheChildren)
   ASSERT_EQ(bar.Children().size(), 4u);
   EXPECT_EQ(bar.Children().front()->GetKey(), separator);
 
-  // A removal that answered 0 on a bar of the author's leaves the children.
-  EXPECT_FALSE(pvAccRefreshAfterRemoval(false, 59424));
-  EXPECT_TRUE(pvAccRefreshAfterRemoval(false, 59647));
-  EXPECT_TRUE(pvAccRefreshAfterRemoval(true, 59424));
-  EXPECT_TRUE(pvAccRefreshAfterRemoval(false, 59392));
+  // A refresh without a change announces nothing.
+  window.events.clear();
+  bar.Refresh();
+  EXPECT_TRUE(window.events.empty());
 
   IEnumVARIANT* items = nullptr;
   ASSERT_EQ(bar.QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&items)), S_OK);
@@ -288,13 +295,13 @@ TEST(AccessibleMenuBar, MenusOfTheMenuBarButtons) {
   AccWindow window;
   window.menuBar = true;
   window.text = u"Menu";
-  PVAccMenuEntry file{u"&File", 0};
+  PVAccMenuEntry file = entry(u"&File", 0);
   file.hasSubmenu = true;
-  file.submenu = {{u"&Save\tCtrl+S", 57603}, {u"", 0, true}, {u"&Open", 57601}};
+  file.submenu = {entry(u"&Save\tCtrl+S", 57603), entry(u"", 0, true), entry(u"&Open", 57601)};
   file.submenu[2].checked = file.submenu[2].disabled = true;
-  PVAccMenuEntry windows{u"Window", 0};
+  PVAccMenuEntry windows = entry(u"Window", 0);
   windows.hasSubmenu = true;
-  windows.submenu = {{u"&Cascade", 57650}};
+  windows.submenu = {entry(u"&Cascade", 57650)};
   window.menus = {{1, file}, {2, windows}};
   const LONG fileKey = window.Add(1, 0, PVAccButton::kMenu).key;
   const LONG windowKey = window.Add(2, 0, PVAccButton::kMenu).key;

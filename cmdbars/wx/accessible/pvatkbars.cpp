@@ -53,7 +53,7 @@ std::string utf8(BSTR text) { return text ? pvToUtf8(pvBstrView(text)) : std::st
 // (bound on the first request) and the toolkit's objects of their buttons.
 class PVAtkBarBinding final : public PVAccBarWindow {
 public:
-  PVAtkBarBinding(GtkWidget* widget, PVAccBarWindow& window) : widget_(widget), window_(window) {}
+  PVAtkBarBinding(GtkWidget* widget, PVWxAccBarWindow& window) : widget_(widget), window_(window) {}
   GtkWidget* Widget() const { return widget_; }
   ~PVAtkBarBinding() override {
     for (auto& [key, child] : children_) Drop(child);
@@ -73,12 +73,18 @@ public:
   }
   AtkObject* BarAccessible() const { return gtk_widget_get_accessible(widget_); }
 
-  // The toolkit's object of the child at the index; a new reference.
+  // The toolkit's object of the child at the index, a new reference: a
+  // window button's is its window's own.
   AtkObject* RefChild(int index) {
     if (!Model()) return nullptr;
     const auto& children = model_->Children();
     if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return static_cast<AtkObject*>(g_object_ref(ChildObject(children[static_cast<std::size_t>(index)]->GetKey())));
+    const PVAccessibleButton& child = *children[static_cast<std::size_t>(index)];
+    const std::optional<PVAccButton> record = child.Record();
+    wxWindow* control = record && record->kind == PVAccButton::kWindow ? window_.GetControlWindow(*record) : nullptr;
+    AtkObject* object = control && control->GetHandle() ? gtk_widget_get_accessible(control->GetHandle())
+                                                        : ChildObject(child.GetKey());
+    return static_cast<AtkObject*>(g_object_ref(object));
   }
   int IndexOf(LONG key) {
     if (!Model()) return -1;
@@ -101,6 +107,9 @@ public:
 
   void Refresh() {
     if (!model_) return;  // nothing was asked yet
+    formerIndex_.clear();
+    for (std::size_t i = 0; i < model_->Children().size(); ++i)
+      formerIndex_[model_->Children()[i]->GetKey()] = static_cast<int>(i);
     quiet_ = true;
     pending_.clear();
     model_->Refresh();
@@ -141,7 +150,8 @@ private:
     } else if (event == EVENT_OBJECT_DESTROY) {
       const auto found = children_.find(key);
       AtkObject* gone = found == children_.end() ? nullptr : found->second;
-      g_signal_emit_by_name(bar, "children-changed::remove", -1, gone);
+      const auto former = formerIndex_.find(key);
+      g_signal_emit_by_name(bar, "children-changed::remove", former == formerIndex_.end() ? -1 : former->second, gone);
       if (gone) {
         Drop(gone);
         children_.erase(found);
@@ -155,11 +165,12 @@ private:
   }
 
   GtkWidget* widget_;
-  PVAccBarWindow& window_;
+  PVWxAccBarWindow& window_;
   std::unique_ptr<PVAccessibleBar> model_;
   std::map<LONG, AtkObject*> children_;  // one reference each
   bool quiet_ = false;
   std::vector<std::pair<DWORD, LONG>> pending_;
+  std::map<LONG, int> formerIndex_;  // the children's places before a refresh
 };
 
 PVAtkBarBinding* bindingOf(GtkWidget* widget) {
@@ -439,7 +450,7 @@ void pvDescribeAccessibleMenuBar(wxMenuBar& menuBar, std::u16string_view text) {
   atk_object_set_description(gtk_widget_get_accessible(native), description.c_str());
 }
 
-void pvExposeAccessibleBar(wxWindow& window, PVAccBarWindow& bar) {
+void pvExposeAccessibleBar(wxWindow& window, PVWxAccBarWindow& bar) {
   GtkWidget* widget = widgetOf(window);
   if (!widget) return;
   installFor(widget);

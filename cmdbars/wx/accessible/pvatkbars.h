@@ -1,10 +1,18 @@
 #pragma once
 
+#include "cmdbars/accessible/pvaccessiblesource.h"
+
 #include <string_view>
 
-class PVAccBarWindow;
 class wxMenuBar;
 class wxWindow;
+
+// A bar window of the toolkit: its window buttons hold windows (combo boxes,
+// edit fields) whose own accessible objects serve as those buttons' children.
+class PVWxAccBarWindow : public PVAccBarWindow {
+public:
+  virtual wxWindow* GetControlWindow(const PVAccButton& /*button*/) const { return nullptr; }
+};
 
 // The bars as accessibility clients see them through the toolkit: a window
 // marked here answers for its buttons from the accessible bar objects over
@@ -15,7 +23,7 @@ class wxWindow;
 //
 // Marks the window; the first mark installs the bars' accessible type for
 // the toolkit's widget class behind the windows.
-void pvExposeAccessibleBar(wxWindow& window, PVAccBarWindow& bar);
+void pvExposeAccessibleBar(wxWindow& window, PVWxAccBarWindow& bar);
 // The window's buttons changed: the children follow, and clients hear of
 // each one added and removed.
 void pvRefreshAccessibleBar(wxWindow& window);

@@ -37,15 +37,20 @@ bool isButton(wxAuiToolBarItem& item) { return item.GetKind() <= wxITEM_DROPDOWN
 
 }  // namespace
 
-std::vector<PVAccButton> PVWxAccessibleToolbar::GetButtons() const {
-  std::vector<PVAccButton> buttons;
+void PVWxAccessibleToolbar::ForEachButton(const std::function<bool(wxAuiToolBarItem&, LONG key)>& visit) const {
   std::map<int, int> seen;
   for (size_t i = 0; i < toolbar_.GetToolCount(); ++i) {
     wxAuiToolBarItem& item = *toolbar_.FindToolByIndex(static_cast<int>(i));
-    if (!isButton(item)) continue;
+    if (isButton(item) && !visit(item, KeyOf(item.GetId(), seen[item.GetId()]++))) return;
+  }
+}
+
+std::vector<PVAccButton> PVWxAccessibleToolbar::GetButtons() const {
+  std::vector<PVAccButton> buttons;
+  ForEachButton([&](wxAuiToolBarItem& item, LONG key) {
     PVAccButton button;
     button.id = item.GetId();
-    button.key = KeyOf(button.id, seen[button.id]++);
+    button.key = key;
     button.style = styleOf(item);
     button.kind = item.GetWindow() ? PVAccButton::kWindow : item.HasDropDown() ? PVAccButton::kDropList : PVAccButton::kPlain;
     if (wxSizerItem* place = item.GetSizerItem()) {
@@ -53,8 +58,18 @@ std::vector<PVAccButton> PVWxAccessibleToolbar::GetButtons() const {
       button.x = rect.x, button.y = rect.y, button.cx = rect.width, button.cy = rect.height;
     }
     buttons.push_back(button);
-  }
+    return true;
+  });
   return buttons;
+}
+
+wxWindow* PVWxAccessibleToolbar::GetControlWindow(const PVAccButton& button) const {
+  wxWindow* window = nullptr;
+  ForEachButton([&](wxAuiToolBarItem& item, LONG key) {
+    if (key == button.key) window = item.GetWindow();
+    return key != button.key;
+  });
+  return window;
 }
 
 PVAccBarWindow::Rect PVWxAccessibleToolbar::GetScreenRect() const {
@@ -84,3 +99,4 @@ void PVWxAccessibleToolbar::TakeFocus() {
   if (wxWindow* top = wxGetTopLevelParent(&toolbar_)) top->Raise();
   toolbar_.SetFocus();
 }
+

@@ -99,7 +99,8 @@ std::u16string keyOf(duk_context* ctx, duk_idx_t index) {
 }
 
 // Whether the member is a method, from the object's type information; none
-// when the object gives none.
+// when the object gives none. A property read with arguments (an indexed
+// property: item(index)) is called as a method is.
 std::optional<bool> isMethodByType(IDispatch& object, DISPID id) {
   UINT count = 0;
   PVComPtr<ITypeInfo> type;
@@ -107,7 +108,7 @@ std::optional<bool> isMethodByType(IDispatch& object, DISPID id) {
       FAILED(object.GetTypeInfo(0, LOCALE_USER_DEFAULT, type.Put())) || !type)
     return std::nullopt;
   if (pvFindMember(*type.Get(), id, INVOKE_FUNC)) return true;
-  if (pvFindMember(*type.Get(), id, INVOKE_PROPERTYGET)) return false;
+  if (const FUNCDESC* get = pvFindMember(*type.Get(), id, INVOKE_PROPERTYGET)) return get->cParams > 0;
   return std::nullopt;
 }
 

@@ -766,6 +766,35 @@ void PVWxToolbars::OpenCustomizeSheet() {
   customizing_ = false;
 }
 
+PVCmdBar* PVWxToolbars::CreateToolbar(std::u16string_view name, int position) {
+  PVCustomToolBar* window = toolBarManager_->CreateUserBar(name);
+  if (!window) return nullptr;
+  manager_.OnBarCreated(*window, name);
+  PVCmdBar* bar = manager_.FindBarByWindow(window);
+  if (!bar) return nullptr;
+  wxAuiToolBar& toolbar = static_cast<PVWxBarWindow*>(window)->GetToolbar();
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
+  switch (position) {
+    case 1: pane.Left(); break;
+    case 2:
+      pane.Top().Row(
+          pvPlaceBarInTopRow(TopRowWidths(), toolbar.GetBestSize().GetWidth(), frame_.GetClientSize().GetWidth()).row);
+      break;
+    case 3: pane.Right(); break;
+    case 4: pane.Bottom(); break;
+    case 5: pane.Float(); break;
+    default: pane.Top(); break;
+  }
+  pane.Caption(pvToWx(name)).Show();
+  ScheduleLayout();
+  return bar;
+}
+
+void PVWxToolbars::SendCommand(int id) {
+  wxCommandEvent event(wxEVT_MENU, frame_.ToWindowId(id));
+  frame_.GetEventHandler()->AddPendingEvent(event);
+}
+
 void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
   const auto found = std::find_if(barWindows_.begin(), barWindows_.end(),
                                   [&bar](const auto& window) { return window.get() == &bar; });

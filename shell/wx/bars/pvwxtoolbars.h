@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/automation/pvcmdbarscripthost.h"
 #include "cmdbars/pvbardrag.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
@@ -29,8 +30,9 @@ class wxString;
 // command-bar model behind them (each window shows the bar of the shown set
 // that it is bound to), the View menu's docking views, the bar menus and
 // full-screen and workbook modes. Its toolbar manager keeps customize mode
-// and the buttons the author drags between the bars.
-class PVWxToolbars : public PVCmdBarSetListener, public PVToolBarHost {
+// and the buttons the author drags between the bars. Scripts' command-bar
+// objects make their toolbars and send their commands here.
+class PVWxToolbars : public PVCmdBarSetListener, public PVToolBarHost, public PVCmdBarScriptHost {
 public:
   PVWxToolbars(PVMainFrame& frame, PVApp& app);
   ~PVWxToolbars();
@@ -81,6 +83,13 @@ public:
   // The author's bars the toolbar manager makes and drops.
   PVCustomToolBar* CreateUserBar(int barId) override;
   void DestroyUserBar(PVCustomToolBar& bar) override;
+
+  PVCmdBarMgr& Manager() override { return manager_; }
+  // A toolbar of the author's under the name in the shown set, docked at
+  // the left, in a top row with room, at the right, at the bottom, floating
+  // or at the top as the position says; null when no window can be made.
+  PVCmdBar* CreateToolbar(std::u16string_view name, int position) override;
+  void SendCommand(int id) override;
 
 private:
   // Makes the bar's toolbar and docks it where a first start puts it.

@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -29,7 +30,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kSave = 57603, kNew = 57600, kBold = 57604, kItalic = 57605;
+constexpr int kSave = 57603, kNew = 57600, kBold = 57604, kItalic = 57605, kStyles = 20800;
 
 // What the client printed, one line each, and how it ended.
 struct Reading {
@@ -96,6 +97,7 @@ protected:
     toolbar->AddTool(kBold, "Bold", image, wxString(), wxITEM_CHECK);
     toolbar->AddSeparator();
     toolbar->AddTool(kNew, "New", image);
+    toolbar->AddControl(new wxComboBox(toolbar, kStyles, "Body", wxDefaultPosition, wxDefaultSize, 0, nullptr));
     toolbar->ToggleTool(kBold, true);
     toolbar->EnableTool(kNew, false);
     toolbar->Realize();
@@ -143,6 +145,7 @@ TEST_F(AccessibleToolbar, AClientReadsTheButtonsAndTheMenus) {
       "toggle button|Bold (Ctrl+B)|Make the text bold|sensitive,checked,visible|press=Ctrl+B",
       "separator||separator|sensitive,visible|press",
       "push button|New|New button|visible|press",
+      "combo box|||sensitive,visible|press",  // the combo box's own object
   };
   EXPECT_EQ(toolbarReading.lines, expected);
 
@@ -166,14 +169,14 @@ TEST_F(AccessibleToolbar, ButtonsThatComeAndGoAreAnnouncedAndPressRunsTheCommand
   pvRefreshAccessibleBar(*toolbar);
   EXPECT_EQ(added, 1);
   const Reading grown = ReadToolbar();
-  ASSERT_EQ(grown.lines.size(), 6u);
-  EXPECT_EQ(grown.lines[5], "push button|Italic (Ctrl+I)|Make the text italic|sensitive,visible|press=Ctrl+I");
+  ASSERT_EQ(grown.lines.size(), 7u);
+  EXPECT_EQ(grown.lines[6], "push button|Italic (Ctrl+I)|Make the text italic|sensitive,visible|press=Ctrl+I");
 
   toolbar->DeleteTool(kSave);
   toolbar->Realize();
   pvRefreshAccessibleBar(*toolbar);
   EXPECT_EQ(removed, 1);
-  EXPECT_EQ(ReadToolbar().lines.size(), 5u);
+  EXPECT_EQ(ReadToolbar().lines.size(), 6u);
 
   const Reading pressed = readThroughBus({"press", "Standard", "Italic (Ctrl+I)"});
   EXPECT_EQ(pressed.status, 0);

@@ -3,6 +3,7 @@
 
 #include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
+#include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 #include "cmdbars/pvcmdbarmodel.h"
@@ -12,6 +13,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
+#include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
 #include "shell/wx/frame/pvwxdocuments.h"
@@ -499,4 +501,36 @@ TEST_F(ToolbarsTest, TheStandardToolbarIsAToolBarOfItsCommandsForScreenReaders) 
   EXPECT_EQ(added, 1);
   EXPECT_EQ(atk_object_get_n_accessible_children(bar), static_cast<int>(standard->GetToolCount()));
   g_signal_handlers_disconnect_matched(bar, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &added);
+}
+
+// A script's CommandBars adds toolbars of the author's, docked where it
+// asks, and a control's Execute sends its command to the frame.
+TEST_F(ToolbarsTest, AScriptsCommandBarsAddsDockedToolbarsAndRunsCommands) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  PVComPtr<IDispatch> bars;
+  ASSERT_EQ(pvCommandBarsOf(toolbars.GetCommandBars(), toolbars, bars.Put()), S_OK);
+  auto& object = static_cast<PVCommandBarsObj&>(*bars.Get());
+  const std::pair<const char16_t*, int> wanted[] = {{u"Scripted left", 1}, {u"Scripted bottom", 4}};
+  for (const auto& [title, position] : wanted) {
+    BSTR name = pvAllocBstr(title);
+    PVComPtr<IDispatch> added;
+    EXPECT_EQ(object.Add(name, pvVariantLong(position), added.Put()), S_OK);
+    SysFreeString(name);
+    EXPECT_TRUE(added);
+  }
+  pvguitest::PumpEvents();
+  ASSERT_NE(toolbars.FindToolbar(u"Scripted left"), nullptr);
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(u"Scripted left")).dock_direction, wxAUI_DOCK_LEFT);
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(u"Scripted bottom")).dock_direction,
+            wxAUI_DOCK_BOTTOM);
+  EXPECT_NE(toolbars.GetCommandBars().FindBar(u"Scripted left"), nullptr);
+
+  // The full-screen command, sent as its menu item sends it, and back.
+  toolbars.SendCommand(30017);
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(toolbars.GetFullScreen().IsFullScreen());
+  toolbars.SendCommand(30017);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(toolbars.GetFullScreen().IsFullScreen());
 }
