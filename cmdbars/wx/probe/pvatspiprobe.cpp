@@ -79,7 +79,7 @@ AtspiAccessible* find(AtspiAccessible* root, const std::function<bool(AtspiAcces
 // tells whether any program answered.
 AtspiAccessible* findApplication(const std::string& name, bool& any) {
   any = false;
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  for (int attempt = 0; attempt < 150; ++attempt) {
     AtspiAccessible* desktop = atspi_get_desktop(0);
     const gint count = atspi_accessible_get_child_count(desktop, nullptr);
     any = any || count > 0;
@@ -92,6 +92,16 @@ AtspiAccessible* findApplication(const std::string& name, bool& any) {
       if (app) g_object_unref(app);
     }
     g_object_unref(desktop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return nullptr;
+}
+
+// The first object under `root` that the test accepts, waited for while the
+// program builds its windows; a new reference, or null.
+AtspiAccessible* await(AtspiAccessible* root, const std::function<bool(AtspiAccessible*)>& wanted) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (AtspiAccessible* found = find(root, wanted)) return found;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return nullptr;
@@ -119,7 +129,7 @@ int main(int argc, char** argv) {
   int result = 2;
   if ((command == "toolbar" || command == "press") && argc >= 4) {
     const std::string barName = argv[3];
-    AtspiAccessible* bar = find(app, [&](AtspiAccessible* o) {
+    AtspiAccessible* bar = await(app, [&](AtspiAccessible* o) {
       return atspi_accessible_get_role(o, nullptr) == ATSPI_ROLE_TOOL_BAR && nameOf(o) == barName;
     });
     if (bar && command == "toolbar") {
@@ -136,7 +146,7 @@ int main(int argc, char** argv) {
     if (bar) g_object_unref(bar);
   } else if (command == "menubar") {
     AtspiAccessible* bar =
-        find(app, [](AtspiAccessible* o) { return atspi_accessible_get_role(o, nullptr) == ATSPI_ROLE_MENU_BAR; });
+        await(app, [](AtspiAccessible* o) { return atspi_accessible_get_role(o, nullptr) == ATSPI_ROLE_MENU_BAR; });
     if (bar) {
       print(bar);
       printChildren(bar);

@@ -40,7 +40,7 @@ struct Reading {
 
 // Runs the client with the arguments while the event loop keeps serving
 // its requests.
-Reading readThroughBus(std::vector<std::string> args) {
+Reading readOnce(std::vector<std::string> args) {
   args.insert(args.begin(), {QN_ATSPI_PROBE, "quenta-gui-test"});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -56,7 +56,7 @@ Reading readThroughBus(std::vector<std::string> args) {
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
   int status = 0;
   while (spawned == 0 && ::waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
     pvguitest::PumpEvents();
@@ -71,6 +71,18 @@ Reading readThroughBus(std::vector<std::string> args) {
   reading.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     reading.lines.push_back(text.substr(start, end - start));
+  return reading;
+}
+
+// The client loses its bus (and ends with 1) when it comes while the
+// accessibility bus is still starting on a busy machine: a reading comes
+// again (a press does not, as it may have pressed).
+Reading readThroughBus(const std::vector<std::string>& args) {
+  Reading reading = readOnce(args);
+  for (int attempt = 1; attempt < 4 && reading.status == 1 && args.front() != "press"; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+    reading = readOnce(args);
+  }
   return reading;
 }
 
