@@ -119,9 +119,11 @@ PVCBControl* PVCBPopupMenuItem::AddControl(int id) {
   entry.PVCBControl::SetCaption(PVCBText::Of(u"CustomItem"));
   if (ids) entry.SetUid(ids->AllocateUserUid(id));
   // A script that held the item holds the submenu from now on.
-  void* object = GetAutomationObject();
-  SetAutomationObject(subMenu.GetAutomationObject());
-  subMenu.SetAutomationObject(object);
+  if (PVCmdBarScriptObject<PVCBControl>* object = GetAutomationObject()) {
+    SetAutomationObject(nullptr);
+    subMenu.SetAutomationObject(object);
+    object->Rebind(subMenu);
+  }
   PVCmdBar* bar = OwnerBar();
   if (IsBuiltIn()) {
     SetVisible(false);

@@ -18,7 +18,7 @@ std::vector<PVKitButton> withoutButton(const std::vector<PVKitButton>& buttons, 
 }
 
 // The control of a PVUID among the controls; null when none has it.
-PVCBControl* findByUid(const PVCBControls& controls, PVUid uid) {
+PVCBControl* findOnBarByUid(const PVCBControls& controls, PVUid uid) {
   for (int i = 1; i <= controls.Count(); ++i)
     if (controls.Item(i)->GetUid() == uid) return controls.Item(i);
   return nullptr;
@@ -99,7 +99,7 @@ void PVCmdBarMgr::OnButtonInserted(PVCustomToolBar& bar, int position, bool inse
     const PVCBControl* source = GetCustomizeControl();
     if (dragging_) {
       const PVCmdBar* sourceBar = FindBarByWindow(dragSourceBar_);
-      source = sourceBar ? findByUid(sourceBar->Controls(), dragSourceUid_) : nullptr;
+      source = sourceBar ? findOnBarByUid(sourceBar->Controls(), dragSourceUid_) : nullptr;
       if (!source) source = FindRemovedControl(dragSourceUid_);
     }
     const int before = pvControlPositionOfButton(model->Controls(), bar.Buttons(), position);

@@ -256,6 +256,10 @@ public:
   const std::u16string& GetChosenMacro() const { return chosenMacro_; }
   void SetChosenMacro(std::u16string name) { chosenMacro_ = std::move(name); }
 
+  // The face a control's CopyFace put aside for PasteFace; -1 when none.
+  int GetCopiedFaceId() const { return copiedFaceId_; }
+  void SetCopiedFaceId(int face) { copiedFaceId_ = face; }
+
   bool firstRun = false;
   bool menuTaken = false;
   int lastPrepareCode = 0;
@@ -306,6 +310,7 @@ private:
   PVEngineHost* host_ = nullptr;  // not owned
   std::function<bool(std::u16string_view)> runMacro_;
   std::u16string chosenMacro_;
+  int copiedFaceId_ = -1;
   PVCustomToolBar* selectionBar_ = nullptr;  // not owned
   int selectionPosition_ = -1;
   bool dragging_ = false;

@@ -177,6 +177,7 @@ PVCBControl* PVCBControls::FindById(int id) const {
 }
 
 PVCBControl* PVCBControls::FindByName(std::u16string_view name) const {
+  if (const auto named = names_.find(name); named != names_.end()) return named->second;
   const bool plain = name.find(u'&') == std::u16string_view::npos;
   for (const auto& control : controls_) {
     if (control->GetType() != PVCBControl::kPopup || control->GetPopupKind() != PVCBControl::kPopupMenu) continue;
@@ -241,6 +242,7 @@ std::unique_ptr<PVCBControl> PVCBControls::Remove(const PVCBControl* control) {
   if (found == controls_.end()) return nullptr;
   std::unique_ptr<PVCBControl> removed = std::move(*found);
   controls_.erase(found);
+  std::erase_if(names_, [control](const auto& entry) { return entry.second == control; });
   return removed;
 }
 
@@ -378,6 +380,43 @@ PVCBControl* findByUid(const PVCBControls& controls, std::uint32_t uid) {
 constexpr PVUInt16 kUserBarNamedLikeBuiltIn = 7077;
 
 }  // namespace
+
+namespace {
+
+// The menu items under a pop-up with the id; submenus are searched in turn.
+PVCBControl* findMenuItem(const PVCBControl& popup, int id, bool visibleOnly) {
+  const PVCBControls* children = popup.FindChildren();
+  for (int i = 1; children && i <= children->Count(); ++i) {
+    PVCBControl& child = *children->Item(i);
+    if (child.GetPopupKind() == PVCBControl::kMenuItem) {
+      if (child.GetId() == id && (!visibleOnly || child.IsVisible())) return &child;
+    } else if (PVCBControl* found = findMenuItem(child, id, visibleOnly)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+PVCBControl* PVCmdBar::FindControlOfType(int type, int id, bool visibleOnly, bool recursive) const {
+  for (int i = 1; i <= controls_.Count(); ++i) {
+    PVCBControl& control = *controls_.Item(i);
+    if (visibleOnly && !control.IsVisible()) continue;
+    if (control.GetType() == type && control.GetId() == id) return &control;
+    if (recursive && control.GetType() == PVCBControl::kPopup)
+      if (PVCBControl* found = findMenuItem(control, id, visibleOnly)) return found;
+  }
+  return nullptr;
+}
+
+PVCBControl* PVCmdBars::FindControlOfType(int type, int id, bool visibleOnly, bool recursive) const {
+  for (const auto& [name, bar] : bars_) {
+    if (visibleOnly && !bar->IsVisible()) continue;
+    if (PVCBControl* found = bar->FindControlOfType(type, id, visibleOnly, recursive)) return found;
+  }
+  return nullptr;
+}
 
 PVCBControl* PVCmdBars::FindControlByUid(std::uint32_t uid) const {
   for (const auto& [name, bar] : bars_)

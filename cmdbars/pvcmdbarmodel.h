@@ -9,11 +9,45 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PVCBControls;
 class PVCmdBar;
 class PVCmdBars;
+
+// The automation object of a model object, made when a script first asks
+// for it. The model holds one reference to it and tells it when the model
+// goes; the object lives on while scripts hold it.
+template <class Model>
+class PVCmdBarScriptObject {
+public:
+  // The model object is destroyed: the object is cut off from it.
+  virtual void OnModelGone() = 0;
+  // The object stands for another model object from now on.
+  virtual void Rebind(Model& model) = 0;
+
+protected:
+  ~PVCmdBarScriptObject() = default;
+};
+
+// A model object's hold on its automation object; neither copied nor moved
+// with the model.
+template <class Model>
+class PVCmdBarScriptSlot {
+public:
+  PVCmdBarScriptSlot() = default;
+  PVCmdBarScriptSlot(const PVCmdBarScriptSlot&) = delete;
+  PVCmdBarScriptSlot& operator=(const PVCmdBarScriptSlot&) = delete;
+  ~PVCmdBarScriptSlot() {
+    if (PVCmdBarScriptObject<Model>* object = std::exchange(object_, nullptr)) object->OnModelGone();
+  }
+  PVCmdBarScriptObject<Model>* Get() const { return object_; }
+  void Set(PVCmdBarScriptObject<Model>* object) { object_ = object; }
+
+private:
+  PVCmdBarScriptObject<Model>* object_ = nullptr;  // one reference held
+};
 
 // Where a set's new user controls get their command ids and PVUIDs: the
 // command-bar manager, from the ranges of the active set.
@@ -163,8 +197,8 @@ public:
   void SetRect(const Rect& rect) { rect_ = rect; }
 
   // The control's automation object: none until scripts ask for one.
-  void* GetAutomationObject() const { return automation_; }
-  void SetAutomationObject(void* object) { automation_ = object; }
+  PVCmdBarScriptObject<PVCBControl>* GetAutomationObject() const { return automation_.Get(); }
+  void SetAutomationObject(PVCmdBarScriptObject<PVCBControl>* object) { automation_.Set(object); }
 
 protected:
   // The bar the control is on, through its parents; null on none.
@@ -192,7 +226,7 @@ private:
   std::unique_ptr<PVCBControls> children_;
   Changed changed_;
   Rect rect_;
-  void* automation_ = nullptr;  // not owned
+  PVCmdBarScriptSlot<PVCBControl> automation_;
 };
 
 // The controls of one bar in display order; positions are 1-based.
@@ -220,9 +254,12 @@ public:
   PVCBControl* AddCopy(const PVCBControl& control);
   // The first control with the command id; null when none.
   PVCBControl* FindById(int id) const;
-  // The pop-up menu whose caption is the name, compared exactly; a name
-  // without "&" is compared with each caption's first "&" taken out.
+  // The control a script added under the name, else the pop-up menu whose
+  // caption is the name, compared exactly; a name without "&" is compared
+  // with each caption's first "&" taken out.
   PVCBControl* FindByName(std::u16string_view name) const;
+  // Enters the control (one of these) under the name; the entry goes with it.
+  void SetControlName(std::u16string name, PVCBControl* control) { names_[std::move(name)] = control; }
   // Joins these controls, read from a file, with the same bar's controls of
   // the parent set. `isKnown` tells whether a PVUID that a copied control
   // refers to still exists.
@@ -234,9 +271,15 @@ public:
   std::unique_ptr<PVCBControl> Remove(const PVCBControl* control);
   PVCmdBar* GetOwner() const { return owner_; }
 
+  // The collection's automation object: none until scripts ask for one.
+  PVCmdBarScriptObject<PVCBControls>* GetAutomationObject() const { return automation_.Get(); }
+  void SetAutomationObject(PVCmdBarScriptObject<PVCBControls>* object) { automation_.Set(object); }
+
 private:
   PVCmdBar* owner_;
   std::vector<std::unique_ptr<PVCBControl>> controls_;
+  std::map<std::u16string, PVCBControl*, std::less<>> names_;  // not owned
+  PVCmdBarScriptSlot<PVCBControls> automation_;
 };
 
 // Where a bar is shown: the toolbar or menu-bar window of the frame.
@@ -326,6 +369,21 @@ public:
   void Restore();
   bool IsParked() const { return parked_; }
 
+  // Whether scripts have the bar enabled; setting it modifies the set and
+  // changes nothing on screen.
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool on) {
+    enabled_ = on;
+    MarkModified();
+  }
+  // The first control of the type with the command id: invisible ones are
+  // skipped when `visibleOnly`; the menu items of pop-ups are compared by id
+  // alone when `recursive`. Null when none.
+  PVCBControl* FindControlOfType(int type, int id, bool visibleOnly, bool recursive) const;
+
+  PVCmdBarScriptObject<PVCmdBar>* GetAutomationObject() const { return automation_.Get(); }
+  void SetAutomationObject(PVCmdBarScriptObject<PVCmdBar>* object) { automation_.Set(object); }
+
 private:
   void MarkModified();
 
@@ -338,7 +396,9 @@ private:
   bool shown_ = false;
   bool parked_ = true;  // until its set is first shown
   PVCmdBarWindow* window_ = nullptr;  // not owned
+  bool enabled_ = true;
   PVCBControls controls_{this};
+  PVCmdBarScriptSlot<PVCmdBar> automation_;
 };
 
 // A set of bars, kept by name; positions are 1-based in name order. Sets
@@ -365,6 +425,9 @@ public:
   int Count() const { return static_cast<int>(bars_.size()); }
   // The first control with the command id on any bar, in name order.
   PVCBControl* FindControl(int id) const;
+  // PVCmdBar::FindControlOfType of each bar in name order, only of the bars
+  // shown when `visibleOnly`.
+  PVCBControl* FindControlOfType(int type, int id, bool visibleOnly, bool recursive) const;
   // The control with the PVUID on any bar or in any pop-up; null when none.
   PVCBControl* FindControlByUid(std::uint32_t uid) const;
   // The bar under a new name; false when the name is taken or the bar is not
@@ -389,6 +452,9 @@ public:
   void ClearUnchangedFlags();
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
+  PVCmdBarScriptObject<PVCmdBars>* GetAutomationObject() const { return automation_.Get(); }
+  void SetAutomationObject(PVCmdBarScriptObject<PVCmdBars>* object) { automation_.Set(object); }
+
   // Whether a bar or control changed since the set was read or written.
   bool IsModified() const { return modified_; }
   void MarkModified() { modified_ = true; }
@@ -407,6 +473,7 @@ private:
   bool modified_ = false;
   PVCmdBarsIndex index_;
   std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
+  PVCmdBarScriptSlot<PVCmdBars> automation_;
 };
 
 // Where the toolbars the author adds float first: at x 30, y from 100 on by

@@ -114,8 +114,19 @@ TEST_F(CBPopupsTest, BeginGroupOnTheThirdEntryMovesItAndTheLaterOnesOnePosition)
   EXPECT_EQ(positionsOf(Entries()), (std::vector<int>{0, 1, 2, 3}));
 }
 
+namespace {
+
+// A script's object of a control: it follows the control it is bound to.
+struct BoundObject final : PVCmdBarScriptObject<PVCBControl> {
+  void OnModelGone() override { model = nullptr; }
+  void Rebind(PVCBControl& control) override { model = &control; }
+  PVCBControl* model = nullptr;
+};
+
+}  // namespace
+
 TEST_F(CBPopupsTest, AnItemGivenAControlTurnsIntoASubmenuCaptionedLikeIt) {
-  int itemObject = 0, subMenuObject = 0;
+  BoundObject itemObject, subMenuObject;
   auto& open = static_cast<PVCBPopupMenuItem&>(*Entries().Item(2));
   open.SetAutomationObject(&itemObject);
   PVCBControl* custom = open.AddControl(-1);
@@ -134,6 +145,7 @@ TEST_F(CBPopupsTest, AnItemGivenAControlTurnsIntoASubmenuCaptionedLikeIt) {
   EXPECT_EQ(custom->GetCaption(), PVCBText::Of(u"CustomItem"));
   EXPECT_EQ(custom->GetId(), 3000);
   EXPECT_EQ(subMenu.GetAutomationObject(), &itemObject);
+  EXPECT_EQ(itemObject.model, &subMenu);
   EXPECT_EQ(open.GetAutomationObject(), nullptr);
   EXPECT_EQ(positionsOf(Entries()), (std::vector<int>{0, 1, -1, 2, 3}));
 
@@ -144,6 +156,9 @@ TEST_F(CBPopupsTest, AnItemGivenAControlTurnsIntoASubmenuCaptionedLikeIt) {
   ASSERT_EQ(subMenu.GetChildren().Count(), 1);
   EXPECT_EQ(subMenu.GetChildren().Item(1)->GetPopupKind(), PVCBControl::kSubMenu);
   EXPECT_EQ(subMenu.GetChildren().Item(1)->GetChildren().Item(1)->GetId(), 4321);
+  // The objects outlive the test's controls: they are told when those go.
+  open.SetAutomationObject(nullptr);
+  subMenu.SetAutomationObject(nullptr);
 }
 
 TEST_F(CBPopupsTest, AContextMenuKeepsItsLeadingGroupAndLosesTheDocumentTypesItemsWhenGone) {

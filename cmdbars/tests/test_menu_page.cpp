@@ -1,3 +1,4 @@
+#include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvcustomizeflags.h"

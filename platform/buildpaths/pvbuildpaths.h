@@ -17,6 +17,7 @@ extern const char SCREENSHOT_DIR[];
 extern const char PRINT_OUT_DIR[];
 extern const char QUENTA4[];
 extern const char QNTOOL[];              // tools/qntool's program
+extern const char ATSPI_PROBE[];         // cmdbars/wx's accessibility client
 extern const char COM_TEST_SERVER[];
 extern const char TEST_MODULE_GOOD[];
 extern const char TEST_MODULE_REFUSING[];
@@ -33,6 +34,7 @@ extern const char TEST_MODULE_NOENTRY[];
 #define QN_PRINT_OUT_DIR ::qnbuild::PRINT_OUT_DIR
 #define QN_QUENTA4 ::qnbuild::QUENTA4
 #define QN_COM_TEST_SERVER ::qnbuild::COM_TEST_SERVER
+#define QN_ATSPI_PROBE ::qnbuild::ATSPI_PROBE
 #define PV_TEST_MODULE_good_PATH ::qnbuild::TEST_MODULE_GOOD
 #define PV_TEST_MODULE_refusing_PATH ::qnbuild::TEST_MODULE_REFUSING
 #define PV_TEST_MODULE_noentry_PATH ::qnbuild::TEST_MODULE_NOENTRY

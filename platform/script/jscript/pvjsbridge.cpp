@@ -98,8 +98,16 @@ std::u16string keyOf(duk_context* ctx, duk_idx_t index) {
   return u"";
 }
 
+// Whether a property read needs arguments (an indexed property: item(index)).
+bool needsArguments(const FUNCDESC& get) {
+  for (SHORT i = 0; i < get.cParams; ++i)
+    if (!(get.lprgelemdescParam[i].paramdesc.wParamFlags & (PARAMFLAG_FOPT | PARAMFLAG_FOUT))) return true;
+  return false;
+}
+
 // Whether the member is a method, from the object's type information; none
-// when the object gives none.
+// when the object gives none. A property read that needs arguments is called
+// as a method is.
 std::optional<bool> isMethodByType(IDispatch& object, DISPID id) {
   UINT count = 0;
   PVComPtr<ITypeInfo> type;
@@ -107,7 +115,7 @@ std::optional<bool> isMethodByType(IDispatch& object, DISPID id) {
       FAILED(object.GetTypeInfo(0, LOCALE_USER_DEFAULT, type.Put())) || !type)
     return std::nullopt;
   if (pvFindMember(*type.Get(), id, INVOKE_FUNC)) return true;
-  if (pvFindMember(*type.Get(), id, INVOKE_PROPERTYGET)) return false;
+  if (const FUNCDESC* get = pvFindMember(*type.Get(), id, INVOKE_PROPERTYGET)) return needsArguments(*get);
   return std::nullopt;
 }
 

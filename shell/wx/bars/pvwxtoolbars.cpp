@@ -23,6 +23,8 @@
 #include "shell/app/pvmodule.h"
 #include "cmdbars/pvtoolbars.h"
 #include "shell/wx/frame/pvmainframe.h"
+#include "cmdbars/wx/accessible/pvatkbars.h"
+#include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
@@ -75,12 +77,17 @@ wxBitmap blankImage() {
 // buttons of the bound bar's visible controls.
 class PVWxBarWindow : public PVCustomToolBar {
 public:
-  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId)
+  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId,
+                PVWxAccessibleToolbar::CommandStrings commandStrings)
       : PVCustomToolBar(toolbars.GetToolBarManager(), barId),
         frame_(frame),
         toolbars_(toolbars),
         dock_(frame.GetDockManager()),
-        toolbar_(toolbar) {}
+        toolbar_(toolbar),
+        accessible_(toolbar, std::move(commandStrings)) {
+    pvExposeAccessibleBar(toolbar_, accessible_);
+  }
+  ~PVWxBarWindow() override { pvForgetAccessibleBar(toolbar_); }
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
@@ -115,6 +122,7 @@ protected:
   void OnButtonsShown() override {
     if (!BoundBar()) return;
     toolbars_.FillToolbar(toolbar_, *BoundBar());
+    pvRefreshAccessibleBar(toolbar_);
     // A bar the author just made takes its bar's name as its caption.
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (pane.IsOk() && pane.caption.empty()) pane.Caption(pvToWx(BoundBar()->GetName()));
@@ -128,6 +136,7 @@ private:
   PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
+  PVWxAccessibleToolbar accessible_;
 };
 
 // The native menu bar as the window of the "Menu bar" bar: always shown.
@@ -147,6 +156,7 @@ public:
   void OnControlsChanged() override {
     wxMenuBar* menuBar = frame_.GetMenuBar();
     if (!menuBar) return;
+    pvDescribeAccessibleMenuBar(*menuBar, bar_->GetName());
     // The Menu page of the Customize sheet changes the menus' entries: they
     // are made anew from the model.
     if (gMenuPageEditing) RebuildMenus(*menuBar);
@@ -326,7 +336,8 @@ void PVWxToolbars::CreateShippedBars() {
 }
 
 void PVWxToolbars::BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId) {
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, barId));
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, barId,
+                                                       [this](int windowId) { return CommandStringOf(windowId); }));
   bar.AttachWindow(barWindows_.back().get());
   barWindows_.back()->BindBar(bar);
 }
@@ -461,6 +472,13 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
   // The pane takes the new row of tools' size at the next layout.
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
   if (pane.IsOk()) pane.BestSize(toolbar.GetBestSize());
+}
+
+std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
+  const int command = frame_.ToCommand(windowId);
+  std::u16string text;
+  if (app_.GetMessageString(command, text) && !text.empty()) return text;
+  return ToolTipOf(command);  // a command without a prompt is its tip alone
 }
 
 std::u16string PVWxToolbars::LabelOf(int command) const {
@@ -748,6 +766,35 @@ void PVWxToolbars::OpenCustomizeSheet() {
   customizing_ = false;
 }
 
+PVCmdBar* PVWxToolbars::CreateToolbar(std::u16string_view name, int position) {
+  PVCustomToolBar* window = toolBarManager_->CreateUserBar(name);
+  if (!window) return nullptr;
+  manager_.OnBarCreated(*window, name);
+  PVCmdBar* bar = manager_.FindBarByWindow(window);
+  if (!bar) return nullptr;
+  wxAuiToolBar& toolbar = static_cast<PVWxBarWindow*>(window)->GetToolbar();
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
+  switch (position) {
+    case 1: pane.Left(); break;
+    case 2:
+      pane.Top().Row(
+          pvPlaceBarInTopRow(TopRowWidths(), toolbar.GetBestSize().GetWidth(), frame_.GetClientSize().GetWidth()).row);
+      break;
+    case 3: pane.Right(); break;
+    case 4: pane.Bottom(); break;
+    case 5: pane.Float(); break;
+    default: pane.Top(); break;
+  }
+  pane.Caption(pvToWx(name)).Show();
+  ScheduleLayout();
+  return bar;
+}
+
+void PVWxToolbars::SendCommand(int id) {
+  wxCommandEvent event(wxEVT_MENU, frame_.ToWindowId(id));
+  frame_.GetEventHandler()->AddPendingEvent(event);
+}
+
 void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
   const auto found = std::find_if(barWindows_.begin(), barWindows_.end(),
                                   [&bar](const auto& window) { return window.get() == &bar; });
@@ -769,7 +816,8 @@ PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
   wxAuiPaneInfo info;
   info.Name(wxString::Format("userbar%d", ++userBars_)).ToolbarPane().Top().Row(TopRowWidths().size());
   frame_.GetDockManager().AddPane(toolbar, info);
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, *toolbar, barId));
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, *toolbar, barId,
+                                                       [this](int windowId) { return CommandStringOf(windowId); }));
   ScheduleLayout();
   return barWindows_.back().get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/automation/pvcmdbarscripthost.h"
 #include "cmdbars/pvbardrag.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
@@ -29,8 +30,9 @@ class wxString;
 // command-bar model behind them (each window shows the bar of the shown set
 // that it is bound to), the View menu's docking views, the bar menus and
 // full-screen and workbook modes. Its toolbar manager keeps customize mode
-// and the buttons the author drags between the bars.
-class PVWxToolbars : public PVCmdBarSetListener, public PVToolBarHost {
+// and the buttons the author drags between the bars. Scripts' command-bar
+// objects make their toolbars and send their commands here.
+class PVWxToolbars : public PVCmdBarSetListener, public PVToolBarHost, public PVCmdBarScriptHost {
 public:
   PVWxToolbars(PVMainFrame& frame, PVApp& app);
   ~PVWxToolbars();
@@ -82,6 +84,13 @@ public:
   PVCustomToolBar* CreateUserBar(int barId) override;
   void DestroyUserBar(PVCustomToolBar& bar) override;
 
+  PVCmdBarMgr& Manager() override { return manager_; }
+  // A toolbar of the author's under the name in the shown set, docked at
+  // the left, in a top row with room, at the right, at the bottom, floating
+  // or at the top as the position says; null when no window can be made.
+  PVCmdBar* CreateToolbar(std::u16string_view name, int position) override;
+  void SendCommand(int id) override;
+
 private:
   // Makes the bar's toolbar and docks it where a first start puts it.
   void DockBar(PVCmdBar& bar, const wxString& paneName, int barId);
@@ -108,6 +117,10 @@ private:
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
+  // The whole string ("prompt\ntip") of a tool's command, by the tool's
+  // window id, as the tool's accessible button reads it; its tip alone
+  // when the command has no prompt.
+  std::u16string CommandStringOf(int windowId) const;
   void BindViewPanes();
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);

@@ -3,6 +3,7 @@
 
 #include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
+#include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 #include "cmdbars/pvcmdbarmodel.h"
@@ -12,6 +13,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
+#include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
 #include "shell/wx/frame/pvwxdocuments.h"
@@ -23,6 +25,8 @@
 #include <iterator>
 #include <map>
 
+#include <atk/atk.h>
+#include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/checklst.h>
 #include <wx/listbox.h>
@@ -454,3 +458,79 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
 }
 
 }  // namespace
+
+// Screen readers see the standard toolbar as a tool bar whose buttons are
+// named from their commands' tips, described by their prompts and pressed
+// by their "press" action; a button the bar gains is announced.
+TEST_F(ToolbarsTest, TheStandardToolbarIsAToolBarOfItsCommandsForScreenReaders) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(7100));
+  ASSERT_NE(standard, nullptr);
+  AtkObject* bar = gtk_widget_get_accessible(standard->GetHandle());
+  EXPECT_EQ(atk_object_get_role(bar), ATK_ROLE_TOOL_BAR);
+  EXPECT_EQ(std::string(atk_object_get_name(bar)), pvToUtf8(nameOf(7100)));
+  ASSERT_EQ(atk_object_get_n_accessible_children(bar), static_cast<int>(standard->GetToolCount()));
+
+  // The first plain button: named by its tip; described by its command's
+  // prompt, or without one as the tip's button.
+  int index = 0;
+  while (index < static_cast<int>(standard->GetToolCount()) &&
+         standard->FindToolByIndex(index)->GetKind() != wxITEM_NORMAL)
+    ++index;
+  const wxAuiToolBarItem& tool = *standard->FindToolByIndex(index);
+  const std::u16string tip = pvFromWx(tool.GetShortHelp());
+  ASSERT_FALSE(tip.empty());
+  std::u16string prompt;
+  app_->GetMessageString(frame.ToCommand(tool.GetId()), prompt);
+  const std::size_t feed = prompt.find(u'\n');
+  const std::u16string description = feed == std::u16string::npos ? tip + u" button" : prompt.substr(0, feed);
+  AtkObject* first = atk_object_ref_accessible_child(bar, index);
+  EXPECT_EQ(atk_object_get_role(first), ATK_ROLE_PUSH_BUTTON);
+  EXPECT_EQ(std::string(atk_object_get_name(first)), pvToUtf8(tip));
+  EXPECT_EQ(std::string(atk_object_get_description(first)), pvToUtf8(description));
+  EXPECT_EQ(std::string(atk_action_get_name(ATK_ACTION(first), 0)), "press");
+  g_object_unref(first);
+
+  int added = 0;
+  g_signal_connect_swapped(bar, "children-changed::add", G_CALLBACK(+[](int* count) { ++*count; }), &added);
+  PVCmdBar* model = toolbars.GetCommandBars().FindBar(nameOf(7100));
+  ASSERT_NE(model, nullptr);
+  model->AddControl(PVCBControl::kButton, 57603);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(atk_object_get_n_accessible_children(bar), static_cast<int>(standard->GetToolCount()));
+  g_signal_handlers_disconnect_matched(bar, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &added);
+}
+
+// A script's CommandBars adds toolbars of the author's, docked where it
+// asks, and a control's Execute sends its command to the frame.
+TEST_F(ToolbarsTest, AScriptsCommandBarsAddsDockedToolbarsAndRunsCommands) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  PVComPtr<IDispatch> bars;
+  ASSERT_EQ(pvCommandBarsOf(toolbars.GetCommandBars(), toolbars, bars.Put()), S_OK);
+  auto& object = static_cast<PVCommandBarsObj&>(*bars.Get());
+  const std::pair<const char16_t*, int> wanted[] = {{u"Scripted left", 1}, {u"Scripted bottom", 4}};
+  for (const auto& [title, position] : wanted) {
+    BSTR name = pvAllocBstr(title);
+    PVComPtr<IDispatch> added;
+    EXPECT_EQ(object.Add(name, pvVariantLong(position), added.Put()), S_OK);
+    SysFreeString(name);
+    EXPECT_TRUE(added);
+  }
+  pvguitest::PumpEvents();
+  ASSERT_NE(toolbars.FindToolbar(u"Scripted left"), nullptr);
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(u"Scripted left")).dock_direction, wxAUI_DOCK_LEFT);
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(u"Scripted bottom")).dock_direction,
+            wxAUI_DOCK_BOTTOM);
+  EXPECT_NE(toolbars.GetCommandBars().FindBar(u"Scripted left"), nullptr);
+
+  // The full-screen command, sent as its menu item sends it, and back.
+  toolbars.SendCommand(30017);
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(toolbars.GetFullScreen().IsFullScreen());
+  toolbars.SendCommand(30017);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(toolbars.GetFullScreen().IsFullScreen());
+}
