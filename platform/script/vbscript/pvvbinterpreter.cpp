@@ -10,6 +10,7 @@
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvboperators.h"
+#include "platform/script/vbscript/pvvbregexp.h"
 #include "platform/script/vbscript/pvvbparser.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
@@ -903,8 +904,13 @@ PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bo
 }
 
 PVVbVariant PVVbInterpreter::NewObject(const PVVbExpr& expr) {
-  const auto found = classes_.find(pvVbKey(expr.name));
-  if (found == classes_.end()) pvVbFailNamed(pvvberr::kClassNotDefined, expr.name);
+  const std::u16string key = pvVbKey(expr.name);
+  const auto found = classes_.find(key);
+  if (found == classes_.end()) {
+    // The run-time library's one class, unless the script declares its own of the name.
+    if (key == u"regexp") return pvVbLibraryValue(*new PVVbRegExp);
+    pvVbFailNamed(pvvberr::kClassNotDefined, expr.name);
+  }
   auto* object = new PVVbClassObject(*this, found->second);
   objects_.insert(object);
   VARIANT v;
