@@ -7,24 +7,13 @@ namespace {
 // Records every call it gets as "Name[flags](arguments){named}": the flags
 // as letters (M method, G property get, P put, R put by reference), the
 // arguments first to last with their types ("&" before a reference), the
-// named ones by id. Its members:
+// named ones by id. Its members (no other name is known):
 // - Twice doubles the variable it is given by reference;
 // - Fail fails as automation objects do, with a description;
 // - Child answers the object itself;
-// - every other name and the default member (DISPID 0, "") answer 42.
-class RecordingDispatch final : public IDispatch {
+// - M, P and the default member (DISPID 0, named "" here) answer 42.
+class RecordingDispatch final : public PVFakeDispatch {
 public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IDispatch) return E_NOINTERFACE;
-    *object = static_cast<IDispatch*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count; }
-  ULONG Release() override { return --count; }
-  HRESULT GetTypeInfoCount(UINT* n) override { return *n = 0, S_OK; }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
     for (std::size_t i = 0; i < std::size(kNames); ++i)
       if (pvToUtf8(names[0]) == kNames[i]) return ids[0] = static_cast<DISPID>(i + 1), S_OK;
@@ -64,7 +53,6 @@ public:
   }
 
   std::vector<std::string> calls;
-  ULONG count = 0;
 
 private:
   static constexpr const char* kNames[] = {"M", "P", "Twice", "Fail", "Child"};

@@ -64,6 +64,10 @@ const PVVbScriptCase kRegExpCases[] = {
     {u"Set r = New RegExp\nr.Pattern = \"^\\w+$\"\nr.Global = True\nr.Multiline = True\n"
      u"Print r.Execute(\"one\" & vbLf & \"two\" & vbLf & \"3 4\").Count",
      u"2"},
+    // \uXXXX is a character by its code, also in a set; an escaped backslash stays one.
+    {u"Set r = New RegExp\nr.Pattern = \"\\u0041[\\u0062-\\u0063]\"\nPrint r.Test(\"xAb\") & r.Test(\"Ba\")\n"
+     u"r.Pattern = \"\\\\u0041\"\nPrint r.Test(\"\\u0041\") & r.Test(\"A\")",
+     u"TrueFalse|TrueFalse"},
     // The pattern's faults, found when it is used.
     {u"Set r = New RegExp\nr.Pattern = \"a(b\"\nPrint \"set\"\nPrint r.Test(\"ab\")", u"set", 5020, 3},
     {u"Set r = New RegExp\nr.Pattern = \"[b\"\nPrint r.Test(\"ab\")", u"", 5019, 2},

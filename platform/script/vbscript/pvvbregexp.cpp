@@ -8,6 +8,7 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <locale>
 
 namespace {
@@ -25,6 +26,30 @@ std::u16string narrow(std::wstring_view text) {
   std::u16string out;
   out.reserve(text.size());
   for (wchar_t c : text) out.push_back(static_cast<char16_t>(c));
+  return out;
+}
+
+bool isHexDigit(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The pattern as the library reads it: the language's \uXXXX (a character
+// by its code) becomes \x{XXXX}; the library would read \u as "an upper-case letter".
+std::wstring libraryPattern(std::u16string_view pattern) {
+  std::wstring out;
+  out.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    out.push_back(static_cast<wchar_t>(pattern[i]));
+    if (pattern[i] != u'\\' || i + 1 >= pattern.size()) continue;
+    const std::u16string_view rest = pattern.substr(i + 1);
+    if (rest.size() >= 5 && rest[0] == u'u' && std::all_of(rest.begin() + 1, rest.begin() + 5, isHexDigit)) {
+      out += L"x{" + wide(rest.substr(1, 4)) + L"}";
+      i += 5;
+    } else {
+      out.push_back(static_cast<wchar_t>(rest[0]));  // the escaped character, whatever it is
+      ++i;
+    }
+  }
   return out;
 }
 
@@ -73,7 +98,7 @@ const PVVbRegExp::Compiled& PVVbRegExp::Expression() {
   made->multiline = multiline_;
   try {
     made->expression.imbue(std::locale::classic());
-    made->expression.assign(wide(pattern_), options);
+    made->expression.assign(libraryPattern(pattern_), options);
   } catch (const boost::regex_error& error) {
     pvVbFail(patternError(error.code()));
   }
