@@ -10,8 +10,8 @@
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvboperators.h"
-#include "platform/script/vbscript/pvvbregexp.h"
 #include "platform/script/vbscript/pvvbparser.h"
+#include "platform/script/vbscript/pvvbregexp.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
 #include <pthread.h>
