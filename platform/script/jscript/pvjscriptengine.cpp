@@ -93,6 +93,12 @@ duk_ret_t globalGet(duk_context* ctx) {
   return 1;
 }
 
+// The object, key and value on the stack: the put, which may throw.
+duk_ret_t putProperty(duk_context* ctx, void*) {
+  duk_put_prop(ctx, -3);
+  return 0;
+}
+
 duk_ret_t globalSet(duk_context* ctx) {
   pushGlobalProxy(ctx);
   const bool declared = pvDuktapePutOwnRaw(ctx, -1, 1, 2) != 0;
@@ -106,10 +112,14 @@ duk_ret_t globalSet(duk_context* ctx) {
     duk_put_prop(ctx, -3);
     return duk_push_true(ctx), 1;
   }
+  // A refused put (a read-only constant) answers false: the language then
+  // ignores it in plain code and throws a TypeError in strict code.
+  duk_dup(ctx, 0);
   duk_dup(ctx, 1);
   duk_dup(ctx, 2);
-  duk_put_prop(ctx, 0);
-  return duk_push_true(ctx), 1;
+  const bool stored = duk_safe_call(ctx, putProperty, nullptr, 3, 1) == DUK_EXEC_SUCCESS;
+  duk_pop(ctx);
+  return duk_push_boolean(ctx, stored), 1;
 }
 
 }  // namespace
@@ -171,19 +181,23 @@ void PVJScriptEngine::DefineItem(const NamedItem& item) {
   if (item.flags & SCRIPTITEM_GLOBALMEMBERS) InstallGlobalMembers();
   if (!(item.flags & SCRIPTITEM_ISVISIBLE)) return;
   const std::string name = pvjs::ToUtf8(item.name);
-  // On the real global object, behind the Proxy when there is one.
-  duk_push_heap_stash(ctx_);
-  if (!duk_get_prop_string(ctx_, -1, kGlobalTargetKey)) {
-    duk_pop(ctx_);
-    duk_push_global_object(ctx_);
-  }
-  duk_remove(ctx_, -2);
+  PushRealGlobal();
   duk_push_lstring(ctx_, name.data(), name.size());
   duk_push_c_function(ctx_, itemGetter, 0);
   duk_push_lstring(ctx_, name.data(), name.size());
   duk_put_prop_string(ctx_, -2, kItemNameKey);
   duk_def_prop(ctx_, -3, DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_SET_CONFIGURABLE | DUK_DEFPROP_CLEAR_ENUMERABLE);
   duk_pop(ctx_);
+}
+
+void PVJScriptEngine::PushRealGlobal() {
+  // The global object behind the Proxy when there is one.
+  duk_push_heap_stash(ctx_);
+  if (!duk_get_prop_string(ctx_, -1, kGlobalTargetKey)) {
+    duk_pop(ctx_);
+    duk_push_global_object(ctx_);
+  }
+  duk_remove(ctx_, -2);
 }
 
 void PVJScriptEngine::InstallGlobalMembers() {
@@ -248,10 +262,16 @@ const std::u16string* PVJScriptEngine::FindGlobalMember(const std::u16string& me
 
 void PVJScriptEngine::DefineTypeLibConstants(ITypeLib& library) {
   if (!ctx_) return;
+  // Read-only: plain code that assigns one changes nothing, strict code gets a TypeError.
+  PushRealGlobal();
   pvForEachTypeLibConstant(library, [this](std::u16string_view name, const VARIANT& value) {
+    const std::string key = pvjs::ToUtf8(name);
+    duk_push_lstring(ctx_, key.data(), key.size());
     pvjs::PushVariant(ctx_, value);
-    duk_put_global_string(ctx_, pvjs::ToUtf8(name).c_str());
+    duk_def_prop(ctx_, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_CLEAR_WRITABLE | DUK_DEFPROP_SET_ENUMERABLE |
+                               DUK_DEFPROP_CLEAR_CONFIGURABLE | DUK_DEFPROP_FORCE);
   });
+  duk_pop(ctx_);
 }
 
 // --- states ---------------------------------------------------------------

@@ -87,6 +87,7 @@ private:
   void CreateHeap();
   void DestroyHeap();
   void DefineItem(const NamedItem& item);
+  void PushRealGlobal();
   void InstallGlobalMembers();
   void DefineTypeLibConstants(ITypeLib& library);
   void DisconnectEvents();

@@ -229,6 +229,20 @@ private:
   PVNumberEnum& items_;
 };
 
+// A type library of constants only: pvMove (0) and pvExtend (1).
+inline constexpr PVTlConstant kMovements[] = {{u"pvMove", 0}, {u"pvExtend", 1}};
+inline constexpr PVTlEnum kMovementEnums[] = {{u"PVMovementType", u"", kMovements}};
+inline constexpr PVTlLibrary kConstantsLibrary = {
+    u"MovesLib", pvGuid("6D3A1F10-2222-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"", {}, {}, kMovementEnums};
+
+// Registers it in the test's class registry.
+inline void pvRegisterConstantsLibrary() {
+  pvAddTypeLibResource(kConstantsLibrary);
+  PVComPtr<ITypeLib> library;
+  ASSERT_EQ(pvLoadTypeLibData(kConstantsLibrary, library.Put()), S_OK);
+  ASSERT_EQ(RegisterTypeLib(library.Get(), u"/opt/moves/program", u"/opt/moves"), S_OK);
+}
+
 // From another thread: waits until the engine runs a script, then a little
 // longer, and interrupts it.
 inline std::thread pvInterruptOnceRunning(IActiveScript& engine) {

@@ -33,7 +33,9 @@ public:
   HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*, UINT*) override {
     if (result) VariantInit(result);
     if (id != 1 || params->cArgs != 1) return DISP_E_MEMBERNOTFOUND;
-    const VARIANT& value = params->rgvarg[0];
+    // A variable comes by reference.
+    const VARIANT& given = params->rgvarg[0];
+    const VARIANT& value = given.vt == (VT_BYREF | VT_VARIANT) ? *given.pvarVal : given;
     std::u16string text = u"Null";
     if (value.vt != VT_NULL) {
       VARIANT converted;

@@ -305,6 +305,30 @@ TEST_F(JScriptTest, ValuesCrossBothWays) {
   EXPECT_EQ(object.count, 0u);
 }
 
+TEST_F(JScriptTest, TheConstantsOfAnAddedTypeLibraryAreReadOnlyGlobals) {
+  pvRegisterConstantsLibrary();
+  PVFakeDispatch application;
+  site_.items[u"Application"] = &application;
+  ASSERT_EQ(engine_->AddTypeLib(kConstantsLibrary.libid, 1, 0, 0), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"Host.Log(pvExtend + ' ' + pvMove); pvExtend = 2; Host.Log(pvExtend);"), S_OK);
+  EXPECT_TRUE(site_.errors.empty());
+  EXPECT_NE(Parse(u"(function () { 'use strict'; pvExtend = 3; })();"), S_OK) << "strict code is told";
+  ASSERT_EQ(site_.errors.size(), 1u);
+  EXPECT_NE(site_.errors[0].description.find(u"TypeError"), std::u16string::npos)
+      << pvToUtf8(site_.errors[0].description);
+  // Behind the global members of an item, and again after a restart.
+  ASSERT_EQ(engine_->AddNamedItem(u"Application", SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_INITIALIZED), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"pvExtend = 4; Host.Log(pvExtend);"), S_OK);
+  EXPECT_NE(Parse(u"(function () { 'use strict'; pvExtend = 5; })();"), S_OK);
+  EXPECT_EQ(site_.errors.size(), 2u);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"1 0", u"1", u"1"}));
+  engine_->Close();
+  EXPECT_EQ(application.count, 0u);
+}
+
 TEST_F(JScriptTest, BackToInitializedKeepsOnlyPersistentText) {
   ASSERT_EQ(parse_->ParseScriptText(u"Host.Log('persistent');", nullptr, nullptr, nullptr, 0, 0,
                                     SCRIPTTEXT_ISPERSISTENT, nullptr, nullptr),

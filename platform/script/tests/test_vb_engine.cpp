@@ -160,16 +160,8 @@ TEST_F(VbEngineTest, ARunawayRecursionOfCallsEndsWhenItsTimeBudgetIsSpent) {
   EXPECT_NE(site_.errors[0].description.find(u"1 seconds"), std::u16string::npos);
 }
 
-constexpr PVTlConstant kMovements[] = {{u"pvMove", 0}, {u"pvExtend", 1}};
-constexpr PVTlEnum kEnums[] = {{u"PVMovementType", u"", kMovements}};
-constexpr PVTlLibrary kConstantsLibrary = {u"MovesLib", pvGuid("6D3A1F10-2222-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"",
-                                           {}, {}, kEnums};
-
 TEST_F(VbEngineTest, TheConstantsOfAnAddedTypeLibraryAreGlobalsNoScriptChanges) {
-  pvAddTypeLibResource(kConstantsLibrary);
-  PVComPtr<ITypeLib> library;
-  ASSERT_EQ(pvLoadTypeLibData(kConstantsLibrary, library.Put()), S_OK);
-  ASSERT_EQ(RegisterTypeLib(library.Get(), u"/opt/moves/program", u"/opt/moves"), S_OK);
+  pvRegisterConstantsLibrary();
   ASSERT_EQ(engine_->AddTypeLib(kConstantsLibrary.libid, 1, 0, 0), S_OK);
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   EXPECT_EQ(Parse(u"Print pvMove & PVEXTEND"), S_OK);

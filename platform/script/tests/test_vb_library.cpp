@@ -160,6 +160,11 @@ const PVVbScriptCase kLibraryCases[] = {
     {u"Print FormatPercent(0.5) & \"|\" & FormatPercent(0.12345, 1) & \"|\" & FormatNumber(\"12\")", u"50.00%|12.3%|12.00"},
     {u"Print FormatNumber(\"x\")", u"", 13, 0},
     {u"Print FormatNumber(1, 2, 5)", u"", 5, 0},
+    // The Err object's members read variables, which come by reference.
+    {u"On Error Resume Next\nn = 5\nd = \"why\"\nErr.Raise n, , d\nPrint Err.Number & Err.Description\n"
+     u"Err.Number = n + 1\nErr.Description = d & \"?\"\nPrint Err.Number & Err.Description",
+     u"5why|6why?"},
+    {u"n = Null\nPrint n", u"Null"},
 };
 
 constexpr GUID kRunningClass = {0x5D6F0E1A, 0x3C2B, 0x4A9E, {0x9F, 0x10, 0x7B, 0x0C, 0x2D, 0x4E, 0x6A, 0x11}};

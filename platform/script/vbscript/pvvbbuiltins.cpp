@@ -5,6 +5,7 @@
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbfailure.h"
 #include "platform/script/vbscript/pvvbfunctionarguments.h"
+#include "platform/script/vbscript/pvvblibraryobject.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
@@ -65,6 +66,7 @@ PVVbVariant typeName(Args& a) {
       if (!v.pdispVal) return PVVbVariant::String(u"Nothing");
       if (auto* instance = dynamic_cast<PVVbClassObject*>(v.pdispVal))
         return PVVbVariant::String(instance->Definition().tree->name);
+      if (auto* own = dynamic_cast<PVVbLibraryObject*>(v.pdispVal)) return PVVbVariant::String(own->TypeName());
       return PVVbVariant::String(u"Object");
     default: return PVVbVariant::String(u"Unknown");
   }

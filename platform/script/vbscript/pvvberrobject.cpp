@@ -65,18 +65,22 @@ HRESULT PVVbErrObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
   if (!interpreter_) return E_UNEXPECTED;
   PVVbInterpreter::ErrState& err = interpreter_->Err();
   const UINT count = params ? params->cArgs : 0;
-  auto argument = [&](UINT i) -> const VARIANT& { return params->rgvarg[count - 1 - i]; };
+  // A variable comes by reference.
+  auto argument = [&](UINT i) -> const VARIANT& {
+    const VARIANT& given = params->rgvarg[count - 1 - i];
+    return given.vt == (VT_BYREF | VT_VARIANT) ? *given.pvarVal : given;
+  };
   const bool put = (flags & DISPATCH_PROPERTYPUT) != 0;
   try {
     switch (member) {
       case kNumber:
-        if (put) return count ? (err.number = pvVbToLong(params->rgvarg[0]), S_OK) : DISP_E_BADPARAMCOUNT;
+        if (put) return count ? (err.number = pvVbToLong(argument(count - 1)), S_OK) : DISP_E_BADPARAMCOUNT;
         if (result) *result = pvVariantLong(err.number);
         return S_OK;
       case kDescription:
       case kSource: {
         std::u16string& text = member == kDescription ? err.description : err.source;
-        if (put) return count ? (text = textOf(params->rgvarg[0]), S_OK) : DISP_E_BADPARAMCOUNT;
+        if (put) return count ? (text = textOf(argument(count - 1)), S_OK) : DISP_E_BADPARAMCOUNT;
         if (result) *result = PVVbVariant::String(text).Release();
         return S_OK;
       }

@@ -88,6 +88,11 @@ constexpr ErrorText kErrors[] = {
     {1055, u"Unexpected 'Next'"},
     {1057, u"'Default' specification must also specify 'Public'"},
     {1058, u"'Default' specification can only be on Property Get"},
+    {5017, u"Syntax error in regular expression"},
+    {5018, u"Unexpected quantifier"},
+    {5019, u"Expected ']' in regular expression"},
+    {5020, u"Expected ')' in regular expression"},
+    {5021, u"Invalid range in character set"},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvboperators.h"
 #include "platform/script/vbscript/pvvbparser.h"
+#include "platform/script/vbscript/pvvbregexp.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
 #include <pthread.h>
@@ -130,6 +131,10 @@ struct Leaving {
 };
 template <typename Undo>
 Leaving(Undo) -> Leaving<Undo>;
+
+void unlockArrays(const std::vector<SAFEARRAY*>& arrays) {
+  for (SAFEARRAY* array : arrays) --array->cLocks;
+}
 
 }  // namespace
 
@@ -604,6 +609,10 @@ void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVV
           PutMember(lender.Get(), callee.name, arguments, value.Get(), set, false);
           return;
         }
+        if (PVComPtr<IDispatch> item = host_.FindItem(callee.name)) {
+          PutMember(pvVbObjectValue(item.Get()).Get(), u"", arguments, value.Get(), set, false);
+          return;
+        }
         pvVbFailNamed(frame.explicitNames ? pvvberr::kVariableUndefined : pvvberr::kTypeMismatch, callee.name);
       }
       if (callee.kind == PVVbExprKind::kMember) {
@@ -670,6 +679,20 @@ void PVVbInterpreter::CollectArguments(PVVbFrame& frame, const PVVbExpr& call, P
   }
 }
 
+// The arrays whose elements are passed by reference may not change size
+// while the call runs: the callee holds pointers into them.
+std::vector<SAFEARRAY*> PVVbInterpreter::LockPassedArrays(PVVbFrame& frame, const PVVbExpr& call,
+                                                          const PVVbArguments& arguments) {
+  std::vector<SAFEARRAY*> locked;
+  for (std::size_t i = 1; i < call.children.size(); ++i) {
+    const PVVbExpr& argument = *call.children[i];
+    if (argument.kind != PVVbExprKind::kCall || !arguments.references[i - 1]) continue;
+    if (VARIANT* slot = FindVariable(frame, argument.children[0]->key))
+      if (SAFEARRAY* array = pvVbArrayOf(*slot)) locked.push_back(array), ++array->cLocks;
+  }
+  return locked;
+}
+
 std::vector<LONG> PVVbInterpreter::Indexes(PVVbArguments& arguments) {
   std::vector<LONG> indexes;
   indexes.reserve(arguments.Size());
@@ -689,11 +712,11 @@ PVVbVariant PVVbInterpreter::CallByName(PVVbFrame& frame, const std::u16string& 
   PVVbVariant result = Builtin(frame, key, arguments, found);
   if (found) return result;
   if (const PVVbVariant lender = Lender(frame, name); lender.Type() == VT_DISPATCH)
-    return CallMember(lender.Get(), name, arguments, false);
+    return CallMember(lender.Get(), name, arguments, false, statement);
   if (PVComPtr<IDispatch> item = host_.FindItem(name)) {
     PVVbVariant object = pvVbObjectValue(item.Get());
     if (arguments.Size() == 0 && !statement) return object;
-    return CallMember(object.Get(), u"", arguments, false);
+    return CallMember(object.Get(), u"", arguments, false, statement);
   }
   if (arguments.Size() == 0 && frame.explicitNames) pvVbFailNamed(pvvberr::kVariableUndefined, name);
   // A name never assigned reads as Empty; called, it is no procedure.
@@ -875,23 +898,17 @@ PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bo
         return IndexVariable(*slot, arguments);
       }
       CollectArguments(frame, call, arguments);
-      // The arrays whose elements are passed by reference may not change size meanwhile.
-      std::vector<SAFEARRAY*> locked;
-      for (std::size_t i = 1; i < call.children.size(); ++i) {
-        const PVVbExpr& argument = *call.children[i];
-        if (argument.kind != PVVbExprKind::kCall || !arguments.references[i - 1]) continue;
-        if (VARIANT* slot = FindVariable(frame, argument.children[0]->key))
-          if (SAFEARRAY* array = pvVbArrayOf(*slot)) locked.push_back(array), ++array->cLocks;
-      }
-      const Leaving unlock{[&] {
-        for (SAFEARRAY* array : locked) --array->cLocks;
-      }};
+      const std::vector<SAFEARRAY*> locked = LockPassedArrays(frame, call, arguments);
+      const Leaving unlock{[&] { unlockArrays(locked); }};
       return CallByName(frame, callee.name, arguments, statement);
     }
     case PVVbExprKind::kMember: {
       const PVVbVariant object = Eval(frame, *callee.children[0]);
       CollectArguments(frame, call, arguments);
-      return CallMember(object.Get(), callee.name, arguments, callee.children[0]->kind == PVVbExprKind::kMe);
+      const std::vector<SAFEARRAY*> locked = LockPassedArrays(frame, call, arguments);
+      const Leaving unlock{[&] { unlockArrays(locked); }};
+      return CallMember(object.Get(), callee.name, arguments, callee.children[0]->kind == PVVbExprKind::kMe,
+                        statement);
     }
     default: {
       PVVbVariant value = Eval(frame, callee);
@@ -903,8 +920,13 @@ PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bo
 }
 
 PVVbVariant PVVbInterpreter::NewObject(const PVVbExpr& expr) {
-  const auto found = classes_.find(pvVbKey(expr.name));
-  if (found == classes_.end()) pvVbFailNamed(pvvberr::kClassNotDefined, expr.name);
+  const std::u16string key = pvVbKey(expr.name);
+  const auto found = classes_.find(key);
+  if (found == classes_.end()) {
+    // The run-time library's one class, unless the script declares its own of the name.
+    if (key == u"regexp") return pvVbLibraryValue(*new PVVbRegExp);
+    pvVbFailNamed(pvvberr::kClassNotDefined, expr.name);
+  }
   auto* object = new PVVbClassObject(*this, found->second);
   objects_.insert(object);
   VARIANT v;
@@ -951,14 +973,16 @@ PVVbVariant PVVbInterpreter::Index(PVVbVariant value, PVVbArguments& arguments) 
 }
 
 PVVbVariant PVVbInterpreter::CallMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments,
-                                        bool inside) {
+                                        bool inside, bool statement) {
   IDispatch* dispatch = pvVbRequireObject(object);
   if (auto* instance = dynamic_cast<PVVbClassObject*>(dispatch)) {
     if (!instance->Attached()) pvVbFail(pvvberr::kObjectRequired);
     const PVComPtr<IDispatch> keep = PVComPtr<IDispatch>::Share(dispatch);
     return GetClassMember(*instance, pvVbKey(name), arguments, inside);
   }
-  return pvVbDispatchCall(*dispatch, name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, arguments, nullptr);
+  // A call as a statement wants no value: it is a method's.
+  const WORD flags = statement ? DISPATCH_METHOD : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+  return pvVbDispatchCall(*dispatch, name, flags, arguments, nullptr);
 }
 
 void PVVbInterpreter::PutMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments,

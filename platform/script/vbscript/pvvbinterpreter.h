@@ -109,6 +109,7 @@ private:
   PVVbVariant Literal(const PVVbExpr& expr);
   void CollectArguments(PVVbFrame& frame, const PVVbExpr& call, PVVbArguments& arguments);
   std::vector<LONG> Indexes(PVVbArguments& arguments);
+  std::vector<SAFEARRAY*> LockPassedArrays(PVVbFrame& frame, const PVVbExpr& call, const PVVbArguments& arguments);
 
   // Names.
   VARIANT* FindVariable(PVVbFrame& frame, const std::u16string& key);
@@ -124,7 +125,9 @@ private:
   void Execute(PVVbFrame& frame, const VARIANT& text, bool global);
 
   // Objects.
-  PVVbVariant CallMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments, bool inside);
+  // statement: the call is a statement of its own (a method call, no value wanted).
+  PVVbVariant CallMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments, bool inside,
+                         bool statement = false);
   void PutMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments, const VARIANT& value,
                  bool set, bool inside);
   PVVbVariant DefaultValue(PVVbVariant value);

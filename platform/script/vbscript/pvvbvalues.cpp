@@ -123,11 +123,23 @@ PVVbVariant pvVbDispatchCall(IDispatch& object, const std::u16string& name, WORD
     if (FAILED(object.GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)))
       pvVbFailNamed(pvvberr::kMemberNotSupported, name);
   }
-  // The arguments as they stand, the last first; the callee only reads them.
+  // The last argument first. A variable goes by reference (VT_BYREF | VT_VARIANT),
+  // so that what the callee writes there is the variable's; other values as
+  // they stand, only to be read.
   std::vector<VARIANT> passed;
   passed.reserve(arguments.Size() + 1);
   if (putValue) passed.push_back(*putValue);
-  for (std::size_t i = arguments.Size(); i-- > 0;) passed.push_back(arguments.At(i));
+  for (std::size_t i = arguments.Size(); i-- > 0;) {
+    if (VARIANT* variable = arguments.references[i]) {
+      VARIANT reference;
+      VariantInit(&reference);
+      reference.vt = VT_BYREF | VT_VARIANT;
+      reference.pvarVal = variable;
+      passed.push_back(reference);
+    } else {
+      passed.push_back(arguments.values[i].Get());
+    }
+  }
   DISPID putId = DISPID_PROPERTYPUT;
   DISPPARAMS params{passed.data(), putValue ? &putId : nullptr, static_cast<UINT>(passed.size()), putValue ? 1u : 0u};
   VARIANT result;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/pvmsgbox.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/wx/dialogs/pvwxpromptdialog.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -79,6 +80,13 @@ std::optional<std::u16string> PVWxUserInterface::ChooseFile(std::u16string_view 
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return pvFromWx(dialog.GetPath());
+}
+
+std::optional<std::u16string> PVWxUserInterface::AskText(std::u16string_view prompt, std::u16string_view title,
+                                                         std::u16string_view initial) {
+  PVWxPromptDialog dialog(pvDialogOwner(), prompt, initial, -1, -1, title);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.Text();
 }
 
 void PVWxUserInterface::Beep() { wxBell(); }

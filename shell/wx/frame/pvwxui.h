@@ -21,6 +21,9 @@ public:
                  const std::vector<std::u16string>& buttons) override;
   bool Confirm(std::u16string_view question, std::u16string_view caption, std::u16string_view detail) override;
   std::optional<std::u16string> ChooseFile(std::u16string_view title, std::u16string_view filter) override;
+  // The input dialog of the least form (PVWxPromptDialog) with its default sizes.
+  std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
+                                        std::u16string_view initial) override;
   void Beep() override;
   void ShowStatusText(std::u16string_view text) override;
 };
