@@ -95,6 +95,7 @@ std::u16string_view elementName(const PVCBControl& control) {
     case PVCBControl::kPopupMenu: return u"PopupMenu";
     case PVCBControl::kSubMenu: return u"PopupSubMenu";
     case PVCBControl::kMenuItem: return u"PopupMenuItem";
+    case PVCBControl::kContextMenu: break;  // context menus are never written
   }
   return {};
 }

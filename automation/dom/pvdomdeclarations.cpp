@@ -44,7 +44,8 @@ std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) 
 
 // The identifiers of a declaration the document's own table holds.
 PVDOMDeclarationObj::Snapshot ownDeclaration(const PVEntityTable& table, const std::u16string& name, PVUInt16 id) {
-  PVDOMDeclarationObj::Snapshot snapshot{name};
+  PVDOMDeclarationObj::Snapshot snapshot;
+  snapshot.name = name;
   if (table.IsExternalTextEntity(id) || table.IsExternalDataEntity(id)) {
     snapshot.publicId = textOf(table.GetPublicId(id));
     snapshot.systemId = textOf(table.GetSystemId(id));
@@ -55,7 +56,8 @@ PVDOMDeclarationObj::Snapshot ownDeclaration(const PVEntityTable& table, const s
 
 // The identifiers of a declaration of an entity set.
 PVDOMDeclarationObj::Snapshot setDeclaration(const PVEntitySetEntry& entry) {
-  PVDOMDeclarationObj::Snapshot snapshot{entry.name};
+  PVDOMDeclarationObj::Snapshot snapshot;
+  snapshot.name = entry.name;
   const bool external = entry.kind >= PVEntityTable::kExternalText && entry.kind <= PVEntityTable::kExternalSData;
   if (external) {
     snapshot.publicId = entry.publicId;
@@ -121,7 +123,7 @@ std::vector<PVDOMDeclarationObj::Snapshot> PVDOMDeclarationMap::Declarations() c
     if (!doctype) return declared;
     PVStringList names;
     doctype->ExportNotations(names);
-    for (PVUInt32 p = 0; p < names.Count(); ++p) declared.push_back({textOf(names.StringAt(p))});
+    for (PVUInt32 p = 0; p < names.Count(); ++p) declared.emplace_back().name = textOf(names.StringAt(p));
     std::sort(declared.begin(), declared.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return declared;
   }

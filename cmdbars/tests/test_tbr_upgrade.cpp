@@ -117,7 +117,7 @@ TEST_F(TbrUpgradeTest, AStepMissingWhatItNeedsFailsTheReadWithItsMessage) {
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.shownMessage, c.expected.empty() ? 7083 : 7082);
     ASSERT_EQ(ui.shown().size(), 1u);
-    if (!c.expected.empty()) EXPECT_NE(ui.shown().front().text.find(c.expected), std::u16string::npos);
+    if (!c.expected.empty()) { EXPECT_NE(ui.shown().front().text.find(c.expected), std::u16string::npos); }
   }
 }
 

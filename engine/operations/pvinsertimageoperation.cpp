@@ -33,7 +33,7 @@ PVImageElementDialog& imageDialog() {
   return dialog;
 }
 
-[[noreturn]] void refuseImage() { pvThrowFailure(&gDefaultFailure); }
+[[noreturn]] void refuseImage() { pvThrowDefaultFailure(); }
 
 // The attributes an image element keeps its picture in.
 struct ImageAttributes {

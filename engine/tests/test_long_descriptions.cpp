@@ -114,7 +114,9 @@ TEST_F(DescriptionPageTest, APageThatIsNoDescriptionsPageIsLeftAlone) {
   writeUtf16le(page, std::u16string(kDescriptionsHeader) + u"</BODY></HTML>");
   fs::permissions(page, fs::perms::owner_read);
   PVDescriptionPage readOnly;
-  if (::geteuid() != 0) EXPECT_EQ(readOnly.Read(pathText(page), u"x.gif", PVDescribedKind::kImage), kDescriptionCannotWrite);
+  if (::geteuid() != 0) {
+    EXPECT_EQ(readOnly.Read(pathText(page), u"x.gif", PVDescribedKind::kImage), kDescriptionCannotWrite);
+  }
 }
 
 constexpr char kDescribedPage[] = R"(<!DOCTYPE HTML [

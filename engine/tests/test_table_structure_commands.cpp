@@ -149,7 +149,7 @@ TEST_P(TableStructureCommands, EachCommandChangesTheTableAndUndoAndRedoAreByteEx
     ASSERT_TRUE(Send(c.id, c.count));
     const std::string after = Written();
     EXPECT_EQ(Shape(), c.shape) << after;
-    if (*c.caretCell) EXPECT_EQ(CaretCellText(), c.caretCell);
+    if (*c.caretCell) { EXPECT_EQ(CaretCellText(), c.caretCell); }
     ASSERT_TRUE(Send(PVOperation::kUndoCommand));
     EXPECT_EQ(Written(), before);
     ASSERT_TRUE(Send(PVOperation::kRedoCommand));

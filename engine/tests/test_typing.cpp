@@ -80,7 +80,7 @@ TEST_F(TypingTest, CommandsThatEndTheRunEndItBeforeTheyRun) {
     PVCommand command(id, nullptr);
     pvDispatchCommand(editor, command);
     EXPECT_FALSE(editor.HasTypingRun());
-    if (id == 57643) EXPECT_EQ(Now().find("xaby"), std::string::npos);
+    if (id == 57643) { EXPECT_EQ(Now().find("xaby"), std::string::npos); }
   }
 }
 

@@ -123,7 +123,7 @@ TEST(HangingIndentTest, LongMessagesAreReflowedWithTheirFollowingLinesIndented) 
     if (end == std::u16string::npos) end = text.size();
     const std::u16string line = text.substr(start, end - start);
     EXPECT_LE(line.size(), 53u);
-    if (lines > 0) EXPECT_EQ(line.rfind(u"   ", 0), 0u) << pvToUtf8(line);
+    if (lines > 0) { EXPECT_EQ(line.rfind(u"   ", 0), 0u) << pvToUtf8(line); }
     start = end + 1;
   }
   EXPECT_GE(lines, 2);

@@ -26,10 +26,6 @@ constexpr int kMaxNumber = 32767;
 // Choices that may be none get an empty first entry.
 bool mayBeNone(K kind) { return kind == K::kCalsAlign || kind == K::kCalsVAlign || kind == K::kCellType; }
 bool hasOther(K kind) { return kind == K::kHtmlAlign || kind == K::kHtmlVAlign; }
-bool isList(K kind) {
-  return kind == K::kCalsAlign || kind == K::kCalsVAlign || kind == K::kCellType || hasOther(kind) ||
-         kind == K::kWidthUnit;
-}
 
 wxString text(const std::u16string& t) { return pvToWx(t); }
 

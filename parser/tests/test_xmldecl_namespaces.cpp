@@ -152,8 +152,10 @@ TEST(CdataContent, RunsSplitAndEndWhereCharactersDo) {
     ASSERT_TRUE(log.Parse(std::string("<!DOCTYPE d [<!ELEMENT d - - ") + c.kind + "><!ENTITY e \"xy\">]><d>" +
                           c.content + "</d>"))
         << c.content;
-    if (!c.runs.empty()) EXPECT_EQ(log.DataRuns(), c.runs) << c.content;
-    if (c.data) EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), c.data), log.Lines().end()) << c.content;
+    if (!c.runs.empty()) { EXPECT_EQ(log.DataRuns(), c.runs) << c.content; }
+    if (c.data) {
+      EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), c.data), log.Lines().end()) << c.content;
+    }
   }
 }
 

@@ -227,7 +227,7 @@ TEST_F(SchemaBuiltIns, AUnionValueIsValidWhenOneMemberAcceptsIt) {
     SCOPED_TRACE(std::string(c.value.begin(), c.value.end()));
     PVWChar message[128] = u"unchanged";
     EXPECT_EQ(SimpleAt(table, c.type).Validate(&table, c.value, message, 128), c.result);
-    if (c.result != 0) EXPECT_NE(std::u16string(message), u"unchanged");
+    if (c.result != 0) { EXPECT_NE(std::u16string(message), u"unchanged"); }
   }
   PVWChar message[128];
   ASSERT_EQ(SimpleAt(table, both).Validate(&table, u"x", message, 128), -1);

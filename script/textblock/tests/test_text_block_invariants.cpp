@@ -30,7 +30,7 @@ void ExpectConsistent(CSRTextBlock& block, bool checkEveryPosition) {
     const std::u16string_view body = text.substr(paras[i].start, paras[i + 1].start - paras[i].start);
     const bool last = i + 1 == count;
     const std::u16string_view inner = last ? body : body.substr(0, body.size() - 2);
-    if (!last) ASSERT_EQ(body.substr(body.size() - 2), u"\r\n");
+    if (!last) { ASSERT_EQ(body.substr(body.size() - 2), u"\r\n"); }
     ASSERT_EQ(inner.find_first_of(u"\r\n"), std::u16string_view::npos);
   }
   std::map<const CSRTextAttr*, int> slots;

@@ -6,6 +6,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvdoccmdtarget.h"
+#include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/writer/pvdocwriter.h"
