@@ -7,6 +7,7 @@
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "engine/operations/pvophistory.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvtextmarker.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
