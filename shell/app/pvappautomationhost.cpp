@@ -1,0 +1,64 @@
+#include "shell/app/pvappautomationhost.h"
+
+#include "base/commands/pvcommand.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappdocuments.h"
+#include "shell/app/pvappengine.h"
+#include "shell/app/pvappfrontend.h"
+#include "shell/app/pvdropstate.h"
+#include "shell/docroad/pvdocevents.h"
+#include "shell/scripting/pveventargs.h"
+
+#include <filesystem>
+
+bool PVAppAutomationHost::IsMainWindowVisible() { return front_.IsMainWindowVisible(); }
+
+void PVAppAutomationHost::ShowMainWindow(bool show) {
+  if (show)
+    front_.ShowMainWindow(false);
+  else
+    front_.HideMainWindow();
+}
+
+void PVAppAutomationHost::PostQuit() { app_.QuitByAutomation(); }
+
+bool PVAppAutomationHost::IsInitComplete() { return app_.IsStartupComplete(); }
+
+// A command with a text (the macro runs) goes to the engine; the others are
+// the application's own before they are the engine's.
+void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
+  const int id = command.GetCommandId();
+  if (const PVWChar* text = command.GetString()) {
+    const std::u16string value(text);
+    app_.GetEngine().Dispatch(id, &value);
+    return;
+  }
+  if (!app_.RouteCommand(id)) app_.GetEngine().Dispatch(id, nullptr);
+}
+
+void PVAppAutomationHost::DisableMacro(std::u16string_view name) { app_.DisableMacro(name); }
+void PVAppAutomationHost::PushInMacro(std::u16string_view name) { app_.PushInMacro(name); }
+
+std::u16string PVAppAutomationHost::GetActiveDocumentFolder() {
+  PVAppDocuments& documents = app_.GetDocuments();
+  const int active = documents.GetActiveIndex();
+  if (active < 0 || !documents.HasPath(active)) return {};
+  return std::filesystem::path(documents.GetPath(active)).parent_path().u16string();
+}
+
+std::vector<std::u16string> PVAppAutomationHost::GetDropFiles() {
+  const PVDropState& drop = app_.GetDropState();
+  return drop.inProgress ? drop.files : std::vector<std::u16string>();
+}
+
+void PVAppAutomationHost::AcceptDropFormat(unsigned, std::u16string_view name) { app_.GetDropState().AcceptFormat(name); }
+
+bool PVAppAutomationHost::GetValidationSuccess() { return pvValidationFlags().valid; }
+void PVAppAutomationHost::MarkValidationFailed() { pvValidationFlags().valid = false; }
+void PVAppAutomationHost::StopValidation() { pvValidationFlags().goOn = false; }
+
+std::u16string PVAppAutomationHost::GetStyleElementName() { return app_.GetEventArgs()->elementName; }
+std::u16string PVAppAutomationHost::GetStyleElementType() { return app_.GetEventArgs()->secondText; }
+std::u16string PVAppAutomationHost::GetStyleElementTypeNS() { return app_.GetEventArgs()->qualifiedName; }
+std::u16string PVAppAutomationHost::GetResolveUrl() { return app_.GetEventArgs()->imageUrl; }
+void PVAppAutomationHost::SetResolveUrl(std::u16string_view url) { app_.GetEventArgs()->imageUrl = url; }
