@@ -1,6 +1,8 @@
 #include "shell/app/pvappautomationhost.h"
 
 #include "base/commands/pvcommand.h"
+#include "engine/editor/pvcontextmenu.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappengine.h"
@@ -8,6 +10,8 @@
 #include "shell/app/pvdropstate.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/scripting/pveventargs.h"
+#include "shell/startup/pvsplash.h"
+#include "shell/views/pvviewmodes.h"
 
 #include <filesystem>
 
@@ -24,6 +28,13 @@ void PVAppAutomationHost::PostQuit() { app_.QuitByAutomation(); }
 
 bool PVAppAutomationHost::IsInitComplete() { return app_.IsStartupComplete(); }
 
+void PVAppAutomationHost::HideViewModeButton(int view) { pvHideViewModeButton(view); }
+void PVAppAutomationHost::HideMiniContext() { gViewFlags.miniContextAllowed = false; }
+void PVAppAutomationHost::HideStructureView() { gViewFlags.structureViewAllowed = false; }
+void PVAppAutomationHost::DisablePlainTextView() { pvDisablePlainTextView(); }
+void PVAppAutomationHost::DisableDocumentContextMenu() { pvDisableDocumentContextMenus(); }
+void PVAppAutomationHost::HideSplashDialog() { PVSplashNotify(kSplashCloseRequested); }
+
 // A command with a text (the macro runs) goes to the engine; the others are
 // the application's own before they are the engine's.
 void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
@@ -38,6 +49,8 @@ void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
 
 void PVAppAutomationHost::DisableMacro(std::u16string_view name) { app_.DisableMacro(name); }
 void PVAppAutomationHost::PushInMacro(std::u16string_view name) { app_.PushInMacro(name); }
+
+std::u16string PVAppAutomationHost::GetAssetsPath() { return pvSettings().assets_path.value_or(u""); }
 
 std::u16string PVAppAutomationHost::GetActiveDocumentFolder() {
   PVAppDocuments& documents = app_.GetDocuments();

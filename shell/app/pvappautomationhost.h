@@ -16,9 +16,16 @@ public:
   void ShowMainWindow(bool show) override;
   void PostQuit() override;
   bool IsInitComplete() override;
+  void HideViewModeButton(int view) override;
+  void HideMiniContext() override;
+  void HideStructureView() override;
+  void DisablePlainTextView() override;
+  void DisableDocumentContextMenu() override;
+  void HideSplashDialog() override;
   void DispatchAppCommand(PVCommand& command) override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
+  std::u16string GetAssetsPath() override;
   std::u16string GetActiveDocumentFolder() override;
   std::vector<std::u16string> GetDropFiles() override;
   void AcceptDropFormat(unsigned format, std::u16string_view name) override;
