@@ -6,6 +6,7 @@
 #include "automation/pvmemberkinds.h"
 #include "base/core/pvmessages.h"
 #include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/com/pvbstr.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -67,7 +68,9 @@ HRESULT prompt(PVApplicationObj&, PVInvokeArgs& args) {
   // args[2], the field's width in characters, is left to the prompt's own layout.
   const LONG maxLength = numberOr(args[3], 256);
   if (title.empty()) title = pvGetMessageCaption();
+  if (gEngine) gEngine->DisableModelessWindows();
   std::u16string answer = pvUserInterface().AskText(pvBstrView(args.String(0)), title, initial).value_or(u"");
+  if (gEngine) gEngine->EnableModelessWindows();
   if (maxLength >= 0 && answer.size() > static_cast<std::size_t>(maxLength)) answer.resize(static_cast<std::size_t>(maxLength));
   return args.GiveString(S_OK, pvAllocBstr(answer));
 }

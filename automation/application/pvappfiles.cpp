@@ -40,7 +40,8 @@ fs::path resolved(const fs::path& path) {
   fs::path absolute = fs::absolute(path, error).lexically_normal();
   if (error) return {};
   fs::path existing = absolute;
-  while (!existing.empty() && !fs::exists(existing, error)) {
+  // A link counts as existing, so that a dangling one fails to resolve.
+  while (!existing.empty() && !fs::exists(fs::symlink_status(existing, error))) {
     if (existing == existing.root_path()) break;
     existing = existing.parent_path();
   }

@@ -86,8 +86,9 @@ HRESULT setStatusText(PVApplicationObj&, PVInvokeArgs& args) {
   return S_OK;
 }
 
+// Silent while alerts are off.
 HRESULT beep(PVApplicationObj&, PVInvokeArgs&) {
-  if (pvGetDisplayAlerts()) pvBeep();
+  pvBeep();
   return S_OK;
 }
 

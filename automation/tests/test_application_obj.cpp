@@ -182,6 +182,7 @@ TEST_F(ApplicationMembers, CopyAssetFileCopiesOnlyInsideTheRoots) {
   fs::create_directories(folder_ / "doc");
   fs::create_directories(folder_ / "outside");
   fs::create_symlink(folder_ / "outside", folder_ / "doc" / "link");
+  fs::create_symlink(folder_ / "outside" / "g.png", folder_ / "doc" / "dangling.png");
   const fs::path source = folder_ / "src.png";
   writeFile(source, "new");
   const struct {
@@ -195,6 +196,9 @@ TEST_F(ApplicationMembers, CopyAssetFileCopiesOnlyInsideTheRoots) {
       {folder_ / "doc" / "link" / "e.png", false},
       {folder_ / "DOC" / "f.png", false},
   };
+  const fs::path dangling = folder_ / "doc" / "dangling.png";
+  EXPECT_FALSE(truth(call(App(), u"CopyAssetFile", {str(u16(source).c_str()), str(u16(dangling).c_str()), flag(true)})));
+  EXPECT_FALSE(fs::exists(folder_ / "outside" / "g.png"));
   for (const auto& c : cases) {
     const Answer answer = call(App(), u"CopyAssetFile", {str(u16(source).c_str()), str(u16(c.destination).c_str()), flag(false)});
     EXPECT_EQ(truth(answer), c.copied) << c.destination;

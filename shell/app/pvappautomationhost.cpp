@@ -24,7 +24,10 @@ void PVAppAutomationHost::ShowMainWindow(bool show) {
     front_.HideMainWindow();
 }
 
+long PVAppAutomationHost::GetMainWindowHandle() { return front_.GetMainWindowHandle(); }
 void PVAppAutomationHost::PostQuit() { app_.QuitByAutomation(); }
+void PVAppAutomationHost::SetWorkbookMode(bool on) { front_.SetWorkbookMode(on); }
+void PVAppAutomationHost::SetCursor(int cursorType) { front_.SetMouseCursor(cursorType); }
 
 bool PVAppAutomationHost::IsInitComplete() { return app_.IsStartupComplete(); }
 

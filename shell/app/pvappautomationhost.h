@@ -14,7 +14,10 @@ public:
 
   bool IsMainWindowVisible() override;
   void ShowMainWindow(bool show) override;
+  long GetMainWindowHandle() override;
   void PostQuit() override;
+  void SetWorkbookMode(bool on) override;
+  void SetCursor(int cursorType) override;
   bool IsInitComplete() override;
   void HideViewModeButton(int view) override;
   void HideMiniContext() override;
