@@ -61,3 +61,10 @@ inline constexpr IID IID_ResourcePropertyList = pvGuid("6CDE935A-BD24-44BC-B5FD-
 inline constexpr IID IID_ResourceProperty = pvGuid("B06BD5A4-B3B6-4C84-8A7D-B352031F82A8");
 inline constexpr IID IID__RuleSet = pvGuid("EDD1DDEF-EF59-4783-92B7-0DDF49546004");
 inline constexpr IID IID__Rule = pvGuid("7AA8A8E4-0396-43E2-AEE9-22BDA27C334D");
+
+// The application's custom properties and the objects of the panes.
+inline constexpr IID IID_NameVariantProperties = pvGuid("3BBEE997-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_NameVariantProperty = pvGuid("3BBEE998-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_AttributeInspector = pvGuid("F9888DEA-31F5-4BA4-9073-8DF415A39FED");
+inline constexpr IID IID_ElementList = pvGuid("F9888DEB-31F5-4BA4-9073-8DF415A39FED");
+inline constexpr IID IID_ElementListItem = pvGuid("F9888DEC-31F5-4BA4-9073-8DF415A39FED");

@@ -39,7 +39,12 @@ HRESULT pvGetStartupApplication(IDispatch** application) {
 
 HRESULT PVGlobalObj::get_Application(IDispatch** application) { return pvGetStartupApplication(application); }
 
-HRESULT PVGlobalObj::get_ActiveDocument(IDispatch** document) {
+HRESULT PVGlobalObj::get_ActiveDocument(IDispatch** document) { return pvGetActiveDocument(document); }
+HRESULT PVGlobalObj::get_Documents(IDispatch** documents) { return pvCreateDocuments(documents); }
+HRESULT PVGlobalObj::get_Selection(IDispatch** selection) { return pvGetStartupSelection(selection); }
+HRESULT PVGlobalObj::get_ResourceManager(IDispatch** manager) { return pvGetStartupResourceManager(manager); }
+
+HRESULT pvGetActiveDocument(IDispatch** document) {
   if (!document) return E_POINTER;
   *document = nullptr;
   PVDocLink* link = pvDocLinkOfEditor(gActiveEditor);
@@ -49,11 +54,11 @@ HRESULT PVGlobalObj::get_ActiveDocument(IDispatch** document) {
   return object->QueryInterface(IID__Document, reinterpret_cast<void**>(document));
 }
 
-HRESULT PVGlobalObj::get_Documents(IDispatch** documents) {
+HRESULT pvCreateDocuments(IDispatch** documents) {
   return pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, reinterpret_cast<void**>(documents));
 }
 
-HRESULT PVGlobalObj::get_Selection(IDispatch** selection) {
+HRESULT pvGetStartupSelection(IDispatch** selection) {
   if (!selection) return E_POINTER;
   *selection = nullptr;
   const PVComPtr<IDispatch>& held = pvStartupObjects().selection.dispatch;
@@ -63,7 +68,7 @@ HRESULT PVGlobalObj::get_Selection(IDispatch** selection) {
   return S_OK;
 }
 
-HRESULT PVGlobalObj::get_ResourceManager(IDispatch** manager) {
+HRESULT pvGetStartupResourceManager(IDispatch** manager) {
   if (!manager) return E_POINTER;
   *manager = nullptr;
   const PVComPtr<IUnknown>& held = pvStartupObjects().resourceManager.unknown;

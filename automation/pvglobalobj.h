@@ -29,6 +29,11 @@ private:
   void* QueryOtherInterface(REFIID riid) override;
 };
 
-// The body that _Application shares: the start-up Application object, asked
-// for _Application; E_FAIL when there is none.
+// The bodies that _Application shares. The start-up Application object,
+// asked for _Application; E_FAIL when there is none.
 HRESULT pvGetStartupApplication(IDispatch** application);
+HRESULT pvGetActiveDocument(IDispatch** document);
+HRESULT pvCreateDocuments(IDispatch** documents);
+HRESULT pvGetStartupSelection(IDispatch** selection);
+// The start-up ResourceManager object; null when there is none.
+HRESULT pvGetStartupResourceManager(IDispatch** manager);

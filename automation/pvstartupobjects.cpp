@@ -1,6 +1,7 @@
 #include "automation/pvstartupobjects.h"
 
 #include "automation/documents/pvactivedocumentobj.h"
+#include "automation/pvapplicationobj.h"
 #include "automation/documents/pvdocumentsobj.h"
 #include "automation/pvautomationids.h"
 #include "automation/resources/pvresourcemanagerobj.h"
@@ -48,5 +49,6 @@ HRESULT pvCreateAutomationObjects() {
 void pvReleaseAutomationObjects() {
   PVStartupObjects& objects = pvStartupObjects();
   if (objects.activeRegistration) RevokeActiveObject(objects.activeRegistration, nullptr);
+  if (PVApplicationObj* application = pvStartupApplicationObj()) application->CustomProperties().Clear();
   objects = PVStartupObjects();
 }

@@ -102,13 +102,13 @@ TEST_F(ClassObjects, ClassObjectsRefuseAggregationAndNullOutPointers) {
   }
 }
 
-TEST_F(ClassObjects, TheApplicationsMembersAreNotOfferedYetAndItsEventsReachSinks) {
+TEST_F(ClassObjects, TheApplicationsUnbuiltMembersAreNotOfferedAndItsEventsReachSinks) {
   IDispatch* application = pvStartupObjects().application.dispatch.Get();
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   VARIANT result;
   VariantInit(&result);
-  EXPECT_EQ(application->Invoke(0x4f, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
-            E_NOTIMPL);
+  EXPECT_EQ(application->Invoke(0xa, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+            E_NOTIMPL);  // FX
   PVComPtr<IConnectionPointContainer> container;
   ASSERT_EQ(application->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()), S_OK);
   PVComPtr<IConnectionPoint> point;

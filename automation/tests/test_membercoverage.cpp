@@ -1,3 +1,6 @@
+#include "automation/application/pvnamevariantpropertiesobj.h"
+#include "automation/panes/pvattributeinspectorobj.h"
+#include "automation/panes/pvelementlistobj.h"
 #include "automation/pvapplicationobj.h"
 #include "automation/pvclipboardobj.h"
 #include "automation/pvglobalobj.h"
@@ -46,4 +49,9 @@ TEST_F(MemberCoverage, EveryClassBuiltCoversItsInterface) {
   expectCovered<PVApplicationObj>("PVApplicationObj");
   expectCovered<PVGlobalObj>("PVGlobalObj");
   expectCovered<PVClipboardObj>("PVClipboardObj");
+  expectCovered<PVNameVariantPropertiesObj>("PVNameVariantPropertiesObj");
+  expectCovered<PVNameVariantPropertyObj>("PVNameVariantPropertyObj");
+  expectCovered<PVAttributeInspectorObj>("PVAttributeInspectorObj");
+  expectCovered<PVElementListObj>("PVElementListObj");
+  expectCovered<PVElementListItemObj>("PVElementListItemObj");
 }

@@ -56,15 +56,25 @@ const std::u16string& PVElementList::NewElementItemText() {
   return text;
 }
 
+namespace {
+
+PVElementList* gCurrentList = nullptr;
+
+}  // namespace
+
+PVElementList* PVElementList::Current() { return gCurrentList; }
+
 PVElementList::PVElementList(PVElementListHost& host)
     : PVDynDialog(u"Insert Elm", nullptr, nullptr, nullptr, kDynDialog, kListId, 0, false, false, u"InsertEltDlg",
                   kNoId),
       host_(host),
       tabs_{pvLoadMessage(kUsageTabMessage), pvLoadMessage(kFullTabMessage)} {
   NewElementItemText();
+  gCurrentList = this;
 }
 
 PVElementList::~PVElementList() {
+  if (gCurrentList == this) gCurrentList = nullptr;
   if (face_) face_->OnListGone();
   Clear();
 }

@@ -70,6 +70,8 @@ public:
 
   explicit PVElementList(PVElementListHost& host);
   ~PVElementList() override;
+  // The program's element list (the one made last); null while none exists.
+  static PVElementList* Current();
 
   void SetFace(PVElementListFace* face);
 

@@ -6,6 +6,7 @@
 
 #include "automation/document/pvformattingrun.h"
 #include "automation/pvapplicationobj.h"
+#include "shell/app/pvappautomationhost.h"
 #include "automation/pvautomationclassobjects.h"
 #include "automation/pvautomationregistration.h"
 #include "automation/pvstartupobjects.h"
@@ -325,6 +326,8 @@ bool PVApp::RegisterServer(bool registering) {
 void PVApp::CreateAutomationObjects() {
   modulePanes_ = std::make_unique<PVModulePanes>(modules_);
   pvSetDockingPanes(modulePanes_.get());
+  automationHost_ = std::make_unique<PVAppAutomationHost>(*this, front_);
+  pvSetApplicationHost(automationHost_.get());
   // The class objects also serve the program's own request for its
   // Application object.
   HRESULT hr = pvRegisterAutomationClassObjects();
@@ -345,6 +348,8 @@ void PVApp::ReleaseAutomationObjects() {
   pvRevokeAutomationClassObjects();
   pvSetDockingPanes(nullptr);
   modulePanes_.reset();
+  pvSetApplicationHost(nullptr);
+  automationHost_.reset();
 }
 
 void PVApp::CreateScriptHost() {

@@ -38,6 +38,7 @@ class PVRegistry;
 class PVDocCommandProvider;
 class PVMacroKeySink;
 class PVMacroSets;
+class PVAppAutomationHost;
 class PVScriptHost;
 class PVScriptRunHost;
 class PVSingleInstance;
@@ -79,6 +80,9 @@ public:
   bool InitInstance();
   // The close of the main frame; false when something refused and the frame stays.
   bool CloseMainFrame();
+  // Automation's Quit: the close is asked for and runs without the File_Exit
+  // macro, saving as the Application object's quit option says.
+  void QuitByAutomation();
   // The session ends: the close runs without prompting, then the exit.
   void EndSession();
   // The orderly exit after the main frame has gone.
@@ -286,6 +290,7 @@ private:
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
   std::unique_ptr<PVModulePanes> modulePanes_;  // the modules' panes as the automation objects find them
+  std::unique_ptr<PVAppAutomationHost> automationHost_;  // lent to the Application object while it lives
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;
   PVModule* previousModule_ = nullptr;

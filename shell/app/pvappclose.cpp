@@ -6,6 +6,8 @@
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
+#include "automation/pvapplicationobj.h"
+#include "engine/host/pvdocsite.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvappfrontend.h"
@@ -18,19 +20,53 @@
 #include "shell/views/pvviewstates.h"
 #include "shell/workspace/pvworkspacemgr.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::int64_t kFirstRunLimit = 0xFFFFFFF;
+constexpr unsigned kExclamationOk = 0x30;
+
+// The message of the first program that keeps the editor open; none when nothing does.
+std::optional<std::u16string> exitBlockedBy() {
+  PVApplicationObj* application = pvStartupApplicationObj();
+  return application ? application->ExitBlockers().FirstMessage() : std::nullopt;
+}
+
+LONG quitOption() {
+  PVApplicationObj* application = pvStartupApplicationObj();
+  return application ? application->GetQuitOption() : PVApplicationObj::kPromptToSaveChanges;
+}
+
+// Every changed document that has a path is saved, without a question.
+void saveModifiedWithoutAsking(PVAppDocuments& documents) {
+  for (int i = 0; i < documents.GetCount(); ++i)
+    if (documents.GetChangeCount(i) != 0)
+      if (PVDocSite* site = documents.GetSite(i)) site->Save();
+}
 
 }  // namespace
 
+void PVApp::QuitByAutomation() {
+  skipExitMacro_ = true;
+  front_.RequestClose();
+}
+
 bool PVApp::CloseMainFrame() {
-  // An automation client holding the program would refuse here; there is none yet.
-  if (!skipExitMacro_ && RunNamedMacro(u"File_Exit")) return false;  // the macro decides
+  const bool quitting = skipExitMacro_;
   skipExitMacro_ = false;
-  if (prompting_ && !documents_->SaveAllModified()) return false;
+  if (const std::optional<std::u16string> message = exitBlockedBy()) {
+    pvMessageBox(message->c_str(), kExclamationOk, GetProductText(kCaption).c_str());
+    return false;
+  }
+  if (!quitting && RunNamedMacro(u"File_Exit")) return false;  // the macro decides
+  const LONG option = quitting ? quitOption() : PVApplicationObj::kPromptToSaveChanges;
+  if (option == PVApplicationObj::kSaveChanges)
+    saveModifiedWithoutAsking(*documents_);
+  else if (option == PVApplicationObj::kPromptToSaveChanges && prompting_ && !documents_->SaveAllModified())
+    return false;
   if (scriptHost_ && !scriptHost_->IsIdle()) {
     pvMessageBox(pvLoadMessage(7040), 0x30, GetProductText(kCaption).c_str());
     return false;

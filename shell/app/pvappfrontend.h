@@ -44,6 +44,13 @@ public:
   virtual bool IsWorkbookMode() const { return true; }
   // The workbook choice of full-screen mode, as it was when that mode was last left.
   virtual bool IsFullScreenWorkbookMode() const { return false; }
+  // Tabbed document windows on or off, as automation asks.
+  virtual void SetWorkbookMode(bool) {}
+  // The window system's id of the main window; 0 without one.
+  virtual long GetMainWindowHandle() const { return 0; }
+  // The mouse cursor of an automation cursor type (0 the default, 1 to 17
+  // the system's shapes, 18 to 27 the program's own).
+  virtual void SetMouseCursor(int) {}
   // Destroys the main frame (the last closing step of the frame).
   virtual void DestroyMainFrame() = 0;
 };

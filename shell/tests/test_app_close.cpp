@@ -1,6 +1,8 @@
+#include "automation/pvapplicationobj.h"
 #include "base/pvrc/pvrc.h"
 #include "script/engine/slengineerrordlg.h"
 #include "script/host/pvscripthost.h"
+#include "shell/app/pvappdocuments.h"
 #include "shell/app/pvmodule.h"
 #include "shell/tests/app_fakes.h"
 
@@ -86,6 +88,70 @@ TEST_F(CloseTest, TheSessionsEndClosesWithoutPromptingAndExits) {
   EXPECT_FALSE(front.exists);
   EXPECT_TRUE(app->IsPrompting());
   EXPECT_FALSE(fakeEngine->Exists());
+}
+
+}  // namespace
+
+namespace {
+
+// Documents that note what the close does with them.
+class NotingDocuments final : public PVAppDocuments {
+public:
+  int GetCount() const override { return 1; }
+  long GetChangeCount(int) const override { return 1; }
+  bool HasPath(int) const override { return true; }
+  bool SaveAllModified() override {
+    ++asked;
+    return true;
+  }
+  PVDocSite* GetSite(int) const override { return nullptr; }
+
+  int asked = 0;
+};
+
+using AutomationCloseTest = AppTest;
+
+TEST_F(AutomationCloseTest, AProgramThatPreventsTheExitKeepsTheFrameOpenUntilItAllows) {
+  ASSERT_TRUE(Start());
+  PVApplicationObj* application = pvStartupApplicationObj();
+  ASSERT_NE(application, nullptr);
+  application->ExitBlockers().Prevent(u"Sync", u"Sync is still running.");
+  application->ExitBlockers().Prevent(u"Sync", u"Another text.");
+  EXPECT_FALSE(app->CloseMainFrame());
+  EXPECT_TRUE(front.exists);
+  ASSERT_FALSE(front.ui.shown().empty());
+  EXPECT_EQ(front.ui.shown().back().text, u"Sync is still running.");
+  application->ExitBlockers().Allow(u"Sync");
+  EXPECT_TRUE(app->CloseMainFrame());
+  EXPECT_FALSE(front.exists);
+}
+
+TEST_F(AutomationCloseTest, QuitSkipsTheExitMacroAndAsksOnlyWithItsPromptOption) {
+  macros = {u"File_Exit"};
+  ASSERT_TRUE(Start());
+  NotingDocuments documents;
+  app->SetDocuments(&documents);
+  PVApplicationObj* application = pvStartupApplicationObj();
+  ASSERT_NE(application, nullptr);
+  application->SetQuitOption(PVApplicationObj::kDoNotSaveChanges);
+  app->QuitByAutomation();
+  EXPECT_EQ(journal.back(), "close asked");
+  EXPECT_TRUE(app->CloseMainFrame());
+  EXPECT_EQ(documents.asked, 0);
+  const std::vector<std::u16string> ran = MacroRuns();
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), u"File_Exit"), 0);
+  app->SetDocuments(nullptr);
+}
+
+TEST_F(AutomationCloseTest, QuitWithThePromptOptionAsksAsTheUserWouldBeAsked) {
+  ASSERT_TRUE(Start());
+  NotingDocuments documents;
+  app->SetDocuments(&documents);
+  pvStartupApplicationObj()->SetQuitOption(PVApplicationObj::kPromptToSaveChanges);
+  app->QuitByAutomation();
+  EXPECT_TRUE(app->CloseMainFrame());
+  EXPECT_EQ(documents.asked, 1);
+  app->SetDocuments(nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 //   OBJECT.Member [ARG]...
 //   OBJECT.Member = ARG        (a property put)
 // OBJECT is a named item (ActiveDocument: the document's Document object;
-// Selection; Documents, which holds the one document; Application, with an
-// application customization of no resources and no content server;
+// Selection; Documents, which holds the one document; Application, the
+// start-up Application object without a main window, with an application
+// customization of no resources and no content server;
 // ResourceManager) or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
 // Each line prints its result, or its result code and error text. With -o
@@ -224,6 +225,9 @@ int dispatch(const char* file, const char* script, const char* out) {
     pvCreateAutomationObject<PVResourceManagerObj>(IID__ResourceManager, manager.dispatch.PutVoid());
     manager.dispatch->QueryInterface(IID_IUnknown, manager.unknown.PutVoid());
     PVApplicationObj application;
+    PVStartupObject& started = pvStartupObjects().application;
+    started.dispatch = PVComPtr<IDispatch>::Share(static_cast<IDispatch*>(&application));
+    started.unknown = PVComPtr<IUnknown>::Share(static_cast<IDispatch*>(&application));
     Session session({{"ActiveDocument", static_cast<IDispatch*>(document.Object())},
                      {"Selection", selection.Get()},
                      {"Documents", documents.Get()},
@@ -240,6 +244,8 @@ int dispatch(const char* file, const char* script, const char* out) {
       }
     }
     pvStartupObjects().resourceManager = PVStartupObject();
+    application.CustomProperties().Clear();
+    started = PVStartupObject();
   }
   if (!document.WriteOut()) result = kExitFatal;
   return result;

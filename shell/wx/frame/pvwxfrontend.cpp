@@ -10,9 +10,12 @@
 #include "base/pvrc/pvinigetters.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"
+#include "shell/wx/frame/pvwxwindowid.h"
 #include "platform/wx/pvwxtext.h"
 
+#include <iterator>
 #include <wx/app.h>
+#include <wx/cursor.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
 
@@ -119,6 +122,26 @@ bool PVWxFrontEnd::IsWorkbookMode() const {
   PVWxToolbars& toolbars = *frame_->GetToolbars();
   const bool now = toolbars.GetFullScreenFrame().IsWorkbookMode();
   return now || (toolbars.GetFullScreen().IsFullScreen() && toolbars.GetFullScreen().GetNormalWorkbook());
+}
+
+void PVWxFrontEnd::SetWorkbookMode(bool on) {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->GetFullScreenFrame().SetWorkbookMode(on);
+}
+
+long PVWxFrontEnd::GetMainWindowHandle() const { return pvX11WindowId(frame_); }
+
+// The system's shapes by automation cursor type; the program's own (18 to 27)
+// have no drawings here and show the arrow.
+void PVWxFrontEnd::SetMouseCursor(int cursorType) {
+  static constexpr wxStockCursor kShapes[] = {
+      wxCURSOR_NONE,       wxCURSOR_ARROW,  wxCURSOR_WAIT,      wxCURSOR_IBEAM,       wxCURSOR_HAND,
+      wxCURSOR_HAND,       wxCURSOR_RIGHT_ARROW, wxCURSOR_RIGHT_ARROW, wxCURSOR_CROSS, wxCURSOR_SIZEWE,
+      wxCURSOR_SIZENS,     wxCURSOR_SIZENESW, wxCURSOR_SIZENWSE, wxCURSOR_SIZENS,      wxCURSOR_SIZEWE,
+      wxCURSOR_ARROW,      wxCURSOR_ARROWWAIT, wxCURSOR_NO_ENTRY,
+  };
+  const bool known = cursorType >= 0 && cursorType < static_cast<int>(std::size(kShapes));
+  const wxStockCursor shape = known ? kShapes[cursorType] : wxCURSOR_ARROW;
+  wxSetCursor(shape == wxCURSOR_NONE ? wxNullCursor : wxCursor(shape));
 }
 
 bool PVWxFrontEnd::IsFullScreenWorkbookMode() const {

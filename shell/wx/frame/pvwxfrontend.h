@@ -32,6 +32,9 @@ public:
   // or, in full-screen mode, when normal mode had it on.
   bool IsWorkbookMode() const override;
   bool IsFullScreenWorkbookMode() const override;
+  void SetWorkbookMode(bool on) override;
+  long GetMainWindowHandle() const override;
+  void SetMouseCursor(int cursorType) override;
   void DestroyMainFrame() override;
 
   PVMainFrame* GetFrame() const { return frame_; }

@@ -1,0 +1,65 @@
+// The objects that _Application hands out.
+#include "automation/application/pvappmembers.h"
+
+#include "automation/application/pvnamevariantpropertiesobj.h"
+#include "automation/dom/pvdomdocumenttypeobj.h"
+#include "automation/panes/pvattributeinspectorobj.h"
+#include "automation/panes/pvelementlistobj.h"
+#include "automation/pvapplicationobj.h"
+#include "automation/pvclipboardobj.h"
+#include "automation/pvglobalobj.h"
+#include "automation/pvmemberkinds.h"
+#include "automation/resources/pvapplicationresourcesobj.h"
+#include "automation/resources/pvresourcepropertycollectionobj.h"
+#include "automation/resources/pvrulesetobj.h"
+
+namespace {
+
+template <HRESULT (*Get)(IDispatch**)>
+HRESULT giveObject(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = Get(&out);
+  return args.GiveDispatch(hr, out);
+}
+
+template <class T>
+HRESULT newObject(IDispatch** out) {
+  return pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(out));
+}
+
+// No command-bar collection exists to hand out.
+HRESULT commandBars(PVApplicationObj&, PVInvokeArgs&) { return E_FAIL; }
+// No in-place control is processed, and no context menu is built as an object.
+HRESULT noObject(PVApplicationObj&, PVInvokeArgs&) { return E_POINTER; }
+
+HRESULT documentRuleSet(IDispatch** out) { return PVRuleSetObj::Create(out); }
+HRESULT properties(IDispatch** out) { return PVResourcePropertyCollectionObj::Create(nullptr, {}, out); }
+HRESULT resources(IDispatch** out) { return PVApplicationResourcesObj::Create(out); }
+
+constexpr PVAppMember kMembers[] = {
+    {0x1, kGet, giveObject<pvGetStartupApplication>},
+    {0x2, kGet, giveObject<pvCreateDocuments>},
+    {0x3, kGet, giveObject<pvGetActiveDocument>},
+    {0x4, kGet, giveObject<pvGetStartupSelection>},
+    {0xa, kGet, nullptr},  // FX
+    {0x19, kGet, commandBars},
+    {0x2b, kGet, noObject},  // ActiveInPlaceControl
+    {0x2e, kGet, nullptr},  // MouseOverNode
+    {0x32, kGet, giveObject<newObject<PVNameVariantPropertiesObj>>},
+    {0x33, kGet, giveObject<pvGiveNewDocumentType>},
+    {0x37, kGet, giveObject<pvGetStartupResourceManager>},
+    {0x47, kGet, nullptr},  // ResolveEntityInfo
+    {0x4b, kGet, nullptr},  // StyleElements
+    {0x4f, kGet, giveObject<newObject<PVClipboardObj>>},
+    {0x55, kGet, giveObject<newObject<PVAttributeInspectorObj>>},
+    {0x5b, kGet, nullptr},  // CheckData
+    {0x5d, kGet, giveObject<newObject<PVElementListObj>>},
+    {0x5f, kGet, noObject},  // ActiveContextMenu
+    {0x64, kGet, giveObject<documentRuleSet>},
+    {0x66, kGet, giveObject<properties>},
+    {0x67, kGet, giveObject<resources>},
+};
+
+}  // namespace
+
+PVAppMembers pvAppObjectMembers() { return kMembers; }

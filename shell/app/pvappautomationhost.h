@@ -1,0 +1,47 @@
+#pragma once
+
+#include "automation/application/pvapplicationhost.h"
+
+class PVApp;
+class PVAppFrontEnd;
+
+// The application as the Application object sees it: the main window
+// through the front end, the macro name maps, the drop data and the event
+// data through the application.
+class PVAppAutomationHost final : public PVApplicationHost {
+public:
+  PVAppAutomationHost(PVApp& app, PVAppFrontEnd& front) : app_(app), front_(front) {}
+
+  bool IsMainWindowVisible() override;
+  void ShowMainWindow(bool show) override;
+  long GetMainWindowHandle() override;
+  void PostQuit() override;
+  void SetWorkbookMode(bool on) override;
+  void SetCursor(int cursorType) override;
+  bool IsInitComplete() override;
+  void HideViewModeButton(int view) override;
+  void HideMiniContext() override;
+  void HideStructureView() override;
+  void DisablePlainTextView() override;
+  void DisableDocumentContextMenu() override;
+  void HideSplashDialog() override;
+  void DispatchAppCommand(PVCommand& command) override;
+  void DisableMacro(std::u16string_view name) override;
+  void PushInMacro(std::u16string_view name) override;
+  std::u16string GetAssetsPath() override;
+  std::u16string GetActiveDocumentFolder() override;
+  std::vector<std::u16string> GetDropFiles() override;
+  void AcceptDropFormat(unsigned format, std::u16string_view name) override;
+  bool GetValidationSuccess() override;
+  void MarkValidationFailed() override;
+  void StopValidation() override;
+  std::u16string GetStyleElementName() override;
+  std::u16string GetStyleElementType() override;
+  std::u16string GetStyleElementTypeNS() override;
+  std::u16string GetResolveUrl() override;
+  void SetResolveUrl(std::u16string_view url) override;
+
+private:
+  PVApp& app_;
+  PVAppFrontEnd& front_;
+};

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# qntool dispatch on the Application object without a main window: the drop
+# data outside a drop, the status-bar pane 0, Confirm with alerts off, the
+# custom properties (numbered from 1, replaced in place, Empty once
+# deleted), the element list's entries (sorted inserts in code-unit order,
+# an entry object that outlives its entry), the attribute inspector outside
+# a change, IsDocumentOpen before and after the document closes, and the
+# objects that do not exist here.
+set -u
+qntool="$1"
+data="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -f /etc/sgml/catalog ] || { echo "no system catalog"; exit 77; }
+
+expected='1: 0
+2: ""
+3: ""
+4: (nothing returned)
+5: (nothing returned)
+6: true
+7: 0
+8: error 0x80020009: Error: no drop data object.
+9: (nothing returned)
+10: true
+11: NameVariantProperties #1
+12: (nothing returned)
+13: (nothing returned)
+14: 1
+15: error 0x80020009: Error: Index out of range, valid values are from 1 to Count.
+16: NameVariantProperty #2
+17: 3
+18: (nothing returned)
+19: (nothing returned)
+20: Nothing
+21: ElementList #3
+22: ElementListItem #4
+23: ElementListItem #5
+24: ElementListItem #6
+25: ElementListItem #7
+26: ElementListItem #8
+27: "B"
+28: Nothing
+29: 4
+30: (nothing returned)
+31: "a"
+32: ""
+33: false
+34: error 0x80020009: Error: list item not found.
+35: AttributeInspector #9
+36: ""
+37: Nothing
+38: error 0x80020009: This method can only be called during On_Before_Set_Attribute_From_AI
+39: error 0x80020009: This method can only be called during On_Before_Set_Attribute_From_AI
+40: _Document #10
+41: true
+42: (nothing returned)
+43: (nothing returned)
+44: error 0x80004005
+45: error 0x80004003
+46: ""
+(closed)
+47: (nothing returned)
+48: false
+49: _Application #11'
+"$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-application.txt" >"$work/out" 2>"$work/err"
+got=$?
+if [ "$got" != 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
+  echo "FAIL: exit $got, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
+  exit 1
+fi
+echo "ok"
