@@ -196,6 +196,38 @@ TEST_F(MacroEndToEndTest, DocumentTypeEventMacrosRunInVBScript) {
   EXPECT_NE(undone.find("<!--macro file loaded--></article>"), std::string::npos) << undone;
 }
 
+// A VBScript macro over ActiveDocument and Selection of a DocBook XML 4.5
+// document (read through the system catalogs) inserts an element and sets
+// its attribute; one undo removes both.
+TEST_F(MacroEndToEndTest, AVBScriptMacroOverTheDocumentAndTheSelectionIsOneUndoStep) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  link_->object->SetDetached(true);
+  link_->object->Disconnect();
+  link_->object->Release();
+  engine_->RemoveDocumentTarget(editor_.get());
+  editor_ = std::make_unique<PVDocEditor>();
+  edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
+  Attach();
+  before_ = edtest::written(*editor_->GetDocument());
+  const std::string file = dir_ + "/docbook.mcr";
+  std::ofstream(file) << "<?xml version=\"1.0\"?>\r\n<MACROS>\n"
+                         "<MACRO name=\"Stress\" lang=\"VBScript\"><![CDATA[\r\n"
+                         "Selection.SelectNodeContents ActiveDocument.getElementsByTagName(\"para\").item(0)\r\n"
+                         "Set stress = ActiveDocument.createElement(\"emphasis\")\r\n"
+                         "Selection.ContainerNode.appendChild stress\r\n"
+                         "stress.setAttribute \"role\", \"strong\"\r\n"
+                         "]]></MACRO>\n</MACROS>";
+  engine_->GetMacros().LoadAppMacros({{pvFromUtf8(file), false}});
+
+  EXPECT_TRUE(RunMacro(u"Stress"));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  const std::string after = edtest::written(*editor_->GetDocument());
+  EXPECT_NE(after.find("</ulink>.<emphasis role=\"strong\"></emphasis></para>"), std::string::npos) << after;
+  ASSERT_EQ(pvHistoryOf(*editor_).DoneCount(), 1);
+  pvHistoryOf(*editor_).Undo(1);
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
+}
+
 TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
   RunMacro(u"Broken");
   ASSERT_EQ(errors_.size(), 1u);
