@@ -5,6 +5,7 @@
 #include <vector>
 
 class PVCommand;
+struct IDispatch;
 struct IUnknown;
 
 // What the Application object asks of the program around it: the main
@@ -27,6 +28,9 @@ public:
   virtual bool IsInitComplete() { return false; }
   virtual void SetWorkbookMode(bool) {}
   virtual void SetCursor(int /*cursorType*/) {}
+  // The CommandBars object of the command-bar set shown, one reference the
+  // caller's; null where there are no bars.
+  virtual IDispatch* NewCommandBars() { return nullptr; }
 
   // ---- Switches of the shell ----
   virtual void HideViewModeButton(int /*view*/) {}

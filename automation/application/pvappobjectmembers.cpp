@@ -1,6 +1,8 @@
 // The objects that _Application hands out.
 #include "automation/application/pvappmembers.h"
 
+#include "automation/application/pvapplicationhost.h"
+
 #include "automation/application/pvnamevariantpropertiesobj.h"
 #include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/panes/pvattributeinspectorobj.h"
@@ -27,8 +29,11 @@ HRESULT newObject(IDispatch** out) {
   return pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(out));
 }
 
-// No command-bar collection exists to hand out.
-HRESULT commandBars(PVApplicationObj&, PVInvokeArgs&) { return E_FAIL; }
+// The shown set's bars; E_FAIL without any.
+HRESULT commandBars(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* bars = pvApplicationHost().NewCommandBars();
+  return args.GiveDispatch(bars ? S_OK : E_FAIL, bars);
+}
 // No in-place control is processed, and no context menu is built as an object.
 HRESULT noObject(PVApplicationObj&, PVInvokeArgs&) { return E_POINTER; }
 

@@ -29,6 +29,8 @@ void PVAppAutomationHost::PostQuit() { app_.QuitByAutomation(); }
 void PVAppAutomationHost::SetWorkbookMode(bool on) { front_.SetWorkbookMode(on); }
 void PVAppAutomationHost::SetCursor(int cursorType) { front_.SetMouseCursor(cursorType); }
 
+IDispatch* PVAppAutomationHost::NewCommandBars() { return front_.NewCommandBarsObject(); }
+
 bool PVAppAutomationHost::IsInitComplete() { return app_.IsStartupComplete(); }
 
 void PVAppAutomationHost::HideViewModeButton(int view) { pvHideViewModeButton(view); }

@@ -18,6 +18,7 @@ public:
   void PostQuit() override;
   void SetWorkbookMode(bool on) override;
   void SetCursor(int cursorType) override;
+  IDispatch* NewCommandBars() override;
   bool IsInitComplete() override;
   void HideViewModeButton(int view) override;
   void HideMiniContext() override;

@@ -7,6 +7,7 @@
 class PVApp;
 class PVTipsFile;
 class PVUserInterface;
+struct IDispatch;
 
 // What the application asks of the window system: the main frame and the
 // interface that shows boxes. The program's is the wx layer; tests use a fake.
@@ -51,6 +52,9 @@ public:
   // The mouse cursor of an automation cursor type (0 the default, 1 to 17
   // the system's shapes, 18 to 27 the program's own).
   virtual void SetMouseCursor(int) {}
+  // The CommandBars object of the bar set shown, one reference the caller's;
+  // null without bars.
+  virtual IDispatch* NewCommandBarsObject() { return nullptr; }
   // Destroys the main frame (the last closing step of the frame).
   virtual void DestroyMainFrame() = 0;
 };

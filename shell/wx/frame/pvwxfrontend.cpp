@@ -7,6 +7,7 @@
 #include "shell/wx/dialogs/pvwxtipsdialog.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
+#include "cmdbars/automation/pvcommandbarsobj.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"
@@ -129,6 +130,13 @@ void PVWxFrontEnd::SetWorkbookMode(bool on) {
 }
 
 long PVWxFrontEnd::GetMainWindowHandle() const { return pvX11WindowId(frame_); }
+
+IDispatch* PVWxFrontEnd::NewCommandBarsObject() {
+  if (!frame_ || !frame_->GetToolbars()) return nullptr;
+  PVWxToolbars& toolbars = *frame_->GetToolbars();
+  IDispatch* bars = nullptr;
+  return SUCCEEDED(pvCommandBarsOf(toolbars.GetCommandBars(), toolbars, &bars)) ? bars : nullptr;
+}
 
 // The system's shapes by automation cursor type; the program's own (18 to 27)
 // have no drawings here and show the arrow.

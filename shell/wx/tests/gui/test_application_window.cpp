@@ -111,6 +111,30 @@ TEST_F(ApplicationWindowTest, WindowHandleIsTheMainFramesXWindow) {
   EXPECT_EQ(handle.lVal, static_cast<LONG>(pvX11WindowId(front_->GetFrame())));
 }
 
+// CommandBars hands out the bars of the set the frame shows: the standard
+// toolbar among them, by name.
+TEST_F(ApplicationWindowTest, CommandBarsAreTheBarsTheFrameShows) {
+  VARIANT bars;
+  VariantInit(&bars);
+  ASSERT_EQ(Call(u"CommandBars", {}, &bars), S_OK);
+  ASSERT_EQ(bars.vt, VT_DISPATCH);
+  ASSERT_NE(bars.pdispVal, nullptr);
+  DISPID item = 0;
+  auto* name = const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(u"item"));
+  ASSERT_EQ(bars.pdispVal->GetIDsOfNames(IID_NULL, &name, 1, 0, &item), S_OK);
+  VARIANT which = Text(u"Standard");
+  DISPPARAMS params{&which, nullptr, 1, 0};
+  VARIANT bar;
+  VariantInit(&bar);
+  EXPECT_EQ(bars.pdispVal->Invoke(item, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &bar, nullptr,
+                                  nullptr),
+            S_OK);
+  EXPECT_EQ(bar.vt, VT_DISPATCH);
+  VariantClear(&bar);
+  VariantClear(&which);
+  VariantClear(&bars);
+}
+
 TEST_F(ApplicationWindowTest, APreventedExitShowsTheFirstMessageAndTheWindowStaysUntilAllowed) {
   VARIANT none;
   VariantInit(&none);
