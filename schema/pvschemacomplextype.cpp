@@ -45,8 +45,10 @@ void PVSchemaComplexType::DeriveFrom(const PVSchemaDeclTable& table, const PVSch
       attributeUses.Add(use);
     }
     if (derivation == kExtension) {
-      // The base's attribute wildcard stays when the extension has none.
+      // The extension's attribute wildcard takes what its own or the base's
+      // allows, as its own says.
       if (!attributeWildcard) attributeWildcard = base->attributeWildcard;
+      else if (base->attributeWildcard) attributeWildcard->UniteNamespaces(*base->attributeWildcard);
       contentModel.ExtendFrom(base->contentModel);
       if (!simpleContentType.IsNone()) simpleContentType = base->simpleContentType;
     } else if (!simpleContentType.IsNone()) {

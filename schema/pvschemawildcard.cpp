@@ -9,6 +9,36 @@ bool PVSchemaWildcard::Allows(std::u16string_view uri) const {
   return listed;
 }
 
+void PVSchemaWildcard::UniteNamespaces(const PVSchemaWildcard& other) {
+  if (any_) return;
+  if (other.any_) {
+    any_ = true;
+    negated_ = false;
+    namespaces_.clear();
+    return;
+  }
+  if (!negated_ && !other.negated_) {
+    for (const std::u16string& uri : other.namespaces_)
+      if (std::find(namespaces_.begin(), namespaces_.end(), uri) == namespaces_.end()) namespaces_.push_back(uri);
+    return;
+  }
+  if (negated_ && other.negated_) {
+    // Two different exclusions leave every namespace but none.
+    if (namespaces_ != other.namespaces_) namespaces_ = {std::u16string()};
+    return;
+  }
+  const PVSchemaWildcard& exclusion = negated_ ? *this : other;
+  const PVSchemaWildcard& list = negated_ ? other : *this;
+  const std::u16string excluded = exclusion.namespaces_.empty() ? std::u16string() : exclusion.namespaces_.front();
+  const auto lists = [&](std::u16string_view uri) {
+    return std::find(list.namespaces_.begin(), list.namespaces_.end(), uri) != list.namespaces_.end();
+  };
+  const bool listsExcluded = lists(excluded), listsNone = lists(u"");
+  any_ = listsExcluded && listsNone;
+  negated_ = !any_;
+  namespaces_ = any_ ? std::vector<std::u16string>{} : std::vector<std::u16string>{listsExcluded ? std::u16string() : excluded};
+}
+
 void PVSchemaWildcard::IntersectNamespaces(const PVSchemaWildcard& other) {
   if (other.any_) return;
   if (any_) {

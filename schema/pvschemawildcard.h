@@ -36,6 +36,11 @@ public:
   // process contents stay. Two exclusions of different namespaces have no
   // common constraint that a wildcard can state: none is allowed then.
   void IntersectNamespaces(const PVSchemaWildcard& other);
+  // Widens the namespace constraint to the namespaces either allows (an
+  // extension's wildcard and its base's); the process contents stay. Where
+  // the union cannot be stated (an exclusion and a list holding no
+  // namespace), no namespace stays refused.
+  void UniteNamespaces(const PVSchemaWildcard& other);
   // Whether it takes an element of the namespace that no declaration knows.
   bool TakesUndeclared(std::u16string_view uri) const { return processContents_ != kStrict && Allows(uri); }
 

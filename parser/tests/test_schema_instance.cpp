@@ -481,6 +481,24 @@ TEST(SchemaInstance, AttributeGroupWildcardsNarrowTheTypesWildcard) {
   }
 }
 
+// An extension's attribute wildcard takes what its own or its base's
+// allows: here urn:a and urn:b. xmllint --schema refuses c:z alone.
+TEST(SchemaInstance, AnExtensionsAttributeWildcardWidensItsBases) {
+  SchemaRoad road;
+  road.Write("t.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:complexType name='base'>"
+                      "<xs:anyAttribute namespace='urn:a' processContents='skip'/></xs:complexType>"
+                      "<xs:element name='doc'><xs:complexType><xs:complexContent><xs:extension base='base'>"
+                      "<xs:anyAttribute namespace='urn:b' processContents='lax'/></xs:extension></xs:complexContent>"
+                      "</xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml", "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation="
+                        "'t.xsd'\n xmlns:a='urn:a' xmlns:b='urn:b' xmlns:c='urn:c' a:x='1' b:y='2' c:z='3'/>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{100, 2}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(MessagesOf(*road.Open("doc.xml")), expected);
+  }
+}
+
 // A compiled record of an older format is built again, though its sources
 // have not changed: its wildcards do not say how they take elements.
 TEST(SchemaInstance, ARecordOfAnOlderFormatIsBuiltAgain) {

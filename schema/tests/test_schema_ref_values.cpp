@@ -154,4 +154,35 @@ TEST(SchemaWildcard, IntersectionAllowsWhatBothAllow) {
   }
 }
 
+// The union allows what either allows, whichever order they come in; where
+// it cannot be stated (an exclusion and a list holding no namespace), no
+// namespace stays refused.
+TEST(SchemaWildcard, UnionAllowsWhatEitherAllows) {
+  const PVSchemaWildcard any = makeWildcard(true, false, {});
+  const PVSchemaWildcard otherT = makeWildcard(false, true, {u"urn:t"});
+  const PVSchemaWildcard otherU = makeWildcard(false, true, {u"urn:u"});
+  const PVSchemaWildcard ab = makeWildcard(false, false, {u"urn:a", u"urn:b"});
+  const PVSchemaWildcard bcLocal = makeWildcard(false, false, {u"urn:b", u"urn:c", u""});
+  const PVSchemaWildcard tLocal = makeWildcard(false, false, {u"urn:t", u""});
+  const PVSchemaWildcard t = makeWildcard(false, false, {u"urn:t"});
+  const std::vector<std::u16string_view> probes = {u"", u"urn:a", u"urn:b", u"urn:c", u"urn:t", u"urn:u", u"urn:x"};
+  struct Case {
+    const PVSchemaWildcard *first, *second;
+    bool noneAsEither;  // else no namespace stays refused
+  } cases[] = {
+      {&any, &ab, true},        {&ab, &bcLocal, true},   {&otherT, &tLocal, true}, {&otherT, &t, true},
+      {&otherT, &ab, true},     {&otherT, &otherU, true}, {&otherT, &otherT, true}, {&otherT, &bcLocal, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool swapped : {false, true}) {
+      PVSchemaWildcard result = swapped ? *c.second : *c.first;
+      result.UniteNamespaces(swapped ? *c.first : *c.second);
+      for (const std::u16string_view uri : probes) {
+        const bool either = (c.first->Allows(uri) || c.second->Allows(uri)) && (c.noneAsEither || !uri.empty());
+        EXPECT_EQ(result.Allows(uri), either) << std::string(uri.begin(), uri.end()) << (swapped ? " swapped" : "");
+      }
+    }
+  }
+}
+
 }  // namespace
