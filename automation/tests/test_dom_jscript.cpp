@@ -17,15 +17,7 @@ protected:
     ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
     Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p|q)*><!ELEMENT p (#PCDATA|b)*>"
          "<!ELEMENT b (#PCDATA)><!ELEMENT q EMPTY>]><d><p>abc<b>x</b>def</p><!--c--><q/></d>");
-    host.Add(u"Log", [this](WORD flags, DISPPARAMS& params, VARIANT*) {
-      if (!(flags & DISPATCH_METHOD) || params.cArgs != 1) return DISP_E_MEMBERNOTFOUND;
-      VARIANT text;
-      VariantInit(&text);
-      VariantChangeType(&text, &params.rgvarg[0], VARIANT_ALPHABOOL, VT_BSTR);
-      log.emplace_back(pvToUtf8(std::u16string(pvBstrView(text.bstrVal))));
-      VariantClear(&text);
-      return S_OK;
-    });
+    pvAddLogMember(host, log);
     site.items[u"Host"] = &host;
     site.items[u"ActiveDocument"] = Document();
   }
@@ -34,21 +26,7 @@ protected:
     pvSetUserInterface(nullptr);
     DomFixture::TearDown();
   }
-  void Run(std::u16string_view text) {
-    PVComPtr<IActiveScript> engine;
-    ASSERT_EQ(CoCreateInstance(CLSID_JScript, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, engine.PutVoid()), S_OK);
-    PVComPtr<IActiveScriptParse> parse;
-    ASSERT_EQ(engine->QueryInterface(IID_IActiveScriptParse, parse.PutVoid()), S_OK);
-    ASSERT_EQ(parse->InitNew(), S_OK);
-    ASSERT_EQ(engine->SetScriptSite(&site), S_OK);
-    ASSERT_EQ(engine->AddNamedItem(u"Host", SCRIPTITEM_ISVISIBLE), S_OK);
-    ASSERT_EQ(engine->AddNamedItem(u"ActiveDocument", SCRIPTITEM_ISVISIBLE), S_OK);
-    ASSERT_EQ(engine->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-    EXPECT_EQ(parse->ParseScriptText(std::u16string(text).c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr),
-              S_OK);
-    parse.Reset();
-    engine->Close();
-  }
+  void Run(std::u16string_view text) { pvRunJScript(site, {u"Host", u"ActiveDocument"}, text); }
 
   PVHeadlessUserInterface ui{false};
   PVRecordingSite site;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/automation/pvcmdbarscriptargs.h"
 #include "cmdbars/automation/pvcmdbarscriptids.h"
 #include "cmdbars/automation/pvcmdbarscriptobj.h"
 
@@ -81,3 +82,14 @@ public:
 // pop-up as CommandBarPopup; edits and combo boxes (and no control) give
 // null with S_OK.
 HRESULT pvCommandBarControlOf(PVCBControl* control, PVCmdBarScriptHost& host, IDispatch** out);
+
+// FindControl of a bar or a bar set: the object of the first control of the
+// type and id the model finds; both flags booleans or left out.
+template <class Model>
+HRESULT pvFindCommandBarControl(const Model& model, PVCmdBarScriptHost& host, LONG type, LONG id,
+                                const VARIANT& visible, const VARIANT& recursive, IDispatch** control) {
+  const std::optional<bool> visibleOnly = pvOptionalBoolArg(visible);
+  const std::optional<bool> deep = pvOptionalBoolArg(recursive);
+  if (!visibleOnly || !deep) return E_INVALIDARG;
+  return pvCommandBarControlOf(model.FindControlOfType(type, id, *visibleOnly, *deep), host, control);
+}

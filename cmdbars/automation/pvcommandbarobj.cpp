@@ -75,10 +75,7 @@ HRESULT PVCommandBarObj::FindControl(LONG type, LONG id, VARIANT visible, VARIAN
   if (!control) return E_POINTER;
   *control = nullptr;
   if (IsDetached()) return E_FAIL;
-  const std::optional<bool> visibleOnly = pvOptionalBoolArg(visible);
-  const std::optional<bool> deep = pvOptionalBoolArg(recursive);
-  if (!visibleOnly || !deep) return E_INVALIDARG;
-  return pvCommandBarControlOf(GetModel()->FindControlOfType(type, id, *visibleOnly, *deep), Host(), control);
+  return pvFindCommandBarControl(*GetModel(), Host(), type, id, visible, recursive, control);
 }
 
 HRESULT PVCommandBarObj::get_BuiltIn(VARIANT_BOOL* builtIn) {

@@ -58,10 +58,7 @@ HRESULT PVCommandBarsObj::FindControl(LONG type, LONG id, VARIANT visible, VARIA
   if (!control) return E_POINTER;
   *control = nullptr;
   if (IsDetached()) return E_FAIL;
-  const std::optional<bool> visibleOnly = pvOptionalBoolArg(visible);
-  const std::optional<bool> deep = pvOptionalBoolArg(recursive);
-  if (!visibleOnly || !deep) return E_INVALIDARG;
-  return pvCommandBarControlOf(GetModel()->FindControlOfType(type, id, *visibleOnly, *deep), Host(), control);
+  return pvFindCommandBarControl(*GetModel(), Host(), type, id, visible, recursive, control);
 }
 
 HRESULT PVCommandBarsObj::get_count(LONG* count) {

@@ -47,15 +47,7 @@ protected:
     manager.PrepareSet(manager.GetApplicationSet());
     manager.ActivateSet(&manager.GetApplicationSet());
     ASSERT_EQ(pvCommandBarsOf(manager.GetApplicationSet(), host, bars.Put()), S_OK);
-    log.Add(u"Log", [this](WORD flags, DISPPARAMS& params, VARIANT*) {
-      if (!(flags & DISPATCH_METHOD) || params.cArgs != 1) return DISP_E_MEMBERNOTFOUND;
-      VARIANT text;
-      VariantInit(&text);
-      VariantChangeType(&text, &params.rgvarg[0], VARIANT_ALPHABOOL, VT_BSTR);
-      lines.emplace_back(pvToUtf8(std::u16string(pvBstrView(text.bstrVal))));
-      VariantClear(&text);
-      return S_OK;
-    });
+    pvAddLogMember(log, lines);
     site.items[u"Host"] = &log;
     site.items[u"CommandBars"] = bars.Get();
   }
@@ -66,20 +58,7 @@ protected:
     pvSetUserInterface(nullptr);
     PVAutomationTestRegistry::TearDown();
   }
-  void Run(std::u16string_view text) {
-    PVComPtr<IActiveScript> engine;
-    ASSERT_EQ(CoCreateInstance(CLSID_JScript, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, engine.PutVoid()), S_OK);
-    PVComPtr<IActiveScriptParse> parse;
-    ASSERT_EQ(engine->QueryInterface(IID_IActiveScriptParse, parse.PutVoid()), S_OK);
-    ASSERT_EQ(parse->InitNew(), S_OK);
-    ASSERT_EQ(engine->SetScriptSite(&site), S_OK);
-    for (const char16_t* item : {u"Host", u"CommandBars"}) ASSERT_EQ(engine->AddNamedItem(item, SCRIPTITEM_ISVISIBLE), S_OK);
-    ASSERT_EQ(engine->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-    EXPECT_EQ(parse->ParseScriptText(std::u16string(text).c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr),
-              S_OK);
-    parse.Reset();
-    engine->Close();
-  }
+  void Run(std::u16string_view text) { pvRunJScript(site, {u"Host", u"CommandBars"}, text); }
 
   PVHeadlessUserInterface ui{false};
   PVCmdBarMgr manager;

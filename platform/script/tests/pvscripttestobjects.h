@@ -9,6 +9,7 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvactivescript.h"
 #include "platform/script/pvscriptengines.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 #include "base/pvrc/pvrc.h"
@@ -138,6 +139,36 @@ protected:
   // Registrations are saved: the file is the test's own.
   PVRegistry registry_{::testing::TempDir() + "qn-script-registry-" + std::to_string(::getpid()) + ".dat"};
 };
+
+// A Log(text) member on the fake that adds its argument, as text, to the lines.
+inline void pvAddLogMember(PVFakeDispatch& object, std::vector<std::string>& lines) {
+  object.Add(u"Log", [&lines](WORD flags, DISPPARAMS& params, VARIANT*) {
+    if (!(flags & DISPATCH_METHOD) || params.cArgs != 1) return DISP_E_MEMBERNOTFOUND;
+    VARIANT text;
+    VariantInit(&text);
+    VariantChangeType(&text, &params.rgvarg[0], VARIANT_ALPHABOOL, VT_BSTR);
+    lines.emplace_back(pvToUtf8(std::u16string(pvBstrView(text.bstrVal))));
+    VariantClear(&text);
+    return S_OK;
+  });
+}
+
+// Runs the text in a new JScript engine over the site with the named items
+// (the site's own) added, expecting it to parse and run.
+inline void pvRunJScript(PVRecordingSite& site, std::initializer_list<const char16_t*> items, std::u16string_view text) {
+  PVComPtr<IActiveScript> engine;
+  ASSERT_EQ(CoCreateInstance(CLSID_JScript, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, engine.PutVoid()), S_OK);
+  PVComPtr<IActiveScriptParse> parse;
+  ASSERT_EQ(engine->QueryInterface(IID_IActiveScriptParse, parse.PutVoid()), S_OK);
+  ASSERT_EQ(parse->InitNew(), S_OK);
+  ASSERT_EQ(engine->SetScriptSite(&site), S_OK);
+  for (const char16_t* item : items) ASSERT_EQ(engine->AddNamedItem(item, SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(parse->ParseScriptText(std::u16string(text).c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr),
+            S_OK);
+  parse.Reset();
+  engine->Close();
+}
 
 inline VARIANT pvTestString(std::u16string_view text) {
   VARIANT v;

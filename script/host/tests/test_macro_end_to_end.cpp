@@ -121,6 +121,19 @@ protected:
     editor_->SetSelection(PVCaretPos(PVSpan(paragraph->ChildAt(0), 1, 1), editor_.get(), false));
     before_ = edtest::written(*editor_->GetDocument());
   }
+  // The DocBook XML 4.5 fixture in place of the small document, as the
+  // open, active document; with a document-type macros file when named.
+  void OpenDocBook(const std::string& macroFile = {}) {
+    link_->object->SetDetached(true);
+    link_->object->Disconnect();
+    link_->object->Release();
+    engine_->RemoveDocumentTarget(editor_.get());
+    editor_ = std::make_unique<PVDocEditor>();
+    edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
+    if (!macroFile.empty()) editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(macroFile);
+    Attach();
+    before_ = edtest::written(*editor_->GetDocument());
+  }
   void TearDown() override {
     gActiveEditor = nullptr;
     host_.site = nullptr;
@@ -174,15 +187,7 @@ TEST_F(MacroEndToEndTest, AJScriptMacroRunsFromTheMacroCommandAsOneUndoStep) {
 // order of an opening, the second as one undo step of the document.
 TEST_F(MacroEndToEndTest, DocumentTypeEventMacrosRunInVBScript) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  link_->object->SetDetached(true);
-  link_->object->Disconnect();
-  link_->object->Release();
-  engine_->RemoveDocumentTarget(editor_.get());
-  editor_ = std::make_unique<PVDocEditor>();
-  edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
-  editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(edtest::testData("macros/docbook/docbook.mcr"));
-  Attach();
-  before_ = edtest::written(*editor_->GetDocument());
+  OpenDocBook(edtest::testData("macros/docbook/docbook.mcr"));
 
   PVEngineMacros& macros = engine_->GetMacros();
   ASSERT_TRUE(macros.LoadDocMacroSet(editor_.get()));
@@ -201,14 +206,7 @@ TEST_F(MacroEndToEndTest, DocumentTypeEventMacrosRunInVBScript) {
 // its attribute; one undo removes both.
 TEST_F(MacroEndToEndTest, AVBScriptMacroOverTheDocumentAndTheSelectionIsOneUndoStep) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  link_->object->SetDetached(true);
-  link_->object->Disconnect();
-  link_->object->Release();
-  engine_->RemoveDocumentTarget(editor_.get());
-  editor_ = std::make_unique<PVDocEditor>();
-  edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
-  Attach();
-  before_ = edtest::written(*editor_->GetDocument());
+  OpenDocBook();
   const std::string file = dir_ + "/docbook.mcr";
   std::ofstream(file) << "<?xml version=\"1.0\"?>\r\n<MACROS>\n"
                          "<MACRO name=\"Stress\" lang=\"VBScript\"><![CDATA[\r\n"
