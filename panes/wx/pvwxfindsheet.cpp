@@ -1,6 +1,7 @@
 #include "panes/wx/pvwxfindsheet.h"
 
 #include "base/core/pvmessages.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -87,6 +88,11 @@ PVWxFindSheet::PVWxFindSheet(wxWindow* parent, PVFindReplacePane& pane, Dispatch
   SetSizer(top);
   BindEvents();
   ShowState();
+  if (gEngine) gEngine->AddModelessWindow(this);
+}
+
+PVWxFindSheet::~PVWxFindSheet() {
+  if (gEngine) gEngine->RemoveModelessWindow(this);
 }
 
 wxWindow* PVWxFindSheet::MakePage(Pane::Page page) {

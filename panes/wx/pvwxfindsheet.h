@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/pvmodelesswindows.h"
 #include "panes/find/pvfindreplacepane.h"
 
 #include <wx/dialog.h>
@@ -18,12 +19,14 @@ class wxSizer;
 // window with the text, element and entity pages, the constraint box, the
 // option boxes in a section that the expand button shows or hides, Help
 // and Close. It turns the user's input into calls of the pane and shows the
-// pane's state again after each.
-class PVWxFindSheet : public wxDialog {
+// pane's state again after each. While a modal dialog or box runs the
+// sheet takes no input.
+class PVWxFindSheet : public wxDialog, private PVModelessWindow {
 public:
   using Dispatch = std::function<void(const PVFindReplacePane::Command&)>;
 
   PVWxFindSheet(wxWindow* parent, PVFindReplacePane& pane, Dispatch dispatch);
+  ~PVWxFindSheet() override;
 
   // Shows the pane's state: lists, texts, enabling, the expanded section.
   void ShowState();
@@ -43,6 +46,7 @@ private:
   void ShowPage(PVFindReplacePane::Page page);
   void FillCombo(wxComboBox& combo, const std::vector<std::u16string>& entries);
   void OnPress(PVFindReplacePane::Button button);
+  void EnableModeless(bool enable) override { Enable(enable); }
 
   PVFindReplacePane& pane_;
   Dispatch dispatch_;

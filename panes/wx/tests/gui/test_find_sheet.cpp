@@ -1,3 +1,4 @@
+#include "engine/host/pvenginebase.h"
 #include "panes/find/pvfindreplacepane.h"
 #include "panes/wx/pvwxfindsheet.h"
 #include "platform/guitest/pvguitest.h"
@@ -49,6 +50,7 @@ protected:
   wxWindow* Control(int id) { return faceView->GetSheet()->FindWindow(id); }
   bool Shown(int id) { return Control(id) && Control(id)->IsShown(); }
 
+  PVEngineBase engine{nullptr};
   wxFrame* owner = nullptr;
   std::unique_ptr<Pane> pane;
   PVWxFindFace* faceView = nullptr;
@@ -103,6 +105,17 @@ TEST_F(FindSheetTest, TypingEnablesTheButtonsAndFindSendsTheCommand) {
   EXPECT_EQ(find->GetCount(), 1u);
   EXPECT_EQ(find->GetString(0), "alpha");
   EXPECT_EQ(pane->GetFindText(), u"alpha");
+}
+
+TEST_F(FindSheetTest, TheSheetTakesNoInputWhileAModalStateRuns) {
+  PVWxFindSheet* sheet = faceView->GetSheet();
+  engine.DisableModelessWindows();
+  engine.DisableModelessWindows();
+  EXPECT_FALSE(sheet->IsEnabled());
+  engine.EnableModelessWindows();
+  EXPECT_FALSE(sheet->IsEnabled());
+  engine.EnableModelessWindows();
+  EXPECT_TRUE(sheet->IsEnabled());
 }
 
 }  // namespace
