@@ -64,6 +64,8 @@ public:
   virtual void ShowValidity(bool /*valid*/, PVInt32 /*value*/) {}
   // The label colour settings changed: take them again.
   virtual void UpdateLabelColours() {}
+  // A macro recording starts: the next click while recording beeps first.
+  virtual void OnMacroRecordingStarted() {}
 
   // Caret geometry, for the caret steps that follow the screen. A display
   // without a layout answers false to every question.

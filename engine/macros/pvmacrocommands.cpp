@@ -12,6 +12,7 @@
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditordisplay.h"
 #include "engine/macrorun/pvrunmacrooperation.h"
 #include "engine/macros/pvmacrodialogs.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -37,6 +38,12 @@ PVOperation* notAvailable(const PVWChar* internalName) {
   std::u16string text;
   pvErrorBox(pvFormatMessageString(text, kMsgNotAvailable, internalName).c_str());
   return pvHandledOperation();
+}
+
+// The displays' click warnings start again with the beep.
+void noteRecordingStarted(PVDocEditor& editor) {
+  for (PVEditorDisplay* display : {editor.GetMainDisplay(), editor.GetSecondDisplay()})
+    if (display) display->OnMacroRecordingStarted();
 }
 
 }  // namespace
@@ -80,9 +87,14 @@ void PVEngineServices::ToggleMacroRecording() {
   // Open typing runs become their statements before the recording changes;
   // the command comes from the application, past the editors.
   if (gActiveEditor) gActiveEditor->EndTypingRun();
-  for (int i = 0; i < GetDocumentTargetCount(); ++i)
-    if (auto* editor = dynamic_cast<PVDocEditor*>(GetDocumentTarget(i))) editor->EndTypingRun();
-  if (!recording.IsRecordingOn()) {
+  const bool starting = !recording.IsRecordingOn();
+  for (int i = 0; i < GetDocumentTargetCount(); ++i) {
+    auto* editor = dynamic_cast<PVDocEditor*>(GetDocumentTarget(i));
+    if (!editor) continue;
+    editor->EndTypingRun();
+    if (starting) noteRecordingStarted(*editor);
+  }
+  if (starting) {
     recording.StartRecording();
     SetStatusText(pvLoadMessage(kMsgRecordingMacro));
   } else {

@@ -66,12 +66,7 @@ void PVDisplayWindow::HandleInputEvent(const PVInputEvent& event) {
     case kInputLeftButton:
       mouse = true;
       if (IsRecordingMacro()) {
-        if (!event.IsPress()) break;
-        if (recordingClickShown_)
-          ShowInfoMessage(kMessageRecordingClick);
-        else
-          Beep();
-        recordingClickShown_ = !recordingClickShown_;
+        if (event.IsPress()) WarnClickWhileRecording(kMessageRecordingClick);
       } else if (event.IsPress()) {
         if (UsesSimpleClicks())
           OnSimpleClick(event.x, event.y);
@@ -95,6 +90,14 @@ void PVDisplayWindow::HandleInputEvent(const PVInputEvent& event) {
     default: break;
   }
   if (mouse) dragPrevious_ = dragCurrent_;
+}
+
+void PVDisplayWindow::WarnClickWhileRecording(PVUInt32 message) {
+  if (recordingClickShown_)
+    ShowInfoMessage(message);
+  else
+    Beep();
+  recordingClickShown_ = !recordingClickShown_;
 }
 
 void PVDisplayWindow::SetCursorById(PVInt32 id) {

@@ -40,6 +40,7 @@ enum PVCaretOp : PVInt32 {
 // Commands a display posts to itself.
 inline constexpr PVInt32 kCmdRunEventMacro = 341;
 inline constexpr PVUInt32 kMessageRecordingClick = 5100;
+inline constexpr PVUInt32 kMessageRecordingContextMenu = 5052;
 
 // The scrolling surface on which a document is drawn: the scroll origin and
 // the scroll model, the selection rectangles with the caret state, the
@@ -78,7 +79,10 @@ public:
   // Runs the command bound to a key; false when nothing runs it.
   virtual bool RunKeyCommand(const PVInputEvent& /*event*/) { return false; }
   virtual bool IsRecordingMacro() const { return false; }
-  // The alternate beep and message of a click while a macro is recorded.
+  // While a macro is recorded a click only warns: the first beeps, the next
+  // shows the message, and so on; a new recording starts with the beep.
+  void WarnClickWhileRecording(PVUInt32 message);
+  void ResetRecordingNotice() { recordingClickShown_ = false; }
   virtual void Beep() {}
   virtual void ShowInfoMessage(PVUInt32 /*number*/) {}
   virtual void RunPostedCommand(const PVPostedCommand& /*command*/) {}

@@ -1,15 +1,19 @@
 #include "layout/display/pvdocdisplay.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/caret/pvselectoperations.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "platform/ui/pvmessageboxes.h"
 #include "style/pvcolortable.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/formats/pvformatrecords.h"
 #include "engine/tables/pveditortablequeries.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/host/pventitydocument.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "commands/pvtableresize.h"
@@ -744,6 +748,12 @@ bool PVDocDisplay::Dispatch(PVInt32 command, const PVInputEvent* event) {
 }
 
 bool PVDocDisplay::RunKeyCommand(const PVInputEvent& event) { return Dispatch(event.command, &event); }
+
+bool PVDocDisplay::IsRecordingMacro() const { return gEngine && gEngine->GetMacroRecording().IsRecordingMacro(); }
+
+void PVDocDisplay::Beep() { pvBeep(); }
+
+void PVDocDisplay::ShowInfoMessage(PVUInt32 number) { pvInfoBox(pvLoadMessage(number)); }
 
 void PVDocDisplay::OnCharacter(const PVInputEvent& event) {
   if (event.IsPress() && event.command == kTypedCharacter) Dispatch(PVCommand::kTypedCharacter, &event);

@@ -164,6 +164,10 @@ public:
   void OnCaretTimer() override;
   void SetActive(bool active) override;
   bool RunKeyCommand(const PVInputEvent& event) override;
+  bool IsRecordingMacro() const override;
+  void Beep() override;
+  void ShowInfoMessage(PVUInt32 number) override;
+  void OnMacroRecordingStarted() override { ResetRecordingNotice(); }
   void OnCharacter(const PVInputEvent& event) override;
   bool UsesSimpleClicks() const override { return false; }
   std::unique_ptr<PVMouseTracker> CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) override;

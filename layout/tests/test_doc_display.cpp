@@ -4,12 +4,15 @@
 #include "displaytestsupport.h"
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
+#include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvimagesource.h"
 #include "engine/formats/pvimageloader.h"
 #include "engine/formats/pvformatrecords.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/macros/pvmacrorecording.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "layout/display/pvdocdisplay.h"
@@ -204,6 +207,39 @@ TEST_F(DocDisplayFixture, DragSelectsTextAndDoubleClickDragSelectsWords) {
   display->OnDragRelease(x + 20, y + 2);
   EXPECT_EQ(editor.GetSelection()->GetStart(), 0u);
   EXPECT_EQ(editor.GetSelection()->GetEnd(), 7u);
+}
+
+// A recorded macro cannot replay the mouse: while recording, a press in the
+// view moves nothing and warns, a beep and the message by turns.
+TEST_F(DocDisplayFixture, WhileAMacroIsRecordedClicksOnlyWarn) {
+  PVEngineBase engine{nullptr};
+  engine.GetMacroRecording().StartRecording();
+  const auto [x, y] = TextAt("Styling");
+  const auto pressIn = [&, x = x, y = y] {
+    PVInputEvent press;
+    press.kind = kInputLeftButton;
+    press.SetModifier(PVInputEvent::kPress, true);
+    press.clickCount = 1;
+    press.x = x + 1, press.y = y + 2;
+    display->HandleInputEvent(press);
+  };
+  pressIn();
+  EXPECT_FALSE(display->IsTracking());
+  EXPECT_TRUE(ui.Shown().empty());  // the beep
+  pressIn();
+  ASSERT_EQ(ui.Shown().size(), 1u);
+  EXPECT_EQ(ui.Shown()[0].text, pvLoadMessage(kMessageRecordingClick));
+
+  display->OnMacroRecordingStarted();  // a new recording beeps first again
+  pressIn();
+  EXPECT_EQ(ui.Shown().size(), 1u);
+  display->WarnClickWhileRecording(kMessageRecordingContextMenu);  // the right button takes its turn
+  EXPECT_EQ(ui.Shown().size(), 2u);
+
+  engine.GetMacroRecording().StopRecording();
+  pressIn();
+  EXPECT_TRUE(display->IsTracking());
+  display->OnDragRelease(x + 1, y + 2);
 }
 
 // A word drag that leaves the anchor's node keeps whole words at both ends,

@@ -135,6 +135,8 @@ void PVWxDisplayPane::MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const 
     // From the keyboard the menu opens at the caret.
     wxPoint at = event.GetPosition() == wxDefaultPosition ? wxDefaultPosition
                                                           : window_->ScreenToClient(event.GetPosition());
+    if (at != wxDefaultPosition && display_->IsRecordingMacro())
+      return display_->WarnClickWhileRecording(kMessageRecordingContextMenu);
     if (at == wxDefaultPosition && !display_->GetSelectionRects().empty()) {
       const PVDocRect& caret = display_->GetSelectionRects().front();
       at = wxPoint(caret.left - display_->GetScrollX(), caret.top + caret.height - display_->GetScrollY());
