@@ -94,9 +94,11 @@ std::vector<std::u16string> pvProgramArguments(std::u16string_view command, std:
     const std::size_t at = FindPlaceholder(words[i], length);
     if (at == std::u16string::npos) continue;
     words[i].replace(at, length, file);
+    if (words[i].empty()) words.erase(words.begin() + std::ptrdiff_t(i));
     return words;
   }
-  words.emplace_back(file);
+  // Started without a file, the program gets no empty argument in its place.
+  if (!file.empty()) words.emplace_back(file);
   return words;
 }
 

@@ -27,7 +27,7 @@ int pvRunProgram(const PVWChar* file, const PVWChar* program);
 int pvOpenWithProgram(const PVWChar* file, const PVWChar* command);
 
 // The argument vector of a configured command for the file (empty when the
-// command names no program).
+// command names no program); an empty file adds no argument.
 std::vector<std::u16string> pvProgramArguments(std::u16string_view command, std::u16string_view file);
 // Whether the desktop would run the file rather than open it: an executable
 // regular file, a desktop entry or an executable image of the other system.

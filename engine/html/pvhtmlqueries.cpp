@@ -1,5 +1,6 @@
 #include "engine/html/pvhtmlqueries.h"
 
+#include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 
 #include "base/encoding/pvqname.h"
@@ -77,6 +78,17 @@ PVInt16 pvPageElementId(const PVDocEditor& editor, std::u16string_view lowerName
 
 bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
   return pvEqualNoCase(elementName(document, node), name);
+}
+
+PVNode* pvSelectedNodeOrContainer(const PVDocEditor& editor) {
+  const PVCaretPos* selection = editor.GetSelection();
+  if (!selection) return nullptr;
+  PVNode* container = selection->GetContainer();
+  if (selection->GetEnd() == selection->GetStart() + 1)
+    if (PVNode* node = container->FirstChildAtOrAfter(selection->GetStart());
+        node && node->GetAnchor() == selection->GetStart())
+      return node;
+  return container;
 }
 
 PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name) {

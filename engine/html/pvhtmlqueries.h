@@ -21,6 +21,9 @@ class PVDocEditor;
 PVInt16 pvPageElementId(const PVDocEditor& editor, std::u16string_view lowerName);
 // An element whose type has the name (case ignored).
 bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name);
+// The node the selection covers when it covers exactly one, else the
+// selection's container; null without a selection.
+PVNode* pvSelectedNodeOrContainer(const PVDocEditor& editor);
 
 // The ids of the inline elements A, IMG, BR, NOBR, WBR, EM, STRONG, CODE,
 // SAMP, KBD, VAR, CITE, DFN, BLINK, TT, B, I, U, FONT, SUB, SUP that the

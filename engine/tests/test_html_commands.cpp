@@ -5,7 +5,11 @@
 #include "base/pvrc/pvrc.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
+#include "base/core/pvmessages.h"
+#include "editor_test_support.h"
+#include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/formats/pvimageloader.h"
 #include "engine/host/pvengine.h"
 #include "engine/html/pvhtmlcommands.h"
 #include "engine/tests/engine_startup_fixture.h"
@@ -15,6 +19,9 @@
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -58,6 +65,30 @@ public:
     return true;
   }
   std::vector<std::vector<std::string>> launched;
+};
+
+// Answers the file chooser with the next of its answers (none: cancelled)
+// and keeps the titles it was asked with.
+class ChoosingUi : public PVHeadlessUserInterface {
+public:
+  ChoosingUi() : PVHeadlessUserInterface(false) {}
+  std::optional<std::u16string> ChooseFile(std::u16string_view title, std::u16string_view) override {
+    titles.emplace_back(title);
+    if (answers.empty()) return std::nullopt;
+    std::optional<std::u16string> answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+  std::vector<std::optional<std::u16string>> answers;
+  std::vector<std::u16string> titles;
+};
+
+// Pictures whose file name says "anim" hold more than one image.
+class AnimationLoader : public PVImageLoader {
+public:
+  std::unique_ptr<PVImage> Load(const std::u16string& fileName) override {
+    return std::make_unique<PVImage>(1, 1, fileName.find(u"anim") != std::u16string::npos);
+  }
 };
 
 class HtmlCommands : public EngineStartupTest {
@@ -140,6 +171,60 @@ TEST_F(HtmlCommands, TheAssetViewerGetsTheRootPageAsOneArgument) {
   EXPECT_TRUE(Send(20807));
   ASSERT_EQ(launcher_.launched.size(), 2u);
   EXPECT_EQ(launcher_.launched[1], (std::vector<std::string>{"/usr/bin/browser", "file:///srv/assets/root.htm"}));
+}
+
+TEST_F(HtmlCommands, TheImageEditorOpensThePictureUnderTheCaretAskingOnceForEachEditor) {
+  const std::string folder = dir_ + "/page";
+  std::filesystem::create_directories(folder);
+  for (const char* picture : {"still.gif", "anim.gif"}) std::ofstream(folder + "/" + picture) << "GIF89a";
+  std::ofstream(folder + "/page.html")
+      << "<?xml version=\"1.0\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+         "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+         "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+         "<body><p><img src=\"still.gif\" alt=\"s\"/><img src=\"anim.gif\" alt=\"a\"/>text</p></body></html>";
+  auto& page = editors_.emplace_back(std::make_unique<PVDocEditor>());
+  edtest::open(*page, folder + "/page.html");
+  engine_->AddDocumentTarget(page.get());
+  gActiveEditor = page.get();
+  PVNode* paragraph = edtest::find(*page->GetDocument(), u"p");
+  const auto selectChild = [&](PVUInt32 index) {
+    page->SetSelection(PVCaretPos(PVSpan(paragraph, index, index + 1), page.get(), false));
+  };
+  AnimationLoader loader;
+  pvSetImageLoader(&loader);
+  ChoosingUi ui;
+  ui.answers = {u"/opt/Image Tools/edit", u"/usr/bin/animator"};
+  pvSetUserInterface(&ui);
+
+  selectChild(0);
+  EXPECT_TRUE(Send(203));
+  selectChild(1);
+  EXPECT_TRUE(Send(203));
+  selectChild(0);
+  EXPECT_TRUE(Send(203));
+  page->SetSelection(PVCaretPos(PVSpan(paragraph, 2, 2), page.get(), false));  // in the text: no picture
+  EXPECT_TRUE(Send(203));
+  pvSetImageLoader(nullptr);
+
+  EXPECT_EQ(ui.titles, (std::vector<std::u16string>{pvLoadMessage(4170), pvLoadMessage(4171)}))
+      << "each editor asked for once";
+  const std::string still = folder + "/still.gif", anim = folder + "/anim.gif";
+  EXPECT_EQ(launcher_.launched, (std::vector<std::vector<std::string>>{{"/opt/Image Tools/edit", still},
+                                                                      {"/usr/bin/animator", anim},
+                                                                      {"/opt/Image Tools/edit", still},
+                                                                      {"/opt/Image Tools/edit"}}));
+  EXPECT_EQ(pvSettings().default_image_editor, u"\"/opt/Image Tools/edit\"") << "kept as a command";
+}
+
+TEST_F(HtmlCommands, TheThumbnailBrowserStartsWithoutAFileOnceChosen) {
+  ChoosingUi ui;
+  ui.answers = {std::nullopt, u"/usr/bin/thumbs"};
+  pvSetUserInterface(&ui);
+  EXPECT_TRUE(Send(204));
+  EXPECT_TRUE(launcher_.launched.empty()) << "cancelled";
+  EXPECT_TRUE(Send(204));
+  EXPECT_EQ(ui.titles, (std::vector<std::u16string>(2, pvLoadMessage(4169))));
+  EXPECT_EQ(launcher_.launched, (std::vector<std::vector<std::string>>{{"/usr/bin/thumbs"}}));
 }
 
 }  // namespace

@@ -30,17 +30,6 @@ std::u16string attributeOf(PVDocEditor& editor, const PVNode* node, const char16
 }
 
 // The image the selection holds: the node it covers, else its container.
-PVNode* selectedNode(PVDocEditor& editor) {
-  const PVCaretPos* selection = editor.GetSelection();
-  if (!selection) return nullptr;
-  PVNode* container = selection->GetContainer();
-  if (selection->GetEnd() == selection->GetStart() + 1)
-    if (PVNode* node = container->FirstChildAtOrAfter(selection->GetStart());
-        node && node->GetAnchor() == selection->GetStart())
-      return node;
-  return container;
-}
-
 std::u16string decimal(PVUInt16 value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
@@ -71,7 +60,7 @@ const char16_t* PVImageDialog::TemplateName() const {
 void PVImageDialog::Fill(PVDocEditor* editor) {
   values_ = PVImageValues{};
   values_.border = u"0";
-  PVNode* image = editor ? selectedNode(*editor) : nullptr;
+  PVNode* image = editor ? pvSelectedNodeOrContainer(*editor) : nullptr;
   if (!image || !pvIsHtmlElementNamed(*editor->GetDocument(), image, u"img")) return;
   values_.source = editor->GetImageSource(image).value_or(attributeOf(*editor, image, u"SRC"));
   values_.alternative = attributeOf(*editor, image, u"ALT");
