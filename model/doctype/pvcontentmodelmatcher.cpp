@@ -131,8 +131,9 @@ PVInt32 PVContentModelMatcher::Step(PVInt32 state, PVInt16 id) {
 // element and all of them may be left out, the group ends and the parent
 // model goes on from the state after it.
 PVInt32 PVContentModelMatcher::TryMembers(PVInt16 id) {
-  Alternatives& top = stack_.back();
-  for (std::size_t i = 0; i < top.members.size(); ++i) {
+  // Each failed try puts back a copy of the stack: no reference into it
+  // outlives one round.
+  for (std::size_t i = 0; i < stack_.back().members.size(); ++i) {
     Stack saved = stack_;
     const PVInt32 member = stack_.back().members[i];
     stack_.back().members.erase(stack_.back().members.begin() + std::ptrdiff_t(i));

@@ -97,6 +97,32 @@ TEST_F(ValidatorTest, MatcherFollowsSequencesChoicesAndOccurrences) {
   EXPECT_TRUE(empty.IsFailed());
 }
 
+TEST_F(ValidatorTest, MatcherTakesTheMembersOfAnAndGroupInAnyOrder) {
+  const std::string text =
+      "<!DOCTYPE memo [<!ELEMENT memo - - ((to & from & date?), body)>"
+      "<!ELEMENT (to, from, date, body) - - (#PCDATA)>]><memo><to>t</to><from>f</from><body>b</body></memo>";
+  PVByteStream stream;
+  stream.WriteArray(text.data(), text.size());
+  PVDocBuilder builder;
+  ASSERT_TRUE(builder.ParseStream(&document, stream, u"memo.sgm"));
+  ASSERT_NE(document.GetDocType(), nullptr);
+  struct Case {
+    std::initializer_list<const char*> children;
+    PVInt32 result;
+  } cases[] = {
+      {{"to", "from", "body"}, 1},
+      // Each member taken after the ones before it were tried and put back.
+      {{"date", "from", "to", "body"}, 1},
+      {{"from", "to", "date", "body"}, 1},
+      {{"to", "to"}, -1},
+      {{"from", "body"}, -1},
+  };
+  for (const Case& c : cases) {
+    PVContentModelMatcher matcher(Compiled(), nullptr, Id("memo"));
+    EXPECT_EQ(matcher.AdvanceList(Ids(c.children)), c.result) << c.children.size();
+  }
+}
+
 TEST_F(ValidatorTest, EnumerationMarksTheRequiredElement) {
   Load("<doc><title>t</title></doc>");
   PVContentModelMatcher matcher(Compiled(), nullptr, Id("doc"));

@@ -14,6 +14,7 @@
 #include "base/memory/pvheap.h"
 #include "base/memory/pvwcs.h"
 #include "parser/dtd/pventities.h"
+#include "platform/text/pvcase.h"
 
 #include <algorithm>
 #include <fstream>
@@ -60,7 +61,10 @@ std::u16string pvWellFormedDtdOf(const PVDocument& document, std::u16string_view
 }
 
 PVOpenDocBuilder::PVOpenDocBuilder(PVOpenQuestions& questions, std::u16string documentName)
-    : PVDocTypeBuilder(true), questions_(questions), documentName_(std::move(documentName)) {}
+    : PVOpenBuilder(questions, std::move(documentName), true) {}
+
+PVOpenHtmlBuilder::PVOpenHtmlBuilder(PVOpenQuestions& questions, std::u16string documentName)
+    : PVOpenBuilder(questions, std::move(documentName), false) {}
 
 std::u16string pvEnsureWellFormedDtd(std::u16string_view documentPath, std::u16string_view preferredDtd) {
   if (!preferredDtd.empty()) return std::u16string(preferredDtd);
@@ -125,15 +129,17 @@ PVWChar* resolveOrStop(const std::function<PVWChar*()>& resolve) {
 
 }  // namespace
 
-PVWChar* PVOpenDocBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
-  PVWChar* name = resolveOrStop([&] { return PVDocTypeBuilder::ResolveExternalEntity(record, found); });
+template <class Base>
+PVWChar* PVOpenBuilder<Base>::ResolveExternalEntity(PVEntityDef* record, bool* found) {
+  PVWChar* name = resolveOrStop([&] { return Base::ResolveExternalEntity(record, found); });
   if (!isDocTypeRecord(record) || namesReadableFile(name)) return name;
   pvFree(name);
   if (found) *found = false;
   return AskForMissingDocType(*record);
 }
 
-PVWChar* PVOpenDocBuilder::AskForMissingDocType(PVEntityDef& record) {
+template <class Base>
+PVWChar* PVOpenBuilder<Base>::AskForMissingDocType(PVEntityDef& record) {
   using namespace pvrules;
   const PVDocTypeDecl decl{textOf(record.name), textOf(record.publicId), textOf(record.systemId)};
   const bool known = !decl.name.empty() || !decl.publicId.empty() || !decl.systemId.empty();
@@ -161,6 +167,18 @@ PVWChar* PVOpenDocBuilder::AskForMissingDocType(PVEntityDef& record) {
     default:
       sgmlFatalError(0, nullptr);
   }
+}
+
+template class PVOpenBuilder<PVDocTypeBuilder>;
+template class PVOpenBuilder<PVHtmlDocBuilder>;
+
+bool pvReadsAsHtmlPage(std::u16string_view path, std::u16string_view startOfText) {
+  const std::size_t dot = path.rfind(u'.');
+  if (dot == std::u16string_view::npos || path.find_first_of(u"/\\", dot) != std::u16string_view::npos) return false;
+  const std::u16string_view extension = path.substr(dot + 1);
+  if (!pvEqualNoCase(extension, u"htm") && !pvEqualNoCase(extension, u"html")) return false;
+  const std::size_t first = startOfText.find_first_not_of(u"\xFEFF \t\r\n");
+  return first == std::u16string_view::npos || !startOfText.substr(first).starts_with(u"<?xml");
 }
 
 PVWellFormedOpenBuilder::PVWellFormedOpenBuilder(std::u16string documentPath, std::u16string preferredDtd)

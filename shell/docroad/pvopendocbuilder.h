@@ -1,29 +1,27 @@
 #pragma once
 
+#include "engine/html/pvhtmldocbuilder.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvwellformedbuilder.h"
 
 #include <string>
+#include <string_view>
 
 class PVOpenQuestions;
 
-// The builder of documents the editor opens on the document-type road. The
-// first undeclared element shows the generation notice, whose third answer
-// stops the parse with code 203 so that the open retries in well-formed mode.
-// A DTD or schema that cannot be found is put to the author: browsing gives
-// the file to read; stopping ends the parse with code 201 (the stop option's
-// checkbox kept as the request flag); editing as well-formed ends it with
-// code 203, the open retrying in well-formed mode with a DTD of its own (the
-// one browsed for, when the checkbox asked for browsing).
-class PVOpenDocBuilder : public PVDocTypeBuilder {
+// What every builder of an open on the document-type road does: a DTD or
+// schema that cannot be found is put to the author. Browsing gives the file
+// to read; stopping ends the parse with code 201 (the stop option's checkbox
+// kept as the request flag); editing as well-formed ends it with code 203,
+// the open retrying in well-formed mode with a DTD of its own (the one
+// browsed for, when the checkbox asked for browsing).
+template <class Base>
+class PVOpenBuilder : public Base {
 public:
   static constexpr PVInt32 kRetryWellFormed = 203;
   static constexpr PVInt32 kStopped = 201;
   static constexpr PVInt32 kResolveFailed = 204;
 
-  PVOpenDocBuilder(PVOpenQuestions& questions, std::u16string documentName);
-
-  ElementId UnknownElement(const PVWChar* name) override;
   PVWChar* ResolveExternalEntity(PVEntityDef* record, bool* found) override;
 
   // The stop option's checkbox, when the author stopped the parse.
@@ -33,17 +31,46 @@ public:
   // The DTD browsed for with the well-formed choice; empty when none.
   const std::u16string& GetChosenDtd() const { return chosenDtd_; }
 
+protected:
+  template <class... BaseArgs>
+  PVOpenBuilder(PVOpenQuestions& questions, std::u16string documentName, BaseArgs... baseArgs)
+      : Base(baseArgs...), questions_(questions), documentName_(std::move(documentName)) {}
+
+  PVOpenQuestions& questions_;
+
 private:
   // The file of a missing DTD or schema, as the author's answer decides.
   PVWChar* AskForMissingDocType(PVEntityDef& record);
 
-  PVOpenQuestions& questions_;
   std::u16string documentName_;
-  bool noticeShown_ = false;
   bool requestFlag_ = false;
   bool choseWellFormed_ = false;
   std::u16string chosenDtd_;
 };
+
+// The builder of documents the editor opens on the document-type road. The
+// first undeclared element shows the generation notice, whose third answer
+// stops the parse with code 203 so that the open retries in well-formed mode.
+class PVOpenDocBuilder final : public PVOpenBuilder<PVDocTypeBuilder> {
+public:
+  PVOpenDocBuilder(PVOpenQuestions& questions, std::u16string documentName);
+
+  ElementId UnknownElement(const PVWChar* name) override;
+
+private:
+  bool noticeShown_ = false;
+};
+
+// The builder of HTML pages an open reads: repaired while they are read, an
+// undeclared name judged as the HTML builder does.
+class PVOpenHtmlBuilder final : public PVOpenBuilder<PVHtmlDocBuilder> {
+public:
+  PVOpenHtmlBuilder(PVOpenQuestions& questions, std::u16string documentName);
+};
+
+// Whether the open reads the file as an HTML page: an ".htm" or ".html"
+// file whose text is not XML.
+bool pvReadsAsHtmlPage(std::u16string_view path, std::u16string_view startOfText);
 
 // The builder of the well-formed road of an open: a DTD that cannot be found
 // is replaced by the document's well-formed DTD (pvEnsureWellFormedDtd), so

@@ -34,6 +34,7 @@
 #include "shell/docroad/pvrulesfiledlg.h"
 #include "shell/views/pvviewmodes.h"
 
+#include <fstream>
 #include <utility>
 
 namespace {
@@ -177,11 +178,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
     PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
     return builder.ParseStream(document.get(), stream, path_.c_str());
   };
-  if (wellFormed_) {
-    PVWellFormedOpenBuilder builder(path_, chosenDtd_);
-    complete = parse(builder);
-  } else {
-    PVOpenDocBuilder builder(questions_, pvGetFileNamePart(path_.c_str()));
+  const auto parseOnDocTypeRoad = [&](auto&& builder) {
     parse(builder);
     complete = builder.TreeComplete();
     requestFlag_ = builder.GetRequestFlag();
@@ -189,8 +186,31 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
       generateDtd_ = true;
       chosenDtd_ = builder.GetChosenDtd();
     }
+  };
+  const std::u16string name = pvGetFileNamePart(path_.c_str());
+  if (wellFormed_) {
+    PVWellFormedOpenBuilder builder(path_, chosenDtd_);
+    complete = parse(builder);
+  } else if (pvReadsAsHtmlPage(path_, StartOfText())) {
+    parseOnDocTypeRoad(PVOpenHtmlBuilder(questions_, name));
+  } else {
+    parseOnDocTypeRoad(PVOpenDocBuilder(questions_, name));
   }
   return document;
+}
+
+std::u16string PVOpenFileOp::StartOfText() const {
+  constexpr std::size_t kLength = 64;
+  if (GetCommandId() == kCmdOpenString) return input_.substr(0, kLength);
+  std::ifstream in(pvNativePath(path_), std::ios::binary);
+  char bytes[kLength * 2] = {};
+  in.read(bytes, sizeof bytes);
+  // Enough to tell an XML declaration, whatever the encoding: the zero
+  // bytes of a UTF-16 text are left out.
+  std::u16string text;
+  for (std::streamsize i = 0; i < in.gcount(); ++i)
+    if (bytes[i] != 0) text.push_back(static_cast<unsigned char>(bytes[i]));
+  return text;
 }
 
 bool PVOpenFileOp::AskForDocumentType() {

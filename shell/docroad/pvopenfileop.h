@@ -48,6 +48,8 @@ public:
 private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
   std::unique_ptr<PVDocument> LoadDocument(PVRules* rules, bool& complete);
+  // The first characters of what is opened, as far as they tell its kind.
+  std::u16string StartOfText() const;
   void OpenParsed(PVRules* givenRules);
   void HandToEditor(std::unique_ptr<PVDocument> document);
   // A document without DOCTYPE: true when the author edits it as well-formed,

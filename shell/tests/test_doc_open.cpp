@@ -1,3 +1,4 @@
+#include "base/memory/pvheap.h"
 #include "model/document/pvprologitems.h"
 #include "parser/catalogs/pvcatalog.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -140,6 +141,33 @@ TEST(DocTemplateTest, MatchesByTheFilterExtensionsAndFindsOpenDocumentsByExactPa
   for (const auto& c : cases)
     EXPECT_EQ(c.docTemplate->Match(c.path, open).confidence, c.expected) << pvToUtf8(c.path);
   EXPECT_EQ(listing.GetDefaultExtension(), u".XML");
+}
+
+// The element names of the document, in document order, one a line.
+std::string elementNames(PVDocument& document) {
+  std::string names;
+  PVNode* root = document.GetRoot();
+  for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
+    if (!node->IsElement()) continue;
+    PVWChar* name = document.GetElementName(node);
+    names += pvToUtf8(name ? name : u"?") + "\n";
+    pvFree(name);
+  }
+  return names;
+}
+
+TEST_F(OpenTest, AHandWrittenHtmlPageOpensWithItsStructureRepaired) {
+  if (!std::filesystem::exists("/usr/share/sgml/html/dtd/4.01/loose.dtd")) GTEST_SKIP() << "no HTML 4.01 DTD";
+  writeFile(Path("page.htm"), "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                              "<b>Hello</b> world<p>one<li>item\n");
+  PVDoc* doc = Open("page.htm");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(elementNames(*doc->GetEditor()->GetDocument()), "HTML\nHEAD\nTITLE\nBODY\nB\nP\nUL\nLI\n");
+
+  EXPECT_TRUE(pvReadsAsHtmlPage(u"/a/page.HTML", u"<!DOCTYPE HTML>"));
+  EXPECT_FALSE(pvReadsAsHtmlPage(u"/a/page.html", u"\uFEFF <?xml version=\"1.0\"?>")) << "XHTML";
+  EXPECT_FALSE(pvReadsAsHtmlPage(u"/a.htm/page", u"<HTML>"));
+  EXPECT_FALSE(pvReadsAsHtmlPage(u"/a/page.xml", u"<HTML>"));
 }
 
 }  // namespace
