@@ -9,12 +9,15 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
+#include "model/writer/pvservercode.h"
+#include "parser/dtd/pvsgmldecl.h"
 #include "parser/dtd/pvautomaton.h"
 #include "parser/input/pvinput.h"
 #include "parser/input/pvreport.h"
 #include "parser/instance/pvattrspec.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "platform/text/pvcase.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <memory>
@@ -82,6 +85,7 @@ PVHtmlDocBuilder::PVHtmlDocBuilder(bool fragment) : PVDocTypeBuilder(false), fra
 
 void PVHtmlDocBuilder::InitParser() {
   PVDocTypeBuilder::InitParser();
+  serverBlock_.reset();
   ids_.fill(kUnknownId);
   seen_.fill(false);
   inlineIds_.clear();
@@ -264,4 +268,24 @@ void PVHtmlDocBuilder::StartElement(ElementId element, AttrSpecList* attributes,
     if (Is(element, Name(name))) seen_[name] = true;
   }
   PVDocTypeBuilder::StartElement(element, attributes, implied);
+}
+
+PVInt32 PVHtmlDocBuilder::PollInput() {
+  if (serverBlock_ || peekChar() != u'<' || peekAhead(1) != u'%') return 0;
+  std::u16string block;
+  for (PVInt32 c = getChar(); c >= 0; c = getChar()) {
+    pvAppendUtf16(block, char32_t(c));
+    if (block.size() > 3 && block.ends_with(u"%>")) break;
+  }
+  serverBlock_ = std::move(block);
+  // An empty instruction stands where the block was: its node takes the block.
+  unnextText(gDelims.pio + gDelims.pic);
+  return 0;
+}
+
+void PVHtmlDocBuilder::ProcessingInstruction(const PVWChar* text) {
+  if (!serverBlock_) return PVDocTypeBuilder::ProcessingInstruction(text);
+  const std::u16string instruction = std::u16string(kServerCodeTarget) + u" " + *serverBlock_;
+  serverBlock_.reset();
+  PVDocTypeBuilder::ProcessingInstruction(instruction.c_str());
 }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The builder of HTML pages: it answers the parser's placement questions the
@@ -30,6 +32,11 @@ public:
   // list (elements_to_discard and the built-in ones) is dropped, its tags
   // reported as warning 109; any other name ends the import (fatal error 204).
   ElementId UnknownElement(const PVWChar* name) override;
+  // Server code ("<%" to "%>", or to the end of the input) is taken out of
+  // the input and kept as an instruction with the target ASP holding the
+  // whole block, which the page is written back with.
+  PVInt32 PollInput() override;
+  void ProcessingInstruction(const PVWChar* text) override;
 
   // Set whenever a page's markup had to be changed to be read: an
   // undeclared name was dropped or mapped. The open marks the page modified.
@@ -67,4 +74,5 @@ private:
   bool markupChanged_ = false;
   bool probing_ = false;
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
+  std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
 };

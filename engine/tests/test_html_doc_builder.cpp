@@ -139,6 +139,27 @@ TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
   EXPECT_EQ(std::u16string_view(value), u"x");
 }
 
+TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
+  struct Case {
+    const char* markup;
+    std::vector<std::string> blocks;  // as written back
+  } cases[] = {
+      {"<p>a<% If x > 1 Then %>b<%= y %></p>", {"<% If x > 1 Then %>", "<%= y %>"}},
+      // Unterminated: the block runs to the end of the input.
+      {"<p>a<% Response.Write(\"<b>\")", {"<% Response.Write(\"<b>\")"}},
+      {"<p>1 <%%> 2</p>", {"<%%>"}},
+  };
+  for (const Case& c : cases) {
+    Paths(c.markup);
+    PVNode* root = document_->GetRoot();
+    std::size_t instructions = 0;
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) instructions += n->GetKind() == kKindPI;
+    EXPECT_EQ(instructions, c.blocks.size()) << c.markup;
+    const std::string written = edtest::written(*document_);
+    for (const std::string& block : c.blocks) EXPECT_NE(written.find(block), std::string::npos) << written;
+  }
+}
+
 }  // namespace
 
 #include "base/streams/pvfilestream.h"

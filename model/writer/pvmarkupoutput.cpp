@@ -1,4 +1,5 @@
 #include "model/writer/pvmarkupoutput.h"
+#include "model/writer/pvservercode.h"
 
 #include "base/encoding/pvcharrefs.h"
 #include "base/memory/pvheap.h"
@@ -349,8 +350,13 @@ void PVMarkupOutput::WriteCharRef(const PVNode* node) {
 }
 
 void PVMarkupOutput::WritePI(const PVNode* node) {
+  const std::u16string text = static_cast<const PVPINode*>(node)->GetInstructionText();
+  if (const std::u16string_view block = pvServerCodeBlock(text); !block.empty() && !IsXml()) {
+    WriteString(std::u16string(block));
+    return;
+  }
   WriteString(u"<?");
-  WriteString(static_cast<const PVPINode*>(node)->GetInstructionText());
+  WriteString(text);
   // The SGML reference syntax closes an instruction with ">" alone; an
   // instruction read as "<?x?>" keeps its "?" in its text.
   WriteString(IsXml() ? u"?>" : u">");

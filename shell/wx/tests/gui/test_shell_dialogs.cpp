@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/msgdlg.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +193,15 @@ TEST(ModalDialogs, EndAsCancelledSoTheirParentCanCloseAfterThem) {
   }
   EXPECT_TRUE(endedOne);
   EXPECT_FALSE(pvEndModalDialogs());
+
+  // A message box the toolkit runs itself ends the same way.
+  endedOne = false;
+  wxTheApp->CallAfter([&] { endedOne = pvEndModalDialogs(); });
+  {
+    wxMessageDialog box(frame, "Save it anyway?", "Quenta", wxYES_NO);
+    EXPECT_NE(box.ShowModal(), wxID_YES);
+  }
+  EXPECT_TRUE(endedOne);
   frame->Destroy();
   pvguitest::PumpEvents();
 }
