@@ -1,5 +1,6 @@
 #include "model/writer/pvmarkupoutput.h"
 #include "model/writer/pvservercode.h"
+#include "model/document/pvdocumentfile.h"
 
 #include "base/encoding/pvcharrefs.h"
 #include "base/memory/pvheap.h"
@@ -138,7 +139,7 @@ void PVMarkupOutput::WriteTextEscaped(const PVWChar* text, std::size_t count,
 // cannot carry, closes the section for a moment so the text reads back
 // unchanged.
 void PVMarkupOutput::WriteCDataText(const PVWChar* text, std::size_t count) {
-  const PVInt32 code = document_ ? document_->GetOutputEncoding() : PVTextEncoder::kUtf8;
+  const PVInt32 code = OutputEncoding();
   std::size_t from = 0;
   for (std::size_t i = 0; i < count;) {
     std::size_t units;
@@ -175,9 +176,18 @@ bool PVMarkupOutput::NeedsEscaping(const PVNode* node) const {
   }
 }
 
+PVInt32 PVMarkupOutput::OutputEncoding() const {
+  if (!document_) return PVTextEncoder::kUtf8;
+  const PVInt32 code = document_->GetOutputEncoding();
+  // The parser reads the markup of a document whose encoding is not chosen
+  // yet as the file will be written: saving settles such a document on UTF-8.
+  // Character references in its place would be data, also for white space.
+  return parserInput_ && !pvDeclaredEncodingName(code) ? PVInt32(PVTextEncoder::kUtf8) : code;
+}
+
 void PVMarkupOutput::WriteCharData(const PVNode* node, const PVWChar* text, std::size_t count) {
   if (NeedsEscaping(node)) {
-    WriteTextEscaped(text, count, document_ ? document_->GetOutputEncoding() : 0);
+    WriteTextEscaped(text, count, OutputEncoding());
     return;
   }
   const bool wrapped = !parserInput_ && (node->GetKind() == kKindMarkedSection ||
@@ -234,7 +244,7 @@ void PVMarkupOutput::WriteTagName(PVElement& element, const PVWChar* startText,
   WriteString(startText);
   PVAttrTextOptions options;
   options.xml = IsXml();
-  options.encodingCode = document_ ? document_->GetOutputEncoding() : PVTextEncoder::kUtf8;
+  options.encodingCode = OutputEncoding();
   const std::u16string attrs = pvStartTagAttrText(element, DocType(), options);
   if (attrs.empty()) return;
   WriteString(u" ");

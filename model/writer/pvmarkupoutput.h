@@ -106,6 +106,8 @@ private:
   // The declarations of the entities the document declares itself; the
   // subset opens with `opening` unless it is open. True when it is open.
   bool WriteLocalEntityDecls(bool subsetOpen, const PVWChar* opening, bool omitComments);
+  // The encoding the characters are written for.
+  PVInt32 OutputEncoding() const;
 
   PVDocument* document_;
   PVNode* node_;

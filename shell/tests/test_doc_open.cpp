@@ -1,4 +1,5 @@
 #include "base/memory/pvheap.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "model/document/pvprologitems.h"
 #include "parser/catalogs/pvcatalog.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -159,10 +160,15 @@ std::string elementNames(PVDocument& document) {
 TEST_F(OpenTest, AHandWrittenHtmlPageOpensWithItsStructureRepaired) {
   if (!std::filesystem::exists("/usr/share/sgml/html/dtd/4.01/loose.dtd")) GTEST_SKIP() << "no HTML 4.01 DTD";
   writeFile(Path("page.htm"), "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
-                              "<b>Hello</b> world<p>one<li>item\n");
+                              "<title>Page</title>\n<b>Hello</b> world<p>one<li>item\n");
   PVDoc* doc = Open("page.htm");
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(elementNames(*doc->GetEditor()->GetDocument()), "HTML\nHEAD\nTITLE\nBODY\nB\nP\nUL\nLI\n");
+
+  // Its tree checks as valid before its first save settles its encoding:
+  // the white space after the title is no data in HEAD.
+  pvInstallValidationRun();
+  EXPECT_TRUE(doc->GetEditor()->GetDocument()->Validate(u"page.htm", false, nullptr, nullptr, true));
 
   EXPECT_TRUE(pvReadsAsHtmlPage(u"/a/page.HTML", u"<!DOCTYPE HTML>"));
   EXPECT_FALSE(pvReadsAsHtmlPage(u"/a/page.html", u"\uFEFF <?xml version=\"1.0\"?>")) << "XHTML";
