@@ -6,6 +6,7 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/selection/pvselectionmembers.h"
 #include "automation/selection/pvselectionplaces.h"
 #include "base/commands/pvcommand.h"
 #include "base/encoding/pvqname.h"
@@ -17,6 +18,10 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 #include "platform/com/pvbstr.h"
+
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -210,13 +215,27 @@ constexpr Member kMembers[] = {
 
 }  // namespace
 
-std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() { return kMembers; }
+std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() {
+  static const std::vector<PVMember<PVSelectionObj>> members = [] {
+    std::vector<PVMember<PVSelectionObj>> all(std::begin(kMembers), std::end(kMembers));
+    for (auto part : {pvSelectionEditMembers()}) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }();
+  return members;
+}
 
 PVDocEditor* PVSelectionObj::GetEditor() const { return gActiveEditor; }
 
 HRESULT PVSelectionObj::RunCommand(int id) { return pvAutomationDispatchId(GetEditor(), id); }
 
 HRESULT PVSelectionObj::RunCommand(PVCommand& command) { return pvAutomationDispatch(GetEditor(), command); }
+
+HRESULT PVSelectionObj::CountCmd(int id, LONG count) {
+  if (count <= 1) return RunCommand(id);
+  PVCommand command(id, nullptr);
+  command.SetInt(count);
+  return RunCommand(command);
+}
 
 HRESULT PVSelectionObj::MoveCmd(LONG movementType, int moveId, int extendId) {
   return RunCommand(movementType == kExtend ? extendId : moveId);

@@ -1,0 +1,5 @@
+#include "automation/selection/pvselectionmembers.h"
+
+#include "automation/selection/pvselectionobj.h"
+
+std::span<const PVMember<PVSelectionObj>> pvSelectionQueryMembers() { return {}; }
