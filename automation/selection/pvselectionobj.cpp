@@ -218,7 +218,7 @@ constexpr Member kMembers[] = {
 std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() {
   static const std::vector<PVMember<PVSelectionObj>> members = [] {
     std::vector<PVMember<PVSelectionObj>> all(std::begin(kMembers), std::end(kMembers));
-    for (auto part : {pvSelectionEditMembers()}) all.insert(all.end(), part.begin(), part.end());
+    for (auto part : {pvSelectionEditMembers(), pvSelectionQueryMembers()}) all.insert(all.end(), part.begin(), part.end());
     return all;
   }();
   return members;
