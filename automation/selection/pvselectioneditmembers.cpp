@@ -42,6 +42,9 @@ constexpr PVWChar kEnterKey = 10;
 
 std::u16string text(BSTR value) { return std::u16string(pvBstrView(value)); }
 
+// The flags of these members are true only for -1 (True): 1 counts as false.
+bool isTrue(LONG value) { return value == -1; }
+
 // The editor with its selection; null without.
 PVDocEditor* selectionEditor(const PVSelectionObj& self) {
   PVDocEditor* editor = self.GetEditor();
@@ -100,7 +103,7 @@ HRESULT typingSplit(PVSelectionObj& self, PVInvokeArgs&) {
 }
 
 HRESULT typeTab(PVSelectionObj& self, PVInvokeArgs& args) {
-  return thenEndTypingRun(self, self.RunCommand(args.Bool(0) == VARIANT_TRUE ? kShiftTabCommand : kTabCommand));
+  return thenEndTypingRun(self, self.RunCommand(isTrue(args.Long(0)) ? kShiftTabCommand : kTabCommand));
 }
 
 HRESULT dropFile(PVSelectionObj& self, PVInvokeArgs& args) {
@@ -216,8 +219,8 @@ HRESULT insertCalsTable(PVSelectionObj& self, PVInvokeArgs& args) {
   command.AddIntArg(args.Long(0));
   command.AddIntArg(args.Long(1));
   command.AddStringArg(element.c_str());
-  command.AddBoolArg(args.Bool(3) == VARIANT_TRUE);
-  command.AddBoolArg(args.Bool(4) == VARIANT_TRUE);
+  command.AddBoolArg(isTrue(args.Long(3)));
+  command.AddBoolArg(isTrue(args.Long(4)));
   return self.RunCommand(command);
 }
 
@@ -249,7 +252,7 @@ HRESULT putContainerStyle(PVSelectionObj& self, PVInvokeArgs& args) {
 HRESULT putCollapsedContainerTags(PVSelectionObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = structureEditor(self);
   if (!editor) return S_OK;
-  PVCommand command(args.Bool(0) == VARIANT_TRUE ? kCollapseTagsCommand : kExpandTagsCommand,
+  PVCommand command(isTrue(args.Long(0)) ? kCollapseTagsCommand : kExpandTagsCommand,
                     editor->GetSelection()->GetContainer(), nullptr);
   return self.RunCommand(command);
 }

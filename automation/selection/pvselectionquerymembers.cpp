@@ -29,7 +29,8 @@ constexpr PVInt32 kDeleteCommand = 40;
 constexpr PVUInt32 kStructureViewOpen = 0x200;
 
 VARIANT_BOOL asBool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
-bool isTrue(VARIANT_BOOL value) { return value == VARIANT_TRUE; }
+// The puts of the node states take -1 (True) alone as true: 1 counts as false.
+bool isTrue(LONG value) { return value == -1; }
 
 HRESULT giveText(PVInvokeArgs& args, const std::optional<std::u16string>& text) {
   return args.GiveString(S_OK, text ? pvAllocBstr(*text) : nullptr);
@@ -242,7 +243,7 @@ HRESULT canElementNS(PVSelectionObj& self, PVInvokeArgs& args) {
 HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = selectionEditor(self);
   const bool allowed =
-      editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)), isTrue(args.Bool(1)));
+      editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)), args.Bool(1) == VARIANT_TRUE);
   return args.GiveBool(S_OK, asBool(allowed));
 }
 
@@ -274,7 +275,7 @@ HRESULT changeContainer(PVSelectionObj& self, Change change) {
 }
 
 HRESULT putReadOnlyContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  const bool on = isTrue(args.Bool(0));
+  const bool on = isTrue(args.Long(0));
   return changeContainer(self, [on](PVNode& node) {
     if (on && !node.HasFlags(kNodeReadOnly)) node.SetReadOnly();
     if (!on && node.HasFlags(kNodeReadOnly)) node.ClearReadOnly();
@@ -282,7 +283,7 @@ HRESULT putReadOnlyContainer(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT putWritePermittedContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  const bool on = isTrue(args.Bool(0));
+  const bool on = isTrue(args.Long(0));
   return changeContainer(self, [on](PVNode& node) {
     if (on && !node.HasFlags(kNodeEditableIsland)) node.MakeEditableIsland();
     if (!on) node.ClearFlags(kNodeEditableIsland);
@@ -290,7 +291,7 @@ HRESULT putWritePermittedContainer(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT putNonRemovableContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  const bool on = isTrue(args.Bool(0));
+  const bool on = isTrue(args.Long(0));
   return changeContainer(self, [on](PVNode& node) {
     if (on) node.SetFlags(PVDocTarget::kLockedNode);
     else node.ClearFlags(PVDocTarget::kLockedNode);
@@ -309,7 +310,7 @@ HRESULT putHiddenContainer(PVSelectionObj& self, PVInvokeArgs& args) {
   PVNode* container = editor ? containerOf(*editor) : nullptr;
   if (!container || !container->GetParent()) return S_OK;
   editor->BeginNodeChange(container);
-  if (isTrue(args.Bool(0))) container->Hide(true);
+  if (isTrue(args.Long(0))) container->Hide(true);
   else container->Show(true);
   editor->EndNodeChange(container);
   PVSpan after(container, 0, 0);
@@ -331,9 +332,9 @@ HRESULT putSVCollapsedContainer(PVSelectionObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = selectionEditor(self);
   PVNode* container = editor ? containerOf(*editor) : nullptr;
   if (!container || !container->GetParent()) return S_OK;
-  const VARIANT_BOOL wanted = args.Bool(0);
+  const LONG wanted = args.Long(0);
   const bool collapsed = structureCollapsed(container);
-  if ((wanted == VARIANT_TRUE && collapsed) || (wanted == VARIANT_FALSE && !collapsed)) return S_OK;
+  if ((wanted == -1 && collapsed) || (wanted == 0 && !collapsed)) return S_OK;
   editor->SetNodeLabelState(container, false, !collapsed);
   return S_OK;
 }

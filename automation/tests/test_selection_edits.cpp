@@ -147,12 +147,8 @@ using Notes = std::vector<std::string>;
 
 VARIANT longArg(LONG value) { return pvVariantLong(value); }
 VARIANT boolean(bool value) { return pvVariantBool(value); }
-// A boolean argument of 1: only -1 counts as true.
-VARIANT one() {
-  VARIANT v = pvVariantBool(false);
-  v.boolVal = 1;
-  return v;
-}
+// Only -1 (True) counts as true for the flags.
+VARIANT one() { return pvVariantLong(1); }
 
 TEST_F(SelectionEdits, EveryMemberSendsItsCommandWithItsValue) {
   constexpr WORD kCall = DISPATCH_METHOD;

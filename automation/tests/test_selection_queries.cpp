@@ -183,7 +183,7 @@ TEST_F(SelectionQueries, NodeStatesOfTheContainerChangeOutsideTheHistory) {
   EXPECT_EQ(Put(u"ReadOnlyContainer", {boolArg(VARIANT_TRUE)}), S_OK);
   EXPECT_TRUE(para->HasFlags(kNodeReadOnly));
   EXPECT_TRUE(Is(u"ReadOnlyContainer"));
-  EXPECT_EQ(Put(u"ReadOnlyContainer", {boolArg(1)}), S_OK);
+  EXPECT_EQ(Put(u"ReadOnlyContainer", {longArg(1)}), S_OK);
   EXPECT_FALSE(para->HasFlags(kNodeReadOnly)) << "only -1 sets read-only";
 
   inner->SetReadOnly();
@@ -197,7 +197,7 @@ TEST_F(SelectionQueries, NodeStatesOfTheContainerChangeOutsideTheHistory) {
 
   EXPECT_EQ(Put(u"NonRemovableContainer", {boolArg(VARIANT_TRUE)}), S_OK);
   EXPECT_TRUE(Is(u"NonRemovableContainer"));
-  EXPECT_EQ(Put(u"NonRemovableContainer", {boolArg(0)}), S_OK);
+  EXPECT_EQ(Put(u"NonRemovableContainer", {longArg(0)}), S_OK);
   EXPECT_FALSE(Is(u"NonRemovableContainer"));
 
   Place(para->GetFirstChild(), 0, 0);  // inside the b

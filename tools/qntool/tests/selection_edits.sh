@@ -84,7 +84,7 @@ Selection.ContainerAttribute "role"
 Selection.ReadOnlyContainer = -1
 Selection.ReadOnly
 Selection.CanInsertText
-Selection.ReadOnlyContainer = 0
+Selection.ReadOnlyContainer = 1
 Selection.ReadOnly' "1: true
 2: (nothing returned)
 3: \"emphasis\"
