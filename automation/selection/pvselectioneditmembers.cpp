@@ -45,21 +45,6 @@ std::u16string text(BSTR value) { return std::u16string(pvBstrView(value)); }
 // The flags of these members are true only for -1 (True): 1 counts as false.
 bool isTrue(LONG value) { return value == -1; }
 
-// The editor with its selection; null without.
-PVDocEditor* selectionEditor(const PVSelectionObj& self) {
-  PVDocEditor* editor = self.GetEditor();
-  return editor && editor->GetSelection() ? editor : nullptr;
-}
-
-PVDocEditor* structureEditor(const PVSelectionObj& self) {
-  PVDocEditor* editor = selectionEditor(self);
-  return editor && editor->IsStructureEditable() ? editor : nullptr;
-}
-
-template <int Id>
-HRESULT commandMember(PVSelectionObj& self, PVInvokeArgs&) {
-  return self.RunCommand(Id);
-}
 
 template <int Id>
 HRESULT countMember(PVSelectionObj& self, PVInvokeArgs& args) {
@@ -107,7 +92,7 @@ HRESULT typeTab(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT dropFile(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return S_OK;
   PVDropFilesRecord record;
   record.files.push_back(pvClassifyDroppedFile(pvBstrView(args.String(0))));
@@ -119,7 +104,7 @@ HRESULT dropFile(PVSelectionObj& self, PVInvokeArgs& args) {
 // ---- Element commands ----
 
 HRESULT elementCommand(PVSelectionObj& self, PVInt32 id, const PVQName& name, PVNameLevel level, bool runWithout) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   if (!editor) return S_OK;
   return pvRunElementCommand(editor, *editor->GetSelection(), id, name, level, runWithout);
 }
@@ -159,7 +144,7 @@ HRESULT listIndent(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT outdent(PVSelectionObj& self, const PVQName* name) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   return editor ? pvListOutdent(editor, *editor->GetSelection(), name) : S_OK;
 }
 
@@ -241,7 +226,7 @@ HRESULT putStyleElement(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT putContainerStyle(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return S_OK;
   const std::u16string style = text(args.String(0));
   PVNodeTextRecord record{editor->GetSelection()->GetContainer(), style.c_str()};
@@ -250,7 +235,7 @@ HRESULT putContainerStyle(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT putCollapsedContainerTags(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return S_OK;
   PVCommand command(isTrue(args.Long(0)) ? kCollapseTagsCommand : kExpandTagsCommand,
                     editor->GetSelection()->GetContainer(), nullptr);
@@ -269,33 +254,33 @@ constexpr auto kContainer = PVNameLevel::kContainer;
 constexpr auto kParent = PVNameLevel::kParent;
 
 constexpr Member kMembers[] = {
-    {2, kMethod, commandMember<57635>},
-    {3, kMethod, commandMember<57634>},
-    {4, kMethod, commandMember<57637>},
-    {0x4c, kMethod, commandMember<8>},
-    {5, kMethod, commandMember<40>},
-    {0x24, kMethod, commandMember<20106>},
-    {0x25, kMethod, commandMember<20108>},
-    {0x2b, kMethod, commandMember<20105>},
-    {0x27, kMethod, commandMember<20310>},
-    {0x5c, kMethod, commandMember<20312>},
-    {0x64, kMethod, commandMember<20313>},
-    {0x2a, kMethod, commandMember<20360>},
-    {0x65, kMethod, commandMember<20832>},
-    {0xa, kMethod, commandMember<20713>},
-    {0xb, kMethod, commandMember<20714>},
-    {0xc, kMethod, commandMember<20717>},
-    {0xd, kMethod, commandMember<20715>},
-    {0xe, kMethod, commandMember<20709>},
-    {0xf, kMethod, commandMember<20711>},
-    {0x10, kMethod, commandMember<20712>},
-    {0x11, kMethod, commandMember<20710>},
-    {0x12, kMethod, commandMember<20718>},
-    {0x13, kMethod, commandMember<20719>},
-    {0x31, kMethod, commandMember<20700>},
-    {0x32, kMethod, commandMember<20701>},
-    {0x34, kMethod, commandMember<20702>},
-    {0x3b, kMethod, commandMember<20121>},
+    {2, kMethod, pvSelectionCommand<57635>},
+    {3, kMethod, pvSelectionCommand<57634>},
+    {4, kMethod, pvSelectionCommand<57637>},
+    {0x4c, kMethod, pvSelectionCommand<8>},
+    {5, kMethod, pvSelectionCommand<40>},
+    {0x24, kMethod, pvSelectionCommand<20106>},
+    {0x25, kMethod, pvSelectionCommand<20108>},
+    {0x2b, kMethod, pvSelectionCommand<20105>},
+    {0x27, kMethod, pvSelectionCommand<20310>},
+    {0x5c, kMethod, pvSelectionCommand<20312>},
+    {0x64, kMethod, pvSelectionCommand<20313>},
+    {0x2a, kMethod, pvSelectionCommand<20360>},
+    {0x65, kMethod, pvSelectionCommand<20832>},
+    {0xa, kMethod, pvSelectionCommand<20713>},
+    {0xb, kMethod, pvSelectionCommand<20714>},
+    {0xc, kMethod, pvSelectionCommand<20717>},
+    {0xd, kMethod, pvSelectionCommand<20715>},
+    {0xe, kMethod, pvSelectionCommand<20709>},
+    {0xf, kMethod, pvSelectionCommand<20711>},
+    {0x10, kMethod, pvSelectionCommand<20712>},
+    {0x11, kMethod, pvSelectionCommand<20710>},
+    {0x12, kMethod, pvSelectionCommand<20718>},
+    {0x13, kMethod, pvSelectionCommand<20719>},
+    {0x31, kMethod, pvSelectionCommand<20700>},
+    {0x32, kMethod, pvSelectionCommand<20701>},
+    {0x34, kMethod, pvSelectionCommand<20702>},
+    {0x3b, kMethod, pvSelectionCommand<20121>},
     {0x14, kMethod, countMember<20705>},
     {0x15, kMethod, countMember<20706>},
     {0x16, kMethod, countMember<20703>},

@@ -1,8 +1,8 @@
 #include "automation/selection/pvselectionedits.h"
 
 #include "automation/pvautomationsupport.h"
+#include "automation/selection/pvguardedstep.h"
 #include "base/commands/pvcommand.h"
-#include "base/core/pvfailure.h"
 #include "base/encoding/pvqname.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
@@ -10,7 +10,6 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvnode.h"
 
-#include <new>
 
 namespace {
 
@@ -31,14 +30,7 @@ PVInt16 resolveAt(const PVDocEditor* editor, PVNode* node, const PVQName& name) 
 // Runs the step; a failure that escapes gives E_FAIL without text.
 template <class Step>
 HRESULT guarded(Step step) {
-  try {
-    step();
-    return S_OK;
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-  } catch (const std::bad_alloc&) {
-  }
-  return E_FAIL;
+  return pvRunGuarded(step) ? S_OK : E_FAIL;
 }
 
 void sendName(PVDocEditor* editor, PVInt32 commandId, const PVQName* name) {

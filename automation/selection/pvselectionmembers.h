@@ -1,10 +1,15 @@
 #pragma once
 
 #include "automation/pvautomationobject.h"
+#include "automation/selection/pvselectionobj.h"
 
 #include <span>
 
-class PVSelectionObj;
+// A member that is the command alone.
+template <int Id>
+HRESULT pvSelectionCommand(PVSelectionObj& self, PVInvokeArgs&) {
+  return self.RunCommand(Id);
+}
 
 // The Selection's member tables beyond its movement and position ones:
 // its editing members (pvselectioneditmembers.cpp) and its names,

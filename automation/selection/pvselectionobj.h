@@ -18,6 +18,11 @@ public:
 
   // The editor of the active document; null when none.
   PVDocEditor* GetEditor() const;
+  // That editor when it holds a document and its selection; null otherwise.
+  PVDocEditor* SelectionEditor() const;
+  // That editor when it also allows structure edits (not the plain-text
+  // view, a document type).
+  PVDocEditor* StructureEditor() const;
   // The command to the editor; nothing for id 0 or without an editor.
   HRESULT RunCommand(int id);
   HRESULT RunCommand(PVCommand& command);

@@ -1,10 +1,10 @@
 #include "automation/selection/pvselectionqueries.h"
 
 #include "automation/pvautomationsupport.h"
+#include "automation/selection/pvguardedstep.h"
 #include "automation/selection/pvselectionedits.h"
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
-#include "base/core/pvfailure.h"
 #include "base/encoding/pvqname.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/macros/pvscriptclip.h"
@@ -17,7 +17,6 @@
 #include "model/nodes/pvnodekinds.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -132,30 +131,28 @@ bool pvCanPasteAt(PVDocEditor& editor, const PVSpan& span, std::u16string_view m
   const PVNode* container = span.GetContainer();
   if (!container) return false;
   if (interpret && !pvLookupScriptLanguageValue(markup, nullptr).empty()) return !container->IsInReadOnlyRegion();
-  try {
+  bool allowed = false;
+  pvRunGuarded([&] {
     // Read as markup, as the paste of the string reads it.
     const std::unique_ptr<PVDocument> fragment = editor.ParseFragment(markup, false, &span, true);
-    return fragment && editor.MayPasteNode(span, fragment->GetRoot(), false) == PVDocTarget::kAllowed;
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-  } catch (const std::bad_alloc&) {
-  }
-  return false;
+    allowed = fragment && editor.MayPasteNode(span, fragment->GetRoot(), false) == PVDocTarget::kAllowed;
+  });
+  return allowed;
 }
 
 HRESULT pvCanElement(PVDocEditor& editor, const PVSpan& span, PVElementQuestion question, const PVQName& name,
                      bool& allowed) {
   allowed = false;
-  try {
+  const bool ran = pvRunGuarded([&] {
     const bool split = question == PVElementQuestion::kSplit;
     const PVNameLevel level =
         split || question == PVElementQuestion::kChange ? PVNameLevel::kParent : PVNameLevel::kContainer;
     PVInt16 id = kSameElementType;
     if (!pvIsEmptyName(name)) {
       id = pvResolveElementName(&editor, span, name, level);
-      if (id < 0) return S_OK;
+      if (id < 0) return;
     } else if (!split) {
-      return S_OK;
+      return;
     }
     PVInt32 answer = PVDocTarget::kRefused;
     switch (question) {
@@ -165,12 +162,8 @@ HRESULT pvCanElement(PVDocEditor& editor, const PVSpan& span, PVElementQuestion 
       case PVElementQuestion::kSplit: answer = editor.MaySplitInto(span, id, false); break;
     }
     allowed = answer == PVDocTarget::kAllowed;
-    return S_OK;
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-  } catch (const std::bad_alloc&) {
-  }
-  return E_FAIL;
+  });
+  return ran ? S_OK : E_FAIL;
 }
 
 bool pvIsInCollapsedTags(const PVNode* node) {

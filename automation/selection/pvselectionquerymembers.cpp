@@ -5,9 +5,9 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/selection/pvguardedstep.h"
 #include "automation/selection/pvselectionobj.h"
 #include "automation/selection/pvselectionqueries.h"
-#include "base/core/pvfailure.h"
 #include "base/encoding/pvqname.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
@@ -39,17 +39,6 @@ HRESULT giveText(PVInvokeArgs& args, const std::optional<std::u16string>& text) 
 PVQName qualified(BSTR name) { return PVQName::FromQualified(pvBstrView(name)); }
 PVQName parts(BSTR uri, BSTR local) { return PVQName::FromParts(pvBstrView(uri), pvBstrView(local)); }
 
-// The editor with its selection; null without.
-PVDocEditor* selectionEditor(const PVSelectionObj& self) {
-  PVDocEditor* editor = self.GetEditor();
-  return editor && editor->GetSelection() ? editor : nullptr;
-}
-
-// The editor when it allows structure edits.
-PVDocEditor* structureEditor(const PVSelectionObj& self) {
-  PVDocEditor* editor = selectionEditor(self);
-  return editor && editor->GetDocument() && editor->IsStructureEditable() ? editor : nullptr;
-}
 
 PVNode* containerOf(PVDocEditor& editor) { return editor.GetSelection()->GetContainer(); }
 
@@ -57,32 +46,32 @@ PVNode* containerOf(PVDocEditor& editor) { return editor.GetSelection()->GetCont
 
 template <bool Universal>
 HRESULT containerName(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return giveText(args, editor ? pvNodeTypeName(*editor, containerOf(*editor), Universal) : std::nullopt);
 }
 
 template <bool Universal>
 HRESULT ancestorName(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   PVNode* node = editor ? pvContainerAncestor(*editor->GetSelection(), args.Long(0)) : nullptr;
   return giveText(args, node ? pvNodeTypeName(*editor, node, Universal) : std::nullopt);
 }
 
 template <bool Universal>
 HRESULT style(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   PVNode* node = editor ? editor->GetStyleElement(editor->GetSelection()) : nullptr;
   return giveText(args, node ? pvNodeTypeName(*editor, node, Universal) : std::nullopt);
 }
 
 HRESULT styleElement(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return giveText(args, editor ? editor->GetNodeElementLabel(editor->GetStyleElement(editor->GetSelection()))
                                : std::nullopt);
 }
 
 HRESULT containerStyle(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   const auto* property =
       editor ? static_cast<const PVStringProperty*>(containerOf(*editor)->FindProperty(kStyleStringName)) : nullptr;
   return giveText(args, property && property->GetText() ? std::optional<std::u16string>(property->GetText())
@@ -90,27 +79,22 @@ HRESULT containerStyle(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT markupText(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return args.GiveString(S_OK, nullptr);
   std::u16string markup;
-  try {
-    markup = editor->GetRangeMarkup(*editor->GetSelection());
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-    markup.clear();
-  }
+  if (!pvRunGuarded([&] { markup = editor->GetRangeMarkup(*editor->GetSelection()); })) markup.clear();
   return args.GiveString(S_OK, pvAllocBstr(markup));
 }
 
 // ---- Attributes ----
 
 HRESULT containerAttributeOf(PVSelectionObj& self, PVInvokeArgs& args, const PVQName& name) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return giveText(args, editor ? pvAttributeValue(*editor, containerOf(*editor), name) : std::nullopt);
 }
 
 HRESULT putContainerAttributeOf(PVSelectionObj& self, const PVQName& name, BSTR value) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   PVNode* container = editor ? containerOf(*editor) : nullptr;
   if (container && container->IsAttrElement()) pvSendAttributeValue(*editor, container, name, pvBstrView(value));
   return S_OK;
@@ -131,7 +115,7 @@ HRESULT putContainerAttributeNS(PVSelectionObj& self, PVInvokeArgs& args) {
 
 HRESULT elementAttributeOf(PVSelectionObj& self, PVInvokeArgs& args, const PVQName& attribute,
                            const PVQName& element, LONG skip, const BSTR* put) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return put ? S_OK : args.GiveString(S_OK, nullptr);
   const std::u16string value = put ? std::u16string(pvBstrView(*put)) : std::u16string();
   std::optional<std::u16string> got;
@@ -160,7 +144,7 @@ HRESULT putElementAttributeNS(PVSelectionObj& self, PVInvokeArgs& args) {
 
 // Also in the plain-text view: only the document type is asked.
 HRESULT hasAttributeOf(PVSelectionObj& self, PVInvokeArgs& args, const PVQName& name) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   PVNode* container = editor && editor->GetDocType() ? containerOf(*editor) : nullptr;
   const bool has = container && container->IsElement() && container->AcceptsAttr(name, editor->GetDocType());
   return args.GiveBool(S_OK, asBool(has));
@@ -173,7 +157,7 @@ HRESULT hasAttributeNS(PVSelectionObj& self, PVInvokeArgs& args) {
 // ---- Structure ----
 
 HRESULT isParentElementOf(PVSelectionObj& self, PVInvokeArgs& args, const PVQName& name) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return args.GiveBool(S_OK, asBool(editor && pvFindAncestorNamed(*editor, containerOf(*editor), name)));
 }
 HRESULT isParentElement(PVSelectionObj& self, PVInvokeArgs& args) {
@@ -184,13 +168,13 @@ HRESULT isParentElementNS(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT inContextOfType(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   const std::u16string role(pvBstrView(args.String(0)));
   return args.GiveBool(S_OK, asBool(editor && editor->IsInElementRole(role.c_str(), editor->GetSelection())));
 }
 
 HRESULT isValid(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   if (!editor) return args.GiveBool(S_OK, VARIANT_FALSE);
   bool valid = false;
   const HRESULT hr = pvIsValidSpan(*editor, *editor->GetSelection(), valid);
@@ -200,7 +184,7 @@ HRESULT isValid(PVSelectionObj& self, PVInvokeArgs& args) {
 
 template <bool (*Test)(const PVNode*)>
 HRESULT inheritedState(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return args.GiveBool(S_OK, asBool(editor && Test(containerOf(*editor))));
 }
 
@@ -210,7 +194,7 @@ bool inReadOnlyRegion(const PVNode* node) { return node->IsInReadOnlyRegion(); }
 
 template <PVInt32 (*Ask)(PVDocEditor&, const PVSpan&)>
 HRESULT askEditor(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   return args.GiveBool(S_OK, asBool(editor && Ask(*editor, *editor->GetSelection()) == PVDocTarget::kAllowed));
 }
 
@@ -223,7 +207,7 @@ PVInt32 removeTags(PVDocEditor& editor, const PVSpan& span) { return editor.CanR
 PVInt32 joinToPreceding(PVDocEditor& editor, const PVSpan& span) { return editor.CanJoinToPreceding(span); }
 
 HRESULT canElementOf(PVSelectionObj& self, PVInvokeArgs& args, PVElementQuestion question, const PVQName& name) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   bool allowed = false;
   const HRESULT hr = editor ? pvCanElement(*editor, *editor->GetSelection(), question, name, allowed) : S_OK;
   if (FAILED(hr)) return hr;
@@ -241,7 +225,7 @@ HRESULT canElementNS(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   const bool allowed =
       editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)), args.Bool(1) == VARIANT_TRUE);
   return args.GiveBool(S_OK, asBool(allowed));
@@ -250,7 +234,7 @@ HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
 // The lists of allowed elements are objects of a later stage: without a
 // document there is nothing to list; with one they are not offered yet.
 HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
-  if (!structureEditor(self)) return args.GiveDispatch(S_FALSE, nullptr);
+  if (!self.StructureEditor()) return args.GiveDispatch(S_FALSE, nullptr);
   return E_NOTIMPL;
 }
 
@@ -258,14 +242,14 @@ HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
 
 template <PVUInt32 Flag>
 HRESULT containerFlag(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return args.GiveBool(S_OK, asBool(editor && containerOf(*editor)->HasFlags(Flag)));
 }
 
 // The change on the container, with the editor's view updates around it.
 template <class Change>
 HRESULT changeContainer(PVSelectionObj& self, Change change) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return S_OK;
   PVNode* container = containerOf(*editor);
   editor->BeginNodeChange(container);
@@ -299,14 +283,14 @@ HRESULT putNonRemovableContainer(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT hiddenContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   return args.GiveBool(S_OK, asBool(editor && containerOf(*editor)->IsHidden()));
 }
 
 // The selection goes just after the container, and then where the editor
 // lets it rest outside hidden nodes.
 HRESULT putHiddenContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   PVNode* container = editor ? containerOf(*editor) : nullptr;
   if (!container || !container->GetParent()) return S_OK;
   editor->BeginNodeChange(container);
@@ -323,13 +307,13 @@ HRESULT putHiddenContainer(PVSelectionObj& self, PVInvokeArgs& args) {
 bool structureCollapsed(const PVNode* node) { return !node->HasFlags(kStructureViewOpen); }
 
 HRESULT svCollapsedContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   return args.GiveBool(S_OK, asBool(editor && structureCollapsed(containerOf(*editor))));
 }
 
 // -1 asks for collapsed, 0 for expanded; any other value toggles.
 HRESULT putSVCollapsedContainer(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = selectionEditor(self);
+  PVDocEditor* editor = self.SelectionEditor();
   PVNode* container = editor ? containerOf(*editor) : nullptr;
   if (!container || !container->GetParent()) return S_OK;
   const LONG wanted = args.Long(0);

@@ -2,6 +2,7 @@
 // editor that notes every command with its value and carries none out.
 #include "automation/selection/pvselectionobj.h"
 
+#include "automation/application/pvapplicationhost.h"
 #include "automation/selection/pvselectionedits.h"
 
 #include "automation/tests/dom_test_support.h"
@@ -315,6 +316,27 @@ TEST_F(SelectionEdits, ArgumentsThatCannotServeAreRefused) {
   for (const char16_t* member : {u"Cut", u"TypingSplit", u"SplitContainer"})
     EXPECT_EQ(Sent(member, {}, DISPATCH_METHOD, S_OK), Notes{});
   EXPECT_EQ(Sent(u"InsertElement", {str(u"b")}, DISPATCH_METHOD, S_OK), Notes{});
+}
+
+// The style-element event data while On_Style_Element runs.
+class StyleEventHost final : public PVApplicationHost {
+public:
+  std::u16string GetStyleElementName() override { return name; }
+  std::u16string GetStyleElementType() override { return type; }
+  std::u16string name, type;
+};
+
+TEST_F(SelectionEdits, StyleElementWaitsWhileTheStyleEventRuns) {
+  StyleEventHost host;
+  pvSetApplicationHost(&host);
+  host.name = u"Heading";
+  EXPECT_EQ(Sent(u"StyleElement", {str(u"Heading")}, DISPATCH_PROPERTYPUT, S_OK), Notes{});
+  host.name.clear();
+  host.type = u"title";
+  EXPECT_EQ(Sent(u"StyleElement", {str(u"Heading")}, DISPATCH_PROPERTYPUT, S_OK), Notes{});
+  host.type.clear();
+  EXPECT_EQ(Sent(u"StyleElement", {str(u"Heading")}, DISPATCH_PROPERTYPUT, S_OK), Notes{"472 string Heading"});
+  pvSetApplicationHost(nullptr);
 }
 
 TEST_F(SelectionEdits, LayoutIsTheFormattingCommandOfThePlainTextView) {
