@@ -209,6 +209,22 @@ TEST_F(SelectionQueries, NodeStatesOfTheContainerChangeOutsideTheHistory) {
   EXPECT_EQ(Put(u"HiddenContainer", {boolArg(VARIANT_FALSE)}), S_OK);
   EXPECT_FALSE(para->GetFirstChild()->IsHidden());
 
+  // The structure view's state: -1 asks for collapsed, 0 for expanded, any
+  // other value toggles (a toggle leaves the caret before the node).
+  const auto collapsedAfter = [&](LONG value) {
+    Place(para, 1, 1);
+    EXPECT_EQ(Put(u"SVCollapsedContainer", {longArg(value)}), S_OK);
+    Place(para, 1, 1);
+    return Is(u"SVCollapsedContainer");
+  };
+  Place(para, 1, 1);
+  EXPECT_FALSE(Is(u"SVCollapsedContainer"));
+  EXPECT_FALSE(collapsedAfter(0)) << "already in the state asked for";
+  EXPECT_TRUE(collapsedAfter(1));
+  EXPECT_TRUE(collapsedAfter(-1));
+  EXPECT_FALSE(collapsedAfter(0));
+  EXPECT_TRUE(collapsedAfter(-1));
+
   EXPECT_TRUE(editor.commands.empty());
   EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0) << "no state change is an undo step";
 }
