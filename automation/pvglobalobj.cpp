@@ -5,6 +5,7 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvmemberkinds.h"
 #include "automation/pvstartupobjects.h"
+#include "automation/selection/pvselectionobj.h"
 #include "engine/host/pvenginebase.h"
 
 namespace {
@@ -41,7 +42,7 @@ HRESULT PVGlobalObj::get_Application(IDispatch** application) { return pvGetStar
 
 HRESULT PVGlobalObj::get_ActiveDocument(IDispatch** document) { return pvGetActiveDocument(document); }
 HRESULT PVGlobalObj::get_Documents(IDispatch** documents) { return pvCreateDocuments(documents); }
-HRESULT PVGlobalObj::get_Selection(IDispatch** selection) { return pvGetStartupSelection(selection); }
+HRESULT PVGlobalObj::get_Selection(IDispatch** selection) { return pvCreateSelection(selection); }
 HRESULT PVGlobalObj::get_ResourceManager(IDispatch** manager) { return pvGetStartupResourceManager(manager); }
 
 HRESULT pvGetActiveDocument(IDispatch** document) {
@@ -58,14 +59,8 @@ HRESULT pvCreateDocuments(IDispatch** documents) {
   return pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, reinterpret_cast<void**>(documents));
 }
 
-HRESULT pvGetStartupSelection(IDispatch** selection) {
-  if (!selection) return E_POINTER;
-  *selection = nullptr;
-  const PVComPtr<IDispatch>& held = pvStartupObjects().selection.dispatch;
-  if (!held) return S_OK;
-  held->AddRef();
-  *selection = held.Get();
-  return S_OK;
+HRESULT pvCreateSelection(IDispatch** selection) {
+  return pvCreateAutomationObject<PVSelectionObj>(IID_Selection, reinterpret_cast<void**>(selection));
 }
 
 HRESULT pvGetStartupResourceManager(IDispatch** manager) {

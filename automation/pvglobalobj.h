@@ -21,7 +21,7 @@ public:
   HRESULT get_ActiveDocument(IDispatch** document);
   // A new Documents collection on every read.
   HRESULT get_Documents(IDispatch** documents);
-  // The start-up Selection object.
+  // A new Selection object on every read; each follows the active editor.
   HRESULT get_Selection(IDispatch** selection);
   HRESULT get_ResourceManager(IDispatch** manager);
 
@@ -34,6 +34,6 @@ private:
 HRESULT pvGetStartupApplication(IDispatch** application);
 HRESULT pvGetActiveDocument(IDispatch** document);
 HRESULT pvCreateDocuments(IDispatch** documents);
-HRESULT pvGetStartupSelection(IDispatch** selection);
+HRESULT pvCreateSelection(IDispatch** selection);
 // The start-up ResourceManager object; null when there is none.
 HRESULT pvGetStartupResourceManager(IDispatch** manager);

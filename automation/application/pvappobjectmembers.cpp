@@ -45,7 +45,7 @@ constexpr PVAppMember kMembers[] = {
     {0x1, kGet, giveObject<pvGetStartupApplication>},
     {0x2, kGet, giveObject<pvCreateDocuments>},
     {0x3, kGet, giveObject<pvGetActiveDocument>},
-    {0x4, kGet, giveObject<pvGetStartupSelection>},
+    {0x4, kGet, giveObject<pvCreateSelection>},
     {0xa, kGet, nullptr},  // FX
     {0x19, kGet, commandBars},
     {0x2b, kGet, noObject},  // ActiveInPlaceControl

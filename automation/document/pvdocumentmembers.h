@@ -14,3 +14,6 @@ std::span<const PVMember<PVDocumentObj>> pvDocumentFileMembers();
 std::span<const PVMember<PVDocumentObj>> pvDocumentNodeMembers();
 // The entity declarations (pvdocumententities.cpp).
 std::span<const PVMember<PVDocumentObj>> pvDocumentEntityMembers();
+// The node change states and the CustomProperties collection
+// (pvdocumentchangestates.cpp).
+std::span<const PVMember<PVDocumentObj>> pvDocumentChangeStateMembers();

@@ -24,7 +24,7 @@ std::span<const PVMember<PVDocumentObj>> PVDocumentObj::Members() {
   static const std::vector<PVMember<PVDocumentObj>> members = [] {
     std::vector<PVMember<PVDocumentObj>> all;
     for (auto part : {pvDocumentFileMembers(), pvDocumentNodeMembers(), pvDocumentEntityMembers(),
-                      pvDOMNodeMembers<PVDocumentObj>()})
+                      pvDocumentChangeStateMembers(), pvDOMNodeMembers<PVDocumentObj>()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/application/pvvariantproperties.h"
 #include "automation/document/pvcustomproperties.h"
 #include "automation/dom/pvautomationbase.h"
 #include "automation/pvautomationids.h"
@@ -94,6 +95,9 @@ public:
 
   // The custom document properties (emptied when the document goes).
   PVCustomProperties& CustomProperties() { return customProperties_; }
+  // The values of any type that scripts attach to the document (the
+  // CustomProperties collection); they live as long as this object.
+  PVVariantProperties& NameVariantProperties() { return nameVariantProperties_; }
 
   // The levels of display freeze that FormattingUpdating took on the
   // document's editor and has not released yet: taking one stops layout
@@ -125,6 +129,7 @@ private:
   std::vector<PVAttrNode*> attrNodes_;
   PVConnectionPoint events_;
   PVCustomProperties customProperties_;
+  PVVariantProperties nameVariantProperties_;
   int formattingFreezes_ = 0;
   std::uint64_t unrecordedChanges_ = 0;
   bool enforceValid_ = false;

@@ -6,6 +6,7 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/selection/pvselectionmembers.h"
 #include "automation/selection/pvselectionplaces.h"
 #include "base/commands/pvcommand.h"
 #include "base/encoding/pvqname.h"
@@ -17,6 +18,10 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 #include "platform/com/pvbstr.h"
+
+#include <initializer_list>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -34,10 +39,6 @@ HRESULT keyMember(PVSelectionObj& self, PVInvokeArgs& args) {
   return self.KeyCmd(args.Long(0), args.Long(1), A, B, C, D);
 }
 
-template <int Id>
-HRESULT commandMember(PVSelectionObj& self, PVInvokeArgs&) {
-  return self.RunCommand(Id);
-}
 
 // The commands of GotoNext and GotoPrevious by PVGotoItem; 0 for others.
 template <bool Next>
@@ -58,14 +59,9 @@ HRESULT selectNodeMember(PVSelectionObj& self, PVInvokeArgs& args) {
   return self.SelectNode(args.Object(0), Where);
 }
 
-// The editor when it allows structure edits (and has its selection).
-PVDocEditor* structureEditor(const PVSelectionObj& self) {
-  PVDocEditor* editor = self.GetEditor();
-  return editor && editor->GetDocument() && editor->GetSelection() && editor->IsStructureEditable() ? editor : nullptr;
-}
 
 HRESULT selectContainerContents(PVSelectionObj& self, PVInvokeArgs&) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   if (!editor) return S_OK;
   PVSpan span;
   span.SelectContents(editor->GetSelection()->GetContainer());
@@ -153,7 +149,7 @@ HRESULT document(PVSelectionObj& self, PVInvokeArgs& args) {
 }
 
 HRESULT containerNode(PVSelectionObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = structureEditor(self);
+  PVDocEditor* editor = self.StructureEditor();
   PVDocumentObj* object = editor ? documentObjectOf(self) : nullptr;
   PVNode* container = editor ? editor->GetSelection()->GetContainer() : nullptr;
   if (!object || !container || container == editor->GetDocument()->GetRoot()) return args.GiveDispatch(S_OK, nullptr);
@@ -178,20 +174,20 @@ constexpr Member kMembers[] = {
     {0x1c, kMethod, gotoMember<true>},
     {0x1d, kMethod, gotoMember<false>},
     {0x1e, kMethod, collapse},
-    {0x2e, kMethod, commandMember<PVSelectElementOp::kCommandId>},
-    {0x39, kMethod, commandMember<303>},
-    {0x3a, kMethod, commandMember<301>},
+    {0x2e, kMethod, pvSelectionCommand<PVSelectElementOp::kCommandId>},
+    {0x39, kMethod, pvSelectionCommand<303>},
+    {0x3a, kMethod, pvSelectionCommand<301>},
     {0x42, kGet, isInsertionPoint},
     {0x44, kGet, containerNode},
     {0x45, kMethod, selectNodeMember<0>},
     {0x46, kMethod, selectNodeMember<1>},
     {0x47, kMethod, selectNodeMember<2>},
-    {0x48, kMethod, commandMember<152>},
-    {0x49, kMethod, commandMember<153>},
+    {0x48, kMethod, pvSelectionCommand<152>},
+    {0x49, kMethod, pvSelectionCommand<153>},
     {0x4a, kMethod, selectContainerContents},
-    {0x53, kMethod, commandMember<170>},
-    {0x54, kMethod, commandMember<154>},
-    {0x55, kMethod, commandMember<20112>},
+    {0x53, kMethod, pvSelectionCommand<170>},
+    {0x54, kMethod, pvSelectionCommand<154>},
+    {0x55, kMethod, pvSelectionCommand<20112>},
     {0x56, kMethod, rangeMember},
     {0x57, kMethod, rangeMember},
     {0x58, kMethod, rangeMember},
@@ -210,13 +206,37 @@ constexpr Member kMembers[] = {
 
 }  // namespace
 
-std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() { return kMembers; }
+std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() {
+  static const std::vector<PVMember<PVSelectionObj>> members = [] {
+    std::vector<PVMember<PVSelectionObj>> all(std::begin(kMembers), std::end(kMembers));
+    for (auto part : {pvSelectionEditMembers(), pvSelectionQueryMembers()}) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }();
+  return members;
+}
 
 PVDocEditor* PVSelectionObj::GetEditor() const { return gActiveEditor; }
+
+PVDocEditor* PVSelectionObj::SelectionEditor() const {
+  PVDocEditor* editor = GetEditor();
+  return editor && editor->GetDocument() && editor->GetSelection() ? editor : nullptr;
+}
+
+PVDocEditor* PVSelectionObj::StructureEditor() const {
+  PVDocEditor* editor = SelectionEditor();
+  return editor && editor->IsStructureEditable() ? editor : nullptr;
+}
 
 HRESULT PVSelectionObj::RunCommand(int id) { return pvAutomationDispatchId(GetEditor(), id); }
 
 HRESULT PVSelectionObj::RunCommand(PVCommand& command) { return pvAutomationDispatch(GetEditor(), command); }
+
+HRESULT PVSelectionObj::CountCmd(int id, LONG count) {
+  if (count <= 1) return RunCommand(id);
+  PVCommand command(id, nullptr);
+  command.SetInt(count);
+  return RunCommand(command);
+}
 
 HRESULT PVSelectionObj::MoveCmd(LONG movementType, int moveId, int extendId) {
   return RunCommand(movementType == kExtend ? extendId : moveId);
@@ -236,7 +256,7 @@ void PVSelectionObj::Select(const PVSpan& span) {
 }
 
 HRESULT PVSelectionObj::SelectNode(IDispatch* node, int where) {
-  PVDocEditor* editor = structureEditor(*this);
+  PVDocEditor* editor = StructureEditor();
   if (!editor) return S_OK;
   if (!node) return pvReportAutomationError(u"Error: Invalid node.");
   PVAutomationBase* object = PVAutomationBase::OwnObject(node);

@@ -18,9 +18,16 @@ public:
 
   // The editor of the active document; null when none.
   PVDocEditor* GetEditor() const;
+  // That editor when it holds a document and its selection; null otherwise.
+  PVDocEditor* SelectionEditor() const;
+  // That editor when it also allows structure edits (not the plain-text
+  // view, a document type).
+  PVDocEditor* StructureEditor() const;
   // The command to the editor; nothing for id 0 or without an editor.
   HRESULT RunCommand(int id);
   HRESULT RunCommand(PVCommand& command);
+  // The command with the count as its value when above 1, else alone.
+  HRESULT CountCmd(int id, LONG count);
   // The extending command for pvExtend (1), else the moving one.
   HRESULT MoveCmd(LONG movementType, int moveId, int extendId);
   // One of four commands by whether the unit and the extension are given.

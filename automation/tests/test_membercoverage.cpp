@@ -4,6 +4,7 @@
 #include "automation/pvapplicationobj.h"
 #include "automation/pvclipboardobj.h"
 #include "automation/pvglobalobj.h"
+#include "automation/selection/pvselectionobj.h"
 #include "automation/tests/pvautomationtestregistry.h"
 #include "platform/com/pvtypemembers.h"
 
@@ -54,4 +55,5 @@ TEST_F(MemberCoverage, EveryClassBuiltCoversItsInterface) {
   expectCovered<PVAttributeInspectorObj>("PVAttributeInspectorObj");
   expectCovered<PVElementListObj>("PVElementListObj");
   expectCovered<PVElementListItemObj>("PVElementListItemObj");
+  expectCovered<PVSelectionObj>("PVSelectionObj");
 }

@@ -170,7 +170,7 @@ void PVNode::ClearSubtreeChangeFlags() {
 
 void PVNode::ClearSubtreeChangeKey(const PVWChar* propertyName) {
   DeleteProperty(propertyName);
-  for (PVNode* n = firstChild_; n; n = n->NextInSubtree(this)) n->DeleteProperty(propertyName);
+  for (PVNode* n = FirstChildWithMarkers(); n; n = n->NextInSubtreeWithMarkers(this)) n->DeleteProperty(propertyName);
 }
 
 // ---- Walks and queries ----

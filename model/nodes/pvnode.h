@@ -126,6 +126,8 @@ public:
   bool IsInState(const PVWChar* stateName) const;
   void ClearChangeFlags() { flags_ &= ~kNodeStateBits; }
   void ClearSubtreeChangeFlags();
+  // Deletes the key property from the node and every node inside it, text
+  // markers included; the walk stays below the node without unlinking it.
   void ClearSubtreeChangeKey(const PVWChar* propertyName);
 
   // ---- Walks and queries (real nodes only; markers are not seen) ----

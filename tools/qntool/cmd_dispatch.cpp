@@ -9,7 +9,9 @@
 // ResourceManager) or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
 // Each line prints its result, or its result code and error text. With -o
-// the document is written to OUT at the end.
+// the document is written to OUT at the end. With --record the calls are
+// recorded as a macro is: the done and redo counts and the recorded
+// statements go to standard error at the end.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/tooldocsite.h"
@@ -21,6 +23,11 @@
 #include "automation/resources/pvresourcemanagerobj.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/selection/pvselectionobj.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "engine/operations/pvophistory.h"
 #include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 
@@ -205,7 +212,14 @@ private:
   std::map<int, IDispatch*> results_;        // one reference each
 };
 
-int dispatch(const char* file, const char* script, const char* out) {
+void printRecording(PVDocEditor& editor, const PVMacroRecording& recording) {
+  PVOpHistory& history = pvHistoryOf(editor);
+  std::fprintf(stderr, "done %d redo %d\n", history.DoneCount(), history.RedoCount());
+  for (const PVRecordedStatement* s = recording.GetStatements(); s; s = s->GetNext())
+    std::fprintf(stderr, "%s\n", pvToUtf8(s->GetText()).c_str());
+}
+
+int dispatch(const char* file, const char* script, const char* out, bool record) {
   std::ifstream lines(script);
   if (!lines) {
     qnPrintMessage(kNoScript, script);
@@ -233,6 +247,8 @@ int dispatch(const char* file, const char* script, const char* out) {
                      {"Documents", documents.Get()},
                      {"Application", static_cast<IDispatch*>(&application)},
                      {"ResourceManager", manager.dispatch.Get()}});
+    PVMacroRecording& recording = gEngine->GetMacroRecording();
+    if (record) recording.StartRecording();
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
@@ -242,6 +258,11 @@ int dispatch(const char* file, const char* script, const char* out) {
         result = kExitUsage;
         break;
       }
+    }
+    if (record) {
+      document.Editor().EndTypingRun();
+      recording.StopRecording();
+      printRecording(document.Editor(), recording);
     }
     pvStartupObjects().resourceManager = PVStartupObject();
     application.CustomProperties().Clear();
@@ -256,5 +277,5 @@ int dispatch(const char* file, const char* script, const char* out) {
 int qnDispatchCommand(int argc, char** argv) {
   QnScriptRun run;
   if (const int refused = qnReadScriptRun(argc, argv, kUsage, run)) return refused;
-  return dispatch(run.file, run.script, run.out);
+  return dispatch(run.file, run.script, run.out, run.record);
 }

@@ -31,7 +31,7 @@ constexpr Subcommand kSubcommands[] = {
     {"pretty", qnPrettyCommand, "pretty FILE [--ctm CUSTOMIZATION] [--indent N] [--width N] [-o OUT] [--catalog FILE]...   write a document re-formatted as saving does"},
     {"typelib", qnTypelibCommand, "typelib   print the automation type library: interfaces, members, classes, enumerations"},
     {"script", qnScriptCommand, "script [--lang JScript|VBScript] (-e TEXT | SCRIPT)   run a script with the named item Host (Host.Echo writes a line)"},
-    {"dispatch", qnDispatchCommand, "dispatch FILE SCRIPT [-o OUT] [--catalog FILE]...   run lines of OBJECT.Member ARG... on the document's automation objects"},
+    {"dispatch", qnDispatchCommand, "dispatch FILE SCRIPT [-o OUT] [--record] [--catalog FILE]...   run lines of OBJECT.Member ARG... on the document's automation objects"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

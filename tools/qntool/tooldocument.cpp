@@ -128,6 +128,8 @@ int qnReadScriptRun(int argc, char** argv, PVUInt16 usage, QnScriptRun& run) {
     }
     if (arg == "-o" && i + 1 < argc) {
       run.out = argv[++i];
+    } else if (arg == "--record") {
+      run.record = true;
     } else if (arg.starts_with("-") || fileCount == 2) {
       qnPrintMessage(usage);
       return kExitUsage;

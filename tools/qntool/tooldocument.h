@@ -43,11 +43,12 @@ int qnOpenDocument(const char* file, const QnFreshDocument& fresh);
 // has; false when the document has no type or the file cannot be read.
 bool qnApplyCustomization(PVDocument& document, const char* ctm);
 // The arguments of the commands that run a script on a document:
-// FILE SCRIPT [-o OUT] with the catalog options.
+// FILE SCRIPT [-o OUT] [--record] with the catalog options.
 struct QnScriptRun {
   const char* file = nullptr;
   const char* script = nullptr;
   const char* out = nullptr;  // null: no output file
+  bool record = false;        // the recorded statements go to standard error
 };
 // Reads the run from the arguments and applies its catalogs: 0, or the exit
 // code when it cannot start (wrong usage prints the message `usage`).
