@@ -15,9 +15,14 @@
 #include "model/customization/pvcustomizationstores.h"
 #include "platform/ui/pvuserinterface.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/host/pvengineservices.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "sourceview/operations/pvsourceattributeoperation.h"
@@ -264,6 +269,20 @@ PVOperation* createTableOperation(PVDocEditor& editor, PVSourceController& contr
                                           markup, FormatterOf(editor), statement.release());
 }
 
+// 252: the document's site reads the text again once this command has
+// ended, since the editor running it is the one replaced. Nothing is
+// recorded, and nothing enters the history.
+PVOperation* postReparse(PVDocEditor& editor, PVSourceController& controller) {
+  const PVDocument* document = editor.GetDocument();
+  if (document && document->GetRoot() && document->GetRoot()->HasFlags(kNodeReadOnly))
+    pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  PVDocSite* site = host ? host->GetDocInterfaceOfEditor(&editor) : nullptr;
+  if (!site || !site->PostReparse(controller.Buffer().WholeText())) pvThrowFailure(&gDefaultFailure);
+  return pvHandledOperation();
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -348,6 +367,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return new PVSourceToTreeOperation(id, editor, controller);
     case Kind::kValidate:
       return new PVSourceValidateOperation(id, editor, controller);
+    case Kind::kReparse:
+      return postReparse(editor, controller);
     default:
       return nullptr;
   }

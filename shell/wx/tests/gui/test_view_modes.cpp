@@ -1,4 +1,8 @@
+#include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "sourceview/controller/pvsourcecontroller.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -855,3 +859,43 @@ TEST_F(ViewModesTest, ADocumentWindowSentToTheBackStopsItsCaretButKeepsARange) {
     }
   }
 }
+
+namespace {
+
+TEST_F(ViewModesTest, ReadingThePlainTextAgainGivesTheWindowANewEditorOfTheText) {
+  Click(views_->GetMainView()->GetModeButton(kViewPlainText));
+  ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
+  PVShellDocEditor* old = doc()->GetEditor();
+  PVSourceController* controller = pvSourceViewService().ControllerOf(*old);
+  ASSERT_NE(controller, nullptr);
+  // "Field" replaced as a command replaces the selection: one change.
+  const std::u16string text = controller->Buffer().WholeText();
+  const std::size_t field = text.find(u"Field Guide");
+  ASSERT_NE(field, std::u16string::npos);
+  const std::size_t lineStart = text.rfind(u'\n', field) + 1;
+  const PVInt32 line = PVInt32(std::count(text.begin(), text.begin() + lineStart, u'\n')) + 1;
+  const PVInt32 column = PVInt32(field - lineStart);
+  controller->Core().SetSelection({line, column, line, column + 5});
+  PVCommand replace(8, nullptr);
+  replace.SetString(u"Pocket");
+  ASSERT_TRUE(pvDispatchCommand(*old, replace));
+  ASSERT_TRUE(doc()->IsModified());
+
+  PVCommand command(252, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(*old, command));
+  EXPECT_EQ(doc()->GetEditor(), old) << "the editor running the command stays until it has ended";
+  pvguitest::PumpEvents();
+
+  PVShellDocEditor* editor = doc()->GetEditor();
+  ASSERT_NE(editor, old) << (ui_.shown().empty() ? "" : pvToUtf8(ui_.shown().back().text));
+  EXPECT_NE(findText(editor->GetDocument()->GetRoot(), u"A Pocket Guide"), nullptr);
+  EXPECT_TRUE(editor->GetDocType());
+  EXPECT_TRUE(doc()->IsModified());
+  views_ = child_->GetViewHost();
+  ASSERT_NE(views_, nullptr);
+  EXPECT_EQ(views_->GetHost().GetDocEditor(), editor);
+  EXPECT_EQ(views_->GetHost().GetViewType(), kViewNormal);
+  Shoot("reparse_done");
+}
+
+}  // namespace
