@@ -8,7 +8,12 @@
 #include "engine/settings/pvsourceeditsettings.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "commands/find/pvfindpaneaccess.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pvengineservices.h"
+#include "sourceview/controller/pvsourceviews.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvdochistory.h"
@@ -382,6 +387,19 @@ bool PVSourceController::CanUndo() const {
 bool PVSourceController::CanRedo() const {
   const PVDocHistory* history = historyOf(target_);
   return history && history->RedoCount() > 0;
+}
+
+void PVSourceController::ViewActivated() {
+  auto* editor = dynamic_cast<PVDocEditor*>(target_);
+  if (!editor || !gEngine) return;
+  if (auto* services = dynamic_cast<PVEngineServices*>(gEngine); services && gActiveEditor != editor)
+    services->SetActiveTarget(editor);
+  if (PVEngineHost* host = gEngine->GetHost()) host->ActivateEditorView(editor);
+}
+
+bool PVSourceController::HasSearchText() const {
+  PVFindPaneAccess* pane = pvShellFindPane();
+  return pane && !pane->GetFindText().empty();
 }
 
 bool PVSourceController::IsRecordingMacro() const { return gEngine && gEngine->GetMacroRecording().IsRecordingMacro(); }

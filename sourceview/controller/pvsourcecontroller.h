@@ -116,6 +116,10 @@ public:
   bool CanUndo() const override;
   bool CanRedo() const override;
   bool IsRecordingMacro() const override;
+  // The editor becomes the engine's active one, and the engine host hears of it.
+  void ViewActivated() override;
+  // The find pane's search text, which find next looks for.
+  bool HasSearchText() const override;
 
 private:
   // The operation through the command target, which takes it over.

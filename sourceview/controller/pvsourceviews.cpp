@@ -73,6 +73,12 @@ PVOperation* CopyOrCut(PVDocEditor& editor, PVSourceController& controller, PVIn
 
 }  // namespace
 
+PVFindPaneAccess* pvShellFindPane() {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  return provider ? provider->GetFindPane() : nullptr;
+}
+
 PVSourceViews::PVSourceViews() = default;
 PVSourceViews::~PVSourceViews() = default;
 
@@ -98,9 +104,7 @@ namespace {
 // The settings come from the command's arguments or the find pane, as
 // for a find in the structured views.
 PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
-  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
+  PVFindPaneAccess* pane = pvShellFindPane();
   const PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
   SrcEditCore* core = &controller.Core();
   SrcEditBuffer* buffer = &controller.Buffer();
@@ -117,7 +121,9 @@ PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& contro
     case 329: case 478: case 486:
       return replacing(std::make_unique<PVSourceReplaceFindOperation>(id, &editor, core, buffer, settings));
     default: {
-      auto operation = std::make_unique<PVSourceFindOperation>(id, &editor, core, buffer, settings);
+      // The window's find next is recorded as the find next it is.
+      const PVInt32 recorded = id == 25060 ? 20102 : id;
+      auto operation = std::make_unique<PVSourceFindOperation>(recorded, &editor, core, buffer, settings);
       operation->SetPane(reported);
       return operation.release();
     }

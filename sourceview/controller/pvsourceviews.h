@@ -5,6 +5,11 @@
 #include <map>
 #include <memory>
 
+class PVFindPaneAccess;
+
+// The find and replace pane of the program's shell; null when it has none.
+PVFindPaneAccess* pvShellFindPane();
+
 // The program's plain-text view: each document editor's source controller,
 // made when the editor first enters the view, and the operations of the
 // commands that run there.

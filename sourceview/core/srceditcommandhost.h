@@ -35,4 +35,6 @@ public:
   virtual bool IsRecordingMacro() const = 0;
   // The window took the focus: the document's view is this one.
   virtual void ViewActivated() {}
+  // Whether there is a search text for find next to look for.
+  virtual bool HasSearchText() const { return false; }
 };
