@@ -101,6 +101,12 @@ int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, 
   return status;
 }
 
+void PVSourceController::ToggleViewSwitch() {
+  SrcEditSettings flipped = settings_;
+  flipped.viewSwitch = !flipped.viewSwitch;
+  ApplySettings(flipped);
+}
+
 int PVSourceController::ReloadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
   if (!path) return 0;
   Core().SetRedraw(false);

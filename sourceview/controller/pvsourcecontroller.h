@@ -42,6 +42,8 @@ public:
   void ReloadSettings();
   // What the window showing the editor does when the font setting changed.
   void SetFontHandler(std::function<void()> handler) { fontChanged_ = std::move(handler); }
+  // Flips the settings' view switch (command 20205), which no setting sets.
+  void ToggleViewSwitch();
   // Holds keep the editor from painting while text is swapped; the count.
   PVInt32 HoldWindow(bool release);
 
@@ -54,6 +56,8 @@ public:
   bool SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM);
   void AppendText(std::u16string_view text);
   bool IsSelectionEmpty() const { return !view_.Core().Selection().IsActive(); }
+  // "Line: L, Col: C" for the caret, both counted from 1 (a tab is one column).
+  std::u16string LineColumnText() const { return view_.Core().LineColumnText(); }
   // Whether any character lies above 255 (the text needs more than one byte a character).
   bool HasWideCharacters() const;
   // The history's operations that act on the buffer's text go: done ones

@@ -326,8 +326,18 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
     case Kind::kLink: {
       controller.CloseTypingRun();
       auto operation = std::make_unique<PVSourceLinkOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
-      const PVWChar* target = command.GetString();
-      operation->SetLink(target ? std::optional<std::u16string>(target) : std::nullopt, std::nullopt);
+      // The link target as the command's string, or the target and the
+      // frame target as its arguments.
+      std::optional<std::u16string> target, frame;
+      if (const PVWChar* text = command.GetString()) {
+        target = text;
+      } else if (PVCommandArgs* arguments = command.GetArgs()) {
+        arguments->Rewind();
+        if (const PVWChar* text = arguments->NextString()) target = text;
+        if (!arguments->AtEnd())
+          if (const PVWChar* text = arguments->NextString()) frame = text;
+      }
+      operation->SetLink(target, frame);
       return operation.release();
     }
     case Kind::kDelete: {
@@ -368,6 +378,9 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return createFindOperation(editor, controller, command);
     case Kind::kSelectAll:
       core.SelectAll();
+      return pvHandledOperation();
+    case Kind::kToggleDisplay:
+      controller.ToggleViewSwitch();
       return pvHandledOperation();
     case Kind::kToTree:
       return new PVSourceToTreeOperation(id, editor, controller);

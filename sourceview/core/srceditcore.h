@@ -59,6 +59,8 @@ public:
   PVInt32 CaretClientY() const { return lineHeight_ * (caretRow_ - topRow_); }
 
   SrcEditPos CaretPos() const;
+  // What the position pane shows: "Line: L, Col: C", both from 1.
+  std::u16string LineColumnText() const;
   PVInt32 CaretX() const { return caretX_; }
   PVInt32 CaretRowNumber() const { return caretRow_; }
   PVInt32 TopRowNumber() const { return topRow_; }

@@ -9,6 +9,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
+#include "platform/text/pvutf.h"
 #include "sourceview/controller/tests/source_view_fixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,36 @@ TEST_F(SourceViewCommands, ReformattingThatChangesNothingIsNoStep) {
   EXPECT_FALSE(Send(444));
   EXPECT_EQ(Buffer().WholeText(), before);
   EXPECT_FALSE(Send(57643)) << "nothing to undo";
+}
+
+TEST_F(SourceViewCommands, ALinkTakesItsFrameTargetFromTheCommandsArguments) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 6, last, 9});  // "one"
+  PVCommand link(20308, nullptr);
+  link.AddStringArg(u"next.html");
+  link.AddStringArg(u"a\"b");
+  ASSERT_TRUE(pvDispatchCommand(editor_, link));
+  const std::u16string text = Buffer().WholeText();
+  EXPECT_NE(text.find(u"HREF=\"next.html\""), std::u16string::npos) << pvToUtf8(text);
+  EXPECT_NE(text.find(u"TARGET=\"a&quot;b\""), std::u16string::npos) << pvToUtf8(text);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, TheViewSwitchFlipsAndThePositionPaneCountsFromOne) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  const bool first = controller.Settings().viewSwitch;
+  EXPECT_TRUE(Send(20205));
+  EXPECT_NE(controller.Settings().viewSwitch, first);
+  EXPECT_TRUE(Send(20205));
+  EXPECT_EQ(controller.Settings().viewSwitch, first);
+
+  Core().SetSelection({1, 0, 1, 0});
+  EXPECT_EQ(controller.LineColumnText(), u"Line: 1, Col: 1");
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 3, last, 3});
+  EXPECT_EQ(controller.LineColumnText(), u"Line: " + pvFromUtf8(std::to_string(last)) + u", Col: 4");
 }
 
 }  // namespace
