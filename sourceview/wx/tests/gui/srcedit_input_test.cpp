@@ -1,6 +1,7 @@
 // The source editor window's keyboard, mouse, commands and context menu over
 // a small markup text, with a document side that records what reaches it.
 #include "base/core/pvmessages.h"
+#include "platform/guitest/pvguiime.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -55,6 +57,7 @@ public:
   bool CanUndo() const override { return canUndo; }
   bool CanRedo() const override { return false; }
   bool IsRecordingMacro() const override { return recording; }
+  bool HasSearchText() const override { return searchText; }
 
   std::vector<PVInt32> commands;
   std::pair<PVInt32, PVInt32> movedTo;
@@ -64,6 +67,7 @@ public:
   bool typing = false;
   bool canUndo = false;
   bool recording = false;
+  bool searchText = false;
 };
 
 const char16_t kText[] =
@@ -247,6 +251,41 @@ TEST_F(SrcEditInputTest, CommandsAreEnabledByTheSelectionTheLockTheClipboardAndT
   window_->RunCommand(25064);
   EXPECT_EQ(Core().MarkedLineCount(), 0);
   EXPECT_FALSE(window_->IsCommandEnabled(25062));
+
+  // Find next wants a search text to look for.
+  EXPECT_FALSE(window_->IsCommandEnabled(25060));
+  window_->RunCommand(25060);
+  EXPECT_TRUE(host_.commands.empty());
+  host_.searchText = true;
+  EXPECT_TRUE(window_->IsCommandEnabled(25060));
+  window_->RunCommand(25060);
+  EXPECT_EQ(host_.commands, std::vector<PVInt32>{25060});
+}
+
+TEST_F(SrcEditInputTest, WhatTheInputMethodCommitsIsTypedAsOneRun) {
+  ASSERT_NE(window_->m_imContext, nullptr);
+  Caret(3, 10);
+  Type("a");
+  g_signal_emit_by_name(window_->m_imContext, "commit", "日本語");
+  pvguitest::PumpEvents();
+  Type("b");
+  EXPECT_EQ(LineText(3), u"    <para>a日本語bSome words here</para>");
+  EXPECT_EQ(host_.runs, 1);
+  EXPECT_EQ(host_.typed, u"a日本語b");
+}
+
+TEST_F(SrcEditInputTest, TheSimpleInputMethodsHexEntryTypesItsCharacterInTheRun) {
+  Caret(3, 10);
+  Type("a");
+  ASSERT_TRUE(pvguitest::ImeStartHexEntry(*window_));
+  for (guint key : {GDK_KEY_e, GDK_KEY_9}) pvguitest::ImeKey(*window_, key);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(LineText(3), u"    <para>aSome words here</para>") << "nothing typed while composing";
+  pvguitest::ImeKey(*window_, GDK_KEY_space);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(LineText(3), u"    <para>a\u00e9Some words here</para>");
+  EXPECT_EQ(host_.runs, 1);
+  EXPECT_EQ(host_.typed, u"a\u00e9");
 }
 
 TEST_F(SrcEditInputTest, ClicksMarginClicksAndDoubleClicksSelect) {
