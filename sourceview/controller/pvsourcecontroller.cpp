@@ -9,7 +9,9 @@
 #include "engine/settings/pvstartupsettings.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "commands/find/pvfindpaneaccess.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorprettyprint.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvengineservices.h"
@@ -382,6 +384,25 @@ bool PVSourceController::InsertDroppedText(const std::u16string& text) {
   CloseTypingRun();
   auto operation = std::make_unique<PVSourceReplaceOperation>(kDropInsert, target_, &Core(), &buffer_);
   operation->ReplaceText(text, PVSourceReplaceOperation::kSelectNewText, 0);
+  return DispatchOperation(kDropInsert, operation.release());
+}
+
+bool PVSourceController::TakesDroppedFiles() const {
+  const PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  return host && host->GetProductCode() == PVEngineHost::kHtmlEditorProduct;
+}
+
+bool PVSourceController::InsertDroppedFiles(const std::vector<std::u16string>& paths) {
+  auto* editor = dynamic_cast<PVDocEditor*>(target_);
+  if (!editor || paths.empty()) return false;
+  std::vector<PVDroppedFile> files;
+  for (const std::u16string& path : paths) files.push_back(pvClassifyDroppedFile(path));
+  PVEditorDropMarkupSources sources(*editor);
+  const std::optional<std::u16string> markup = pvDroppedFilesToMarkup(files, sources, false);
+  if (!markup) return false;
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDropInsert, target_, &Core(), &buffer_);
+  operation->ReplaceText(pvReformatMarkup(*editor, *markup, 0), PVSourceReplaceOperation::kSelectNewText, 0);
   return DispatchOperation(kDropInsert, operation.release());
 }
 

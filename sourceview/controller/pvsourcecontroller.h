@@ -113,6 +113,11 @@ public:
   bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
   bool DeleteDraggedText() override;
   bool InsertDroppedText(const std::u16string& text) override;
+  // In the HTML product mode: each file a link or an image reference,
+  // addressed from the document's folder and escaped, re-formatted by the
+  // pretty printer and inserted as one step (452).
+  bool TakesDroppedFiles() const override;
+  bool InsertDroppedFiles(const std::vector<std::u16string>& paths) override;
   bool OpenTypingRun() override { return BeginTypingRun() != nullptr; }
   void AddTyped(PVWChar c) override;
   void AddDeleted(PVWChar c) override;

@@ -154,4 +154,24 @@ TEST_F(SourceViewCommands, TheViewSwitchFlipsAndThePositionPaneCountsFromOne) {
   EXPECT_EQ(controller.LineColumnText(), u"Line: " + pvFromUtf8(std::to_string(last)) + u", Col: 4");
 }
 
+TEST_F(SourceViewCommands, DroppedFilesGoInAsEscapedReferencesInDropOrderAsOneStep) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 0, last, 0});
+  const std::u16string longName = u"/tmp/" + std::u16string(300, u'n') + u"/page&1.html";
+  ASSERT_TRUE(controller.InsertDroppedFiles({u"/tmp/pictures/a.png", longName}));
+  const std::u16string text = Buffer().WholeText();
+  const std::size_t image = text.find(u"<IMG SRC=\"");
+  const std::size_t link = text.find(u"<A");
+  ASSERT_NE(image, std::u16string::npos) << pvToUtf8(text);
+  ASSERT_NE(link, std::u16string::npos) << pvToUtf8(text);
+  EXPECT_LT(image, link) << "in drop order";
+  EXPECT_NE(text.find(std::u16string(300, u'n') + u"/page&amp;1.html\">"), std::u16string::npos)
+      << "the whole path, escaped";
+  EXPECT_EQ(text.find(u"page&1"), std::u16string::npos);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before) << "one step";
+}
+
 }  // namespace
