@@ -564,16 +564,34 @@ namespace {
 
 // The open dialog's "Open in" choice sets view_for_open while its files open.
 TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
-  const std::string second = dir_ + "/second.xml";
-  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", second);
-  setrc(u"view_for_open", u"1");
-  ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(second)));
-  setrc(u"view_for_open", u"2");
-  pvguitest::PumpEvents();
-  auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
-  ASSERT_NE(child, nullptr);
-  ASSERT_NE(child, child_);
-  EXPECT_EQ(child->GetViewHost()->GetHost().GetViewType(), kViewTagsOn);
+  const struct {
+    const char16_t* setting;
+    int view;
+  } cases[] = {{u"1", kViewTagsOn}, {u"0", kViewPlainText}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pvToUtf8(c.setting));
+    const std::string path = dir_ + "/opened-" + pvToUtf8(c.setting) + ".xml";
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", path);
+    setrc(u"view_for_open", c.setting);
+    ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(path)));
+    setrc(u"view_for_open", u"2");
+    pvguitest::PumpEvents();
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child, child_);
+    EXPECT_EQ(child->GetViewHost()->GetHost().GetViewType(), c.view);
+    if (c.view != kViewPlainText) continue;
+    // The markup in the source editor, which edits it.
+    PVDocEditor* editor = child->GetViewHost()->GetHost().GetDocEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsSourceMode());
+    PVWxSourceView* source = child->GetViewHost()->GetSourceView();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->GetEditorWindow(), nullptr);
+    EXPECT_TRUE(source->GetEditorWindow()->IsShownOnScreen());
+    EXPECT_NE(source->GetShownText().find(u"A Field Guide to Structured Text"), std::u16string::npos);
+    Shoot("opened_in_plain_text");
+  }
 }
 
 }  // namespace
