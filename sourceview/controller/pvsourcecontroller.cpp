@@ -19,6 +19,7 @@
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvdochistory.h"
+#include "model/document/pvdoctarget.h"
 #include "model/document/pvdocument.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -179,10 +180,18 @@ PVInt32& PVSourceController::PendingGoToOffset() {
 }
 
 void PVSourceController::Attach() {
+  if (auto* document = dynamic_cast<PVDocTarget*>(target_); document && document->GetRules() != tags_.GetRules())
+    tags_.SetRules(document->GetRules());
   PVInt32& pending = PendingGoToOffset();
   if (pending == -1) return;
   GoToOffset(pending);
   pending = -1;
+}
+
+std::optional<std::u16string> PVSourceController::EnclosingElementName() {
+  SrcEditTagContext::Element element;
+  if (!tags_.GetEnclosingElement(&element)) return std::nullopt;
+  return element.name;
 }
 
 bool PVSourceController::SetSourceText(std::u16string_view text) {

@@ -8,10 +8,12 @@
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditselection.h"
 #include "sourceview/core/srceditview.h"
+#include "sourceview/tags/srcedittagcontext.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +27,7 @@ class PVSourceTypingOperation;
 // the buffer, taking the selection from its two markers, hands the text out
 // again piece by piece with the markers put back at the selection, and
 // positions by character offset.
-class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost {
+class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost, public SrcEditCaretHost {
 public:
   // The selection marker of text exchanged with the document.
   static constexpr PVWChar kMarker = 0x0001;
@@ -93,8 +95,17 @@ public:
   void ReportLoadProblem(int status, const PVWChar* documentName);
   // The offset the next attach goes to, -1 for none.
   static PVInt32& PendingGoToOffset();
-  // Consumes the pending offset.
+  // The tag context takes the document's rules, and the pending offset is consumed.
   void Attach();
+
+  // The element the caret stands in, read from the markup around it and
+  // resolved through the rules the tag context holds.
+  PVRules* TagContextRules() const { return tags_.GetRules(); }
+  std::optional<std::u16string> EnclosingElementName();
+  // The value of that element's attribute of the document type's index; "" when none.
+  std::u16string EnclosingAttribute(PVInt16 id) { return tags_.GetEnclosingAttribute(id); }
+  SrcEditMarkupBuffer* GetSourceBuffer() override { return &buffer_; }
+  SrcEditPos GetCaret() const override { return view_.Core().CaretPos(); }
 
   // The typing run: opened through the command target (command 441) so
   // that it enters the history, closed with the selection after typing.
@@ -145,6 +156,7 @@ private:
   std::function<void()> fontChanged_;
   PVInt32 holds_ = 0;
   SrcEditView view_;
+  SrcEditTagContext tags_{*this};
   mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
   std::unique_ptr<PVDocument> failedParse_;
 

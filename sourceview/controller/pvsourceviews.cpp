@@ -90,6 +90,16 @@ PVSourceController* PVSourceViews::ControllerOf(PVDocEditor& editor) {
 
 void PVSourceViews::ForgetEditor(PVDocEditor& editor) { controllers_.erase(&editor); }
 
+const PVWChar* PVSourceViews::GetCurrentElementName() const {
+  if (!gActiveEditor || !gActiveEditor->IsSourceMode()) return nullptr;
+  const auto found = controllers_.find(gActiveEditor);
+  if (found == controllers_.end()) return nullptr;
+  const std::optional<std::u16string> name = found->second->EnclosingElementName();
+  if (!name) return nullptr;
+  currentName_ = *name;
+  return currentName_.c_str();
+}
+
 bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   if (!editor.GetDocument()) return false;
   PVSourceController& controller = *ControllerOf(editor);

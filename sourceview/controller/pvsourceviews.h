@@ -25,7 +25,10 @@ public:
   PVOperation* CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) override;
   PVSourceController* ControllerOf(PVDocEditor& editor) override;
   void ForgetEditor(PVDocEditor& editor) override;
+  // The element at the caret of the active editor's plain-text view.
+  const PVWChar* GetCurrentElementName() const override;
 
 private:
   std::map<const PVDocEditor*, std::unique_ptr<PVSourceController>> controllers_;
+  mutable std::u16string currentName_;
 };

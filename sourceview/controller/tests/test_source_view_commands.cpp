@@ -5,6 +5,7 @@
 // type's image tag; a re-format that changes nothing is no step.
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvbytestream.h"
+#include "engine/host/pvenginebase.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -172,6 +173,30 @@ TEST_F(SourceViewCommands, DroppedFilesGoInAsEscapedReferencesInDropOrderAsOneSt
   EXPECT_EQ(text.find(u"page&1"), std::u16string::npos);
   ASSERT_TRUE(Send(57643));
   EXPECT_EQ(Buffer().WholeText(), before) << "one step";
+}
+
+TEST_F(SourceViewCommands, TheElementAtTheCaretAndItsAttributeComeFromTheMarkupAroundIt) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  EXPECT_EQ(controller.TagContextRules(), editor_.GetRules()) << "attaching gave the tag context the rules";
+  PVDocEditor* active = gActiveEditor;
+  gActiveEditor = &editor_;
+  const PVInt32 last = Buffer().GetLineCount();
+  const std::u16string_view line = Buffer().LineAt(last)->text.View();
+  const PVInt32 inside = PVInt32(line.find(u"</p>"));
+  Core().SetSelection({last, inside, last, inside});
+  ASSERT_NE(views_.GetCurrentElementName(), nullptr);
+  EXPECT_EQ(std::u16string(views_.GetCurrentElementName()), u"p");
+  PVCommand command(20201, nullptr);
+  command.AddStringArg(u"title");
+  command.AddStringArg(u"p");
+  command.AddStringArg(u"first");
+  ASSERT_TRUE(pvDispatchCommand(editor_, command));
+  const PVInt16 element = editor_.GetDocType()->ElementIdByName(u"p");
+  EXPECT_EQ(controller.EnclosingAttribute(editor_.GetDocType()->AttributeIdByName(u"title", element, false)), u"first");
+  // Outside every element nothing is named.
+  Core().SetSelection({1, 0, 1, 0});
+  EXPECT_EQ(views_.GetCurrentElementName(), nullptr);
+  gActiveEditor = active;
 }
 
 }  // namespace
