@@ -85,13 +85,19 @@ void PVSourceController::ReloadSettings() {
 }
 
 PVInt32 PVSourceController::HoldWindow(bool release) {
+  SrcEditCore& core = Core();
   if (!release) {
-    if (holds_++ == 0) Core().SetRedraw(false);
-  } else if (holds_ > 0 && --holds_ == 0) {
-    Core().SetRedraw(true);
-    Core().RefreshView(false, true);
+    const PVInt32 holds = core.Hold();
+    if (holds == 1) core.SetRedraw(false);
+    return holds;
   }
-  return holds_;
+  if (!core.IsHeld()) return 0;
+  const PVInt32 holds = core.Release();
+  if (holds == 0) {
+    core.SetRedraw(true);
+    core.RefreshView(false, true);
+  }
+  return holds;
 }
 
 int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {

@@ -154,7 +154,6 @@ private:
   SrcEditSettings settings_;
   SrcEditMarkupBuffer buffer_;
   std::function<void()> fontChanged_;
-  PVInt32 holds_ = 0;
   SrcEditView view_;
   SrcEditTagContext tags_{*this};
   mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history

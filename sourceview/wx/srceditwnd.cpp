@@ -186,6 +186,8 @@ void SrcEditWnd::PaintTo(wxDC& dc, const wxRect& box) {
 
 void SrcEditWnd::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
+  // A held editor is between two texts: the release repaints it.
+  if (view_ && Core().IsHeld()) return;
   PaintTo(dc, GetUpdateRegion().GetBox());
 }
 
