@@ -136,8 +136,10 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
   }
   if (OneOf(id, {441, 450, 451, 452})) return Request(Kind::kCarried, id);
   if (id == 20112) return Request(Kind::kSelectAll, id);
-  if (OneOf(id, {475, 476, 477, 20102, 20103, 20114, 326, 327, 329, 478, 481, 486, 487})) return Request(Kind::kFind, id);
+  if (OneOf(id, {475, 476, 477, 20102, 20103, 20114, 25060, 326, 327, 329, 478, 481, 486, 487}))
+    return Request(Kind::kFind, id);
   if (id == 20205) return Request(Kind::kToggleDisplay, id);
+  if (id == 252) return Request(Kind::kReparse, id);
   if (id == 20503) return Request(Kind::kHandled, id);
   return std::nullopt;
 }

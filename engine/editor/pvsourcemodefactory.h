@@ -34,6 +34,7 @@ struct PVSourceRequest {
     kSelectAll,
     kFind,           // find and replace in the text (the command's own settings)
     kToggleDisplay,
+    kReparse,        // the text read again as a new document (252)
     kHandled,        // nothing to do and nothing to record
   };
   Kind kind = kHandled;

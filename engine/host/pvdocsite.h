@@ -29,4 +29,8 @@ public:
   // The link through which the document's automation objects reach it;
   // null for a document without them.
   virtual PVDocLink* GetDocLink() { return nullptr; }                       // 14
+  // Reads the document again from `text` once the running command has
+  // ended, a new editor taking the current one's place; false when the
+  // site cannot (the command then fails).
+  virtual bool PostReparse(std::u16string) { return false; }               // 15
 };

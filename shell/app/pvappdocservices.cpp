@@ -14,6 +14,7 @@
 #include "shell/docroad/pvopenfileop.h"
 #include "shell/docroad/pvopenquestions.h"
 #include "shell/docroad/pvopentextop.h"
+#include "shell/docroad/pvreparsesourceop.h"
 #include "shell/scripting/pvmacrosets.h"
 #include "shell/docroad/pvtemplatechooser.h"
 #include "shell/views/pvviewmodes.h"
@@ -41,6 +42,8 @@ PVOperation* PVDocOpenTarget::CreateOperation(PVCommand& command) {
   const bool carriesPath = command.GetString() || command.HasArgs();
   if ((id == PVOpenFileOp::kCmdOpen || id == PVOpenFileOp::kCmdOpenSecond) && carriesPath)
     return new PVOpenFileOp(id, this, services_, questions_);
+  if (id == PVReparseSourceOp::kCmdReparse && command.HasArgs())
+    return new PVReparseSourceOp(this, services_, questions_);
   if (id == PVOpenTextOp::kCmdOpenText && carriesPath) return new PVOpenTextOp(id, this, services_, questions_);
   if (id == PVOpenFileOp::kCmdOpenString && command.HasArgs()) return new PVOpenFileOp(id, this, services_, questions_);
   if (id == PVOpenFileOp::kCmdOpenTemplate && carriesPath)

@@ -293,9 +293,38 @@ PVDocEditor* PVDoc::GetDocTarget() const { return editor_.get(); }
 
 void PVDoc::SetDocTarget(PVDocEditor* editor) {
   if (editor_.get() == editor) return;
+  if (editor_) {
+    // The editor shown until now goes: nothing may keep it.
+    if (window_) window_->ReleaseEditor();
+    if (gActiveEditor == editor_.get()) gActiveEditor = nullptr;
+    editor_->SetListeners(nullptr);
+  }
   editor_.reset(static_cast<PVShellDocEditor*>(editor));
   PVDocumentObj* object = GetDocumentObject();
   if (editor_) editor_->SetCustomProperties(object ? &object->CustomProperties() : nullptr);
+}
+
+bool PVDoc::PostReparse(std::u16string text) {
+  // The command that asks runs inside the editor that the reading replaces.
+  return window_ && window_->Post([this, text = std::move(text)] { Reparse(text); });
+}
+
+bool PVDoc::Reparse(const std::u16string& text) {
+  if (!editor_) return false;
+  PVOpenRequest request;
+  request.result = this;
+  PVCommand command(PVDoc::kCmdReparse, nullptr);
+  command.AddStringArg(text.c_str());
+  command.AddStringArg(editor_->HasFile() ? path_.c_str() : u"");
+  command.AddObjectArg(&request);
+  command.AddBoolArg(editor_->IsModified());
+  const PVShellDocEditor* old = editor_.get();
+  services_.DispatchDocumentCommand(command);
+  if (editor_.get() == old) return false;
+  gActiveEditor = editor_.get();
+  editor_->SetListeners(&events_);
+  if (window_) window_->ShowContent();
+  return true;
 }
 
 bool PVDoc::SaveAs(std::u16string_view path, bool replace, bool addToRecent) {

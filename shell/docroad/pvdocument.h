@@ -33,6 +33,7 @@ public:
   static constexpr int kCmdOpenString = 446;
   static constexpr int kCmdOpenTemplate = 20002;
   static constexpr int kCmdNewPage = 20010;
+  static constexpr int kCmdReparse = 252;
 
   PVDoc(PVDocServices& services, PVDocTemplate docTemplate = PVDocTemplate(u""));
   PVDoc(const PVDoc&) = delete;
@@ -88,6 +89,10 @@ public:
   void SetTitle(std::u16string_view title) override;
   void Activate() override;
   PVDocLink* GetDocLink() override { return &automation_; }
+  bool PostReparse(std::u16string text) override;
+  // The posted reading of the text: the new editor is shown as an opened
+  // document is; false when it failed and the old editor stayed.
+  bool Reparse(const std::u16string& text);
 
   // Set by the owner: destroys the document after OnCloseDocument.
   std::function<void(PVDoc&)> onClosed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 struct PVCommandState;
 
 // What a document asks of the window that shows it (the child frame of the
@@ -15,6 +17,11 @@ public:
   virtual void ShowContent() = 0;
   // The layout refused the document shown: the window shows its markup.
   virtual void ShowLayoutRefused() {}
+  // The window lets go of the editor it shows, which is about to go.
+  virtual void ReleaseEditor() {}
+  // Runs `work` after the event being handled; false when the window
+  // cannot defer work.
+  virtual bool Post(std::function<void()>) { return false; }
   // Suspends (false) and resumes (true) the window's redrawing.
   virtual void SetRedraw(bool on) = 0;
   // The window's own commands (printing what it shows); false when it

@@ -50,17 +50,6 @@ constexpr PVInt32 kUtf8 = 4;
 
 void showStatus(PVUInt16 message) { pvUserInterface().ShowStatusText(pvLoadMessage(message)); }
 
-// The first error the parse left in the document's messages.
-std::u16string firstError(const PVDocument& document) {
-  const PVValidationErrors* messages = document.GetValidationErrors();
-  if (!messages) return {};
-  for (PVInt32 i = 0; i < messages->Count(); ++i) {
-    const PVValidationError* m = messages->Item(i);
-    if (m->IsError()) return m->message.empty() ? m->text : m->message;
-  }
-  return {};
-}
-
 // The reference an open request holds on its rules, taken from the request
 // and released when the open ends, whatever its outcome.
 class RequestRules {
@@ -79,6 +68,16 @@ private:
 
 }  // namespace
 
+std::u16string pvFirstParseError(const PVDocument& document) {
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  if (!messages) return {};
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    const PVValidationError* m = messages->Item(i);
+    if (m->IsError()) return m->message.empty() ? m->text : m->message;
+  }
+  return {};
+}
+
 void pvEnsureSystemCatalogs() {
   static bool loaded = false;
   if (loaded) return;
@@ -94,8 +93,18 @@ PVOpenFileOp::PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices
 
 PVOpenFileOp::~PVOpenFileOp() = default;
 
+void PVOpenFileOp::SetTextSource(std::u16string path, std::u16string text, PVOpenRequest* request) {
+  path_ = std::move(path);
+  input_ = std::move(text);
+  request_ = request;
+  readsText_ = true;
+}
+
+PVUInt16 PVOpenFileOp::OpeningMessage() const { return kMsgOpening; }
+
 void PVOpenFileOp::ExecuteCommand(PVCommand& command) {
   if (GetCommandId() == kCmdOpenString) {
+    readsText_ = true;
     // The markup, the edit-as-well-formed flag and the name the document gets.
     PVCommandArgs* args = command.GetArgs();
     if (!args) pvThrowFailure(pvGetFailure());
@@ -119,17 +128,16 @@ void PVOpenFileOp::ExecuteCommand(PVCommand& command) {
 PVWChar* PVOpenFileOp::GetScriptText() { return pvScriptCallWithString(GetCommandName(), path_.c_str(), true); }
 
 void PVOpenFileOp::Do() {
-  showStatus(kMsgOpening);
-  const bool fromString = GetCommandId() == kCmdOpenString;
+  showStatus(OpeningMessage());
   // A string's name is only a name: it is neither read nor fetched.
-  if (!fromString && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
+  if (!readsText_ && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
   pvEnsureSystemCatalogs();
   const RequestRules given(request_);
   OpenParsed(given.get());
 }
 
 void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
-  const bool fromString = GetCommandId() == kCmdOpenString;
+  const bool fromString = readsText_;
   std::unique_ptr<PVDocument> document;
   for (;;) {
     bool complete = false;
@@ -171,8 +179,9 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
   if (rules) document->SetRules(rules);
   document->SetWellFormedMode(wellFormed_);
   const auto parse = [this, &document](PVDocBuilder& builder) {
-    if (GetCommandId() == kCmdOpenString) {
-      PVMemStream stream(input_.c_str(), input_.size());
+    if (readsText_) {
+      const std::u16string text = pvWithoutDeclaredEncoding(input_);
+      PVMemStream stream(text.c_str(), text.size());
       return builder.ParseStream(document.get(), stream, path_.c_str());
     }
     PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
@@ -244,12 +253,12 @@ bool PVOpenFileOp::AskForDocumentType() {
 void PVOpenFileOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
   // The author cancelled, or the parser met its internal limit: no fallback is offered.
   if (fatalCode == 0 || fatalCode == kInternalLimit) pvThrowFailure(&gDefaultFailure);
-  if (GetCommandId() != kCmdOpenString && IsPlainTextViewAllowed()) {
+  if (!readsText_ && IsPlainTextViewAllowed()) {
     OpenAsText(document);
     return;
   }
   if (fatalCode == PVOpenDocBuilder::kStopped) pvThrowFailure(&gDefaultFailure);
-  pvThrowDocFailure(kMsgUnparsed, path_, firstError(document));
+  pvThrowDocFailure(kMsgUnparsed, path_, pvFirstParseError(document));
 }
 
 void PVOpenFileOp::OpenAsText(PVDocument& failed) {
@@ -278,6 +287,19 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
     editor->SetHasFile(false);
   }
   editor->SetDocument(document.release());
+}
+
+std::u16string pvWithoutDeclaredEncoding(std::u16string text) {
+  if (!text.starts_with(u"<?xml")) return text;
+  const std::size_t end = text.find(u"?>");
+  const std::size_t name = text.substr(0, end).find(u"encoding");
+  if (end == std::u16string::npos || name == std::u16string::npos) return text;
+  const std::size_t open = text.find_first_of(u"\"'", name);
+  const std::size_t close = open < end ? text.find(text[open], open + 1) : std::u16string::npos;
+  if (close == std::u16string::npos || close > end) return text;
+  // The blank before the pseudo-attribute goes with it.
+  const std::size_t from = text.find_last_not_of(u" \t\r\n", name - 1) + 1;
+  return text.erase(from, close + 1 - from);
 }
 
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {

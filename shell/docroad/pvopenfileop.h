@@ -45,19 +45,31 @@ public:
   // The stop option's checkbox, when the author stopped the parse over a missing document type.
   bool GetRequestFlag() const { return requestFlag_; }
 
+protected:
+  // The steps an open of another source replaces: the status text while
+  // it reads, what becomes of a parse that stopped, and where the new
+  // document's editor goes.
+  virtual PVUInt16 OpeningMessage() const;
+  // A parse that stopped: the file opens in the plain-text view where that
+  // view can be made (the author's stop, and unreadable markup), else the open fails.
+  virtual void FailUnparsed(PVDocument& document, PVInt32 fatalCode);
+  virtual void HandToEditor(std::unique_ptr<PVDocument> document);
+
+  // The markup is parsed from `text` in place of the file of `path`.
+  void SetTextSource(std::u16string path, std::u16string text, PVOpenRequest* request);
+  const std::u16string& GetPath() const { return path_; }
+  PVOpenRequest* GetRequest() const { return request_; }
+  PVDocServices& Services() const { return services_; }
+
 private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
   std::unique_ptr<PVDocument> LoadDocument(PVRules* rules, bool& complete);
   // The first characters of what is opened, as far as they tell its kind.
   std::u16string StartOfText() const;
   void OpenParsed(PVRules* givenRules);
-  void HandToEditor(std::unique_ptr<PVDocument> document);
   // A document without DOCTYPE: true when the author edits it as well-formed,
   // false when the author stopped the open; cancelling fails the open.
   bool AskForDocumentType();
-  // A parse that stopped: the file opens in the plain-text view where that
-  // view can be made (the author's stop, and unreadable markup), else the open fails.
-  void FailUnparsed(PVDocument& document, PVInt32 fatalCode);
   void OpenAsText(PVDocument& failed);
 
   PVDocServices& services_;
@@ -65,6 +77,7 @@ private:
   PVOpenRequest* request_ = nullptr;  // borrowed
   std::u16string path_;
   std::u16string input_;  // the markup of an open from a string
+  bool readsText_ = false;  // input_ is parsed, and no file is read
   bool wellFormed_ = false;
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
   bool requestFlag_ = false;
@@ -77,6 +90,14 @@ private:
 // with code 0 when there is none that is known. The text must start with
 // "<?xml" exactly.
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code);
+
+// The text with the encoding pseudo-attribute of its XML declaration taken
+// out: text held as characters has no encoding of its own to declare, and
+// the declared one names how the document is saved.
+std::u16string pvWithoutDeclaredEncoding(std::u16string text);
+
+// The first error a parse left in the document's messages; empty when none.
+std::u16string pvFirstParseError(const PVDocument& document);
 
 // Loads the system's SGML and XML catalogs once, for the documents the
 // program opens.

@@ -32,6 +32,19 @@ TEST(SniffXmlEncoding, OnlyADeclarationAtTheStartNamesAnEncoding) {
   }
 }
 
+TEST(WithoutDeclaredEncoding, OnlyTheEncodingOfALeadingDeclarationGoes) {
+  const struct {
+    std::u16string text, expected;
+  } cases[] = {
+      {u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", u"<?xml version=\"1.0\"?><a/>"},
+      {u"<?xml version='1.0' encoding='ISO-8859-1' standalone='yes'?><a/>", u"<?xml version='1.0' standalone='yes'?><a/>"},
+      {u"<?xml version=\"1.0\"?><a encoding=\"x\"/>", u"<?xml version=\"1.0\"?><a encoding=\"x\"/>"},
+      {u"<a/>", u"<a/>"},
+      {u"<?xml version=\"1.0\" encoding=\"UTF-8", u"<?xml version=\"1.0\" encoding=\"UTF-8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pvWithoutDeclaredEncoding(c.text), c.expected) << pvToUtf8(c.text);
+}
+
 TEST_F(OpenStringTest, AStringOpensUnderTheNameItWasGivenAndIsSavedInItsEncoding) {
   const struct {
     std::u16string text;
@@ -41,6 +54,9 @@ TEST_F(OpenStringTest, AStringOpensUnderTheNameItWasGivenAndIsSavedInItsEncoding
       {kMemo, false, 4},  // no declaration: UTF-8
       {std::u16string(u"<?xml version=\"1.0\"?>\n") + kMemo, true, 4},
       {std::u16string(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") + kMemo, false, 5},
+      // The text is characters: the declared encoding is only how it is saved.
+      {std::u16string(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + kMemo, false, 4},
+      {std::u16string(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n") + kMemo, false, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(pvToUtf8(c.text));

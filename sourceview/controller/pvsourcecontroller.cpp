@@ -8,10 +8,18 @@
 #include "engine/settings/pvsourceeditsettings.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "commands/find/pvfindpaneaccess.h"
+#include "engine/clipboard/pvdropmarkup.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorprettyprint.h"
 #include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pvengineservices.h"
+#include "sourceview/controller/pvsourceviews.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvdochistory.h"
+#include "model/document/pvdoctarget.h"
 #include "model/document/pvdocument.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -77,13 +85,19 @@ void PVSourceController::ReloadSettings() {
 }
 
 PVInt32 PVSourceController::HoldWindow(bool release) {
+  SrcEditCore& core = Core();
   if (!release) {
-    if (holds_++ == 0) Core().SetRedraw(false);
-  } else if (holds_ > 0 && --holds_ == 0) {
-    Core().SetRedraw(true);
-    Core().RefreshView(false, true);
+    const PVInt32 holds = core.Hold();
+    if (holds == 1) core.SetRedraw(false);
+    return holds;
   }
-  return holds_;
+  if (!core.IsHeld()) return 0;
+  const PVInt32 holds = core.Release();
+  if (holds == 0) {
+    core.SetRedraw(true);
+    core.RefreshView(false, true);
+  }
+  return holds;
 }
 
 int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
@@ -94,6 +108,12 @@ int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, 
   buffer_.Recolour();
   Core().Initialise();
   return status;
+}
+
+void PVSourceController::ToggleViewSwitch() {
+  SrcEditSettings flipped = settings_;
+  flipped.viewSwitch = !flipped.viewSwitch;
+  ApplySettings(flipped);
 }
 
 int PVSourceController::ReloadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
@@ -166,10 +186,18 @@ PVInt32& PVSourceController::PendingGoToOffset() {
 }
 
 void PVSourceController::Attach() {
+  if (auto* document = dynamic_cast<PVDocTarget*>(target_); document && document->GetRules() != tags_.GetRules())
+    tags_.SetRules(document->GetRules());
   PVInt32& pending = PendingGoToOffset();
   if (pending == -1) return;
   GoToOffset(pending);
   pending = -1;
+}
+
+std::optional<std::u16string> PVSourceController::EnclosingElementName() {
+  SrcEditTagContext::Element element;
+  if (!tags_.GetEnclosingElement(&element)) return std::nullopt;
+  return element.name;
 }
 
 bool PVSourceController::SetSourceText(std::u16string_view text) {
@@ -374,6 +402,25 @@ bool PVSourceController::InsertDroppedText(const std::u16string& text) {
   return DispatchOperation(kDropInsert, operation.release());
 }
 
+bool PVSourceController::TakesDroppedFiles() const {
+  const PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  return host && host->GetProductCode() == PVEngineHost::kHtmlEditorProduct;
+}
+
+bool PVSourceController::InsertDroppedFiles(const std::vector<std::u16string>& paths) {
+  auto* editor = dynamic_cast<PVDocEditor*>(target_);
+  if (!editor || paths.empty()) return false;
+  std::vector<PVDroppedFile> files;
+  for (const std::u16string& path : paths) files.push_back(pvClassifyDroppedFile(path));
+  PVEditorDropMarkupSources sources(*editor);
+  const std::optional<std::u16string> markup = pvDroppedFilesToMarkup(files, sources, false);
+  if (!markup) return false;
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDropInsert, target_, &Core(), &buffer_);
+  operation->ReplaceText(pvReformatMarkup(*editor, *markup, 0), PVSourceReplaceOperation::kSelectNewText, 0);
+  return DispatchOperation(kDropInsert, operation.release());
+}
+
 bool PVSourceController::CanUndo() const {
   const PVDocHistory* history = historyOf(target_);
   return history && history->GetCurrent();
@@ -382,6 +429,19 @@ bool PVSourceController::CanUndo() const {
 bool PVSourceController::CanRedo() const {
   const PVDocHistory* history = historyOf(target_);
   return history && history->RedoCount() > 0;
+}
+
+void PVSourceController::ViewActivated() {
+  auto* editor = dynamic_cast<PVDocEditor*>(target_);
+  if (!editor || !gEngine) return;
+  if (auto* services = dynamic_cast<PVEngineServices*>(gEngine); services && gActiveEditor != editor)
+    services->SetActiveTarget(editor);
+  if (PVEngineHost* host = gEngine->GetHost()) host->ActivateEditorView(editor);
+}
+
+bool PVSourceController::HasSearchText() const {
+  PVFindPaneAccess* pane = pvShellFindPane();
+  return pane && !pane->GetFindText().empty();
 }
 
 bool PVSourceController::IsRecordingMacro() const { return gEngine && gEngine->GetMacroRecording().IsRecordingMacro(); }

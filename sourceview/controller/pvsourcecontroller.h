@@ -8,10 +8,12 @@
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditselection.h"
 #include "sourceview/core/srceditview.h"
+#include "sourceview/tags/srcedittagcontext.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +27,7 @@ class PVSourceTypingOperation;
 // the buffer, taking the selection from its two markers, hands the text out
 // again piece by piece with the markers put back at the selection, and
 // positions by character offset.
-class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost {
+class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost, public SrcEditCaretHost {
 public:
   // The selection marker of text exchanged with the document.
   static constexpr PVWChar kMarker = 0x0001;
@@ -42,6 +44,8 @@ public:
   void ReloadSettings();
   // What the window showing the editor does when the font setting changed.
   void SetFontHandler(std::function<void()> handler) { fontChanged_ = std::move(handler); }
+  // Flips the settings' view switch (command 20205), which no setting sets.
+  void ToggleViewSwitch();
   // Holds keep the editor from painting while text is swapped; the count.
   PVInt32 HoldWindow(bool release);
 
@@ -54,6 +58,8 @@ public:
   bool SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM);
   void AppendText(std::u16string_view text);
   bool IsSelectionEmpty() const { return !view_.Core().Selection().IsActive(); }
+  // "Line: L, Col: C" for the caret, both counted from 1 (a tab is one column).
+  std::u16string LineColumnText() const { return view_.Core().LineColumnText(); }
   // Whether any character lies above 255 (the text needs more than one byte a character).
   bool HasWideCharacters() const;
   // The history's operations that act on the buffer's text go: done ones
@@ -89,8 +95,17 @@ public:
   void ReportLoadProblem(int status, const PVWChar* documentName);
   // The offset the next attach goes to, -1 for none.
   static PVInt32& PendingGoToOffset();
-  // Consumes the pending offset.
+  // The tag context takes the document's rules, and the pending offset is consumed.
   void Attach();
+
+  // The element the caret stands in, read from the markup around it and
+  // resolved through the rules the tag context holds.
+  PVRules* TagContextRules() const { return tags_.GetRules(); }
+  std::optional<std::u16string> EnclosingElementName();
+  // The value of that element's attribute of the document type's index; "" when none.
+  std::u16string EnclosingAttribute(PVInt16 id) { return tags_.GetEnclosingAttribute(id); }
+  SrcEditMarkupBuffer* GetSourceBuffer() override { return &buffer_; }
+  SrcEditPos GetCaret() const override { return view_.Core().CaretPos(); }
 
   // The typing run: opened through the command target (command 441) so
   // that it enters the history, closed with the selection after typing.
@@ -109,6 +124,11 @@ public:
   bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
   bool DeleteDraggedText() override;
   bool InsertDroppedText(const std::u16string& text) override;
+  // In the HTML product mode: each file a link or an image reference,
+  // addressed from the document's folder and escaped, re-formatted by the
+  // pretty printer and inserted as one step (452).
+  bool TakesDroppedFiles() const override;
+  bool InsertDroppedFiles(const std::vector<std::u16string>& paths) override;
   bool OpenTypingRun() override { return BeginTypingRun() != nullptr; }
   void AddTyped(PVWChar c) override;
   void AddDeleted(PVWChar c) override;
@@ -116,6 +136,10 @@ public:
   bool CanUndo() const override;
   bool CanRedo() const override;
   bool IsRecordingMacro() const override;
+  // The editor becomes the engine's active one, and the engine host hears of it.
+  void ViewActivated() override;
+  // The find pane's search text, which find next looks for.
+  bool HasSearchText() const override;
 
 private:
   // The operation through the command target, which takes it over.
@@ -130,8 +154,8 @@ private:
   SrcEditSettings settings_;
   SrcEditMarkupBuffer buffer_;
   std::function<void()> fontChanged_;
-  PVInt32 holds_ = 0;
   SrcEditView view_;
+  SrcEditTagContext tags_{*this};
   mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
   std::unique_ptr<PVDocument> failedParse_;
 

@@ -15,9 +15,14 @@
 #include "model/customization/pvcustomizationstores.h"
 #include "platform/ui/pvuserinterface.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/host/pvengineservices.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "sourceview/operations/pvsourceattributeoperation.h"
@@ -68,6 +73,12 @@ PVOperation* CopyOrCut(PVDocEditor& editor, PVSourceController& controller, PVIn
 
 }  // namespace
 
+PVFindPaneAccess* pvShellFindPane() {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  return provider ? provider->GetFindPane() : nullptr;
+}
+
 PVSourceViews::PVSourceViews() = default;
 PVSourceViews::~PVSourceViews() = default;
 
@@ -78,6 +89,16 @@ PVSourceController* PVSourceViews::ControllerOf(PVDocEditor& editor) {
 }
 
 void PVSourceViews::ForgetEditor(PVDocEditor& editor) { controllers_.erase(&editor); }
+
+const PVWChar* PVSourceViews::GetCurrentElementName() const {
+  if (!gActiveEditor || !gActiveEditor->IsSourceMode()) return nullptr;
+  const auto found = controllers_.find(gActiveEditor);
+  if (found == controllers_.end()) return nullptr;
+  const std::optional<std::u16string> name = found->second->EnclosingElementName();
+  if (!name) return nullptr;
+  currentName_ = *name;
+  return currentName_.c_str();
+}
 
 bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   if (!editor.GetDocument()) return false;
@@ -93,9 +114,7 @@ namespace {
 // The settings come from the command's arguments or the find pane, as
 // for a find in the structured views.
 PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
-  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
+  PVFindPaneAccess* pane = pvShellFindPane();
   const PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
   SrcEditCore* core = &controller.Core();
   SrcEditBuffer* buffer = &controller.Buffer();
@@ -112,7 +131,9 @@ PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& contro
     case 329: case 478: case 486:
       return replacing(std::make_unique<PVSourceReplaceFindOperation>(id, &editor, core, buffer, settings));
     default: {
-      auto operation = std::make_unique<PVSourceFindOperation>(id, &editor, core, buffer, settings);
+      // The window's find next is recorded as the find next it is.
+      const PVInt32 recorded = id == 25060 ? 20102 : id;
+      auto operation = std::make_unique<PVSourceFindOperation>(recorded, &editor, core, buffer, settings);
       operation->SetPane(reported);
       return operation.release();
     }
@@ -264,6 +285,20 @@ PVOperation* createTableOperation(PVDocEditor& editor, PVSourceController& contr
                                           markup, FormatterOf(editor), statement.release());
 }
 
+// 252: the document's site reads the text again once this command has
+// ended, since the editor running it is the one replaced. Nothing is
+// recorded, and nothing enters the history.
+PVOperation* postReparse(PVDocEditor& editor, PVSourceController& controller) {
+  const PVDocument* document = editor.GetDocument();
+  if (document && document->GetRoot() && document->GetRoot()->HasFlags(kNodeReadOnly))
+    pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  PVDocSite* site = host ? host->GetDocInterfaceOfEditor(&editor) : nullptr;
+  if (!site || !site->PostReparse(controller.Buffer().WholeText())) pvThrowFailure(&gDefaultFailure);
+  return pvHandledOperation();
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -301,8 +336,18 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
     case Kind::kLink: {
       controller.CloseTypingRun();
       auto operation = std::make_unique<PVSourceLinkOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
-      const PVWChar* target = command.GetString();
-      operation->SetLink(target ? std::optional<std::u16string>(target) : std::nullopt, std::nullopt);
+      // The link target as the command's string, or the target and the
+      // frame target as its arguments.
+      std::optional<std::u16string> target, frame;
+      if (const PVWChar* text = command.GetString()) {
+        target = text;
+      } else if (PVCommandArgs* arguments = command.GetArgs()) {
+        arguments->Rewind();
+        if (const PVWChar* text = arguments->NextString()) target = text;
+        if (!arguments->AtEnd())
+          if (const PVWChar* text = arguments->NextString()) frame = text;
+      }
+      operation->SetLink(target, frame);
       return operation.release();
     }
     case Kind::kDelete: {
@@ -344,10 +389,15 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
     case Kind::kSelectAll:
       core.SelectAll();
       return pvHandledOperation();
+    case Kind::kToggleDisplay:
+      controller.ToggleViewSwitch();
+      return pvHandledOperation();
     case Kind::kToTree:
       return new PVSourceToTreeOperation(id, editor, controller);
     case Kind::kValidate:
       return new PVSourceValidateOperation(id, editor, controller);
+    case Kind::kReparse:
+      return postReparse(editor, controller);
     default:
       return nullptr;
   }

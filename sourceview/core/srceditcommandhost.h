@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 
 #include <string>
+#include <vector>
 
 // What the editor window asks of the document it shows: its commands carried
 // out by the document's command target, the typing run that turns keystrokes
@@ -20,6 +21,11 @@ public:
   virtual bool MoveSelectionTo(PVInt32 line, PVInt32 offset) = 0;
   virtual bool DeleteDraggedText() = 0;
   virtual bool InsertDroppedText(const std::u16string& text) = 0;
+  // Files dropped from the desktop go in as links and image references, one
+  // undoable step; only where the program takes files there (its HTML
+  // product mode).
+  virtual bool TakesDroppedFiles() const { return false; }
+  virtual bool InsertDroppedFiles(const std::vector<std::u16string>&) { return false; }
 
   // The typing run: opened once through the command target, fed with every
   // character typed or taken by Backspace, closed by anything else.
@@ -35,4 +41,6 @@ public:
   virtual bool IsRecordingMacro() const = 0;
   // The window took the focus: the document's view is this one.
   virtual void ViewActivated() {}
+  // Whether there is a search text for find next to look for.
+  virtual bool HasSearchText() const { return false; }
 };

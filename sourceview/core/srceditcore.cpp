@@ -98,6 +98,14 @@ SrcEditPos SrcEditCore::CaretPos() const {
   return {caret_.Line(), caret_.RowStart() + index};
 }
 
+std::u16string SrcEditCore::LineColumnText() const {
+  const SrcEditPos caret = CaretPos();
+  if (!caret.line) return {};
+  const std::string text =
+      "Line: " + std::to_string(buffer_.LineNumberOf(caret.line)) + ", Col: " + std::to_string(caret.offset + 1);
+  return std::u16string(text.begin(), text.end());
+}
+
 SrcEditRowIter SrcEditCore::RowOf(SrcEditPos pos, PVInt32& x) const {
   SrcEditRowIter row(pos.line, 0);
   const PVInt32 rows = SrcEditRowIter::RowsOf(*pos.line);

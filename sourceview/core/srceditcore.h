@@ -59,6 +59,8 @@ public:
   PVInt32 CaretClientY() const { return lineHeight_ * (caretRow_ - topRow_); }
 
   SrcEditPos CaretPos() const;
+  // What the position pane shows: "Line: L, Col: C", both from 1.
+  std::u16string LineColumnText() const;
   PVInt32 CaretX() const { return caretX_; }
   PVInt32 CaretRowNumber() const { return caretRow_; }
   PVInt32 TopRowNumber() const { return topRow_; }
@@ -75,6 +77,11 @@ public:
   // nothing.
   void SetRedraw(bool on) { redraw_ = on; }
   bool GetRedraw() const { return redraw_; }
+  // While held (a count of holds) the window paints nothing: the text is
+  // being swapped under it.
+  PVInt32 Hold() { return ++holds_; }
+  PVInt32 Release() { return holds_ > 0 ? --holds_ : 0; }
+  bool IsHeld() const { return holds_ > 0; }
   void SetNotify(bool on) { selection_.SetNotify(on); }
   // Scroll bars and screen brought up to date: nothing with redraw off
   // unless forced; with reveal the caret is scrolled into view first.
@@ -229,6 +236,7 @@ private:
   PVWindowHost* window_ = nullptr;
   SrcEditClipboard* clipboard_ = nullptr;
   bool redraw_ = true;
+  PVInt32 holds_ = 0;
   const SrcEditTextMeasurer& measurer_;
   SrcEditMarkupBuffer* markup_;  // the buffer when it colours markup
   SrcEditHorizontalExtent extent_;

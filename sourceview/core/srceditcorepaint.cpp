@@ -58,7 +58,9 @@ void SrcEditCore::Paint(SrcEditSurface& surface, const SrcEditRect& clip, const 
         }
         const std::u16string_view text(row.RowText(), std::size_t(RowVisibleLength(row)));
         const PVUInt8* rowAttributes = markup_ ? attributes.data() + row.RowStart() : nullptr;
-        painter.PaintRow(y, text, rowAttributes, row.Row() == 0 ? lineNumber : 0, row.RowOffsetX());
+        const bool firstRow = row.Row() == 0;
+        painter.PaintRow(y, text, rowAttributes, firstRow ? lineNumber : 0, row.RowOffsetX(),
+                         firstRow && (row.Line()->flags & SrcEditLine::kBookmarked));
         const SrcEditRect strip{textOrigin_, y, clientWidth_, y + lineHeight_};
         for (const SrcEditRect& area : highlight)
           painter.PaintHighlight(y, text, row.RowOffsetX(), pvRectIntersection(&area, &strip), colours.highlight,

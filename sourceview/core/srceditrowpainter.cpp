@@ -3,16 +3,35 @@
 #include "sourceview/core/srceditmargin.h"
 #include "sourceview/layout/srceditmeasure.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-void SrcEditRowPainter::PaintMargin(PVInt32 y, PVInt32 lineNumber) {
+namespace {
+
+constexpr SrcEditColour kMarkColour = 0xFF0000;  // blue (0x00BBGGRR)
+constexpr SrcEditColour kOnMarkColour = 0xFFFFFF;
+
+}  // namespace
+
+SrcEditRect SrcEditRowPainter::MarkBounds(PVInt32 y, PVInt32 marginWidth, PVInt32 lineHeight) {
+  const PVInt32 diameter = std::min((marginWidth & ~1) - 4, lineHeight - 2);
+  if (diameter <= 0) return {};
+  const PVInt32 top = y + (lineHeight - diameter) / 2;
+  return {2, top, 2 + diameter, top + diameter};
+}
+
+void SrcEditRowPainter::PaintMargin(PVInt32 y, PVInt32 lineNumber, bool marked) {
   const SrcEditRect strip{0, y, setup_.textOrigin, y + setup_.lineHeight};
   if (strip.IsEmpty()) return;
   surface_.MarginPattern(strip, setup_.marginColour);
+  const SrcEditRect disc = marked ? MarkBounds(y, setup_.textOrigin, setup_.lineHeight) : SrcEditRect{};
+  if (!disc.IsEmpty()) surface_.Disc(disc, kMarkColour);
   if (!setup_.lineNumbers || lineNumber <= 0) return;
   const std::u16string number = srcEditLineNumberText(lineNumber, setup_.lineCount) + u": ";
   surface_.TextRun(0, y, number, setup_.marginText, strip);
+  // The digits stay readable where the disc lies under them.
+  if (!disc.IsEmpty()) surface_.TextRun(0, y, number, kOnMarkColour, pvRectIntersection(&disc, &strip));
 }
 
 void SrcEditRowPainter::PaintEmptyRow(PVInt32 y) {
@@ -43,8 +62,8 @@ void SrcEditRowPainter::ForEachRun(std::u16string_view text, const PVUInt8* attr
 }
 
 void SrcEditRowPainter::PaintRow(PVInt32 y, std::u16string_view text, const PVUInt8* attributes, PVInt32 lineNumber,
-                                 PVInt32 rowOffsetX) {
-  PaintMargin(y, lineNumber);
+                                 PVInt32 rowOffsetX, bool marked) {
+  PaintMargin(y, lineNumber, marked);
   const SrcEditRect area{setup_.textOrigin, y, setup_.clientWidth, y + setup_.lineHeight};
   if (area.IsEmpty()) return;
   surface_.Fill(area, setup_.background);

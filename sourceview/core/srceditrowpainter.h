@@ -41,9 +41,13 @@ public:
       : surface_(surface), measurer_(measurer), setup_(setup) {}
 
   // lineNumber is 0 on the rows that continue a wrapped line; attributes
-  // hold one byte per character of the row (none: the default colour).
+  // hold one byte per character of the row (none: the default colour). A
+  // marked line's first row shows a blue disc in the margin.
   void PaintRow(PVInt32 y, std::u16string_view text, const PVUInt8* attributes, PVInt32 lineNumber,
-                PVInt32 rowOffsetX = 0);
+                PVInt32 rowOffsetX = 0, bool marked = false);
+  // The disc of a marked line: 2 from the margin's left, as wide as the
+  // margin's even width less 4 but never taller than the row, centred in it.
+  static SrcEditRect MarkBounds(PVInt32 y, PVInt32 marginWidth, PVInt32 lineHeight);
   // A row below the text: margin and background.
   void PaintEmptyRow(PVInt32 y);
   // The selected part of a painted row: the area filled in the highlight
@@ -52,7 +56,7 @@ public:
                       SrcEditColour fill, SrcEditColour textColour);
 
 private:
-  void PaintMargin(PVInt32 y, PVInt32 lineNumber);
+  void PaintMargin(PVInt32 y, PVInt32 lineNumber, bool marked = false);
   SrcEditColour ColourOf(PVUInt8 attribute) const;
   // Calls draw(start, end, left, right) for each run of characters that
   // are not tabs and share a colour, x from the row's left.

@@ -22,6 +22,7 @@ constexpr PVUInt16 kMsgEmptyMatch = 3640;
 constexpr PVInt32 kFindNext = 20102;
 constexpr PVInt32 kFindWithArguments = 20103;
 constexpr PVInt32 kFindPrevious = 20114;
+constexpr PVInt32 kWindowFindNext = 25060;  // the editor window's own find next (F3)
 
 bool isEmpty(const SrcEditRange& range) {
   return range.startLine == range.endLine && range.startOffset == range.endOffset;
@@ -75,7 +76,7 @@ PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane
     settings.wholeWords = pane->IsWholeWordsChecked();
     settings.patterns = pane->IsPatternsChecked();
     settings.wrap = pane->IsWrapChecked() || id == 327 || id == 481 || id == 487;
-    settings.forward = id == kFindPrevious ? false : id == kFindNext || !pane->IsBackwardChecked();
+    settings.forward = id == kFindPrevious ? false : id == kFindNext || id == kWindowFindNext || !pane->IsBackwardChecked();
   }
   if (settings.findText.empty()) pvThrowDefaultFailure();
   return settings;

@@ -44,6 +44,7 @@ public:
 
   // Holds the rules (registered while held); none releases them.
   void SetRules(PVRules* rules);
+  PVRules* GetRules() const { return rules_; }
 
   struct Element {
     std::u16string name;

@@ -177,10 +177,17 @@ void SrcEditWnd::PaintTo(wxDC& dc, const wxRect& box) {
   colours.highlightText = SrcEditWxSurface::FromWx(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
   colours.showSelection = hasFocus_;
   Core().Paint(surface, {box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1}, colours);
+  if (dropCaret_) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxGREY_BRUSH);
+    dc.DrawRectangle(dropCaret_->x, dropCaret_->y, kDropCaretWidth, Core().LineHeight());
+  }
 }
 
 void SrcEditWnd::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
+  // A held editor is between two texts: the release repaints it.
+  if (view_ && Core().IsHeld()) return;
   PaintTo(dc, GetUpdateRegion().GetBox());
 }
 

@@ -5,6 +5,9 @@
 #include "sourceview/core/srceditview.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <wx/font.h>
 #include <wx/scrolbar.h>
@@ -41,6 +44,8 @@ public:
   // The core's state on screen: caret, bars and a repaint, after a change
   // made from outside the window's own events.
   void SyncView();
+  // Whether files may be dropped here (the document side takes them).
+  bool TakesDroppedFiles() const;
   // Paints a client rectangle: the window's paint, and a picture for
   // whoever asks.
   void PaintTo(wxDC& dc, const wxRect& box);
@@ -61,8 +66,15 @@ public:
   // Drag and drop: the caret follows the place a drag would drop at; a text
   // dropped at a client point is moved (from this window or another editor
   // window) or copied there as one undoable step; false when nothing went in.
+  // While a drag is over the window the drop place shows as a grey caret,
+  // and near an edge of the text the view scrolls towards it.
   void ShowDropPlace(PVInt32 x, PVInt32 y);
+  void EndDropPlace();
   bool DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool copy);
+  // Files dropped at a client point, whole paths in drop order.
+  bool DropFiles(const std::vector<std::u16string>& paths, PVInt32 x, PVInt32 y);
+  // The grey caret's top left, while a drag shows one.
+  std::optional<wxPoint> GetDropCaret() const { return dropCaret_; }
   // The selected text dragged out; whether it went anywhere.
   bool StartDrag();
 
@@ -122,6 +134,9 @@ private:
   // A mouse selection ends: timer, capture, an empty selection dropped.
   void EndMouseSelection();
   void DragTo(const wxPoint& point);
+  // The grey caret to the place (none: gone), the old and new places repainted.
+  void MoveDropCaret(std::optional<wxPoint> place);
+  static constexpr int kDropCaretWidth = 2;
   bool IsLocked() const;
   // The screen and the bars after the core changed.
   void Changed();
@@ -142,4 +157,5 @@ private:
   wxPoint mousePoint_;
   wxWeakRef<wxScrollBar> hBar_;
   wxWeakRef<wxScrollBar> vBar_;
+  std::optional<wxPoint> dropCaret_;
 };

@@ -1,7 +1,8 @@
 // The source editor window as a drag source and a drop target: the
 // selection dragged out as text, and text dropped in. A drag within the
 // window moves the text (command 450) or copies it with Ctrl; a drag into
-// another editor window moves it there (451 here, 452 there).
+// another editor window moves it there (451 here, 452 there). Files from
+// the desktop go in where the document side takes them.
 #include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -11,6 +12,8 @@
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/wx/srceditdroptarget.h"
 #include "sourceview/wx/srceditwnd.h"
+
+#include <algorithm>
 
 #include <wx/caret.h>
 #include <wx/dataobj.h>
@@ -36,23 +39,60 @@ bool isAssetDragMessage(std::u16string_view text) {
 void SrcEditWnd::ShowDropPlace(PVInt32 x, PVInt32 y) {
   if (!view_) return;
   SrcEditCore& core = Core();
-  // Near an edge the view scrolls towards it.
+  // Near an edge the view scrolls towards it: a row up or down, a
+  // character sideways.
   const wxSize size = GetClientSize();
+  const PVInt32 width = std::max(1, EditorCharWidth());
+  bool scrolled = false;
   if (y >= size.GetHeight() - core.LineHeight())
-    core.ScrollLineDown();
+    scrolled = core.ScrollLineDown() == 0;
   else if (y < core.LineHeight())
-    core.ScrollLineUp();
-  wxCaret* caret = GetCaret();
-  if (!caret) return;
+    scrolled = core.ScrollLineUp() == 0;
+  if (x >= size.GetWidth() - width / 2)
+    scrolled = core.ScrollPixels(width) != 0 || scrolled;
+  else if (x >= core.TextOrigin() && x < core.TextOrigin() + width / 2)
+    scrolled = core.ScrollPixels(-width) != 0 || scrolled;
+  // The place a drop would go to, the caret and the selection kept.
   const SrcEditRange kept = core.GetSelection();
   const bool active = core.Selection().IsActive();
   core.SetRedraw(false);
   core.MoveToPoint(x, y);
-  caret->Move(core.CaretClientX(), core.CaretClientY());
-  caret->Show(true);
+  const wxPoint place(core.CaretClientX(), core.CaretClientY());
   core.SetSelection(kept);
   if (!active) core.SetSelection({kept.endLine, kept.endOffset, kept.endLine, kept.endOffset});
   core.SetRedraw(true);
+  if (scrolled) Changed();
+  if (wxCaret* caret = GetCaret(); caret && caret->IsVisible()) caret->Hide();
+  MoveDropCaret(place);
+}
+
+void SrcEditWnd::EndDropPlace() {
+  if (!dropCaret_) return;
+  MoveDropCaret(std::nullopt);
+  PlaceCaret();
+}
+
+void SrcEditWnd::MoveDropCaret(std::optional<wxPoint> place) {
+  if (dropCaret_ == place) return;
+  for (const std::optional<wxPoint>& at : {dropCaret_, place})
+    if (at) RefreshRect(wxRect(at->x, at->y, kDropCaretWidth, Core().LineHeight()), false);
+  dropCaret_ = place;
+}
+
+bool SrcEditWnd::TakesDroppedFiles() const { return view_ && host_ && host_->TakesDroppedFiles(); }
+
+bool SrcEditWnd::DropFiles(const std::vector<std::u16string>& paths, PVInt32 x, PVInt32 y) {
+  EndDropPlace();
+  if (!TakesDroppedFiles() || paths.empty()) return false;
+  SrcEditCore& core = Core();
+  core.MoveToPoint(x, y);
+  const SrcEditRange place = core.GetSelection();
+  core.SetSelection({place.endLine, place.endOffset, place.endLine, place.endOffset});
+  const bool dropped = host_->InsertDroppedFiles(paths);
+  PlaceCaret();
+  if (dropped) core.RefreshView(true, false);
+  Changed();
+  return dropped;
 }
 
 bool SrcEditWnd::StartDrag() {
@@ -70,6 +110,7 @@ bool SrcEditWnd::StartDrag() {
 }
 
 bool SrcEditWnd::DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool copy) {
+  EndDropPlace();
   if (!view_ || !host_) return false;
   SrcEditCore& core = Core();
   const bool fromHere = gDragSource == this;

@@ -259,7 +259,7 @@ bool SrcEditWnd::IsCommandEnabled(PVInt32 id) const {
     case kClearMarks:
       return core.MarkedLineCount() > 0;
     case kFindNext:
-      return host_ != nullptr;
+      return host_ && host_->HasSearchText();
     default:
       return true;
   }

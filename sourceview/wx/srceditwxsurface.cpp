@@ -50,6 +50,13 @@ void SrcEditWxSurface::MarginPattern(const SrcEditRect& rect, SrcEditColour colo
   dc_.DrawRectangle(toWx(rect));
 }
 
+void SrcEditWxSurface::Disc(const SrcEditRect& bounds, SrcEditColour colour) {
+  if (bounds.IsEmpty()) return;
+  dc_.SetPen(*wxTRANSPARENT_PEN);
+  dc_.SetBrush(wxBrush(ToWx(colour)));
+  dc_.DrawEllipse(toWx(bounds));
+}
+
 void SrcEditWxSurface::TextRun(PVInt32 x, PVInt32 y, std::u16string_view text, SrcEditColour colour,
                                const SrcEditRect& clip) {
   if (clip.IsEmpty() || text.empty()) return;

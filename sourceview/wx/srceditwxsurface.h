@@ -14,6 +14,7 @@ public:
 
   void Fill(const SrcEditRect& rect, SrcEditColour colour) override;
   void MarginPattern(const SrcEditRect& rect, SrcEditColour colour) override;
+  void Disc(const SrcEditRect& bounds, SrcEditColour colour) override;
   void TextRun(PVInt32 x, PVInt32 y, std::u16string_view text, SrcEditColour colour, const SrcEditRect& clip) override;
 
   // A colour of the profile (red in the low byte) for the toolkit.

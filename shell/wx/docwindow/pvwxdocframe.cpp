@@ -253,6 +253,19 @@ void PVWxDocWindow::ShowLayoutRefused() {
   if (frame_) frame_->ShowLayoutRefused();
 }
 
+void PVWxDocWindow::ReleaseEditor() {
+  if (frame_) frame_->DetachEditor();
+}
+
+bool PVWxDocWindow::Post(std::function<void()> work) {
+  if (!frame_) return false;
+  // A window closed meanwhile takes its work with it.
+  frame_->CallAfter([frame = wxWeakRef<PVWxDocFrame>(frame_), work = std::move(work)] {
+    if (frame && !frame->IsBeingDeleted()) work();
+  });
+  return true;
+}
+
 bool PVWxDocWindow::OnCommand(int id) {
   if (!frame_) return false;
   if (frame_->RunPrintCommand(id)) return true;

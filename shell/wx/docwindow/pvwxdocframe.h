@@ -88,6 +88,8 @@ public:
   void UpdateTitle() override;
   void ShowContent() override;
   void ShowLayoutRefused() override;
+  void ReleaseEditor() override;
+  bool Post(std::function<void()> work) override;
   void SetRedraw(bool on) override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, PVCommandState& state) override;

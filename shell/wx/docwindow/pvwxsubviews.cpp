@@ -367,6 +367,10 @@ void PVWxSourceView::FocusContent() {
 
 wxWindow* PVWxSourceView::GetContent() const { return editor_; }
 
+std::u16string PVWxSourceView::GetContextText() const {
+  return editor_ && controller_ ? controller_->LineColumnText() : std::u16string();
+}
+
 std::u16string PVWxSourceView::GetShownText() const {
   if (!editor_) return pvFromWx(text_->GetText());
   SrcEditBuffer& buffer = editor_->Buffer();

@@ -158,6 +158,8 @@ public:
   std::u16string GetShownText() const;
   // The source editor, once the view has shown a document.
   SrcEditWnd* GetEditorWindow() const { return editor_; }
+  // The caret's line and column.
+  std::u16string GetContextText() const override;
 
 protected:
   wxWindow* GetContent() const override;

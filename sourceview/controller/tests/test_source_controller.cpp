@@ -157,10 +157,12 @@ TEST_F(SourceController, SettingsAppliedLayTheTextOutAgainAndKeepTheSelection) {
 
   EXPECT_EQ(controller_.HoldWindow(false), 1);
   EXPECT_FALSE(controller_.Core().GetRedraw());
+  EXPECT_TRUE(controller_.Core().IsHeld()) << "the window paints nothing while held";
   EXPECT_EQ(controller_.HoldWindow(false), 2);
   EXPECT_EQ(controller_.HoldWindow(true), 1);
   EXPECT_EQ(controller_.HoldWindow(true), 0);
   EXPECT_TRUE(controller_.Core().GetRedraw());
+  EXPECT_FALSE(controller_.Core().IsHeld());
   EXPECT_EQ(controller_.HoldWindow(true), 0) << "never below none";
 }
 

@@ -5,10 +5,12 @@
 // type's image tag; a re-format that changes nothing is no step.
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvbytestream.h"
+#include "engine/host/pvenginebase.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
+#include "platform/text/pvutf.h"
 #include "sourceview/controller/tests/source_view_fixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,80 @@ TEST_F(SourceViewCommands, ReformattingThatChangesNothingIsNoStep) {
   EXPECT_FALSE(Send(444));
   EXPECT_EQ(Buffer().WholeText(), before);
   EXPECT_FALSE(Send(57643)) << "nothing to undo";
+}
+
+TEST_F(SourceViewCommands, ALinkTakesItsFrameTargetFromTheCommandsArguments) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 6, last, 9});  // "one"
+  PVCommand link(20308, nullptr);
+  link.AddStringArg(u"next.html");
+  link.AddStringArg(u"a\"b");
+  ASSERT_TRUE(pvDispatchCommand(editor_, link));
+  const std::u16string text = Buffer().WholeText();
+  EXPECT_NE(text.find(u"HREF=\"next.html\""), std::u16string::npos) << pvToUtf8(text);
+  EXPECT_NE(text.find(u"TARGET=\"a&quot;b\""), std::u16string::npos) << pvToUtf8(text);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, TheViewSwitchFlipsAndThePositionPaneCountsFromOne) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  const bool first = controller.Settings().viewSwitch;
+  EXPECT_TRUE(Send(20205));
+  EXPECT_NE(controller.Settings().viewSwitch, first);
+  EXPECT_TRUE(Send(20205));
+  EXPECT_EQ(controller.Settings().viewSwitch, first);
+
+  Core().SetSelection({1, 0, 1, 0});
+  EXPECT_EQ(controller.LineColumnText(), u"Line: 1, Col: 1");
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 3, last, 3});
+  EXPECT_EQ(controller.LineColumnText(), u"Line: " + pvFromUtf8(std::to_string(last)) + u", Col: 4");
+}
+
+TEST_F(SourceViewCommands, DroppedFilesGoInAsEscapedReferencesInDropOrderAsOneStep) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 0, last, 0});
+  const std::u16string longName = u"/tmp/" + std::u16string(300, u'n') + u"/page&1.html";
+  ASSERT_TRUE(controller.InsertDroppedFiles({u"/tmp/pictures/a.png", longName}));
+  const std::u16string text = Buffer().WholeText();
+  const std::size_t image = text.find(u"<IMG SRC=\"");
+  const std::size_t link = text.find(u"<A");
+  ASSERT_NE(image, std::u16string::npos) << pvToUtf8(text);
+  ASSERT_NE(link, std::u16string::npos) << pvToUtf8(text);
+  EXPECT_LT(image, link) << "in drop order";
+  EXPECT_NE(text.find(std::u16string(300, u'n') + u"/page&amp;1.html\">"), std::u16string::npos)
+      << "the whole path, escaped";
+  EXPECT_EQ(text.find(u"page&1"), std::u16string::npos);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before) << "one step";
+}
+
+TEST_F(SourceViewCommands, TheElementAtTheCaretAndItsAttributeComeFromTheMarkupAroundIt) {
+  PVSourceController& controller = *views_.ControllerOf(editor_);
+  EXPECT_EQ(controller.TagContextRules(), editor_.GetRules()) << "attaching gave the tag context the rules";
+  PVDocEditor* active = gActiveEditor;
+  gActiveEditor = &editor_;
+  const PVInt32 last = Buffer().GetLineCount();
+  const std::u16string_view line = Buffer().LineAt(last)->text.View();
+  const PVInt32 inside = PVInt32(line.find(u"</p>"));
+  Core().SetSelection({last, inside, last, inside});
+  ASSERT_NE(views_.GetCurrentElementName(), nullptr);
+  EXPECT_EQ(std::u16string(views_.GetCurrentElementName()), u"p");
+  PVCommand command(20201, nullptr);
+  command.AddStringArg(u"title");
+  command.AddStringArg(u"p");
+  command.AddStringArg(u"first");
+  ASSERT_TRUE(pvDispatchCommand(editor_, command));
+  const PVInt16 element = editor_.GetDocType()->ElementIdByName(u"p");
+  EXPECT_EQ(controller.EnclosingAttribute(editor_.GetDocType()->AttributeIdByName(u"title", element, false)), u"first");
+  // Outside every element nothing is named.
+  Core().SetSelection({1, 0, 1, 0});
+  EXPECT_EQ(views_.GetCurrentElementName(), nullptr);
+  gActiveEditor = active;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
   void MarginPattern(const SrcEditRect& rect, SrcEditColour colour) override {
     calls.push_back({"pattern", rect, {}, colour});
   }
+  void Disc(const SrcEditRect& bounds, SrcEditColour colour) override { calls.push_back({"disc", bounds, {}, colour}); }
   void TextRun(PVInt32 x, PVInt32 y, std::u16string_view text, SrcEditColour colour, const SrcEditRect& clip) override {
     calls.push_back({"text", {x, y, clip.left, clip.right}, std::u16string(text), colour});
   }

@@ -89,6 +89,34 @@ TEST_F(RowPainter, MarginWidensWithTheDigitsAndNumbersStayWhole) {
   EXPECT_EQ(stale.calls[1].text, u"1234: ");
 }
 
+TEST_F(RowPainter, AMarkedLineShowsABlueDiscInTheMarginUnderItsNumber) {
+  RecordingSurface surface;
+  SrcEditRowPainter(surface, measurer_, Setup(9)).PaintRow(28, u"x", nullptr, 3, 0, true);
+  ASSERT_GE(surface.calls.size(), 4u);
+  EXPECT_EQ(surface.calls[0].kind, "pattern");
+  EXPECT_EQ(surface.calls[1], (Call{"disc", {2, 29, 14, 41}, {}, 0xFF0000}));
+  EXPECT_EQ(surface.calls[2], (Call{"text", {0, 28, 0, 18}, u"3: ", kNumbers}));
+  EXPECT_EQ(surface.calls[3], (Call{"text", {0, 28, 2, 14}, u"3: ", 0xFFFFFF})) << "white over the disc";
+
+  // The margin's even width less 4, no taller than the row less 2, centred.
+  const struct {
+    PVInt32 margin, lineHeight;
+    SrcEditRect expected;
+  } cases[] = {
+      {18, 14, {2, 1, 14, 13}},   // 18 - 4 = 14, capped at 12
+      {13, 20, {2, 6, 10, 14}},   // 12 - 4 = 8
+      {16, 30, {2, 9, 14, 21}},
+      {5, 14, {}},                // no room: nothing drawn
+  };
+  for (const auto& c : cases) {
+    const SrcEditRect bounds = SrcEditRowPainter::MarkBounds(0, c.margin, c.lineHeight);
+    EXPECT_EQ(bounds.left, c.expected.left) << c.margin << " " << c.lineHeight;
+    EXPECT_EQ(bounds.top, c.expected.top) << c.margin << " " << c.lineHeight;
+    EXPECT_EQ(bounds.right, c.expected.right) << c.margin << " " << c.lineHeight;
+    EXPECT_EQ(bounds.bottom, c.expected.bottom) << c.margin << " " << c.lineHeight;
+  }
+}
+
 TEST_F(RowPainter, ContinuationAndEmptyRowsShowMarginAndBackgroundOnly) {
   RecordingSurface continued, empty, scrolledAway;
   SrcEditRowPainter(continued, measurer_, Setup(9)).PaintRow(14, u"", nullptr, 0);

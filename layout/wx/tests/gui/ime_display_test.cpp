@@ -12,6 +12,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/guitest/pvguiime.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"
@@ -73,35 +74,10 @@ protected:
       pvguitest::PumpEvents();
     }
   }
-  // A key press as the toolkit would deliver it to the input method.
   bool Key(guint keyval, guint state = 0, GdkEventType type = GDK_KEY_PRESS) {
-    GdkEvent* event = gdk_event_new(type);
-    GdkWindow* const target = gtk_widget_get_window(window_->m_wxwindow);
-    event->key.window = GDK_WINDOW(g_object_ref(target));
-    event->key.keyval = keyval;
-    event->key.state = state;
-    event->key.time = GDK_CURRENT_TIME;
-    GdkKeymapKey* keys = nullptr;
-    gint count = 0;
-    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(target)), keyval, &keys,
-                                          &count) && count > 0)
-      event->key.hardware_keycode = guint16(keys[0].keycode);
-    g_free(keys);
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(target))));
-    const bool taken = gtk_im_context_filter_keypress(Native(), &event->key);
-    gdk_event_free(event);
-    return taken;
+    return pvguitest::ImeKey(*window_, keyval, state, type == GDK_KEY_RELEASE);
   }
-  // Ctrl+Shift+U, then both modifiers let go: the simple input method's
-  // entry of a character by its hexadecimal code begins.
-  bool StartHexEntry() {
-    const guint both = GDK_CONTROL_MASK | GDK_SHIFT_MASK;
-    const bool taken = Key(GDK_KEY_U, both);
-    Key(GDK_KEY_U, both, GDK_KEY_RELEASE);
-    Key(GDK_KEY_Shift_L, both, GDK_KEY_RELEASE);
-    Key(GDK_KEY_Control_L, GDK_CONTROL_MASK, GDK_KEY_RELEASE);
-    return taken;
-  }
+  bool StartHexEntry() { return pvguitest::ImeStartHexEntry(*window_); }
   GtkIMContext* Native() const { return context_->GetNativeContext(window_); }
   std::u16string CaretText() const {
     const PVNode* node = editor_.GetSelection()->GetContainerNode();

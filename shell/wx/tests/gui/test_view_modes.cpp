@@ -1,4 +1,8 @@
+#include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "sourceview/controller/pvsourcecontroller.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -560,16 +564,34 @@ namespace {
 
 // The open dialog's "Open in" choice sets view_for_open while its files open.
 TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
-  const std::string second = dir_ + "/second.xml";
-  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", second);
-  setrc(u"view_for_open", u"1");
-  ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(second)));
-  setrc(u"view_for_open", u"2");
-  pvguitest::PumpEvents();
-  auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
-  ASSERT_NE(child, nullptr);
-  ASSERT_NE(child, child_);
-  EXPECT_EQ(child->GetViewHost()->GetHost().GetViewType(), kViewTagsOn);
+  const struct {
+    const char16_t* setting;
+    int view;
+  } cases[] = {{u"1", kViewTagsOn}, {u"0", kViewPlainText}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(pvToUtf8(c.setting));
+    const std::string path = dir_ + "/opened-" + pvToUtf8(c.setting) + ".xml";
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", path);
+    setrc(u"view_for_open", c.setting);
+    ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(path)));
+    setrc(u"view_for_open", u"2");
+    pvguitest::PumpEvents();
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child, child_);
+    EXPECT_EQ(child->GetViewHost()->GetHost().GetViewType(), c.view);
+    if (c.view != kViewPlainText) continue;
+    // The markup in the source editor, which edits it.
+    PVDocEditor* editor = child->GetViewHost()->GetHost().GetDocEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->IsSourceMode());
+    PVWxSourceView* source = child->GetViewHost()->GetSourceView();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->GetEditorWindow(), nullptr);
+    EXPECT_TRUE(source->GetEditorWindow()->IsShownOnScreen());
+    EXPECT_NE(source->GetShownText().find(u"A Field Guide to Structured Text"), std::u16string::npos);
+    Shoot("opened_in_plain_text");
+  }
 }
 
 }  // namespace
@@ -855,3 +877,43 @@ TEST_F(ViewModesTest, ADocumentWindowSentToTheBackStopsItsCaretButKeepsARange) {
     }
   }
 }
+
+namespace {
+
+TEST_F(ViewModesTest, ReadingThePlainTextAgainGivesTheWindowANewEditorOfTheText) {
+  Click(views_->GetMainView()->GetModeButton(kViewPlainText));
+  ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
+  PVShellDocEditor* old = doc()->GetEditor();
+  PVSourceController* controller = pvSourceViewService().ControllerOf(*old);
+  ASSERT_NE(controller, nullptr);
+  // "Field" replaced as a command replaces the selection: one change.
+  const std::u16string text = controller->Buffer().WholeText();
+  const std::size_t field = text.find(u"Field Guide");
+  ASSERT_NE(field, std::u16string::npos);
+  const std::size_t lineStart = text.rfind(u'\n', field) + 1;
+  const PVInt32 line = PVInt32(std::count(text.begin(), text.begin() + lineStart, u'\n')) + 1;
+  const PVInt32 column = PVInt32(field - lineStart);
+  controller->Core().SetSelection({line, column, line, column + 5});
+  PVCommand replace(8, nullptr);
+  replace.SetString(u"Pocket");
+  ASSERT_TRUE(pvDispatchCommand(*old, replace));
+  ASSERT_TRUE(doc()->IsModified());
+
+  PVCommand command(252, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(*old, command));
+  EXPECT_EQ(doc()->GetEditor(), old) << "the editor running the command stays until it has ended";
+  pvguitest::PumpEvents();
+
+  PVShellDocEditor* editor = doc()->GetEditor();
+  ASSERT_NE(editor, old) << (ui_.shown().empty() ? "" : pvToUtf8(ui_.shown().back().text));
+  EXPECT_NE(findText(editor->GetDocument()->GetRoot(), u"A Pocket Guide"), nullptr);
+  EXPECT_TRUE(editor->GetDocType());
+  EXPECT_TRUE(doc()->IsModified());
+  views_ = child_->GetViewHost();
+  ASSERT_NE(views_, nullptr);
+  EXPECT_EQ(views_->GetHost().GetDocEditor(), editor);
+  EXPECT_EQ(views_->GetHost().GetViewType(), kViewNormal);
+  Shoot("reparse_done");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The source editor window's keyboard, mouse, commands and context menu over
 // a small markup text, with a document side that records what reaches it.
 #include "base/core/pvmessages.h"
+#include "platform/guitest/pvguiime.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+#include <wx/caret.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -55,6 +59,12 @@ public:
   bool CanUndo() const override { return canUndo; }
   bool CanRedo() const override { return false; }
   bool IsRecordingMacro() const override { return recording; }
+  bool HasSearchText() const override { return searchText; }
+  bool TakesDroppedFiles() const override { return takesFiles; }
+  bool InsertDroppedFiles(const std::vector<std::u16string>& paths) override {
+    droppedFiles = paths;
+    return DispatchCommand(452);
+  }
 
   std::vector<PVInt32> commands;
   std::pair<PVInt32, PVInt32> movedTo;
@@ -64,6 +74,9 @@ public:
   bool typing = false;
   bool canUndo = false;
   bool recording = false;
+  bool searchText = false;
+  bool takesFiles = false;
+  std::vector<std::u16string> droppedFiles;
 };
 
 const char16_t kText[] =
@@ -247,6 +260,41 @@ TEST_F(SrcEditInputTest, CommandsAreEnabledByTheSelectionTheLockTheClipboardAndT
   window_->RunCommand(25064);
   EXPECT_EQ(Core().MarkedLineCount(), 0);
   EXPECT_FALSE(window_->IsCommandEnabled(25062));
+
+  // Find next wants a search text to look for.
+  EXPECT_FALSE(window_->IsCommandEnabled(25060));
+  window_->RunCommand(25060);
+  EXPECT_TRUE(host_.commands.empty());
+  host_.searchText = true;
+  EXPECT_TRUE(window_->IsCommandEnabled(25060));
+  window_->RunCommand(25060);
+  EXPECT_EQ(host_.commands, std::vector<PVInt32>{25060});
+}
+
+TEST_F(SrcEditInputTest, WhatTheInputMethodCommitsIsTypedAsOneRun) {
+  ASSERT_NE(window_->m_imContext, nullptr);
+  Caret(3, 10);
+  Type("a");
+  g_signal_emit_by_name(window_->m_imContext, "commit", "日本語");
+  pvguitest::PumpEvents();
+  Type("b");
+  EXPECT_EQ(LineText(3), u"    <para>a日本語bSome words here</para>");
+  EXPECT_EQ(host_.runs, 1);
+  EXPECT_EQ(host_.typed, u"a日本語b");
+}
+
+TEST_F(SrcEditInputTest, TheSimpleInputMethodsHexEntryTypesItsCharacterInTheRun) {
+  Caret(3, 10);
+  Type("a");
+  ASSERT_TRUE(pvguitest::ImeStartHexEntry(*window_));
+  for (guint key : {GDK_KEY_e, GDK_KEY_9}) pvguitest::ImeKey(*window_, key);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(LineText(3), u"    <para>aSome words here</para>") << "nothing typed while composing";
+  pvguitest::ImeKey(*window_, GDK_KEY_space);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(LineText(3), u"    <para>a\u00e9Some words here</para>");
+  EXPECT_EQ(host_.runs, 1);
+  EXPECT_EQ(host_.typed, u"a\u00e9");
 }
 
 TEST_F(SrcEditInputTest, ClicksMarginClicksAndDoubleClicksSelect) {
@@ -365,6 +413,51 @@ TEST_F(SrcEditInputTest, DropsMoveWithinTheWindowCopyWithCtrlAndRefuseEmptyTexts
   EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(4911));
   EXPECT_EQ(ui.shown()[1].text, pvLoadMessage(4912));
   pvSetUserInterface(nullptr);
+}
+
+TEST_F(SrcEditInputTest, ADragShowsAGreyCaretAtTheDropPlaceAndScrollsSidewaysAtTheEdges) {
+  std::u16string lines = u"short\n";
+  lines += std::u16string(300, u'x') + u"\n";
+  SetText(lines);
+  Core().Initialise();
+  Caret(1, 2);
+  window_->ShowDropPlace(PointOf(1, 4).x, PointOf(1, 4).y);
+  ASSERT_TRUE(window_->GetDropCaret());
+  EXPECT_EQ(window_->GetDropCaret()->x, Core().TextOrigin() + 4 * window_->EditorCharWidth());
+  EXPECT_FALSE(window_->GetCaret()->IsVisible()) << "the grey caret stands in for the caret";
+  EXPECT_EQ(Selection(), (SrcEditRange{1, 2, 1, 2})) << "the caret stays where it was";
+  const wxPoint place = *window_->GetDropCaret();
+  wxBitmap picture(window_->GetClientSize());
+  {
+    wxMemoryDC dc(picture);
+    window_->PaintTo(dc, wxRect(window_->GetClientSize()));
+  }
+  wxImage image = picture.ConvertToImage();
+  EXPECT_EQ(image.GetRed(place.x, place.y + 2), wxGREY_BRUSH->GetColour().Red());
+
+  // At the right edge the text moves one character to the left each time.
+  const int right = window_->GetClientSize().GetWidth() - 1;
+  window_->ShowDropPlace(right, PointOf(2, 0).y);
+  EXPECT_EQ(Core().ScrollX(), window_->EditorCharWidth());
+  window_->ShowDropPlace(right, PointOf(2, 0).y);
+  EXPECT_EQ(Core().ScrollX(), 2 * window_->EditorCharWidth());
+  window_->ShowDropPlace(Core().TextOrigin(), PointOf(2, 0).y);
+  EXPECT_EQ(Core().ScrollX(), window_->EditorCharWidth());
+
+  window_->EndDropPlace();
+  EXPECT_FALSE(window_->GetDropCaret());
+  EXPECT_TRUE(window_->GetCaret()->IsVisible());
+}
+
+TEST_F(SrcEditInputTest, FilesGoInWholeWhereTheDocumentSideTakesThem) {
+  const std::u16string longPath = u"/tmp/" + std::u16string(300, u'd') + u"/picture.png";
+  EXPECT_FALSE(window_->DropFiles({u"/tmp/a.html"}, PointOf(2, 4).x, PointOf(2, 4).y));
+  EXPECT_TRUE(host_.commands.empty());
+  host_.takesFiles = true;
+  EXPECT_TRUE(window_->DropFiles({u"/tmp/a.html", longPath}, PointOf(2, 4).x, PointOf(2, 4).y));
+  EXPECT_EQ(host_.commands, (std::vector<PVInt32>{452}));
+  EXPECT_EQ(host_.droppedFiles, (std::vector<std::u16string>{u"/tmp/a.html", longPath}));
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 4, 2, 4}));
 }
 
 }  // namespace

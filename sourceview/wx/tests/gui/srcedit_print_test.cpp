@@ -1,6 +1,7 @@
 // The plain text printed on a page-sized bitmap: line numbers, header and
 // footer with their fields, the text between them; a picture to look at.
 #include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/guitest/pvguiprint.h"
 #include "sourceview/wx/srceditprintout.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+
 
 namespace {
 
@@ -65,6 +67,41 @@ TEST(SrcEditPrintoutTest, PagesCarryNumbersHeaderAndFooterWithinTheMargins) {
   EXPECT_TRUE(inked(layout.TextRect()));
   EXPECT_FALSE(inked({0, 0, 850, 50})) << "nothing in the top margin";
   EXPECT_FALSE(inked({0, 0, 45, 1100})) << "nothing in the left margin";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SrcEditPrintoutTest, PrintedToAFileThePagesReadBackWithNumbersHeaderAndFooter) {
+  if (!pvguitest::HavePdfTools()) GTEST_SKIP() << "no PDF tools";
+  std::vector<std::u16string> lines;
+  for (int i = 1; i <= 120; ++i) {
+    const std::string number = std::to_string(i);
+    lines.push_back(u"<para>line " + std::u16string(number.begin(), number.end()) + u"</para>");
+  }
+  PVPrintDecorations decorations;
+  decorations.headers = {u"&[File]", u"", u""};
+  decorations.footers = {u"", u"", u"Page &[Page]"};
+  decorations.path = u"/tmp/article.xml";
+  const wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+  SrcEditPrintout printout(lines, decorations, font, true, 4);
+  const std::filesystem::path folder = QN_PRINT_OUT_DIR;
+  std::filesystem::create_directories(folder);
+  const std::string ps = (folder / "srcedit-print.ps").string();
+  const int pages = pvguitest::PrintToPostScript(printout, ps, wxPAPER_LETTER);
+  ASSERT_GE(pages, 2);
+  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, (folder / "srcedit-print").string());
+  ASSERT_EQ(int(texts.size()), pages);
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_NE(texts[page - 1].find("article.xml"), std::string::npos) << page;
+    EXPECT_NE(texts[page - 1].find("Page " + std::to_string(page)), std::string::npos) << page;
+  }
+  // The number column: each line's number before its text, the second page going on.
+  EXPECT_NE(texts[0].find("1 <para>line 1</para>"), std::string::npos) << texts[0];
+  const int perPage = printout.Layout().LinesPerPage();
+  const std::string next = std::to_string(perPage + 1);
+  EXPECT_NE(texts[1].find(next + " <para>line " + next + "</para>"), std::string::npos) << texts[1];
 }
 
 }  // namespace
