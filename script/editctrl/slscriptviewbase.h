@@ -25,6 +25,13 @@ inline constexpr int kSLObjectMark2 = 0x04;
 inline constexpr int kSLObjectCodeOnly = 0x08;
 inline constexpr int kSLObjectNoEvents = 0x20;
 
+// The colour marks of an entry's flags as a member item's value bits.
+inline std::uint32_t slMemberMarksOf(int flags) {
+  return ((flags & kSLObjectMark1) ? kSLMemberMark1 : 0u) | ((flags & kSLObjectMark2) ? kSLMemberMark2 : 0u);
+}
+inline constexpr std::uint32_t kSLMemberObject = 1;
+inline constexpr std::uint32_t kSLMemberProperty = 2;
+
 // Kinds of an object's data.
 enum SLObjectKind : int { kSLObjectNone = 0, kSLObjectNameList = 1, kSLObjectDispatch = 2, kSLObjectCoclass = 3,
                           kSLObjectInterface = 4 };
@@ -131,6 +138,15 @@ public:
   virtual bool LookupObject(std::u16string_view name, SLOBJECTINFO& out) const;
   std::size_t ObjectCount() const { return m_objects.size(); }
 
+  // The completion list for the expression before the member being typed:
+  // for an empty expression, the objects (list kind 0) or the formatter's
+  // words (list kind 3).
+  virtual void ListMembers(std::u16string_view expression, std::vector<SLMEMBERITEM>& items, int listKind);
+  // The declaration of the word after the expression; empty when unknown.
+  virtual std::u16string GetQuickInfo(std::u16string_view /*expression*/, std::u16string_view /*word*/) {
+    return {};
+  }
+
   // Navigation.
   bool ShowProcedure(const std::u16string* object, const std::u16string* procedure, bool exact);
   bool ShowProcedureText(const std::u16string& object, const std::u16string& procedure, bool tidy);
@@ -168,6 +184,13 @@ public:
   CHARRANGE EditableRange(int start, int end) override;
 
 protected:
+  // Every entry of the object map, in the map's order.
+  template <class Visit>
+  void ForEachObject(Visit visit) const {
+    for (const auto& [key, entry] : m_objects) visit(entry);
+  }
+  bool SameName(std::u16string_view a, std::u16string_view b) const;
+
   virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
   virtual bool CheckCurrentProcedure() { return true; }
   virtual bool IsCaseSensitive() const { return false; }
@@ -194,7 +217,6 @@ protected:
 
 private:
   std::u16string Key(std::u16string_view name) const;
-  bool SameName(std::u16string_view a, std::u16string_view b) const;
   void AddOrUpdateObject(const SLOBJECTINFO& entry);
   SLOBJECTCODEINFO* FindCodeObject(std::u16string_view name);
   const SLOBJECTCODEINFO* FindCodeObject(std::u16string_view name) const;
