@@ -5,6 +5,16 @@
 
 class ITypeInfo;
 
+// A breakpoint flag set or cleared on a line of a procedure.
+struct SLLineFlagNotice {
+  std::u16string object;
+  std::u16string procedure;
+  int line = 0;         // within the procedure
+  int offset = 0;       // of the line's start within the procedure
+  int moduleStart = 0;  // the procedure's start in the whole module
+  bool set = false;
+};
+
 // The script editor view that knows its COM objects through their type
 // information: an object's events fill the procedure combo box and give a
 // generated handler its parameters, the members reached through a dotted
@@ -19,6 +29,16 @@ public:
   // final entry has type information.
   virtual bool ResolveMemberPath(const SLOBJECTINFO& entry, std::u16string_view path, SLOBJECTINFO& out);
   std::u16string GetMemberDeclaration(const SLOBJECTINFO& entry, std::u16string_view member);
+
+  // Hears the breakpoints the editor sets and clears; its answer comes back.
+  void SetLineFlagCallback(std::function<int(const SLLineFlagNotice&)> callback) {
+    m_onLineFlag = std::move(callback);
+  }
+  int NotifyLineFlag(const SLLineFlagNotice& notice) { return m_onLineFlag ? m_onLineFlag(notice) : 0; }
+  // Colours the text with the script engine; false when the view cannot.
+  virtual bool GetEngineTextAttributes(std::u16string_view /*text*/, std::vector<std::uint16_t>& /*words*/) {
+    return false;
+  }
 
 protected:
   void ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std::u16string>& names) override;
@@ -49,4 +69,6 @@ private:
   std::u16string ParameterText(const std::vector<SLPARAMINFO>& params, bool typed) const;
   // The object named before the first dot, its path resolved.
   bool ResolveExpression(std::u16string_view expression, SLOBJECTINFO& out);
+
+  std::function<int(const SLLineFlagNotice&)> m_onLineFlag;
 };

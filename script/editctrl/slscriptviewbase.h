@@ -109,6 +109,7 @@ public:
   void SetFormatter(CSLFormater* formatter);
   CSLFormater* Formatter() const { return m_formatter; }
   void SetTextParser(CSLTextParser* parser) { m_parser = parser; }
+  CSLTextParser* TextParser() const { return m_parser; }
   void SetNotifyCallback(std::function<void(int code)> notify) { m_notify = std::move(notify); }
   void SetDefaultEventName(std::u16string_view name) { m_defaultEvent = name; }
   void SetLayoutOptions(bool showCloseToggle, bool showToolbar);
@@ -160,6 +161,20 @@ public:
   void DropSnapshot();
   void RestoreSnapshot();
   bool HasSnapshot() const { return m_snapshot.has_value(); }
+  // Adds a procedure typed as a declaration line (unless one of that name
+  // exists), giving an object without entry a code-only one, and shows it.
+  void AddTypedProcedure(const std::u16string& object, const std::u16string& procedure,
+                         const std::u16string& declaration, const std::u16string& endLine);
+  // The shown procedure whose span overlaps [start, end), with its object and
+  // its start in the editor; null when none.
+  SLEVENTCODEINFO* ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object, int& procedureStart);
+  // The shown procedure of that name and its start in the editor.
+  SLEVENTCODEINFO* FindShownProcedure(std::u16string_view object, std::u16string_view procedure, int& start);
+  // The procedure's start in the text of the whole module.
+  int ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const;
+  // Checks the syntax of a procedure being left; true when it is correct.
+  virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
+  virtual bool CheckCurrentProcedure() { return true; }
   const std::u16string& ShownObject() const { return m_shownObject; }
   const std::u16string& ShownProcedure() const { return m_shownProcedure; }
 
@@ -191,8 +206,6 @@ protected:
   }
   bool SameName(std::u16string_view a, std::u16string_view b) const;
 
-  virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
-  virtual bool CheckCurrentProcedure() { return true; }
   virtual bool IsCaseSensitive() const { return false; }
   virtual void ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std::u16string>& names);
   virtual void ListProcedures(const std::u16string& object, std::vector<std::u16string>& names);
@@ -228,9 +241,6 @@ private:
                                          SLOBJECTCODEINFO*& code, int& objectOffset, int& procedureOffset,
                                          bool& existed);
   void ClearShownMarks();
-  // The shown procedure whose span overlaps [start, end), with its object and
-  // its start in the editor; null when none.
-  SLEVENTCODEINFO* ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object, int& procedureStart);
   void SetEditorText(const std::u16string& text);
   void SelectAfterNavigation(const std::u16string& object, const std::u16string& procedure);
 
