@@ -34,7 +34,7 @@ private:
 void CSLScriptViewBase::SetEditorText(const std::u16string& text) {
   if (!m_edit) return;
   m_edit->SetText(text);
-  m_edit->ClearLineFlags(0xFF);
+  m_edit->ForgetLineFlags();
 }
 
 void CSLScriptViewBase::ClearShownMarks() {

@@ -62,7 +62,6 @@ public:
   void OnChar(char16_t ch, bool shift = false, bool ctrl = false) override;
   void OnKeyDown(std::uint16_t key, bool shift, bool ctrl) override;
   void OnLButtonDown(SRPoint client, bool shift) override;
-  bool OnCommand(int id) override;
 
 private:
   SLShownProcedure ProcedureAtSelection();

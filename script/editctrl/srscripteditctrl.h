@@ -90,6 +90,9 @@ public:
   // line -1: the caret's line.
   virtual void ModifyLineFlags(int line, int bits, FlagOperation operation);
   virtual void ClearLineFlags(int bits);
+  // Drops the records the control keeps for its own lines, without a word:
+  // they described a text that was replaced.
+  void ForgetLineFlags();
   void EnableBreakpoints(bool enable);
   bool IsKindEnabled(int bit) const { return (m_disabledKinds & bit) == 0; }
   const std::vector<SLLINEFLAGS>& LineFlagRecords() const { return m_lineFlags; }
