@@ -48,7 +48,7 @@ public:
 
   // Where separator lines go, in client pixels from the top: the second of
   // a pair marks an object's first procedure.
-  std::vector<int> SeparatorTops(int clientHeight);
+  std::vector<int> SeparatorTops(int clientHeight) override;
 
   int GetLineFlags(int line) const override;
   void ModifyLineFlags(int line, int bits, FlagOperation operation) override;

@@ -101,6 +101,9 @@ public:
   // caret stays when no other line has one.
   void GoToBookmark(bool forward);
 
+  // Where lines between parts of the text go, in client pixels from the top.
+  virtual std::vector<int> SeparatorTops(int /*clientHeight*/) { return {}; }
+
   // The margin: the rows to draw from the first visible line down a client
   // height, and a click at a client height (right: bookmark, else breakpoint).
   std::vector<SRMarginRow> MarginRows(int clientHeight);
