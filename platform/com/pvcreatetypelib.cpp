@@ -107,11 +107,9 @@ private:
   bool laidOut_ = false;
 };
 
-class CreatedTypeLib final : public ICreateTypeLib, public ITypeLib, public PVTypeInfoOwner {
+class CreatedTypeLib final : public ICreateTypeLib, public PVTypeLibImpl {
 public:
-  explicit CreatedTypeLib(SYSKIND kind) {
-    attr_.syskind = kind;
-  }
+  explicit CreatedTypeLib(SYSKIND kind) { attr_.syskind = kind; }
 
   // The reference that names a type: its index when it is ours, else a
   // reference kept for the library's life.
@@ -144,19 +142,7 @@ public:
   }
 
   // ICreateTypeLib
-  HRESULT CreateTypeInfo(LPOLESTR name, TYPEKIND kind, ICreateTypeInfo** info) override {
-    if (!name || !info) return E_INVALIDARG;
-    *info = nullptr;
-    if (kind < TKIND_ENUM || kind >= TKIND_MAX) return E_INVALIDARG;
-    const std::u16string_view wanted = pvU16View(name);
-    for (const auto& each : infos_)
-      if (pvEqualNoCase(each->Name(), wanted)) return TYPE_E_NAMECONFLICT;
-    infos_.push_back(std::make_unique<CreatedTypeInfo>(*this, static_cast<UINT>(infos_.size()), kind,
-                                                       std::u16string(wanted)));
-    *info = infos_.back().get();
-    (*info)->AddRef();
-    return S_OK;
-  }
+  HRESULT CreateTypeInfo(LPOLESTR name, TYPEKIND kind, ICreateTypeInfo** info) override;
   HRESULT SetName(LPOLESTR name) override {
     if (!name) return E_INVALIDARG;
     name_ = pvU16View(name);
@@ -181,84 +167,36 @@ public:
     return S_OK;
   }
 
-  // ITypeLib
-  UINT GetTypeInfoCount() override { return static_cast<UINT>(infos_.size()); }
-  HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *info = infos_[index].get();
-    (*info)->AddRef();
-    return S_OK;
-  }
-  HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override {
-    if (!kind) return E_INVALIDARG;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *kind = infos_[index]->Attr().typekind;
-    return S_OK;
-  }
-  HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    for (const auto& each : infos_) {
-      if (each->Attr().guid != guid) continue;
-      *info = each.get();
-      (*info)->AddRef();
-      return S_OK;
-    }
-    return TYPE_E_ELEMENTNOTFOUND;
-  }
-  HRESULT GetLibAttr(TLIBATTR** attributes) override {
-    if (!attributes) return E_INVALIDARG;
-    *attributes = &attr_;
-    return S_OK;
-  }
-  HRESULT GetTypeComp(ITypeComp** comp) override {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override {
-    if (index == -1) return pvGiveDocumentation(name_, help_, name, docString, helpContext, helpFile);
-    if (index < 0 || static_cast<std::size_t>(index) >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    return infos_[index]->GetDocumentation(MEMBERID_NIL, name, docString, helpContext, helpFile);
-  }
-  HRESULT IsName(LPOLESTR name, ULONG, BOOL* found) override {
-    if (!name || !found) return E_INVALIDARG;
-    const std::u16string_view wanted = pvU16View(name);
-    *found = 0;
-    for (const auto& info : infos_)
-      if (pvEqualNoCase(info->Name(), wanted) || info->FindFuncByName(wanted)) *found = 1;
-    return S_OK;
-  }
-  HRESULT FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT* found) override {
-    if (found) *found = 0;
-    return E_NOTIMPL;
-  }
-  void ReleaseTLibAttr(TLIBATTR*) override {}
-
-  // PVTypeInfoOwner
   ITypeInfo* InfoOfRef(HREFTYPE ref) const override {
-    if (ref >= kFirstForeignRef) {
-      const std::size_t at = ref - kFirstForeignRef;
-      return at < foreign_.size() ? foreign_[at].Get() : nullptr;
-    }
-    return ref < infos_.size() ? infos_[ref].get() : nullptr;
+    if (ref < kFirstForeignRef) return PVTypeLibImpl::InfoOfRef(ref);
+    const std::size_t at = ref - kFirstForeignRef;
+    return at < foreign_.size() ? foreign_[at].Get() : nullptr;
   }
-  ITypeLib& Library() override { return *this; }
 
 private:
   ~CreatedTypeLib() = default;
 
   std::atomic<ULONG> count_{0};
-  TLIBATTR attr_{};
-  std::u16string name_;
-  std::u16string help_;
-  std::vector<std::unique_ptr<CreatedTypeInfo>> infos_;
   std::vector<PVComPtr<ITypeInfo>> foreign_;
 };
 
 CreatedTypeInfo::CreatedTypeInfo(CreatedTypeLib& library, UINT index, TYPEKIND kind, std::u16string name)
     : PVTypeInfoImpl(library, index, kind, std::move(name)), library_(library) {}
+
+HRESULT CreatedTypeLib::CreateTypeInfo(LPOLESTR name, TYPEKIND kind, ICreateTypeInfo** info) {
+  if (!name || !info) return E_INVALIDARG;
+  *info = nullptr;
+  if (kind < TKIND_ENUM || kind >= TKIND_MAX) return E_INVALIDARG;
+  const std::u16string_view wanted = pvU16View(name);
+  for (const auto& each : infos_)
+    if (pvEqualNoCase(each->Name(), wanted)) return TYPE_E_NAMECONFLICT;
+  auto created = std::make_unique<CreatedTypeInfo>(*this, static_cast<UINT>(infos_.size()), kind,
+                                                   std::u16string(wanted));
+  *info = created.get();
+  infos_.push_back(std::move(created));
+  (*info)->AddRef();
+  return S_OK;
+}
 
 HRESULT CreatedTypeInfo::AddRefTypeInfo(ITypeInfo* info, HREFTYPE* ref) {
   if (!info || !ref) return E_INVALIDARG;

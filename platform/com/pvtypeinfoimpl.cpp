@@ -202,3 +202,66 @@ void PVTypeInfoImpl::UpdateCounts() {
   attr_.cVars = static_cast<WORD>(vars_.size());
   attr_.cImplTypes = static_cast<WORD>(implTypes_.size());
 }
+
+HRESULT PVTypeLibImpl::GetTypeInfo(UINT index, ITypeInfo** info) {
+  if (!info) return E_INVALIDARG;
+  *info = nullptr;
+  if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
+  *info = infos_[index].get();
+  (*info)->AddRef();
+  return S_OK;
+}
+
+HRESULT PVTypeLibImpl::GetTypeInfoType(UINT index, TYPEKIND* kind) {
+  if (!kind) return E_INVALIDARG;
+  if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
+  *kind = infos_[index]->Attr().typekind;
+  return S_OK;
+}
+
+HRESULT PVTypeLibImpl::GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) {
+  if (!info) return E_INVALIDARG;
+  *info = nullptr;
+  if (guid == GUID_NULL) return TYPE_E_ELEMENTNOTFOUND;
+  for (const auto& each : infos_) {
+    if (each->Attr().guid != guid) continue;
+    *info = each.get();
+    each->AddRef();
+    return S_OK;
+  }
+  return TYPE_E_ELEMENTNOTFOUND;
+}
+
+HRESULT PVTypeLibImpl::GetLibAttr(TLIBATTR** attributes) {
+  if (!attributes) return E_INVALIDARG;
+  *attributes = &attr_;
+  return S_OK;
+}
+
+HRESULT PVTypeLibImpl::GetTypeComp(ITypeComp** comp) {
+  if (comp) *comp = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT PVTypeLibImpl::GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext,
+                                        BSTR* helpFile) {
+  if (index == -1) return pvGiveDocumentation(name_, help_, name, docString, helpContext, helpFile);
+  if (index < 0 || static_cast<std::size_t>(index) >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
+  return infos_[index]->GetDocumentation(MEMBERID_NIL, name, docString, helpContext, helpFile);
+}
+
+HRESULT PVTypeLibImpl::IsName(LPOLESTR name, ULONG, BOOL* found) {
+  if (!name || !found) return E_INVALIDARG;
+  const std::u16string_view wanted = pvU16View(name);
+  *found = 0;
+  for (const auto& info : infos_)
+    if (pvEqualNoCase(info->Name(), wanted) || info->FindFuncByName(wanted)) *found = 1;
+  return S_OK;
+}
+
+HRESULT PVTypeLibImpl::FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT* found) {
+  if (found) *found = 0;
+  return E_NOTIMPL;
+}
+
+ITypeInfo* PVTypeLibImpl::InfoOfRef(HREFTYPE ref) const { return ref < infos_.size() ? infos_[ref].get() : nullptr; }

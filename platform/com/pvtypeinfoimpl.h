@@ -3,6 +3,7 @@
 #include "platform/com/pvtypeinfo.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,37 @@ protected:
   std::deque<Func> funcs_;
   std::deque<Var> vars_;
   std::vector<std::pair<HREFTYPE, INT>> implTypes_;
+};
+
+// The read side of a library: its attributes, name and help, and its types
+// by index. The libraries of data tables and those created in memory add
+// their lifetime and what their references name beyond their own types.
+class PVTypeLibImpl : public ITypeLib, public PVTypeInfoOwner {
+public:
+  UINT GetTypeInfoCount() override { return static_cast<UINT>(infos_.size()); }
+  HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override;
+  HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override;
+  // Types without a GUID (the enumerations of data tables) are never found.
+  HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override;
+  HRESULT GetLibAttr(TLIBATTR** attributes) override;
+  HRESULT GetTypeComp(ITypeComp** comp) override;
+  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override;
+  // Whether a type or a member of one has the name.
+  HRESULT IsName(LPOLESTR name, ULONG hash, BOOL* found) override;
+  HRESULT FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT* found) override;
+  void ReleaseTLibAttr(TLIBATTR*) override {}
+
+  // The library's own types are referenced by their index.
+  ITypeInfo* InfoOfRef(HREFTYPE ref) const override;
+  ITypeLib& Library() override { return *this; }
+
+protected:
+  ~PVTypeLibImpl() = default;
+
+  TLIBATTR attr_{};
+  std::u16string name_;
+  std::u16string help_;
+  std::vector<std::unique_ptr<PVTypeInfoImpl>> infos_;
 };
 
 // The four results of a GetDocumentation; any of them may be unwanted.

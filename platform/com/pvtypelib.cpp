@@ -46,7 +46,7 @@ private:
   TypeLib& library_;
 };
 
-class TypeLib final : public ITypeLib, public PVTypeInfoOwner {
+class TypeLib final : public PVTypeLibImpl {
 public:
   explicit TypeLib(const PVTlLibrary& data);
 
@@ -60,11 +60,8 @@ public:
     return std::nullopt;
   }
   ITypeInfo* InfoOfRef(HREFTYPE ref) const override {
-    if (ref == kIDispatchRef) return dispatch_.get();
-    return ref < infos_.size() ? infos_[ref].get() : nullptr;
+    return ref == kIDispatchRef ? dispatch_.get() : PVTypeLibImpl::InfoOfRef(ref);
   }
-  ITypeLib& Library() override { return *this; }
-  const PVTlLibrary& Data() const { return data_; }
 
   HRESULT QueryInterface(REFIID riid, void** object) override {
     if (!object) return E_POINTER;
@@ -81,53 +78,7 @@ public:
   ULONG AddRef() override { return ++count_; }
   ULONG Release() override { return count_ > 0 ? --count_ : 0; }
 
-  UINT GetTypeInfoCount() override { return static_cast<UINT>(infos_.size()); }
-  HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *info = infos_[index].get();
-    (*info)->AddRef();
-    return S_OK;
-  }
-  HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override {
-    if (!kind) return E_INVALIDARG;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *kind = infos_[index]->Attr().typekind;
-    return S_OK;
-  }
-  HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    for (const auto& each : infos_) {
-      if (each->Attr().typekind == TKIND_ENUM || each->Attr().guid != guid) continue;
-      *info = each.get();
-      each->AddRef();
-      return S_OK;
-    }
-    return TYPE_E_ELEMENTNOTFOUND;
-  }
-  HRESULT GetLibAttr(TLIBATTR** attributes) override {
-    if (!attributes) return E_INVALIDARG;
-    *attributes = &attr_;
-    return S_OK;
-  }
-  HRESULT GetTypeComp(ITypeComp** comp) override {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override;
-  HRESULT IsName(LPOLESTR name, ULONG hash, BOOL* found) override;
-  HRESULT FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT* found) override {
-    if (found) *found = 0;
-    return E_NOTIMPL;
-  }
-  void ReleaseTLibAttr(TLIBATTR*) override {}
-
 private:
-  const PVTlLibrary& data_;
-  TLIBATTR attr_{};
-  std::vector<std::unique_ptr<TypeInfo>> infos_;
   std::unique_ptr<TypeInfo> dispatch_;
   ULONG count_ = 0;
 };
@@ -353,40 +304,30 @@ void TypeInfo::BuildEnum(const PVTlEnum& data) {
   attr_.cVars = static_cast<WORD>(vars_.size());
 }
 
-TypeLib::TypeLib(const PVTlLibrary& data) : data_(data) {
+TypeLib::TypeLib(const PVTlLibrary& data) {
+  name_ = data.name;
+  help_ = data.help ? data.help : u"";
   attr_.guid = data.libid;
   attr_.lcid = data.lcid;
   attr_.syskind = SYS_WIN64;
   attr_.wMajorVerNum = data.majorVersion;
   attr_.wMinorVerNum = data.minorVersion;
   // Every type is named first, so that members may name any of them.
-  UINT index = 0;
-  for (const PVTlInterface& i : data.interfaces)
-    infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_DISPATCH, i.name));
-  for (const PVTlCoclass& c : data.coclasses)
-    infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_COCLASS, c.name));
-  for (const PVTlEnum& e : data.enums) infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_ENUM, e.name));
+  std::vector<TypeInfo*> types;
+  const auto add = [&](TYPEKIND kind, const char16_t* name) {
+    auto info = std::make_unique<TypeInfo>(*this, static_cast<UINT>(infos_.size()), kind, name);
+    types.push_back(info.get());
+    infos_.push_back(std::move(info));
+  };
+  for (const PVTlInterface& i : data.interfaces) add(TKIND_DISPATCH, i.name);
+  for (const PVTlCoclass& c : data.coclasses) add(TKIND_COCLASS, c.name);
+  for (const PVTlEnum& e : data.enums) add(TKIND_ENUM, e.name);
   dispatch_ = std::make_unique<TypeInfo>(*this, kIDispatchRef, TKIND_DISPATCH, kIDispatchData.name);
   dispatch_->BuildInterface(kIDispatchData);
   std::size_t at = 0;
-  for (const PVTlInterface& i : data.interfaces) infos_[at++]->BuildInterface(i);
-  for (const PVTlCoclass& c : data.coclasses) infos_[at++]->BuildCoclass(c);
-  for (const PVTlEnum& e : data.enums) infos_[at++]->BuildEnum(e);
-}
-
-HRESULT TypeLib::GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) {
-  if (index == -1) return pvGiveDocumentation(data_.name, data_.help, name, docString, helpContext, helpFile);
-  if (index < 0 || static_cast<std::size_t>(index) >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-  return infos_[index]->GetDocumentation(MEMBERID_NIL, name, docString, helpContext, helpFile);
-}
-
-HRESULT TypeLib::IsName(LPOLESTR name, ULONG, BOOL* found) {
-  if (!name || !found) return E_INVALIDARG;
-  const std::u16string_view wanted = pvU16View(name);
-  *found = FindRef(wanted).has_value() && !pvEqualNoCase(wanted, u"IDispatch");
-  for (const auto& info : infos_)
-    if (!*found && info->Attr().typekind == TKIND_DISPATCH && info->FindFuncByName(wanted)) *found = 1;
-  return S_OK;
+  for (const PVTlInterface& i : data.interfaces) types[at++]->BuildInterface(i);
+  for (const PVTlCoclass& c : data.coclasses) types[at++]->BuildCoclass(c);
+  for (const PVTlEnum& e : data.enums) types[at++]->BuildEnum(e);
 }
 
 std::map<const PVTlLibrary*, std::unique_ptr<TypeLib>>& libraries() {
