@@ -39,7 +39,9 @@ public:
   // Calls the event on each connected sink in the order they connected. A
   // sink that does not handle the event is passed over, so is any failure
   // while the rethrow flag is clear; another failure ends the firing and
-  // comes back.
+  // comes back. The caller holds a reference to this object; the firing
+  // holds its own and one to each sink, so a sink may unadvise itself or
+  // drop the last outside reference while it runs.
   HRESULT FireEvent(DISPID event, SLEventArgs& args);
   std::size_t SinkCount() const { return m_connectionPoint.SinkCount(); }
 
