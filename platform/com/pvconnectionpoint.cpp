@@ -52,6 +52,13 @@ HRESULT PVConnectionPoint::EnumConnections(IEnumConnections** connections) {
   return E_NOTIMPL;
 }
 
+std::vector<PVComPtr<IDispatch>> PVConnectionPoint::Sinks() const {
+  std::vector<PVComPtr<IDispatch>> copy;
+  copy.reserve(sinks_.size());
+  for (const Sink& s : sinks_) copy.push_back(PVComPtr<IDispatch>::Share(s.sink));
+  return copy;
+}
+
 void PVConnectionPoint::Fire(DISPID event) {
   // A sink may unadvise itself, or advise another, while it is called.
   const std::vector<Sink> sinks = sinks_;

@@ -54,6 +54,12 @@ public:
   HRESULT EnumConnections(IEnumConnections** connections) override;
 
   REFIID GetEventInterface() const { return events_; }
+  // For owners that learn their event interface after construction.
+  void SetEventInterface(REFIID events) { events_ = events; }
+  // The advised sinks in the order advised, each with a reference of its
+  // own, so that a sink may unadvise itself, or the last reference to the
+  // container may go, while the caller still walks the copy.
+  std::vector<PVComPtr<IDispatch>> Sinks() const;
   // Calls the event method on every advised sink, in the order advised.
   void Fire(DISPID event);
   void UnadviseAll();

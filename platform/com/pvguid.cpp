@@ -1,5 +1,10 @@
 #include "platform/com/pvguid.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -56,4 +61,23 @@ std::optional<GUID> pvParseGuid(std::u16string_view text) {
   guid.Data4[1] = static_cast<BYTE>(values[3]);
   for (int i = 0; i < 6; ++i) guid.Data4[2 + i] = static_cast<BYTE>(values[4] >> (8 * (5 - i)));
   return guid;
+}
+
+HRESULT CoCreateGuid(GUID* guid) {
+  if (!guid) return E_INVALIDARG;
+  unsigned char bytes[16];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return E_FAIL;
+    got += static_cast<std::size_t>(n);
+  }
+  std::memcpy(&guid->Data1, bytes, 4);
+  std::memcpy(&guid->Data2, bytes + 4, 2);
+  std::memcpy(&guid->Data3, bytes + 6, 2);
+  std::memcpy(guid->Data4, bytes + 8, 8);
+  guid->Data3 = static_cast<WORD>((guid->Data3 & 0x0FFF) | 0x4000);
+  guid->Data4[0] = static_cast<BYTE>((guid->Data4[0] & 0x3F) | 0x80);
+  return S_OK;
 }

@@ -11,6 +11,10 @@
 std::u16string pvFormatGuid(REFGUID guid);
 std::optional<GUID> pvParseGuid(std::u16string_view text);
 
+// A new GUID: random bits from the system's random source, marked as a
+// random (version 4) GUID. E_FAIL when the source gives nothing.
+HRESULT CoCreateGuid(GUID* guid);
+
 // For tables written as constants: parses the same form, given without
 // braces or with them; a malformed text stops the compilation.
 consteval GUID pvGuid(const char* text) {

@@ -29,6 +29,36 @@ inline constexpr WORD TYPEFLAG_FDISPATCHABLE = 0x1000;
 
 inline constexpr INT IMPLTYPEFLAG_FDEFAULT = 0x1;
 inline constexpr INT IMPLTYPEFLAG_FSOURCE = 0x2;
+inline constexpr INT IMPLTYPEFLAG_FRESTRICTED = 0x4;
+inline constexpr INT IMPLTYPEFLAG_FDEFAULTVTABLE = 0x8;
+
+inline constexpr WORD FUNCFLAG_FRESTRICTED = 0x1;
+inline constexpr WORD FUNCFLAG_FSOURCE = 0x2;
+inline constexpr WORD FUNCFLAG_FBINDABLE = 0x4;
+inline constexpr WORD FUNCFLAG_FREQUESTEDIT = 0x8;
+inline constexpr WORD FUNCFLAG_FDISPLAYBIND = 0x10;
+inline constexpr WORD FUNCFLAG_FDEFAULTBIND = 0x20;
+inline constexpr WORD FUNCFLAG_FHIDDEN = 0x40;
+inline constexpr WORD FUNCFLAG_FUSESGETLASTERROR = 0x80;
+inline constexpr WORD FUNCFLAG_FDEFAULTCOLLELEM = 0x100;
+inline constexpr WORD FUNCFLAG_FUIDEFAULT = 0x200;
+inline constexpr WORD FUNCFLAG_FNONBROWSABLE = 0x400;
+inline constexpr WORD FUNCFLAG_FREPLACEABLE = 0x800;
+inline constexpr WORD FUNCFLAG_FIMMEDIATEBIND = 0x1000;
+
+inline constexpr WORD VARFLAG_FREADONLY = 0x1;
+inline constexpr WORD VARFLAG_FSOURCE = 0x2;
+inline constexpr WORD VARFLAG_FBINDABLE = 0x4;
+inline constexpr WORD VARFLAG_FREQUESTEDIT = 0x8;
+inline constexpr WORD VARFLAG_FDISPLAYBIND = 0x10;
+inline constexpr WORD VARFLAG_FDEFAULTBIND = 0x20;
+inline constexpr WORD VARFLAG_FHIDDEN = 0x40;
+inline constexpr WORD VARFLAG_FRESTRICTED = 0x80;
+inline constexpr WORD VARFLAG_FDEFAULTCOLLELEM = 0x100;
+inline constexpr WORD VARFLAG_FUIDEFAULT = 0x200;
+inline constexpr WORD VARFLAG_FNONBROWSABLE = 0x400;
+inline constexpr WORD VARFLAG_FREPLACEABLE = 0x800;
+inline constexpr WORD VARFLAG_FIMMEDIATEBIND = 0x1000;
 
 inline constexpr USHORT PARAMFLAG_NONE = 0;
 inline constexpr USHORT PARAMFLAG_FIN = 0x1;
@@ -188,3 +218,36 @@ protected:
 };
 
 inline constexpr IID IID_IProvideClassInfo = pvGuid("B196B283-BAB4-101A-B69C-00AA00341D07");
+
+// The class information and the default source interface of an object.
+inline constexpr DWORD GUIDKIND_DEFAULT_SOURCE_DISP_IID = 1;
+
+class IProvideClassInfo2 : public IProvideClassInfo {
+public:
+  virtual HRESULT GetGUID(DWORD kind, GUID* guid) = 0;
+
+protected:
+  ~IProvideClassInfo2() = default;
+};
+
+inline constexpr IID IID_IProvideClassInfo2 = pvGuid("A6BC3AC0-DBAA-11CE-9DE3-00AA004BB851");
+
+// An object described by more than one class: its static class and, for
+// instance, the members it gains at run time.
+inline constexpr DWORD MULTICLASSINFO_GETTYPEINFO = 0x1;
+inline constexpr DWORD MULTICLASSINFO_GETNUMRESERVEDDISPIDS = 0x2;
+inline constexpr DWORD MULTICLASSINFO_GETIIDPRIMARY = 0x4;
+inline constexpr DWORD MULTICLASSINFO_GETIIDSOURCE = 0x8;
+inline constexpr DWORD TIFLAGS_EXTENDDISPATCHONLY = 0x1;
+
+class IProvideMultipleClassInfo : public IProvideClassInfo2 {
+public:
+  virtual HRESULT GetMultiTypeInfoCount(ULONG* count) = 0;
+  virtual HRESULT GetInfoOfIndex(ULONG index, DWORD flags, ITypeInfo** info, DWORD* typeInfoFlags,
+                                 ULONG* reservedIds, IID* primary, IID* source) = 0;
+
+protected:
+  ~IProvideMultipleClassInfo() = default;
+};
+
+inline constexpr IID IID_IProvideMultipleClassInfo = pvGuid("A7ABA9C1-8983-11CF-8F20-00805F2CD064");

@@ -1,6 +1,7 @@
 #include "platform/com/pvtypelib.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvtypeinfoimpl.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -27,138 +28,25 @@ std::u16string_view trim(std::u16string_view text) {
 
 class TypeLib;
 
-class TypeInfo final : public ITypeInfo {
+// A type of a data table: its members are parsed from the table's texts.
+class TypeInfo final : public PVTypeInfoImpl {
 public:
-  TypeInfo(TypeLib& library, UINT index, TYPEKIND kind, std::u16string name)
-      : library_(library), index_(index), name_(std::move(name)) {
-    attr_ = TYPEATTR{};
-    attr_.typekind = kind;
-    attr_.memidConstructor = MEMBERID_NIL;
-    attr_.memidDestructor = MEMBERID_NIL;
-    attr_.cbAlignment = alignof(void*);
-  }
+  TypeInfo(TypeLib& library, UINT index, TYPEKIND kind, std::u16string name);
 
   void BuildInterface(const PVTlInterface& data);
   void BuildCoclass(const PVTlCoclass& data);
   void BuildEnum(const PVTlEnum& data);
 
-  const std::u16string& Name() const { return name_; }
-  const TYPEATTR& Attr() const { return attr_; }
-  UINT Index() const { return index_; }
-
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    if (riid != IID_IUnknown && riid != IID_ITypeInfo) {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    *object = static_cast<ITypeInfo*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override;
-  ULONG Release() override;
-
-  HRESULT GetTypeAttr(TYPEATTR** attributes) override {
-    if (!attributes) return E_INVALIDARG;
-    *attributes = &attr_;
-    return S_OK;
-  }
-  HRESULT GetTypeComp(ITypeComp** comp) override {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetFuncDesc(UINT index, FUNCDESC** description) override {
-    if (!description) return E_INVALIDARG;
-    *description = nullptr;
-    if (index >= funcs_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *description = &funcs_[index].desc;
-    return S_OK;
-  }
-  HRESULT GetVarDesc(UINT index, VARDESC** description) override {
-    if (!description) return E_INVALIDARG;
-    *description = nullptr;
-    if (index >= vars_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *description = &vars_[index].desc;
-    return S_OK;
-  }
-  HRESULT GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) override;
-  HRESULT GetRefTypeOfImplType(UINT index, HREFTYPE* type) override {
-    if (!type) return E_INVALIDARG;
-    if (index >= implTypes_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *type = implTypes_[index].first;
-    return S_OK;
-  }
-  HRESULT GetImplTypeFlags(UINT index, INT* flags) override {
-    if (!flags) return E_INVALIDARG;
-    if (index >= implTypes_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *flags = implTypes_[index].second;
-    return S_OK;
-  }
-  HRESULT GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) override;
-  HRESULT Invoke(void*, MEMBERID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
-  HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override;
-  HRESULT GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, WORD*) override { return E_NOTIMPL; }
-  HRESULT GetRefTypeInfo(HREFTYPE type, ITypeInfo** info) override;
-  HRESULT AddressOfMember(MEMBERID, INVOKEKIND, void**) override { return E_NOTIMPL; }
-  HRESULT CreateInstance(IUnknown*, REFIID, void** object) override {
-    if (object) *object = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetMops(MEMBERID, BSTR* mops) override {
-    if (mops) *mops = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetContainingTypeLib(ITypeLib** library, UINT* index) override;
-  void ReleaseTypeAttr(TYPEATTR*) override {}
-  void ReleaseFuncDesc(FUNCDESC*) override {}
-  void ReleaseVarDesc(VARDESC*) override {}
-
-  // The member with this id, here or in a base; for property pairs the first.
-  struct Func;
-  const Func* FindFunc(MEMBERID id) const;
-  const Func* FindFuncByName(std::u16string_view name) const;
-  TypeInfo* Base() const;
-
-  struct Func {
-    Func() = default;
-    Func(const Func&) = delete;
-    Func& operator=(const Func&) = delete;
-    ~Func() {
-      for (PARAMDESCEX& d : defaults) VariantClear(&d.varDefaultValue);
-    }
-    FUNCDESC desc{};
-    std::vector<ELEMDESC> params;
-    std::deque<TYPEDESC> pointees;  // what the VT_PTR types point to
-    std::deque<PARAMDESCEX> defaults;  // the parameters' default values
-    std::vector<std::u16string> names;  // the member's, then its parameters'
-    std::u16string help;
-  };
-
 private:
-  struct Var {
-    VARDESC desc{};
-    VARIANT value{};
-    std::u16string name;
-  };
-
   bool ParseType(std::u16string_view text, TYPEDESC& type, Func& func);
   void ParseParams(std::u16string_view text, Func& func);
   USHORT ParseAttributes(std::u16string_view attributes, Func& func, std::u16string& defaultValue);
   void SetDefault(std::u16string_view literal, ELEMDESC& param, Func& func);
 
   TypeLib& library_;
-  UINT index_;
-  std::u16string name_;
-  TYPEATTR attr_;
-  std::u16string help_;
-  std::u16string baseName_;
-  std::deque<Func> funcs_;
-  std::deque<Var> vars_;
-  std::vector<std::pair<HREFTYPE, INT>> implTypes_;
 };
 
-class TypeLib final : public ITypeLib {
+class TypeLib final : public PVTypeLibImpl {
 public:
   explicit TypeLib(const PVTlLibrary& data);
 
@@ -171,11 +59,9 @@ public:
       if (pvEqualNoCase(info->Name(), name)) return info->Index();
     return std::nullopt;
   }
-  TypeInfo* InfoOfRef(HREFTYPE ref) const {
-    if (ref == kIDispatchRef) return dispatch_.get();
-    return ref < infos_.size() ? infos_[ref].get() : nullptr;
+  ITypeInfo* InfoOfRef(HREFTYPE ref) const override {
+    return ref == kIDispatchRef ? dispatch_.get() : PVTypeLibImpl::InfoOfRef(ref);
   }
-  const PVTlLibrary& Data() const { return data_; }
 
   HRESULT QueryInterface(REFIID riid, void** object) override {
     if (!object) return E_POINTER;
@@ -192,79 +78,13 @@ public:
   ULONG AddRef() override { return ++count_; }
   ULONG Release() override { return count_ > 0 ? --count_ : 0; }
 
-  UINT GetTypeInfoCount() override { return static_cast<UINT>(infos_.size()); }
-  HRESULT GetTypeInfo(UINT index, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *info = infos_[index].get();
-    (*info)->AddRef();
-    return S_OK;
-  }
-  HRESULT GetTypeInfoType(UINT index, TYPEKIND* kind) override {
-    if (!kind) return E_INVALIDARG;
-    if (index >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-    *kind = infos_[index]->Attr().typekind;
-    return S_OK;
-  }
-  HRESULT GetTypeInfoOfGuid(REFGUID guid, ITypeInfo** info) override {
-    if (!info) return E_INVALIDARG;
-    *info = nullptr;
-    for (const auto& each : infos_) {
-      if (each->Attr().typekind == TKIND_ENUM || each->Attr().guid != guid) continue;
-      *info = each.get();
-      each->AddRef();
-      return S_OK;
-    }
-    return TYPE_E_ELEMENTNOTFOUND;
-  }
-  HRESULT GetLibAttr(TLIBATTR** attributes) override {
-    if (!attributes) return E_INVALIDARG;
-    *attributes = &attr_;
-    return S_OK;
-  }
-  HRESULT GetTypeComp(ITypeComp** comp) override {
-    if (comp) *comp = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) override;
-  HRESULT IsName(LPOLESTR name, ULONG hash, BOOL* found) override;
-  HRESULT FindName(LPOLESTR, ULONG, ITypeInfo**, MEMBERID*, USHORT* found) override {
-    if (found) *found = 0;
-    return E_NOTIMPL;
-  }
-  void ReleaseTLibAttr(TLIBATTR*) override {}
-
 private:
-  const PVTlLibrary& data_;
-  TLIBATTR attr_{};
-  std::vector<std::unique_ptr<TypeInfo>> infos_;
   std::unique_ptr<TypeInfo> dispatch_;
   ULONG count_ = 0;
 };
 
-ULONG TypeInfo::AddRef() { return library_.AddRef(); }
-ULONG TypeInfo::Release() { return library_.Release(); }
-
-HRESULT giveText(std::u16string_view text, BSTR* out) {
-  if (!out) return S_OK;
-  *out = pvAllocBstr(text);
-  return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-// The four results of a GetDocumentation; any of them may be unwanted.
-HRESULT giveDocumentation(std::u16string_view name, std::u16string_view help, BSTR* nameOut, BSTR* docOut,
-                          DWORD* contextOut, BSTR* fileOut) {
-  if (contextOut) *contextOut = 0;
-  if (fileOut) *fileOut = nullptr;
-  if (docOut) *docOut = nullptr;
-  if (FAILED(giveText(name, nameOut))) return E_OUTOFMEMORY;
-  if (FAILED(giveText(help, docOut))) {
-    if (nameOut) SysFreeString(*nameOut);
-    return E_OUTOFMEMORY;
-  }
-  return S_OK;
-}
+TypeInfo::TypeInfo(TypeLib& library, UINT index, TYPEKIND kind, std::u16string name)
+    : PVTypeInfoImpl(library, index, kind, std::move(name)), library_(library) {}
 
 bool TypeInfo::ParseType(std::u16string_view text, TYPEDESC& type, Func& func) {
   text = trim(text);
@@ -430,11 +250,10 @@ void TypeInfo::BuildInterface(const PVTlInterface& data) {
   // Dual interfaces keep their dispatch half only: IDispatch's seven slots.
   attr_.cbSizeVft = 7 * sizeof(void*);
   if (data.base) {
-    baseName_ = data.base;
-    if (const std::optional<HREFTYPE> ref = library_.FindRef(baseName_))
+    if (const std::optional<HREFTYPE> ref = library_.FindRef(data.base))
       implTypes_.emplace_back(*ref, 0);
     else
-      library_.problems.push_back(name_ + u": unknown base " + baseName_);
+      library_.problems.push_back(name_ + u": unknown base " + data.base);
   }
   for (const PVTlMember& member : data.members) {
     Func& func = funcs_.emplace_back();
@@ -485,123 +304,30 @@ void TypeInfo::BuildEnum(const PVTlEnum& data) {
   attr_.cVars = static_cast<WORD>(vars_.size());
 }
 
-TypeInfo* TypeInfo::Base() const {
-  if (attr_.typekind != TKIND_DISPATCH || implTypes_.empty()) return nullptr;
-  return library_.InfoOfRef(implTypes_.front().first);
-}
-
-const TypeInfo::Func* TypeInfo::FindFunc(MEMBERID id) const {
-  for (const TypeInfo* info = this; info; info = info->Base())
-    for (const Func& func : info->funcs_)
-      if (func.desc.memid == id) return &func;
-  return nullptr;
-}
-
-const TypeInfo::Func* TypeInfo::FindFuncByName(std::u16string_view name) const {
-  for (const TypeInfo* info = this; info; info = info->Base())
-    for (const Func& func : info->funcs_)
-      if (pvEqualNoCase(func.names.front(), name)) return &func;
-  return nullptr;
-}
-
-HRESULT TypeInfo::GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count) {
-  if (!names || !count) return E_INVALIDARG;
-  *count = 0;
-  std::vector<std::u16string_view> found;
-  if (const Func* func = FindFunc(id)) {
-    // Of a property's get and put, the one that names more parameters.
-    for (const TypeInfo* info = this; info && found.empty(); info = info->Base())
-      for (const Func& each : info->funcs_)
-        if (each.desc.memid == id && each.names.size() > found.size()) found.assign(each.names.begin(), each.names.end());
-    if (found.empty()) found.assign(func->names.begin(), func->names.end());
-  } else {
-    for (const Var& var : vars_)
-      if (var.desc.memid == id) found.push_back(var.name);
-  }
-  if (found.empty()) return TYPE_E_ELEMENTNOTFOUND;
-  for (std::u16string_view name : found) {
-    if (*count == maxNames) break;
-    if (!(names[*count] = pvAllocBstr(name))) return E_OUTOFMEMORY;
-    ++*count;
-  }
-  return S_OK;
-}
-
-HRESULT TypeInfo::GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) {
-  if (!names || !ids || count == 0) return E_INVALIDARG;
-  for (UINT i = 0; i < count; ++i) ids[i] = MEMBERID_NIL;
-  const Func* func = FindFuncByName(pvU16View(names[0]));
-  if (!func) return DISP_E_UNKNOWNNAME;
-  ids[0] = func->desc.memid;
-  HRESULT hr = S_OK;
-  // Further names are the member's parameters, given their positions.
-  for (UINT i = 1; i < count; ++i) {
-    for (std::size_t p = 1; p < func->names.size(); ++p)
-      if (pvEqualNoCase(func->names[p], pvU16View(names[i]))) ids[i] = static_cast<MEMBERID>(p - 1);
-    if (ids[i] == MEMBERID_NIL) hr = DISP_E_UNKNOWNNAME;
-  }
-  return hr;
-}
-
-HRESULT TypeInfo::GetDocumentation(MEMBERID id, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) {
-  if (id == MEMBERID_NIL) return giveDocumentation(name_, help_, name, docString, helpContext, helpFile);
-  if (const Func* func = FindFunc(id))
-    return giveDocumentation(func->names.front(), func->help, name, docString, helpContext, helpFile);
-  for (const Var& var : vars_)
-    if (var.desc.memid == id) return giveDocumentation(var.name, u"", name, docString, helpContext, helpFile);
-  return TYPE_E_ELEMENTNOTFOUND;
-}
-
-HRESULT TypeInfo::GetRefTypeInfo(HREFTYPE type, ITypeInfo** info) {
-  if (!info) return E_INVALIDARG;
-  *info = library_.InfoOfRef(type);
-  if (!*info) return TYPE_E_ELEMENTNOTFOUND;
-  (*info)->AddRef();
-  return S_OK;
-}
-
-HRESULT TypeInfo::GetContainingTypeLib(ITypeLib** library, UINT* index) {
-  if (!library) return E_INVALIDARG;
-  library_.AddRef();
-  *library = &library_;
-  if (index) *index = index_;
-  return S_OK;
-}
-
-TypeLib::TypeLib(const PVTlLibrary& data) : data_(data) {
+TypeLib::TypeLib(const PVTlLibrary& data) {
+  name_ = data.name;
+  help_ = data.help ? data.help : u"";
   attr_.guid = data.libid;
   attr_.lcid = data.lcid;
   attr_.syskind = SYS_WIN64;
   attr_.wMajorVerNum = data.majorVersion;
   attr_.wMinorVerNum = data.minorVersion;
   // Every type is named first, so that members may name any of them.
-  UINT index = 0;
-  for (const PVTlInterface& i : data.interfaces)
-    infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_DISPATCH, i.name));
-  for (const PVTlCoclass& c : data.coclasses)
-    infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_COCLASS, c.name));
-  for (const PVTlEnum& e : data.enums) infos_.push_back(std::make_unique<TypeInfo>(*this, index++, TKIND_ENUM, e.name));
+  std::vector<TypeInfo*> types;
+  const auto add = [&](TYPEKIND kind, const char16_t* name) {
+    auto info = std::make_unique<TypeInfo>(*this, static_cast<UINT>(infos_.size()), kind, name);
+    types.push_back(info.get());
+    infos_.push_back(std::move(info));
+  };
+  for (const PVTlInterface& i : data.interfaces) add(TKIND_DISPATCH, i.name);
+  for (const PVTlCoclass& c : data.coclasses) add(TKIND_COCLASS, c.name);
+  for (const PVTlEnum& e : data.enums) add(TKIND_ENUM, e.name);
   dispatch_ = std::make_unique<TypeInfo>(*this, kIDispatchRef, TKIND_DISPATCH, kIDispatchData.name);
   dispatch_->BuildInterface(kIDispatchData);
   std::size_t at = 0;
-  for (const PVTlInterface& i : data.interfaces) infos_[at++]->BuildInterface(i);
-  for (const PVTlCoclass& c : data.coclasses) infos_[at++]->BuildCoclass(c);
-  for (const PVTlEnum& e : data.enums) infos_[at++]->BuildEnum(e);
-}
-
-HRESULT TypeLib::GetDocumentation(INT index, BSTR* name, BSTR* docString, DWORD* helpContext, BSTR* helpFile) {
-  if (index == -1) return giveDocumentation(data_.name, data_.help, name, docString, helpContext, helpFile);
-  if (index < 0 || static_cast<std::size_t>(index) >= infos_.size()) return TYPE_E_ELEMENTNOTFOUND;
-  return infos_[index]->GetDocumentation(MEMBERID_NIL, name, docString, helpContext, helpFile);
-}
-
-HRESULT TypeLib::IsName(LPOLESTR name, ULONG, BOOL* found) {
-  if (!name || !found) return E_INVALIDARG;
-  const std::u16string_view wanted = pvU16View(name);
-  *found = FindRef(wanted).has_value() && !pvEqualNoCase(wanted, u"IDispatch");
-  for (const auto& info : infos_)
-    if (!*found && info->Attr().typekind == TKIND_DISPATCH && info->FindFuncByName(wanted)) *found = 1;
-  return S_OK;
+  for (const PVTlInterface& i : data.interfaces) types[at++]->BuildInterface(i);
+  for (const PVTlCoclass& c : data.coclasses) types[at++]->BuildCoclass(c);
+  for (const PVTlEnum& e : data.enums) types[at++]->BuildEnum(e);
 }
 
 std::map<const PVTlLibrary*, std::unique_ptr<TypeLib>>& libraries() {

@@ -24,6 +24,8 @@ void pvAddTypeLibResource(const PVTlLibrary& data);
 // ("Classes\Interface\{IID}"), in the class registry (pvclassobjects.h).
 HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir);
 HRESULT UnRegisterTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, SYSKIND kind);
+// The standard OLE library (version 1.0, always there) describes IDispatch.
+inline constexpr GUID LIBID_StdOle = pvGuid("00020430-0000-0000-C000-000000000046");
 // TYPE_E_LIBNOTREGISTERED when the registry names no file for the library,
 // TYPE_E_CANTLOADLIBRARY when the file holds no such library.
 HRESULT LoadRegTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, ITypeLib** library);

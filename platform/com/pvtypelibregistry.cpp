@@ -12,6 +12,10 @@ namespace {
 // The marshaller that serves every automation-compatible interface.
 constexpr GUID kAutomationProxyStub = pvGuid("00020424-0000-0000-C000-000000000046");
 
+// The standard OLE library as this system describes it: IDispatch alone.
+const PVTlInterface kStdOleInterfaces[] = {{u"IDispatch", IID_IDispatch, nullptr, 0, u"", {}}};
+const PVTlLibrary kStdOleLibrary{u"stdole", LIBID_StdOle, 1, 0, 0, u"OLE Automation", kStdOleInterfaces, {}, {}};
+
 std::map<std::u16string, const PVTlLibrary*>& resources() {
   static std::map<std::u16string, const PVTlLibrary*> byLibid;
   return byLibid;
@@ -100,6 +104,7 @@ HRESULT LoadRegTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID
   (void)lcid;
   if (!library) return E_INVALIDARG;
   *library = nullptr;
+  if (libid == LIBID_StdOle && majorVersion == 1 && minorVersion == 0) return pvLoadTypeLibData(kStdOleLibrary, library);
   PVRegistry* registry = pvClassRegistry();
   const std::u16string key = libraryKey(libid) + u"\\" + versionText(majorVersion, minorVersion) + u"\\0\\linux64";
   if (!registry || !registry->GetString(key, u"")) return TYPE_E_LIBNOTREGISTERED;

@@ -34,7 +34,7 @@ private:
 void CSLScriptViewBase::SetEditorText(const std::u16string& text) {
   if (!m_edit) return;
   m_edit->SetText(text);
-  m_edit->ClearLineFlags(0xFF);
+  m_edit->ForgetLineFlags();
 }
 
 void CSLScriptViewBase::ClearShownMarks() {
@@ -307,6 +307,11 @@ void CSLScriptViewBase::OnComboFocus(int comboId) {
 }
 
 void CSLScriptViewBase::OnComboChosen(int comboId, int index) {
+  // The procedure being left is checked first; an error keeps it shown.
+  const std::u16string leftObject = comboId == kObjectCombo ? m_rememberedObject : m_objectCombo.SelectedName();
+  const std::u16string leftProcedure =
+      comboId == kProcedureCombo ? m_rememberedProcedure : m_procedureCombo.SelectedName();
+  if (!leftObject.empty() && !leftProcedure.empty() && !CheckProcedure(leftObject, leftProcedure)) return;
   if (comboId == kObjectCombo) {
     m_objectCombo.Select(index);
     const std::u16string object = m_objectCombo.SelectedName();
@@ -358,4 +363,57 @@ void CSLScriptViewBase::RestoreSnapshot() {
   if (!m_snapshot) return;
   const CSLScriptText snapshot = *m_snapshot;
   SetScriptText(snapshot);
+}
+
+void CSLScriptViewBase::AddTypedProcedure(const std::u16string& object, const std::u16string& procedure,
+                                          const std::u16string& declaration, const std::u16string& endLine) {
+  SaveEdits();
+  RemoveEmptyProcedures();
+  SLOBJECTCODEINFO* code = nullptr;
+  SLEVENTCODEINFO* found = nullptr;
+  if (!m_script.Find(true, IsCaseSensitive(), object, procedure, &code, &found) && found) {
+    found->declaration = declaration;
+    found->body = u"\t" + std::u16string(kLineBreak);
+    found->endLine = endLine + std::u16string(kLineBreak) + std::u16string(kLineBreak);
+    CSLScriptText::UpdateLengths(*found);
+    code->bodyLength += found->bodyLength;
+    code->frameLength += found->declarationLength + found->endLineLength;
+  }
+  if (!code) return;
+  if (m_objects.find(Key(object)) == m_objects.end()) {
+    SLOBJECTINFO entry;
+    entry.name = object;
+    entry.flags = kSLObjectCodeOnly;
+    entry.codeOnly = true;
+    AddOrUpdateObject(entry);
+    code->codeOnly = true;
+  }
+  ShowProcedureText(object, procedure, false);
+  FillProcedureCombo(object);
+  SyncCombosToCaret();
+}
+
+SLEVENTCODEINFO* CSLScriptViewBase::FindShownProcedure(std::u16string_view object, std::u16string_view procedure,
+                                                       int& start) {
+  start = 0;
+  for (SLOBJECTCODEINFO& each : m_script.Objects()) {
+    if (!each.shown) continue;
+    for (SLEVENTCODEINFO& candidate : each.procedures) {
+      if (!candidate.shown) continue;
+      if (each.objectName == object && candidate.eventName == procedure) return &candidate;
+      start += candidate.TextLength();
+    }
+  }
+  return nullptr;
+}
+
+int CSLScriptViewBase::ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const {
+  int offset = 0;
+  for (const SLOBJECTCODEINFO& object : m_script.Objects()) {
+    for (const SLEVENTCODEINFO& each : object.procedures) {
+      if (&each == &procedure) return offset;
+      offset += each.TextLength();
+    }
+  }
+  return offset;
 }

@@ -76,6 +76,17 @@ bool CSLScriptViewBase::LookupObject(std::u16string_view name, SLOBJECTINFO& out
   return true;
 }
 
+void CSLScriptViewBase::ListMembers(std::u16string_view expression, std::vector<SLMEMBERITEM>& items, int listKind) {
+  if (!expression.empty()) return;
+  if (listKind == 0) {
+    for (const auto& [key, entry] : m_objects)
+      if (!(entry.flags & kSLObjectCodeOnly) && entry.kind >= kSLObjectDispatch && entry.kind <= kSLObjectInterface)
+        items.push_back({entry.name, kSLMemberObject | slMemberMarksOf(entry.flags)});
+  } else if (listKind == 3 && m_formatter) {
+    for (const std::u16string& word : m_formatter->GetFunctionNames()) items.push_back({word, kSLMemberWord});
+  }
+}
+
 bool CSLScriptViewBase::ObjectHasEvents(const SLOBJECTINFO& entry) const {
   return !(entry.flags & kSLObjectNoEvents) && entry.kind == kSLObjectNameList;
 }

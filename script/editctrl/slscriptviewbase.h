@@ -25,6 +25,13 @@ inline constexpr int kSLObjectMark2 = 0x04;
 inline constexpr int kSLObjectCodeOnly = 0x08;
 inline constexpr int kSLObjectNoEvents = 0x20;
 
+// The colour marks of an entry's flags as a member item's value bits.
+inline std::uint32_t slMemberMarksOf(int flags) {
+  return ((flags & kSLObjectMark1) ? kSLMemberMark1 : 0u) | ((flags & kSLObjectMark2) ? kSLMemberMark2 : 0u);
+}
+inline constexpr std::uint32_t kSLMemberObject = 1;
+inline constexpr std::uint32_t kSLMemberProperty = 2;
+
 // Kinds of an object's data.
 enum SLObjectKind : int { kSLObjectNone = 0, kSLObjectNameList = 1, kSLObjectDispatch = 2, kSLObjectCoclass = 3,
                           kSLObjectInterface = 4 };
@@ -102,6 +109,7 @@ public:
   void SetFormatter(CSLFormater* formatter);
   CSLFormater* Formatter() const { return m_formatter; }
   void SetTextParser(CSLTextParser* parser) { m_parser = parser; }
+  CSLTextParser* TextParser() const { return m_parser; }
   void SetNotifyCallback(std::function<void(int code)> notify) { m_notify = std::move(notify); }
   void SetDefaultEventName(std::u16string_view name) { m_defaultEvent = name; }
   void SetLayoutOptions(bool showCloseToggle, bool showToolbar);
@@ -131,6 +139,15 @@ public:
   virtual bool LookupObject(std::u16string_view name, SLOBJECTINFO& out) const;
   std::size_t ObjectCount() const { return m_objects.size(); }
 
+  // The completion list for the expression before the member being typed:
+  // for an empty expression, the objects (list kind 0) or the formatter's
+  // words (list kind 3).
+  virtual void ListMembers(std::u16string_view expression, std::vector<SLMEMBERITEM>& items, int listKind);
+  // The declaration of the word after the expression; empty when unknown.
+  virtual std::u16string GetQuickInfo(std::u16string_view /*expression*/, std::u16string_view /*word*/) {
+    return {};
+  }
+
   // Navigation.
   bool ShowProcedure(const std::u16string* object, const std::u16string* procedure, bool exact);
   bool ShowProcedureText(const std::u16string& object, const std::u16string& procedure, bool tidy);
@@ -144,6 +161,20 @@ public:
   void DropSnapshot();
   void RestoreSnapshot();
   bool HasSnapshot() const { return m_snapshot.has_value(); }
+  // Adds a procedure typed as a declaration line (unless one of that name
+  // exists), giving an object without entry a code-only one, and shows it.
+  void AddTypedProcedure(const std::u16string& object, const std::u16string& procedure,
+                         const std::u16string& declaration, const std::u16string& endLine);
+  // The shown procedure whose span overlaps [start, end), with its object and
+  // its start in the editor; null when none.
+  SLEVENTCODEINFO* ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object, int& procedureStart);
+  // The shown procedure of that name and its start in the editor.
+  SLEVENTCODEINFO* FindShownProcedure(std::u16string_view object, std::u16string_view procedure, int& start);
+  // The procedure's start in the text of the whole module.
+  int ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const;
+  // Checks the syntax of a procedure being left; true when it is correct.
+  virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
+  virtual bool CheckCurrentProcedure() { return true; }
   const std::u16string& ShownObject() const { return m_shownObject; }
   const std::u16string& ShownProcedure() const { return m_shownProcedure; }
 
@@ -168,8 +199,13 @@ public:
   CHARRANGE EditableRange(int start, int end) override;
 
 protected:
-  virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
-  virtual bool CheckCurrentProcedure() { return true; }
+  // Every entry of the object map, in the map's order.
+  template <class Visit>
+  void ForEachObject(Visit visit) const {
+    for (const auto& [key, entry] : m_objects) visit(entry);
+  }
+  bool SameName(std::u16string_view a, std::u16string_view b) const;
+
   virtual bool IsCaseSensitive() const { return false; }
   virtual void ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std::u16string>& names);
   virtual void ListProcedures(const std::u16string& object, std::vector<std::u16string>& names);
@@ -194,7 +230,6 @@ protected:
 
 private:
   std::u16string Key(std::u16string_view name) const;
-  bool SameName(std::u16string_view a, std::u16string_view b) const;
   void AddOrUpdateObject(const SLOBJECTINFO& entry);
   SLOBJECTCODEINFO* FindCodeObject(std::u16string_view name);
   const SLOBJECTCODEINFO* FindCodeObject(std::u16string_view name) const;
@@ -206,9 +241,6 @@ private:
                                          SLOBJECTCODEINFO*& code, int& objectOffset, int& procedureOffset,
                                          bool& existed);
   void ClearShownMarks();
-  // The shown procedure whose span overlaps [start, end), with its object and
-  // its start in the editor; null when none.
-  SLEVENTCODEINFO* ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object, int& procedureStart);
   void SetEditorText(const std::u16string& text);
   void SelectAfterNavigation(const std::u16string& object, const std::u16string& procedure);
 

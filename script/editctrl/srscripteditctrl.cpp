@@ -51,6 +51,11 @@ void CSRScriptEditCtrl::ClearLineFlags(int bits) {
   RepaintMargin();
 }
 
+void CSRScriptEditCtrl::ForgetLineFlags() {
+  m_lineFlags.clear();
+  RepaintMargin();
+}
+
 void CSRScriptEditCtrl::EnableBreakpoints(bool enable) {
   if (enable) {
     m_disabledKinds &= static_cast<std::uint8_t>(~kBreakpoint);

@@ -90,6 +90,9 @@ public:
   // line -1: the caret's line.
   virtual void ModifyLineFlags(int line, int bits, FlagOperation operation);
   virtual void ClearLineFlags(int bits);
+  // Drops the records the control keeps for its own lines, without a word:
+  // they described a text that was replaced.
+  void ForgetLineFlags();
   void EnableBreakpoints(bool enable);
   bool IsKindEnabled(int bit) const { return (m_disabledKinds & bit) == 0; }
   const std::vector<SLLINEFLAGS>& LineFlagRecords() const { return m_lineFlags; }
@@ -97,6 +100,9 @@ public:
   // The next or previous bookmarked line from the caret's, wrapping; the
   // caret stays when no other line has one.
   void GoToBookmark(bool forward);
+
+  // Where lines between parts of the text go, in client pixels from the top.
+  virtual std::vector<int> SeparatorTops(int /*clientHeight*/) { return {}; }
 
   // The margin: the rows to draw from the first visible line down a client
   // height, and a click at a client height (right: bookmark, else breakpoint).

@@ -41,7 +41,7 @@ public:
   virtual void OnKeyDown(std::uint16_t key, bool shift, bool ctrl);
   // A typed character, with the modifiers held when it was typed.
   virtual void OnChar(char16_t ch, bool shift = false, bool ctrl = false);
-  void OnLButtonDown(SRPoint client, bool shift);
+  virtual void OnLButtonDown(SRPoint client, bool shift);
   void OnMouseMove(SRPoint client);
   void OnLButtonUp();
   void OnLButtonDblClk(SRPoint client, bool shift);

@@ -2,6 +2,7 @@
 
 #include "base/core/pvformat.h"
 #include "platform/wx/pvwxtext.h"
+#include "script/editctrl/slscriptviewedit.h"
 #include "script/wx/slscriptcombo.h"
 #include "script/wx/sltoolbutton.h"
 #include "script/wx/srscripteditwnd.h"
@@ -51,7 +52,12 @@ void CSLScriptViewWnd::SetDocumentModified() {
 }
 
 void CSLScriptViewWnd::CreateControls(bool showCloseToggle, bool showToolbar) {
-  m_editor = new CSRScriptEditWnd(this, kEditCtrl);
+  // The factory runs inside the editor window's construction: the view it
+  // is handed is that window.
+  m_editor = new CSRScriptEditWnd(this, kEditCtrl, [this](ISRTextBlockView& view) {
+    return std::make_unique<CSRWxEditCtrl<CSLScriptViewEdit>>(view, dynamic_cast<wxWindow&>(view), kEditCtrl,
+                                                              static_cast<CSLScriptView&>(*this));
+  });
   const auto press = [this](int buttonId) { OnCommand(buttonId); };
   m_close = new CSLToolButton(this, kCloseToggle, srLoadScriptImage("close"), press);
   for (int mode = 0; mode < 3; ++mode) m_modes[mode] = new CSLToolButton(this, kModeIds[mode], srLoadScriptImage(kModePictures[mode]), press);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/editctrl/slscriptviewbase.h"
+#include "script/editctrl/slscriptsyntaxview.h"
 #include "script/wx/srwxeditctrl.h"
 
 #include <wx/font.h>
@@ -14,8 +14,8 @@ class CSRScriptEditWnd;
 
 // The script editor view as a window: the toolbar row (close toggle, the
 // three display-mode buttons, the object and procedure combo boxes, with
-// their tips) over the script edit control with its margin.
-class CSLScriptViewWnd : public wxPanel, public CSLScriptViewBase, public ISRDocumentView {
+// their tips) over the procedure-aware editor control with its margin.
+class CSLScriptViewWnd : public wxPanel, public CSLScriptSyntaxView, public ISRDocumentView {
 public:
   CSLScriptViewWnd(wxWindow* parent, wxWindowID id = wxID_ANY, bool showCloseToggle = true, bool showToolbar = true);
   ~CSLScriptViewWnd() override;

@@ -7,6 +7,7 @@
 #include "script/wx/srwxfontmeasurer.h"
 
 #include <wx/dcclient.h>
+#include <wx/pen.h>
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -14,11 +15,14 @@
 #include <algorithm>
 
 CSRScriptEditWnd::CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CSRSyntaxEditWnd(
+    : CSRScriptEditWnd(
           parent, id,
           [this, id](ISRTextBlockView& view) { return std::make_unique<CSRWxEditCtrl<CSRScriptEditCtrl>>(view, *this, id); },
-          pos, size),
-      m_follow(this) {
+          pos, size) {}
+
+CSRScriptEditWnd::CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic,
+                                   const wxPoint& pos, const wxSize& size)
+    : CSRSyntaxEditWnd(parent, id, makeLogic, pos, size), m_follow(this) {
   m_margin = new CSRLineMarginWnd(parent, Script());
   m_popup = new CSRCompletionPopup(this, Script());
   m_tip = new CSRTipWnd(this, Script());
@@ -40,6 +44,15 @@ CSRScriptEditWnd::~CSRScriptEditWnd() {
   Script().SetCompletionScreen(nullptr);
   Script().m_onMarginChanged = nullptr;
   if (m_margin) m_margin->Destroy();
+}
+
+void CSRScriptEditWnd::OnDrawExtra(wxDC& dc) {
+  const std::vector<int> tops = Script().SeparatorTops(GetClientSize().y);
+  if (!tops.empty()) {
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)));
+    for (int top : tops) dc.DrawLine(0, top, GetClientSize().x, top);
+  }
+  Script().NoteFirstVisibleLine();
 }
 
 void CSRScriptEditWnd::PlaceWithMargin(const wxRect& rect) {

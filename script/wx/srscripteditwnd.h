@@ -19,6 +19,9 @@ public:
 
   CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize);
+  // With a control of a derived kind, made by the factory.
+  CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
   ~CSRScriptEditWnd() override;
 
   CSRScriptEditCtrl& Script() { return static_cast<CSRScriptEditCtrl&>(Logic()); }
@@ -42,7 +45,9 @@ public:
   void TipChanged() override;
 
 protected:
-  void OnDrawExtra(wxDC&) override { Script().NoteFirstVisibleLine(); }
+  // The control's separator lines, then the margin's repaint when the
+  // first visible line moved.
+  void OnDrawExtra(wxDC& dc) override;
 
 private:
   void OnSize(wxSizeEvent& event);

@@ -24,7 +24,10 @@ public:
 template <class Base>
 class CSRWxEditCtrl : public Base {
 public:
-  CSRWxEditCtrl(ISRTextBlockView& view, wxWindow& window, int id) : Base(view, id), m_window(window) {}
+  // The extra arguments go to the control between its view and its id.
+  template <class... Extra>
+  CSRWxEditCtrl(ISRTextBlockView& view, wxWindow& window, int id, Extra&... extra)
+      : Base(view, extra..., id), m_window(window) {}
 
   bool EditSettings() override {
     CSREditSettingsDlg dialog(&m_window, this->Settings());

@@ -11,12 +11,18 @@
 #include "script/wx/srscripteditwnd.h"
 #include "script/wx/srscriptimages.h"
 
+#include "automation/pvtypelibrary.h"
 #include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvtypelib.h"
+#include "platform/text/pvutf.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/wx/pvwxtext.h"
 #include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -194,6 +200,61 @@ TEST_F(ScriptViewWindow, ClickingTheCompletionListKeepsTheFocusInTheControl) {
   EXPECT_EQ(edit.CompletionList().Selection(), row);
   EXPECT_TRUE(popup.IsShown());
   EXPECT_EQ(wxWindow::FindFocus(), &view->Editor());
+}
+
+TEST_F(ScriptViewWindow, TypingADeclarationInModuleDisplayCreatesTheProcedureAndFillsTheCombos) {
+  CSLVBScriptTextParser parser;
+  view->SetTextParser(&parser);
+  view->SetDisplayMode(CSLScriptViewBase::kModuleMode);
+  CSRScriptEditCtrl& edit = view->Editor().Script();
+  const std::u16string text(edit.TextBlock().Text());
+  const int lineEnd = static_cast<int>(text.find(u"count + 1")) + 9;
+  edit.SetSel(lineEnd, lineEnd);
+  for (char16_t ch : std::u16string_view(u"\rSub Foo\r")) edit.OnChar(ch);
+  pvguitest::PumpEvents();
+  const std::u16string general = CSLScriptText::GeneralObjectName();
+  EXPECT_EQ(view->Combo(CSLScriptViewBase::kObjectCombo).GetValue(), pvToWx(general));
+  EXPECT_EQ(view->Combo(CSLScriptViewBase::kProcedureCombo).GetValue(), "Foo");
+  const std::u16string after(edit.TextBlock().Text());
+  EXPECT_NE(after.find(u"Sub Foo\r\n\t\r\nEnd Sub\r\n"), std::u16string::npos);
+  EXPECT_NE(after.find(u"count + 1\r\nEnd Sub"), std::u16string::npos) << "the typed line went";
+  EXPECT_EQ(after, view->ScriptText().GetText());
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "script_view_typed_procedure").empty());
+}
+
+// The interface of the editor's library that the name stands for.
+PVComPtr<ITypeInfo> editorInterface(std::u16string_view name) {
+  PVComPtr<ITypeLib> library;
+  EXPECT_EQ(pvLoadTypeLibData(pvQuentaTypeLibrary(), library.Put()), S_OK);
+  for (UINT i = 0; library && i < library->GetTypeInfoCount(); ++i) {
+    BSTR found = nullptr;
+    library->GetDocumentation(static_cast<INT>(i), &found, nullptr, nullptr, nullptr);
+    const bool match = pvU16View(found) == name;
+    SysFreeString(found);
+    PVComPtr<ITypeInfo> info;
+    if (match && SUCCEEDED(library->GetTypeInfo(i, info.Put()))) return info;
+  }
+  return {};
+}
+
+TEST_F(ScriptViewWindow, ADotAfterSelectionListsItsMembersWithTheSelectedOnesQuickInfo) {
+  PVComPtr<ITypeInfo> selection = editorInterface(u"Selection");
+  ASSERT_TRUE(selection);
+  view->AddComObject(u"Selection", kSLObjectInterface, selection.Get(), nullptr, 0);
+  CSRScriptEditCtrl& edit = view->Editor().Script();
+  edit.SetSel(edit.LineIndex(2), edit.LineIndex(2));
+  for (char16_t ch : std::u16string_view(u"\tSelection.")) edit.OnChar(ch);
+  pvguitest::PumpEvents();
+  ASSERT_TRUE(edit.CompletionList().Shown());
+  std::vector<std::u16string> names;
+  for (const SLMEMBERITEM& item : edit.CompletionList().Items()) names.push_back(item.name);
+  const auto moveRight = std::find(names.begin(), names.end(), u"MoveRight");
+  ASSERT_NE(moveRight, names.end());
+  edit.SelectListItem(static_cast<int>(moveRight - names.begin()));
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(view->Editor().Popup().IsShown());
+  EXPECT_NE(edit.Tip().text.find(u"MoveRight"), std::u16string::npos) << pvToUtf8(edit.Tip().text);
+  EXPECT_FALSE(SaveScreenArea(*frame, "script_view_selection_members").empty());
 }
 
 }  // namespace
