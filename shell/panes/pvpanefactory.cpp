@@ -3,6 +3,7 @@
 #include "base/memory/pvheap.h"
 #include "panes/bookmarks/pvbookmarkdialog.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/markedsections/pvmarkedsectiondialog.h"
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/app/pvapp.h"
@@ -159,6 +160,7 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
           return withTableFace(new PVInsertCalsTablePane(&pvDispatchPaneCommand, activeEditor));
         return withTableFace(new PVTableOptionPane(type, &pvDispatchPaneCommand, activeEditor));
       case K::kInspectorFamily: return new PVBookmarkDialog(nullptr);
+      case K::kInspectorDialog: return new PVMarkedSectionDialog(nullptr);
       case K::kInsertTable: return withTableFace(new PVInsertHtmlTablePane(&pvDispatchPaneCommand, activeEditor));
       case K::kDisplayProperties:
         return withTableFace(
