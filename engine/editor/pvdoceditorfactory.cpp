@@ -50,6 +50,7 @@
 #include "engine/operations/pvstyleoperations.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/operations/pvwrapoperations.h"
+#include "engine/html/pvimagemapoperation.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
@@ -354,6 +355,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVDropLinkOperation(this));
     case PVInsertImageOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVInsertImageOperation(this));
+    case PVImageMapOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVImageMapOperation(this));
     case PVInsertElementOp::kInsertRule:
       return pvCheckAlloc(new (std::nothrow) PVInsertElementOp(id, this));
     default:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panes/imagemap/pvimagemaprecord.h"
+#include "engine/html/pvimagemaprecord.h"
 #include "panes/imagemap/pvmapselection.h"
 #include "panes/imagemap/pvmapshape.h"
 

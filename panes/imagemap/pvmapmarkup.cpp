@@ -1,21 +1,9 @@
 #include "panes/imagemap/pvmapmarkup.h"
 
+#include "engine/html/pvmarkuptext.h"
 #include "platform/text/pvutf.h"
 
 namespace {
-
-std::u16string escaped(std::u16string_view value) {
-  std::u16string out;
-  for (const char16_t c : value) {
-    switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'"': out += u"&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::u16string commentText(std::u16string_view text) {
   std::u16string out;
@@ -39,7 +27,7 @@ void attribute(std::u16string& out, const char16_t* name, std::u16string_view va
   out += u' ';
   out += cased(name, xml);
   out += u"=\"";
-  out += escaped(value);
+  out += pvEscapeAttributeValue(value);
   out += u'"';
 }
 
