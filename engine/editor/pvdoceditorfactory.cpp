@@ -51,6 +51,7 @@
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/operations/pvwrapoperations.h"
 #include "engine/html/pvimagemapoperation.h"
+#include "engine/html/pvimagemaptools.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
@@ -357,6 +358,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVInsertImageOperation(this));
     case PVImageMapOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVImageMapOperation(this));
+    case 20808: case 20811: case 20812: case 20813: case 20814:
+      if (!pvRunImageMapTool(*this, id)) pvThrowFailure(&gDefaultFailure);
+      return pvHandledOperation();
     case PVInsertElementOp::kInsertRule:
       return pvCheckAlloc(new (std::nothrow) PVInsertElementOp(id, this));
     default:

@@ -236,3 +236,34 @@ TEST(MapShapes, HandlesAndMovesStayInsideTheBounds) {
 }
 
 }  // namespace
+
+#include "engine/html/pvhtmlqueries.h"
+#include "model/document/pvdocument.h"
+#include "panes/imagemap/pvmapareas.h"
+#include "panes_fixture.h"
+
+namespace {
+
+// The areas of a page's MAP load as shapes with their texts; an area the
+// editor cannot draw stays out, and writing them back keeps their values.
+TEST(MapAreas, ThePagesAreasLoadAsShapes) {
+  PVDocEditor page;
+  panestest::open(page, "imagemap.xhtml");
+  const PVNode* map = pvFindMapByName(*page.GetDocument(), u"plan");
+  ASSERT_NE(map, nullptr);
+  FakeView view;
+  PVImageMapEditor editor(view, {0, 0, 240, 160});
+  view.editor = &editor;
+  editor.SetMapName(u"plan");
+  editor.SetXmlSyntax(true);
+  EXPECT_EQ(pvLoadMapAreas(editor, *page.GetDocument(), map), 3);
+  const std::string markup = pvToUtf8(editor.WriteMarkup());
+  EXPECT_EQ(markup,
+            "<map name=\"plan\">\n"
+            " <area shape=\"poly\" coords=\"150,10,200,10,175,50,150,10\" href=\"c.html\" alt=\"C\"/>\n"
+            " <area shape=\"circle\" coords=\"120,80,20\" href=\"b.html\" alt=\"B\" target=\"_top\"/>\n"
+            " <area shape=\"rect\" coords=\"10,10,60,40\" href=\"a.html\" alt=\"A\"/>\n"
+            "</map>");
+}
+
+}  // namespace
