@@ -373,3 +373,17 @@ TEST_F(EntityPanesTest, AnEmptyEntityTextIsDeclaredOnlyWhenTheAuthorAgrees) {
   EXPECT_TRUE(pane.Declare());
   EXPECT_NE(Markup().find("<!ENTITY blank \"\">"), std::string::npos);
 }
+
+// The text entities of a DocBook SGML document's table, those of its
+// document type that it refers to among them, are listed with their texts.
+TEST_F(EntityPanesTest, TheTextEntityPaneListsTheDocBookSgmlEntities) {
+  edtest::open(editor, edtest::testData("sgml-real/docbook45.sgm"));
+  PVInternalEntityPane pane;
+  pane.Refresh();
+  const std::vector<std::u16string> listed = rowNames(pane);
+  ASSERT_FALSE(listed.empty());
+  const auto row = std::find_if(pane.GetRows().begin(), pane.GetRows().end(),
+                                [](const PVEntityRow& r) { return r.name == u"mdash"; });
+  ASSERT_NE(row, pane.GetRows().end());
+  EXPECT_FALSE(row->value.empty());
+}
