@@ -61,6 +61,7 @@ void PVBookmarkDialog::Fill(PVDocEditor* editor, const std::u16string* oldName, 
     const PVWChar* cells[] = {name.c_str()};
     list->AddRow(cells, 1);
   }
+  list->Refill();
   SetItemEnabled(!names.empty(), kRemove);
   SetItemEnabled(!names.empty(), kGoTo);
   if (!editor) return;

@@ -68,7 +68,7 @@ PVMarkedSectionDialog::PVMarkedSectionDialog(void* owner)
   checks->AddEntry(pvLoadMessage(kTempText), 1);
   const std::u16string widest = textOf(pvLoadMessage(kContentTexts[2]));
   PVDynCombo* content = AddDynCombo(this, kContent, pvLoadMessage(kContentLabel),
-                                    static_cast<PVInt16>(widest.size() + 2), checks, nullptr);
+                                    static_cast<PVInt16>(widest.size() + 8), checks, nullptr);
   for (int i = 0; i < 3; ++i) content->AddEntry(pvLoadMessage(kContentTexts[i]), i);
 }
 
@@ -92,6 +92,7 @@ void PVMarkedSectionDialog::Reload(PVDocEditor* editor, const std::u16string* na
     list->AddRow(cells, 2);
     if (name && *name == table->NameOf(id)) selected = list->RowCount() - 1;
   }
+  list->Refill();
   if (list->RowCount() == 0) {
     ClearFields();
     ReadStatus();

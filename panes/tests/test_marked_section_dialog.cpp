@@ -124,3 +124,4 @@ TEST(MarkedSectionStatusView, TheWordFromTheControlsAndItsDescription) {
 }
 
 }  // namespace
+
