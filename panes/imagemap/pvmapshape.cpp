@@ -269,6 +269,8 @@ void PVMapPolygon::OnMouseMove(PVMapPoint p) {
 bool PVMapPolygon::FinishAt(PVMapPoint p) {
   if (!tracking_) return false;
   if (!vertices_.empty() && !(vertices_.back() == p) && !(vertices_.front() == p)) vertices_.push_back(p);
+  // The press of a double click on the first vertex put it in again.
+  if (vertices_.size() > 1 && vertices_.back() == vertices_.front()) vertices_.pop_back();
   tracking_ = false;
   complete_ = true;
   modified_ = true;

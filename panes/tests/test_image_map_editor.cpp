@@ -122,6 +122,9 @@ TEST_F(ImageMapEditorTest, APolygonFinishedOnItsFirstVertexDoesNotRepeatIt) {
     editor.MouseUp(p, 0);
   }
   EXPECT_EQ(editor.GetTool(), 'p') << "still drawing";
+  // The window system's double click: a press and release, then the double click.
+  editor.MouseDown({10, 10}, PVImageMapEditor::kButton);
+  editor.MouseUp({10, 10}, 0);
   ASSERT_TRUE(editor.DoubleClick({10, 10}));
   ASSERT_EQ(editor.GetShapes().size(), 1u);
   EXPECT_EQ(Shape(0).GetCoords(), (std::vector<int>{10, 10, 50, 10, 50, 40}));

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,42 @@ protected:
     Mouse(window, wxEVT_LEFT_UP, to);
     pvguitest::PumpEvents();
   }
+  static void Pump(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+      pvguitest::PumpEvents();
+      wxMilliSleep(10);
+    }
+  }
+  // The map editor opened by a tool command over the page's image, its
+  // area dialog answering with numbered texts.
+  PVWxImageMapWindow* OpenMap() {
+    if (!Start()) return nullptr;
+    front_.GetFrame()->SetSize(0, 0, 900, 640);
+    front_.GetFrame()->Raise();
+    pvguitest::PumpEvents();
+    PVNode* image = Image();
+    if (!image) return nullptr;
+    editor_->SetSelection(PVCaretPos(PVSpan(image->GetParent(), image->GetAnchor(), image->GetAnchor() + 1),
+                                     editor_, false));
+    if (!Send(20813)) return nullptr;
+    Pump(100);
+    PVWxImageMapWindow* map = pvImageMapWindowOf(*editor_);
+    if (map)
+      map->SetAreaEditor([this](PVMapShape& shape) {
+        ++areas_;
+        const std::u16string n = pvFromUtf8(std::to_string(areas_));
+        shape.SetTexts(u"new" + n + u".html", u"Area \"" + n + u"\"", u"", u"drawn -- here");
+        return true;
+      });
+    return map;
+  }
+  // The page as saved passes xmllint.
+  void ExpectWellFormed(const std::string& markup) {
+    const std::string saved = dir_ + "/saved.xhtml";
+    std::ofstream(saved) << markup;
+    EXPECT_EQ(std::system(("xmllint --noout " + saved).c_str()), 0);
+  }
   std::string Markup() {
     PVDocWriter writer(*editor_->GetDocument());
     PVMemStream out;
@@ -83,28 +121,14 @@ protected:
   }
 
   PVShellDocEditor* editor_ = nullptr;
+  int areas_ = 0;
 };
 
 TEST_F(ImageMapTest, ShapesDrawnOverTheImageBecomeTheAreasOfItsMap) {
-  ASSERT_TRUE(Start());
-  front_.GetFrame()->SetSize(900, 640);
-  pvguitest::PumpEvents();
-  PVNode* image = Image();
-  ASSERT_NE(image, nullptr);
-  editor_->SetSelection(PVCaretPos(PVSpan(image->GetParent(), image->GetAnchor(), image->GetAnchor() + 1),
-                                   editor_, false));
-  ASSERT_TRUE(Send(20813));
-  PVWxImageMapWindow* map = pvImageMapWindowOf(*editor_);
+  PVWxImageMapWindow* map = OpenMap();
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->GetEditor().GetShapes().size(), 3u) << "the areas of the image's MAP";
   EXPECT_EQ(map->GetSize(), wxSize(240, 160));
-  int areas = 0;
-  map->SetAreaEditor([&areas](PVMapShape& shape) {
-    ++areas;
-    shape.SetTexts(u"new" + pvFromUtf8(std::to_string(areas)) + u".html", u"Area \"" + pvFromUtf8(std::to_string(areas)) + u"\"",
-                   u"", u"drawn -- here");
-    return true;
-  });
 
   Drag(*map, {20, 60}, {80, 120});
   EXPECT_EQ(map->GetEditor().GetTool(), 's') << "the select tool after a rectangle";
@@ -117,7 +141,7 @@ TEST_F(ImageMapTest, ShapesDrawnOverTheImageBecomeTheAreasOfItsMap) {
   }
   Mouse(*map, wxEVT_LEFT_DCLICK, {100, 20});
   pvguitest::PumpEvents();
-  EXPECT_EQ(areas, 3);
+  EXPECT_EQ(areas_, 3);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "image_map_editor").empty());
 
   const std::string markup = Markup();
@@ -129,9 +153,47 @@ TEST_F(ImageMapTest, ShapesDrawnOverTheImageBecomeTheAreasOfItsMap) {
   EXPECT_NE(markup.find("<!--drawn - - here-->"), std::string::npos);
   EXPECT_NE(markup.find("coords=\"10,10,60,40\" href=\"a.html\""), std::string::npos) << "the areas there were";
 
-  const std::string saved = dir_ + "/saved.xhtml";
-  std::ofstream(saved) << markup;
-  EXPECT_EQ(std::system(("xmllint --noout " + saved).c_str()), 0);
+  ExpectWellFormed(markup);
+}
+
+// The X server's own pointer (xdotool) draws a rectangle, a circle and a
+// polygon over the image.
+TEST_F(ImageMapTest, ThePointerDrawsTheShapesOfTheSavedPage) {
+  if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+  PVWxImageMapWindow* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  Pump(200);
+  const auto at = [map](int x, int y) {
+    const wxPoint p = map->ClientToScreen(wxPoint(x, y));
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+  };
+  // Each script ends with a shape whose area dialog answers.
+  const auto run = [this](const std::string& script, int areas) {
+    ASSERT_EQ(std::system(("(" + script + ") &").c_str()), 0);
+    for (int i = 0; i < 300 && areas_ < areas; ++i) Pump(10);
+    Pump(50);
+  };
+  run("xdotool mousemove " + at(30, 70) + " mousedown 1 sleep 0.1 mousemove " + at(60, 90) +
+          " sleep 0.1 mousemove " + at(90, 130) + " sleep 0.1 mouseup 1",
+      1);
+  ASSERT_TRUE(Send(20808));
+  run("xdotool mousemove " + at(200, 120) + " mousedown 1 sleep 0.1 mousemove " + at(200, 130) +
+          " sleep 0.1 mousemove " + at(200, 140) + " sleep 0.1 mouseup 1",
+      2);
+  ASSERT_TRUE(Send(20812));
+  run("xdotool mousemove " + at(100, 100) + " click 1 sleep 0.2 mousemove " + at(150, 100) +
+          " click 1 sleep 0.2 mousemove " + at(125, 140) + " click 1 sleep 0.2 mousemove " + at(100, 100) +
+          " click --repeat 2 --delay 80 1",
+      3);
+  EXPECT_EQ(areas_, 3);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "image_map_pointer").empty());
+  const std::string markup = Markup();
+  EXPECT_NE(markup.find("<area shape=\"rect\" coords=\"30,70,90,130\" href=\"new1.html\""), std::string::npos)
+      << markup;
+  EXPECT_NE(markup.find("<area shape=\"circle\" coords=\"200,120,20\" href=\"new2.html\""), std::string::npos);
+  EXPECT_NE(markup.find("<area shape=\"poly\" coords=\"100,100,150,100,125,140\" href=\"new3.html\""),
+            std::string::npos);
+  ExpectWellFormed(markup);
 }
 
 }  // namespace
