@@ -32,7 +32,21 @@ PVDynButton* newButton(PVDynDialog* dialog, PVUInt16 id, PVUInt16 text, PVInt32 
   return pvCheckAlloc(new (std::nothrow) PVDynButton(pvLoadMessage(text), nullptr, nullptr, id, dialog, false, command));
 }
 
+std::vector<std::u16string> namesOf(const PVDocEditor* editor) {
+  std::vector<std::u16string> names;
+  for (PVInt32 i = 0; editor && i < editor->NamedPositionCount(); ++i)
+    names.push_back(textOf(editor->NamedPositionNameAt(i)));
+  return names;
+}
+
 }  // namespace
+
+std::vector<std::u16string> PVBookmarkDialog::Listed() {
+  std::vector<std::u16string> names;
+  PVDynList* list = GetListItem(kList);
+  for (int row = 0; row < list->RowCount(); ++row) names.push_back(textOf(list->GetCell(row, 0)));
+  return names;
+}
 
 PVBookmarkDialog::PVBookmarkDialog(void* owner)
     : PVDynDialog(pvLoadMessage(kCaption), owner, nullptr, nullptr, kDynDialog, kNoId, 0, false, false, nullptr,
@@ -53,9 +67,7 @@ void PVBookmarkDialog::Fill(PVDocEditor* editor, const std::u16string* oldName, 
                             const std::u16string* newName) {
   PVDynList* list = GetListItem(kList);
   const int previous = list->GetInt();
-  std::vector<std::u16string> names;
-  for (PVInt32 i = 0; editor && i < editor->NamedPositionCount(); ++i)
-    names.push_back(textOf(editor->NamedPositionNameAt(i)));
+  const std::vector<std::u16string> names = namesOf(editor);
   list->ClearRows();
   for (const std::u16string& name : names) {
     const PVWChar* cells[] = {name.c_str()};
@@ -92,6 +104,10 @@ void PVBookmarkDialog::Refresh(bool shown) {
     Fill(editor, nullptr, true, nullptr);
     ProposeName(editor);
     SetItemString(proposed_ ? proposed_->c_str() : u"", kName);
+  } else if (namesOf(editor) != Listed()) {
+    // A bookmark command from elsewhere (a macro, a key) changed the list.
+    const std::optional<std::u16string> selected = GetSelectedName();
+    Fill(editor, selected ? &*selected : nullptr, true, nullptr);
   }
   UpdateButtons();
   if (!editor) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class PVDocEditor;
 
@@ -39,6 +40,7 @@ public:
 
 private:
   void UpdateButtons();
+  std::vector<std::u16string> Listed();
 
   PVDocEditor* editor_ = nullptr;  // compared and asked only
   std::optional<std::u16string> proposed_;

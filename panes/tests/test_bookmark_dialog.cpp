@@ -91,6 +91,13 @@ TEST_F(BookmarkDialogTest, TheListFollowsTheBookmarksAndKeepsItsPlaceAfterARemov
   EXPECT_EQ(*dialog.GetSelectedName(), Listed().back()) << "the new last row";
 }
 
+TEST_F(BookmarkDialogTest, ABookmarkSetElsewhereReachesTheListAtTheNextRefresh) {
+  dialog.Refresh(true);
+  ASSERT_TRUE(editor.AddNamedPosition(u"elsewhere"));
+  dialog.Refresh(false);
+  EXPECT_EQ(Listed(), (std::vector<std::u16string>{u"elsewhere"}));
+}
+
 TEST_F(BookmarkDialogTest, WithoutAnEditorOnlyTheNameAndCloseAreUsable) {
   gActiveEditor = nullptr;
   dialog.SetItemString(u"name", PVBookmarkDialog::kName);
