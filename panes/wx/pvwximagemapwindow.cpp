@@ -204,11 +204,18 @@ void PVWxImageMapWindow::OnKeyDown(wxKeyEvent& event) {
   event.Skip();
 }
 
+// Backspace, and Enter with nothing to act on, go on to the window below;
+// other characters stay here, so that none is typed into the page.
 void PVWxImageMapWindow::OnChar(wxKeyEvent& event) {
   const wxChar c = event.GetUnicodeKey();
-  if (c != WXK_NONE && PVImageMapEditor::WantsChar(char16_t(c)) && editor_.Char(char16_t(c))) return;
-  event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
-  event.Skip();
+  const bool enterForBelow = c == WXK_RETURN && editor_.GetSelected().empty() &&
+                             editor_.GetTool() == PVImageMapEditor::kSelectTool;
+  if (c == WXK_BACK || enterForBelow) {
+    event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+    event.Skip();
+    return;
+  }
+  if (c != WXK_NONE && PVImageMapEditor::WantsChar(char16_t(c))) editor_.Char(char16_t(c));
 }
 
 // ---- The area dialog ----
