@@ -31,6 +31,10 @@ PVMapShape& PVImageMapEditor::AddShape(std::unique_ptr<PVMapShape> shape) {
   return *shapes_.back();
 }
 
+bool PVImageMapEditor::IsIdle() const {
+  return !building_ && selection_.Empty() && !keyboardDrag_ && tool_ == kSelectTool && band_.left < 0;
+}
+
 std::optional<PVMapBox> PVImageMapEditor::GetRubberBand() const {
   if (band_.left < 0) return std::nullopt;
   return band_;

@@ -69,6 +69,9 @@ public:
   const PVMapShape* GetShapeUnderConstruction() const { return building_.get(); }
   const std::vector<PVMapShape*>& GetSelected() const { return selection_.Selected(); }
   bool IsSelected(const PVMapShape* shape) const { return selection_.Holds(shape); }
+  // Nothing drawn, selected or dragged, with the select tool: Escape has
+  // nothing left to cancel.
+  bool IsIdle() const;
   // The rubber band being dragged; none when none.
   std::optional<PVMapBox> GetRubberBand() const;
 

@@ -199,6 +199,12 @@ void PVWxImageMapWindow::OnMouse(wxMouseEvent& event) {
 
 void PVWxImageMapWindow::OnKeyDown(wxKeyEvent& event) {
   const int code = EditorKeyOf(event);
+  // Escape with nothing left to cancel closes the editor; the page keeps
+  // the map it committed.
+  if (code == PVImageMapEditor::kEscape && editor_.IsIdle()) {
+    CallAfter([this] { Destroy(); });
+    return;
+  }
   if (code != 0 && editor_.KeyDown(code, event.ShiftDown(), event.ControlDown())) return;
   event.ResumePropagation(wxEVENT_PROPAGATE_MAX);
   event.Skip();

@@ -13,7 +13,7 @@ class wxDC;
 // then the shapes from the editor's state, outlines 3 pixels wide in a
 // colour that stands out from the image, handles as 7x7 squares, the
 // rubber band dotted. Mouse and keys go to the editor; keys it leaves go on
-// to the window below.
+// to the window below. Escape with nothing left to cancel closes it.
 class PVWxImageMapWindow : public wxWindow, public PVImageMapView {
 public:
   struct Host {

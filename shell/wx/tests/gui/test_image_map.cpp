@@ -154,6 +154,16 @@ TEST_F(ImageMapTest, ShapesDrawnOverTheImageBecomeTheAreasOfItsMap) {
   EXPECT_NE(markup.find("coords=\"10,10,60,40\" href=\"a.html\""), std::string::npos) << "the areas there were";
 
   ExpectWellFormed(markup);
+
+  // Escape empties the selection, then closes the editor.
+  for (int i = 0; i < 2; ++i) {
+    wxKeyEvent escape(wxEVT_KEY_DOWN);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(map);
+    map->ProcessWindowEvent(escape);
+    pvguitest::PumpEvents();
+  }
+  EXPECT_EQ(pvImageMapWindowOf(*editor_), nullptr);
 }
 
 // The X server's own pointer (xdotool) draws a rectangle, a circle and a
