@@ -161,13 +161,17 @@ std::vector<PVNode*> PVCalsTableGrid::ColumnSpecParts() const {
   return parts;
 }
 
-void PVCalsTableGrid::DiscardColumnSpecsBut(const std::vector<PVNode*>& kept) {
-  for (PVNode* part : ColumnSpecParts()) {
+std::vector<PVTableGrid::HeldPart> PVCalsTableGrid::HoldColumnSpecsBut(const std::vector<PVNode*>& kept) {
+  std::vector<HeldPart> held;
+  const std::vector<PVNode*> parts = ColumnSpecParts();
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    PVNode* part = *it;
     if (std::find(kept.begin(), kept.end(), part) != kept.end()) continue;
     std::erase(addedSpanSpecs_, part);
+    held.push_back({part->GetParent(), part->GetAnchor(), part});
     part->Unlink();
-    part->DeleteSubtree();
   }
+  return held;
 }
 
 void PVCalsTableGrid::RenumberColumnSpecs() {

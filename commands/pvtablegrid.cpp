@@ -214,6 +214,10 @@ PVTableGrid::PVTableGrid(PVDocument* document, PVNode* node)
 
 PVTableGrid::~PVTableGrid() = default;
 
+void PVTableGrid::DiscardColumnSpecsBut(const std::vector<PVNode*>& kept) {
+  for (const HeldPart& held : HoldColumnSpecsBut(kept)) held.part->DeleteSubtree();
+}
+
 bool PVTableGrid::IsValid() const {
   if (!table_) return false;
   PVInt32 model = 0;

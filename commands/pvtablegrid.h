@@ -136,8 +136,16 @@ public:
   // The colspecs and spanspecs of the table, in document order.
   virtual std::vector<PVNode*> ColumnSpecParts() const { return {}; }
   // Colspecs and spanspecs other than those given leave the document:
-  // those an edit made, when it is taken back.
-  virtual void DiscardColumnSpecsBut(const std::vector<PVNode*>&) {}
+  // those an edit made, when it is taken back. Held: they are unlinked and
+  // handed over in the order they left, each with its place then; putting
+  // them back last first gives the markup as it was.
+  struct HeldPart {
+    PVNode* parent;
+    PVUInt32 anchor;
+    PVNode* part;
+  };
+  virtual std::vector<HeldPart> HoldColumnSpecsBut(const std::vector<PVNode*>&) { return {}; }
+  void DiscardColumnSpecsBut(const std::vector<PVNode*>& kept);
   // False for a cell whose row holds an entry table (its rows cannot be
   // edited cell by cell); with report set that raises PVEntryTblRowFailure.
   virtual bool CheckRowEditable(PVNode*, bool) { return true; }
@@ -264,7 +272,7 @@ public:
   void InsertColumnSpec(PVInt32 column) override;
   void DiscardAddedSpanSpecs() override;
   std::vector<PVNode*> ColumnSpecParts() const override;
-  void DiscardColumnSpecsBut(const std::vector<PVNode*>& kept) override;
+  std::vector<HeldPart> HoldColumnSpecsBut(const std::vector<PVNode*>& kept) override;
   bool CheckRowEditable(PVNode* cell, bool report) override;
   const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
   bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;

@@ -373,11 +373,28 @@ std::unique_ptr<PVInsertedColumn> pvInsertColumn(PVTableGrid& grid, PVInt32 c, b
   return inserted;
 }
 
+PVInsertedColumn::PVInsertedColumn() = default;
+
+PVInsertedColumn::~PVInsertedColumn() {
+  for (const PVTableGrid::HeldPart& held : heldSpecs) held.part->DeleteSubtree();
+}
+
 void pvTakeBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted) {
-  pvDeleteColumn(grid, inserted.column);
-  grid.DiscardColumnSpecsBut(inserted.columnSpecs);
+  inserted.removed = pvDeleteColumn(grid, inserted.column);
+  inserted.heldSpecs = grid.HoldColumnSpecsBut(inserted.columnSpecs);
   inserted.attributes.Restore();
   grid.RecomputeLayout();
+}
+
+// The steps of pvTakeBackColumn undone in reverse order.
+void pvPutBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted) {
+  if (!inserted.removed) return;
+  inserted.attributes.Restore();
+  for (auto it = inserted.heldSpecs.rbegin(); it != inserted.heldSpecs.rend(); ++it)
+    it->parent->InsertChild(it->part, it->anchor);
+  inserted.heldSpecs.clear();
+  grid.RecomputeLayout();
+  pvRestoreColumn(grid, std::move(inserted.removed), inserted.column);
 }
 
 // ---- Merging ----

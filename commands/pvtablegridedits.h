@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "commands/pvtablegrid.h"
 #include "commands/pvtablescratch.h"
 
 #include <memory>
@@ -58,9 +59,18 @@ void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVI
 // colspecs for the columns before the new one), and the attributes it
 // rewrote as they were.
 struct PVInsertedColumn {
+  PVInsertedColumn();
+  ~PVInsertedColumn();
+  PVInsertedColumn(const PVInsertedColumn&) = delete;
+  PVInsertedColumn& operator=(const PVInsertedColumn&) = delete;
+
   PVInt32 column = 0;
   std::vector<PVNode*> columnSpecs;
   PVKeptAttributes attributes;
+  // While the column is taken back: its cells and the colspecs and
+  // spanspecs the insertion made, for putting the same parts back.
+  std::unique_ptr<PVDocument> removed;
+  std::vector<PVTableGrid::HeldPart> heldSpecs;
 };
 
 // A new column at `column`: each row gets a new empty cell like its
@@ -71,8 +81,10 @@ struct PVInsertedColumn {
 // failure on the way takes back what was done before it passes on.
 std::unique_ptr<PVInsertedColumn> pvInsertColumn(PVTableGrid& grid, PVInt32 column, bool takeRight);
 // The inserted column leaves the table again with the colspecs the
-// insertion made: the markup is as it was before.
+// insertion made: the markup is as it was before. The parts are kept in
+// the record, and pvPutBackColumn brings the same parts back.
 void pvTakeBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted);
+void pvPutBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted);
 
 // The rectangle of a merge, columns and rows counted from 0, inclusive.
 struct PVTableRegion {

@@ -101,11 +101,13 @@ bool PVEntityDeclPane::SendEdit(PVInt32 commandId) {
   PVDocEditor* editor = ActiveEditor();
   if (!editor) return false;
   const std::u16string name = fields_.name;
+  const int previous = selected_;
   PVCommand command(commandId, static_cast<PVEntityDeclDialog*>(this), nullptr);
   // A refused edit leaves the table and the author's values as they were.
   if (!pvDispatchCommand(*editor, command)) return false;
   FillRows();
-  int row = -1;
+  // The named row; once it is gone, the row at the same place, or the last.
+  int row = std::min(previous, static_cast<int>(rows_.size()) - 1);
   for (std::size_t i = 0; i < rows_.size(); ++i)
     if (rows_[i].name == name) row = static_cast<int>(i);
   SelectRow(row);

@@ -14,9 +14,11 @@ class PVDocument;
 class PVEntityTable;
 
 // The values of the declaration pane's fields: name 301, system identifier
-// 303, public identifier 304, notation 701 with the items of its combo box.
+// 303 (the replacement text for internal entities), public identifier 304,
+// notation 701 with the items of its combo box.
 struct PVEntityFields {
   std::u16string name;
+  std::u16string text;
   std::u16string systemId;
   std::u16string publicId;
   std::u16string notation;

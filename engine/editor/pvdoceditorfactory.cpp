@@ -50,6 +50,8 @@
 #include "engine/operations/pvstyleoperations.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/operations/pvwrapoperations.h"
+#include "engine/html/pvimagemapoperation.h"
+#include "engine/html/pvimagemaptools.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
@@ -354,6 +356,11 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVDropLinkOperation(this));
     case PVInsertImageOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVInsertImageOperation(this));
+    case PVImageMapOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVImageMapOperation(this));
+    case 20808: case 20811: case 20812: case 20813: case 20814:
+      if (!pvRunImageMapTool(*this, id)) pvThrowFailure(&gDefaultFailure);
+      return pvHandledOperation();
     case PVInsertElementOp::kInsertRule:
       return pvCheckAlloc(new (std::nothrow) PVInsertElementOp(id, this));
     default:

@@ -143,7 +143,8 @@ PVNode* pvAlignedAncestor(const PVDocument& document, PVNode* node) {
 
 PVNode* pvFindElementWithValue(const PVDocument& document, std::u16string_view element,
                                std::u16string_view attribute, std::u16string_view value) {
-  if (pvHtmlElementId(document, element) < 0) return nullptr;
+  // Names are matched without regard to case: an XHTML page declares "map"
+  // where an HTML page declares "MAP".
   PVNode* root = document.GetRoot();
   for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
     if (!pvIsHtmlElementNamed(document, node, element)) continue;

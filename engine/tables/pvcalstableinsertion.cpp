@@ -15,6 +15,7 @@
 #include "engine/tables/pvtablemarkup.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidator.h"
+#include "model/doctype/pvvalidatormessagepause.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventityreflist.h"
 #include "model/document/pventitytable.h"
@@ -238,6 +239,8 @@ void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
   PVDocType* doctype = editor_->GetDocType();
   const PVCaretPos& selection = pvRequireSelection(editor_);
   if (!doctype) pvThrowFailure(&gDefaultFailure);
+  // The checks of where the table goes ask quietly; a refusal is silent.
+  const PVValidatorMessagePause quiet(editor_->GetValidator());
   PVSpan place(selection.GetContainerNode(), selection.GetStart(), selection.GetStart());
   if (!editor_->FindTableInsertionPoint(place)) pvThrowFailure(&gDefaultFailure);
   const PVInt16 tgroup = doctype->GetTableElementIds()[TEI::kTgroup];

@@ -94,14 +94,21 @@ void PVInsertColumnsOperation::Do() {
   PVOperation::Do();
 }
 
+// The columns leave last first; their parts stay with them for redo.
 void PVInsertColumnsOperation::Undo() {
-  ChangeTable([this] { TakeBack(); });
+  ChangeTable([this] {
+    for (auto it = inserted_.rbegin(); it != inserted_.rend(); ++it) Cursor().TakeBackColumn(**it);
+  });
   RestoreSelection();
   PVOperation::Undo();
 }
 
+// The same cells and colspecs come back, in the order they first went in.
 void PVInsertColumnsOperation::Redo() {
-  Insert();
+  ChangeTable([this] {
+    for (const auto& column : inserted_) Cursor().PutBackColumn(*column);
+  });
+  PlaceCaretIn(CellAt(row_, column_));
   PVOperation::Redo();
 }
 

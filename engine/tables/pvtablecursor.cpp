@@ -318,6 +318,10 @@ void PVTableCursor::TakeBackColumn(PVInsertedColumn& inserted) {
   if (grid_) pvTakeBackColumn(*grid_, inserted);
 }
 
+void PVTableCursor::PutBackColumn(PVInsertedColumn& inserted) {
+  if (grid_) pvPutBackColumn(*grid_, inserted);
+}
+
 std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column, PVInt32 lastRow) {
   return grid_ ? pvDeleteColumn(*grid_, column, lastRow) : nullptr;
 }

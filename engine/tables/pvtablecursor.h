@@ -115,6 +115,8 @@ public:
   std::unique_ptr<PVInsertedColumn> InsertColumn(PVInt32 column, bool takeRight);
   // The inserted column leaves again; the table is as it was before.
   void TakeBackColumn(PVInsertedColumn& inserted);
+  // The column taken back comes back with the same parts.
+  void PutBackColumn(PVInsertedColumn& inserted);
   // The column's cells (in the rows before lastRow when it is not negative)
   // leave the table into a new document; null without a grid.
   std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column, PVInt32 lastRow = -1);

@@ -154,3 +154,18 @@ TEST_F(InsertCalsTable, AnEntryBecomesAnEntryTableThatKeepsItsColumnNames) {
 }
 
 }  // namespace
+
+// A table element the caret's place does not take, or one the document
+// type lacks, is refused silently: nothing changes, and the validator talks
+// to the author as before once the checks are over.
+TEST_F(InsertCalsTable, ARefusedElementChangesNothingAndLeavesTheMessageLevel) {
+  edtest::open(*editor, edtest::testData("tables/insert-cals.xml"));
+  CaretInFirst(u"para");
+  const std::string before = Written();
+  const PVInt32 level = editor->GetValidator().GetMessageLevel();
+  for (const PVWChar* element : {u"entry", u"nosuchelement"}) {
+    EXPECT_FALSE(Insert(2, 2, element, false, false)) << pvToUtf8(element);
+    EXPECT_EQ(editor->GetValidator().GetMessageLevel(), level);
+  }
+  EXPECT_EQ(Written(), before);
+}

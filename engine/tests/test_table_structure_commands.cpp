@@ -235,6 +235,33 @@ TEST_P(TableStructureCommands, InsertedRowsRecordTheirCountAndRedoBringsBackTheS
   EXPECT_EQ(again.CurrentRow(), firstNew);
 }
 
+// The cells of the first body row, in their order.
+std::vector<PVNode*> cellsOfRow(PVTableCursor& cursor, PVInt32 row) {
+  std::vector<PVNode*> cells;
+  if (!cursor.GoToRow(row)) return cells;
+  for (PVNode* cell = cursor.FirstCell(); cell; cell = cursor.NextCell()) cells.push_back(cell);
+  return cells;
+}
+
+TEST_P(TableStructureCommands, RedoOfInsertedColumnsBringsBackTheSameCells) {
+  CaretIn("a3");
+  ASSERT_TRUE(Send(20704, 2));
+  const std::string inserted = Written();
+  std::vector<PVNode*> before;
+  {
+    PVTableCursor cursor(*editor, CellNamed("a3"));
+    before = cellsOfRow(cursor, 3);
+  }
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Shape(), kShape);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(Written(), inserted);
+  PVTableCursor again(*editor, CellNamed("a3"));
+  EXPECT_EQ(cellsOfRow(again, 3), before);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Shape(), kShape);
+}
+
 // Rows and columns without spans change places with their neighbours; the
 // text of the first cell of each row after the move, row by row.
 TEST_P(TableStructureCommands, RowsAndColumnsMoveAndUndoPutsEveryPartBack) {

@@ -2,6 +2,7 @@
 
 #include "base/commands/pvcommand.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/tables/pveditortablequeries.h"
 #include "engine/tables/pvtablepropsoperation.h"
 #include "engine/tables/pvtablepropsreaders.h"
 #include "model/doctype/pvdoctype.h"
@@ -58,6 +59,9 @@ bool PVEditTablePane::Update() {
   columnNames_ = IsCals() ? pvCalsColumnNames(editor, &ownColumn_) : std::vector<std::u16string>{};
   filling_ = true;
   pagesChanged_ = sheet_.LoadRecord(*shown_, AttributeQuery(editor));
+  // One name cannot go to several columns at once.
+  if (IsCals() && editor && pvSelectionSpansColumns(*editor))
+    sheet_.Page(PVTablePageKind::kColumn).DisableControls(PVTableControlKind::kColumnName);
   filling_ = false;
   return true;
 }

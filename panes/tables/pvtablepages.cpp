@@ -164,6 +164,11 @@ void PVTablePage::EnableControls(bool enable, const P& record, const PVTableAttr
   }
 }
 
+void PVTablePage::DisableControls(PVTableControlKind kind) {
+  for (std::size_t i = 0; i < values_.size(); ++i)
+    if (spec_.controls[i].kind == kind) values_[i].enabled = false;
+}
+
 std::optional<std::u16string> PVTablePage::ChangeColumnName(std::size_t index, const std::u16string& text,
                                                             const std::vector<std::u16string>& names, int own) {
   if (index >= values_.size()) return std::nullopt;

@@ -83,6 +83,8 @@ public:
   // Each control enabled when the part has its attribute; the section
   // choices by the record's flags.
   void EnableControls(bool enable, const PVTableProperties& record, const PVTableAttributeQuery& hasAttribute);
+  // The controls of the kind are disabled.
+  void DisableControls(PVTableControlKind kind);
 
   // A new column name typed into control `index`: when another column
   // (names: every column's, own: this column's index) already has it, the

@@ -330,3 +330,33 @@ TEST_F(TableDialogs, TheCalsPaneSendsItselfWithTheCollectedRecord) {
 }
 
 }  // namespace tabledialogstest
+
+namespace tabledialogstest {
+
+bool columnNameEnabled(PVEditTablePane& pane) {
+  const PVTablePage& page = pane.GetSheet().Page(Kind::kColumn);
+  for (std::size_t i = 0; i < page.Values().size(); ++i)
+    if (page.GetSpec().controls[i].kind == PVTableControlKind::kColumnName) return page.Values()[i].enabled;
+  ADD_FAILURE() << "no column name control";
+  return false;
+}
+
+// A selection over cells of several columns cannot give them one name.
+TEST_F(TableDialogs, TheColumnNameIsDisabledWhenTheSelectionSpansColumns) {
+  Open("tables/props-cals.xml");
+  CaretIn(u"entry", "a2");
+  PVEditTablePane pane(true, &record, [this] { return editor.get(); });
+  pane.Show(true);
+  EXPECT_TRUE(columnNameEnabled(pane));
+  // Every cell of the first table, as the mouse selects them.
+  auto& ranges = editor->GetMultiCellRanges();
+  for (int k = 0; k < 7; ++k) {
+    PVNode* cell = edtest::find(*editor->GetDocument(), u"entry", k);
+    ranges.push_back(std::make_unique<PVSpan>(cell, 0, cell->GetLength()));
+  }
+  pane.Update();
+  ASSERT_TRUE(pane.ShownRecord()->flags[P::kShowColumnPage]);
+  EXPECT_FALSE(columnNameEnabled(pane));
+}
+
+}  // namespace tabledialogstest

@@ -31,23 +31,27 @@ constexpr ButtonRow kButtons[] = {{PVEntityDeclPane::kCmdDeclare, "&Declare"},
 
 }  // namespace
 
-PVWxEntityFace::PVWxEntityFace(wxWindow* parent, wxAuiManager& dock, PVEntityDeclPane& pane, bool withNotation)
+PVWxEntityFace::PVWxEntityFace(wxWindow* parent, wxAuiManager& dock, PVEntityDeclPane& pane, PVEntityFaceKind kind)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(300, 360)), dock_(dock), pane_(&pane),
+      internal_(kind == PVEntityFaceKind::kInternalText),
       list_(new wxListCtrl(this, kListId, wxDefaultPosition, wxSize(-1, 140), wxLC_REPORT | wxLC_SINGLE_SEL)) {
   list_->InsertColumn(0, "Name", wxLIST_FORMAT_LEFT, 110);
   list_->InsertColumn(1, "Value", wxLIST_FORMAT_LEFT, 220);
   auto* grid = new wxFlexGridSizer(2, wxSize(6, 4));
   grid->AddGrowableCol(1);
   name_ = AddField(*grid, kNameId, "&Name:");
-  systemId_ = AddField(*grid, kSystemIdId, "&System ID:");
-  publicId_ = AddField(*grid, kPublicIdId, "P&ublic ID:");
+  const bool withNotation = kind == PVEntityFaceKind::kExternalData;
+  systemId_ = AddField(*grid, kSystemIdId, internal_ ? "&Text:" : "&System ID:");
+  if (!internal_) publicId_ = AddField(*grid, kPublicIdId, "P&ublic ID:");
   if (withNotation) {
     grid->Add(new wxStaticText(this, wxID_ANY, "N&otation:"), 0, wxALIGN_CENTER_VERTICAL);
     notation_ = new wxComboBox(this, kNotationId);
     grid->Add(notation_, 1, wxEXPAND);
   }
   auto* buttons = new wxWrapSizer(wxHORIZONTAL);
-  for (const ButtonRow& row : kButtons) buttons->Add(new wxButton(this, row.id, row.label), 0, wxALL, 2);
+  for (const ButtonRow& row : kButtons)
+    if (!internal_ || row.id != PVEntityDeclPane::kCmdBrowse)
+      buttons->Add(new wxButton(this, row.id, row.label), 0, wxALL, 2);
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(list_, 1, wxEXPAND | wxALL, 6);
   top->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
@@ -102,8 +106,8 @@ void PVWxEntityFace::StoreFields() {
   if (!pane_) return;
   PVEntityFields& fields = pane_->GetFields();
   fields.name = pvFromWx(name_->GetValue());
-  fields.systemId = pvFromWx(systemId_->GetValue());
-  fields.publicId = pvFromWx(publicId_->GetValue());
+  (internal_ ? fields.text : fields.systemId) = pvFromWx(systemId_->GetValue());
+  if (publicId_) fields.publicId = pvFromWx(publicId_->GetValue());
   if (notation_) fields.notation = pvFromWx(notation_->GetValue());
 }
 
@@ -128,8 +132,8 @@ void PVWxEntityFace::Redraw() {
   FillList();
   const PVEntityFields& fields = pane_->GetFields();
   name_->ChangeValue(pvToWx(fields.name));
-  systemId_->ChangeValue(pvToWx(fields.systemId));
-  publicId_->ChangeValue(pvToWx(fields.publicId));
+  systemId_->ChangeValue(pvToWx(internal_ ? fields.text : fields.systemId));
+  if (publicId_) publicId_->ChangeValue(pvToWx(fields.publicId));
   if (notation_) {
     wxArrayString items;
     for (const std::u16string& item : fields.notationItems) items.Add(pvToWx(item));

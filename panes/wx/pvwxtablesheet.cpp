@@ -289,7 +289,12 @@ void PVWxTableSheet::RebuildPages() {
 
 void PVWxTableSheet::ShowValues() {
   const bool rebuilt = built_ != pane_.GetSheet().PagesInUse();
+  const bool hadPages = !built_.empty();
   if (rebuilt) RebuildPages();
+  // A page that came or went took the focus with it: the author goes on in
+  // the main window.
+  if (rebuilt && hadPages && IsShown())
+    if (wxWindow* main = GetParent()) main->SetFocus();
   for (PVWxTablePagePanel* panel : panels_) panel->ShowValues();
   FindWindow(wxID_OK)->Enable(pane_.GetSheet().CanApply());
   FindWindow(kApplyId)->Enable(pane_.GetSheet().CanApply());

@@ -1,7 +1,9 @@
 #include "shell/panes/pvpanefactory.h"
 
 #include "base/memory/pvheap.h"
+#include "panes/bookmarks/pvbookmarkdialog.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/markedsections/pvmarkedsectiondialog.h"
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/app/pvapp.h"
@@ -10,6 +12,7 @@
 #include "engine/host/pvenginebase.h"
 #include "panes/entitypane/pventitypane.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/pvinternalentitypane.h"
 #include "panes/pvpanedispatch.h"
 #include "panes/tables/pvedittablepane.h"
 #include "panes/tables/pvtabledialogpanes.h"
@@ -145,6 +148,7 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         if (gFaceMaker) gFaceMaker->MakeEntityListFace(*pane);
         return pane;
       }
+      case K::kInspectorHosted: return withEntityFace(new PVInternalEntityPane, type);
       case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
       case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);
       case K::kFindReplace:
@@ -155,6 +159,8 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         if (type == PVInsertCalsTablePane::kPaneType)
           return withTableFace(new PVInsertCalsTablePane(&pvDispatchPaneCommand, activeEditor));
         return withTableFace(new PVTableOptionPane(type, &pvDispatchPaneCommand, activeEditor));
+      case K::kInspectorFamily: return new PVBookmarkDialog(nullptr);
+      case K::kInspectorDialog: return new PVMarkedSectionDialog(nullptr);
       case K::kInsertTable: return withTableFace(new PVInsertHtmlTablePane(&pvDispatchPaneCommand, activeEditor));
       case K::kDisplayProperties:
         return withTableFace(

@@ -9,6 +9,7 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/pvinternalentitypane.h"
 #include "panes/pvimagebrowser.h"
 #include "shell/docroad/pvimagefiledialog.h"
 #include "shell/app/pvshelldialogs.h"
@@ -320,3 +321,69 @@ TEST_F(DataEntityBrowseTest, TheImageChooserStartsInTheImageFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::u16string> rowNames(const PVEntityDeclPane& pane) {
+  std::vector<std::u16string> out;
+  for (const PVEntityRow& row : pane.GetRows()) out.push_back(row.name);
+  return out;
+}
+
+}  // namespace
+
+// Pane 12: internal text entities with their texts; a removal keeps the
+// row index selected; a typed name not declared shows no text.
+TEST_F(EntityPanesTest, TheTextEntityPaneListsTextsAndKeepsTheRowAfterARemoval) {
+  PVInternalEntityPane pane;
+  pane.Refresh();
+  EXPECT_TRUE(pane.GetRows().empty());
+  PVEntityFields& fields = pane.GetFields();
+  for (const auto& [name, text] : {std::pair{u"co", u"Company"}, {u"org", u"Organisation"}, {u"yr", u"2026"}}) {
+    fields.name = name;
+    fields.text = text;
+    ASSERT_TRUE(pane.Declare()) << pvToUtf8(name);
+  }
+  EXPECT_NE(Markup().find("<!ENTITY org \"Organisation\">"), std::string::npos);
+  ASSERT_EQ(rowNames(pane), (std::vector<std::u16string>{u"co", u"org", u"yr"}));
+  EXPECT_EQ(pane.GetRows()[0].value, u"Company");
+
+  pane.SelectRow(1);
+  EXPECT_EQ(fields.text, u"Organisation");
+  ASSERT_TRUE(pane.Delete());
+  EXPECT_EQ(rowNames(pane), (std::vector<std::u16string>{u"co", u"yr"}));
+  EXPECT_EQ(pane.GetSelectedRow(), 1) << "the same index";
+  ASSERT_TRUE(pane.Delete());
+  EXPECT_EQ(pane.GetSelectedRow(), 0) << "the new last row";
+
+  fields.name = u"undeclared";
+  EXPECT_TRUE(pane.IsCommandEnabled(PVEntityDeclPane::kCmdDeclare));
+  pane.SelectRow(-1);
+  EXPECT_TRUE(fields.text.empty());
+}
+
+TEST_F(EntityPanesTest, AnEmptyEntityTextIsDeclaredOnlyWhenTheAuthorAgrees) {
+  PVInternalEntityPane pane;
+  pane.Refresh();
+  pane.GetFields().name = u"blank";
+  ui.answer = pvid::kNo;
+  EXPECT_FALSE(pane.Declare());
+  EXPECT_EQ(Markup().find("blank"), std::string::npos);
+  ui.answer = pvid::kYes;
+  EXPECT_TRUE(pane.Declare());
+  EXPECT_NE(Markup().find("<!ENTITY blank \"\">"), std::string::npos);
+}
+
+// The text entities of a DocBook SGML document's table, those of its
+// document type that it refers to among them, are listed with their texts.
+TEST_F(EntityPanesTest, TheTextEntityPaneListsTheDocBookSgmlEntities) {
+  edtest::open(editor, edtest::testData("sgml-real/docbook45.sgm"));
+  PVInternalEntityPane pane;
+  pane.Refresh();
+  const std::vector<std::u16string> listed = rowNames(pane);
+  ASSERT_FALSE(listed.empty());
+  const auto row = std::find_if(pane.GetRows().begin(), pane.GetRows().end(),
+                                [](const PVEntityRow& r) { return r.name == u"mdash"; });
+  ASSERT_NE(row, pane.GetRows().end());
+  EXPECT_FALSE(row->value.empty());
+}

@@ -18,6 +18,8 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/frame/pvwxwindowhook.h"
 #include "shell/wx/frame/pvwxworkspace.h"
+#include "panes/wx/pvwximagemapwindow.h"
+#include "shell/wx/docwindow/pvwximagemaphost.h"
 
 #include <algorithm>
 
@@ -74,6 +76,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
     : wxAuiMDIParentFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1000, 700)), app_(app) {
   Bind(wxEVT_CLOSE_WINDOW, &PVMainFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &PVMainFrame::OnCharHook, this);
+  pvInstallImageMapHost();
   Bind(wxEVT_MENU_HIGHLIGHT, &PVMainFrame::OnMenuHighlight, this);
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
     event.Skip();
@@ -264,6 +267,11 @@ void PVMainFrame::OnCharHook(wxKeyEvent& event) {
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   // The editing view comes with the document windows; until then the focus
   // counts as being in it.
+  // An image-map editor takes its keys before the accelerators see them.
+  if (PVWxImageMapWindow::TakesKey(event)) {
+    event.Skip();
+    return;
+  }
   if (stroke.key != 0 && app_.PreTranslateKey(stroke, true)) return;
   event.Skip();
 }

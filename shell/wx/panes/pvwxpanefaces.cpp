@@ -6,6 +6,7 @@
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/pvinternalentitypane.h"
 #include "panes/find/pvfindactiveeditor.h"
 #include "panes/wx/pvwxentityface.h"
 #include "panes/wx/pvwxfindsheet.h"
@@ -51,8 +52,14 @@ void PVWxPaneFaces::MakeResultsFace(PVResultsPane& pane) {
 }
 
 void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
+  if (paneType == PVInternalEntityPane::kPaneType) {
+    Dock(new PVWxEntityFace(&frame_, dock_, pane, PVEntityFaceKind::kInternalText), "InternalEntities",
+         "Text Entities", false);
+    return;
+  }
   const bool data = paneType == PVExtDataEntityPane::kPaneType;
-  auto* face = new PVWxEntityFace(&frame_, dock_, pane, data);
+  auto* face = new PVWxEntityFace(&frame_, dock_, pane,
+                                  data ? PVEntityFaceKind::kExternalData : PVEntityFaceKind::kExternalText);
   Dock(face, data ? "DataEntities" : "TextEntities", data ? "External Data Entities" : "External Text Entities",
        false);
 }

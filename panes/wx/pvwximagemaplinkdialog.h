@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/html/pvimagemaprecord.h"
+#include "panes/html/pvimagemaplink.h"
+
+#include <wx/dialog.h>
+
+class PVDocEditor;
+class PVNode;
+class wxRadioButton;
+class wxTextCtrl;
+
+// The image-map link dialog (title 3890): a server-side map with its file
+// (102, Browse 104) or a client-side map with its name (101); OK runs the
+// model's checks and stays open while they refuse.
+class PVWxImageMapLinkDialog : public wxDialog {
+public:
+  PVWxImageMapLinkDialog(wxWindow* parent, PVImageMapLink& model, PVDocEditor* editor);
+
+private:
+  void TakeValues();
+  void UpdateEnabling();
+  void OnOk(wxCommandEvent& event);
+
+  PVImageMapLink& model_;
+  PVDocEditor* editor_;  // not owned
+  wxRadioButton* server_ = nullptr;
+  wxRadioButton* client_ = nullptr;
+  wxTextCtrl* file_ = nullptr;
+  wxTextCtrl* name_ = nullptr;
+};
+
+// The dialog over the image; on OK the record takes the chosen map name or
+// map file. False when it was cancelled.
+bool pvWxAskImageMapLink(wxWindow* parent, PVDocEditor* editor, const PVNode* image, PVImageMapRecord& record);
