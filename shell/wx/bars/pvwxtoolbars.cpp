@@ -25,6 +25,7 @@
 #include "shell/wx/frame/pvmainframe.h"
 #include "cmdbars/wx/accessible/pvatkbars.h"
 #include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
+#include "cmdbars/wx/pvcontrolpress.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
@@ -38,6 +39,7 @@
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <map>
@@ -421,15 +423,29 @@ PVCmdBars& PVWxToolbars::GetCommandBars() const {
   return shown ? *shown : manager_.GetApplicationSet();
 }
 
-wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+wxAuiToolBar* PVWxToolbars::NewToolbarWindow() {
   auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-  toolbar->SetName(pvToWx(bar.GetName()));
-  FillToolbar(*toolbar, bar);
+  toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag() & ~wxWANTS_CHARS);
   toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
     ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
   });
+  // A bar is never the window the author types into: a click on it leaves
+  // the focus with the document's view.
+  toolbar->Bind(wxEVT_SET_FOCUS, [this, toolbar](wxFocusEvent& event) {
+    event.Skip();
+    frame_.CallAfter([bar = wxWeakRef<wxAuiToolBar>(toolbar)] {
+      if (bar) pvReturnFocusToView(*bar);
+    });
+  });
   BindButtonDrag(*toolbar);
+  return toolbar;
+}
+
+wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+  wxAuiToolBar* toolbar = NewToolbarWindow();
+  toolbar->SetName(pvToWx(bar.GetName()));
+  FillToolbar(*toolbar, bar);
   return toolbar;
 }
 
@@ -529,6 +545,7 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int width = pvtoolbars::ControlWidth(id);
   if (id == pvtoolbars::kSizeBox) {
     auto* box = new PVWxEditBoxButton(&toolbar, windowId);
+    BindControlDrag(toolbar, *box);
     toolbar.AddControl(box);
     return;
   }
@@ -538,6 +555,7 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
   const std::u16string tip = ToolTipOf(id);
   if (!tip.empty()) combo->SetToolTip(pvToWx(tip));
+  BindControlDrag(toolbar, *combo);
   toolbar.AddControl(combo);
 }
 
@@ -807,12 +825,7 @@ void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
 }
 
 PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
-  auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
-    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
-  });
-  BindButtonDrag(*toolbar);
+  wxAuiToolBar* toolbar = NewToolbarWindow();
   wxAuiPaneInfo info;
   info.Name(wxString::Format("userbar%d", ++userBars_)).ToolbarPane().Top().Row(TopRowWidths().size());
   frame_.GetDockManager().AddPane(toolbar, info);
@@ -861,6 +874,19 @@ void PVWxToolbars::BindButtonDrag(wxAuiToolBar& toolbar) {
   toolbar.Bind(wxEVT_LEFT_DOWN, [this, &toolbar](wxMouseEvent& event) { OnButtonPress(toolbar, event); });
   toolbar.Bind(wxEVT_LEFT_UP, [this, &toolbar](wxMouseEvent& event) { OnButtonRelease(toolbar, event); });
   toolbar.Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { drag_->Cancel(); });
+}
+
+void PVWxToolbars::BindControlDrag(wxAuiToolBar& toolbar, wxWindow& control) {
+  // A press on the control in customize mode (or with Alt held) drags the
+  // tool it sits in, as a press on the bar would; else the control has it.
+  pvInterceptControlPress(control, [this, &toolbar](const wxPoint& screen) {
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(toolbar.ScreenToClient(screen));
+    press.SetAltDown(wxGetKeyState(WXK_ALT));
+    press.Skip(false);
+    OnButtonPress(toolbar, press);
+    return !press.GetSkipped();
+  });
 }
 
 void PVWxToolbars::OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event) {

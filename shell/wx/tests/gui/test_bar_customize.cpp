@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kBold = 20403;
+constexpr int kStyleCombo = 20417;
 constexpr int kStandardBar = 7100;
 constexpr int kFormattingBar = 7101;
 
@@ -177,6 +178,37 @@ TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
   ExpectWindowShowsModel(frame, *formatting, *formattingBar);
   ExpectWindowShowsModel(frame, *standard, *standardBar);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_alt_drag").empty());
+}
+
+TEST_F(BarCustomizeTest, InCustomizeModeTheStyleComboIsDraggedByItsFieldLikeAButton) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(kStandardBar));
+  PVCmdBar* formattingBar = toolbars.GetCommandBars().FindBar(nameOf(kFormattingBar));
+  PVCmdBar* standardBar = toolbars.GetCommandBars().FindBar(nameOf(kStandardBar));
+  ASSERT_TRUE(formatting && standard && formattingBar && standardBar);
+  const int combo = frame.ToWindowId(kStyleCombo);
+  wxAuiToolBarItem* tool = formatting->FindTool(combo);
+  ASSERT_TRUE(tool && tool->GetWindow());
+  // Without a document the combo is off, and the toolkit gives an inactive
+  // control no presses: as with a document open, it takes them.
+  tool->GetWindow()->Enable();
+  toolbars.GetToolBarManager().OnEnterCustomize();
+  Settle(frame);
+
+  // The press lands on the combo's own field, left of its list's arrow.
+  const wxRect field = tool->GetWindow()->GetScreenRect();
+  Drag(wxPoint(field.GetLeft() + 12, field.GetTop() + field.GetHeight() / 2), EndOfToolbar(*standard));
+  ASSERT_TRUE(WaitForTool(*standard, combo, true));
+  Settle(frame);
+  EXPECT_EQ(formatting->FindTool(combo), nullptr);
+  ASSERT_NE(standard->FindTool(combo)->GetWindow(), nullptr);  // a combo again, not a plain button
+  ExpectWindowShowsModel(frame, *formatting, *formattingBar);
+  ExpectWindowShowsModel(frame, *standard, *standardBar);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_style_combo").empty());
+  toolbars.GetToolBarManager().OnLeaveCustomize();
 }
 
 }  // namespace
