@@ -83,13 +83,6 @@ bool readRect(PVXmlElement*& at, PVCBControl::Rect& rect) {
   return true;
 }
 
-// A face as written: an icon set's "~name;row:col" or the id in hexadecimal.
-int faceFromText(const std::u16string& text) {
-  const std::u16string_view word = firstWord(text);
-  if (!word.empty() && word.front() == u'~') return pvIconSets().ParseImageRef(word);
-  return static_cast<int>(ParseNumber(word).value_or(0));
-}
-
 // A text element: the CDATA text, absent (null) without a section.
 PVCBText textOf(const PVXmlElement& element) {
   const std::optional<std::u16string> text = cdata(element);
@@ -125,7 +118,7 @@ void readControlAttributes(PVXmlElement* from, PVCBControl& control, const PVMen
       control.SetCaption(textOf(*child));
       changed.caption = true;
     } else if (name == u"FaceId" && (button || item)) {
-      const int face = faceFromText(child->GetText());
+      const int face = pvIconSets().FaceFromText(child->GetText());
       control.SetFaceId(face == 1 ? 0 : face);
       changed.face = true;
     } else if (name == u"DescriptionText" && (button || item)) {

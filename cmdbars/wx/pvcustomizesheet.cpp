@@ -29,7 +29,7 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       manager_(manager),
       setup_(std::move(setup)),
-      commandsPage_(setup_.macros) {
+      commandsPage_(setup_.macroSets) {
   toolbarsPage_.AttachManager(manager_);
   toolbarsPage_.Fill(setup_.bars);
   commandsPage_.AttachManager(manager_);

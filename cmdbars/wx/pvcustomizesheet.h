@@ -31,7 +31,7 @@ struct PVCustomizeSheetSetup {
   std::function<wxBitmap(int command)> commandImage;
   // The active document's type, when there is a document.
   std::optional<std::u16string> documentType;
-  PVCommandsPage::MacroNames macros;
+  PVCommandsPage::MacroSets macroSets;
   // The commands whose menu items the Menu page leaves as they are.
   PVMenuPage::FixedCommand fixedCommand;
   int productCode = 0;

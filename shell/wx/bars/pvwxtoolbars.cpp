@@ -4,6 +4,7 @@
 #include "base/streams/pvfilesys.h"
 #include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvtbrfile.h"
+#include "engine/macros/pvenginemacros.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
@@ -776,6 +777,10 @@ void PVWxToolbars::OpenCustomizeSheet() {
     setup.commandImage = [this](int command) { return MenuImage(command); };
     if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
       setup.documentType = manager_.SetKeyOf(*shown);
+    setup.macroSets = [](bool document) -> PVMacroSet* {
+      PVEngineMacros* macros = pvEngineMacros();
+      return !macros ? nullptr : document ? macros->GetDocMacroSet(nullptr) : macros->GetAppMacroSet();
+    };
     setup.fixedCommand = [](int id) { return pvIsFixedCommand(id, {}); };
     setup.productCode = app_.GetProductCode();
     PVCustomizeSheet sheet(&frame_, *toolBarManager_, std::move(setup));
