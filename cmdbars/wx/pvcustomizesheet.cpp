@@ -39,7 +39,8 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
 
   book_ = new wxNotebook(this, wxID_ANY);
   toolbarsPanel_ = new PVWxToolbarsPanel(book_, toolbarsPage_);
-  commandsPanel_ = new PVWxCommandsPanel(book_, commandsPage_, setup_.commandImage);
+  commandsPanel_ =
+      new PVWxCommandsPanel(book_, commandsPage_, manager_, {setup_.commandImage, setup_.drag, setup_.dropAt});
   book_->AddPage(toolbarsPanel_, "Toolbars");
   book_->AddPage(commandsPanel_, "Commands");
   const PVCmdBars* shown = manager_.GetCmdBarMgr().GetActiveSet();

@@ -28,6 +28,7 @@
 #include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
 #include "cmdbars/wx/pvcontrolpress.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
+#include "cmdbars/wx/pvtoolindex.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
@@ -486,9 +487,13 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
   }
   for (const auto& [id, control] : controls) control->Destroy();
   toolbar.Realize();
-  // The pane takes the new row of tools' size at the next layout.
+  // The pane takes the new row of tools' size at the next layout; an empty
+  // bar keeps room for the first button the author drops on it.
+  wxSize size = toolbar.GetBestSize();
+  if (toolbar.GetToolCount() == 0) size.IncTo(wxSize(48, 26));
+  toolbar.SetMinSize(size);
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
-  if (pane.IsOk()) pane.BestSize(toolbar.GetBestSize());
+  if (pane.IsOk()) pane.BestSize(size);
 }
 
 std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
@@ -775,6 +780,8 @@ void PVWxToolbars::OpenCustomizeSheet() {
       if (manager_.FindBarByWindow(window.get())) setup.bars.push_back(window.get());
     setup.floatNewBar = [this](PVCustomToolBar& bar, int offset) { FloatNewBar(bar, offset); };
     setup.commandImage = [this](int command) { return MenuImage(command); };
+    setup.drag = drag_.get();
+    setup.dropAt = [this](const wxPoint& screen) { return DropAt(screen); };
     if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
       setup.documentType = manager_.SetKeyOf(*shown);
     setup.macroSets = [](bool document) -> PVMacroSet* {
@@ -858,23 +865,6 @@ PVWxBarWindow* PVWxToolbars::WindowOf(const wxAuiToolBar* toolbar) const {
   return nullptr;
 }
 
-namespace {
-
-// The tool under a point of the toolbar and where a button let go there
-// goes: before the tool, or after it from its middle on.
-int toolIndexAt(wxAuiToolBar& toolbar, const wxPoint& point, bool forDrop) {
-  const bool vertical = toolbar.HasFlag(wxAUI_TB_VERTICAL);
-  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
-    const wxRect rect = toolbar.GetToolRect(toolbar.FindToolByIndex(static_cast<int>(i))->GetId());
-    if (!forDrop && rect.Contains(point)) return static_cast<int>(i);
-    const int middle = vertical ? rect.GetTop() + rect.GetHeight() / 2 : rect.GetLeft() + rect.GetWidth() / 2;
-    if (forDrop && (vertical ? point.y : point.x) < middle) return static_cast<int>(i);
-  }
-  return forDrop ? static_cast<int>(toolbar.GetToolCount()) : -1;
-}
-
-}  // namespace
-
 void PVWxToolbars::BindButtonDrag(wxAuiToolBar& toolbar) {
   toolbar.Bind(wxEVT_LEFT_DOWN, [this, &toolbar](wxMouseEvent& event) { OnButtonPress(toolbar, event); });
   toolbar.Bind(wxEVT_LEFT_UP, [this, &toolbar](wxMouseEvent& event) { OnButtonRelease(toolbar, event); });
@@ -896,7 +886,7 @@ void PVWxToolbars::BindControlDrag(wxAuiToolBar& toolbar, wxWindow& control) {
 
 void PVWxToolbars::OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event) {
   PVWxBarWindow* window = WindowOf(&toolbar);
-  const int index = window ? toolIndexAt(toolbar, event.GetPosition(), false) : -1;
+  const int index = window ? pvToolIndexAt(toolbar, event.GetPosition(), false) : -1;
   if (index < 0 || !drag_->Press(*window, index, event.AltDown())) {
     event.Skip();
     return;
@@ -917,11 +907,14 @@ void PVWxToolbars::OnButtonRelease(wxAuiToolBar& toolbar, wxMouseEvent& event) {
 }
 
 PVBarDrop PVWxToolbars::DropAt(const wxPoint& screen) const {
-  for (const auto& window : barWindows_) {
-    wxAuiToolBar& toolbar = window->GetToolbar();
-    if (!toolbar.IsShownOnScreen() || !toolbar.GetScreenRect().Contains(screen)) continue;
-    return {PVBarDrop::kOnBar, window.get(), toolIndexAt(toolbar, toolbar.ScreenToClient(screen), true)};
-  }
+  // Floating bars lie above the docked ones: they are asked first.
+  for (const bool floating : {true, false})
+    for (const auto& window : barWindows_) {
+      wxAuiToolBar& toolbar = window->GetToolbar();
+      if (frame_.GetDockManager().GetPane(&toolbar).IsFloating() != floating) continue;
+      if (!toolbar.IsShownOnScreen() || !toolbar.GetScreenRect().Contains(screen)) continue;
+      return {PVBarDrop::kOnBar, window.get(), pvToolIndexAt(toolbar, toolbar.ScreenToClient(screen), true)};
+    }
   // The frame's client area outside the documents' window is where bars dock.
   const wxWindow* documents = frame_.GetClientWindow();
   const wxRect client(frame_.ClientToScreen(wxPoint(0, 0)), frame_.GetClientSize());
