@@ -90,6 +90,8 @@ public:
   // Moves the selection: refused while the selected macro's edits do not
   // pass the check (that item is then marked until it is edited again).
   bool Select(int index);
+  // A click on a column's header sorts the list; the selection follows its macro.
+  void SortByColumn(int column) { selection_ = list_.SortByColumn(column, selection_, context_.compare); }
   const PVMacroKeyFields& Fields() const { return fields_; }
   bool AreFieldsEnabled() const { return fieldsEnabled_; }
   bool IsModified() const { return modified_; }
