@@ -2,7 +2,10 @@
 
 #include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmgr.h"
+#include "cmdbars/pvbuttonimages.h"
 #include "cmdbars/pvcommandspage.h"
+#include "cmdbars/pviconsets.h"
+#include "cmdbars/wx/pvbuttonimagedialog.h"
 #include "cmdbars/pvcustomizeflags.h"
 #include "cmdbars/pvtoolbarmanager.h"
 #include "cmdbars/wx/pvtoolindex.h"
@@ -10,6 +13,7 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -22,6 +26,7 @@ constexpr int kNote = 1027;
 constexpr int kMacroList = 1029;
 constexpr int kMacroToolTip = 1031;
 constexpr int kMacroDescription = 1033;
+constexpr int kChangeImage = 1026;
 
 // The tip of a command: its message text after the line feed, else all of it.
 wxString tipOf(int command) {
@@ -41,7 +46,13 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
                               wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_OVERFLOW);
   bar_ = std::make_unique<PVWxCategoryBar>(
       manager_, *buttons_,
-      [this](int id) { return setup_.commandImage ? setup_.commandImage(id) : wxBitmap(); },
+      [this](int id) {
+        // A macro's button shows the macro's own image.
+        const bool macro = page_.GetShownCategory() >= 0 &&
+                           page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
+        const int image = macro ? page_.GetMacroFields().imageId : id;
+        return setup_.commandImage ? setup_.commandImage(image) : wxBitmap();
+      },
       [this](int id) {
         const bool macro = page_.GetShownCategory() >= 0 &&
                            page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
@@ -50,6 +61,7 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
   macros_ = new wxListBox(this, kMacroList);
   toolTip_ = new wxTextCtrl(this, kMacroToolTip);
   description_ = new wxTextCtrl(this, kMacroDescription);
+  auto* changeImage = new wxButton(this, kChangeImage, "Change &Image...");
   note_ = new wxStaticText(this, kNote, wxEmptyString);
 
   auto* fields = new wxFlexGridSizer(2, 4, 6);
@@ -58,6 +70,8 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
   fields->Add(toolTip_, 1, wxEXPAND);
   fields->Add(new wxStaticText(this, wxID_ANY, "&Description:"), 0, wxALIGN_CENTER_VERTICAL);
   fields->Add(description_, 1, wxEXPAND);
+  fields->AddSpacer(0);
+  fields->Add(changeImage, 0);
   auto* shown = new wxBoxSizer(wxVERTICAL);
   shown->Add(new wxStaticText(this, wxID_ANY, "Buttons:"), 0, wxBOTTOM, 4);
   shown->Add(buttons_, 0, wxEXPAND | wxBOTTOM, 4);
@@ -82,6 +96,13 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
   });
   description_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
     if (!showing_) page_.SetMacroDescription(pvFromWx(description_->GetValue()));
+  });
+  changeImage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    PVButtonImageDialog dialog(this, pvButtonImageCategories(pvIconSets()), setup_.commandImage);
+    const int chosen = dialog.Choose();
+    if (chosen == PVButtonImageDialog::kCancelled) return;
+    page_.SetMacroImage(chosen);
+    ShowState();
   });
   buttons_->Bind(wxEVT_LEFT_DOWN, &PVWxCommandsPanel::OnPress, this);
   buttons_->Bind(wxEVT_LEFT_UP, &PVWxCommandsPanel::OnRelease, this);
