@@ -48,6 +48,7 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
   if (menuBar && !menuBar->IsLocked()) {
     menuPage_ = std::make_unique<PVMenuPage>(manager_.GetCmdBarMgr(), setup_.fixedCommand);
     menuPage_->AttachManager(manager_);
+    menuPage_->SetMacroSets(setup_.macroSets);
     menuPage_->RebuildTree();
     menuPanel_ = new PVWxMenuPanel(book_, *menuPage_);
     book_->AddPage(menuPanel_, "Menu");
