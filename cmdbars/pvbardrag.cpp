@@ -6,6 +6,8 @@
 #include "cmdbars/pvtoolbarmanager.h"
 #include "cmdbars/pvtoolbars.h"
 
+#include <algorithm>
+
 bool PVBarDrag::Press(PVCustomToolBar& bar, int position, bool quickDragHeld) {
   Cancel();
   if (position < 0 || position >= bar.ButtonCount()) return false;
@@ -15,6 +17,8 @@ bool PVBarDrag::Press(PVCustomToolBar& bar, int position, bool quickDragHeld) {
   manager_.GetCmdBarMgr().ClearDragging();
   gButtonInserted = false;
   if (!bar.IsCustomizeMode()) manager_.SetQuickDrag(true);
+  // A button offered by a category has no control to take after.
+  if (bar.KeepsDraggedButtons()) manager_.GetCmdBarMgr().SetCustomizeSelection(nullptr, -1);
   source_ = &bar;
   position_ = position;
   return true;
@@ -26,6 +30,15 @@ void PVBarDrag::Drop(const PVBarDrop& drop) {
   const PVKitButton button = source.Buttons()[static_cast<std::size_t>(position_)];
   PVCustomToolBar* target = drop.kind == PVBarDrop::kOnBar ? drop.bar : nullptr;
   int at = drop.position;
+  if (source.KeepsDraggedButtons()) {
+    if (target == &source || drop.kind == PVBarDrop::kElsewhere) {
+      Finish();
+      return;
+    }
+    Place(button, target, at, drop.kind);
+    Finish();
+    return;
+  }
   if (target == &source) {
     // A button let go where it is, or a bar's only button, stays.
     if (at == position_ || at == position_ + 1 || source.ButtonCount() == 1) {
@@ -42,12 +55,19 @@ void PVBarDrag::Drop(const PVBarDrop& drop) {
   // attributes the inserted one takes. An emptied bar of the author's goes
   // with it, so the source is not touched again.
   source.RemoveButton(position_);
-  if (drop.kind == PVBarDrop::kOnDockArea) {
+  Place(button, target, at, drop.kind);
+  Finish();
+}
+
+void PVBarDrag::Place(const PVKitButton& button, PVCustomToolBar* target, int at, PVBarDrop::Kind kind) {
+  if (kind == PVBarDrop::kOnDockArea) {
     target = manager_.CreateUserBar();
     at = 0;
   }
-  if (target) target->InsertButton(at, button.id, button.separator);
-  Finish();
+  if (!target) return;
+  target->InsertButton(at, button.id, button.separator);
+  // The button let go is the customize selection, as a click would make it.
+  manager_.GetCmdBarMgr().SetCustomizeSelection(target, std::clamp(at, 0, target->ButtonCount() - 1));
 }
 
 void PVBarDrag::Cancel() {

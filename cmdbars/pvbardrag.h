@@ -2,6 +2,7 @@
 
 class PVCustomToolBar;
 class PVToolBarManager;
+struct PVKitButton;
 
 // Where a dragged button is let go: on a bar before a button position, on
 // a dock area outside the bars, or anywhere else.
@@ -15,7 +16,7 @@ struct PVBarDrop {
 // A button dragged between the bars: in customize mode, or with the quick
 // drag (Alt held) outside it, a press on a button starts the drag; the drop
 // moves the button to another bar (or the same one), onto a new bar of the
-// author's, or off every bar.
+// author's, or off every bar; from a category bar it copies the button.
 class PVBarDrag {
 public:
   explicit PVBarDrag(PVToolBarManager& manager) : manager_(manager) {}
@@ -33,6 +34,9 @@ public:
   void Cancel();
 
 private:
+  // The button goes onto the target before the position, or onto a new bar
+  // of the author's for a drop on a dock area.
+  void Place(const PVKitButton& button, PVCustomToolBar* target, int at, PVBarDrop::Kind kind);
   void Finish();
 
   PVToolBarManager& manager_;

@@ -6,4 +6,5 @@
 class PVCBButton : public PVCBControl {
 public:
   PVCBButton(PVCBControls* parent, int id) : PVCBControl(parent, kButton, id) {}
+  bool Write(PVTbrWriter& writer) const override;
 };

@@ -10,6 +10,7 @@
 class PVCBComboBox : public PVCBControl {
 public:
   PVCBComboBox(PVCBControls* parent, int id) : PVCBControl(parent, kComboBox, id) { SetRect({-1, -1, -1, -1}); }
+  bool Write(PVTbrWriter& writer) const override;
   void AssignFrom(const PVCBControl& source) override {
     PVCBControl::AssignFrom(source);
     SetRect(source.GetRect());

@@ -7,6 +7,7 @@
 class PVCBEdit : public PVCBControl {
 public:
   PVCBEdit(PVCBControls* parent, int id) : PVCBControl(parent, kEdit, id) { SetRect({-1, -1, -1, -1}); }
+  bool Write(PVTbrWriter& writer) const override;
   // The base's join, then the source's place.
   void AssignFrom(const PVCBControl& source) override {
     PVCBControl::AssignFrom(source);

@@ -20,6 +20,9 @@ public:
 
   // The entry's index in its parent's menu.
   virtual int GetPosition() const;
+  // A drop-down menu, submenu or item with its entries; a context menu and
+  // the items of hidden commands write nothing.
+  bool Write(PVTbrWriter& writer) const override;
   // The base's defaults, then the source's caption; the caption counts as unchanged.
   void ApplyDefaults(const PVCBControl& source) override;
   // The base's join (the caption when not changed here), then the children

@@ -14,6 +14,7 @@
 
 class PVCBControls;
 class PVCmdBar;
+class PVTbrWriter;
 class PVCmdBars;
 
 // The automation object of a model object, made when a script first asks
@@ -165,6 +166,10 @@ public:
   Changed& GetChanged() { return changed_; }
   const Changed& GetChanged() const { return changed_; }
 
+  // Writes the control's element of a command-bar file; false after a
+  // failure, which the element's level has shown.
+  virtual bool Write(PVTbrWriter& writer) const = 0;
+
   // Takes what the source sets (a group separator, its own face, texts and
   // macro) and leaves the rest; then nothing counts as changed.
   virtual void ApplyDefaults(const PVCBControl& source);
@@ -270,6 +275,9 @@ public:
   // one of these.
   std::unique_ptr<PVCBControl> Remove(const PVCBControl* control);
   PVCmdBar* GetOwner() const { return owner_; }
+  // Writes the controls as the element of the name ("Controls" or
+  // "MenuControls"); false after a failure.
+  bool Write(PVTbrWriter& writer, std::u16string_view element) const;
 
   // The collection's automation object: none until scripts ask for one.
   PVCmdBarScriptObject<PVCBControls>* GetAutomationObject() const { return automation_.Get(); }
@@ -352,6 +360,8 @@ public:
   // Takes the controls of the bar of this name in the parent set again,
   // dropping the author's changes; false when the parent set has no such bar.
   bool Reset();
+  // Writes the bar's element of a command-bar file; false after a failure.
+  bool Write(PVTbrWriter& writer) const;
   // Adds a control and tells the window.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
   bool DeleteControl(const PVCBControl* control);

@@ -2,10 +2,17 @@
 
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "cmdbars/automation/pvcbcontrolsettings.h"
+#include "cmdbars/pvcmdbarmgr.h"
+#include "cmdbars/pvcommandrecords.h"
+#include "cmdbars/pviconsets.h"
+#include "engine/macros/pvmacro.h"
+#include "engine/macros/pvmacroset.h"
 
 #include <numeric>
 
 int gLastCommandsCategory = 0;
+std::array<int, 2> gMacroCategoryIds{};
 
 namespace {
 
@@ -38,6 +45,11 @@ std::vector<PVCommandCategory> pvFixedCommandCategories() {
   return categories;
 }
 
+int pvMacroImageId(std::u16string_view faceText) {
+  const int face = pvIconSets().FaceFromText(faceText);
+  return face == 0 || (face >= 4000 && face <= 4239) ? 1 : face;
+}
+
 void PVCommandsPage::AddMacroCategories(std::optional<std::u16string_view> documentType) {
   categories_.push_back({categoryMessage(kApplicationMacros), {}, true, false});
   if (!documentType) return;
@@ -49,15 +61,104 @@ void PVCommandsPage::AddMacroCategories(std::optional<std::u16string_view> docum
 void PVCommandsPage::ShowCategory(int index) {
   if (index < 0 || index >= static_cast<int>(categories_.size())) index = categories_.empty() ? -1 : 0;
   if (index == shown_) return;
+  SaveMacroEdits();
   shown_ = index;
   emptyNote_.clear();
   shownMacros_.clear();
+  selectedMacro_ = -1;
+  fields_ = PVMacroButtonFields();
+  modified_ = false;
   if (index < 0) return;
   gLastCommandsCategory = index;
   const PVCommandCategory& category = categories_[static_cast<std::size_t>(index)];
   if (!category.macros) return;
-  if (macros_) shownMacros_ = macros_(category.documentMacros);
+  if (const PVMacroSet* set = ShownSet())
+    for (const PVMacro* macro = set->NextVisibleMacro(nullptr); macro; macro = set->NextVisibleMacro(macro))
+      shownMacros_.push_back(macro->GetName());
   if (shownMacros_.empty()) pvFormatMessageString(emptyNote_, kNoMacros, category.name);
+  else SelectMacro(0);
+}
+
+PVMacroSet* PVCommandsPage::ShownSet() const {
+  if (shown_ < 0 || !sets_) return nullptr;
+  const PVCommandCategory& category = categories_[static_cast<std::size_t>(shown_)];
+  return category.macros ? sets_(category.documentMacros) : nullptr;
+}
+
+PVMacro* PVCommandsPage::SelectedMacroObject() const {
+  const PVMacroSet* set = ShownSet();
+  if (!set || selectedMacro_ < 0 || selectedMacro_ >= static_cast<int>(shownMacros_.size())) return nullptr;
+  return set->FindMacroByName(shownMacros_[static_cast<std::size_t>(selectedMacro_)]);
+}
+
+void PVCommandsPage::SelectMacro(int index) {
+  SaveMacroEdits();
+  selectedMacro_ = index;
+  LoadMacro();
+}
+
+void PVCommandsPage::LoadMacro() {
+  fields_ = PVMacroButtonFields();
+  modified_ = false;
+  const PVMacro* macro = SelectedMacroObject();
+  if (!macro) return;
+  fields_.name = macro->GetName();
+  fields_.faceText = macro->GetId();
+  fields_.imageId = pvMacroImageId(fields_.faceText);
+  if (fields_.imageId == 1) fields_.faceText = u"1";
+  fields_.toolTip = macro->GetDisplayText();
+  fields_.description = macro->GetStatusText();
+}
+
+void PVCommandsPage::SetMacroToolTip(std::u16string text) {
+  fields_.toolTip = std::move(text);
+  modified_ = true;
+}
+
+void PVCommandsPage::SetMacroDescription(std::u16string text) {
+  fields_.description = std::move(text);
+  modified_ = true;
+}
+
+void PVCommandsPage::SetMacroImage(int imageId) {
+  fields_.imageId = imageId;
+  fields_.faceText = pvIconSets().ImageIdToHexText(imageId);
+  modified_ = true;
+}
+
+void PVCommandsPage::SaveMacroEdits() {
+  if (!modified_) return;
+  modified_ = false;
+  PVMacro* macro = SelectedMacroObject();
+  if (!macro) return;
+  if (macro->GetId() != fields_.faceText) macro->SetId(fields_.faceText);
+  if (macro->GetTooltip() != fields_.toolTip) macro->SetTooltip(fields_.toolTip);
+  if (macro->GetDesc() != fields_.description) macro->SetDesc(fields_.description);
+}
+
+int PVCommandsPage::MacroButtonId(PVCmdBarMgr& bars) {
+  if (shown_ < 0 || !categories_[static_cast<std::size_t>(shown_)].macros) return 0;
+  int& id = gMacroCategoryIds[categories_[static_cast<std::size_t>(shown_)].documentMacros ? 1 : 0];
+  if (id <= 0) id = bars.AllocateButtonId(bars.GetActiveSet() == &bars.GetApplicationSet());
+  return id;
+}
+
+void PVCommandsPage::BindDroppedMacroButton(PVCmdBarMgr& bars, PVCBControl* dropped) {
+  const int dropId = MacroButtonId(bars);
+  if (dropId <= 0 || fields_.name.empty()) return;
+  int& next = gMacroCategoryIds[categories_[static_cast<std::size_t>(shown_)].documentMacros ? 1 : 0];
+  next = 0;
+  MacroButtonId(bars);
+  if (dropped) {
+    pvSetControlOnAction(bars, *dropped, fields_.name);
+    pvSetControlToolTip(bars, *dropped, fields_.toolTip);
+    pvSetControlDescription(bars, *dropped, fields_.description);
+    if (dropped->GetType() == PVCBControl::kButton) pvSetControlFace(bars, *dropped, fields_.imageId);
+    return;
+  }
+  bars.RegisterMacro(static_cast<PVCmdId>(dropId), fields_.name);
+  bars.SetCommandText(dropId, PVCommandRecords::kToolTip, fields_.toolTip);
+  bars.SetCommandText(dropId, PVCommandRecords::kDescription, fields_.description);
 }
 
 bool PVCommandsPage::OnSetActive(int pageIndex) {
@@ -67,8 +168,13 @@ bool PVCommandsPage::OnSetActive(int pageIndex) {
 }
 
 bool PVCommandsPage::OnKillActive() {
+  SaveMacroEdits();
+  if (sets_)
+    for (bool document : {false, true})
+      if (const PVMacroSet* set = sets_(document)) set->SaveModified();
   shown_ = -1;
   emptyNote_.clear();
   shownMacros_.clear();
+  selectedMacro_ = -1;
   return PVCustomizePage::OnKillActive();
 }

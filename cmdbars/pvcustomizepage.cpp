@@ -35,5 +35,9 @@ bool pvCloseCustomizeSheet(PVCmdBarMgr& bars, int productCode) {
   PVCmdBars& application = bars.GetApplicationSet();
   if (bars.GetActiveSet() != &application || !application.IsModified()) return true;
   bars.CloseDocTypeSets(false);
-  return bars.SaveApplicationBars(productCode);
+  const bool saved = bars.SaveApplicationBars(productCode);
+  // The windows show the set as it was saved.
+  for (const auto& [name, bar] : application.Bars())
+    if (PVCmdBarWindow* window = bar->GetWindow()) window->BindBar(*bar);
+  return saved;
 }

@@ -39,5 +39,6 @@ private:
 
 // The Customize sheet closes: a changed application set, while it is the
 // one shown, is written after the document types' sets are closed (none is
-// shown in its place). False when the write failed.
+// shown in its place), and its bars' windows show it anew. False when the
+// write failed.
 bool pvCloseCustomizeSheet(PVCmdBarMgr& bars, int productCode);

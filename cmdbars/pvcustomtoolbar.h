@@ -37,6 +37,9 @@ public:
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }
   PVKitButton& ButtonAt(int position) { return buttons_.at(static_cast<std::size_t>(position)); }
   bool IsCustomizeMode() const { return customizeMode_; }
+  // A category bar of the Customize sheet offers its buttons: a drag from
+  // it leaves a copy where it is let go and the bar as it was.
+  virtual bool KeepsDraggedButtons() const { return false; }
   void SetCustomizeMode(bool on) { customizeMode_ = on; }
 
   // The model bar of this window in the active set; null when it has none

@@ -271,6 +271,14 @@ std::u16string PVIconSetManager::ImageRefToText(int id) const {
 
 std::u16string PVIconSetManager::ImageIdToHexText(int id) const { return ImageRefToText(id); }
 
+int PVIconSetManager::FaceFromText(std::u16string_view text) const {
+  const std::size_t start = text.find_first_not_of(u" \t\r\n");
+  if (start == std::u16string_view::npos) return 0;
+  text.remove_prefix(start);
+  if (text.front() == u'~') return ParseImageRef(text.substr(0, text.find_first_of(u" \t\r\n")));
+  return static_cast<int>(readNumber(text, true).value_or(0));
+}
+
 bool PVIconSetManager::NextSet(int& position, int& number, std::u16string& name) const {
   if (position < 1 || position > static_cast<int>(sorted_.size())) {
     position = 0;

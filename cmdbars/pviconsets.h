@@ -77,6 +77,9 @@ public:
   // As ParseImageRef with the number in hexadecimal; failures give 0.
   int ParseHexImageRef(std::u16string_view text) const;
   std::u16string ImageIdToHexText(int id) const;
+  // A face's text form as files and macros keep it: an icon set's
+  // "~name;row:column" or the id in hexadecimal; 0 without a number.
+  int FaceFromText(std::u16string_view text) const;
 
   bool HasSets() const { return !active_.empty(); }
   // Walks the active sets by name from position 1; false past the last,

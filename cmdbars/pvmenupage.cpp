@@ -1,13 +1,21 @@
 #include "cmdbars/pvmenupage.h"
 
 #include "base/core/pvmessages.h"
+#include "cmdbars/automation/pvcbcontrolsettings.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcustomizeflags.h"
+#include "cmdbars/pviconsets.h"
+#include "engine/macros/pvmacro.h"
+#include "engine/macros/pvmacroset.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
+
+// Where the part of a description the page edits ends.
+constexpr std::u16string_view kDescriptionEnds = u"\t\n\v\r";
 
 bool isShownPopup(const PVCBControl& control) {
   return control.GetType() == PVCBControl::kPopup && control.IsVisible();
@@ -128,6 +136,9 @@ void PVMenuPage::Select(int index) {
   selection_ = index;
   caption_.clear();
   shortcut_.clear();
+  description_.clear();
+  macro_.clear();
+  beginGroup_ = false;
   editable_ = canMoveUp_ = canMoveDown_ = canDelete_ = false;
   if (index < 0 || index >= static_cast<int>(tree_.size())) return;
   const PVMenuTreeItem& item = tree_[static_cast<std::size_t>(index)];
@@ -139,6 +150,10 @@ void PVMenuPage::Select(int index) {
   const std::size_t tab = caption.find(u'\t');
   caption_ = caption.substr(0, tab);
   if (tab != std::u16string::npos) shortcut_ = caption.substr(tab + 1);
+  const std::u16string description = item.control->GetDescriptionText().Text();
+  description_ = description.substr(0, description.find_first_of(kDescriptionEnds));
+  beginGroup_ = item.control->GetBeginGroup();
+  macro_ = item.control->GetOnAction().Text();
   const bool locked = IsProtected(*item.control);
   editable_ = canDelete_ = !locked;
   canMoveUp_ = !locked && !IsEdge(index, true);
@@ -162,6 +177,56 @@ void PVMenuPage::EditCaption(const std::u16string& text) {
   tree_[static_cast<std::size_t>(selection_)].text = text;
   caption_ = text;
   BarChanged(selection_);
+}
+
+void PVMenuPage::EditDescription(const std::u16string& text) {
+  if (!editable_) return;
+  PVCBControl& control = *tree_[static_cast<std::size_t>(selection_)].control;
+  const PVCBText& old = control.GetDescriptionText();
+  if (old.IsUnset() || old.IsNull()) return;
+  const std::u16string kept = old.Text();
+  const std::size_t end = kept.find_first_of(kDescriptionEnds);
+  pvSetControlDescription(bars_, control, end == std::u16string::npos ? text : text + u'\t' + kept.substr(end + 1));
+  description_ = text;
+}
+
+void PVMenuPage::SetBeginGroup(bool on) {
+  if (!editable_) return;
+  PVCBControl& control = *tree_[static_cast<std::size_t>(selection_)].control;
+  gMenuPageEditing = true;
+  pvSetControlBeginGroup(bars_, control, on);
+  gMenuPageEditing = false;
+  beginGroup_ = control.GetBeginGroup();
+  BarChanged(selection_);
+}
+
+std::vector<std::u16string> PVMenuPage::MacroNames() const {
+  std::vector<std::u16string> names{u""};
+  for (bool document : {true, false})
+    if (const PVMacroSet* set = sets_ ? sets_(document) : nullptr)
+      for (const PVMacro* macro = set->NextVisibleMacro(nullptr); macro; macro = set->NextVisibleMacro(macro))
+        names.push_back(macro->GetName());
+  return names;
+}
+
+void PVMenuPage::ChooseMacro(const std::u16string& name) {
+  if (!editable_ || name.empty()) return;
+  PVCBControl& control = *tree_[static_cast<std::size_t>(selection_)].control;
+  pvSetControlOnAction(bars_, control, name);
+  macro_ = control.GetOnAction().Text();
+  if (!isMenuItem(control)) return;
+  const PVMacro* macro = nullptr;
+  for (bool document : {false, true})
+    if (const PVMacroSet* set = !macro && sets_ ? sets_(document) : nullptr) macro = set->FindMacroByName(name);
+  if (!macro) return;
+  const int face = pvIconSets().FaceFromText(macro->GetId());
+  control.SetFaceId(face == 0 ? 1 : face);
+  control.GetChanged().face = true;
+  pvSetControlDescription(bars_, control, macro->GetStatusText());
+  shortcut_ = macro->GetKey();
+  EditCaption(caption_);
+  const std::u16string description = control.GetDescriptionText().Text();
+  description_ = description.substr(0, description.find_first_of(kDescriptionEnds));
 }
 
 bool PVMenuPage::MoveTarget(int index, bool up, PVCBControls*& list, int& before) const {
@@ -258,21 +323,40 @@ void PVMenuPage::OnNew() {
           break;
         }
     made = list.AddPopup(PVCBControl::kPopupMenu, 0, before);
-    if (made) made->SetCaption(PVCBText::Of(menuText(kNewMenuCaption)));
+    if (made) {
+      made->SetCaption(PVCBText::Of(menuText(kNewMenuCaption)));
+      MakeAuthorsEntry(*made);
+    }
   } else if (!isMenuItem(*item.control)) {
     made = item.control->GetChildren().AddPopup(PVCBControl::kSubMenu, 0, 1);
     if (made) {
       made->SetCaption(PVCBText::Of(menuText(kNewSubMenuCaption)));
       made->SetDescriptionText(PVCBText::Of(u""));
+      MakeAuthorsEntry(*made);
       if (PVCBControl* first = made->GetChildren().AddPopup(PVCBControl::kMenuItem, 0, 0)) {
         first->SetCaption(PVCBText::Of(menuText(kNewItemCaption)));
         first->SetDescriptionText(PVCBText::Of(u""));
+        MakeAuthorsEntry(*first);
       }
     }
   }
   if (made) BarChanged(selection_);
   gMenuPageEditing = false;
   if (made) SelectControl(made);
+}
+
+void PVMenuPage::MakeAuthorsEntry(PVCBControl& made) const {
+  const bool application = bars_.GetActiveSet() == &bars_.GetApplicationSet();
+  made.SetBuiltIn(false);
+  const PVCBControl::PopupKind kind = made.GetPopupKind();
+  if (kind == PVCBControl::kSubMenu) {
+    made.SetUid(bars_.AllocateUidFromCaption(made.GetCaption().Text(), false));
+    return;
+  }
+  const int id = kind == PVCBControl::kMenuItem ? bars_.AllocateButtonId(application) : bars_.AllocatePopupId(application);
+  if (id > 0) made.SetId(id);
+  made.SetUid(bars_.AllocateUid(static_cast<PVCmdId>(made.GetId()), false));
+  bars_.RegisterControl(made.GetUid(), &made);
 }
 
 void PVMenuPage::OnNewItem() {
@@ -284,6 +368,7 @@ void PVMenuPage::OnNewItem() {
   if (!made) return;
   made->SetCaption(PVCBText::Of(menuText(kNewItemCaption)));
   made->SetDescriptionText(PVCBText::Of(u""));
+  MakeAuthorsEntry(*made);
   BarChanged(selection_);
   SelectControl(made);
 }

@@ -11,6 +11,7 @@ class PVCBControl;
 class PVCBControls;
 class PVCmdBar;
 class PVCmdBarMgr;
+class PVMacroSet;
 
 // An entry of the Menu page's tree: a bar (a root) or one of its pop-up
 // controls, with the index of its parent entry (-1 for a root).
@@ -46,6 +47,11 @@ public:
   // The fields of the selected entry.
   const std::u16string& GetCaption() const { return caption_; }
   const std::u16string& GetShortcut() const { return shortcut_; }
+  // The description up to its first tab or line end.
+  const std::u16string& GetDescription() const { return description_; }
+  bool GetBeginGroup() const { return beginGroup_; }
+  // The macro the entry runs; empty for none.
+  const std::u16string& GetMacro() const { return macro_; }
   bool IsEditable() const { return editable_; }
   bool CanMoveUp() const { return canMoveUp_; }
   bool CanMoveDown() const { return canMoveDown_; }
@@ -53,6 +59,18 @@ public:
 
   // The caption before the tab changes; a menu item keeps its shortcut text.
   void EditCaption(const std::u16string& text);
+  // The description's first part changes; what followed it stays. An entry
+  // without a description keeps none.
+  void EditDescription(const std::u16string& text);
+  void SetBeginGroup(bool on);
+  // The macro sets whose macros the entries may run.
+  using MacroSets = std::function<PVMacroSet*(bool document)>;
+  void SetMacroSets(MacroSets sets) { sets_ = std::move(sets); }
+  // The macro combo's entries: an empty one, the document's macros, then the application's.
+  std::vector<std::u16string> MacroNames() const;
+  // The entry runs the macro; a menu item also takes its image,
+  // description and shortcut text.
+  void ChooseMacro(const std::u16string& name);
   void MoveSelected(bool up);
   // A pop-up menu on a root (on the menu bar before its last one), or a
   // submenu with one item as the first child of a pop-up.
@@ -78,11 +96,16 @@ private:
   void SelectControl(const PVCBControl* control);
   // The bar of the entry's tree: its set is modified and its window shows it anew.
   void BarChanged(int index);
+  // A pop-up or item made here is the author's: its own command id (a
+  // submenu has none) and PVUID, so that the file keeps it.
+  void MakeAuthorsEntry(PVCBControl& made) const;
 
   PVCmdBarMgr& bars_;
   FixedCommand fixed_;
   std::vector<PVMenuTreeItem> tree_;
   int selection_ = -1;
-  std::u16string caption_, shortcut_;
+  std::u16string caption_, shortcut_, description_, macro_;
+  bool beginGroup_ = false;
+  MacroSets sets_;
   bool editable_ = false, canMoveUp_ = false, canMoveDown_ = false, canDelete_ = false;
 };

@@ -10,6 +10,7 @@
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pviconsets.h"
 #include "cmdbars/pvtbrupgrade.h"
+#include "cmdbars/pvtbrwriter.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -18,7 +19,6 @@
 namespace pvtbr {
 namespace {
 
-constexpr std::u16string_view kEol = u"\r\n";
 constexpr std::u16string_view kCDataOpen = u"![CDATA[";
 constexpr std::u16string_view kHeader =
     u"<?xml version=\"1.0\"?>\r\n"
@@ -34,143 +34,6 @@ std::u16string_view firstWord(std::u16string_view text) {
   const auto begin = std::find_if_not(text.begin(), text.end(), isBlank);
   const auto end = std::find_if(begin, text.end(), isBlank);
   return text.substr(static_cast<std::size_t>(begin - text.begin()), static_cast<std::size_t>(end - begin));
-}
-
-// --- writing ---
-
-class Writer {
-public:
-  explicit Writer(std::u16string& out) : out_(out) {}
-
-  void Open(std::u16string_view name) {
-    Line(u"<" + std::u16string(name) + u">");
-    ++depth_;
-  }
-  void Close(std::u16string_view name) {
-    --depth_;
-    Line(u"</" + std::u16string(name) + u">");
-  }
-  void Empty(std::u16string_view name) { Line(u"<" + std::u16string(name) + u"/>"); }
-  void Value(std::u16string_view name, std::u16string_view text) {
-    const std::u16string tag(name);
-    Line(u"<" + tag + u">" + std::u16string(text) + u"</" + tag + u">");
-  }
-  void Number(std::u16string_view name, std::uint32_t value) { Value(name, FormatNumber(value)); }
-  void Flag(std::u16string_view name, bool on) { Value(name, on ? u"true" : u"false"); }
-  // A "]]>" inside the text would end the section early: it is split across
-  // two sections, which the reader joins again.
-  void CData(std::u16string_view name, std::u16string_view text) {
-    std::u16string sections = u"<![CDATA[";
-    for (std::size_t from = 0;;) {
-      const std::size_t end = text.find(u"]]>", from);
-      if (end == std::u16string_view::npos) {
-        sections.append(text.substr(from));
-        break;
-      }
-      sections.append(text.substr(from, end + 2 - from));
-      sections += u"]]><![CDATA[";
-      from = end + 2;
-    }
-    Value(name, sections + u"]]>");
-  }
-
-private:
-  void Line(const std::u16string& text) {
-    out_.append(static_cast<std::size_t>(depth_), u'\t');
-    out_ += text;
-    out_ += kEol;
-  }
-  std::u16string& out_;
-  int depth_ = 0;
-};
-
-std::u16string_view elementName(const PVCBControl& control) {
-  switch (control.GetType()) {
-    case PVCBControl::kButton: return u"Button";
-    case PVCBControl::kEdit: return u"Edit";
-    case PVCBControl::kComboBox: return u"ComboBox";
-    case PVCBControl::kPopup: break;
-  }
-  switch (control.GetPopupKind()) {
-    case PVCBControl::kPopupMenu: return u"PopupMenu";
-    case PVCBControl::kSubMenu: return u"PopupSubMenu";
-    case PVCBControl::kMenuItem: return u"PopupMenuItem";
-    case PVCBControl::kContextMenu: break;  // context menus are never written
-  }
-  return {};
-}
-
-std::uint32_t asNumber(int value) { return static_cast<std::uint32_t>(value); }
-
-// The place of the control's window on its bar; the stored one without a window.
-PVCBControl::Rect windowRect(const PVCBControl& control) {
-  PVCBControl::Rect rect = control.GetRect();
-  const PVCmdBar* bar = control.GetParent() ? control.GetParent()->GetOwner() : nullptr;
-  if (bar && bar->GetWindow()) bar->GetWindow()->GetControlRect(control.GetId(), rect);
-  return rect;
-}
-
-bool isSet(const PVCBText& text) { return !text.IsUnset() && !text.IsNull(); }
-
-void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls,
-                   const PVMenuBuildRules* rules);
-
-// One control element; each attribute as the element's kind carries it, in
-// the file's order.
-void writeControl(Writer& writer, const PVCBControl& control, const PVMenuBuildRules* rules) {
-  const std::u16string_view name = elementName(control);
-  const bool own = !control.IsBuiltIn();
-  const PVCBControl::Changed& changed = control.GetChanged();
-  const PVCBControl::Type type = control.GetType();
-  const bool button = type == PVCBControl::kButton;
-  const bool window = type == PVCBControl::kEdit || type == PVCBControl::kComboBox;
-  const bool popup = type == PVCBControl::kPopup;
-  const bool item = popup && control.GetPopupKind() == PVCBControl::kMenuItem;
-  const bool subMenu = popup && control.GetPopupKind() == PVCBControl::kSubMenu;
-  if (popup && control.GetPopupKind() == PVCBControl::kContextMenu) return;
-  if (item && rules && rules->isHidden && rules->isHidden(control.GetId())) return;
-  writer.Open(name);
-  if (!subMenu) writer.Number(u"Id", asNumber(control.GetId()));
-  if (window) {
-    const PVCBControl::Rect rect = windowRect(control);
-    writer.Number(u"Top", asNumber(rect.top));
-    writer.Number(u"Left", asNumber(rect.left));
-    writer.Number(u"Bottom", asNumber(rect.bottom));
-    writer.Number(u"Right", asNumber(rect.right));
-  }
-  if (popup && (own || changed.caption) && isSet(control.GetCaption()))
-    writer.CData(u"Caption", control.GetCaption().Text());
-  if (own || changed.beginGroup) writer.Flag(u"BeginGroup", control.GetBeginGroup());
-  if (control.IsBuiltIn()) writer.Empty(u"BuiltIn");
-  if ((button || item) && (!control.GetBuiltInFace() || changed.face))
-    writer.Value(u"FaceId", pvIconSets().ImageIdToHexText(control.GetFaceId()));
-  if ((button || item) && (own || changed.description) && isSet(control.GetDescriptionText()))
-    writer.CData(u"DescriptionText", control.GetDescriptionText().Text());
-  if ((button || window || item) && (own || changed.onAction) && isSet(control.GetOnAction()))
-    writer.CData(u"OnAction", control.GetOnAction().Text());
-  if ((button || window) && (own || changed.toolTip) && isSet(control.GetToolTipText()))
-    writer.CData(u"ToolTipText", control.GetToolTipText().Text());
-  if (own || changed.visible) writer.Flag(u"Visible", control.IsVisible());
-  if (control.GetUid() != 0) writer.Number(u"PVUID", control.GetUid());
-  if (control.GetIndirect() != 0) writer.Number(u"INDIRECT", control.GetIndirect());
-  if (popup && !item) writeControls(writer, u"MenuControls", control.FindChildren(), rules);
-  writer.Close(name);
-}
-
-void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls,
-                   const PVMenuBuildRules* rules) {
-  writer.Open(name);
-  for (int i = 1; controls && i <= controls->Count(); ++i) writeControl(writer, *controls->Item(i), rules);
-  writer.Close(name);
-}
-
-void writeBar(Writer& writer, const PVCmdBar& bar, const PVMenuBuildRules* rules) {
-  writer.Open(u"CommandBar");
-  writer.CData(u"Name", bar.GetName());
-  if (bar.IsBuiltIn()) writer.Empty(u"BuiltIn");
-  if (!bar.IsBuiltIn() || bar.IsVisibilityGiven()) writer.Flag(u"Visible", bar.IsVisible());
-  writeControls(writer, u"Controls", &bar.Controls(), rules);
-  writer.Close(u"CommandBar");
 }
 
 // --- reading ---
@@ -220,13 +83,6 @@ bool readRect(PVXmlElement*& at, PVCBControl::Rect& rect) {
   return true;
 }
 
-// A face as written: an icon set's "~name;row:col" or the id in hexadecimal.
-int faceFromText(const std::u16string& text) {
-  const std::u16string_view word = firstWord(text);
-  if (!word.empty() && word.front() == u'~') return pvIconSets().ParseImageRef(word);
-  return static_cast<int>(ParseNumber(word).value_or(0));
-}
-
 // A text element: the CDATA text, absent (null) without a section.
 PVCBText textOf(const PVXmlElement& element) {
   const std::optional<std::u16string> text = cdata(element);
@@ -262,7 +118,7 @@ void readControlAttributes(PVXmlElement* from, PVCBControl& control, const PVMen
       control.SetCaption(textOf(*child));
       changed.caption = true;
     } else if (name == u"FaceId" && (button || item)) {
-      const int face = faceFromText(child->GetText());
+      const int face = pvIconSets().FaceFromText(child->GetText());
       control.SetFaceId(face == 1 ? 0 : face);
       changed.face = true;
     } else if (name == u"DescriptionText" && (button || item)) {
@@ -398,17 +254,26 @@ std::optional<std::uint32_t> ParseNumber(std::u16string_view text) {
   return value;
 }
 
+bool WriteDocument(PVTbrWriter& writer, const PVCmdBars& set, std::u16string_view key, int productCode) {
+  return writer.Level(PVTbrWriter::UnableToWriteText(u"COMMANDBARS"), [&] {
+    const std::optional<std::uint32_t> version = CurrentVersion(productCode);
+    if (!version) throw PVTbrWriteError();
+    writer.Raw(kHeader);
+    writer.Number(u"Version", *version);
+    writer.Open(u"CommandBars");
+    writer.CData(u"Dtd_Id", key.empty() ? u"default" : key);
+    bool ok = true;
+    for (const auto& [name, bar] : set.Bars()) ok = bar->Write(writer) && ok;
+    writer.Raw(u"</CommandBars>\n\r");
+    return ok;
+  });
+}
+
 std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode,
                                     const PVMenuBuildRules* rules) {
-  const std::optional<std::uint32_t> version = CurrentVersion(productCode);
-  if (!version) return std::nullopt;
-  std::u16string out(kHeader);
-  Writer writer(out);
-  writer.Number(u"Version", *version);
-  writer.Open(u"CommandBars");
-  writer.CData(u"Dtd_Id", key.empty() ? u"default" : key);
-  for (const auto& [name, bar] : set.Bars()) writeBar(writer, *bar, rules);
-  out += u"</CommandBars>\n\r";
+  std::u16string out;
+  PVTbrWriter writer(out, rules);
+  if (!WriteDocument(writer, set, key, productCode)) return std::nullopt;
   return out;
 }
 

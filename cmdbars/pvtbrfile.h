@@ -6,6 +6,7 @@
 #include <string_view>
 
 class PVCmdBars;
+class PVTbrWriter;
 struct PVMenuBuildRules;
 
 // The command-bar file (".tbr"): one set of bars as XML the program writes
@@ -32,13 +33,17 @@ std::u16string FormatNumber(std::uint32_t value);
 // other character; none without a digit.
 std::optional<std::uint32_t> ParseNumber(std::u16string_view text);
 
+// Writes the file's text for the set; false after a failure, which the
+// level it happened at has shown (message 7079 for an unknown product).
+bool WriteDocument(PVTbrWriter& writer, const PVCmdBars& set, std::u16string_view key, int productCode);
 // The file's text for the set; the key names the document type ("default"
 // when empty). Menu items of the commands the rules hide are left out.
-// None for an unknown product.
+// None after a failure.
 std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode,
                                     const PVMenuBuildRules* rules = nullptr);
 // Writes the file whole or not at all: single bytes when every character
-// fits, else UTF-16 little endian with its mark. False when it failed.
+// fits, else UTF-16 little endian with its mark; nothing when the text
+// could not be put together. False when it failed.
 bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, const std::u16string& path,
                const PVMenuBuildRules* rules = nullptr);
 

@@ -41,6 +41,18 @@ void setText(PVCmdBarMgr& bars, PVCBControl& control, std::u16string_view text, 
   markActiveModified(bars);
 }
 
+// Whether the control is a toolbar button that no shown button precedes:
+// the first button of a bar cannot begin a group (menus place their
+// separators themselves).
+bool isFirstOnItsBar(const PVCBControl& control) {
+  const PVCBControls* parent = control.GetParent();
+  const PVCmdBar* bar = parent ? parent->GetOwner() : nullptr;
+  if (!bar || parent != &bar->Controls()) return false;
+  for (int i = 1, at = parent->IndexOf(&control); i < at; ++i)
+    if (parent->Item(i)->IsVisible()) return false;
+  return true;
+}
+
 }  // namespace
 
 bool pvControlEnabled(PVCmdBarMgr& bars, const PVCBControl& control) {
@@ -103,6 +115,7 @@ void pvSetControlOnAction(PVCmdBarMgr& bars, PVCBControl& control, std::u16strin
 
 void pvSetControlBeginGroup(PVCmdBarMgr& bars, PVCBControl& control, bool on) {
   if (control.GetBeginGroup() == on) return;
+  if (on && isFirstOnItsBar(control)) return;
   control.SetBeginGroup(on);
   control.GetChanged().beginGroup = true;
   showChanged(bars, control);

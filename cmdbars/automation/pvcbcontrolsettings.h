@@ -28,6 +28,7 @@ void pvSetControlDescription(PVCmdBarMgr& bars, PVCBControl& control, std::u16st
 // The macro of a control of the author's, bound to its id in the active
 // set; built-in controls keep theirs.
 void pvSetControlOnAction(PVCmdBarMgr& bars, PVCBControl& control, std::u16string_view macro);
+// The first shown button of a toolbar cannot begin a group.
 void pvSetControlBeginGroup(PVCmdBarMgr& bars, PVCBControl& control, bool on);
 // A face of its own (the built-in face goes), or back to the command's own
 // image when the command has a record.

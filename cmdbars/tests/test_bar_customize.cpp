@@ -375,6 +375,52 @@ TEST(BarCustomize, ABarWithoutAModelBarInTheActiveSetIsNotReported) {
   EXPECT_EQ(world.toolbars.FindBar(59500), &category);
 }
 
+// A category bar of the Commands page: what is dragged off it is a copy.
+class FakeCategoryBar : public FakeBar {
+public:
+  using FakeBar::FakeBar;
+  bool KeepsDraggedButtons() const override { return true; }
+};
+
+TEST(BarCustomize, AButtonDraggedOffACategoryIsCopiedAndTheCategoryKeepsIt) {
+  World world;
+  world.toolbars.OnEnterCustomize();
+  FakeCategoryBar category(world.toolbars, 59567);
+  category.InsertButton(0, kNew, false);
+  category.InsertButton(1, kUnderline, false);
+  // A selection left on a frame bar's button must not lend the copy its attributes.
+  world.bars.SetCustomizeSelection(&world.standard, 0);
+  world.Model(u"Standard").Controls().Item(1)->SetOnAction(PVCBText::Of(u"Stale"));
+
+  ASSERT_TRUE(world.drag.Press(category, 1, false));
+  world.drag.Drop({PVBarDrop::kOnBar, &world.standard, 2});
+  EXPECT_EQ(World::Shown(category), (std::vector<int>{kNew, kUnderline}));
+  EXPECT_EQ(World::Shown(world.standard), (std::vector<int>{kNew, kOpen, kUnderline}));
+  EXPECT_EQ(world.Modelled(u"Standard"), World::Shown(world.standard));
+  const PVCBControl* dropped = world.bars.GetCustomizeControl();
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_EQ(dropped->GetId(), kUnderline);
+  EXPECT_FALSE(dropped->IsBuiltIn());
+  EXPECT_TRUE(dropped->GetOnAction().IsUnset());
+
+  // Let go on the category itself or off every bar: nothing changes.
+  for (const PVBarDrop& drop : {PVBarDrop{PVBarDrop::kOnBar, &category, 0}, PVBarDrop{}}) {
+    ASSERT_TRUE(world.drag.Press(category, 0, false));
+    world.drag.Drop(drop);
+    EXPECT_EQ(World::Shown(category), (std::vector<int>{kNew, kUnderline}));
+    EXPECT_EQ(World::Shown(world.standard), (std::vector<int>{kNew, kOpen, kUnderline}));
+  }
+  // On a dock area: a new bar of the author's with the copy.
+  ASSERT_TRUE(world.drag.Press(category, 0, false));
+  world.drag.Drop({PVBarDrop::kOnDockArea, nullptr, 0});
+  ASSERT_EQ(world.host.userBars.size(), 1u);
+  EXPECT_EQ(World::Shown(*world.host.userBars.front()), std::vector<int>{kNew});
+  EXPECT_EQ(World::Shown(category), (std::vector<int>{kNew, kUnderline}));
+  world.toolbars.OnLeaveCustomize();
+  world.bars.OnBarDeleted(*world.host.userBars.front());
+  world.host.userBars.clear();  // before the manager it is listed with
+}
+
 TEST(ToolBarManager, CustomizeModeDisablesThePanesAndPutsEveryBarInIt) {
   World world;
   FakePane tags(u"Tags"), files(u"Files");

@@ -466,6 +466,25 @@ TEST_F(CmdBarAutomation, AReadOnlyBarStillTakesEveryScriptedChange) {
   EXPECT_EQ(Call(controls.object.Get(), u"count").Long(), 4);
 }
 
+TEST_F(CmdBarAutomation, TheFirstButtonOfABarCannotBeginAGroup) {
+  Answer controls = Call(Bar(u"Standard").object.Get(), u"Controls");
+  Answer first = Call(controls.object.Get(), u"item", {i2(1)});
+  Answer second = Call(controls.object.Get(), u"item", {i2(2)});
+  manager.GetActiveSet()->ClearModified();
+  EXPECT_EQ(Put(first.object.Get(), u"BeginGroup", boolean(VARIANT_TRUE)).hr, S_OK);
+  EXPECT_FALSE(Call(first.object.Get(), u"BeginGroup").Bool());
+  EXPECT_FALSE(ModelBar(u"Standard").Controls().Item(1)->GetChanged().beginGroup);
+  EXPECT_FALSE(manager.GetActiveSet()->IsModified());
+
+  // Once the first is hidden, the second is the first shown one.
+  EXPECT_EQ(Call(first.object.Get(), u"Delete").hr, S_OK);
+  EXPECT_EQ(Put(second.object.Get(), u"BeginGroup", boolean(VARIANT_TRUE)).hr, S_OK);
+  EXPECT_FALSE(Call(second.object.Get(), u"BeginGroup").Bool());
+  Answer third = Call(controls.object.Get(), u"Add", {i4(1)});
+  EXPECT_EQ(Put(third.object.Get(), u"BeginGroup", boolean(VARIANT_TRUE)).hr, S_OK);
+  EXPECT_TRUE(Call(third.object.Get(), u"BeginGroup").Bool());
+}
+
 TEST_F(CmdBarAutomation, ObjectsOutliveTheirModelAndLockTheServerWhileAlive) {
   Answer standard = Bar(u"Standard");
   Answer controls = Call(standard.object.Get(), u"Controls");

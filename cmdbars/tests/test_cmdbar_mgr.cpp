@@ -2,6 +2,7 @@
 
 #include "base/tests/temp_folder.h"
 #include "cmdbars/pvbarsetnames.h"
+#include "cmdbars/pvcustomizepage.h"
 #include "cmdbars/pvtbrfile.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -206,6 +207,40 @@ TEST_F(CmdBarMgrTest, DocumentTypeSetsAreWrittenToTheUsersFolderAtCloseAndReadBa
   for (const auto& entry : std::filesystem::directory_iterator(folder.Native("user")))
     aside += entry.path().filename().string().rfind("book.tbr.damaged-", 0) == 0;
   EXPECT_EQ(aside, 1);
+}
+
+// A window that counts the times it was given its bar.
+class BindCountingWindow : public PVCmdBarWindow {
+public:
+  void ShowBar(bool show) override { shown = show; }
+  bool IsBarShown() const override { return shown; }
+  void BindBar(PVCmdBar&) override { ++bound; }
+  bool shown = true;
+  int bound = 0;
+};
+
+TEST_F(CmdBarMgrTest, ClosingTheCustomizeSheetSavesAChangedApplicationSetAndShowsItAnew) {
+  BindCountingWindow window;
+  FrameBar(u"Standard").AttachWindow(&window);
+  manager.SetProductCode(kQuenta);
+  manager.LoadApplicationBars(kQuenta);
+  manager.FinishStartup();
+  const std::u16string key = pvDocTypeSetKey(folder.Wide("dtds/book"));
+  manager.SwitchToDocType(key);
+  // A document type's set shown: nothing is saved.
+  EXPECT_TRUE(pvCloseCustomizeSheet(manager, kQuenta));
+  ASSERT_NE(manager.FindDocTypeSet(key), nullptr);
+
+  manager.ActivateSet(&manager.GetApplicationSet());
+  std::filesystem::remove(folder.Native("user/default.tbr"));
+  ApplicationBar(u"Standard").AddControl(PVCBControl::kButton, 57603);
+  const int before = window.bound;
+  EXPECT_TRUE(pvCloseCustomizeSheet(manager, kQuenta));
+  EXPECT_EQ(manager.FindDocTypeSet(key), nullptr);  // closed, none shown in its place
+  EXPECT_EQ(manager.GetActiveSet(), &manager.GetApplicationSet());
+  EXPECT_FALSE(manager.GetApplicationSet().IsModified());
+  EXPECT_NE(folder.Read("user/default.tbr").find("0X0000E103"), std::string::npos);
+  EXPECT_GT(window.bound, before);
 }
 
 TEST_F(CmdBarMgrTest, WithoutAFileThereIsNothingToReadAndTheChosenMacroIsKept) {

@@ -1,4 +1,5 @@
 #include "cmdbars/pviconsets.h"
+#include "cmdbars/pvbuttonimages.h"
 #include "cmdbars/pviconswitcher.h"
 
 #include <gtest/gtest.h>
@@ -226,3 +227,24 @@ TEST_F(IconSetsTest, SwitcherParksAndRestoresEachCustomizationsSets) {
 }
 
 }  // namespace
+
+TEST_F(IconSetsTest, TheButtonImageDialogOffersEachSetWithImagesThenTheFixedCategories) {
+  Touch("icons.ini", "[Icon Groups]\n2=Arrows\n5=Shapes\n");
+  Touch("Arrows/row1.bmp");
+  Touch("Arrows/row4.bmp");
+  Touch("Shapes/row2.bmp", "bad");  // a set without images offers nothing
+  sets_.LoadIndexedSets();
+  const std::vector<PVCommandCategory> categories = pvButtonImageCategories(sets_);
+  ASSERT_EQ(categories.size(), 10u);
+  EXPECT_EQ(categories[0].name, u"Arrows");
+  ASSERT_EQ(categories[0].ids.size(), 20u);
+  EXPECT_EQ(categories[0].ids.front(), PVIconSetManager::MakeImageId(1, 0, 0));
+  EXPECT_EQ(categories[0].ids.back(), PVIconSetManager::MakeImageId(1, 3, 9));
+  EXPECT_EQ(categories[1].name, u"Standard");
+  EXPECT_EQ(categories[1].ids.size(), 23u);
+  EXPECT_EQ(categories[6].ids.front(), 20341);
+  EXPECT_EQ(categories[6].ids.size(), 24u);
+  EXPECT_EQ(categories[9].name, u"Miscellaneous");
+  EXPECT_EQ(categories[9].ids.back(), 20224);
+  EXPECT_EQ(pvButtonImageCategories(PVIconSetManager()).size(), 9u);
+}

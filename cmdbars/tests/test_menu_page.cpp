@@ -1,8 +1,10 @@
 #include "base/core/pvmessages.h"
+#include "base/tests/temp_folder.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvcustomizeflags.h"
 #include "cmdbars/pvmenupage.h"
+#include "engine/macros/pvmacroset.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +160,55 @@ TEST(MenuPage, DeletingAnItemSelectsItsParent) {
   EXPECT_EQ(world.Selected(), u"&Edit");
   world.page.Select(0);
   EXPECT_FALSE(world.page.CanDelete());
+}
+
+TEST(MenuPage, DescriptionsKeepTheirTailAndAChosenMacroGivesItsImageDescriptionAndKey) {
+  MenuWorld world;
+  TempFolder folder;
+  folder.Write("app.mcr",
+               "<Macros><Macro name=\"Tidy\" key=\"Ctrl+T\" id=\"57600\" lang=\"JScript\">1;</Macro>"
+               "<Macro name=\"Plain\" lang=\"JScript\">2;</Macro></Macros>");
+  PVMacroSet application(u"Application Macros", u"", 1);
+  application.AddFileNamed(folder.Wide("app.mcr"), true);
+  world.page.SetMacroSets([&](bool document) { return document ? nullptr : &application; });
+  EXPECT_EQ(world.page.MacroNames(), (std::vector<std::u16string>{u"", u"Tidy", u"Plain"}));
+
+  // The description's first part is edited; what follows its tab stays.
+  world.page.Select(world.Find(u"&New"));
+  PVCBControl& fresh = *world.page.Tree()[static_cast<std::size_t>(world.page.GetSelection())].control;
+  fresh.SetDescriptionText(PVCBText::Of(u"Makes a document\tnew"));
+  world.page.Select(world.Find(u"&New"));
+  EXPECT_EQ(world.page.GetDescription(), u"Makes a document");
+  world.page.EditDescription(u"Starts afresh");
+  EXPECT_EQ(fresh.GetDescriptionText().Text(), u"Starts afresh\tnew");
+  // Without a description of its own an entry gets none.
+  world.page.Select(world.Find(u"Cu&t"));
+  world.page.EditDescription(u"Cuts");
+  EXPECT_TRUE(world.page.Tree()[static_cast<std::size_t>(world.page.GetSelection())].control->GetDescriptionText().IsUnset());
+
+  world.page.SetBeginGroup(true);
+  EXPECT_TRUE(world.page.GetBeginGroup());
+  EXPECT_TRUE(world.page.Tree()[static_cast<std::size_t>(world.page.GetSelection())].control->GetBeginGroup());
+
+  // A new item of the author's runs the macro chosen for it.
+  world.page.Select(world.Find(u"&Edit"));
+  world.page.OnNewItem();
+  PVCBControl& item = *world.page.Tree()[static_cast<std::size_t>(world.page.GetSelection())].control;
+  // The file keeps it: an author's entry with a command id and a PVUID of its own.
+  EXPECT_FALSE(item.IsBuiltIn());
+  EXPECT_EQ(item.GetId(), 3000);
+  EXPECT_NE(item.GetUid(), 0u);
+  world.page.EditCaption(u"Tidy up");
+  world.page.ChooseMacro(u"Tidy");
+  EXPECT_EQ(item.GetOnAction().Text(), u"Tidy");
+  EXPECT_EQ(item.GetFaceId(), 0x57600);
+  EXPECT_FALSE(item.GetBuiltInFace());
+  EXPECT_EQ(item.GetDescriptionText().Text(), u"Runs Macro: \"Tidy\"");
+  EXPECT_EQ(item.GetCaption().Text(), u"Tidy up\tCtrl+T");
+  EXPECT_EQ(world.page.GetMacro(), u"Tidy");
+  EXPECT_EQ(world.page.GetShortcut(), u"Ctrl+T");
+  world.page.ChooseMacro(u"Plain");
+  EXPECT_EQ(item.GetFaceId(), 1);
+  EXPECT_EQ(item.GetCaption().Text(), u"Tidy up");
+  world.page.SetMacroSets({});
 }

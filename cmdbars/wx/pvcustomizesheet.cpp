@@ -29,7 +29,7 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       manager_(manager),
       setup_(std::move(setup)),
-      commandsPage_(setup_.macros) {
+      commandsPage_(setup_.macroSets) {
   toolbarsPage_.AttachManager(manager_);
   toolbarsPage_.Fill(setup_.bars);
   commandsPage_.AttachManager(manager_);
@@ -39,7 +39,8 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
 
   book_ = new wxNotebook(this, wxID_ANY);
   toolbarsPanel_ = new PVWxToolbarsPanel(book_, toolbarsPage_);
-  commandsPanel_ = new PVWxCommandsPanel(book_, commandsPage_, setup_.commandImage);
+  commandsPanel_ =
+      new PVWxCommandsPanel(book_, commandsPage_, manager_, {setup_.commandImage, setup_.drag, setup_.dropAt});
   book_->AddPage(toolbarsPanel_, "Toolbars");
   book_->AddPage(commandsPanel_, "Commands");
   const PVCmdBars* shown = manager_.GetCmdBarMgr().GetActiveSet();
@@ -47,6 +48,7 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
   if (menuBar && !menuBar->IsLocked()) {
     menuPage_ = std::make_unique<PVMenuPage>(manager_.GetCmdBarMgr(), setup_.fixedCommand);
     menuPage_->AttachManager(manager_);
+    menuPage_->SetMacroSets(setup_.macroSets);
     menuPage_->RebuildTree();
     menuPanel_ = new PVWxMenuPanel(book_, *menuPage_);
     book_->AddPage(menuPanel_, "Menu");

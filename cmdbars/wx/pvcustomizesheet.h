@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/pvbardrag.h"
 #include "cmdbars/pvcommandspage.h"
 #include "cmdbars/pvmenupage.h"
 #include "cmdbars/pvtoolbarspage.h"
@@ -29,9 +30,13 @@ struct PVCustomizeSheetSetup {
   std::function<void(PVCustomToolBar&, int offset)> floatNewBar;
   // The image of a command's button; invalid when it has none.
   std::function<wxBitmap(int command)> commandImage;
+  // The drag the frame's bars share, and where a button let go at a screen
+  // point lands.
+  PVBarDrag* drag = nullptr;
+  std::function<PVBarDrop(const wxPoint& screen)> dropAt;
   // The active document's type, when there is a document.
   std::optional<std::u16string> documentType;
-  PVCommandsPage::MacroNames macros;
+  PVCommandsPage::MacroSets macroSets;
   // The commands whose menu items the Menu page leaves as they are.
   PVMenuPage::FixedCommand fixedCommand;
   int productCode = 0;

@@ -1,19 +1,32 @@
 #include "cmdbars/wx/pvwxcommandspanel.h"
 
 #include "base/core/pvmessages.h"
+#include "cmdbars/pvcmdbarmgr.h"
+#include "cmdbars/pvbuttonimages.h"
 #include "cmdbars/pvcommandspage.h"
+#include "cmdbars/pviconsets.h"
+#include "cmdbars/wx/pvbuttonimagedialog.h"
+#include "cmdbars/pvcustomizeflags.h"
+#include "cmdbars/pvtoolbarmanager.h"
+#include "cmdbars/wx/pvtoolindex.h"
+#include "cmdbars/wx/pvwxcategorybar.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
 constexpr int kCategories = 1012;
 constexpr int kNote = 1027;
 constexpr int kMacroList = 1029;
+constexpr int kMacroToolTip = 1031;
+constexpr int kMacroDescription = 1033;
+constexpr int kChangeImage = 1026;
 
 // The tip of a command: its message text after the line feed, else all of it.
 wxString tipOf(int command) {
@@ -24,19 +37,46 @@ wxString tipOf(int command) {
 
 }  // namespace
 
-PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, std::function<wxBitmap(int)> commandImage)
-    : wxPanel(parent), page_(page), commandImage_(std::move(commandImage)) {
+PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVToolBarManager& manager,
+                                     PVCommandsPanelSetup setup)
+    : wxPanel(parent), page_(page), manager_(manager), setup_(std::move(setup)) {
   categories_ = new wxListBox(this, kCategories, wxDefaultPosition, wxSize(160, 220));
   for (const PVCommandCategory& category : page_.Categories()) categories_->Append(pvToWx(category.name));
   buttons_ = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_OVERFLOW);
+  bar_ = std::make_unique<PVWxCategoryBar>(
+      manager_, *buttons_,
+      [this](int id) {
+        // A macro's button shows the macro's own image.
+        const bool macro = page_.GetShownCategory() >= 0 &&
+                           page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
+        const int image = macro ? page_.GetMacroFields().imageId : id;
+        return setup_.commandImage ? setup_.commandImage(image) : wxBitmap();
+      },
+      [this](int id) {
+        const bool macro = page_.GetShownCategory() >= 0 &&
+                           page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
+        return macro ? pvToWx(page_.GetMacroFields().toolTip) : tipOf(id);
+      });
   macros_ = new wxListBox(this, kMacroList);
+  toolTip_ = new wxTextCtrl(this, kMacroToolTip);
+  description_ = new wxTextCtrl(this, kMacroDescription);
+  auto* changeImage = new wxButton(this, kChangeImage, "Change &Image...");
   note_ = new wxStaticText(this, kNote, wxEmptyString);
 
+  auto* fields = new wxFlexGridSizer(2, 4, 6);
+  fields->AddGrowableCol(1);
+  fields->Add(new wxStaticText(this, wxID_ANY, "&Tip:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(toolTip_, 1, wxEXPAND);
+  fields->Add(new wxStaticText(this, wxID_ANY, "&Description:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(description_, 1, wxEXPAND);
+  fields->AddSpacer(0);
+  fields->Add(changeImage, 0);
   auto* shown = new wxBoxSizer(wxVERTICAL);
   shown->Add(new wxStaticText(this, wxID_ANY, "Buttons:"), 0, wxBOTTOM, 4);
   shown->Add(buttons_, 0, wxEXPAND | wxBOTTOM, 4);
   shown->Add(macros_, 1, wxEXPAND | wxBOTTOM, 4);
+  shown->Add(fields, 0, wxEXPAND | wxBOTTOM, 4);
   shown->Add(note_, 0, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
   sizer->Add(categories_, 0, wxEXPAND | wxALL, 8);
@@ -47,31 +87,93 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, std
     page_.ShowCategory(event.GetInt());
     ShowState();
   });
+  macros_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+    page_.SelectMacro(event.GetInt());
+    ShowMacroFields();
+  });
+  toolTip_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    if (!showing_) page_.SetMacroToolTip(pvFromWx(toolTip_->GetValue()));
+  });
+  description_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    if (!showing_) page_.SetMacroDescription(pvFromWx(description_->GetValue()));
+  });
+  changeImage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    PVButtonImageDialog dialog(this, pvButtonImageCategories(pvIconSets()), setup_.commandImage);
+    const int chosen = dialog.Choose();
+    if (chosen == PVButtonImageDialog::kCancelled) return;
+    page_.SetMacroImage(chosen);
+    ShowState();
+  });
+  buttons_->Bind(wxEVT_LEFT_DOWN, &PVWxCommandsPanel::OnPress, this);
+  buttons_->Bind(wxEVT_LEFT_UP, &PVWxCommandsPanel::OnRelease, this);
+  buttons_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    if (setup_.drag && setup_.drag->GetSourceBar() == bar_.get()) setup_.drag->Cancel();
+  });
+}
+
+PVWxCommandsPanel::~PVWxCommandsPanel() {
+  if (setup_.drag && setup_.drag->GetSourceBar() == bar_.get()) setup_.drag->Cancel();
 }
 
 void PVWxCommandsPanel::ShowState() {
   const int index = page_.GetShownCategory();
   if (index >= 0) categories_->SetSelection(index);
-  buttons_->ClearTools();
   macros_->Clear();
   const PVCommandCategory* category =
       index >= 0 ? &page_.Categories()[static_cast<std::size_t>(index)] : nullptr;
   const bool macroCategory = category && category->macros;
-  if (category && !macroCategory)
-    for (int id : category->ids) {
-      if (id == 0) {
-        buttons_->AddSeparator();
-        continue;
-      }
-      wxBitmap image = commandImage_ ? commandImage_(id) : wxBitmap();
-      if (!image.IsOk()) image = wxBitmap(16, 16);
-      buttons_->AddTool(id, wxEmptyString, image, tipOf(id));
-    }
+  bar_->SetCustomizeMode(manager_.IsCustomizing());
+  if (macroCategory && page_.IsBarShown())
+    bar_->SetButtons({page_.MacroButtonId(manager_.GetCmdBarMgr())});
+  else
+    bar_->SetButtons(category && !macroCategory ? category->ids : std::vector<int>{});
   for (const std::u16string& name : page_.GetMacros()) macros_->Append(pvToWx(name));
-  buttons_->Realize();
-  buttons_->Show(category && !macroCategory);
+  buttons_->Show(category && page_.IsBarShown());
   macros_->Show(macroCategory && page_.IsBarShown());
+  toolTip_->GetContainingSizer()->ShowItems(macroCategory && page_.IsBarShown());
   note_->SetLabel(pvToWx(page_.GetEmptyNote()));
   note_->Show(!page_.GetEmptyNote().empty());
+  ShowMacroFields();
   Layout();
+}
+
+void PVWxCommandsPanel::ShowMacroFields() {
+  showing_ = true;
+  if (page_.GetSelectedMacro() >= 0) macros_->SetSelection(page_.GetSelectedMacro());
+  toolTip_->ChangeValue(pvToWx(page_.GetMacroFields().toolTip));
+  description_->ChangeValue(pvToWx(page_.GetMacroFields().description));
+  showing_ = false;
+}
+
+void PVWxCommandsPanel::OnPress(wxMouseEvent& event) {
+  const int index = pvToolIndexAt(*buttons_, event.GetPosition(), false);
+  bar_->SetCustomizeMode(manager_.IsCustomizing());
+  if (!setup_.drag || index < 0 || !setup_.drag->Press(*bar_, index, false)) {
+    event.Skip();
+    return;
+  }
+  buttons_->CaptureMouse();
+}
+
+void PVWxCommandsPanel::OnRelease(wxMouseEvent& event) {
+  if (!setup_.drag || setup_.drag->GetSourceBar() != bar_.get()) {
+    event.Skip();
+    return;
+  }
+  if (buttons_->HasCapture()) buttons_->ReleaseMouse();
+  const PVBarDrop drop = setup_.dropAt ? setup_.dropAt(buttons_->ClientToScreen(event.GetPosition())) : PVBarDrop();
+  const int shown = page_.GetShownCategory();
+  const bool macroCategory = shown >= 0 && page_.Categories()[static_cast<std::size_t>(shown)].macros;
+  CallAfter([this, drop, macroCategory] {
+    gButtonInserted = false;
+    setup_.drag->Drop(drop);
+    AfterDrop(macroCategory);
+  });
+}
+
+void PVWxCommandsPanel::AfterDrop(bool macroCategory) {
+  if (!macroCategory || !gButtonInserted) return;
+  PVCmdBarMgr& bars = manager_.GetCmdBarMgr();
+  page_.BindDroppedMacroButton(bars, bars.GetCustomizeControl());
+  ShowState();
 }

@@ -1,29 +1,60 @@
 #pragma once
 
+#include "cmdbars/pvbardrag.h"
+
 #include <functional>
+#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
 class PVCommandsPage;
+class PVToolBarManager;
+class PVWxCategoryBar;
 class wxAuiToolBar;
 class wxListBox;
+class wxMouseEvent;
 class wxStaticText;
+class wxTextCtrl;
+
+// What the Commands page's window needs of the frame: the image of a
+// command's button, the drag the frame's bars share and where a button let
+// go at a screen point lands.
+struct PVCommandsPanelSetup {
+  std::function<wxBitmap(int command)> commandImage;
+  PVBarDrag* drag = nullptr;
+  std::function<PVBarDrop(const wxPoint& screen)> dropAt;
+};
 
 // The window of the Commands page: the categories, the shown category's
-// buttons, or its macros, or the note that its macro set is empty.
+// buttons to drag onto the bars (a macro category's one button runs the
+// selected macro), its macros with their tip and description, or the note
+// that its macro set is empty.
 class PVWxCommandsPanel : public wxPanel {
 public:
-  PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, std::function<wxBitmap(int)> commandImage);
+  PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVToolBarManager& manager, PVCommandsPanelSetup setup);
+  ~PVWxCommandsPanel() override;
 
   // The controls show the page's shown category anew.
   void ShowState();
+  PVWxCategoryBar& GetCategoryBar() const { return *bar_; }
 
 private:
+  void OnPress(wxMouseEvent& event);
+  void OnRelease(wxMouseEvent& event);
+  // After a drop: a macro button takes its macro, the category a fresh id.
+  void AfterDrop(bool macroCategory);
+  void ShowMacroFields();
+
   PVCommandsPage& page_;
-  std::function<wxBitmap(int)> commandImage_;
+  PVToolBarManager& manager_;
+  PVCommandsPanelSetup setup_;
   wxListBox* categories_;
   wxAuiToolBar* buttons_;
+  std::unique_ptr<PVWxCategoryBar> bar_;
   wxListBox* macros_;
+  wxTextCtrl* toolTip_;
+  wxTextCtrl* description_;
   wxStaticText* note_;
+  bool showing_ = false;  // the fields are being filled
 };

@@ -6,6 +6,8 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kTree = 1040;
 constexpr int kCaption = 1041;
+constexpr int kDescription = 1042;
+constexpr int kMacro = 1043;
+constexpr int kBeginGroup = 1044;
 constexpr int kNew = 1045;
 constexpr int kNewItem = 1046;
 constexpr int kDelete = 1047;
@@ -42,6 +47,10 @@ PVWxMenuPanel::PVWxMenuPanel(wxWindow* parent, PVMenuPage& page) : wxPanel(paren
                          wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT | wxTR_SINGLE);
   caption_ = new wxTextCtrl(this, kCaption);
   shortcut_ = new wxTextCtrl(this, kShortcut, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+  description_ = new wxTextCtrl(this, kDescription);
+  macro_ = new wxChoice(this, kMacro);
+  for (const std::u16string& name : page_.MacroNames()) macro_->Append(pvToWx(name));
+  beginGroup_ = new wxCheckBox(this, kBeginGroup, "&Begin a group");
   newEntry_ = new wxButton(this, kNew, menuLabel(kNewMenuLabel));
   newItem_ = new wxButton(this, kNewItem, "New &Item");
   delete_ = new wxButton(this, kDelete, "&Delete");
@@ -60,6 +69,12 @@ PVWxMenuPanel::PVWxMenuPanel(wxWindow* parent, PVMenuPage& page) : wxPanel(paren
   fields->Add(caption_, 1, wxEXPAND);
   fields->Add(new wxStaticText(this, wxID_ANY, "Shortcut:"), 0, wxALIGN_CENTER_VERTICAL);
   fields->Add(shortcut_, 1, wxEXPAND);
+  fields->Add(new wxStaticText(this, wxID_ANY, "&Description:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(description_, 1, wxEXPAND);
+  fields->Add(new wxStaticText(this, wxID_ANY, "&Macro:"), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(macro_, 1, wxEXPAND);
+  fields->AddSpacer(0);
+  fields->Add(beginGroup_, 0);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(top, 1, wxEXPAND | wxALL, 8);
   sizer->Add(fields, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -77,6 +92,19 @@ PVWxMenuPanel::PVWxMenuPanel(wxWindow* parent, PVMenuPage& page) : wxPanel(paren
     page_.EditCaption(pvFromWx(caption_->GetValue()));
     const wxTreeItemId item = tree_->GetSelection();
     if (item.IsOk()) tree_->SetItemText(item, caption_->GetValue());
+  });
+  description_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    if (!showing_) page_.EditDescription(pvFromWx(description_->GetValue()));
+  });
+  macro_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    if (showing_ || macro_->GetSelection() <= 0) return;
+    page_.ChooseMacro(pvFromWx(macro_->GetStringSelection()));
+    ShowState();
+  });
+  beginGroup_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+    if (showing_) return;
+    page_.SetBeginGroup(beginGroup_->GetValue());
+    ShowState();
   });
   newEntry_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run([](PVMenuPage& page) { page.OnNew(); }); });
   newItem_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run([](PVMenuPage& page) { page.OnNewItem(); }); });
@@ -116,6 +144,13 @@ void PVWxMenuPanel::ShowState() {
   caption_->Enable(page_.IsEditable());
   shortcut_->ChangeValue(pvToWx(page_.GetShortcut()));
   shortcut_->Enable(false);
+  description_->ChangeValue(pvToWx(page_.GetDescription()));
+  description_->Enable(page_.IsEditable());
+  const int macro = macro_->FindString(pvToWx(page_.GetMacro()), true);
+  macro_->SetSelection(macro == wxNOT_FOUND ? 0 : macro);
+  macro_->Enable(page_.IsEditable());
+  beginGroup_->SetValue(page_.GetBeginGroup());
+  beginGroup_->Enable(page_.IsEditable());
   newEntry_->SetLabel(menuLabel(isRoot ? kNewMenuLabel : kNewSubMenuLabel));
   newEntry_->Enable(entry && !isItem);
   newItem_->Enable(entry && !isRoot && !isItem);

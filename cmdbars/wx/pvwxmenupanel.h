@@ -4,11 +4,13 @@
 
 class PVMenuPage;
 class wxButton;
+class wxCheckBox;
+class wxChoice;
 class wxTextCtrl;
 class wxTreeCtrl;
 
 // The window of the Menu page: the tree of menus, the selected entry's
-// caption and shortcut, and the buttons that make, delete and move entries.
+// caption, shortcut, description, macro and group mark, and the buttons that make, delete and move entries.
 class PVWxMenuPanel : public wxPanel {
 public:
   PVWxMenuPanel(wxWindow* parent, PVMenuPage& page);
@@ -23,6 +25,9 @@ private:
   wxTreeCtrl* tree_;
   wxTextCtrl* caption_;
   wxTextCtrl* shortcut_;
+  wxTextCtrl* description_;
+  wxChoice* macro_;
+  wxCheckBox* beginGroup_;
   wxButton* newEntry_;
   wxButton* newItem_;
   wxButton* delete_;

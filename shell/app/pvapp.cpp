@@ -1,6 +1,7 @@
 #include "shell/app/pvapp.h"
 
 #include "engine/editor/pvsourcemodefactory.h"
+#include "shell/bars/pvshortcutcheck.h"
 #include "sourceview/controller/pvsourceviews.h"
 
 
@@ -88,6 +89,13 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
       cmdBars_(std::make_unique<PVCmdBarMgr>()) {
   gApp = this;
   cmdBars_->SetEngineHost(this);
+}
+
+int PVApp::CheckShortcutConflict(bool alt, bool ctrl, bool shift, std::u16string_view keyName) const {
+  PVShortcutTables tables;
+  tables.commandTable = &mainAccelerators_;
+  tables.secondTable = &shortcutSecondTable_;
+  return pvCheckShortcutConflict(alt, ctrl, shift, keyName, tables);
 }
 
 PVApp::~PVApp() {

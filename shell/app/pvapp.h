@@ -214,6 +214,9 @@ public:
   // The files the command line asked to open.
   const std::vector<std::u16string>& GetRequestedFiles() const { return requestedFiles_; }
   const PVAccelTable& GetMainAccelerators() const { return mainAccelerators_; }
+  // Whether the built-in shortcuts hold the key combination (the code of
+  // pvCheckShortcutConflict: 0 and 3 free, 1, 2, 4 and 5 taken).
+  int CheckShortcutConflict(bool alt, bool ctrl, bool shift, std::u16string_view keyName) const;
   bool IsPrompting() const { return prompting_; }
   // The folders written back at exit.
   std::u16string lastDocumentFolder;

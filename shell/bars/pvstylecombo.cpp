@@ -14,6 +14,8 @@ constexpr int kTagsOnView = 2, kNormalView = 3, kStructureView = 6;
 
 }  // namespace
 
+std::optional<PVStyleList> gStyleListCache;
+
 PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType, const PVNameList* offered) {
   PVStyleComboState state;
   if (!editor || (viewType != kTagsOnView && viewType != kNormalView && viewType != kStructureView)) return state;
@@ -24,7 +26,12 @@ PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType, const PVN
     for (int i = 0; i < offered->GetCount(); ++i) names.push_back(offered->GetItem(i).name);
     current = offered->GetText();
   } else {
-    names = editor->GetStyleElementNames(&current);
+    if (!gStyleListCache) {
+      gStyleListCache.emplace();
+      gStyleListCache->names = editor->GetStyleElementNames(&gStyleListCache->current);
+    }
+    names = gStyleListCache->names;
+    current = gStyleListCache->current;
   }
   std::set<std::u16string> seen;
   for (std::u16string& name : names)
@@ -46,7 +53,7 @@ PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents, const
 }
 
 bool PVStyleComboChoice::Accept(const std::u16string& chosen) {
-  if (chosen.empty() || chosen == remembered_) return false;
+  if (chosen.empty() || chosen == kNoStyleEntry || chosen == remembered_) return false;
   remembered_ = chosen;
   return true;
 }

@@ -23,6 +23,7 @@ TEST(StyleCombo, AChoiceAppliesOnlyANameOtherThanTheOneShownWhenOpened) {
   choice.OnDropDown(u"Paragraph");
   EXPECT_FALSE(choice.Accept(u"Paragraph"));  // opened and closed without a change
   EXPECT_FALSE(choice.Accept(u""));
+  EXPECT_FALSE(choice.Accept(std::u16string(kNoStyleEntry)));
   EXPECT_TRUE(choice.Accept(u"Heading 1"));
   EXPECT_FALSE(choice.Accept(u"Heading 1"));  // applied once
   choice.OnDropDown(u"Heading 1");
@@ -46,7 +47,9 @@ protected:
     PVNode* text = edtest::find(*editor_.GetDocument(), u"p");
     ASSERT_NE(text, nullptr);
     editor_.SetSelection(PVCaretPos(PVSpan(text, 0, 0), &editor_, false));
+    gStyleListCache.reset();
   }
+  void TearDown() override { gStyleListCache.reset(); }
   TempFolder folder_;
   PVDocEditor editor_;
 };
@@ -64,6 +67,26 @@ TEST_F(StyleComboTest, TheEventArgumentsListIsShownWhenItExistsEachNameOnce) {
   const PVStyleComboState state = pvStyleComboState(&editor_, kViewNormal, &offered);
   EXPECT_EQ(state.names, (std::vector<std::u16string>{u"p", u"Note", u"h"}));
   EXPECT_EQ(state.current, u"Note");
+}
+
+TEST_F(StyleComboTest, TheCombosOfOneRefreshShareOneAnswerOfTheEditor) {
+  const PVStyleComboState first = pvStyleComboState(&editor_, kViewNormal);
+  ASSERT_TRUE(gStyleListCache.has_value());
+  EXPECT_EQ(gStyleListCache->names, first.names);
+
+  // What the cache holds is what the next combo of the refresh shows.
+  gStyleListCache->names = {u"h", u"h"};
+  gStyleListCache->current = u"h";
+  const PVStyleComboState second = pvStyleComboState(&editor_, kViewStructure);
+  EXPECT_EQ(second.names, std::vector<std::u16string>{u"h"});
+  EXPECT_EQ(second.current, u"h");
+
+  // The event arguments' list goes before the cache; after the refresh the editor is asked again.
+  PVNameList offered;
+  offered.Insert(-1, u"Note", false);
+  EXPECT_EQ(pvStyleComboState(&editor_, kViewNormal, &offered).names, std::vector<std::u16string>{u"Note"});
+  gStyleListCache.reset();
+  EXPECT_EQ(pvStyleComboState(&editor_, kViewNormal), first);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp
       app_(app) {
   SetFont(pvToolbarComboFont());
   Disable();
-  Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
+  Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { OnDropDown(); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
-  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { pvReturnFocusToView(*this); });
+  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { OnCloseUp(); });
   Register();
 }
 
@@ -25,6 +25,24 @@ void PVWxStyleCombo::Refresh() {
   if (!IsShownOnScreen()) return;
   const PVEventArgs* args = app_.GetEventArgs();
   ShowState(pvActiveStyleComboState(app_.GetDocuments(), args ? args->FindNameList() : nullptr));
+}
+
+void PVWxStyleCombo::AfterRefresh() { gStyleListCache.reset(); }
+
+void PVWxStyleCombo::OnDropDown() {
+  choice_.OnDropDown(pvFromWx(GetValue()));
+  for (int at; (at = FindString(pvToWx(kNoStyleEntry), true)) != wxNOT_FOUND;) Delete(static_cast<unsigned>(at));
+}
+
+void PVWxStyleCombo::OnCloseUp() {
+  Append(pvToWx(kNoStyleEntry));
+  SelectCurrent();
+  pvReturnFocusToView(*this);
+}
+
+void PVWxStyleCombo::SelectCurrent() {
+  const int index = state_.current.empty() ? wxNOT_FOUND : FindString(pvToWx(state_.current), true);
+  if (index != GetSelection()) SetSelection(index);
 }
 
 void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {
@@ -35,8 +53,7 @@ void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {
   }
   state_ = state;
   Enable(state.enabled);
-  const int index = state.current.empty() ? wxNOT_FOUND : FindString(pvToWx(state.current), true);
-  SetSelection(index);
+  SelectCurrent();
   choice_.OnDropDown(state.current);
 }
 

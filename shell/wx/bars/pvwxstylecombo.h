@@ -20,8 +20,15 @@ public:
   void ShowState(const PVStyleComboState& state);
   // Only a combo that shows follows the document.
   void Refresh() override;
+  // The refresh of every combo is over: the style list is asked anew next time.
+  void AfterRefresh() override;
 
 private:
+  // Opening the list remembers the shown style and takes "(None)" out;
+  // closing it puts "(None)" back and shows the current style again.
+  void OnDropDown();
+  void OnCloseUp();
+  void SelectCurrent();
   void OnChosen();
 
   PVApp& app_;

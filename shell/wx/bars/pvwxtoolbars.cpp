@@ -4,6 +4,7 @@
 #include "base/streams/pvfilesys.h"
 #include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvtbrfile.h"
+#include "engine/macros/pvenginemacros.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
@@ -25,7 +26,9 @@
 #include "shell/wx/frame/pvmainframe.h"
 #include "cmdbars/wx/accessible/pvatkbars.h"
 #include "cmdbars/wx/accessible/pvwxaccessibletoolbar.h"
+#include "cmdbars/wx/pvcontrolpress.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
+#include "cmdbars/wx/pvtoolindex.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
@@ -38,6 +41,7 @@
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <map>
@@ -421,15 +425,29 @@ PVCmdBars& PVWxToolbars::GetCommandBars() const {
   return shown ? *shown : manager_.GetApplicationSet();
 }
 
-wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+wxAuiToolBar* PVWxToolbars::NewToolbarWindow() {
   auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-  toolbar->SetName(pvToWx(bar.GetName()));
-  FillToolbar(*toolbar, bar);
+  toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag() & ~wxWANTS_CHARS);
   toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
     ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
   });
+  // A bar is never the window the author types into: a click on it leaves
+  // the focus with the document's view.
+  toolbar->Bind(wxEVT_SET_FOCUS, [this, toolbar](wxFocusEvent& event) {
+    event.Skip();
+    frame_.CallAfter([bar = wxWeakRef<wxAuiToolBar>(toolbar)] {
+      if (bar) pvReturnFocusToView(*bar);
+    });
+  });
   BindButtonDrag(*toolbar);
+  return toolbar;
+}
+
+wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+  wxAuiToolBar* toolbar = NewToolbarWindow();
+  toolbar->SetName(pvToWx(bar.GetName()));
+  FillToolbar(*toolbar, bar);
   return toolbar;
 }
 
@@ -469,9 +487,13 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
   }
   for (const auto& [id, control] : controls) control->Destroy();
   toolbar.Realize();
-  // The pane takes the new row of tools' size at the next layout.
+  // The pane takes the new row of tools' size at the next layout; an empty
+  // bar keeps room for the first button the author drops on it.
+  wxSize size = toolbar.GetBestSize();
+  if (toolbar.GetToolCount() == 0) size.IncTo(wxSize(48, 26));
+  toolbar.SetMinSize(size);
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
-  if (pane.IsOk()) pane.BestSize(toolbar.GetBestSize());
+  if (pane.IsOk()) pane.BestSize(size);
 }
 
 std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
@@ -529,6 +551,7 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int width = pvtoolbars::ControlWidth(id);
   if (id == pvtoolbars::kSizeBox) {
     auto* box = new PVWxEditBoxButton(&toolbar, windowId);
+    BindControlDrag(toolbar, *box);
     toolbar.AddControl(box);
     return;
   }
@@ -538,6 +561,7 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
   const std::u16string tip = ToolTipOf(id);
   if (!tip.empty()) combo->SetToolTip(pvToWx(tip));
+  BindControlDrag(toolbar, *combo);
   toolbar.AddControl(combo);
 }
 
@@ -756,8 +780,14 @@ void PVWxToolbars::OpenCustomizeSheet() {
       if (manager_.FindBarByWindow(window.get())) setup.bars.push_back(window.get());
     setup.floatNewBar = [this](PVCustomToolBar& bar, int offset) { FloatNewBar(bar, offset); };
     setup.commandImage = [this](int command) { return MenuImage(command); };
+    setup.drag = drag_.get();
+    setup.dropAt = [this](const wxPoint& screen) { return DropAt(screen); };
     if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
       setup.documentType = manager_.SetKeyOf(*shown);
+    setup.macroSets = [](bool document) -> PVMacroSet* {
+      PVEngineMacros* macros = pvEngineMacros();
+      return !macros ? nullptr : document ? macros->GetDocMacroSet(nullptr) : macros->GetAppMacroSet();
+    };
     setup.fixedCommand = [](int id) { return pvIsFixedCommand(id, {}); };
     setup.productCode = app_.GetProductCode();
     PVCustomizeSheet sheet(&frame_, *toolBarManager_, std::move(setup));
@@ -807,12 +837,7 @@ void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
 }
 
 PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
-  auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
-    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
-  });
-  BindButtonDrag(*toolbar);
+  wxAuiToolBar* toolbar = NewToolbarWindow();
   wxAuiPaneInfo info;
   info.Name(wxString::Format("userbar%d", ++userBars_)).ToolbarPane().Top().Row(TopRowWidths().size());
   frame_.GetDockManager().AddPane(toolbar, info);
@@ -840,32 +865,28 @@ PVWxBarWindow* PVWxToolbars::WindowOf(const wxAuiToolBar* toolbar) const {
   return nullptr;
 }
 
-namespace {
-
-// The tool under a point of the toolbar and where a button let go there
-// goes: before the tool, or after it from its middle on.
-int toolIndexAt(wxAuiToolBar& toolbar, const wxPoint& point, bool forDrop) {
-  const bool vertical = toolbar.HasFlag(wxAUI_TB_VERTICAL);
-  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
-    const wxRect rect = toolbar.GetToolRect(toolbar.FindToolByIndex(static_cast<int>(i))->GetId());
-    if (!forDrop && rect.Contains(point)) return static_cast<int>(i);
-    const int middle = vertical ? rect.GetTop() + rect.GetHeight() / 2 : rect.GetLeft() + rect.GetWidth() / 2;
-    if (forDrop && (vertical ? point.y : point.x) < middle) return static_cast<int>(i);
-  }
-  return forDrop ? static_cast<int>(toolbar.GetToolCount()) : -1;
-}
-
-}  // namespace
-
 void PVWxToolbars::BindButtonDrag(wxAuiToolBar& toolbar) {
   toolbar.Bind(wxEVT_LEFT_DOWN, [this, &toolbar](wxMouseEvent& event) { OnButtonPress(toolbar, event); });
   toolbar.Bind(wxEVT_LEFT_UP, [this, &toolbar](wxMouseEvent& event) { OnButtonRelease(toolbar, event); });
   toolbar.Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { drag_->Cancel(); });
 }
 
+void PVWxToolbars::BindControlDrag(wxAuiToolBar& toolbar, wxWindow& control) {
+  // A press on the control in customize mode (or with Alt held) drags the
+  // tool it sits in, as a press on the bar would; else the control has it.
+  pvInterceptControlPress(control, [this, &toolbar](const wxPoint& screen) {
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetPosition(toolbar.ScreenToClient(screen));
+    press.SetAltDown(wxGetKeyState(WXK_ALT));
+    press.Skip(false);
+    OnButtonPress(toolbar, press);
+    return !press.GetSkipped();
+  });
+}
+
 void PVWxToolbars::OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event) {
   PVWxBarWindow* window = WindowOf(&toolbar);
-  const int index = window ? toolIndexAt(toolbar, event.GetPosition(), false) : -1;
+  const int index = window ? pvToolIndexAt(toolbar, event.GetPosition(), false) : -1;
   if (index < 0 || !drag_->Press(*window, index, event.AltDown())) {
     event.Skip();
     return;
@@ -886,11 +907,14 @@ void PVWxToolbars::OnButtonRelease(wxAuiToolBar& toolbar, wxMouseEvent& event) {
 }
 
 PVBarDrop PVWxToolbars::DropAt(const wxPoint& screen) const {
-  for (const auto& window : barWindows_) {
-    wxAuiToolBar& toolbar = window->GetToolbar();
-    if (!toolbar.IsShownOnScreen() || !toolbar.GetScreenRect().Contains(screen)) continue;
-    return {PVBarDrop::kOnBar, window.get(), toolIndexAt(toolbar, toolbar.ScreenToClient(screen), true)};
-  }
+  // Floating bars lie above the docked ones: they are asked first.
+  for (const bool floating : {true, false})
+    for (const auto& window : barWindows_) {
+      wxAuiToolBar& toolbar = window->GetToolbar();
+      if (frame_.GetDockManager().GetPane(&toolbar).IsFloating() != floating) continue;
+      if (!toolbar.IsShownOnScreen() || !toolbar.GetScreenRect().Contains(screen)) continue;
+      return {PVBarDrop::kOnBar, window.get(), pvToolIndexAt(toolbar, toolbar.ScreenToClient(screen), true)};
+    }
   // The frame's client area outside the documents' window is where bars dock.
   const wxWindow* documents = frame_.GetClientWindow();
   const wxRect client(frame_.ClientToScreen(wxPoint(0, 0)), frame_.GetClientSize());

@@ -97,11 +97,16 @@ private:
   // The program's own bars its command-bar file brings, docked hidden in
   // their rows.
   void CreateShippedBars();
+  // A toolbar window that takes no focus, with the bars' context menu and
+  // the button drag.
+  wxAuiToolBar* NewToolbarWindow();
   wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
   void BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId);
   // A press on a tool in customize mode or with Alt held drags the button;
   // the release drops it where the pointer is.
   void BindButtonDrag(wxAuiToolBar& toolbar);
+  // The same for a combo box or edit field hosted on the bar.
+  void BindControlDrag(wxAuiToolBar& toolbar, wxWindow& control);
   void OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event);
   void OnButtonRelease(wxAuiToolBar& toolbar, wxMouseEvent& event);
   PVBarDrop DropAt(const wxPoint& screen) const;

@@ -14,7 +14,7 @@
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxmodaldialogs.h"
 #include "shell/wx/frame/pvwxsiteapplication.h"
-#include "shell/wx/dialogs/pvwxmacrodialogs.h"
+#include "cmdbars/wx/pvwxmacrosdialog.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
 
 #include <csignal>
@@ -43,7 +43,9 @@ bool PVWxApp::OnInit() {
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
   pvInstallWxShellDialogs();
-  pvInstallWxMacroDialogs();
+  pvInstallWxMacroDialogs([this](bool alt, bool ctrl, bool shift, std::u16string_view key) {
+    return app_ ? app_->CheckShortcutConflict(alt, ctrl, shift, key) : 0;
+  });
   pvInstallWxBrowserList();
   // Paste reads the desktop's clipboard.
   static PVWxClipboard clipboard;

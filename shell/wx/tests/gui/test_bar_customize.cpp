@@ -5,6 +5,12 @@
 
 #include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcommandspage.h"
+#include "cmdbars/pvtoolbars.h"
+#include "cmdbars/pvtoolbarspage.h"
+#include "cmdbars/wx/pvcustomizesheet.h"
+#include "cmdbars/wx/pvnewtoolbardialog.h"
+#include "cmdbars/wx/pvwxcategorybar.h"
 #include "cmdbars/pvcustomtoolbar.h"
 #include "cmdbars/pvtoolbarmanager.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -16,11 +22,14 @@
 #include <vector>
 
 #include <wx/aui/auibar.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
 
 constexpr int kBold = 20403;
+constexpr int kStyleCombo = 20417;
 constexpr int kStandardBar = 7100;
 constexpr int kFormattingBar = 7101;
 
@@ -177,6 +186,92 @@ TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
   ExpectWindowShowsModel(frame, *formatting, *formattingBar);
   ExpectWindowShowsModel(frame, *standard, *standardBar);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_alt_drag").empty());
+}
+
+TEST_F(BarCustomizeTest, InCustomizeModeTheStyleComboIsDraggedByItsFieldLikeAButton) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(kStandardBar));
+  PVCmdBar* formattingBar = toolbars.GetCommandBars().FindBar(nameOf(kFormattingBar));
+  PVCmdBar* standardBar = toolbars.GetCommandBars().FindBar(nameOf(kStandardBar));
+  ASSERT_TRUE(formatting && standard && formattingBar && standardBar);
+  const int combo = frame.ToWindowId(kStyleCombo);
+  wxAuiToolBarItem* tool = formatting->FindTool(combo);
+  ASSERT_TRUE(tool && tool->GetWindow());
+  // Without a document the combo is off, and the toolkit gives an inactive
+  // control no presses: as with a document open, it takes them.
+  tool->GetWindow()->Enable();
+  toolbars.GetToolBarManager().OnEnterCustomize();
+  Settle(frame);
+
+  // The press lands on the combo's own field, left of its list's arrow.
+  const wxRect field = tool->GetWindow()->GetScreenRect();
+  Drag(wxPoint(field.GetLeft() + 12, field.GetTop() + field.GetHeight() / 2), EndOfToolbar(*standard));
+  ASSERT_TRUE(WaitForTool(*standard, combo, true));
+  Settle(frame);
+  EXPECT_EQ(formatting->FindTool(combo), nullptr);
+  ASSERT_NE(standard->FindTool(combo)->GetWindow(), nullptr);  // a combo again, not a plain button
+  ExpectWindowShowsModel(frame, *formatting, *formattingBar);
+  ExpectWindowShowsModel(frame, *standard, *standardBar);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_style_combo").empty());
+  toolbars.GetToolBarManager().OnLeaveCustomize();
+}
+
+// The Customize sheet's Commands page offers the Standard category's
+// buttons: Save dragged from it lands on the author's new bar "Mine" and
+// stays in the category; the bar is written to the user's copy at close.
+TEST_F(BarCustomizeTest, SaveDraggedFromTheCommandsPageLandsOnANewBarOfTheAuthors) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  constexpr int kSave = 57603;
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  bool seen = false, landed = false, kept = false;
+  frame.CallAfter([&] {
+    PVCustomizeSheet* sheet = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<PVCustomizeSheet*>(window)) sheet = found;
+    if (!sheet) return;
+    seen = true;
+    frame.CallAfter([&] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<PVNewToolbarDialog*>(window)) {
+          for (wxWindow* child : dialog->GetChildren())
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(child)) edit->SetValue("Mine");
+          dialog->EndModal(wxID_OK);
+        }
+    });
+    sheet->GetToolbarsPage().OnNew();
+    sheet->GetBook().SetSelection(1);
+    sheet->GetCommandsPage().ShowCategory(0);
+    sheet->Move(frame.GetScreenRect().GetRight() - sheet->GetSize().GetWidth() - 10,
+                frame.GetScreenRect().GetBottom() - sheet->GetSize().GetHeight() - 10);
+    Settle(*sheet);
+    wxAuiToolBar* mine = toolbars.FindToolbar(u"Mine");
+    wxAuiToolBar* category = nullptr;
+    for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
+      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) category = bar;
+    if (!mine || !category || !category->FindTool(kSave)) return;
+    Settle(frame);
+    const wxRect target = mine->GetScreenRect();
+    Drag(CentreOfTool(*category, kSave), wxPoint(target.GetLeft() + target.GetWidth() / 2, target.GetTop() + target.GetHeight() / 2));
+    landed = WaitForTool(*mine, frame.ToWindowId(kSave), true);
+    kept = category->FindTool(kSave) != nullptr;
+    Settle(frame);
+    EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "customize_commands_drag_frame").empty());
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_commands_drag_sheet").empty());
+    sheet->EndModal(wxID_OK);
+  });
+  wxCommandEvent customize(wxEVT_MENU, frame.ToWindowId(pvtoolbars::kCustomizeCommand));
+  frame.GetEventHandler()->ProcessEvent(customize);
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(landed);
+  EXPECT_TRUE(kept);
+  const PVCmdBar* mineBar = toolbars.GetCommandBars().FindBar(u"Mine");
+  ASSERT_NE(mineBar, nullptr);
+  ASSERT_EQ(mineBar->Controls().Count(), 1);
+  EXPECT_EQ(mineBar->Controls().Item(1)->GetId(), kSave);
 }
 
 }  // namespace
