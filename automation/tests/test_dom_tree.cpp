@@ -215,6 +215,42 @@ TEST_F(DomTreeTest, TreeOperationsInsideAFreeStandingTreeAreDirect) {
 
 namespace {
 
+TEST_F(DomTreeTest, AFragmentGathersNodesAndInsertingItInsertsItsContentAsOneStep) {
+  Answer fragment = call(Document(), u"createDocumentFragment");
+  ASSERT_EQ(fragment.hr, S_OK) << pvToUtf8(fragment.error);
+  EXPECT_EQ(call(fragment.get(), u"nodeType").value.lVal, 11);
+  EXPECT_EQ(pvBstrView(call(fragment.get(), u"nodeName").value.bstrVal), u"#document-fragment");
+  EXPECT_FALSE(call(fragment.get(), u"parentNode").get());
+  EXPECT_EQ(call(fragment.get(), u"hasChildNodes").value.boolVal, VARIANT_FALSE);
+
+  domtest::TextArgs str;
+  Answer first = call(Document(), u"createElement", {str(u"p")});
+  Answer second = call(Document(), u"createElement", {str(u"q")});
+  ASSERT_EQ(Call(fragment.get(), u"appendChild", {first.get()}).hr, S_OK);
+  ASSERT_EQ(Call(fragment.get(), u"appendChild", {second.get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(first.get(), u"parentNode").get(), fragment.get()));
+  EXPECT_TRUE(same(call(fragment.get(), u"lastChild").get(), second.get()));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+
+  Answer inserted = Call(Element().get(), u"insertBefore", {fragment.get(), Child(2).get()});
+  ASSERT_EQ(inserted.hr, S_OK) << pvToUtf8(inserted.error);
+  EXPECT_EQ(Now(), "<d><p>abc<b>x</b>def</p><p>two</p><p></p><q/><!--note--><q/></d>");
+  EXPECT_EQ(History().DoneCount(), 1);
+  // the nodes went over with their objects; the fragment is empty and can gather again
+  EXPECT_TRUE(same(call(first.get(), u"parentNode").get(), Element().get()));
+  EXPECT_EQ(call(fragment.get(), u"hasChildNodes").value.boolVal, VARIANT_FALSE);
+  // a fragment is never a child of its own
+  EXPECT_EQ(Call(Element().get(), u"appendChild", {fragment.get()}).hr, S_OK);
+  EXPECT_EQ(History().DoneCount(), 1);
+  // a shallow clone is a new empty fragment
+  Answer clone = call(fragment.get(), u"cloneNode", {pvVariantBool(false)});
+  ASSERT_EQ(clone.hr, S_OK) << pvToUtf8(clone.error);
+  EXPECT_EQ(call(clone.get(), u"nodeType").value.lVal, 11);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(DomTreeTest, ReplaceChildGivesTheOldChildAndIsOneStep) {
   Answer d = Element();
   Answer p = Child(0);
