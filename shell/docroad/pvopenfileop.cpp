@@ -159,6 +159,8 @@ void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
   }
   if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
+  // After the parse, not inside it: the macro may open documents itself.
+  if (rulesReadNow_) services_.OnDtdOpened(*document);
   showStatus(kMsgFormatting);
   HandToEditor(std::move(document));
   pvUserInterface().ShowStatusText(u"");
@@ -184,6 +186,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
     PVOpenDocBuilder builder(questions_, pvGetFileNamePart(path_.c_str()));
     parse(builder);
     complete = builder.TreeComplete();
+    rulesReadNow_ = builder.RulesReadNow();
     requestFlag_ = builder.GetRequestFlag();
     if (builder.ChoseWellFormed()) {
       generateDtd_ = true;
