@@ -292,3 +292,37 @@ TEST_F(DomElementTest, NormalizeJoinsRunsThatNoObjectHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A DTD's prefixed attribute names answer by namespace through the scope of
+// the element: the map's names carry the namespace, and the NS members find
+// the attribute by namespace and local name.
+TEST_F(DomElementTest, PrefixedAttributeNamesTakeTheirNamespaceFromTheElementsScope) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE doc ["
+       "<!ELEMENT doc (#PCDATA)>"
+       "<!ATTLIST doc xmlns:k CDATA #FIXED \"urn:k\" xml:lang CDATA #IMPLIED k:level CDATA \"1\">"
+       "]><doc xmlns:k=\"urn:k\" xml:lang=\"fr\">x</doc>");
+  Answer doc = call(Document(), u"documentElement");
+  Answer map = call(doc.get(), u"attributes");
+  std::vector<std::pair<std::u16string, std::u16string>> names;
+  for (LONG i = 0; i < call(map.get(), u"length").value.lVal; ++i) {
+    Answer item = call(map.get(), u"item", {pvVariantLong(i)});
+    names.emplace_back(text(call(item.get(), u"nodeName")), text(call(item.get(), u"namespaceURI")));
+  }
+  const std::pair<std::u16string, std::u16string> lang{u"xml:lang", u"http://www.w3.org/XML/1998/namespace"};
+  const std::pair<std::u16string, std::u16string> level{u"k:level", u"urn:k"};
+  EXPECT_NE(std::find(names.begin(), names.end(), lang), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), level), names.end());
+
+  EXPECT_EQ(text(call(doc.get(), u"getAttributeNS", {args(u"urn:k"), args(u"level")})), u"1");
+  EXPECT_EQ(text(call(doc.get(), u"getAttributeNS", {args(lang.second.c_str()), args(u"lang")})), u"fr");
+  EXPECT_EQ(call(doc.get(), u"hasAttributeNS", {args(u"urn:other"), args(u"level")}).value.boolVal, VARIANT_FALSE);
+  Answer byParts = call(map.get(), u"getNamedItemNS", {args(u"urn:k"), args(u"level")});
+  ASSERT_TRUE(byParts.get());
+  EXPECT_TRUE(same(byParts.get(), call(doc.get(), u"getAttributeNode", {args(u"k:level")}).get()));
+  ASSERT_EQ(call(doc.get(), u"setAttributeNS", {args(u"urn:k"), args(u"level"), args(u"2")}).hr, S_OK);
+  EXPECT_EQ(Attr(doc.get(), u"k:level"), u"2");
+}
+
+}  // namespace
