@@ -92,6 +92,7 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
+  std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
   if (pvClassRegistry() == registry_.get()) {
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);
@@ -196,6 +197,7 @@ bool PVApp::InitInstance() {
   }
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
+  pvResolutionListeners().push_back(this);
   OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.

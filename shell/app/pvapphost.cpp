@@ -1,5 +1,6 @@
 // The engine host's slots, the resolver and the observer of the application.
 #include "automation/dom/pvdomdocumenttypeobj.h"
+#include "automation/dom/pvresolveentityinfoobj.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
@@ -306,6 +307,11 @@ bool PVApp::OnDtdOpenComplete(PVDocument* document) {
   // The macro reaches the document's type through Application.NewDocumentType.
   const PVNewDocumentTypeScope opening(document);
   return RunNamedMacro(u"On_DTD_Open_Complete");
+}
+
+void PVApp::OnResolutionRequest(PVResolutionRequest& request) {
+  PVResolveEntityScope offered(request);
+  if (FireEventMacro(u"On_Application_Resolve_Entity", true)) offered.TakeChanges();
 }
 
 std::u16string PVApp::ResolveImageUrl(std::u16string_view url) {
