@@ -20,6 +20,8 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/macros/pvmacroset.h"
 #include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdochistory.h"
@@ -30,6 +32,7 @@
 #include "model/writer/pvdocwriter.h"
 #include "platform/com/pvbstr.h"
 #include "sourceview/controller/pvsourcecontroller.h"
+#include "style/pvdoctypesheet.h"
 
 #include <optional>
 #include <string>
@@ -153,6 +156,49 @@ HRESULT getViewType(PVDocumentObj& self, PVInvokeArgs& args) {
   if (!editor) return args.GiveLong(S_OK, kViewUnspecified);
   if (!editor->GetDocument()) return args.GiveLong(S_OK, viewTypeOfMode(pvSettings().view_for_open));
   return args.GiveLong(S_OK, viewTypeOfMode(editor->GetViewMode()));
+}
+
+// The window's view types (1 plain text, 2 tags on, 3 normal, 4 browse) as
+// the automation view types.
+LONG viewTypeOfWindow(int type) {
+  switch (type) {
+    case 1: return kViewPlainText;
+    case 2: return kViewTagsOn;
+    case 3: return kViewNormal;
+    case 4: return kViewBrowse;
+    default: return kViewUnspecified;
+  }
+}
+
+HRESULT getPreviousViewType(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocLink* link = linkOf(self);
+  return args.GiveLong(S_OK, viewTypeOfWindow(link ? link->GetPreviousViewType() : 0));
+}
+
+HRESULT getStructureViewVisible(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocLink* link = linkOf(self);
+  if (!link) return invalidObject();
+  return giveBool(args, link->IsStructureViewVisible());
+}
+
+HRESULT putStructureViewVisible(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (PVDocLink* link = linkOf(self)) link->SetStructureViewVisible(args.Bool(0) == VARIANT_TRUE);
+  return S_OK;
+}
+
+// The browser preview's address and program, which a preview macro reads
+// and may change (the editor keeps them).
+template <const std::u16string& (PVDocEditor::*Get)() const>
+HRESULT getPreviewValue(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return invalidObject();
+  return giveText(args, (editor->*Get)());
+}
+
+template <void (PVDocEditor::*Set)(std::u16string)>
+HRESULT putPreviewValue(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (PVDocEditor* editor = editorOf(self)) (editor->*Set)(std::u16string(pvBstrView(args.String(0))));
+  return S_OK;
 }
 
 HRESULT putViewType(PVDocumentObj& self, PVInvokeArgs& args) {
@@ -318,6 +364,24 @@ HRESULT getRulesFile(PVDocumentObj& self, PVInvokeArgs& args) {
   PVRules* rules = editor->GetRules();
   const PVWChar* path = rules ? rules->GetRulesPath() : nullptr;
   return giveText(args, path ? path : u"");
+}
+
+HRESULT getDisplayStylesFile(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return invalidObject();
+  PVDocument* document = editor->GetDocument();
+  return giveText(args, document ? pvDocTypeStyleSheet(*document) : std::u16string());
+}
+
+// The macro files of the document's customization (the all-users file
+// first, then the current user's); empty without them.
+template <bool CurrentUser>
+HRESULT getMacroFile(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  auto* engine = dynamic_cast<PVEngineServices*>(gEngine);
+  const PVMacroSet* set = editor && engine ? engine->GetMacros().GetDocMacroSet(editor) : nullptr;
+  if (!set) return giveText(args, u"");
+  return giveText(args, CurrentUser ? set->GetSecondFilePath() : set->GetFirstFilePath());
 }
 
 // ---- Kind and validity ----
@@ -519,6 +583,7 @@ constexpr Member kMembers[] = {
     {22, kGet, getViewType},
     {22, kPut, putViewType},
     {23, kGet, customDocumentProperties},
+    {24, kGet, getMacroFile<false>},
     {25, kGet, getIsValid},
     {26, kMethod, commandMember<kCmdReload>},
     {27, kMethod, commandMember<kCmdRefreshStyles>},
@@ -527,17 +592,27 @@ constexpr Member kMembers[] = {
     {30, kGet, getLocalFullName},
     {40, kMethod, inspectorMember<true>},
     {41, kMethod, inspectorMember<false>},
+    {42, kGet, getPreviewValue<&PVDocEditor::GetPreviewAddress>},
+    {42, kPut, putPreviewValue<&PVDocEditor::SetPreviewAddress>},
+    {43, kGet, getPreviewValue<&PVDocEditor::GetPreviewSecondValue>},
+    {43, kPut, putPreviewValue<&PVDocEditor::SetPreviewSecondValue>},
     {44, kMethod, previewInBrowser},
     {45, kGet, getRulesChecking},
     {45, kPut, putRulesChecking},
     {46, kMethod, undoClear},
     {47, kMethod, getRenderedContent},
     {48, kMethod, setRenderedContent},
+    {51, kGet, getPreviousViewType},
     {52, kGet, getRulesFile},
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},
+    {54, kGet, getDisplayStylesFile},
+    {56, kGet, getStructureViewVisible},
+    {56, kPut, putStructureViewVisible},
     {57, kMethod, createPreviewFile},
     {60, kGet, getWellFormedMode},
+    {65, kGet, getMacroFile<false>},
+    {66, kGet, getMacroFile<true>},
     {67, kGet, getXml},
     {69, kGet, getTrackRevisions},
     {69, kPut, putTrackRevisions},

@@ -72,6 +72,22 @@ check views '3: 0
 14: true' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-views.txt"
 
+# The preview address and program read back what was put, and change
+# nothing of the document; a tool run has no previous view, structure pane
+# or macro files.
+check display '5: ""
+6: (nothing returned)
+7: "file:///tmp/preview.html"
+8: (nothing returned)
+9: "firefox"
+10: -1
+11: false
+12: (nothing returned)
+13: ""
+14: ""
+15: true' "" \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-display.txt"
+
 # Undo 3 undoes three steps, Redo 2 redoes two; UndoClear leaves nothing to undo.
 check undo '2: DOMElement #1
 3: DOMElement #2
