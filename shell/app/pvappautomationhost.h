@@ -29,6 +29,16 @@ public:
   void DispatchAppCommand(PVCommand& command) override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
+  void RefreshMacros() override;
+  std::u16string GetAllUsersMacroFile() override;
+  std::u16string GetCurrentUserMacroFile() override;
+  void HideStatusBarPane(int pane) override;
+  void SaveUserSettings() override;
+  std::u16string GetDropText() override;
+  void SetDropText(std::u16string_view text) override;
+  bool IsDropFromClipboard() override;
+  bool IsDropInternal() override;
+  void RefuseDrop() override;
   std::u16string GetAssetsPath() override;
   std::u16string GetActiveDocumentFolder() override;
   std::vector<std::u16string> GetDropFiles() override;

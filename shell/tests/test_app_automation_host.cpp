@@ -1,6 +1,8 @@
 // The host the application lends the Application object while its
 // automation objects live.
 #include "automation/application/pvapplicationhost.h"
+#include "engine/clipboard/pvdroptracking.h"
+#include "engine/clipboard/pveditorclipboard.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/tests/app_fakes.h"
 #include "shell/views/pvviewmodes.h"
@@ -37,6 +39,37 @@ TEST_F(AppAutomationHost, TheApplicationAnswersForItsDropsSwitchesAndValidationU
   app->ExitInstance();
   EXPECT_TRUE(pvApplicationHost().GetDropFiles().empty());
   app->GetDropState().inProgress = false;
+}
+
+// The drop-text members read and change the engine's drop state; the
+// status-bar panes go through the front end; without an engine there are no
+// macro files.
+TEST_F(AppAutomationHost, TheDropTextMembersWorkOnTheEnginesDropState) {
+  ASSERT_TRUE(Start());
+  PVApplicationHost& host = pvApplicationHost();
+  PVPasteState& paste = pvPasteState();
+  PVDragState& drag = pvDragState();
+  paste.pastedText = u"dropped";
+  EXPECT_EQ(host.GetDropText(), u"dropped");
+  host.SetDropText(u"<b>replaced</b>");
+  EXPECT_EQ(paste.pastedText, u"<b>replaced</b>");
+  EXPECT_FALSE(host.IsDropFromClipboard());
+  paste.dropTextPending = true;
+  EXPECT_TRUE(host.IsDropFromClipboard());
+  paste = PVPasteState{};
+  drag.dragText = u"dragged";
+  EXPECT_EQ(host.GetDropText(), u"dragged");
+  EXPECT_FALSE(host.IsDropInternal());
+  EXPECT_TRUE(drag.dragOverAccepted);
+  host.RefuseDrop();
+  EXPECT_FALSE(drag.dragOverAccepted);
+  drag = PVDragState{};
+
+  host.HideStatusBarPane(3);
+  EXPECT_EQ(front.hiddenPanes, std::vector<int>{3});
+  EXPECT_EQ(host.GetAllUsersMacroFile(), u"");
+  EXPECT_EQ(host.GetCurrentUserMacroFile(), u"");
+  host.RefreshMacros();
 }
 
 }  // namespace
