@@ -326,3 +326,27 @@ TEST_F(DomElementTest, PrefixedAttributeNamesTakeTheirNamespaceFromTheElementsSc
 }
 
 }  // namespace
+
+namespace {
+
+// An attribute object of an element in a read-only region changes nothing:
+// its value put, a change of its text child and the element's own members
+// answer that the element is read-only.
+TEST_F(DomElementTest, TheAttributeObjectOfAReadOnlyElementRefusesEveryChange) {
+  Answer chapter = call(Elements(Document(), u"chapter").get(), u"item", {pvVariantLong(0)});
+  Answer role = call(chapter.get(), u"getAttributeNode", {args(u"id")});
+  ASSERT_TRUE(role.get());
+  Answer child = call(role.get(), u"firstChild");
+  ASSERT_TRUE(child.get());
+  PVAutomationBase::OwnObject(chapter.get())->GetNode()->SetFlags(kNodeReadOnly);
+  const std::string before = domtest::written(*editor.GetDocument());
+  EXPECT_EQ(call(role.get(), u"value", {args(u"c2")}, DISPATCH_PROPERTYPUT).error, u"Error: element node is read-only.");
+  EXPECT_EQ(call(child.get(), u"data", {args(u"c3")}, DISPATCH_PROPERTYPUT).error, u"Error: element node is read-only.");
+  EXPECT_EQ(call(chapter.get(), u"setAttribute", {args(u"role"), args(u"r")}).error,
+            u"Error: element node is read-only.");
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), before);
+  EXPECT_EQ(text(call(role.get(), u"value")), u"c1");
+  EXPECT_FALSE(Ran(kSetAttribute));
+}
+
+}  // namespace
