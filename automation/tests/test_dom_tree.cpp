@@ -251,6 +251,33 @@ TEST_F(DomTreeTest, AFragmentGathersNodesAndInsertingItInsertsItsContentAsOneSte
   EXPECT_EQ(Now(), before);
 }
 
+// An empty text node holds no content: removing and inserting it relinks
+// it without a command and leaves the document's bytes alone.
+TEST_F(DomTreeTest, AnEmptyTextNodeIsRelinkedWithoutACommand) {
+  Answer second = Child(1);
+  Answer two = call(second.get(), u"firstChild");
+  Answer empty = call(two.get(), u"splitText", {pvVariantLong(3)});
+  ASSERT_EQ(empty.hr, S_OK) << pvToUtf8(empty.error);
+  Answer removed = Call(second.get(), u"removeChild", {empty.get()});
+  ASSERT_EQ(removed.hr, S_OK) << pvToUtf8(removed.error);
+  EXPECT_TRUE(same(removed.get(), empty.get()));
+  EXPECT_FALSE(call(empty.get(), u"parentNode").get());
+  EXPECT_FALSE(call(two.get(), u"nextSibling").get());
+
+  Answer d = Element();
+  ASSERT_EQ(Call(d.get(), u"insertBefore", {empty.get(), Child(2).get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(empty.get(), u"parentNode").get(), d.get()));
+  EXPECT_TRUE(same(call(Child(1).get(), u"nextSibling").get(), empty.get()));
+  EXPECT_EQ(TextOf(empty.get()), u"");
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+  // it can go on into a free-standing tree and back
+  Answer made = call(Document(), u"createElement", {domtest::TextArgs()(u"p")});
+  ASSERT_EQ(Call(made.get(), u"appendChild", {empty.get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(made.get(), u"firstChild").get(), empty.get()));
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(DomTreeTest, ReplaceChildGivesTheOldChildAndIsOneStep) {
   Answer d = Element();
   Answer p = Child(0);
