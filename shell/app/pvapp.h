@@ -158,6 +158,8 @@ public:
   PVDocSite* GetNthDocInterface(int n) override;
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
   PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override;
+  // The Document object of the editor's document (no new reference).
+  void* GetDocAutomationValue(PVDocEditor* editor) override;
   int GetDocumentCount() override;
   void SaveAllDocuments() override;
   void CloseAllDocuments() override;

@@ -1,4 +1,6 @@
 // The engine host's slots, the resolver and the observer of the application.
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/dom/pvresolveentityinfoobj.h"
 #include "base/core/pvfailure.h"
@@ -106,6 +108,12 @@ PVDocSite* PVApp::GetDocInterfaceOfEditor(const PVDocEditor* editor) {
   for (int i = 0; editor && i < documents_->GetCount(); ++i)
     if (documents_->GetEditor(i) == editor) return documents_->GetSite(i);
   return nullptr;
+}
+
+void* PVApp::GetDocAutomationValue(PVDocEditor* editor) {
+  PVDocSite* site = GetDocInterfaceOfEditor(editor);
+  PVDocLink* link = site ? site->GetDocLink() : nullptr;
+  return link ? link->GetDocumentObject() : nullptr;
 }
 
 int PVApp::GetDocumentCount() { return documents_->GetCount(); }
