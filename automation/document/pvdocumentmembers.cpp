@@ -5,6 +5,7 @@
 // Invalid document object"; the others answer empty.
 #include "automation/document/pvdocumentmembers.h"
 
+#include "automation/application/pvappmembers.h"
 #include "automation/document/pvdocumentkind.h"
 #include "automation/document/pvdocumentpropertiesobj.h"
 #include "automation/dom/pvautomationbase.h"
@@ -549,6 +550,23 @@ HRESULT customDocumentProperties(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+// ---- Drag and drop: the application's drop state, with or without document ----
+
+HRESULT getDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropText(args); }
+HRESULT putDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvPutDropText(args); }
+HRESULT dropDataObject(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropDataObject(args); }
+
+HRESULT dropNotAllowed(PVDocumentObj&, PVInvokeArgs&) {
+  pvRefuseDrop();
+  return S_OK;
+}
+
+// Drops on the documents read one list of accepted formats: the program's.
+HRESULT acceptDropFormat(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document.");
+  return giveBool(args, pvAcceptDropFormat(args[0], args.String(1)));
+}
+
 // The document's package, looked up anew by every member of the set.
 HRESULT resourceSet(PVDocumentObj& self, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
@@ -607,6 +625,7 @@ constexpr Member kMembers[] = {
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},
     {54, kGet, getDisplayStylesFile},
+    {55, kMethod, acceptDropFormat},
     {56, kGet, getStructureViewVisible},
     {56, kPut, putStructureViewVisible},
     {57, kMethod, createPreviewFile},
@@ -619,6 +638,10 @@ constexpr Member kMembers[] = {
     {70, kGet, getMinimizeTagIcons},
     {70, kPut, putMinimizeTagIcons},
     {71, kGet, resourceSet},
+    {72, kGet, getDropText},
+    {72, kPut, putDropText},
+    {73, kGet, dropDataObject},
+    {74, kMethod, dropNotAllowed},
     {76, kGet, getFormattingUpdating},
     {76, kPut, putFormattingUpdating},
     {77, kMethod, changeMember<20850>},

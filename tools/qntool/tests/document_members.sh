@@ -74,18 +74,21 @@ check views '3: 0
 
 # The preview address and program read back what was put, and change
 # nothing of the document; a tool run has no previous view, structure pane
-# or macro files.
-check display '5: ""
-6: (nothing returned)
-7: "file:///tmp/preview.html"
-8: (nothing returned)
-9: "firefox"
-10: -1
-11: false
-12: (nothing returned)
-13: ""
+# or macro files; the drop members answer outside a drop.
+check display '6: ""
+7: (nothing returned)
+8: "file:///tmp/preview.html"
+9: (nothing returned)
+10: "firefox"
+11: -1
+12: false
+13: (nothing returned)
 14: ""
-15: true' "" \
+15: ""
+16: true
+17: error 0x80020009: Error: no drop data object.
+18: true
+19: false' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-display.txt"
 
 # Undo 3 undoes three steps, Redo 2 redoes two; UndoClear leaves nothing to undo.
