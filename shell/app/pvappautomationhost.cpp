@@ -13,6 +13,7 @@
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvappfrontend.h"
 #include "shell/app/pvdropstate.h"
+#include "shell/bars/pvbarmenus.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/scripting/pveventargs.h"
 #include "shell/startup/pvsplash.h"
@@ -42,6 +43,7 @@ void PVAppAutomationHost::HideViewModeButton(int view) { pvHideViewModeButton(vi
 void PVAppAutomationHost::HideMiniContext() { gViewFlags.miniContextAllowed = false; }
 void PVAppAutomationHost::HideStructureView() { gViewFlags.structureViewAllowed = false; }
 void PVAppAutomationHost::DisablePlainTextView() { pvDisablePlainTextView(); }
+void PVAppAutomationHost::DisableToolbarContextMenu() { pvbarmenus::DisableToolbarContextMenu(); }
 void PVAppAutomationHost::DisableDocumentContextMenu() { pvDisableDocumentContextMenus(); }
 void PVAppAutomationHost::HideSplashDialog() { PVSplashNotify(kSplashCloseRequested); }
 

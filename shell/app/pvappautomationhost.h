@@ -24,6 +24,7 @@ public:
   void HideMiniContext() override;
   void HideStructureView() override;
   void DisablePlainTextView() override;
+  void DisableToolbarContextMenu() override;
   void DisableDocumentContextMenu() override;
   void HideSplashDialog() override;
   void DispatchAppCommand(PVCommand& command) override;
