@@ -2,6 +2,7 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
+#include "cmdbars/pvcbpopup.h"
 #include "engine/clipboard/pvdroptracking.h"
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/editor/pvcontextmenu.h"
@@ -90,6 +91,23 @@ std::u16string PVAppAutomationHost::GetCurrentUserMacroFile() {
 }
 
 void PVAppAutomationHost::HideStatusBarPane(int pane) { front_.HideStatusBarPane(pane); }
+
+bool PVAppAutomationHost::IsBuildingContextMenu() { return PVCBPopupContextMenu::Current() != nullptr; }
+
+// An entry of the menu whose On_Context_Menu runs: a button that runs the
+// macro, its id a fresh one of the menu's (so that the entry chosen is told
+// apart from other macro entries), free again once the menu is gone.
+void PVAppAutomationHost::AppendContextMenuMacro(std::u16string_view label, std::u16string_view macro, bool newGroup) {
+  PVCBPopupContextMenu* menu = PVCBPopupContextMenu::Current();
+  PVCmdBarIdSource* ids = menu ? menu->GetIdSource() : nullptr;
+  const int id = ids ? ids->AllocateControlId(PVCBControl::kButton) : -1;
+  if (!menu || id <= 0) return;
+  PVCBControl* entry = menu->GetChildren().AddControl(PVCBControl::kButton, id);
+  if (!entry) return;
+  entry->SetCaption(PVCBText::Of(label));
+  entry->SetOnAction(PVCBText::Of(macro));
+  entry->SetBeginGroup(newGroup);
+}
 
 // The user identity goes to the user configuration file at once.
 void PVAppAutomationHost::SaveUserSettings() {

@@ -31,6 +31,8 @@ public:
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
   void RefreshMacros() override;
+  bool IsBuildingContextMenu() override;
+  void AppendContextMenuMacro(std::u16string_view label, std::u16string_view macro, bool newGroup) override;
   std::u16string GetAllUsersMacroFile() override;
   std::u16string GetCurrentUserMacroFile() override;
   void HideStatusBarPane(int pane) override;

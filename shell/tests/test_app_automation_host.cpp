@@ -1,6 +1,8 @@
 // The host the application lends the Application object while its
 // automation objects live.
 #include "automation/application/pvapplicationhost.h"
+#include "cmdbars/pvcbpopup.h"
+#include "cmdbars/pvcontextmenumodel.h"
 #include "engine/clipboard/pvdroptracking.h"
 #include "engine/clipboard/pveditorclipboard.h"
 #include "shell/docroad/pvdocevents.h"
@@ -70,6 +72,37 @@ TEST_F(AppAutomationHost, TheDropTextMembersWorkOnTheEnginesDropState) {
   EXPECT_EQ(host.GetAllUsersMacroFile(), u"");
   EXPECT_EQ(host.GetCurrentUserMacroFile(), u"");
   host.RefreshMacros();
+}
+
+// While On_Context_Menu runs, AppendMacro's entries join the menu being
+// built as buttons that run their macros, each with an id of its own.
+TEST_F(AppAutomationHost, AppendedMacroEntriesJoinTheContextMenuBeingBuilt) {
+  struct Ids final : PVCmdBarIdSource {
+    int AllocateControlId(int) override { return next++; }
+    std::uint32_t AllocateUserUid(int) override { return 0; }
+    int next = 5000;
+  } ids;
+  ASSERT_TRUE(Start());
+  PVApplicationHost& host = pvApplicationHost();
+  EXPECT_FALSE(host.IsBuildingContextMenu());
+  PVCBPopupContextMenu menu(nullptr, &ids);
+  menu.Show(
+      true,
+      [&] {
+        EXPECT_TRUE(host.IsBuildingContextMenu());
+        host.AppendContextMenuMacro(u"Tidy up", u"Tidy", true);
+        host.AppendContextMenuMacro(u"Check", u"Check", false);
+      },
+      [] {});
+  const PVContextMenu shown = pvContextMenuFromControls(menu, PVContextMenu{});
+  ASSERT_EQ(shown.items.size(), 2u);
+  EXPECT_EQ(shown.items[0].caption, u"Tidy up");
+  EXPECT_EQ(shown.items[0].macro, u"Tidy");
+  EXPECT_TRUE(shown.items[0].startsGroup);
+  EXPECT_EQ(shown.items[1].macro, u"Check");
+  EXPECT_NE(shown.items[0].command, shown.items[1].command);
+  EXPECT_EQ(shown.Find(shown.items[1].command)->macro, u"Check");
+  EXPECT_FALSE(host.IsBuildingContextMenu());
 }
 
 }  // namespace
