@@ -53,23 +53,10 @@ HRESULT dropFileName(PVApplicationObj&, PVInvokeArgs& args) {
   return args.GiveString(S_OK, pvAllocBstr(listed ? files[static_cast<std::size_t>(index - 1)] : u""));
 }
 
-HRESULT dropDataObject(PVApplicationObj&, PVInvokeArgs& args) {
-  IUnknown* data = host().GetDropDataObject();
-  if (!data) return pvReportAutomationError(u"Error: no drop data object.");
-  data->AddRef();
-  return args.GiveUnknown(S_OK, data);
-}
+HRESULT dropDataObject(PVApplicationObj&, PVInvokeArgs& args) { return pvGiveDropDataObject(args); }
 
 HRESULT acceptDropFormat(PVApplicationObj&, PVInvokeArgs& args) {
-  VARIANT& format = args[0];
-  UINT id = 0;
-  if (format.vt == VT_BSTR) {
-    id = pvClipboardFormatId(pvBstrView(format.bstrVal));
-  } else if (format.vt == VT_I4 || SUCCEEDED(VariantChangeType(&format, &format, 0, VT_I4))) {
-    id = format.lVal > 0 ? static_cast<UINT>(format.lVal) : 0;
-  }
-  if (id > 0) host().AcceptDropFormat(id, pvBstrView(args.String(1)));
-  return args.GiveBool(S_OK, boolOf(id > 0));
+  return args.GiveBool(S_OK, boolOf(pvAcceptDropFormat(args[0], args.String(1))));
 }
 
 HRESULT emptyClipboard(PVApplicationObj&, PVInvokeArgs&) { return pvEmptyClipboard(); }
@@ -83,6 +70,37 @@ HRESULT setValidationSuccess(PVApplicationObj&, PVInvokeArgs& args) {
   if (args.Bool(0) == VARIANT_FALSE) host().MarkValidationFailed();
   return S_OK;
 }
+
+}  // namespace
+
+bool pvAcceptDropFormat(VARIANT& format, BSTR formatName) {
+  UINT id = 0;
+  if (format.vt == VT_BSTR) {
+    id = pvClipboardFormatId(pvBstrView(format.bstrVal));
+  } else if (format.vt == VT_I4 || SUCCEEDED(VariantChangeType(&format, &format, 0, VT_I4))) {
+    id = format.lVal > 0 ? static_cast<UINT>(format.lVal) : 0;
+  }
+  if (id > 0) host().AcceptDropFormat(id, pvBstrView(formatName));
+  return id > 0;
+}
+
+HRESULT pvGiveDropText(PVInvokeArgs& args) { return args.GiveString(S_OK, pvAllocBstr(host().GetDropText())); }
+
+HRESULT pvPutDropText(PVInvokeArgs& args) {
+  host().SetDropText(pvBstrView(args.String(0)));
+  return S_OK;
+}
+
+HRESULT pvGiveDropDataObject(PVInvokeArgs& args) {
+  IUnknown* data = host().GetDropDataObject();
+  if (!data) return pvReportAutomationError(u"Error: no drop data object.");
+  data->AddRef();
+  return args.GiveUnknown(S_OK, data);
+}
+
+void pvRefuseDrop() { host().RefuseDrop(); }
+
+namespace {
 
 constexpr PVAppMember kMembers[] = {
     {0x21, kGet, nullptr},  // DropPoint

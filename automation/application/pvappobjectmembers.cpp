@@ -5,6 +5,7 @@
 
 #include "automation/application/pvnamevariantpropertiesobj.h"
 #include "automation/dom/pvdomdocumenttypeobj.h"
+#include "automation/dom/pvresolveentityinfoobj.h"
 #include "automation/panes/pvattributeinspectorobj.h"
 #include "automation/panes/pvelementlistobj.h"
 #include "automation/pvapplicationobj.h"
@@ -53,7 +54,7 @@ constexpr PVAppMember kMembers[] = {
     {0x32, kGet, giveObject<newObject<PVNameVariantPropertiesObj>>},
     {0x33, kGet, giveObject<pvGiveNewDocumentType>},
     {0x37, kGet, giveObject<pvGetStartupResourceManager>},
-    {0x47, kGet, nullptr},  // ResolveEntityInfo
+    {0x47, kGet, giveObject<pvGiveResolveEntityInfo>},
     {0x4b, kGet, nullptr},  // StyleElements
     {0x4f, kGet, giveObject<newObject<PVClipboardObj>>},
     {0x55, kGet, giveObject<newObject<PVAttributeInspectorObj>>},

@@ -23,6 +23,7 @@
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvdocfragmentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/nodes/pvmarkedsection.h"
@@ -156,6 +157,10 @@ HRESULT createCDATASection(PVDocumentObj& self, PVInvokeArgs& args) {
     if (section) section->SetStatus(kCDataStatus);
     return section;
   });
+}
+
+HRESULT createDocumentFragment(PVDocumentObj& self, PVInvokeArgs& args) {
+  return makeNode(self, args, IID_DOMDocumentFragment, [] { return new (std::nothrow) PVDocFragmentNode; });
 }
 
 HRESULT createCharacterReference(PVDocumentObj& self, PVInvokeArgs& args) {
@@ -327,6 +332,7 @@ constexpr Member kMembers[] = {
     {102, kMethod, createProcessingInstruction},
     {103, kMethod, createTextNode},
     {104, kMethod, createComment},
+    {105, kMethod, createDocumentFragment},
     {106, kGet, documentElement},
     {107, kMethod, createAttribute},
     {108, kMethod, createEntityReference},

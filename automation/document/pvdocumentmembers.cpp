@@ -5,6 +5,7 @@
 // Invalid document object"; the others answer empty.
 #include "automation/document/pvdocumentmembers.h"
 
+#include "automation/application/pvappmembers.h"
 #include "automation/document/pvdocumentkind.h"
 #include "automation/document/pvdocumentpropertiesobj.h"
 #include "automation/dom/pvautomationbase.h"
@@ -20,6 +21,8 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/macros/pvmacroset.h"
 #include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdochistory.h"
@@ -30,6 +33,7 @@
 #include "model/writer/pvdocwriter.h"
 #include "platform/com/pvbstr.h"
 #include "sourceview/controller/pvsourcecontroller.h"
+#include "style/pvdoctypesheet.h"
 
 #include <optional>
 #include <string>
@@ -153,6 +157,49 @@ HRESULT getViewType(PVDocumentObj& self, PVInvokeArgs& args) {
   if (!editor) return args.GiveLong(S_OK, kViewUnspecified);
   if (!editor->GetDocument()) return args.GiveLong(S_OK, viewTypeOfMode(pvSettings().view_for_open));
   return args.GiveLong(S_OK, viewTypeOfMode(editor->GetViewMode()));
+}
+
+// The window's view types (1 plain text, 2 tags on, 3 normal, 4 browse) as
+// the automation view types.
+LONG viewTypeOfWindow(int type) {
+  switch (type) {
+    case 1: return kViewPlainText;
+    case 2: return kViewTagsOn;
+    case 3: return kViewNormal;
+    case 4: return kViewBrowse;
+    default: return kViewUnspecified;
+  }
+}
+
+HRESULT getPreviousViewType(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocLink* link = linkOf(self);
+  return args.GiveLong(S_OK, viewTypeOfWindow(link ? link->GetPreviousViewType() : 0));
+}
+
+HRESULT getStructureViewVisible(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocLink* link = linkOf(self);
+  if (!link) return invalidObject();
+  return giveBool(args, link->IsStructureViewVisible());
+}
+
+HRESULT putStructureViewVisible(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (PVDocLink* link = linkOf(self)) link->SetStructureViewVisible(args.Bool(0) == VARIANT_TRUE);
+  return S_OK;
+}
+
+// The browser preview's address and program, which a preview macro reads
+// and may change (the editor keeps them).
+template <const std::u16string& (PVDocEditor::*Get)() const>
+HRESULT getPreviewValue(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return invalidObject();
+  return giveText(args, (editor->*Get)());
+}
+
+template <void (PVDocEditor::*Set)(std::u16string)>
+HRESULT putPreviewValue(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (PVDocEditor* editor = editorOf(self)) (editor->*Set)(std::u16string(pvBstrView(args.String(0))));
+  return S_OK;
 }
 
 HRESULT putViewType(PVDocumentObj& self, PVInvokeArgs& args) {
@@ -320,6 +367,24 @@ HRESULT getRulesFile(PVDocumentObj& self, PVInvokeArgs& args) {
   return giveText(args, path ? path : u"");
 }
 
+HRESULT getDisplayStylesFile(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return invalidObject();
+  PVDocument* document = editor->GetDocument();
+  return giveText(args, document ? pvDocTypeStyleSheet(*document) : std::u16string());
+}
+
+// The macro files of the document's customization (the all-users file
+// first, then the current user's); empty without them.
+template <bool CurrentUser>
+HRESULT getMacroFile(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  auto* engine = dynamic_cast<PVEngineServices*>(gEngine);
+  const PVMacroSet* set = editor && engine ? engine->GetMacros().GetDocMacroSet(editor) : nullptr;
+  if (!set) return giveText(args, u"");
+  return giveText(args, CurrentUser ? set->GetSecondFilePath() : set->GetFirstFilePath());
+}
+
 // ---- Kind and validity ----
 
 template <bool (*Test)(PVDocumentKind)>
@@ -485,6 +550,23 @@ HRESULT customDocumentProperties(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+// ---- Drag and drop: the application's drop state, with or without document ----
+
+HRESULT getDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropText(args); }
+HRESULT putDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvPutDropText(args); }
+HRESULT dropDataObject(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropDataObject(args); }
+
+HRESULT dropNotAllowed(PVDocumentObj&, PVInvokeArgs&) {
+  pvRefuseDrop();
+  return S_OK;
+}
+
+// Drops on the documents read one list of accepted formats: the program's.
+HRESULT acceptDropFormat(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document.");
+  return giveBool(args, pvAcceptDropFormat(args[0], args.String(1)));
+}
+
 // The document's package, looked up anew by every member of the set.
 HRESULT resourceSet(PVDocumentObj& self, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
@@ -519,6 +601,7 @@ constexpr Member kMembers[] = {
     {22, kGet, getViewType},
     {22, kPut, putViewType},
     {23, kGet, customDocumentProperties},
+    {24, kGet, getMacroFile<false>},
     {25, kGet, getIsValid},
     {26, kMethod, commandMember<kCmdReload>},
     {27, kMethod, commandMember<kCmdRefreshStyles>},
@@ -527,23 +610,38 @@ constexpr Member kMembers[] = {
     {30, kGet, getLocalFullName},
     {40, kMethod, inspectorMember<true>},
     {41, kMethod, inspectorMember<false>},
+    {42, kGet, getPreviewValue<&PVDocEditor::GetPreviewAddress>},
+    {42, kPut, putPreviewValue<&PVDocEditor::SetPreviewAddress>},
+    {43, kGet, getPreviewValue<&PVDocEditor::GetPreviewSecondValue>},
+    {43, kPut, putPreviewValue<&PVDocEditor::SetPreviewSecondValue>},
     {44, kMethod, previewInBrowser},
     {45, kGet, getRulesChecking},
     {45, kPut, putRulesChecking},
     {46, kMethod, undoClear},
     {47, kMethod, getRenderedContent},
     {48, kMethod, setRenderedContent},
+    {51, kGet, getPreviousViewType},
     {52, kGet, getRulesFile},
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},
+    {54, kGet, getDisplayStylesFile},
+    {55, kMethod, acceptDropFormat},
+    {56, kGet, getStructureViewVisible},
+    {56, kPut, putStructureViewVisible},
     {57, kMethod, createPreviewFile},
     {60, kGet, getWellFormedMode},
+    {65, kGet, getMacroFile<false>},
+    {66, kGet, getMacroFile<true>},
     {67, kGet, getXml},
     {69, kGet, getTrackRevisions},
     {69, kPut, putTrackRevisions},
     {70, kGet, getMinimizeTagIcons},
     {70, kPut, putMinimizeTagIcons},
     {71, kGet, resourceSet},
+    {72, kGet, getDropText},
+    {72, kPut, putDropText},
+    {73, kGet, dropDataObject},
+    {74, kMethod, dropNotAllowed},
     {76, kGet, getFormattingUpdating},
     {76, kPut, putFormattingUpdating},
     {77, kMethod, changeMember<20850>},

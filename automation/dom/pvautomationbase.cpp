@@ -243,9 +243,15 @@ HRESULT PVAutomationBase::GetOwnerDocument(IDispatch** out) {
 HRESULT PVAutomationBase::GetChildNodes(IDispatch** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
+  if (!CanHaveChildren()) return GiveEmptyChildNodes(out);
+  return pvGiveNodeList(*this, new (std::nothrow) PVDOMNodeListObj3, out);
+}
+
+HRESULT PVAutomationBase::GiveEmptyChildNodes(IDispatch** out) {
+  *out = nullptr;
   PVDOMNodeList* list = new (std::nothrow) PVDOMNodeListObj3;
-  if (!list || CanHaveChildren()) return pvGiveNodeList(*this, list, out);
-  // A leaf's list has no root: it stays empty.
+  if (!list) return E_OUTOFMEMORY;
+  // The list has no root: it stays empty.
   list->AddRef();
   const HRESULT hr = list->QueryInterface(IID_DOMNodeList, reinterpret_cast<void**>(out));
   if (SUCCEEDED(hr)) ShareDocumentWith(*list);

@@ -134,6 +134,9 @@ public:
 
 protected:
   void BindNode(PVNode* node);
+  // A childNodes list that stays empty: a leaf's, or an object's with no
+  // model node behind it.
+  HRESULT GiveEmptyChildNodes(IDispatch** out);
   // The document's Document object, or null.
   PVDocumentObj* DocumentObject() const;
   // The model document of the link's editor, or null.

@@ -39,4 +39,10 @@ public:
   // The customization chosen for the document (its resources); the shell
   // replaces it when resources are matched. None by default.
   virtual PVCustomization* GetPackage() const { return nullptr; }
+  // The view type (PVViewType) the document's window showed before the
+  // current one; 0 when there was none or no window shows the document.
+  virtual int GetPreviousViewType() const { return 0; }
+  // The structure pane of the document's window; none without a window.
+  virtual bool IsStructureViewVisible() const { return false; }
+  virtual void SetStructureViewVisible(bool /*shown*/) {}
 };

@@ -2,6 +2,7 @@
 // document, the element's own operation in a free-standing tree.
 #include "automation/dom/pvautomationbase.h"
 
+#include "automation/dom/pvattrnamescope.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdomcommands.h"
 #include "automation/pvautomationsupport.h"
@@ -30,11 +31,12 @@ std::u16string pvUnknownAttributeText(const PVQName& name, std::u16string_view v
   return u"Unable to " + std::u16string(verb) + u" unknown attribute \"" + shown + u"\".";
 }
 
-HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name, const char16_t* value) {
+HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& given, const char16_t* value) {
   PVDocLink* link = GetDocument();
   PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
   PVDocument* document = editor ? editor->GetDocument() : nullptr;
   if (!document || !element || !element->IsElement()) return pvReportAutomationError(u"Error: element node is invalid.");
+  const PVQName name = pvAttributeNameInScope(*element, given, document->GetDocType());
   if (element->IsInReadOnlyRegion()) return pvReportAutomationError(u"Error: element node is read-only.");
   PVNode* top = element->GetRoot();
   const bool inDocument = top == document->GetRoot();
@@ -71,7 +73,7 @@ bool PVAutomationBase::AcceptsAttribute(PVNode* element, const PVQName& name) co
   PVDocument* document = editor ? editor->GetDocument() : nullptr;
   PVDocType* doctype = document ? document->GetDocType() : nullptr;
   return doctype && editor->IsStructureEditable() && element && element->IsElement() &&
-         element->GetElementId() >= 0 && element->AcceptsAttr(name, doctype);
+         element->GetElementId() >= 0 && element->AcceptsAttr(pvAttributeNameInScope(*element, name, doctype), doctype);
 }
 
 std::optional<std::u16string> PVAutomationBase::GetAttributeValue(PVNode* element, const PVQName& name) const {
@@ -81,6 +83,7 @@ std::optional<std::u16string> PVAutomationBase::GetAttributeValue(PVNode* elemen
   const auto* attributed = pvNodeCast<PVAttrElement>(element);
   if (!document || !attributed || !editor->IsStructureEditable()) return std::nullopt;
   const PVWChar* value = nullptr;
-  if (!attributed->GetAttrValue(name, document->GetDocType(), &value) || !value) return std::nullopt;
+  const PVQName scoped = pvAttributeNameInScope(*element, name, document->GetDocType());
+  if (!attributed->GetAttrValue(scoped, document->GetDocType(), &value) || !value) return std::nullopt;
   return std::u16string(value);
 }

@@ -4,6 +4,7 @@
 // twice for one attribute gives one object.
 #include "automation/dom/pvautomationbase.h"
 
+#include "automation/dom/pvattrnamescope.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomcommands.h"
@@ -18,9 +19,10 @@
 #include <memory>
 #include <new>
 
-HRESULT PVAutomationBase::MakeAttrNode(const PVQName& name, PVNode* owner, IDispatch** out) {
+HRESULT PVAutomationBase::MakeAttrNode(const PVQName& given, PVNode* owner, IDispatch** out) {
   *out = nullptr;
   PVDocument* model = ModelDocument();
+  const PVQName name = owner && model ? pvAttributeNameInScope(*owner, given, model->GetDocType()) : given;
   PVDocumentObj* record = GetDocument() ? DocumentObject() : nullptr;
   if (!model || !record) return pvReportAutomationError(u"Error: invalid document.");
   if (owner)

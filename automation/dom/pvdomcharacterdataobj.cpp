@@ -11,12 +11,18 @@
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "base/memory/pvheap.h"
+#include "base/commands/pvcommand.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
+#include "model/document/pvspan.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvattrnode.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvpinode.h"
 #include "model/nodes/pvtextmarker.h"
 #include "platform/com/pvbstr.h"
@@ -87,12 +93,15 @@ constexpr Member kText[] = {
      }},
 };
 
-// The CDATA section divides itself by command 466, which the editor does
-// not offer yet: its splitText is not offered.
 constexpr Member kCDATASection[] = {
     kCharacterData[0], kCharacterData[1], kCharacterData[2], kCharacterData[3],
     kCharacterData[4], kCharacterData[5], kCharacterData[6], kCharacterData[7],
-    {0x191, kMethod, nullptr},
+    {0x191, kMethod,
+     [](PVDOMNodeObj& self, PVInvokeArgs& args) {
+       IDispatch* out = nullptr;
+       const HRESULT hr = static_cast<PVDOMCDATASectionObj&>(self).SplitText(args.Long(0), &out);
+       return args.GiveDispatch(hr, out);
+     }},
 };
 
 constexpr Member kProcessingInstruction[] = {
@@ -194,6 +203,45 @@ std::span<const PVMember<PVDOMNodeObj>> PVDOMCDATASectionObj::OwnMembers() const
 HRESULT PVDOMCDATASectionObj::GetNodeName(BSTR* out) { return giveText(out, u"#cdata-section"); }
 HRESULT PVDOMCDATASectionObj::GetNodeValue(BSTR* out) { return giveText(out, GetNodeText()); }
 HRESULT PVDOMCDATASectionObj::PutNodeValue(BSTR value) { return replace(*this, 0, lengthOf(*this), value); }
+HRESULT PVDOMCDATASectionObj::SplitText(LONG offset, IDispatch** out) {
+  *out = nullptr;
+  PVNode* node = GetNode();
+  PVDocument* document = ModelDocument();
+  if (!GetDocument() || !node || node->GetKind() != kKindMarkedSection || !document)
+    return pvReportAutomationError(u"Error: invalid cdata-section node.");
+  if (node->IsInReadOnlyRegion()) return pvReportAutomationError(u"Error: this node is read-only.");
+  PVNode* top = node->GetRoot();
+  const bool inDocument = top == document->GetRoot();
+  if (!inDocument && !pvIsScratchRoot(top))
+    return pvReportAutomationError(u"Error: cannot modify this cdata-section node.");
+  if (offset < 0) return pvReportAutomationError(u"Error: offset less than zero.");
+  if (PVUInt32(offset) > node->GetLength()) return pvReportAutomationError(u"Error: offset out of range.");
+  if (inDocument) {
+    // The editor's split of the container at a caret inside it: one
+    // undoable step, the second half a section of the same kind.
+    PVDocEditor* editor = GetDocument()->GetDocEditor();
+    if (!editor) return pvReportAutomationError(u"Error: unable to split this cdata-section node.");
+    editor->SetSelection(PVCaretPos(PVSpan(node, PVUInt32(offset), PVUInt32(offset)), editor, false));
+    PVCommand split(pvcmd::kSplitContainer, nullptr);
+    if (!pvDispatchCommand(*editor, split))
+      return pvReportAutomationError(u"Error: unable to split this cdata-section node.");
+  } else {
+    auto* half = static_cast<PVMarkedSectionNode*>(node)->CopyEmpty();
+    if (!half) return pvReportAutomationError(u"Error: unable to split this cdata-section node.");
+    const PVUInt32 after = node->GetAnchor() + 1;
+    PVSpan(node->GetParent(), after, after).InsertNode(half);
+    half->MoveRangeFrom(node, PVUInt32(offset), node->GetLength());
+    if (PVDocumentObj* record = DocumentObject()) record->NoteUnrecordedChange();
+  }
+  // The second half follows the first also at the top of a free-standing
+  // tree, where the DOM shows no siblings.
+  PVNode* second = node->GetNext();
+  PVComPtr<IDispatch> wrapped;
+  if (const HRESULT hr = second ? WrapNode(second, wrapped.Put()) : E_FAIL; FAILED(hr) || !wrapped)
+    return pvReportAutomationError(u"Error: unable to split this cdata-section node.");
+  return wrapped->QueryInterface(IID_DOMText, reinterpret_cast<void**>(out));
+}
+
 HRESULT PVDOMCDATASectionObj::InterfaceSupportsErrorInfo(REFIID riid) {
   return riid == IID_DOMCDATASection || riid == IID_DOMText || riid == IID_DOMCharacterData || riid == IID_DOMNode
              ? S_OK

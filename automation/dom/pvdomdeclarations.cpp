@@ -100,6 +100,10 @@ HRESULT PVDOMDeclarationObj::GetNodeName(BSTR* out) {
 HRESULT PVDOMDeclarationObj::GetParentNode(IDispatch** out) { return none(out); }
 HRESULT PVDOMDeclarationObj::GetNextSibling(IDispatch** out) { return none(out); }
 HRESULT PVDOMDeclarationObj::GetPreviousSibling(IDispatch** out) { return none(out); }
+HRESULT PVDOMDeclarationObj::GetChildNodes(IDispatch** out) {
+  if (!out) return E_POINTER;
+  return GiveEmptyChildNodes(out);
+}
 HRESULT PVDOMDeclarationObj::InsertBefore(IDispatch*, IDispatch*, IDispatch** out) { return noModifications(out); }
 HRESULT PVDOMDeclarationObj::RemoveChild(IDispatch*, IDispatch** out) { return noModifications(out); }
 HRESULT PVDOMDeclarationObj::ReplaceChild(IDispatch*, IDispatch*, IDispatch** out) { return noModifications(out); }
@@ -112,14 +116,28 @@ HRESULT PVDOMDeclarationObj::CloneNode(bool, IDispatch** out) {
 
 // ---- The maps ----
 
-std::vector<PVDOMDeclarationObj::Snapshot> PVDOMDeclarationMap::Declarations() const {
-  std::vector<PVDOMDeclarationObj::Snapshot> declared;
+const std::vector<PVDOMDeclarationObj::Snapshot>& PVDOMDeclarationMap::Declarations() const {
   PVDocLink* link = GetDocument();
   PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
   PVDocument* document = editor && editor->IsStructureEditable() ? editor->GetDocument() : nullptr;
-  if (!document) return declared;
+  if (!document) {
+    declared_.clear();
+    readAt_.reset();
+    return declared_;
+  }
+  // Declarations change only by commands, which count as edits.
+  const PVDOMTreeStamp now{document, editor->GetEditSerial(), 0};
+  if (readAt_ != now) {
+    declared_ = ReadDeclarations(*document);
+    readAt_ = now;
+  }
+  return declared_;
+}
+
+std::vector<PVDOMDeclarationObj::Snapshot> PVDOMDeclarationMap::ReadDeclarations(PVDocument& document) const {
+  std::vector<PVDOMDeclarationObj::Snapshot> declared;
   if (!entities_) {
-    PVDocType* doctype = document->GetDocType();
+    PVDocType* doctype = document.GetDocType();
     if (!doctype) return declared;
     PVStringList names;
     doctype->ExportNotations(names);
@@ -127,7 +145,7 @@ std::vector<PVDOMDeclarationObj::Snapshot> PVDOMDeclarationMap::Declarations() c
     std::sort(declared.begin(), declared.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return declared;
   }
-  const PVEntityTable& table = document->GetEntityTable();
+  const PVEntityTable& table = document.GetEntityTable();
   const PVEntityRefList list(table);
   const PVEntitySetList* sets = table.GetLinkedSets();
   for (std::size_t i = 0; i < list.Count(); ++i) {
@@ -159,16 +177,16 @@ HRESULT PVDOMDeclarationMap::GetLength(LONG* out) {
 HRESULT PVDOMDeclarationMap::Item(LONG index, IDispatch** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  std::vector<PVDOMDeclarationObj::Snapshot> declared = Declarations();
+  const std::vector<PVDOMDeclarationObj::Snapshot>& declared = Declarations();
   if (index < 0 || std::size_t(index) >= declared.size()) return S_OK;
-  return Give(std::move(declared[std::size_t(index)]), out);
+  return Give(declared[std::size_t(index)], out);
 }
 
 HRESULT PVDOMDeclarationMap::GetNamedItem(const PVQName& name, IDispatch** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  for (PVDOMDeclarationObj::Snapshot& declaration : Declarations())
-    if (declaration.name == name.GetQualifiedName()) return Give(std::move(declaration), out);
+  for (const PVDOMDeclarationObj::Snapshot& declaration : Declarations())
+    if (declaration.name == name.GetQualifiedName()) return Give(declaration, out);
   return S_OK;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "automation/dom/pvdomnamednodemap.h"
+#include "automation/dom/pvdomnodelists.h"
 
+#include <optional>
 #include <string>
 
 // A declaration as scripts see it (DOMEntity, nodeType 6, or DOMNotation,
@@ -32,6 +34,7 @@ public:
   HRESULT GetParentNode(IDispatch** out) override;
   HRESULT GetNextSibling(IDispatch** out) override;
   HRESULT GetPreviousSibling(IDispatch** out) override;
+  HRESULT GetChildNodes(IDispatch** out) override;
   HRESULT InsertBefore(IDispatch* newChild, IDispatch* refChild, IDispatch** out) override;
   HRESULT RemoveChild(IDispatch* child, IDispatch** out) override;
   HRESULT ReplaceChild(IDispatch* newChild, IDispatch* oldChild, IDispatch** out) override;
@@ -49,7 +52,8 @@ private:
 // The read-only maps of the document type object: the entities the
 // document can refer to (its own declarations and those of its document
 // type's entity sets, in name order) and the notations its document type
-// declares (in name order). Both are read afresh at every call.
+// declares (in name order). Each map reads them once and again only after
+// its document changed.
 class PVDOMDeclarationMap final : public PVDOMNamedNodeMap {
 public:
   explicit PVDOMDeclarationMap(bool entities) : entities_(entities) {}
@@ -62,10 +66,13 @@ public:
   bool TakesNamespaces() const override { return false; }
 
 private:
-  std::vector<PVDOMDeclarationObj::Snapshot> Declarations() const;
+  const std::vector<PVDOMDeclarationObj::Snapshot>& Declarations() const;
+  std::vector<PVDOMDeclarationObj::Snapshot> ReadDeclarations(PVDocument& document) const;
   HRESULT Give(PVDOMDeclarationObj::Snapshot snapshot, IDispatch** out);
 
   bool entities_;
+  mutable std::vector<PVDOMDeclarationObj::Snapshot> declared_;
+  mutable std::optional<PVDOMTreeStamp> readAt_;  // the document's state when declared_ was read
 };
 using PVDOMNamedNodeMapObj1 = PVDOMDeclarationMap;
 using PVDOMNamedNodeMapObj2 = PVDOMDeclarationMap;

@@ -1,5 +1,6 @@
 #include "automation/dom/pvdomnamednodemap.h"
 
+#include "automation/dom/pvattrnamescope.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdomnodeclasses.h"
 #include "automation/dom/pvdomnodemembers.h"
@@ -151,7 +152,7 @@ std::vector<PVQName> PVDOMNamedNodeMapObj3::Names() const {
     if (!attributed->GetValueOrDefault(id, doctype, &value)) continue;
     PVQName name;
     doctype->AttributeQNameAt(name, node, id);
-    names.push_back(std::move(name));
+    names.push_back(pvAttributeNameInScope(*node, name, doctype));
   }
   return names;
 }

@@ -121,6 +121,8 @@ public:
   HRESULT GetNodeValue(BSTR* out) override;
   HRESULT PutNodeValue(BSTR value) override;
   HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+  // The section divided at the offset into two sections; the second one.
+  HRESULT SplitText(LONG offset, IDispatch** out);
 
 protected:
   std::span<const PVMember<PVDOMNodeObj>> OwnMembers() const override;

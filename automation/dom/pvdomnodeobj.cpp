@@ -16,6 +16,11 @@ PVDOMNodeObj::~PVDOMNodeObj() {
 
 void* PVDOMNodeObj::QueryOtherInterface(REFIID riid) {
   if (riid == IID_DOMNode) return static_cast<IDispatch*>(this);
+  // The interfaces the node's own one derives from: a CDATA section is a
+  // text, and texts and comments are character data.
+  const LONG type = GetNodeType();
+  if (riid == IID_DOMText && type == 4) return static_cast<IDispatch*>(this);
+  if (riid == IID_DOMCharacterData && (type == 3 || type == 4 || type == 8)) return static_cast<IDispatch*>(this);
   if (riid == IID_PVAutomationBase) return static_cast<PVAutomationBase*>(this);
   return nullptr;
 }

@@ -140,6 +140,23 @@ void transferInserted(PVDocumentObj& owner, PVNode* source, PVNode* target, PVUI
 
 bool isStrictAncestor(const PVNode* candidate, const PVNode* node) { return node->HasAncestor(candidate); }
 
+// A free-standing tree left with nothing in it: no content and no text node.
+bool isEmptyScratch(const PVNode* top) {
+  return pvIsScratchRoot(top) && top->GetLength() == 0 && !top->GetFirstChild() && !pvLeadingChainOf(top);
+}
+
+// An empty text node changes no content: its object goes to a new marker at
+// the place (`place` makes it) and the old marker leaves its chain.
+template <class Place>
+void relinkEmptyText(PVTextMarker* marker, Place place) {
+  PVNode* oldTop = marker->GetRoot();
+  PVTextMarker* made = place();
+  moveTextObject(marker, made);
+  marker->UnlinkFromChain();
+  delete marker;
+  if (oldTop != made->GetRoot() && isEmptyScratch(oldTop)) delete static_cast<PVDocRoot*>(oldTop)->GetDocument();
+}
+
 }  // namespace
 
 HRESULT PVAutomationBase::InsertBeforeVariant(IDispatch* newChild, VARIANT refChild, IDispatch** out) {
@@ -194,6 +211,13 @@ HRESULT PVAutomationBase::InsertBefore(IDispatch* newChild, IDispatch* refChild,
   PVNode* container = movingType == 11 ? moving : moving->GetParent();
   const PVUInt32 f = movingType == 11 ? 0 : moving->GetAnchor();
   const PVUInt32 l = movingType == 11 ? moving->GetLength() : marker ? runEnd(*marker) : f + 1;
+  // An empty text node is relinked (before a text node it stays where it is:
+  // a chain takes new markers only at its end).
+  if (f == l && marker && (!ref || !ref->IsTextMarker()) && !(container == node && f == e)) {
+    relinkEmptyText(marker, [&] { return placeMarker(node, e); });
+    *out = held.Detach();
+    return S_OK;
+  }
   if ((container == node && (f == e || l == e)) || f == l) {
     *out = held.Detach();
     return S_OK;
@@ -285,6 +309,18 @@ HRESULT PVAutomationBase::RemoveChild(IDispatch* child, IDispatch** out) {
   PVTextMarker* marker = pvAsTextMarker(removed);
   const PVUInt32 a = removed->GetAnchor();
   const PVUInt32 b = marker ? runEnd(*marker) : a + 1;
+  if (marker && a == b) {
+    // An empty text node only goes to a free-standing tree of its own.
+    relinkEmptyText(marker, [&] {
+      std::unique_ptr<PVDocument> scratch = newDocumentLike(*site.document);
+      scratch->GetRoot()->SetScratchFlag(true);
+      auto* start = new PVTextMarker(0);
+      start->AttachChainAtStart(scratch.release()->GetRoot());
+      return start;
+    });
+    *out = held.Detach();
+    return S_OK;
+  }
   const bool inDocument = top == site.Root();
   if (inDocument && site.owner->GetEnforceValid() &&
       site.editor->MayDeleteSelection(PVSpan(node, a, b), kDeleteCommand, false) == PVDocTarget::kRefused)

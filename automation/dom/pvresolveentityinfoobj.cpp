@@ -52,3 +52,39 @@ void PVResolveEntityInfoObj::CopyBack(PVResolutionRequest& request) const {
   request.systemId = systemId;
   request.base = basePath;
 }
+
+namespace {
+
+PVResolveEntityInfoObj* gResolving = nullptr;
+
+}  // namespace
+
+PVResolveEntityScope::PVResolveEntityScope(PVResolutionRequest& request) : request_(request), previous_(gResolving) {
+  IDispatch* made = nullptr;
+  if (FAILED(pvCreateAutomationObject<PVResolveEntityInfoObj>(IID_IDispatch, reinterpret_cast<void**>(&made)))) return;
+  info_ = static_cast<PVResolveEntityInfoObj*>(made);
+  info_->FillFrom(request, request.kind);
+  gResolving = info_;
+}
+
+PVResolveEntityScope::~PVResolveEntityScope() {
+  gResolving = previous_;
+  if (info_) info_->Release();
+}
+
+void PVResolveEntityScope::TakeChanges() {
+  if (!info_) return;
+  info_->CopyBack(request_);
+  if (!request_.fileName.empty()) request_.answer = request_.fileName;
+  if (PVResolveRecord* record = request_.record) {
+    record->publicId = request_.publicId;
+    record->systemId = request_.systemId;
+    record->base = request_.base;
+  }
+}
+
+HRESULT pvGiveResolveEntityInfo(IDispatch** out) {
+  *out = nullptr;
+  if (!gResolving) return E_INVALIDARG;
+  return gResolving->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(out));
+}

@@ -28,3 +28,27 @@ public:
 private:
   PVInt32 kind_ = 0;
 };
+
+// The entity-resolution event: the request's ResolveEntityInfo object is the
+// Application's ResolveEntityInfo while the scope lives (the event macro
+// runs inside it). Resolving then follows what the macro left: a file name
+// it set answers the request, changed identifiers go on to the catalogs.
+class PVResolveEntityScope {
+public:
+  explicit PVResolveEntityScope(PVResolutionRequest& request);
+  ~PVResolveEntityScope();
+  PVResolveEntityScope(const PVResolveEntityScope&) = delete;
+  PVResolveEntityScope& operator=(const PVResolveEntityScope&) = delete;
+
+  // The macro ran: its changes go back into the request.
+  void TakeChanges();
+
+private:
+  PVResolutionRequest& request_;
+  PVResolveEntityInfoObj* info_ = nullptr;  // one reference
+  PVResolveEntityInfoObj* previous_;
+};
+
+// The object of the resolution under way, asked for IDispatch; E_INVALIDARG
+// with null outside the event.
+HRESULT pvGiveResolveEntityInfo(IDispatch** out);

@@ -132,6 +132,10 @@ TEST_F(DomDocTypeTest, EntityAndNotationMapsAreReadOnlySnapshots) {
   EXPECT_FALSE(call(entities.get(), u"getNamedItemNS", {str(u""), str(u"logo")}).get());
   EXPECT_EQ(call(logo.get(), u"cloneNode", {pvVariantBool(false)}).error, u"Error: unable to clone an entity node.");
   EXPECT_EQ(call(logo.get(), u"firstChild").error, u"Error: node invalid.");
+  Answer none = call(logo.get(), u"childNodes");
+  ASSERT_EQ(none.hr, S_OK) << pvToUtf8(none.error);
+  EXPECT_EQ(call(none.get(), u"length").value.lVal, 0);
+  EXPECT_FALSE(call(none.get(), u"item", {pvVariantLong(0)}).get());
   EXPECT_EQ(call(logo.get(), u"appendChild", {domtest::arg(logo.get())}).error, u"Error: No modifications allowed.");
 
   Answer notations = Ask(u"notations");
@@ -141,6 +145,11 @@ TEST_F(DomDocTypeTest, EntityAndNotationMapsAreReadOnlySnapshots) {
   EXPECT_EQ(call(png.get(), u"nodeType").value.lVal, 12);
   EXPECT_FALSE(call(png.get(), u"firstChild").get());
   EXPECT_EQ(call(png.get(), u"cloneNode", {pvVariantBool(false)}).error, u"Error: unable to clone a notation node.");
+
+  // a map kept by the script follows a declaration made after it was read
+  ASSERT_EQ(call(Document(), u"DeclareTextEntity", {str(u"aaa"), str(u"new text"), pvVariantLong(0)}).hr, S_OK);
+  EXPECT_EQ(call(entities.get(), u"length").value.lVal, 4);
+  EXPECT_TRUE(call(entities.get(), u"getNamedItem", {str(u"aaa")}).get());
 }
 
 TEST_F(DomDocTypeTest, ThePlainTextViewAnswersEmptyValues) {

@@ -292,3 +292,61 @@ TEST_F(DomElementTest, NormalizeJoinsRunsThatNoObjectHolds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A DTD's prefixed attribute names answer by namespace through the scope of
+// the element: the map's names carry the namespace, and the NS members find
+// the attribute by namespace and local name.
+TEST_F(DomElementTest, PrefixedAttributeNamesTakeTheirNamespaceFromTheElementsScope) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE doc ["
+       "<!ELEMENT doc (#PCDATA)>"
+       "<!ATTLIST doc xmlns:k CDATA #FIXED \"urn:k\" xml:lang CDATA #IMPLIED k:level CDATA \"1\">"
+       "]><doc xmlns:k=\"urn:k\" xml:lang=\"fr\">x</doc>");
+  Answer doc = call(Document(), u"documentElement");
+  Answer map = call(doc.get(), u"attributes");
+  std::vector<std::pair<std::u16string, std::u16string>> names;
+  for (LONG i = 0; i < call(map.get(), u"length").value.lVal; ++i) {
+    Answer item = call(map.get(), u"item", {pvVariantLong(i)});
+    names.emplace_back(text(call(item.get(), u"nodeName")), text(call(item.get(), u"namespaceURI")));
+  }
+  const std::pair<std::u16string, std::u16string> lang{u"xml:lang", u"http://www.w3.org/XML/1998/namespace"};
+  const std::pair<std::u16string, std::u16string> level{u"k:level", u"urn:k"};
+  EXPECT_NE(std::find(names.begin(), names.end(), lang), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), level), names.end());
+
+  EXPECT_EQ(text(call(doc.get(), u"getAttributeNS", {args(u"urn:k"), args(u"level")})), u"1");
+  EXPECT_EQ(text(call(doc.get(), u"getAttributeNS", {args(lang.second.c_str()), args(u"lang")})), u"fr");
+  EXPECT_EQ(call(doc.get(), u"hasAttributeNS", {args(u"urn:other"), args(u"level")}).value.boolVal, VARIANT_FALSE);
+  Answer byParts = call(map.get(), u"getNamedItemNS", {args(u"urn:k"), args(u"level")});
+  ASSERT_TRUE(byParts.get());
+  EXPECT_TRUE(same(byParts.get(), call(doc.get(), u"getAttributeNode", {args(u"k:level")}).get()));
+  ASSERT_EQ(call(doc.get(), u"setAttributeNS", {args(u"urn:k"), args(u"level"), args(u"2")}).hr, S_OK);
+  EXPECT_EQ(Attr(doc.get(), u"k:level"), u"2");
+}
+
+}  // namespace
+
+namespace {
+
+// An attribute object of an element in a read-only region changes nothing:
+// its value put, a change of its text child and the element's own members
+// answer that the element is read-only.
+TEST_F(DomElementTest, TheAttributeObjectOfAReadOnlyElementRefusesEveryChange) {
+  Answer chapter = call(Elements(Document(), u"chapter").get(), u"item", {pvVariantLong(0)});
+  Answer role = call(chapter.get(), u"getAttributeNode", {args(u"id")});
+  ASSERT_TRUE(role.get());
+  Answer child = call(role.get(), u"firstChild");
+  ASSERT_TRUE(child.get());
+  PVAutomationBase::OwnObject(chapter.get())->GetNode()->SetFlags(kNodeReadOnly);
+  const std::string before = domtest::written(*editor.GetDocument());
+  EXPECT_EQ(call(role.get(), u"value", {args(u"c2")}, DISPATCH_PROPERTYPUT).error, u"Error: element node is read-only.");
+  EXPECT_EQ(call(child.get(), u"data", {args(u"c3")}, DISPATCH_PROPERTYPUT).error, u"Error: element node is read-only.");
+  EXPECT_EQ(call(chapter.get(), u"setAttribute", {args(u"role"), args(u"r")}).error,
+            u"Error: element node is read-only.");
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), before);
+  EXPECT_EQ(text(call(role.get(), u"value")), u"c1");
+  EXPECT_FALSE(Ran(kSetAttribute));
+}
+
+}  // namespace

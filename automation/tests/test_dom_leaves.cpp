@@ -2,6 +2,7 @@
 // references and what each answers as nodeName and nodeValue.
 #include "automation/dom/pvdomnodeclasses.h"
 #include "automation/tests/dom_test_support.h"
+#include "engine/operations/pvophistory.h"
 
 using domtest::Answer;
 using domtest::call;
@@ -107,6 +108,33 @@ TEST_F(DomLeafTest, SplitTextDividesTheRunWithoutChangingTheText) {
   EXPECT_EQ(text(call(hello.get(), u"data")), u"");
   EXPECT_TRUE(same(call(hello.get(), u"nextSibling").get(), whole.get()));
   EXPECT_EQ(editor.commands.size(), steps);
+}
+
+// A CDATA section divides into two sections: in the document by the
+// editor's split (one step), in a free-standing tree directly.
+TEST_F(DomLeafTest, SplitTextOfACDataSectionMakesTwoSections) {
+  Answer section = Of(4);
+  ASSERT_TRUE(section.get());
+  EXPECT_EQ(call(section.get(), u"splitText", {num(11)}).error, u"Error: offset out of range.");
+  EXPECT_EQ(call(section.get(), u"splitText", {num(-1)}).error, u"Error: offset less than zero.");
+  const std::string before = domtest::written(*editor.GetDocument());
+  Answer second = call(section.get(), u"splitText", {num(3)});
+  ASSERT_EQ(second.hr, S_OK) << pvToUtf8(second.error);
+  EXPECT_EQ(call(second.get(), u"nodeType").value.lVal, 4);
+  EXPECT_EQ(text(call(section.get(), u"data")), u"raw");
+  EXPECT_EQ(text(call(second.get(), u"data")), u" <text>");
+  EXPECT_TRUE(same(call(section.get(), u"nextSibling").get(), second.get()));
+  const std::string after = domtest::written(*editor.GetDocument());
+  EXPECT_NE(after.find("<![CDATA[raw]]><![CDATA[ <text>]]>"), std::string::npos) << after;
+  pvHistoryOf(editor).Undo(1);
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), before);
+
+  Answer free = call(Document(), u"createCDATASection", {str(u"abcd")});
+  Answer tail = call(free.get(), u"splitText", {num(4)});
+  ASSERT_EQ(tail.hr, S_OK) << pvToUtf8(tail.error);
+  EXPECT_EQ(text(call(free.get(), u"data")), u"abcd");
+  EXPECT_EQ(text(call(tail.get(), u"data")), u"");
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), before);
 }
 
 }  // namespace

@@ -215,6 +215,69 @@ TEST_F(DomTreeTest, TreeOperationsInsideAFreeStandingTreeAreDirect) {
 
 namespace {
 
+TEST_F(DomTreeTest, AFragmentGathersNodesAndInsertingItInsertsItsContentAsOneStep) {
+  Answer fragment = call(Document(), u"createDocumentFragment");
+  ASSERT_EQ(fragment.hr, S_OK) << pvToUtf8(fragment.error);
+  EXPECT_EQ(call(fragment.get(), u"nodeType").value.lVal, 11);
+  EXPECT_EQ(pvBstrView(call(fragment.get(), u"nodeName").value.bstrVal), u"#document-fragment");
+  EXPECT_FALSE(call(fragment.get(), u"parentNode").get());
+  EXPECT_EQ(call(fragment.get(), u"hasChildNodes").value.boolVal, VARIANT_FALSE);
+
+  domtest::TextArgs str;
+  Answer first = call(Document(), u"createElement", {str(u"p")});
+  Answer second = call(Document(), u"createElement", {str(u"q")});
+  ASSERT_EQ(Call(fragment.get(), u"appendChild", {first.get()}).hr, S_OK);
+  ASSERT_EQ(Call(fragment.get(), u"appendChild", {second.get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(first.get(), u"parentNode").get(), fragment.get()));
+  EXPECT_TRUE(same(call(fragment.get(), u"lastChild").get(), second.get()));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+
+  Answer inserted = Call(Element().get(), u"insertBefore", {fragment.get(), Child(2).get()});
+  ASSERT_EQ(inserted.hr, S_OK) << pvToUtf8(inserted.error);
+  EXPECT_EQ(Now(), "<d><p>abc<b>x</b>def</p><p>two</p><p></p><q/><!--note--><q/></d>");
+  EXPECT_EQ(History().DoneCount(), 1);
+  // the nodes went over with their objects; the fragment is empty and can gather again
+  EXPECT_TRUE(same(call(first.get(), u"parentNode").get(), Element().get()));
+  EXPECT_EQ(call(fragment.get(), u"hasChildNodes").value.boolVal, VARIANT_FALSE);
+  // a fragment is never a child of its own
+  EXPECT_EQ(Call(Element().get(), u"appendChild", {fragment.get()}).hr, S_OK);
+  EXPECT_EQ(History().DoneCount(), 1);
+  // a shallow clone is a new empty fragment
+  Answer clone = call(fragment.get(), u"cloneNode", {pvVariantBool(false)});
+  ASSERT_EQ(clone.hr, S_OK) << pvToUtf8(clone.error);
+  EXPECT_EQ(call(clone.get(), u"nodeType").value.lVal, 11);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
+// An empty text node holds no content: removing and inserting it relinks
+// it without a command and leaves the document's bytes alone.
+TEST_F(DomTreeTest, AnEmptyTextNodeIsRelinkedWithoutACommand) {
+  Answer second = Child(1);
+  Answer two = call(second.get(), u"firstChild");
+  Answer empty = call(two.get(), u"splitText", {pvVariantLong(3)});
+  ASSERT_EQ(empty.hr, S_OK) << pvToUtf8(empty.error);
+  Answer removed = Call(second.get(), u"removeChild", {empty.get()});
+  ASSERT_EQ(removed.hr, S_OK) << pvToUtf8(removed.error);
+  EXPECT_TRUE(same(removed.get(), empty.get()));
+  EXPECT_FALSE(call(empty.get(), u"parentNode").get());
+  EXPECT_FALSE(call(two.get(), u"nextSibling").get());
+
+  Answer d = Element();
+  ASSERT_EQ(Call(d.get(), u"insertBefore", {empty.get(), Child(2).get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(empty.get(), u"parentNode").get(), d.get()));
+  EXPECT_TRUE(same(call(Child(1).get(), u"nextSibling").get(), empty.get()));
+  EXPECT_EQ(TextOf(empty.get()), u"");
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+  // it can go on into a free-standing tree and back
+  Answer made = call(Document(), u"createElement", {domtest::TextArgs()(u"p")});
+  ASSERT_EQ(Call(made.get(), u"appendChild", {empty.get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(made.get(), u"firstChild").get(), empty.get()));
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(DomTreeTest, ReplaceChildGivesTheOldChildAndIsOneStep) {
   Answer d = Element();
   Answer p = Child(0);

@@ -3,6 +3,7 @@
 #include "model/nodes/pvattrnode.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvdocfragmentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/nodes/pvmarkedsection.h"
@@ -45,6 +46,7 @@ decltype(auto) pvVisitNodeClass(Node* node, Visit&& visit) {
     case kKindTableElement: return visit(As<PVTableElement>(node));
     case kKindTextMarker: return visit(As<PVTextMarker>(node));
     case kKindAttrNode: return visit(As<PVAttrNode>(node));
+    case kKindDocFragment: return visit(As<PVDocFragmentNode>(node));
     default: return visit(node);
   }
 }

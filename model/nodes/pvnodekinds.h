@@ -34,7 +34,7 @@ constexpr PVUInt32 kElementKinds = kAttrElementKinds | pvKindSet({kKindElement})
 // The kinds of the classes that hold their content as text (PVContentNode's).
 constexpr PVUInt32 kTextHolderKinds =
     kElementKinds | pvKindSet({kKindEntityRef, kKindContent, kKindComment, kKindPI, kKindMarkedSection,
-                               kKindDocRoot, kKindAttrNode});
+                               kKindDocRoot, kKindAttrNode, kKindDocFragment});
 
 // The bits of the node flag word that the document model sets or reads.
 enum PVNodeFlag : PVUInt32 {

@@ -1,5 +1,5 @@
-// The small node classes: comments, processing instructions, entity and
-// character references, attribute nodes.
+// The small node classes: comments, document fragments, processing
+// instructions, entity and character references, attribute nodes.
 
 #include "base/core/pvfailure.h"
 #include "base/streams/pvstream.h"
@@ -7,6 +7,7 @@
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvdocfragmentnode.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/nodes/pvformatinfo.h"
 #include "model/nodes/pvnodefilter.h"
@@ -31,6 +32,10 @@ bool isSpaceUnit(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c 
 PVCommentNode* PVCommentNode::DoClone() const { return new (std::nothrow) PVCommentNode(*this); }
 PVInt16 PVCommentNode::DoGetElementId() const { return kPVCommentElement; }
 int PVCommentNode::DoAccept(PVNodeFilter& filter) { return filter.VisitComment(this); }
+
+// ---- Document fragments ----
+
+PVDocFragmentNode* PVDocFragmentNode::DoClone() const { return new (std::nothrow) PVDocFragmentNode(*this); }
 
 // ---- Processing instructions ----
 

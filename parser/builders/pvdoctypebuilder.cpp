@@ -130,6 +130,7 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
     rules = nullptr;
   }
   if (!rules) return false;
+  rulesReadNow_ = readNow;
   if (record) TakeDocTypeDecl(*record);
   // The document may share rules that another document loaded: the parser
   // takes their tables from the compiled file, with what the document type
@@ -171,6 +172,7 @@ void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
   // A document with a DTD of its own (an internal subset) keeps its rules in memory.
   if (!record || !record->fileName || GetDocument()->GetInternalSubset()) {
     PVDocBuilder::DtdComplete(record);
+    rulesReadNow_ = GetDocument()->GetRules() != nullptr;
     if (record) NameCustomization(record->fileName);
     return;
   }
@@ -190,7 +192,10 @@ void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
   // its tables: the file numbers elements in its own order, which every
   // later document of this type shares.
   if (written && AttachRegistered(record->fileName, record)) return;
-  if (!written || !RegisterParsedDtd(rulesPath.text, record)) PVDocBuilder::DtdComplete(record);
+  if (!written || !RegisterParsedDtd(rulesPath.text, record)) {
+    PVDocBuilder::DtdComplete(record);
+    rulesReadNow_ = GetDocument()->GetRules() != nullptr;
+  }
 }
 
 // The parser holds the DTD just read: the rules are made from its tables and
@@ -206,7 +211,9 @@ bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* 
   const PVWChar* ctm = rules->GetCtmPath();
   if (!ctm || !pvIsRegularFile(ctm)) docType->ApplyDefaultPrettyPrint(true);
   TakeDocTypeDecl(*record);
-  AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
+  bool registered = false;
+  AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false, &registered));
+  rulesReadNow_ = registered;
   NameCustomization(record->fileName);
   return true;
 }

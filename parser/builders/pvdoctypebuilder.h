@@ -31,6 +31,10 @@ public:
   // documents of the type see the name as undeclared too.
   ElementId UnknownElement(const PVWChar* name) override;
   AttrIndex FindUndeclaredAttribute(const PVWChar* name, ElementId element) override;
+  // The document's rules were read or made during this parse (the first
+  // document of its type in this process, or a DTD of its own), not shared
+  // with a document opened before: the DTD has been opened.
+  bool RulesReadNow() const { return rulesReadNow_; }
 
 protected:
   void InitParser() override;
@@ -49,4 +53,5 @@ private:
   // DTD is read an SGML document still looks like XML; rules compiled from
   // the DTD as SGML (it has omitted-tag flags) serve it all the same.
   bool rulesXml_ = true;
+  bool rulesReadNow_ = false;
 };

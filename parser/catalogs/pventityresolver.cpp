@@ -111,9 +111,9 @@ std::vector<PVResolutionListener*>& pvResolutionListeners() {
   return listeners;
 }
 
-std::u16string pvNotifyResolutionListeners(PVResolveRecord& record) {
+std::u16string pvNotifyResolutionListeners(PVResolveRecord& record, PVInt32 kind) {
   PVResolutionRequest request{&record, record.name, record.publicId, record.systemId,
-                              record.fileName.value_or(u""), record.base, u""};
+                              record.fileName.value_or(u""), record.base, u"", kind};
   for (PVResolutionListener* listener : pvResolutionListeners()) listener->OnResolutionRequest(request);
   return request.answer;
 }
@@ -180,7 +180,7 @@ PVWChar* PVEntityResolver::Resolve(const PVCatalog* catalog, PVInt32 kind, PVRes
         record->url = where->url;
       }
       record->resolved = true;
-    } else if (std::u16string answer = pvNotifyResolutionListeners(*record); !answer.empty()) {
+    } else if (std::u16string answer = pvNotifyResolutionListeners(*record, kind); !answer.empty()) {
       if (auto absolute = pvAbsoluteName(answer, record->base)) {
         answer = *absolute;
         const PVNameLocation where = pvLocateAbsoluteName(answer);

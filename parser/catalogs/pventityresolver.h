@@ -42,6 +42,7 @@ struct PVResolutionRequest {
   PVResolveRecord* record = nullptr;
   std::u16string name, publicId, systemId, fileName, base;
   std::u16string answer;
+  PVInt32 kind = 0;  // the entity kind resolution was asked for (3: the document type)
 };
 
 class PVResolutionListener {
@@ -53,7 +54,7 @@ public:
 // The application's resolution listeners, asked in order (none by default).
 std::vector<PVResolutionListener*>& pvResolutionListeners();
 // Asks every listener; the answer slot afterwards (empty: none answered).
-std::u16string pvNotifyResolutionListeners(PVResolveRecord& record);
+std::u16string pvNotifyResolutionListeners(PVResolveRecord& record, PVInt32 kind = 0);
 
 // The external-identifier map's answer for a public and system identifier:
 // a file name, or none. By default the engine's extid.map answers

@@ -100,6 +100,7 @@ int PVApp::CheckShortcutConflict(bool alt, bool ctrl, bool shift, std::u16string
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
+  std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
   if (pvClassRegistry() == registry_.get()) {
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);
@@ -204,6 +205,7 @@ bool PVApp::InitInstance() {
   }
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
+  pvResolutionListeners().push_back(this);
   OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.

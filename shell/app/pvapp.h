@@ -3,6 +3,7 @@
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvenginelisteners.h"
 #include "engine/host/pvhostrequests.h"
+#include "parser/catalogs/pventityresolver.h"
 #include "shell/bars/pvaccelerators.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappprofile.h"
@@ -53,7 +54,11 @@ struct PVModuleRequest;
 // reached through PVAppEngine.
 class PVSourceViews;
 
-class PVApp : public PVEngineHost, public DocMgmtObserver, public PVImageUrlResolver, public PVHelpHandler {
+class PVApp : public PVEngineHost,
+              public DocMgmtObserver,
+              public PVImageUrlResolver,
+              public PVResolutionListener,
+              public PVHelpHandler {
 public:
   struct Options {
     std::string registryPath;                     // empty: the user's registry file
@@ -153,6 +158,8 @@ public:
   PVDocSite* GetNthDocInterface(int n) override;
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
   PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override;
+  // The Document object of the editor's document (no new reference).
+  void* GetDocAutomationValue(PVDocEditor* editor) override;
   int GetDocumentCount() override;
   void SaveAllDocuments() override;
   void CloseAllDocuments() override;
@@ -185,6 +192,9 @@ public:
   bool OnDocTypeChanged(PVDocument* document) override;
   bool OnDtdOpenComplete(PVDocument*) override;
   std::u16string ResolveImageUrl(std::u16string_view url) override;
+  // On_Application_Resolve_Entity with Application.ResolveEntityInfo: the
+  // application's macros may name the file or change the identifiers.
+  void OnResolutionRequest(PVResolutionRequest& request) override;
   // Help opens in the desktop's viewer.
   bool ShowHelp(void* window, std::u16string_view file, unsigned command, unsigned long data) override;
 

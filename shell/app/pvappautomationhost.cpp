@@ -1,13 +1,20 @@
 #include "shell/app/pvappautomationhost.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/pvrc/pvrc.h"
+#include "cmdbars/pvcbpopup.h"
+#include "engine/clipboard/pvdroptracking.h"
+#include "engine/clipboard/pveditorclipboard.h"
 #include "engine/editor/pvcontextmenu.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/macros/pvmacroset.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvappfrontend.h"
 #include "shell/app/pvdropstate.h"
+#include "shell/bars/pvbarmenus.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/scripting/pveventargs.h"
 #include "shell/startup/pvsplash.h"
@@ -37,6 +44,7 @@ void PVAppAutomationHost::HideViewModeButton(int view) { pvHideViewModeButton(vi
 void PVAppAutomationHost::HideMiniContext() { gViewFlags.miniContextAllowed = false; }
 void PVAppAutomationHost::HideStructureView() { gViewFlags.structureViewAllowed = false; }
 void PVAppAutomationHost::DisablePlainTextView() { pvDisablePlainTextView(); }
+void PVAppAutomationHost::DisableToolbarContextMenu() { pvbarmenus::DisableToolbarContextMenu(); }
 void PVAppAutomationHost::DisableDocumentContextMenu() { pvDisableDocumentContextMenus(); }
 void PVAppAutomationHost::HideSplashDialog() { PVSplashNotify(kSplashCloseRequested); }
 
@@ -54,6 +62,84 @@ void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
 
 void PVAppAutomationHost::DisableMacro(std::u16string_view name) { app_.DisableMacro(name); }
 void PVAppAutomationHost::PushInMacro(std::u16string_view name) { app_.PushInMacro(name); }
+
+namespace {
+
+PVEngineMacros* engineMacros() {
+  auto* engine = dynamic_cast<PVEngineServices*>(gEngine);
+  return engine ? &engine->GetMacros() : nullptr;
+}
+
+}  // namespace
+
+void PVAppAutomationHost::RefreshMacros() {
+  if (PVEngineMacros* macros = engineMacros()) macros->ReloadAllMacroFiles();
+}
+
+// The application set's first two files: the one for all users, then the
+// current user's.
+std::u16string PVAppAutomationHost::GetAllUsersMacroFile() {
+  const PVEngineMacros* macros = engineMacros();
+  const PVMacroSet* set = macros ? macros->GetAppMacroSet() : nullptr;
+  return set ? set->GetFirstFilePath() : std::u16string();
+}
+
+std::u16string PVAppAutomationHost::GetCurrentUserMacroFile() {
+  const PVEngineMacros* macros = engineMacros();
+  const PVMacroSet* set = macros ? macros->GetAppMacroSet() : nullptr;
+  return set ? set->GetSecondFilePath() : std::u16string();
+}
+
+void PVAppAutomationHost::HideStatusBarPane(int pane) { front_.HideStatusBarPane(pane); }
+
+bool PVAppAutomationHost::IsBuildingContextMenu() { return PVCBPopupContextMenu::Current() != nullptr; }
+
+// An entry of the menu whose On_Context_Menu runs: a button that runs the
+// macro, its id a fresh one of the menu's (so that the entry chosen is told
+// apart from other macro entries), free again once the menu is gone.
+void PVAppAutomationHost::AppendContextMenuMacro(std::u16string_view label, std::u16string_view macro, bool newGroup) {
+  PVCBPopupContextMenu* menu = PVCBPopupContextMenu::Current();
+  PVCmdBarIdSource* ids = menu ? menu->GetIdSource() : nullptr;
+  const int id = ids ? ids->AllocateControlId(PVCBControl::kButton) : -1;
+  if (!menu || id <= 0) return;
+  PVCBControl* entry = menu->GetChildren().AddControl(PVCBControl::kButton, id);
+  if (!entry) return;
+  entry->SetCaption(PVCBText::Of(label));
+  entry->SetOnAction(PVCBText::Of(macro));
+  entry->SetBeginGroup(newGroup);
+}
+
+// The user identity goes to the user configuration file at once.
+void PVAppAutomationHost::SaveUserSettings() {
+  const PVStartupSettings& settings = pvSettings();
+  const std::pair<const char16_t*, const PVSettingText*> identity[] = {
+      {u"user_name", &settings.user_name},
+      {u"user_initials", &settings.user_initials},
+      {u"user_role", &settings.user_role},
+      {u"organization", &settings.organization},
+  };
+  for (const auto& [name, value] : identity) setrc(name, value->value_or(u"").c_str());
+  saverc();
+}
+
+// The text of the drop under way: what a macro put, else the text of the
+// program's own drag.
+std::u16string PVAppAutomationHost::GetDropText() {
+  const std::u16string& put = pvPasteState().pastedText;
+  return !put.empty() ? put : pvDragState().dragText;
+}
+
+void PVAppAutomationHost::SetDropText(std::u16string_view text) { pvPasteState().pastedText = text; }
+
+// A paste raises the drop-text events: its text comes from the clipboard.
+bool PVAppAutomationHost::IsDropFromClipboard() {
+  const PVPasteState& state = pvPasteState();
+  return state.guard || state.dropTextPending;
+}
+
+bool PVAppAutomationHost::IsDropInternal() { return pvDragState().dragSource != nullptr; }
+
+void PVAppAutomationHost::RefuseDrop() { pvDragState().dragOverAccepted = false; }
 
 std::u16string PVAppAutomationHost::GetAssetsPath() { return pvSettings().assets_path.value_or(u""); }
 

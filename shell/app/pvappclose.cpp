@@ -129,6 +129,7 @@ void PVApp::ExitInstance() {
   ReleaseAutomationObjects();
   if (engine_->Exists()) {
     engine_->RemoveObservers(this, this);
+    std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
     engine_->Destroy();
   }
   if (profile_) {

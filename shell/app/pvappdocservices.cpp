@@ -113,6 +113,8 @@ std::optional<std::u16string> PVAppDocServices::ChooseNewDocTemplate() {
 
 void PVAppDocServices::OnActiveDocumentChanged(PVDocument* document) { app_.OnDocTypeChanged(document); }
 
+void PVAppDocServices::OnDtdOpened(PVDocument& document) { app_.OnDtdOpenComplete(&document); }
+
 bool PVAppDocServices::DispatchDocumentCommand(PVCommand& command) {
   return pvDispatchCommand(openTarget_, command);
 }

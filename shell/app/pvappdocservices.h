@@ -40,6 +40,8 @@ public:
   bool DispatchDocumentCommand(PVCommand& command) override;
   // The bars follow the active document's type.
   void OnActiveDocumentChanged(PVDocument* document) override;
+  // On_DTD_Open_Complete, with Application.NewDocumentType on the document.
+  void OnDtdOpened(PVDocument& document) override;
 
 private:
   PVApp& app_;

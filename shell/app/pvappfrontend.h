@@ -52,6 +52,8 @@ public:
   // The mouse cursor of an automation cursor type (0 the default, 1 to 17
   // the system's shapes, 18 to 27 the program's own).
   virtual void SetMouseCursor(int) {}
+  // Status-bar panes 1 to 5 hidden for the rest of the run; others ignored.
+  virtual void HideStatusBarPane(int /*pane*/) {}
   // The CommandBars object of the bar set shown, one reference the caller's;
   // null without bars.
   virtual IDispatch* NewCommandBarsObject() { return nullptr; }

@@ -1,5 +1,8 @@
 // The engine host's slots, the resolver and the observer of the application.
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomdocumenttypeobj.h"
+#include "automation/dom/pvresolveentityinfoobj.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
@@ -105,6 +108,12 @@ PVDocSite* PVApp::GetDocInterfaceOfEditor(const PVDocEditor* editor) {
   for (int i = 0; editor && i < documents_->GetCount(); ++i)
     if (documents_->GetEditor(i) == editor) return documents_->GetSite(i);
   return nullptr;
+}
+
+void* PVApp::GetDocAutomationValue(PVDocEditor* editor) {
+  PVDocSite* site = GetDocInterfaceOfEditor(editor);
+  PVDocLink* link = site ? site->GetDocLink() : nullptr;
+  return link ? link->GetDocumentObject() : nullptr;
 }
 
 int PVApp::GetDocumentCount() { return documents_->GetCount(); }
@@ -306,6 +315,11 @@ bool PVApp::OnDtdOpenComplete(PVDocument* document) {
   // The macro reaches the document's type through Application.NewDocumentType.
   const PVNewDocumentTypeScope opening(document);
   return RunNamedMacro(u"On_DTD_Open_Complete");
+}
+
+void PVApp::OnResolutionRequest(PVResolutionRequest& request) {
+  PVResolveEntityScope offered(request);
+  if (FireEventMacro(u"On_Application_Resolve_Entity", true)) offered.TakeChanges();
 }
 
 std::u16string PVApp::ResolveImageUrl(std::u16string_view url) {

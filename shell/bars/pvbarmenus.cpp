@@ -15,7 +15,12 @@ constexpr std::size_t kViewListLimit = 15;
 
 PVViewMenuItem separator() { return {}; }
 
+bool gToolbarContextMenuEnabled = true;
+
 }  // namespace
+
+void DisableToolbarContextMenu() { gToolbarContextMenuEnabled = false; }
+bool IsToolbarContextMenuEnabled() { return gToolbarContextMenuEnabled; }
 
 std::vector<PVViewMenuItem> ToolbarContextMenu(const std::vector<PVCmdBar*>& bars) {
   std::vector<PVViewMenuItem> items;

@@ -27,6 +27,9 @@ inline constexpr int kBarLimit = 20;
 
 // The context menu of the bars, which are given in the frame's order.
 std::vector<PVViewMenuItem> ToolbarContextMenu(const std::vector<PVCmdBar*>& bars);
+// Automation turns the toolbar context menu off for the rest of the run.
+void DisableToolbarContextMenu();
+bool IsToolbarContextMenuEnabled();
 // The bar a command 30018 to 30037 toggles; null for others.
 PVCmdBar* BarOfCommand(const std::vector<PVCmdBar*>& bars, int command);
 

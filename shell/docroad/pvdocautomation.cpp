@@ -3,8 +3,21 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "engine/viewmodes/pvviewtypes.h"
+#include "shell/views/pvviewhost.h"
 
 #include <new>
+
+namespace {
+
+// The window that shows the document: the view host installed as its
+// editor's view-mode site.
+PVViewHost* viewHostOf(const PVDoc& document) {
+  PVDocEditor* editor = document.GetEditor();
+  return editor ? dynamic_cast<PVViewHost*>(pvViewModeSiteOf(*editor)) : nullptr;
+}
+
+}  // namespace
 
 PVDocAutomation::PVDocAutomation(PVDoc& document) : document_(document) {
   object_ = new (std::nothrow) PVDocumentObj(this);
@@ -37,6 +50,20 @@ bool PVDocAutomation::SaveAs(const std::u16string* path, bool addToRecent) {
 bool PVDocAutomation::SaveModified() { return document_.SaveModified(); }
 void PVDocAutomation::Close() { document_.OnCloseDocument(); }
 void PVDocAutomation::Activate() { document_.Activate(); }
+
+int PVDocAutomation::GetPreviousViewType() const {
+  const PVViewHost* host = viewHostOf(document_);
+  return host ? host->GetPreviousViewType() : 0;
+}
+
+bool PVDocAutomation::IsStructureViewVisible() const {
+  const PVViewHost* host = viewHostOf(document_);
+  return host && host->IsStructurePaneShown();
+}
+
+void PVDocAutomation::SetStructureViewVisible(bool shown) {
+  if (PVViewHost* host = viewHostOf(document_)) shown ? host->ShowPane(kViewStructure) : host->HidePane(kViewStructure);
+}
 
 void PVDocAutomation::OnDocumentEvent(PVDocEventId id) {
   if (object_) object_->FireEvent(DISPID(id));

@@ -27,6 +27,9 @@ public:
   bool SaveModified() override;
   void Close() override;
   void Activate() override;
+  int GetPreviousViewType() const override;
+  bool IsStructureViewVisible() const override;
+  void SetStructureViewVisible(bool shown) override;
   void OnDocumentEvent(PVDocEventId id) override;
 
 private:

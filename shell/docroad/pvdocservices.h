@@ -36,4 +36,7 @@ public:
   virtual bool DispatchDocumentCommand(PVCommand& command) = 0;
   // Another document became the active one (null: none is left).
   virtual void OnActiveDocumentChanged(PVDocument* /*document*/) {}
+  // An open read the document's DTD (or schema) for the first time: the
+  // DTD-opened notification, before the document has an editor.
+  virtual void OnDtdOpened(PVDocument& /*document*/) {}
 };

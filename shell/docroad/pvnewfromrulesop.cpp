@@ -159,6 +159,7 @@ void PVNewFromRulesOp::Do() {
   // rules found or compiled.
   builder.ParseStream(document.get(), stream, path_.c_str());
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
+  if (builder.RulesReadNow()) services_.OnDtdOpened(*document);
   document->ClearValidationErrors();
   document->SetXml(true);
   document->SetPrologMode(PVDocument::kLineEndLF);

@@ -168,6 +168,8 @@ void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
   }
   if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
+  // After the parse, not inside it: the macro may open documents itself.
+  if (rulesReadNow_) services_.OnDtdOpened(*document);
   showStatus(kMsgFormatting);
   HandToEditor(std::move(document));
   pvUserInterface().ShowStatusText(u"");
@@ -190,6 +192,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
   const auto parseOnDocTypeRoad = [&](auto&& builder) {
     parse(builder);
     complete = builder.TreeComplete();
+    rulesReadNow_ = builder.RulesReadNow();
     requestFlag_ = builder.GetRequestFlag();
     if (builder.ChoseWellFormed()) {
       generateDtd_ = true;

@@ -82,6 +82,7 @@ private:
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
   bool requestFlag_ = false;
   bool stoppedAtQuestion_ = false;  // the author stopped at the document-type question
+  bool rulesReadNow_ = false;       // the parse read the document type, not shared it
   std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
 

@@ -123,6 +123,7 @@ public:
   void RemoveMenuCommands(const std::vector<int>& commands) override { removed = commands; }
   void SetStatusText(std::u16string_view text) override { status = text; }
   void RequestClose() override { journal_.push_back("close asked"); }
+  void HideStatusBarPane(int pane) override { hiddenPanes.push_back(pane); }
   void DestroyMainFrame() override {
     exists = false;
     journal_.push_back("frame destroyed");
@@ -133,6 +134,7 @@ public:
   std::vector<int> removed;
   std::vector<std::u16string> tipsShown;
   std::u16string status;
+  std::vector<int> hiddenPanes;
   bool exists = false;
   bool shown = false;
   bool createSucceeds = true;

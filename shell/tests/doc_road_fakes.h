@@ -107,6 +107,10 @@ public:
     return templateAnswer;
   }
   bool DispatchDocumentCommand(PVCommand& command) override { return pvDispatchCommand(openTarget_, command); }
+  void OnDtdOpened(PVDocument& document) override {
+    ++dtdOpened;
+    if (onDtdOpened) onDtdOpened(document);
+  }
 
   bool Defines(std::u16string_view name) const {
     return std::find(macros.begin(), macros.end(), name) != macros.end();
@@ -115,6 +119,8 @@ public:
   Journal journal;
   std::vector<std::u16string> macros;
   std::function<void(std::u16string_view)> onRun;
+  int dtdOpened = 0;
+  std::function<void(PVDocument&)> onDtdOpened;
   std::vector<std::u16string> recent;
   std::u16string savePath;
   std::optional<std::u16string> promptAnswer;

@@ -1,3 +1,4 @@
+#include "automation/dom/pvresolveentityinfoobj.h"
 #include "engine/host/pvhostrequests.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
@@ -232,6 +233,52 @@ TEST_F(HostTest, TheResultsPaneIsMadeOnDemandAndShown) {
   EXPECT_FALSE(gPaneTable.HasPane(69));
   EXPECT_NE(app->ReportToResultsPane(nullptr), nullptr);
   EXPECT_TRUE(gPaneTable.HasPane(69));
+}
+
+}  // namespace
+
+namespace {
+
+// Entity resolution offers the entity to On_Application_Resolve_Entity as
+// Application.ResolveEntityInfo: a file name the macro sets answers it, a
+// changed system identifier goes on to the catalogs; outside the event there
+// is no object.
+TEST_F(HostTest, TheEntityResolutionEventMayNameTheFileOrChangeTheIdentifiers) {
+  ASSERT_TRUE(Start());
+  PVResolveRecord record;
+  record.name = u"chapter";
+  record.systemId = u"chapter.xml";
+  record.base = u"/books/guide.xml";
+  EXPECT_EQ(pvNotifyResolutionListeners(record, 1), u"");  // no macro: nothing changes
+
+  script->applicationMacros = {u"On_Application_Resolve_Entity"};
+  bool docType = true;
+  std::u16string seen;
+  script->whileRunning = [&](std::u16string_view) {
+    PVComPtr<IDispatch> info;
+    ASSERT_EQ(pvGiveResolveEntityInfo(info.Put()), S_OK);
+    auto* own = static_cast<PVResolveEntityInfoObj*>(info.Get());
+    docType = own->IsDocType();
+    seen = own->systemId;
+    own->fileName = u"/elsewhere/chapter.xml";
+  };
+  EXPECT_EQ(pvNotifyResolutionListeners(record, 1), u"/elsewhere/chapter.xml");
+  EXPECT_FALSE(docType);
+  EXPECT_EQ(seen, u"chapter.xml");
+
+  script->whileRunning = [&](std::u16string_view) {
+    PVComPtr<IDispatch> info;
+    ASSERT_EQ(pvGiveResolveEntityInfo(info.Put()), S_OK);
+    static_cast<PVResolveEntityInfoObj*>(info.Get())->systemId = u"moved.xml";
+  };
+  EXPECT_EQ(pvNotifyResolutionListeners(record, 3), u"");
+  EXPECT_EQ(record.systemId, u"moved.xml");
+
+  PVComPtr<IDispatch> outside;
+  EXPECT_EQ(pvGiveResolveEntityInfo(outside.Put()), E_INVALIDARG);
+  EXPECT_FALSE(outside);
+  app.reset();
+  EXPECT_TRUE(pvResolutionListeners().empty());
 }
 
 }  // namespace

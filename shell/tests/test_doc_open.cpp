@@ -43,6 +43,27 @@ TEST_F(OpenTest, DocBookOpensThroughItsCatalogWithTheOpenEventsInOrder) {
   EXPECT_EQ(Manager().GetCount(), 1);
 }
 
+// The DTD-opened notification comes once the open has read the document
+// type and before the document goes to its editor; a later document of the same
+// type shares the rules, with what the notification added to them.
+TEST_F(OpenTest, TheFirstOpenOfADtdTellsTheServicesAndALaterDocumentSharesWhatItAdded) {
+  writeFile(Path("own.dtd"), "<!ELEMENT notes (note*)>\n<!ELEMENT note (#PCDATA)>\n");
+  for (const char* name : {"a.xml", "b.xml"})
+    writeFile(Path(name), "<?xml version=\"1.0\"?>\n<!DOCTYPE notes SYSTEM \"own.dtd\">\n<notes><note>x</note></notes>\n");
+  services.onDtdOpened = [&](PVDocument& document) {
+    PVDocType* docType = document.GetDocType();
+    ASSERT_NE(docType, nullptr);
+    EXPECT_LT(docType->ElementIdByName(u"sidebar"), 0);
+    docType->AddElement(u"sidebar", 0, 0, u"", false, nullptr);
+  };
+  ASSERT_NE(Open("a.xml"), nullptr);
+  EXPECT_EQ(services.dtdOpened, 1);
+  PVDoc* second = Open("b.xml");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(services.dtdOpened, 1);
+  EXPECT_GE(second->GetEditor()->GetDocument()->GetDocType()->ElementIdByName(u"sidebar"), 0);
+}
+
 TEST_F(OpenTest, AFileWithoutDoctypeAnsweredWellFormedGetsItsInstructionAndASiblingDtd) {
   writeFile(Path("notes.xml"), kNoDoctype);
   PVDoc* doc = Open("notes.xml");

@@ -756,7 +756,7 @@ bool PVWxToolbars::UpdateCommand(int command, PVCommandState& state) {
 }
 
 void PVWxToolbars::ShowContextMenu(const wxPoint& at) {
-  if (customizing_) return;
+  if (customizing_ || !pvbarmenus::IsToolbarContextMenuEnabled()) return;
   wxMenu menu;
   for (const PVViewMenuItem& item : pvbarmenus::ToolbarContextMenu(FrameOrder())) {
     if (item.command == 0) {

@@ -103,8 +103,7 @@ bool PVMainFrame::Create() {
   toolbars_->LoadImages();
   if (!BuildMenuBar()) return false;
   wxStatusBar* status = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE);
-  const int widths[kStatusPanes] = {-1, 120, 28, 48, 48, 48};
-  status->SetStatusWidths(kStatusPanes, widths);
+  status->SetStatusWidths(kStatusPanes, statusWidths_);
   dock_.SetManagedWindow(this);
   dock_.SetFlags(dock_.GetFlags() | wxAUI_MGR_ALLOW_ACTIVE_PANE);
   dock_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("workbook").CenterPane().PaneBorder(false));
@@ -200,6 +199,14 @@ void PVMainFrame::RemoveMenuCommands(const std::vector<int>& logical) {
       if (menu->FindItem(command)) menu->Destroy(command);
     return;
   }
+}
+
+void PVMainFrame::HideStatusPane(int pane) {
+  wxStatusBar* status = GetStatusBar();
+  if (!status || pane < 1 || pane >= kStatusPanes || statusWidths_[pane] == 0) return;
+  statusWidths_[pane] = 0;
+  status->SetStatusWidths(kStatusPanes, statusWidths_);
+  SendSizeEvent();
 }
 
 void PVMainFrame::ShowStatusText(const wxString& text) {

@@ -45,6 +45,8 @@ public:
   void RemoveMenuCommands(const std::vector<int>& commands);
   // The status text of the message pane.
   void ShowStatusText(const wxString& text);
+  // A fixed pane (1 to 5) goes for good: its width becomes 0.
+  void HideStatusPane(int pane);
   // The validity pane shows what the active document's view says of it.
   void UpdateValidityPane();
 
@@ -85,6 +87,7 @@ private:
   std::unique_ptr<PVWxPaneFaces> paneFaces_;  // the faces of the results and entity panes
   std::map<int, int> windowIds_;   // command to window id
   std::map<int, int> commands_;    // window id to command
+  int statusWidths_[kStatusPanes] = {-1, 120, 28, 48, 48, 48};  // 0: a pane a macro hid
 };
 
 // A menu bar made from a menu resource, each command given the window id

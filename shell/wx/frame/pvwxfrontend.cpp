@@ -140,6 +140,10 @@ IDispatch* PVWxFrontEnd::NewCommandBarsObject() {
 
 // The system's shapes by automation cursor type; the program's own (18 to 27)
 // have no drawings here and show the arrow.
+void PVWxFrontEnd::HideStatusBarPane(int pane) {
+  if (frame_) frame_->HideStatusPane(pane);
+}
+
 void PVWxFrontEnd::SetMouseCursor(int cursorType) {
   static constexpr wxStockCursor kShapes[] = {
       wxCURSOR_NONE,       wxCURSOR_ARROW,  wxCURSOR_WAIT,      wxCURSOR_IBEAM,       wxCURSOR_HAND,

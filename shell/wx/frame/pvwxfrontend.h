@@ -35,6 +35,7 @@ public:
   void SetWorkbookMode(bool on) override;
   long GetMainWindowHandle() const override;
   void SetMouseCursor(int cursorType) override;
+  void HideStatusBarPane(int pane) override;
   IDispatch* NewCommandBarsObject() override;
   void DestroyMainFrame() override;
 

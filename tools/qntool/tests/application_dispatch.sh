@@ -69,4 +69,22 @@ if [ "$got" != 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
   echo "FAIL: exit $got, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
   exit 1
 fi
+
+# RemoveChangedNodeKey strips the key's "CN_" properties of the open document.
+expected='4: (nothing returned)
+5: DOMElement #1
+6: (nothing returned)
+7: DOMNodeList #2
+8: 1
+9: (nothing returned)
+10: DOMNodeList #3
+11: 0
+12: DOMNodeList #4
+13: 6'
+"$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-changed-keys.txt" >"$work/out" 2>"$work/err"
+got=$?
+if [ "$got" != 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
+  echo "FAIL changed keys: exit $got, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
+  exit 1
+fi
 echo "ok"

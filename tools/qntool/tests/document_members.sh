@@ -72,6 +72,25 @@ check views '3: 0
 14: true' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-views.txt"
 
+# The preview address and program read back what was put, and change
+# nothing of the document; a tool run has no previous view, structure pane
+# or macro files; the drop members answer outside a drop.
+check display '6: ""
+7: (nothing returned)
+8: "file:///tmp/preview.html"
+9: (nothing returned)
+10: "firefox"
+11: -1
+12: false
+13: (nothing returned)
+14: ""
+15: ""
+16: true
+17: error 0x80020009: Error: no drop data object.
+18: true
+19: false' "" \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-display.txt"
+
 # Undo 3 undoes three steps, Redo 2 redoes two; UndoClear leaves nothing to undo.
 check undo '2: DOMElement #1
 3: DOMElement #2
