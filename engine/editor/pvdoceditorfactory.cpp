@@ -338,6 +338,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kPasteSpanCopy:
       if (!command.GetPointer()) pvThrowFailure(&gDefaultFailure);
       return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kBasicPaste:
+      return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPasteInterpreted:
     case pvcmd::kPasteFragment:
       if (!command.GetArgs()) pvThrowFailure(&gDefaultFailure);

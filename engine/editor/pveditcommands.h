@@ -5,6 +5,7 @@
 // Command ids of the document editor's factory and its operations.
 namespace pvcmd {
 
+inline constexpr PVInt32 kBasicPaste = 8;
 inline constexpr PVInt32 kApplyStyle = 12;
 inline constexpr PVInt32 kSplitThroughBlock = 15;
 inline constexpr PVInt32 kSplitUpToBlock = 16;
