@@ -267,16 +267,8 @@ void PVEntityDeclOperation::Do() {
 }
 
 void PVEntityDeclOperation::EditKeptSubset() {
-  const PVWChar* subset = editor_->GetDocument()->GetInternalSubset();
-  if (!subset) return;
   const std::u16string declaration = IsDelete() ? std::u16string() : pvEntityDeclText(*table_, entityId_, true);
-  subsetBefore_ = subset;
-  subsetAfter_ = pvReplaceEntityDeclaration(*subsetBefore_, name_, declaration);
-  PutSubset(subsetAfter_);
-}
-
-void PVEntityDeclOperation::PutSubset(const std::optional<std::u16string>& subset) {
-  if (subset) editor_->GetDocument()->SetInternalSubset(pvCheckAlloc(pvWcsDup(subset->c_str())));
+  subset_.Apply(*editor_->GetDocument(), PVKeptSubsetEdit::Kind::kGeneral, name_, declaration);
 }
 
 // The references of a redeclared entity in use, shown expanded, give up
@@ -312,7 +304,7 @@ void PVEntityDeclOperation::ExchangeHeld(std::deque<PVHeldContent>& from, std::d
 void PVEntityDeclOperation::Undo() {
   if (savedId_ != PVEntityTable::kNoId) table_->SwapDeclarations(entityId_, savedId_);
   else HideOrUnhide(IsNew());
-  PutSubset(subsetBefore_);
+  subset_.Before(*editor_->GetDocument());
   RefreshPanes();
   if (!heldBack_.empty()) {
     PVViewUpdateScope update(*editor_);
@@ -324,7 +316,7 @@ void PVEntityDeclOperation::Undo() {
 void PVEntityDeclOperation::Redo() {
   if (savedId_ != PVEntityTable::kNoId) table_->SwapDeclarations(entityId_, savedId_);
   else HideOrUnhide(IsDelete());
-  PutSubset(subsetAfter_);
+  subset_.After(*editor_->GetDocument());
   RefreshPanes();
   if (!heldForward_.empty()) {
     PVViewUpdateScope update(*editor_);

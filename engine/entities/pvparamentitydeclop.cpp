@@ -8,6 +8,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvparamentitytable.h"
 #include "model/nodes/pvdocroot.h"
+#include "model/writer/pvmarkupoutput.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnodekinds.h"
 
@@ -109,6 +110,9 @@ void PVParamEntityDeclOperation::Do() {
       break;
     default: Add();
   }
+  const std::u16string declaration =
+      GetCommandId() == kDelete ? std::u16string() : pvParamEntityDeclText(*table_, entityId_, true);
+  subset_.Apply(*editor_->GetDocument(), PVKeptSubsetEdit::Kind::kParameter, name_, declaration);
   RefreshDialog();
   PVOperation::Do();
 }
@@ -119,6 +123,7 @@ void PVParamEntityDeclOperation::Undo() {
     case kDelete: table_->UnhideEntity(entityId_); break;
     default: table_->RemoveEntity(entityId_);
   }
+  subset_.Before(*editor_->GetDocument());
   RefreshDialog();
   PVOperation::Undo();
 }
@@ -129,6 +134,7 @@ void PVParamEntityDeclOperation::Redo() {
     case kDelete: table_->HideEntity(entityId_); break;
     default: Add();
   }
+  subset_.After(*editor_->GetDocument());
   RefreshDialog();
   PVOperation::Redo();
 }

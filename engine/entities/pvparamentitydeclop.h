@@ -2,6 +2,7 @@
 
 #include "base/commands/pvoperation.h"
 #include "base/core/pvtypes.h"
+#include "engine/entities/pvsubsetdeclarations.h"
 
 #include <string>
 
@@ -64,4 +65,5 @@ private:
   std::u16string oldComment_, oldText_;
   bool hadText_ = false;
   bool wasValidated_ = false;
+  PVKeptSubsetEdit subset_;
 };

@@ -234,6 +234,16 @@ TEST(KeptSubsetDeclarations, OnlyTheNamedGeneralEntityDeclarationChanges) {
   EXPECT_EQ(pvReplaceEntityDeclaration(u"<!ELEMENT d ANY>", u"c", u""), u"<!ELEMENT d ANY>");
 }
 
+TEST(KeptSubsetDeclarations, OnlyTheNamedParameterEntityDeclarationChanges) {
+  const std::u16string subset = u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> --><!ENTITY % a \"IGNORE\">%a;";
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(subset, u"a", u"<!ENTITY % a \"INCLUDE\">"),
+            u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> --><!ENTITY % a \"INCLUDE\">%a;");
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(subset, u"a", u""),
+            u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> -->%a;");
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(u"<!ENTITY a 'g'>", u"a", u"<!ENTITY % a \"INCLUDE\">"),
+            u"<!ENTITY a 'g'>\n<!ENTITY % a \"INCLUDE\">\n");
+}
+
 TEST(EntityDeclarationsWithoutNotations, AGraphicEntityIsRefusedSilently) {
   PVHeadlessUserInterface ui{false};
   pvSetUserInterface(&ui);
@@ -323,6 +333,28 @@ TEST_F(ParamEntityDeclarations, DeclaringChangingAndDeletingAreUndoneAndRedone) 
   EXPECT_FALSE(Table().UnhideEntity(id));
   EXPECT_GT(dialog.refreshes, 0);
   EXPECT_TRUE(ui.shown().empty());
+}
+
+// The kept subset follows: the saved subset declares what is in force.
+TEST_F(ParamEntityDeclarations, TheKeptSubsetHoldsTheDeclarationsInForce) {
+  const std::u16string read = editor.GetDocument()->GetInternalSubset();
+  auto subset = [&] { return std::u16string(editor.GetDocument()->GetInternalSubset()); };
+  dialog.name = u"final";
+  dialog.comment = u"not in XML";
+  ASSERT_TRUE(Send(293));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"INCLUDE\">\n");
+  dialog.status = PVMarkedSectionNode::kIgnore;
+  ASSERT_TRUE(Send(26));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"IGNORE\">\n");
+  ASSERT_TRUE(Send(67));
+  EXPECT_EQ(subset(), read + u"\n\n");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"IGNORE\">\n");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(subset(), read);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"INCLUDE\">\n");
 }
 
 TEST_F(ParamEntityDeclarations, RefusalsShowTheirMessage) {
