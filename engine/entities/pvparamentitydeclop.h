@@ -52,6 +52,8 @@ private:
   void PutNew();
   void PutOld();
   void RecomputeMarkedSections();
+  void CheckValidity();
+  bool Revalidate();
   void RefreshDialog();
 
   PVDocEditor* editor_;
@@ -65,5 +67,6 @@ private:
   std::u16string oldComment_, oldText_;
   bool hadText_ = false;
   bool wasValidated_ = false;
+  bool needsRefresh_ = false;  // the change was checked and the validity display follows it
   PVKeptSubsetEdit subset_;
 };

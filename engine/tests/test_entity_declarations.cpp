@@ -357,6 +357,16 @@ TEST_F(ParamEntityDeclarations, TheKeptSubsetHoldsTheDeclarationsInForce) {
   EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"INCLUDE\">\n");
 }
 
+// With rules checking on, the change is checked against the whole document
+// and the validity display shows the outcome; a valid result asks nothing.
+TEST_F(ParamEntityDeclarations, AChangeIsCheckedAndTheValidityDisplayFollows) {
+  ASSERT_TRUE(editor.IsRulesCheckingOn());
+  dialog.name = u"draft";
+  ASSERT_TRUE(Send(26));
+  EXPECT_FALSE(ui.statusText().empty());
+  EXPECT_TRUE(ui.shown().empty());
+}
+
 TEST_F(ParamEntityDeclarations, RefusalsShowTheirMessage) {
   const std::u16string atLimit(PVEntityNameRules::kDefaultNameLength, u'p');
   struct Case {
