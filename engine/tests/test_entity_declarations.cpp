@@ -11,6 +11,9 @@
 #include "engine/entities/pventitynamecheck.h"
 #include "engine/entities/pvparamentitydeclop.h"
 #include "engine/entities/pvsubsetdeclarations.h"
+#include "engine/host/pvengine.h"
+#include "engine/tests/engine_startup_fixture.h"
+#include "engine/tests/idle_doc_commands.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvophistory.h"
@@ -258,6 +261,76 @@ TEST(EntityDeclarationsWithoutNotations, AGraphicEntityIsRefusedSilently) {
   EXPECT_TRUE(ui.shown().empty());
   EXPECT_EQ(editor.GetDocument()->GetEntityTable().Lookup(u"pic"), PVEntityTable::kNoId);
   pvSetUserInterface(nullptr);
+}
+
+// A declaration made by a macro refreshes the open declaration pane of its
+// kind and the insert entity pane, at undo and redo too.
+class DeclarationPanes : public EngineStartupTest {
+protected:
+  class Dialog : public PVEntityDeclDialog {
+  public:
+    std::u16string GetName() const override { return {}; }
+    PVUInt16 GetType() const override { return 0; }
+    std::u16string GetText() const override { return {}; }
+    std::u16string GetPublicId() const override { return {}; }
+    std::u16string GetSystemId() const override { return {}; }
+    std::u16string GetNotation() const override { return {}; }
+    void Refresh() override { ++refreshes; }
+    void SelectNameFrom(PVUInt32) override {}
+    int refreshes = 0;
+  };
+  class Panes : public IdleDocCommands {
+  public:
+    PVEntityDeclDialog* FindDeclarationPane(int pane) override {
+      asked.push_back(pane);
+      return pane == 12 ? &text : nullptr;
+    }
+    void RefreshEntityPane() override { ++entityPaneRefreshes; }
+    Dialog text;
+    std::vector<int> asked;
+    int entityPaneRefreshes = 0;
+  };
+
+  void SetUp() override {
+    EngineStartupTest::SetUp();
+    engine_ = std::make_unique<PVEngine>(&host_);
+    engine_->SetDocCommandProvider(&panes_);
+    edtest::load(editor_, kDeclared);
+  }
+  void TearDown() override {
+    engine_.reset();
+    EngineStartupTest::TearDown();
+  }
+  bool Send(PVInt32 id, std::initializer_list<const char16_t*> texts) {
+    PVCommand command(id, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    for (const char16_t* text : texts) args->Append(PVCommandArg::MakeString(text));
+    if (id == 294) args->Append(PVCommandArg::MakeInt(0));
+    command.SetArgs(std::move(args));
+    return pvDispatchCommand(editor_, command);
+  }
+
+  FakeEngineHost host_;
+  std::unique_ptr<PVEngine> engine_;
+  Panes panes_;
+  PVDocEditor editor_;
+};
+
+TEST_F(DeclarationPanes, AMacrosDeclarationRefreshesTheOpenPanes) {
+  ASSERT_TRUE(Send(294, {u"fresh", u"new"}));
+  EXPECT_EQ(panes_.asked, std::vector<int>{12});
+  EXPECT_EQ(panes_.text.refreshes, 1);
+  EXPECT_EQ(panes_.entityPaneRefreshes, 1);
+  PVOpHistory& history = pvHistoryOf(editor_);
+  history.Undo(1);
+  history.Redo(1);
+  EXPECT_EQ(panes_.text.refreshes, 3);
+  EXPECT_EQ(panes_.entityPaneRefreshes, 3);
+  // A text entity's delete asks for the text pane; a data entity's for the data pane.
+  ASSERT_TRUE(Send(69, {u"spare"}));
+  EXPECT_EQ(panes_.asked, (std::vector<int>{12, 12}));
+  EXPECT_FALSE(Send(64, {u"used"}));
+  EXPECT_EQ(panes_.asked, (std::vector<int>{12, 12, 11}));
 }
 
 }  // namespace
