@@ -252,8 +252,12 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVInsertNodeOperation>(id, this);
     case pvcmd::kInsertCharRef:
     case pvcmd::kInsertEntity:
-      // Without a value the entity pane would be shown.
-      if (!command.HasValue()) return pvHandledOperation();
+      if (!command.HasValue()) {
+        // Without a name the insert entity pane offers the entities.
+        auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+        constexpr int kEntityPane = 9;
+        return id == pvcmd::kInsertEntity && services ? services->ShowPaneHandled(kEntityPane) : pvHandledOperation();
+      }
       return make<PVInsertNodeOperation>(id, this);
     case pvcmd::kInsertCData:
       if (emptyCaret) return make<PVInsertNodeOperation>(id, this);

@@ -286,8 +286,11 @@ protected:
       return pane == 12 ? &text : nullptr;
     }
     void RefreshEntityPane() override { ++entityPaneRefreshes; }
+    void ShowPane(int pane, bool show) override {
+      if (show) shown.push_back(pane);
+    }
     Dialog text;
-    std::vector<int> asked;
+    std::vector<int> asked, shown;
     int entityPaneRefreshes = 0;
   };
 
@@ -315,6 +318,17 @@ protected:
   Panes panes_;
   PVDocEditor editor_;
 };
+
+// Insert entity (20314) without a name shows the insert entity pane.
+TEST_F(DeclarationPanes, InsertEntityWithoutANameShowsTheEntityPane) {
+  editor_.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor_.GetDocument(), u"p"), 1, 1), &editor_, false));
+  const std::string before = edtest::written(*editor_.GetDocument());
+  PVCommand command(20314, nullptr);
+  EXPECT_TRUE(pvDispatchCommand(editor_, command));
+  EXPECT_EQ(panes_.shown, std::vector<int>{9});
+  EXPECT_EQ(edtest::written(*editor_.GetDocument()), before);
+  EXPECT_EQ(pvHistoryOf(editor_).DoneCount(), 0);
+}
 
 TEST_F(DeclarationPanes, AMacrosDeclarationRefreshesTheOpenPanes) {
   ASSERT_TRUE(Send(294, {u"fresh", u"new"}));
