@@ -24,6 +24,8 @@ inline constexpr PVInt32 kPasteString = 306;
 inline constexpr PVInt32 kPasteStringInPlace = 307;
 inline constexpr PVInt32 kPasteStringQuietly = 351;
 inline constexpr PVInt32 kPasteStringAsText = 312;
+// Markup from the plain-text view, through its controller's conversion.
+inline constexpr PVInt32 kPasteConverted = 338;
 inline constexpr PVInt32 kReplaceWithEntity = 326;
 inline constexpr PVInt32 kSurround = 417;
 inline constexpr PVInt32 kJoinOld = 428;

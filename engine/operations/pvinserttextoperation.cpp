@@ -134,8 +134,10 @@ void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
 
 bool PVInsertTextOperation::ReadsStringMarkup() const {
   const PVInt32 id = GetCommandId();
+  // 338's text comes through the plain-text view's conversion, which takes
+  // it as it stands while the view offers none of its own.
   return id == pvcmd::kPasteString || id == pvcmd::kPasteStringInPlace || id == pvcmd::kPasteStringQuietly ||
-         (id == pvcmd::kPasteInterpreted && interpret_) || fromDropText_;
+         id == pvcmd::kPasteConverted || (id == pvcmd::kPasteInterpreted && interpret_) || fromDropText_;
 }
 
 bool PVInsertTextOperation::IsPaste() const {
@@ -353,7 +355,7 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
-  if (GetCommandId() == pvcmd::kPasteFragment) return nullptr;
+  if (GetCommandId() == pvcmd::kPasteFragment || GetCommandId() == pvcmd::kPasteConverted) return nullptr;
   if (GetCommandId() == pvcmd::kPasteInterpreted) return pvQuotedStatement(GetCommandId(), text_.c_str());
   if (TakesBackspaces())
     return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());

@@ -11,7 +11,8 @@ class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
 // 312, a string pasted as text; 306, a string pasted as markup, and so 307,
-// which leaves the selection where it was, and 351; 297, a string with an
+// which leaves the selection where it was, 351 and 338 (from the plain-text
+// view, recording nothing); 297, a string with an
 // optional span and a switch for reading its markup), the clipboard's text
 // (57637, paste; 8, the basic paste, or the drop text an event macro put in
 // its place), a given fragment (81, with an optional span) or a copy of a

@@ -151,6 +151,16 @@ TEST_F(BasicPasteTest, TakesTheClipboardWithoutDropEvents) {
   EXPECT_EQ(Now(), before);
 }
 
+// Markup of the plain-text view (338) goes in as 306's does, as it stands.
+TEST_F(BasicPasteTest, ConvertedMarkupGoesInAsItStands) {
+  PVCommand command(338, nullptr);
+  command.SetString(u"<emphasis>conv</emphasis>");
+  ASSERT_TRUE(pvDispatchCommand(*editor, command));
+  EXPECT_NE(Now().find("<para>Second<emphasis>conv</emphasis> para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(BasicPasteTest, AnEmptyReplacementDropTextIsRefused) {
   clipboard.text = u"x";
   pvPasteState().replacementDropText = u"";
