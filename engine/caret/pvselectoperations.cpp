@@ -76,17 +76,29 @@ void PVSetSelectionOp::ExecuteCommand(PVCommand& command) {
   if (PVCommandArgs* args = command.GetArgs()) {
     args->Rewind();
     span_ = static_cast<const PVSpan*>(args->NextObject());
+    if (!args->AtEnd()) ranges_ = static_cast<const std::vector<std::unique_ptr<PVSpan>>*>(args->NextObject());
   }
   if (!span_ || !pvSpanLiesIn(span_, editor_->GetDocument())) {
     editor_->ResyncSelection();
     pvThrowFailure(&gDefaultFailure);
   }
+  if (ranges_)
+    for (const std::unique_ptr<PVSpan>& range : *ranges_)
+      if (!range || !pvSpanLiesIn(range.get(), editor_->GetDocument())) pvThrowFailure(&gDefaultFailure);
 }
 
 void PVSetSelectionOp::Do() {
   const PVUpdateBracket bracket(editor_);
   editor_->SetSelection(PVCaretPos(*span_, editor_, false));
+  if (ranges_) {
+    std::vector<std::unique_ptr<PVSpan>> copy;
+    copy.reserve(ranges_->size());
+    for (const std::unique_ptr<PVSpan>& range : *ranges_)
+      copy.push_back(std::make_unique<PVSpan>(range->GetContainer(), range->GetStart(), range->GetEnd()));
+    editor_->GetMultiCellRanges() = std::move(copy);
+  }
   span_ = nullptr;
+  ranges_ = nullptr;
   PVOperation::Do();
 }
 

@@ -2,6 +2,9 @@
 
 #include "base/commands/pvoperation.h"
 
+#include <memory>
+#include <vector>
+
 class PVDocEditor;
 class PVSpan;
 
@@ -19,7 +22,9 @@ private:
 
 // Command 372: the span the command carries (as its pointer, or the first
 // argument of its list) becomes the selection; a span outside the editor's
-// document refuses. Records nothing.
+// document refuses. A second argument, a multi-cell range list
+// (std::vector<std::unique_ptr<PVSpan>>), replaces the editor's by a copy.
+// Records nothing.
 class PVSetSelectionOp : public PVOperation {
 public:
   static constexpr PVInt32 kCommandId = 372;
@@ -33,6 +38,7 @@ public:
 private:
   PVDocEditor* editor_;  // not owned
   const PVSpan* span_ = nullptr;  // the command's, valid while it runs
+  const std::vector<std::unique_ptr<PVSpan>>* ranges_ = nullptr;  // likewise; null: the editor's stay
 };
 
 // Select element (20107, "Selection.SelectElement"): the node that holds

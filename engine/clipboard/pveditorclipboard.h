@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,8 @@ struct PVPasteState {
   bool dropTextPending = false;
   bool guard = false;  // the before-drop macros are running
   std::u16string pastedText;
+  // The text a drop-text event macro put in place of the dropped one; the
+  // basic paste (8) pastes it, read as markup, in place of the clipboard.
+  std::optional<std::u16string> replacementDropText;
 };
 PVPasteState& pvPasteState();

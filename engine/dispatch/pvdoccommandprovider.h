@@ -5,6 +5,7 @@
 #include <string_view>
 
 class PVCommand;
+class PVEntityDeclDialog;
 class PVFindPaneAccess;
 class PVDocEditor;
 class PVOperation;
@@ -35,6 +36,14 @@ public:
     (void)selectionText;
     ShowPane(6, true);
   }
+  // The declaration pane of the type (11, 12 or 14) when it exists; a
+  // declaration made by a macro refreshes it. Null without one.
+  virtual PVEntityDeclDialog* FindDeclarationPane(int pane) {
+    (void)pane;
+    return nullptr;
+  }
+  // The insert entity pane lists the declarations again when it exists.
+  virtual void RefreshEntityPane() {}
   virtual std::optional<std::u16string> ChooseRulesFile() = 0;
   // The document's close question (a modified one asks to save; forced, it
   // cannot be refused); false when the user kept the document open.

@@ -609,6 +609,8 @@ public:
   bool IsStructureEditable() const;
   PVRules* GetEditableRules() const;
   bool IsRulesCheckingOn();
+  // The whole tree against the document type, quietly (no message boxes).
+  bool IsDocumentValid();
   // Rules checking goes on only while the document is valid.
   void SetRulesCheckingOff(bool off);
   bool IsRulesCheckingSwitchedOff() const { return rulesCheckingOff_; }
@@ -800,7 +802,6 @@ private:
   void ShowChangedNodes();
   bool InOwnDocument(const PVSpan& span) const;
   bool RulesCheckingState();
-  bool IsDocumentValid();
   void CheckRulesAfterCommand(PVOperation* operation, PVCommand& command);
   void NotifyViewModeChange();
   bool IsListOfKind(PVInt16 id, PVInt32 kind) const;

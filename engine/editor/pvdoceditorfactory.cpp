@@ -2,6 +2,7 @@
 // command may run in the editor's state and which operation carries it out.
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvlinkstylesheetoperation.h"
+#include "engine/lists/pvlistblockoperations.h"
 #include "engine/lists/pvnestedlistoperations.h"
 #include "engine/changes/pvresolveallchanges.h"
 #include "engine/changes/pvchangenavop.h"
@@ -253,8 +254,12 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVInsertNodeOperation>(id, this);
     case pvcmd::kInsertCharRef:
     case pvcmd::kInsertEntity:
-      // Without a value the entity pane would be shown.
-      if (!command.HasValue()) return pvHandledOperation();
+      if (!command.HasValue()) {
+        // Without a name the insert entity pane offers the entities.
+        auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+        constexpr int kEntityPane = 9;
+        return id == pvcmd::kInsertEntity && services ? services->ShowPaneHandled(kEntityPane) : pvHandledOperation();
+      }
       return make<PVInsertNodeOperation>(id, this);
     case pvcmd::kInsertCData:
       if (emptyCaret) return make<PVInsertNodeOperation>(id, this);
@@ -311,12 +316,10 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVChangeElementOperation(this));
     case PVNestedOutdentOperation::kCommandId:
       if (!FindEnclosingList(nullptr)) pvThrowFailure(&gDefaultFailure);
-      // Outdenting an outermost list into blocks comes with the block operations.
-      if (!pvIsNestedListOutdent(*this)) pvThrowUnknownCommand(id);
+      if (!pvIsNestedListOutdent(*this)) return pvCheckAlloc(new (std::nothrow) PVListToBlocksOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVNestedOutdentOperation(this));
     case PVNestedIndentOperation::kCommandId:
-      // Indenting blocks into a new list comes with the block operations.
-      if (!pvIsNestedListIndent(*this)) pvThrowUnknownCommand(id);
+      if (!pvIsNestedListIndent(*this)) return pvCheckAlloc(new (std::nothrow) PVBlocksToListOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVNestedIndentOperation(this));
     case PVChangeListTypeOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVChangeListTypeOperation(this));
@@ -340,6 +343,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPasteSpanCopy:
       if (!command.GetPointer()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kBasicPaste:
       return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPasteInterpreted:
     case pvcmd::kPasteFragment:

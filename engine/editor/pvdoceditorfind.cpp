@@ -155,7 +155,8 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
   }
   // Typing, pasting a string as text and deleting keep to editable structure.
   if (readOnly || !structureEditable) return refuse();
-  if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText) && command.GetString())
+  if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText || id == pvcmd::kPasteConverted) &&
+      command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
   if (id == PVDeleteSelectionOperation::kCommandId || id == PVDeleteSelectionOperation::kDeleteWordForward ||
       id == PVDeleteSelectionOperation::kDeleteWordBackward)

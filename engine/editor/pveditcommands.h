@@ -5,6 +5,7 @@
 // Command ids of the document editor's factory and its operations.
 namespace pvcmd {
 
+inline constexpr PVInt32 kBasicPaste = 8;
 inline constexpr PVInt32 kApplyStyle = 12;
 inline constexpr PVInt32 kSplitThroughBlock = 15;
 inline constexpr PVInt32 kSplitUpToBlock = 16;
@@ -23,6 +24,8 @@ inline constexpr PVInt32 kPasteString = 306;
 inline constexpr PVInt32 kPasteStringInPlace = 307;
 inline constexpr PVInt32 kPasteStringQuietly = 351;
 inline constexpr PVInt32 kPasteStringAsText = 312;
+// Markup from the plain-text view, through its controller's conversion.
+inline constexpr PVInt32 kPasteConverted = 338;
 inline constexpr PVInt32 kReplaceWithEntity = 326;
 inline constexpr PVInt32 kSurround = 417;
 inline constexpr PVInt32 kJoinOld = 428;

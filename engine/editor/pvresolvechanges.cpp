@@ -5,6 +5,7 @@
 
 #include "engine/caret/pvcaretpos.h"
 #include "engine/operations/pvoperationmemento.h"
+#include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
@@ -45,6 +46,18 @@ void resizeCovering(PVRevisionMark* deletion, PVInt32 change) {
   }
 }
 
+// The element types of the content a rejection takes up count as used once
+// more, as the parser counts what it builds.
+void registerElementUse(PVDocument& document, const PVSpan& place) {
+  PVDocType* doctype = document.GetDocType();
+  PVNode* container = place.GetContainer();
+  if (!doctype || !container) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(place.GetStart()); child && child->GetAnchor() < place.GetEnd();
+       child = child->GetNext())
+    for (PVNode* n = child; n; n = n->NextInSubtree(child))
+      if (n->IsElement() && n->GetElementId() >= 0) doctype->AddToElementCounter(n->GetElementId(), 1);
+}
+
 }  // namespace
 
 bool PVDocEditor::HoldsMark(const PVRevisionMark* mark) const {
@@ -71,7 +84,10 @@ void PVDocEditor::RejectChange(PVRevisionMark* mark, std::unique_ptr<PVRejectMem
                                const PVCaretPos* select) {
   const PVViewUpdateScope update(*this);
   unbind(selection_.get(), mark);
-  if (!memento) memento = std::make_unique<PVRejectMemento>(PVMarkMemento::ForMark(mark, *GetDocument()), marksInside(mark));
+  if (!memento) {
+    memento = std::make_unique<PVRejectMemento>(PVMarkMemento::ForMark(mark, *GetDocument()), marksInside(mark));
+    registerElementUse(*GetDocument(), memento->GetChange().GetPlace());
+  }
   PVMarkMemento& change = memento->GetChange();
   const std::vector<PVRevisionMark*>& inner = memento->GetInner();
   // The inner marks are off while the content moves, so that only the marks

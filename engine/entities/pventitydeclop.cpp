@@ -10,9 +10,11 @@
 #include "base/memory/pvstringlist.h"
 #include "base/memory/pvwcs.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/entities/pvdeclrefusals.h"
 #include "engine/entities/pventitynamecheck.h"
 #include "engine/entities/pvsubsetdeclarations.h"
+#include "engine/host/pvengineservices.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventitytable.h"
@@ -24,6 +26,16 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <memory>
+
+namespace {
+
+// The shell's side of the panes, when the engine has one.
+PVDocCommandProvider* docCommands() {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  return services ? services->GetDocCommandProvider() : nullptr;
+}
+
+}  // namespace
 
 namespace {
 
@@ -126,8 +138,11 @@ bool PVEntityDeclOperation::IsExternal() const {
 
 void PVEntityDeclOperation::ExecuteCommand(PVCommand& command) {
   const bool fromDialog = !command.GetArgs();
-  if (PVCommandArgs* args = command.GetArgs()) ReadArguments(*args);
-  else {
+  if (PVCommandArgs* args = command.GetArgs()) {
+    ReadArguments(*args);
+    // A macro's declaration refreshes the open pane of its kind.
+    if (PVDocCommandProvider* provider = docCommands()) dialog_ = provider->FindDeclarationPane(PaneFor(GetCommandId()));
+  } else {
     dialog_ = static_cast<PVEntityDeclDialog*>(command.GetPointer());
     if (!dialog_) pvRefuseDeclaration();
     ReadDialog();
@@ -245,6 +260,7 @@ void PVEntityDeclOperation::HideOrUnhide(bool hide) {
 
 void PVEntityDeclOperation::RefreshPanes() {
   if (dialog_) dialog_->Refresh();
+  if (PVDocCommandProvider* provider = docCommands()) provider->RefreshEntityPane();
 }
 
 void PVEntityDeclOperation::Do() {
@@ -267,16 +283,8 @@ void PVEntityDeclOperation::Do() {
 }
 
 void PVEntityDeclOperation::EditKeptSubset() {
-  const PVWChar* subset = editor_->GetDocument()->GetInternalSubset();
-  if (!subset) return;
   const std::u16string declaration = IsDelete() ? std::u16string() : pvEntityDeclText(*table_, entityId_, true);
-  subsetBefore_ = subset;
-  subsetAfter_ = pvReplaceEntityDeclaration(*subsetBefore_, name_, declaration);
-  PutSubset(subsetAfter_);
-}
-
-void PVEntityDeclOperation::PutSubset(const std::optional<std::u16string>& subset) {
-  if (subset) editor_->GetDocument()->SetInternalSubset(pvCheckAlloc(pvWcsDup(subset->c_str())));
+  subset_.Apply(*editor_->GetDocument(), PVKeptSubsetEdit::Kind::kGeneral, name_, declaration);
 }
 
 // The references of a redeclared entity in use, shown expanded, give up
@@ -312,7 +320,7 @@ void PVEntityDeclOperation::ExchangeHeld(std::deque<PVHeldContent>& from, std::d
 void PVEntityDeclOperation::Undo() {
   if (savedId_ != PVEntityTable::kNoId) table_->SwapDeclarations(entityId_, savedId_);
   else HideOrUnhide(IsNew());
-  PutSubset(subsetBefore_);
+  subset_.Before(*editor_->GetDocument());
   RefreshPanes();
   if (!heldBack_.empty()) {
     PVViewUpdateScope update(*editor_);
@@ -324,7 +332,7 @@ void PVEntityDeclOperation::Undo() {
 void PVEntityDeclOperation::Redo() {
   if (savedId_ != PVEntityTable::kNoId) table_->SwapDeclarations(entityId_, savedId_);
   else HideOrUnhide(IsDelete());
-  PutSubset(subsetAfter_);
+  subset_.After(*editor_->GetDocument());
   RefreshPanes();
   if (!heldForward_.empty()) {
     PVViewUpdateScope update(*editor_);

@@ -2,6 +2,7 @@
 
 #include "base/commands/pvoperation.h"
 #include "base/core/pvtypes.h"
+#include "engine/entities/pvsubsetdeclarations.h"
 
 #include <deque>
 #include <memory>
@@ -87,7 +88,6 @@ private:
   // Each held content goes back into its reference, whose present content
   // is held on `to` in its place.
   static void ExchangeHeld(std::deque<PVHeldContent>& from, std::deque<PVHeldContent>& to);
-  void PutSubset(const std::optional<std::u16string>& subset);
 
   PVDocEditor* editor_;
   PVEntityDeclDialog* dialog_ = nullptr;
@@ -99,7 +99,7 @@ private:
   std::u16string publicId_, systemId_, notation_, text_;
   // The document's internal subset as read, before and after the edit; none
   // when the document keeps no subset text.
-  std::optional<std::u16string> subsetBefore_, subsetAfter_;
+  PVKeptSubsetEdit subset_;
   // The references' contents that Undo puts back, and those that Redo does.
   std::deque<PVHeldContent> heldBack_, heldForward_;
 };

@@ -2,12 +2,16 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "base/core/pvmessages.h"
+#include "base/core/pvformat.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/entities/pvdeclrefusals.h"
 #include "engine/entities/pventitynamecheck.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvparamentitytable.h"
 #include "model/nodes/pvdocroot.h"
+#include "model/writer/pvmarkupoutput.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnodekinds.h"
 
@@ -17,6 +21,8 @@ constexpr PVUInt16 kMsgParamNameTooLong = 3484;
 constexpr PVUInt16 kMsgParamAlreadyDeclared = 3485;
 constexpr PVUInt16 kMsgParamNotDeclared = 3488;
 constexpr PVUInt16 kMsgParamStillUsed = 3489;
+constexpr PVUInt16 kMsgChangeMakesInvalid = 3491;
+constexpr PVUInt16 kMsgChangeParamCaption = 3492;
 
 const PVWChar* orNull(const std::u16string& text) { return text.empty() ? nullptr : text.c_str(); }
 
@@ -101,34 +107,76 @@ void PVParamEntityDeclOperation::RefreshDialog() {
   if (dialog_) dialog_->Refresh();
 }
 
+// With rules checking on, a change whose new status leaves the document
+// invalid stands only when the author keeps it; either way the validity
+// display shows the new state.
+void PVParamEntityDeclOperation::CheckValidity() {
+  if (!editor_->IsRulesCheckingOn()) return;
+  if (!Revalidate()) {
+    std::u16string question;
+    pvFormatMessageString(question, kMsgChangeMakesInvalid, name_.c_str());
+    if (pvConfirmRefused(question.c_str(), pvLoadMessage(kMsgChangeParamCaption), nullptr)) {
+      PutOld();
+      Revalidate();
+      pvRefuseDeclaration();
+    }
+  }
+  needsRefresh_ = true;
+}
+
+// The document is validated quietly and the validity display follows; true
+// when it is valid.
+bool PVParamEntityDeclOperation::Revalidate() {
+  const bool valid = editor_->IsDocumentValid();
+  if (valid)
+    editor_->ShowValidityValid();
+  else
+    editor_->ShowValidityInvalid();
+  return valid;
+}
+
 void PVParamEntityDeclOperation::Do() {
   switch (GetCommandId()) {
-    case kChange: PutNew(); break;
+    case kChange:
+      PutNew();
+      CheckValidity();
+      break;
     case kDelete:
       if (!table_->HideEntity(entityId_)) pvRefuseDeclaration();
       break;
     default: Add();
   }
+  const std::u16string declaration =
+      GetCommandId() == kDelete ? std::u16string() : pvParamEntityDeclText(*table_, entityId_, true);
+  subset_.Apply(*editor_->GetDocument(), PVKeptSubsetEdit::Kind::kParameter, name_, declaration);
   RefreshDialog();
   PVOperation::Do();
 }
 
 void PVParamEntityDeclOperation::Undo() {
   switch (GetCommandId()) {
-    case kChange: PutOld(); break;
+    case kChange:
+      PutOld();
+      if (needsRefresh_) Revalidate();
+      break;
     case kDelete: table_->UnhideEntity(entityId_); break;
     default: table_->RemoveEntity(entityId_);
   }
+  subset_.Before(*editor_->GetDocument());
   RefreshDialog();
   PVOperation::Undo();
 }
 
 void PVParamEntityDeclOperation::Redo() {
   switch (GetCommandId()) {
-    case kChange: PutNew(); break;
+    case kChange:
+      PutNew();
+      if (needsRefresh_) Revalidate();
+      break;
     case kDelete: table_->HideEntity(entityId_); break;
     default: Add();
   }
+  subset_.After(*editor_->GetDocument());
   RefreshDialog();
   PVOperation::Redo();
 }

@@ -2,6 +2,7 @@
 
 #include "base/commands/pvoperation.h"
 #include "base/core/pvtypes.h"
+#include "engine/entities/pvsubsetdeclarations.h"
 
 #include <string>
 
@@ -51,6 +52,8 @@ private:
   void PutNew();
   void PutOld();
   void RecomputeMarkedSections();
+  void CheckValidity();
+  bool Revalidate();
   void RefreshDialog();
 
   PVDocEditor* editor_;
@@ -64,4 +67,6 @@ private:
   std::u16string oldComment_, oldText_;
   bool hadText_ = false;
   bool wasValidated_ = false;
+  bool needsRefresh_ = false;  // the change was checked and the validity display follows it
+  PVKeptSubsetEdit subset_;
 };

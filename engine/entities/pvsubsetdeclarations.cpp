@@ -1,5 +1,9 @@
 #include "engine/entities/pvsubsetdeclarations.h"
 
+#include "base/core/pvfailure.h"
+#include "base/memory/pvwcs.h"
+#include "model/document/pvdocument.h"
+
 
 #include <optional>
 
@@ -37,34 +41,38 @@ std::size_t endOfMarkup(std::u16string_view subset, std::size_t at) {
   return subset.size();
 }
 
-// The name a general entity declaration at `at` declares; empty for any
-// other markup.
-std::u16string_view declaredName(std::u16string_view subset, std::size_t at) {
+// The name an entity declaration at `at` declares, a parameter entity's or
+// a general one's as asked; empty for any other markup.
+std::u16string_view declaredName(std::u16string_view subset, std::size_t at, bool parameter) {
   if (subset.substr(at, kEntityOpen.size()) != kEntityOpen) return {};
   std::size_t i = at + kEntityOpen.size();
-  const std::size_t blanks = i;
-  while (i < subset.size() && isBlank(subset[i])) ++i;
-  if (i == blanks) return {};
+  auto skipBlanks = [&] {
+    const std::size_t from = i;
+    while (i < subset.size() && isBlank(subset[i])) ++i;
+    return i != from;
+  };
+  if (!skipBlanks()) return {};
+  const bool isParameter = i < subset.size() && subset[i] == u'%';
+  if (isParameter != parameter) return {};
+  if (isParameter && (++i, !skipBlanks())) return {};
   const std::size_t nameStart = i;
   while (i < subset.size() && !isBlank(subset[i]) && subset[i] != u'"' && subset[i] != u'\'') ++i;
   return subset.substr(nameStart, i - nameStart);
 }
 
-std::optional<Extent> findDeclaration(std::u16string_view subset, std::u16string_view name) {
+std::optional<Extent> findDeclaration(std::u16string_view subset, std::u16string_view name, bool parameter) {
   for (std::size_t at = subset.find(u'<'); at != std::u16string_view::npos; at = subset.find(u'<', at)) {
     const std::size_t end = endOfMarkup(subset, at);
-    if (declaredName(subset, at) == name) return Extent{at, end};
+    if (declaredName(subset, at, parameter) == name) return Extent{at, end};
     at = end;
   }
   return std::nullopt;
 }
 
-}  // namespace
-
-std::u16string pvReplaceEntityDeclaration(std::u16string_view subset, std::u16string_view name,
-                                          std::u16string_view declaration) {
+std::u16string replaceDeclaration(std::u16string_view subset, std::u16string_view name,
+                                  std::u16string_view declaration, bool parameter) {
   std::u16string out(subset);
-  if (const std::optional<Extent> old = findDeclaration(subset, name)) {
+  if (const std::optional<Extent> old = findDeclaration(subset, name, parameter)) {
     out.replace(old->start, old->end - old->start, declaration);
     return out;
   }
@@ -73,4 +81,30 @@ std::u16string pvReplaceEntityDeclaration(std::u16string_view subset, std::u16st
   out += declaration;
   out += u'\n';
   return out;
+}
+
+}  // namespace
+
+std::u16string pvReplaceEntityDeclaration(std::u16string_view subset, std::u16string_view name,
+                                          std::u16string_view declaration) {
+  return replaceDeclaration(subset, name, declaration, false);
+}
+
+std::u16string pvReplaceParamEntityDeclaration(std::u16string_view subset, std::u16string_view name,
+                                               std::u16string_view declaration) {
+  return replaceDeclaration(subset, name, declaration, true);
+}
+
+void PVKeptSubsetEdit::Apply(PVDocument& document, Kind kind, std::u16string_view name,
+                             std::u16string_view declaration) {
+  const PVWChar* subset = document.GetInternalSubset();
+  if (!subset) return;
+  before_ = subset;
+  after_ = kind == Kind::kParameter ? pvReplaceParamEntityDeclaration(*before_, name, declaration)
+                                    : pvReplaceEntityDeclaration(*before_, name, declaration);
+  Put(document, after_);
+}
+
+void PVKeptSubsetEdit::Put(PVDocument& document, const std::optional<std::u16string>& subset) {
+  if (subset) document.SetInternalSubset(pvCheckAlloc(pvWcsDup(subset->c_str())));
 }

@@ -188,25 +188,59 @@ void PVNestedIndentOperation::ExecuteCommand(PVCommand&) {
   PVNode* previous = PreviousElement(firstMoved_);
   if (!previous) pvThrowFailure(&gDefaultFailure);
   const PVInt16 type = list_->GetElementId();
+  if (!selectMoved_) TakeLiftedList(type);
   if (PVNode* last = LastElementChild(previous); last && last->GetElementId() == type) {
     target_ = last;
     at_ = last->GetLength();
+    if (lifted_) emptied_ = PVDocument::PVDocumentCopy(*GetDocument());
     return;
   }
   target_ = previous;
   at_ = previous->GetLength();
   if (editor_->MayInsertElement(PVSpan(previous, at_, at_), type, false) == PVDocTarget::kRefused)
     pvThrowFailure(&gDefaultFailure);
-  newListNode_ = newElementIn(newList_, *GetDocument(), type, nullptr);
+  // A lifted list is the new list itself.
+  if (!lifted_) newListNode_ = newElementIn(newList_, *GetDocument(), type, nullptr);
+}
+
+// The first list of the item's own list type inside the moving item: it
+// comes out with the item, which becomes its first item, so that what was
+// nested one level below the item stays one level below its old list.
+void PVNestedIndentOperation::TakeLiftedList(PVInt16 type) {
+  for (PVNode* c = firstMoved_->GetFirstChild(); c; c = c->GetNext())
+    if (c->IsElement() && c->GetElementId() == type) {
+      lifted_ = c;
+      liftedAnchor_ = c->GetAnchor();
+      liftedLength_ = firstMoved_->GetLength() - liftedAnchor_;
+      return;
+    }
 }
 
 void PVNestedIndentOperation::Apply() {
+  if (lifted_) {
+    // The inner list and what follows it go first; the item then heads it.
+    Move(firstMoved_, liftedAnchor_, liftedLength_, target_, at_, trailingSlot_);
+    Move(list_, from_, length_, lifted_, 0, movedSlot_);
+    if (emptied_) {
+      liftedContent_ = lifted_->GetLength();
+      Unwrap(lifted_, *emptied_);
+    }
+    SelectAsBefore();
+    return;
+  }
   Move(list_, from_, length_, target_, at_, movedSlot_);
   if (newListNode_) Wrap(target_, at_, length_, newListNode_, *newList_);
   SelectResult(newListNode_ ? newListNode_ : target_, newListNode_ ? 0 : at_);
 }
 
 void PVNestedIndentOperation::Revert() {
+  if (lifted_) {
+    if (emptied_) Wrap(target_, at_, liftedContent_, lifted_, *emptied_);
+    Move(lifted_, 0, length_, list_, from_, movedSlot_);
+    Move(target_, at_, liftedLength_, firstMoved_, liftedAnchor_, trailingSlot_);
+    SelectAsBefore();
+    return;
+  }
   if (newListNode_) Unwrap(newListNode_, *newList_);
   Move(target_, at_, length_, list_, from_, movedSlot_);
   SelectAsBefore();

@@ -62,6 +62,8 @@ protected:
 // 20123 in a list: the items go to the end of the list that ends the item
 // before them when it is of their list's type, else into a new list of that
 // type at the end of that item. The first item of a list cannot be indented.
+// A single item holding a list of its list's type heads that list, which
+// joins the previous item's list or stands as its new one.
 class PVNestedIndentOperation : public PVNestedListOperation {
 public:
   static constexpr PVInt32 kCommandId = 20123;
@@ -72,11 +74,19 @@ public:
 private:
   void Apply() override;
   void Revert() override;
+  void TakeLiftedList(PVInt16 type);
 
   PVNode* target_ = nullptr;  // the list or item that takes the items
   PVUInt32 at_ = 0;
   std::unique_ptr<PVDocument> newList_;  // holds the new list while it is out of the tree
   PVNode* newListNode_ = nullptr;
+  // A single item's own inner list of its list's type comes out with it.
+  PVNode* lifted_ = nullptr;
+  PVUInt32 liftedAnchor_ = 0;   // its place in the item
+  PVUInt32 liftedLength_ = 0;   // it and what follows it there
+  PVUInt32 liftedContent_ = 0;  // its content when its items joined a list
+  std::unique_ptr<PVObject> trailingSlot_;
+  std::unique_ptr<PVDocument> emptied_;  // takes its element when its items joined a list
 };
 
 // 20122 in a nested list: the items go to the outer list just after the

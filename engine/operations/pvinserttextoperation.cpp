@@ -18,6 +18,9 @@
 #include "model/editing/pvconstructtext.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvelement.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -50,6 +53,8 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+  } else if (GetCommandId() == pvcmd::kBasicPaste) {
+    TakeBasicPaste(command);
   } else if (GetCommandId() == pvcmd::kPasteInterpreted || GetCommandId() == pvcmd::kPasteFragment) {
     TakeListArguments(command);
   } else if (GetCommandId() == pvcmd::kPasteSpanCopy) {
@@ -62,6 +67,44 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   if (text_.empty() && !markup_) pvThrowFailure(&gDefaultFailure);
   if (TakesBackspaces()) TakeBackspaces();
   RequireWellFormedText();
+}
+
+// 8: the replacement drop text when an event macro set one (empty is
+// refused), read as the markup of a pasted string (nothing outside it
+// resolved); else the clipboard as 57637 takes it.
+void PVInsertTextOperation::TakeBasicPaste(PVCommand& command) {
+  if (const std::optional<std::u16string>& drop = pvPasteState().replacementDropText) {
+    if (drop->empty()) pvThrowFailure(&gDefaultFailure);
+    text_ = *drop;
+    fromDropText_ = true;
+    return;
+  }
+  const PVEditorClipboard* clipboard = pvPasteClipboard(command);
+  TakeClipboardText(clipboard);
+  if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+}
+
+// A fragment taken from elsewhere keeps no namespace declarations of its
+// own: the document's in scope at the place bind its names.
+void PVInsertTextOperation::DropNamespaceDecls() {
+  const PVInt32 id = GetCommandId();
+  PVDocument* fragment = GetFragment();
+  if ((id != pvcmd::kBasicPaste && id != pvcmd::kPasteSpanCopy) || !fragment) return;
+  PVDocType* doctype = fragment->GetDocType();
+  PVNode* root = fragment->GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (!n->IsElement()) continue;
+    auto* element = static_cast<PVElement*>(n);
+    element->RemoveNamespaceDecls();
+    // A document type may declare them as attributes of its own.
+    if (!doctype || !element->IsAttrElement()) continue;
+    auto* attrs = static_cast<PVAttrElement*>(element);
+    for (PVUInt16 i = attrs->GetAttrCount(); i-- > 0;) {
+      const PVWChar* name = doctype->AttributeName(attrs->GetAttrIdAt(i, doctype));
+      const std::u16string_view view(name ? name : u"");
+      if (view == u"xmlns" || view.starts_with(u"xmlns:")) attrs->RemoveAttrAt(i);
+    }
+  }
 }
 
 std::u16string PVInsertTextOperation::TakeText(PVCommand& command) {
@@ -91,14 +134,16 @@ void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
 
 bool PVInsertTextOperation::ReadsStringMarkup() const {
   const PVInt32 id = GetCommandId();
+  // 338's text comes through the plain-text view's conversion, which takes
+  // it as it stands while the view offers none of its own.
   return id == pvcmd::kPasteString || id == pvcmd::kPasteStringInPlace || id == pvcmd::kPasteStringQuietly ||
-         (id == pvcmd::kPasteInterpreted && interpret_);
+         id == pvcmd::kPasteConverted || (id == pvcmd::kPasteInterpreted && interpret_) || fromDropText_;
 }
 
 bool PVInsertTextOperation::IsPaste() const {
   const PVInt32 id = GetCommandId();
-  return id == pvcmd::kPaste || id == pvcmd::kPasteInterpreted || id == pvcmd::kPasteFragment ||
-         id == pvcmd::kPasteSpanCopy;
+  return id == pvcmd::kPaste || id == pvcmd::kBasicPaste || id == pvcmd::kPasteInterpreted ||
+         id == pvcmd::kPasteFragment || id == pvcmd::kPasteSpanCopy;
 }
 
 // Typed text recorded after backspaces begins with one backspace character
@@ -163,7 +208,8 @@ void PVInsertTextOperation::BuildFragment() {
     SetFragment(std::move(markup_));
     return;
   }
-  if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
+  const bool fromClipboard = GetCommandId() == pvcmd::kPaste || (GetCommandId() == pvcmd::kBasicPaste && !fromDropText_);
+  if (fromClipboard && (BuildTableFragment() || BuildMarkupFragment())) return;
   if (ReadsStringMarkup() && BuildStringFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
@@ -293,6 +339,7 @@ void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
   try {
     TakeArguments(command);
     BuildFragment();
+    DropNamespaceDecls();
     if (IsPaste()) FindPastePlace();
     Execute();
   } catch (...) {
@@ -308,7 +355,7 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
-  if (GetCommandId() == pvcmd::kPasteFragment) return nullptr;
+  if (GetCommandId() == pvcmd::kPasteFragment || GetCommandId() == pvcmd::kPasteConverted) return nullptr;
   if (GetCommandId() == pvcmd::kPasteInterpreted) return pvQuotedStatement(GetCommandId(), text_.c_str());
   if (TakesBackspaces())
     return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());

@@ -11,10 +11,12 @@ class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
 // 312, a string pasted as text; 306, a string pasted as markup, and so 307,
-// which leaves the selection where it was, and 351; 297, a string with an
+// which leaves the selection where it was, 351 and 338 (from the plain-text
+// view, recording nothing); 297, a string with an
 // optional span and a switch for reading its markup), the clipboard's text
-// (57637, paste), a given fragment (81, with an optional span) or a copy of
-// a span of the document (48). A script in pasted text is never
+// (57637, paste; 8, the basic paste, or the drop text an event macro put in
+// its place), a given fragment (81, with an optional span) or a copy of a
+// span of the document (48, without its namespace declarations, as 8). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
 // a tab-separated grid, else markup of the document's type when it holds
@@ -58,6 +60,8 @@ private:
   void TakeBackspaces();
   // 297 and 81: the argument list, its span (the selection without one).
   void TakeListArguments(PVCommand& command);
+  void TakeBasicPaste(PVCommand& command);
+  void DropNamespaceDecls();
   bool IsPaste() const;
   bool ReadsStringMarkup() const;
   // The exchange with the selection followed as a live span and selected
@@ -73,4 +77,5 @@ private:
   PVAddedEntities addedEntities_;       // declared for the pasted references
   bool endsWithNode_ = false;           // the pasted content's last node ends it
   bool interpret_ = true;               // 297: the string's markup is read
+  bool fromDropText_ = false;           // 8: the replacement drop text is pasted
 };

@@ -18,6 +18,8 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
+#include "model/nodes/pvtableroles.h"
+#include "model/nodes/pvtableelement.h"
 #include "model/nodes/pvnodekinds.h"
 
 namespace {
@@ -46,9 +48,7 @@ void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
   name_ = *name;
   const PVCaretPos& selection = pvRequireSelection(editor_);
   PVNode* container = selection.GetContainer();
-  // Table parts keep their table role: they are not renamed here.
-  if (!container->IsElement() || !container->GetParent() || container->GetKind() == kKindTableElement)
-    pvThrowFailure(&gDefaultFailure);
+  if (!container->IsElement() || !container->GetParent()) pvThrowFailure(&gDefaultFailure);
   inTree_ = container;
   engineBusy_ = PVEngineServices::IsBusy();
   start_ = selection.GetStart();
@@ -56,10 +56,30 @@ void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
   GetPlace().Set(start_, end_, container);
   PVDocument& document = *GetDocument();
   elementId_ = pvElementTypeAt(document, container->GetParent(), name_);
-  prepared_.reset(pvNewElementOfType(document.GetDocType(), elementId_));
+  prepared_.reset(NewElementFor(*container));
   // The values the new type declares too go with the content.
   if (container->IsAttrElement() && prepared_->IsAttrElement())
     prepared_->CopyAttrsFrom(static_cast<PVElement*>(container), document.GetDocType(), document.GetDocType());
+}
+
+// A table part keeps its place in the table only as another cell: a cell
+// becomes a cell of the new type's table model; any other change of a table
+// part, or a cell's change to a type without a table role, is refused.
+PVElement* PVInsertMarkupOperation::NewElementFor(const PVNode& container) const {
+  PVDocType* doctype = GetDocument()->GetDocType();
+  PVTableRoleMap roles(doctype);
+  const bool isTableNode = container.GetKind() == kKindTableElement;
+  PVInt32 oldRole = 0, role = 0, model = 0;
+  if (isTableNode) {
+    oldRole = static_cast<const PVTableElement&>(container).GetRole();
+  } else if (!roles.GetRole(container.GetElementId(), &oldRole, &model) || roles.IsCaption(container.GetElementId())) {
+    oldRole = 0;
+  }
+  if (oldRole == 0) return pvNewElementOfType(doctype, elementId_);
+  if (oldRole != kPVRoleCell || !roles.GetRole(elementId_, &role, &model) || role != kPVRoleCell)
+    pvThrowFailure(&gDefaultFailure);
+  if (!isTableNode) return pvNewElementOfType(doctype, elementId_);
+  return pvCheckAlloc(new (std::nothrow) PVTableElement(elementId_, role, model));
 }
 
 void PVInsertMarkupOperation::BuildFragment() {

@@ -37,6 +37,7 @@ protected:
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
 private:
+  PVElement* NewElementFor(const PVNode& container) const;
   void ShowResult();
   bool SameTypeChangesNothing() const;
 

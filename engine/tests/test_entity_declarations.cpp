@@ -11,6 +11,9 @@
 #include "engine/entities/pventitynamecheck.h"
 #include "engine/entities/pvparamentitydeclop.h"
 #include "engine/entities/pvsubsetdeclarations.h"
+#include "engine/host/pvengine.h"
+#include "engine/tests/engine_startup_fixture.h"
+#include "engine/tests/idle_doc_commands.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvophistory.h"
@@ -234,6 +237,16 @@ TEST(KeptSubsetDeclarations, OnlyTheNamedGeneralEntityDeclarationChanges) {
   EXPECT_EQ(pvReplaceEntityDeclaration(u"<!ELEMENT d ANY>", u"c", u""), u"<!ELEMENT d ANY>");
 }
 
+TEST(KeptSubsetDeclarations, OnlyTheNamedParameterEntityDeclarationChanges) {
+  const std::u16string subset = u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> --><!ENTITY % a \"IGNORE\">%a;";
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(subset, u"a", u"<!ENTITY % a \"INCLUDE\">"),
+            u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> --><!ENTITY % a \"INCLUDE\">%a;");
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(subset, u"a", u""),
+            u"<!ENTITY a \"general\"><!-- <!ENTITY % a 'x'> -->%a;");
+  EXPECT_EQ(pvReplaceParamEntityDeclaration(u"<!ENTITY a 'g'>", u"a", u"<!ENTITY % a \"INCLUDE\">"),
+            u"<!ENTITY a 'g'>\n<!ENTITY % a \"INCLUDE\">\n");
+}
+
 TEST(EntityDeclarationsWithoutNotations, AGraphicEntityIsRefusedSilently) {
   PVHeadlessUserInterface ui{false};
   pvSetUserInterface(&ui);
@@ -248,6 +261,90 @@ TEST(EntityDeclarationsWithoutNotations, AGraphicEntityIsRefusedSilently) {
   EXPECT_TRUE(ui.shown().empty());
   EXPECT_EQ(editor.GetDocument()->GetEntityTable().Lookup(u"pic"), PVEntityTable::kNoId);
   pvSetUserInterface(nullptr);
+}
+
+// A declaration made by a macro refreshes the open declaration pane of its
+// kind and the insert entity pane, at undo and redo too.
+class DeclarationPanes : public EngineStartupTest {
+protected:
+  class Dialog : public PVEntityDeclDialog {
+  public:
+    std::u16string GetName() const override { return {}; }
+    PVUInt16 GetType() const override { return 0; }
+    std::u16string GetText() const override { return {}; }
+    std::u16string GetPublicId() const override { return {}; }
+    std::u16string GetSystemId() const override { return {}; }
+    std::u16string GetNotation() const override { return {}; }
+    void Refresh() override { ++refreshes; }
+    void SelectNameFrom(PVUInt32) override {}
+    int refreshes = 0;
+  };
+  class Panes : public IdleDocCommands {
+  public:
+    PVEntityDeclDialog* FindDeclarationPane(int pane) override {
+      asked.push_back(pane);
+      return pane == 12 ? &text : nullptr;
+    }
+    void RefreshEntityPane() override { ++entityPaneRefreshes; }
+    void ShowPane(int pane, bool show) override {
+      if (show) shown.push_back(pane);
+    }
+    Dialog text;
+    std::vector<int> asked, shown;
+    int entityPaneRefreshes = 0;
+  };
+
+  void SetUp() override {
+    EngineStartupTest::SetUp();
+    engine_ = std::make_unique<PVEngine>(&host_);
+    engine_->SetDocCommandProvider(&panes_);
+    edtest::load(editor_, kDeclared);
+  }
+  void TearDown() override {
+    engine_.reset();
+    EngineStartupTest::TearDown();
+  }
+  bool Send(PVInt32 id, std::initializer_list<const char16_t*> texts) {
+    PVCommand command(id, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    for (const char16_t* text : texts) args->Append(PVCommandArg::MakeString(text));
+    if (id == 294) args->Append(PVCommandArg::MakeInt(0));
+    command.SetArgs(std::move(args));
+    return pvDispatchCommand(editor_, command);
+  }
+
+  FakeEngineHost host_;
+  std::unique_ptr<PVEngine> engine_;
+  Panes panes_;
+  PVDocEditor editor_;
+};
+
+// Insert entity (20314) without a name shows the insert entity pane.
+TEST_F(DeclarationPanes, InsertEntityWithoutANameShowsTheEntityPane) {
+  editor_.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor_.GetDocument(), u"p"), 1, 1), &editor_, false));
+  const std::string before = edtest::written(*editor_.GetDocument());
+  PVCommand command(20314, nullptr);
+  EXPECT_TRUE(pvDispatchCommand(editor_, command));
+  EXPECT_EQ(panes_.shown, std::vector<int>{9});
+  EXPECT_EQ(edtest::written(*editor_.GetDocument()), before);
+  EXPECT_EQ(pvHistoryOf(editor_).DoneCount(), 0);
+}
+
+TEST_F(DeclarationPanes, AMacrosDeclarationRefreshesTheOpenPanes) {
+  ASSERT_TRUE(Send(294, {u"fresh", u"new"}));
+  EXPECT_EQ(panes_.asked, std::vector<int>{12});
+  EXPECT_EQ(panes_.text.refreshes, 1);
+  EXPECT_EQ(panes_.entityPaneRefreshes, 1);
+  PVOpHistory& history = pvHistoryOf(editor_);
+  history.Undo(1);
+  history.Redo(1);
+  EXPECT_EQ(panes_.text.refreshes, 3);
+  EXPECT_EQ(panes_.entityPaneRefreshes, 3);
+  // A text entity's delete asks for the text pane; a data entity's for the data pane.
+  ASSERT_TRUE(Send(69, {u"spare"}));
+  EXPECT_EQ(panes_.asked, (std::vector<int>{12, 12}));
+  EXPECT_FALSE(Send(64, {u"used"}));
+  EXPECT_EQ(panes_.asked, (std::vector<int>{12, 12, 11}));
 }
 
 }  // namespace
@@ -322,6 +419,38 @@ TEST_F(ParamEntityDeclarations, DeclaringChangingAndDeletingAreUndoneAndRedone) 
   pvHistoryOf(editor).DropOldest(PVOpHistory::kAllSteps);
   EXPECT_FALSE(Table().UnhideEntity(id));
   EXPECT_GT(dialog.refreshes, 0);
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+// The kept subset follows: the saved subset declares what is in force.
+TEST_F(ParamEntityDeclarations, TheKeptSubsetHoldsTheDeclarationsInForce) {
+  const std::u16string read = editor.GetDocument()->GetInternalSubset();
+  auto subset = [&] { return std::u16string(editor.GetDocument()->GetInternalSubset()); };
+  dialog.name = u"final";
+  dialog.comment = u"not in XML";
+  ASSERT_TRUE(Send(293));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"INCLUDE\">\n");
+  dialog.status = PVMarkedSectionNode::kIgnore;
+  ASSERT_TRUE(Send(26));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"IGNORE\">\n");
+  ASSERT_TRUE(Send(67));
+  EXPECT_EQ(subset(), read + u"\n\n");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"IGNORE\">\n");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(subset(), read);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(subset(), read + u"\n<!ENTITY % final \"INCLUDE\">\n");
+}
+
+// With rules checking on, the change is checked against the whole document
+// and the validity display shows the outcome; a valid result asks nothing.
+TEST_F(ParamEntityDeclarations, AChangeIsCheckedAndTheValidityDisplayFollows) {
+  ASSERT_TRUE(editor.IsRulesCheckingOn());
+  dialog.name = u"draft";
+  ASSERT_TRUE(Send(26));
+  EXPECT_FALSE(ui.statusText().empty());
   EXPECT_TRUE(ui.shown().empty());
 }
 

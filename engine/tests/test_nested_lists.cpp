@@ -50,6 +50,13 @@ const ListCase kCases[] = {
      "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>"},
     {"indentAppendsToThePreviousItemsList", 20123, "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>", u"li", 2,
      "<ul><li>a<ul><li>b</li><li>c</li></ul></li></ul>"},
+    {"indentOfAnItemWithItsOwnListLiftsThatList", 20123, "<ul><li>a</li><li>b<ul><li>c</li></ul></li></ul>", u"li",
+     1, "<ul><li>a<ul><li>b</li><li>c</li></ul></li></ul>"},
+    {"aLiftedListJoinsThePreviousItemsList", 20123,
+     "<ul><li>a<ul><li>x</li></ul></li><li>b<ul><li>c</li></ul></li></ul>", u"li", 2,
+     "<ul><li>a<ul><li>x</li><li>b</li><li>c</li></ul></li></ul>"},
+    {"aListOfAnotherTypeInTheItemMovesWithIt", 20123, "<ul><li>a</li><li>b<dl><dd>c</dd></dl></li></ul>", u"li", 1,
+     "<ul><li>a<ul><li>b<dl><dd>c</dd></dl></li></ul></li></ul>"},
 };
 
 class NestedLists : public testing::TestWithParam<ListCase> {

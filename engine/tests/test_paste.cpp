@@ -10,6 +10,7 @@
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -119,6 +120,81 @@ TEST_F(PasteTest, TextWithTheScriptMarkerIsPastedAsText) {
   clipboard.text = u"JScript:x=1";
   ASSERT_TRUE(Send(57637));
   EXPECT_NE(Now().find("SecondJScript:x=1 para"), std::string::npos) << Now();
+}
+
+// The basic paste (8) raises no drop events; the drop text an event macro
+// put in place of the dropped one goes in as markup, never empty.
+class BasicPasteTest : public PasteTest {
+protected:
+  void SetUp() override {
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+    PasteTest::SetUp();
+  }
+  void TearDown() override {
+    pvPasteState().replacementDropText.reset();
+    PasteTest::TearDown();
+    PVDocEditor::SetFragmentParser(nullptr);
+  }
+  bool SendSpanCopy(PVSpan& span) {
+    PVCommand command(48, nullptr);
+    command.SetPointer(&span);
+    return pvDispatchCommand(*editor, command);
+  }
+};
+
+TEST_F(BasicPasteTest, TakesTheClipboardWithoutDropEvents) {
+  clipboard.text = u" more";
+  ASSERT_TRUE(Send(8));
+  EXPECT_TRUE(host.ran.empty());
+  EXPECT_NE(Now().find("<para>Second more para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
+// Markup of the plain-text view (338) goes in as 306's does, as it stands.
+TEST_F(BasicPasteTest, ConvertedMarkupGoesInAsItStands) {
+  PVCommand command(338, nullptr);
+  command.SetString(u"<emphasis>conv</emphasis>");
+  ASSERT_TRUE(pvDispatchCommand(*editor, command));
+  EXPECT_NE(Now().find("<para>Second<emphasis>conv</emphasis> para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
+TEST_F(BasicPasteTest, AnEmptyReplacementDropTextIsRefused) {
+  clipboard.text = u"x";
+  pvPasteState().replacementDropText = u"";
+  EXPECT_FALSE(Send(8));
+  EXPECT_EQ(Now(), before);
+}
+
+// In a document without a document type, where namespace declarations
+// stand as written.
+TEST_F(BasicPasteTest, FragmentsLoseTheirNamespaceDeclarations) {
+  edtest::load(*editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d ANY><!ELEMENT p ANY><!ELEMENT b ANY><!ATTLIST b xmlns CDATA #IMPLIED xmlns:q CDATA #IMPLIED xmlns:r CDATA #IMPLIED>]><d><p>Second para</p></d>");
+  para = edtest::find(*editor->GetDocument(), u"p");
+  editor->SetSelection(PVCaretPos(PVSpan(para, 6, 6), editor.get(), false));
+  before = Now();
+  pvPasteState().replacementDropText = u"<b xmlns:q=\"urn:q\">dropped</b>";
+  ASSERT_TRUE(Send(8));
+  EXPECT_NE(Now().find("Second<b>dropped</b> para"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+
+  // A span copy (48) of an element that declares a prefix.
+  PVCommand paste(306, nullptr);
+  paste.SetString(u"<b xmlns:r=\"urn:r\">kept</b>");
+  ASSERT_TRUE(pvDispatchCommand(*editor, paste));
+  const std::string withDecl = Now();
+  ASSERT_NE(withDecl.find("<b xmlns:r=\"urn:r\">kept</b>"), std::string::npos) << withDecl;
+  PVNode* b = edtest::find(*editor->GetDocument(), u"b");
+  ASSERT_NE(b, nullptr);
+  PVSpan source(b->GetParent(), b->GetAnchor(), b->GetAnchor() + 1);
+  editor->SetSelection(PVCaretPos(PVSpan(para, 0, 0), editor.get(), false));
+  ASSERT_TRUE(SendSpanCopy(source));
+  EXPECT_NE(Now().find("<p><b>kept</b>Second"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), withDecl);
 }
 
 TEST_F(PasteTest, AnEmptyClipboardPastesNothing) {

@@ -6,6 +6,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvmessages.h"
 #include "editor_test_support.h"
+#include "model/doctype/pvdoctype.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvdocroot.h"
@@ -280,6 +281,19 @@ TEST_F(ResolveChanges, RejectAllTakesAnInsertionWithTheMarksInsideIt) {
   History().Undo(1);
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(editor.CollectMarks().size(), 4u);
+}
+
+// The element types of a rejected change's content count as used once more,
+// once: undo and redo use the kept content.
+TEST_F(ResolveChanges, ARejectionCountsTheElementsItTakesUpOnce) {
+  PVDocType& doctype = *editor.GetDocument()->GetDocType();
+  const PVInt16 e = doctype.ElementIdByName(u"e");
+  const PVUInt16 before = doctype.GetElementCounter(e);
+  ASSERT_TRUE(Send(20852, MarkAt(2)));
+  EXPECT_EQ(doctype.GetElementCounter(e), before + 1);
+  History().Undo(1);
+  History().Redo(1);
+  EXPECT_EQ(doctype.GetElementCounter(e), before + 1);
 }
 
 TEST_F(ResolveChanges, AllWithoutMarksIsRefused) {

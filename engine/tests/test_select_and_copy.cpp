@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "editor_test_support.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -100,6 +101,35 @@ TEST_F(SelectAndCopyTest, SetSelectionTakesASpanOfTheDocumentOnly) {
   PVSpan foreign(other.GetDocument()->GetRoot(), 0, 0);
   EXPECT_FALSE(Send(372, &foreign));
   EXPECT_EQ(editor.GetSelection()->GetContainer(), Block(1));
+  EXPECT_EQ(History().GetCount(), 0);
+}
+
+TEST_F(SelectAndCopyTest, SetSelectionWithARangeListReplacesTheEditorsByACopy) {
+  editor.GetMultiCellRanges().push_back(std::make_unique<PVSpan>(Block(0), 0, 1));
+  std::vector<std::unique_ptr<PVSpan>> ranges;
+  ranges.push_back(std::make_unique<PVSpan>(Block(1), 0, 1));
+  ranges.push_back(std::make_unique<PVSpan>(Block(1), 1, 2));
+  PVSpan span(Block(1), 0, 2);
+  auto send = [&](std::vector<std::unique_ptr<PVSpan>>& list) {
+    PVCommand command(372, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeObject(&span));
+    args->Append(PVCommandArg::MakeObject(&list));
+    command.SetArgs(std::move(args));
+    return pvDispatchCommand(editor, command);
+  };
+  ASSERT_TRUE(send(ranges));
+  const auto& held = editor.GetMultiCellRanges();
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_NE(held[0].get(), ranges[0].get());
+  EXPECT_EQ(held[1]->GetContainer(), Block(1));
+  EXPECT_EQ(held[1]->GetStart(), 1u);
+  // A range of another document refuses and leaves the list alone.
+  PVDocEditor other;
+  edtest::load(other, kSelectMarkup);
+  ranges.push_back(std::make_unique<PVSpan>(other.GetDocument()->GetRoot(), 0, 0));
+  EXPECT_FALSE(send(ranges));
+  EXPECT_EQ(editor.GetMultiCellRanges().size(), 2u);
   EXPECT_EQ(History().GetCount(), 0);
 }
 

@@ -451,19 +451,7 @@ void PVMarkupOutput::WriteParamEntityDecls() {
     const bool hasText = table.HasText(id);
     const PVUInt16 status = table.GetStatusFlags(id) & 0x1F;
     if (!hasText && !status) continue;
-    WriteString(pvSprintf(u"<!ENTITY %% %s ", table.NameOf(id)));
-    if (hasText) {
-      const PVWChar* text = table.GetText(id);
-      const PVWChar q = pvQuoteFor(text);
-      std::u16string literal(1, q);
-      literal.append(text).push_back(q);
-      Write(literal.c_str());
-    } else {
-      WriteString(u"\"" + PVMarkedSectionStatus::LiteralText(status) + u"\"");
-    }
-    const PVWChar* comment = table.GetComment(id);
-    if (comment && *comment) WriteString(pvSprintf(u" --%s--", comment));
-    WriteString(u">");
+    Write(pvParamEntityDeclText(table, id, false).c_str());
     WriteNewline();
   }
 }
@@ -550,6 +538,21 @@ std::u16string pvExternalIdText(const PVWChar* publicId, const PVWChar* systemId
     out += pvSprintf(u"%c%s%c", q, system, q);
   }
   return out;
+}
+
+std::u16string pvParamEntityDeclText(const PVParamEntityTable& table, PVUInt16 id, bool omitComment) {
+  std::u16string out = pvSprintf(u"<!ENTITY %% %s ", table.NameOf(id));
+  if (table.HasText(id)) {
+    const PVWChar* text = table.GetText(id);
+    const PVWChar q = pvQuoteFor(text);
+    out.push_back(q);
+    out.append(text ? text : u"").push_back(q);
+  } else {
+    out += u"\"" + PVMarkedSectionStatus::LiteralText(table.GetStatusFlags(id) & 0x1F) + u"\"";
+  }
+  const PVWChar* comment = table.GetComment(id);
+  if (!omitComment && comment && *comment) out += pvSprintf(u" --%s--", comment);
+  return out + u">";
 }
 
 std::u16string pvEntityDeclText(const PVEntityTable& table, PVUInt16 id, bool omitComment) {

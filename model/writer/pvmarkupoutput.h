@@ -7,6 +7,7 @@
 
 class PVDocument;
 class PVEntityTable;
+class PVParamEntityTable;
 class PVDocType;
 class PVElement;
 class PVNode;
@@ -132,3 +133,6 @@ std::u16string pvExternalIdText(const PVWChar* publicId, const PVWChar* systemId
                                 const PVWChar* separator = u" ");
 // The declaration of the table's entity as markup, without a line end.
 std::u16string pvEntityDeclText(const PVEntityTable& table, PVUInt16 id, bool omitComment);
+// A parameter entity's declaration: its text, else its marked-section status
+// keywords, as the literal.
+std::u16string pvParamEntityDeclText(const PVParamEntityTable& table, PVUInt16 id, bool omitComment);

@@ -24,6 +24,8 @@ public:
   void ShowPane(int pane, bool show) override;
   void ShowFindPane(std::u16string_view selectionText) override;
   PVFindPaneAccess* GetFindPane() override;
+  PVEntityDeclDialog* FindDeclarationPane(int pane) override { return panes_.FindDeclarationPane(pane); }
+  void RefreshEntityPane() override { panes_.RefreshEntityPane(); }
   // The engine's own request for a rules file: a DTD, schema or compiled
   // rules file, without a declaration to show.
   std::optional<std::u16string> ChooseRulesFile() override;

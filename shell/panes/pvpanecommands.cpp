@@ -1,5 +1,7 @@
 #include "shell/panes/pvpanecommands.h"
 
+#include "engine/entities/pventitydeclop.h"
+#include "panes/entitypane/pventitypane.h"
 #include "panes/find/pvfindreplacepane.h"
 #include "panes/pvpanetable.h"
 
@@ -20,4 +22,13 @@ void PVPaneCommands::ShowFindPane(std::u16string_view selectionText) {
     pane->FillFromSelection(selectionText);
   }
   panes_.ShowPane(kFindReplacePane, true);
+}
+
+PVEntityDeclDialog* PVPaneCommands::FindDeclarationPane(int pane) {
+  return panes_.HasPane(pane) ? dynamic_cast<PVEntityDeclDialog*>(panes_.GetPane(pane)) : nullptr;
+}
+
+void PVPaneCommands::RefreshEntityPane() {
+  if (!panes_.HasPane(PVEntityPane::kPaneType)) return;
+  if (auto* pane = dynamic_cast<PVEntityPane*>(panes_.GetPane(PVEntityPane::kPaneType))) pane->Refresh(true);
 }

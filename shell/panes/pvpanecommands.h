@@ -21,6 +21,8 @@ public:
   void ShowPane(int pane, bool show) override;
   void ShowFindPane(std::u16string_view selectionText) override;
   PVFindPaneAccess* GetFindPane() override;
+  PVEntityDeclDialog* FindDeclarationPane(int pane) override;
+  void RefreshEntityPane() override;
   std::optional<std::u16string> ChooseRulesFile() override { return std::nullopt; }
   bool RequestClose(PVDocEditor&, bool) override { return false; }
 

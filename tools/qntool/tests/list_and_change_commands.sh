@@ -59,6 +59,17 @@ printf 'ctm %s\nselect /0/1/2/0/0 2\n20123\n' "$rules" >"$work/first"
 "$qntool" edit "$doc" "$work/first" -o "$work/first.xml" 2>/dev/null
 [ $? -eq 1 ] || fail "indent of the first item: not refused"
 
+# Outside a nested list: the items of the outermost list become blocks, and
+# a paragraph becomes an item of the list that follows it.
+edit blocks "ctm $rules" "select /0/1/2 0 /0/1/2 2" 20122
+grep -q '<para>Write the content.</para><para>Validate' "$work/blocks.xml" || fail "outdent to blocks: the items stayed"
+grep -q '<itemizedlist>' "$work/blocks.xml" && fail "outdent to blocks: the emptied list stayed"
+edit lastblock "ctm $rules" "select /0/1/2/1/0 3" 20122
+grep -q '</itemizedlist><para>Validate' "$work/lastblock.xml" || fail "outdent of the last item: not after the list"
+edit tolist "ctm $rules" "select /0/1/1 2" "20123 q:itemizedlist"
+grep -q '<itemizedlist><listitem><para>Structured' "$work/tolist.xml" || fail "indent to a list: the paragraph is no item"
+[ "$(grep -c '<itemizedlist>' "$work/tolist.xml")" = 1 ] || fail "indent to a list: the following list did not take it"
+
 edit style "select /0/1/2 1" "14 q:orderedlist"
 grep -q '<orderedlist>' "$work/style.xml" || fail "style: the list kept its type"
 
