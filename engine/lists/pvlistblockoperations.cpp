@@ -1,4 +1,5 @@
 #include "engine/lists/pvlistblockoperations.h"
+#include "engine/lists/pvlistnodetype.h"
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
@@ -27,8 +28,6 @@ constexpr PVInt32 kInsertFragment = 462;
 constexpr PVInt32 kInsertWithTemplate = 80;
 
 void refuse() { pvThrowFailure(&gDefaultFailure); }
-
-PVInt16 typeOf(const PVNode* node) { return node && node->IsElement() ? node->GetElementId() : kPVNoElement; }
 
 // Whether the node holds more than white space (an element or reference
 // child counts as content).
@@ -180,7 +179,7 @@ std::unique_ptr<PVDocument> PVListBlocksOperation::Wrapped(PVInt16 type, PVNode*
 
 PVNode* PVListBlocksOperation::EnclosingOfType(PVNode* node, PVInt16 type) const {
   for (PVNode* n = node; n; n = n->GetParent())
-    if (typeOf(n) == type) return n;
+    if (pvListNodeType(n) == type) return n;
   return nullptr;
 }
 
@@ -220,7 +219,7 @@ PVNode* PVListToBlocksOperation::CoveredList() {
     // The list splits before the covered items; the second part goes on.
     Select(PVSpan(list, coveredStart, coveredStart));
     if (!Dispatch(pvcmd::kSplitContainer)) return nullptr;
-    list = EnclosingOfType(Selection().GetContainer(), typeOf(list));
+    list = EnclosingOfType(Selection().GetContainer(), pvListNodeType(list));
     if (!list) return nullptr;
     if (coversLast) return list;
     Select(PVSpan(list, coveredEnd - coveredStart, coveredEnd - coveredStart));
@@ -245,9 +244,9 @@ void PVListToBlocksOperation::SplitItemsAroundBlocks(PVDocument& copy) {
       if (pvIsEditingBlock(*editor_, c)) block = c;
     if (!block) continue;
     auto* model = static_cast<PVElement*>(item);
-    PVNode* middle = pvNewElementLike(docType_, *model, typeOf(item));
+    PVNode* middle = pvNewElementLike(docType_, *model, pvListNodeType(item));
     item->SplitAt(block->GetAnchor(), middle);
-    PVNode* rest = pvNewElementLike(docType_, *model, typeOf(item));
+    PVNode* rest = pvNewElementLike(docType_, *model, pvListNodeType(item));
     middle->SplitAt(1, rest);
     for (PVNode* part : {rest, item})
       if (!holdsContent(part)) {
@@ -346,7 +345,7 @@ bool PVBlocksToListOperation::InsertNewList() {
   PVNode* list = EnclosingOfType(Selection().GetContainer(), listType_);
   if (!list) return true;
   for (PVNode* c = list->GetFirstChild(); c; c = c->GetNext()) {
-    if (typeOf(c) != itemType_) continue;
+    if (pvListNodeType(c) != itemType_) continue;
     PVSpan content(c, 0, c->GetLength());
     Select(content);
     return true;
@@ -374,9 +373,9 @@ bool PVBlocksToListOperation::TargetList(PVSpan& place, PVNode*& templateItem) {
   };
   if (before && !blankBetween(before->GetAnchor() + 1, caret.GetStart())) before = nullptr;
   if (after && !blankBetween(caret.GetStart(), after->GetAnchor())) after = nullptr;
-  auto isListBefore = [&](PVNode* n) { return typeOf(n) == listType_; };
+  auto isListBefore = [&](PVNode* n) { return pvListNodeType(n) == listType_; };
   auto isListAfter = [&](PVNode* n) {
-    if (typeOf(n) != listType_) return false;
+    if (pvListNodeType(n) != listType_) return false;
     PVNode* first = n->GetFirstChild();
     while (first && !first->IsElement()) first = first->GetNext();
     return !(first && editor_->IsListHeader(first));
@@ -404,7 +403,7 @@ bool PVBlocksToListOperation::TargetList(PVSpan& place, PVNode*& templateItem) {
   PVNode* list = EnclosingOfType(Selection().GetContainer(), listType_);
   if (!list) return false;
   for (PVNode* c = list->GetFirstChild(); c && !templateItem; c = c->GetNext())
-    if (typeOf(c) == itemType_) templateItem = c;
+    if (pvListNodeType(c) == itemType_) templateItem = c;
   const PVUInt32 at = templateItem ? templateItem->GetAnchor() : list->GetLength();
   place.Set(at, at, list);
   return true;
@@ -444,7 +443,7 @@ bool PVBlocksToListOperation::InsertItems(PVDocument& copy, bool asOneItem, PVSp
 bool PVBlocksToListOperation::Body() {
   const PVSpan selection = Selection();
   PVNode* container = selection.GetContainer();
-  const bool elementContent = typeOf(container) >= 0 && docType_->GetContentKind(typeOf(container)) == kPVContentElement;
+  const bool elementContent = pvListNodeType(container) >= 0 && docType_->GetContentKind(pvListNodeType(container)) == kPVContentElement;
   if (selection.IsCollapsed() && (elementContent || container->GetKind() == kKindTableElement)) {
     if (InsertNewList()) return true;
   }
@@ -455,7 +454,7 @@ bool PVBlocksToListOperation::Body() {
   if (atCaret) {
     PVNode* block = container;
     while (block && block->GetKind() != kKindTableElement && !pvIsEditingBlock(*editor_, block)) block = block->GetParent();
-    if (!block || !block->GetParent() || block->GetKind() == kKindDocRoot || typeOf(block->GetParent()) < 0) return false;
+    if (!block || !block->GetParent() || block->GetKind() == kKindDocRoot || pvListNodeType(block->GetParent()) < 0) return false;
     if (block->GetKind() == kKindTableElement) return false;
     caret = PathFrom(block, selection);
     if (pvHoldsOnlySpaceAndPIs(block)) {

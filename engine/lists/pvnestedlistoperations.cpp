@@ -1,4 +1,5 @@
 #include "engine/lists/pvnestedlistoperations.h"
+#include "engine/lists/pvlistnodetype.h"
 
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
@@ -11,14 +12,12 @@
 
 namespace {
 
-PVInt16 typeOf(const PVNode* node) { return node && node->IsElement() ? node->GetElementId() : kPVNoElement; }
-
-bool isList(const PVDocEditor& editor, const PVNode* node) { return editor.IsList(typeOf(node)); }
+bool isList(const PVDocEditor& editor, const PVNode* node) { return editor.IsList(pvListNodeType(node)); }
 
 // A header, item, term or definition; a list itself is no list part.
 bool isListPart(const PVDocEditor& editor, const PVNode* node) {
   const PVDocType* doctype = editor.GetDocType();
-  const PVInt16 id = typeOf(node);
+  const PVInt16 id = pvListNodeType(node);
   return doctype && id != kPVNoElement && doctype->IsAnyListPart(id) && !editor.IsList(id);
 }
 
