@@ -35,6 +35,7 @@ constexpr double kEditMs = 50;               // Enter, Backspace join, undo, red
 constexpr double kPageMs = 16, kJumpMs = 100;
 constexpr double kMemoryTimesFile = 10;
 constexpr double kTimeout = 120;
+constexpr int kKeysWhileLaidOut = 20;
 
 struct Options {
   std::vector<double> sizes{1, 5, 10, 20};
@@ -155,6 +156,30 @@ public:
     MeasureEdits(editor);
     MeasureTyping(editor, "end", {"End"}, nullptr);
     return true;
+  }
+
+  // A second start of the editor on the book: keys typed as soon as the
+  // first screen is painted, while the rest of the layout follows.
+  void MeasureTypingWhileLaidOut() {
+    EditorProcess editor(options_.program, file_, folder_);
+    std::set<long> painted;
+    TraceLine paint;
+    while (painted.size() < 2 &&
+           editor.WaitFor([](const TraceLine& line) { return line.what == "paint"; }, kTimeout, &paint))
+      painted.insert(paint.source);
+    if (painted.empty() || !input_.FindWindow(editor.GetPid(), &window_)) return;
+    const std::int64_t firstPaint = paint.ns;
+    input_.Click(MainViewX(), MainViewY());
+    std::vector<double> times;
+    for (int i = 0; i < kKeysWhileLaidOut; ++i) times.push_back(Key(editor, std::string(1, char('a' + i))));
+    const double typedFor = double(monotonicNs() - firstPaint) / 1e9;
+    const Spread spread = spreadOf(times);
+    std::printf("  %d characters typed from the first paint on, while the rest is laid out: median %.1f ms, slowest "
+                "%.1f ms%s (%.2f s after the first paint)   target %.0f / %.0f ms: %s\n",
+                kKeysWhileLaidOut, spread.median, *std::max_element(times.begin(), times.end()),
+                spread.missing ? (" (" + std::to_string(spread.missing) + " never painted)").c_str() : "", typedFor,
+                kKeyMedianMs, kKeyP99Ms,
+                verdict(spread.median <= kKeyMedianMs && spread.p99 <= kKeyP99Ms && !spread.missing));
   }
 
 private:
@@ -313,7 +338,11 @@ int main(int argc, char** argv) {
   auto runOn = [&](const std::string& file, const std::string& runFolder) {
     std::filesystem::create_directories(runFolder);
     BookFigures figures;
-    ran = BookRun(file, fileSize(file), runFolder, options).Run(&figures) && ran;
+    BookRun run(file, fileSize(file), runFolder, options);
+    if (run.Run(&figures))
+      run.MeasureTypingWhileLaidOut();
+    else
+      ran = false;
     books.push_back(figures);
   };
   if (!options.file.empty()) {

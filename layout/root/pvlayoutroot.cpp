@@ -7,6 +7,7 @@
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
+#include "layout/root/pvslicedwork.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
@@ -64,6 +65,7 @@ std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, in
 }
 
 void PVLayoutRoot::Discard() {
+  StopSlicedLayout();
   firstScreenOnly_ = false;
   // A layout built again stands for the document as it is: a change begun
   // before has nothing left to follow.
@@ -73,6 +75,7 @@ void PVLayoutRoot::Discard() {
 }
 
 void PVLayoutRoot::BuildBoxTree() {
+  firstScreenDropped_ = false;
   if (display_.GetLayoutWidth() < 1 || !document_) return;
   PVNode* rootNode = document_->GetRoot();
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(rootNode, 0);
@@ -110,7 +113,9 @@ void PVLayoutRoot::RebuildAndBreak() {
 void PVLayoutRoot::Rebuild() {
   rangeChange_.reset();
   Discard();
-  BuildBoxTree();
+  // Where an edit dropped a first screen, the next layout lays out a first
+  // screen again rather than the whole document now.
+  if (!firstScreenDropped_) BuildBoxTree();
 }
 
 PVInt32 PVLayoutRoot::GetTotalHeight() const {
@@ -133,6 +138,8 @@ bool PVLayoutRoot::CheckWidth() {
 }
 
 PVInt32 PVLayoutRoot::EnsureLaidOut() {
+  // A whole layout begun in slices is finished rather than begun again.
+  if (slicedLayout_ && !inSlice_) ContinueLayout(std::chrono::nanoseconds::zero());
   if (firstScreenOnly_) Discard();
   if (!root_) BuildBoxTree();
   if (!lines_) BreakLines();
