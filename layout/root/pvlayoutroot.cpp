@@ -105,6 +105,7 @@ void PVLayoutRoot::BreakLines() {
 }
 
 void PVLayoutRoot::RebuildAndBreak() {
+  if (DropFirstScreen()) return;
   Discard();
   BuildBoxTree();
   BreakLines();

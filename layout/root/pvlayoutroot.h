@@ -213,6 +213,10 @@ private:
   void CompleteUnlessShown(PVInt32 y);
   // An edit drops a first screen: the next layout starts again from the top.
   bool DropFirstScreen();
+  // A character typed or deleted where a first screen shows it is patched
+  // into the first screen (the slices begun stop; they begin again after
+  // the paint); false where the first screen was dropped instead.
+  bool KeepFirstScreenAt(const PVNode* node, PVUInt32 offset);
   // What a layout builds, kept apart while another stands in its place.
   struct Built {
     std::unique_ptr<PVLineTable> lines;

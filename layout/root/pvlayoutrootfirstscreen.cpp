@@ -155,6 +155,18 @@ void PVLayoutRoot::StopSlicedLayout() {
   slicedBuilt_.reset();
 }
 
+bool PVLayoutRoot::KeepFirstScreenAt(const PVNode* node, PVUInt32 offset) {
+  if (!firstScreenOnly_) return true;
+  // The place where the first screen ends is a node and an offset in it:
+  // an edit of that node's text could move it.
+  if (node != firstScreenEnd_ && lines_ && ShowsOnFirstScreen(node, offset, firstScreenCovered_)) {
+    StopSlicedLayout();
+    return true;
+  }
+  DropFirstScreen();
+  return false;
+}
+
 bool PVLayoutRoot::DropFirstScreen() {
   if (!firstScreenOnly_) return false;
   Discard();
