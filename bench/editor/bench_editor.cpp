@@ -36,6 +36,7 @@ constexpr double kPageMs = 16, kJumpMs = 100;
 constexpr double kMemoryTimesFile = 10;
 constexpr double kTimeout = 120;
 constexpr int kKeysWhileLaidOut = 20;
+constexpr double kSettleSeconds = 0.5;
 
 struct Options {
   std::vector<double> sizes{1, 5, 10, 20};
@@ -271,9 +272,15 @@ private:
                  {"redo of the split", "y", true},   {"Backspace (join)", "BackSpace", false},
                  {"undo of the join", "z", true},     {"redo of the join", "y", true}};
     for (const auto& edit : edits) {
+      // What the edit leaves to do after its paint (a check of the whole
+      // document) is done before the next edit: its processor time counts
+      // the edit's own work alone.
+      const double cpuBefore = editor.CpuSeconds();
       const double ms = Key(editor, edit.key, edit.control);
-      std::printf("  %s: %s   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), kEditMs,
-                  verdict(ms >= 0 && ms <= kEditMs));
+      pause(kSettleSeconds);
+      const double cpuMs = (editor.CpuSeconds() - cpuBefore) * 1000;
+      std::printf("  %s: %s (processor %.0f ms)   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), cpuMs,
+                  kEditMs, verdict(ms >= 0 && ms <= kEditMs));
     }
   }
 
