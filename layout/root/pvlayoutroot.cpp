@@ -113,10 +113,11 @@ void PVLayoutRoot::RebuildAndBreak() {
 
 void PVLayoutRoot::Rebuild() {
   rangeChange_.reset();
+  // A first screen, or one an edit dropped, is laid out again as a first
+  // screen by the next layout rather than the whole document now.
+  const bool firstScreen = firstScreenOnly_ || firstScreenDropped_;
   Discard();
-  // Where an edit dropped a first screen, the next layout lays out a first
-  // screen again rather than the whole document now.
-  if (!firstScreenDropped_) BuildBoxTree();
+  if (!firstScreen) BuildBoxTree();
 }
 
 PVInt32 PVLayoutRoot::GetTotalHeight() const {

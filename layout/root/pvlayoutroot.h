@@ -75,8 +75,9 @@ public:
   PVLayoutRoot& operator=(const PVLayoutRoot&) = delete;
   virtual ~PVLayoutRoot();
 
-  // Discards everything and builds the box tree again (where an edit
-  // dropped a first screen, the next layout builds a first screen again).
+  // Discards everything and builds the box tree again (in place of a first
+  // screen, or of one an edit dropped, the next layout builds a first
+  // screen again).
   virtual void Rebuild();
   virtual PVInt32 GetTotalHeight() const;
   PVInt32 GetContentHeight() const { return GetTotalHeight(); }
