@@ -150,6 +150,7 @@ PVInt32 PVLayoutRoot::EnsureLaidOut() {
 
 void PVLayoutRoot::SetLinesEnabled(bool on) {
   if (!on) {
+    StopSlicedLayout();
     lines_.reset();
     return;
   }
