@@ -35,6 +35,8 @@ constexpr double kEditMs = 50;               // Enter, Backspace join, undo, red
 constexpr double kPageMs = 16, kJumpMs = 100;
 constexpr double kMemoryTimesFile = 10;
 constexpr double kTimeout = 120;
+constexpr int kKeysWhileLaidOut = 20;
+constexpr double kSettleSeconds = 0.5;
 
 struct Options {
   std::vector<double> sizes{1, 5, 10, 20};
@@ -157,6 +159,30 @@ public:
     return true;
   }
 
+  // A second start of the editor on the book: keys typed as soon as the
+  // first screen is painted, while the rest of the layout follows.
+  void MeasureTypingWhileLaidOut() {
+    EditorProcess editor(options_.program, file_, folder_);
+    std::set<long> painted;
+    TraceLine paint;
+    while (painted.size() < 2 &&
+           editor.WaitFor([](const TraceLine& line) { return line.what == "paint"; }, kTimeout, &paint))
+      painted.insert(paint.source);
+    if (painted.empty() || !input_.FindWindow(editor.GetPid(), &window_)) return;
+    const std::int64_t firstPaint = paint.ns;
+    input_.Click(MainViewX(), MainViewY());
+    std::vector<double> times;
+    for (int i = 0; i < kKeysWhileLaidOut; ++i) times.push_back(Key(editor, std::string(1, char('a' + i))));
+    const double typedFor = double(monotonicNs() - firstPaint) / 1e9;
+    const Spread spread = spreadOf(times);
+    std::printf("  %d characters typed from the first paint on, while the rest is laid out: median %.1f ms, slowest "
+                "%.1f ms%s (%.2f s after the first paint)   target %.0f / %.0f ms: %s\n",
+                kKeysWhileLaidOut, spread.median, *std::max_element(times.begin(), times.end()),
+                spread.missing ? (" (" + std::to_string(spread.missing) + " never painted)").c_str() : "", typedFor,
+                kKeyMedianMs, kKeyP99Ms,
+                verdict(spread.median <= kKeyMedianMs && spread.p99 <= kKeyP99Ms && !spread.missing));
+  }
+
 private:
   bool MeasureOpen(EditorProcess& editor, const PeerRun& peer, BookFigures* figures) {
     // The first screen is up when both the structure view and the main view have painted.
@@ -246,9 +272,15 @@ private:
                  {"redo of the split", "y", true},   {"Backspace (join)", "BackSpace", false},
                  {"undo of the join", "z", true},     {"redo of the join", "y", true}};
     for (const auto& edit : edits) {
+      // What the edit leaves to do after its paint (a check of the whole
+      // document) is done before the next edit: its processor time counts
+      // the edit's own work alone.
+      const double cpuBefore = editor.CpuSeconds();
       const double ms = Key(editor, edit.key, edit.control);
-      std::printf("  %s: %s   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), kEditMs,
-                  verdict(ms >= 0 && ms <= kEditMs));
+      pause(kSettleSeconds);
+      const double cpuMs = (editor.CpuSeconds() - cpuBefore) * 1000;
+      std::printf("  %s: %s (processor %.0f ms)   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), cpuMs,
+                  kEditMs, verdict(ms >= 0 && ms <= kEditMs));
     }
   }
 
@@ -313,7 +345,11 @@ int main(int argc, char** argv) {
   auto runOn = [&](const std::string& file, const std::string& runFolder) {
     std::filesystem::create_directories(runFolder);
     BookFigures figures;
-    ran = BookRun(file, fileSize(file), runFolder, options).Run(&figures) && ran;
+    BookRun run(file, fileSize(file), runFolder, options);
+    if (run.Run(&figures))
+      run.MeasureTypingWhileLaidOut();
+    else
+      ran = false;
     books.push_back(figures);
   };
   if (!options.file.empty()) {

@@ -266,10 +266,11 @@ void PVDocDisplay::EnsureLaidOut() {
 
 bool PVDocDisplay::IsFirstScreenOnly() const { return layoutRoot_ && layoutRoot_->IsFirstScreenOnly(); }
 
-void PVDocDisplay::CompleteLayout() {
-  if (!IsFirstScreenOnly()) return;
-  layoutRoot_->EnsureLaidOut();
+bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice) {
+  if (!IsFirstScreenOnly()) return false;
+  if (!layoutRoot_->ContinueLayout(slice)) return true;
   Refresh();
+  return false;
 }
 
 void PVDocDisplay::Refresh() {

@@ -6,6 +6,7 @@
 #include "layout/input/pvresizetrackers.h"
 #include "layout/display/pvtagtips.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,11 +63,14 @@ public:
   void SetPrintWidth(PVInt32 width);
   // A display that lays out its first screen first shows a large document
   // at once: it lays out what reaches below its window and leaves the rest
-  // to CompleteLayout, which its window calls once the first screen is
-  // painted (or to the first question about a place further down).
+  // to ContinueLayout, which its window calls in slices of time once the
+  // first screen is painted, serving input between them (or to the first
+  // question about a place further down, which lays out the rest at once).
   void SetFirstScreenFirst(bool on) { firstScreenFirst_ = on; }
   bool IsFirstScreenOnly() const;
-  void CompleteLayout();
+  // A slice of the rest of the layout; true while more remains. The window
+  // is painted again once the whole layout stands.
+  bool ContinueLayout(std::chrono::nanoseconds slice);
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
   // The element whose start-tag label lies under a client point, else null.

@@ -9,6 +9,7 @@
 #include "layout/boxes/pvlayoutobject.h"
 #include "layout/lines/pvlinebreak.h"
 #include "layout/flow/pvpositions.h"
+#include "layout/root/pvslicedwork.h"
 #include "layout/display/pvrounding.h"
 #include "layout/tables/pvtableblock.h"
 #include "layout/tables/pvtableformatter.h"
@@ -625,6 +626,8 @@ bool PVFlowFormatter::HasBoxStyle(const PVLayoutBox& record) const {
 }
 
 void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
+  // A layout laid out in slices may pause as a block begins.
+  PVSlicedWork::SlicePoint();
   FlushEndedBlock();
   const bool boxed = HasBoxStyle(*record);
   if (!atBlockStart_) {

@@ -7,6 +7,7 @@
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
+#include "layout/root/pvslicedwork.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
@@ -64,6 +65,7 @@ std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, in
 }
 
 void PVLayoutRoot::Discard() {
+  StopSlicedLayout();
   firstScreenOnly_ = false;
   // A layout built again stands for the document as it is: a change begun
   // before has nothing left to follow.
@@ -73,6 +75,7 @@ void PVLayoutRoot::Discard() {
 }
 
 void PVLayoutRoot::BuildBoxTree() {
+  firstScreenDropped_ = false;
   if (display_.GetLayoutWidth() < 1 || !document_) return;
   PVNode* rootNode = document_->GetRoot();
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(rootNode, 0);
@@ -102,6 +105,7 @@ void PVLayoutRoot::BreakLines() {
 }
 
 void PVLayoutRoot::RebuildAndBreak() {
+  if (DropFirstScreen()) return;
   Discard();
   BuildBoxTree();
   BreakLines();
@@ -109,8 +113,11 @@ void PVLayoutRoot::RebuildAndBreak() {
 
 void PVLayoutRoot::Rebuild() {
   rangeChange_.reset();
+  // A first screen, or one an edit dropped, is laid out again as a first
+  // screen by the next layout rather than the whole document now.
+  const bool firstScreen = firstScreenOnly_ || firstScreenDropped_;
   Discard();
-  BuildBoxTree();
+  if (!firstScreen) BuildBoxTree();
 }
 
 PVInt32 PVLayoutRoot::GetTotalHeight() const {
@@ -133,6 +140,8 @@ bool PVLayoutRoot::CheckWidth() {
 }
 
 PVInt32 PVLayoutRoot::EnsureLaidOut() {
+  // A whole layout begun in slices is finished rather than begun again.
+  if (slicedLayout_ && !inSlice_) ContinueLayout(std::chrono::nanoseconds::zero());
   if (firstScreenOnly_) Discard();
   if (!root_) BuildBoxTree();
   if (!lines_) BreakLines();
@@ -141,6 +150,7 @@ PVInt32 PVLayoutRoot::EnsureLaidOut() {
 
 void PVLayoutRoot::SetLinesEnabled(bool on) {
   if (!on) {
+    StopSlicedLayout();
     lines_.reset();
     return;
   }

@@ -5,9 +5,11 @@
 #include "layout/boxes/pvinlinebox.h"
 #include "layout/boxes/pvlayoutbox.h"
 #include "layout/root/pvlinetable.h"
+#include "layout/root/pvslicedwork.h"
 #include "style/pvstyle.h"
 #include "style/pvstylepool.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,7 +75,9 @@ public:
   PVLayoutRoot& operator=(const PVLayoutRoot&) = delete;
   virtual ~PVLayoutRoot();
 
-  // Discards everything and builds the box tree again.
+  // Discards everything and builds the box tree again (in place of a first
+  // screen, or of one an edit dropped, the next layout builds a first
+  // screen again).
   virtual void Rebuild();
   virtual PVInt32 GetTotalHeight() const;
   PVInt32 GetContentHeight() const { return GetTotalHeight(); }
@@ -106,11 +110,21 @@ public:
   // place below that part, a paint reaches below it or an edit comes.
   void EnsureFirstScreen(PVInt32 bottom);
   bool IsFirstScreenOnly() const { return firstScreenOnly_; }
+  // Goes on laying out the whole document in place of a first screen for
+  // about a slice of time, the first screen answering every question and
+  // paint in between; true once the whole layout stands. An edit, a build
+  // again or a question past the first screen (which lays out the rest at
+  // once) ends the slices.
+  bool ContinueLayout(std::chrono::nanoseconds slice);
   // While a first screen is built: takes the work of the content at a
   // position from its budget; false once the budget is spent, and the
-  // builders make no more boxes from there on.
+  // builders make no more boxes from there on. Outside a first screen, a
+  // whole layout laid out in slices may pause here.
   bool TakeBuildWork(PVUInt32 work, const PVNode* node, PVUInt32 offset) {
-    if (buildBudget_ == 0) return true;
+    if (buildBudget_ == 0) {
+      PVSlicedWork::SlicePoint();
+      return true;
+    }
     if (buildSpent_ < buildBudget_) {
       buildSpent_ += work;
       return true;
@@ -188,13 +202,37 @@ protected:
   std::vector<PVLayoutBox*> RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end);
 
 private:
-  void LayOutFirstScreen(PVInt32 bottom);
-  // A first screen makes way for the whole layout unless it shows a
-  // position (well above where its boxes end).
+  // Lays out the first part of the document that reaches well below a
+  // height and, when a position is given, well below that position too.
+  void LayOutFirstScreen(PVInt32 bottom, const PVNode* node = nullptr, PVUInt32 offset = 0);
+  // The first screen shows a position above a height, where the boxes built
+  // hold it.
+  bool ShowsOnFirstScreen(const PVNode* node, PVUInt32 offset, PVInt32 covered) const;
+  // A first screen grows to show a position (well above where its boxes
+  // end), or makes way for the whole layout.
   void CompleteUnlessShown(const PVNode* node, PVUInt32 offset);
   void CompleteUnlessShown(PVInt32 y);
   // An edit drops a first screen: the next layout starts again from the top.
   bool DropFirstScreen();
+  // A character typed or deleted where a first screen shows it is patched
+  // into the first screen (the slices begun stop; they begin again after
+  // the paint); false where the first screen was dropped instead.
+  bool KeepFirstScreenAt(const PVNode* node, PVUInt32 offset);
+  // What a layout builds, kept apart while another stands in its place.
+  struct Built {
+    std::unique_ptr<PVLineTable> lines;
+    std::unique_ptr<PVElementBox> root;
+    std::unique_ptr<PVStyle> rootStyle = std::make_unique<PVStyle>();
+    PVStylePool styles;
+    std::shared_ptr<PVTableAttributeIds> tableAttributeIds;
+    PVInt16 lastWidth = 0;
+    PVCounterStore counters;
+    bool countersStale = false;
+    ~Built();
+  };
+  void SwapBuilt(Built& other);
+  // Drops the whole layout begun in slices.
+  void StopSlicedLayout();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
@@ -247,12 +285,19 @@ private:
   // down to firstScreenCovered_. The work the build of that part spent
   // against the whole document's estimates the whole height.
   bool firstScreenOnly_ = false;
+  // An edit dropped the first screen and no layout was built since.
+  bool firstScreenDropped_ = false;
   PVInt32 firstScreenCovered_ = 0;
   PVUInt32 buildBudget_ = 0, buildSpent_ = 0;
   // Where the first screen's boxes end: the first content left out.
   const PVNode* firstScreenEnd_ = nullptr;
   PVUInt32 firstScreenEndOffset_ = 0;
   double documentWork_ = 0;
+  // The whole layout laid out in slices while the first screen stands, and
+  // what it has built so far.
+  std::unique_ptr<PVSlicedWork> slicedLayout_;
+  std::unique_ptr<Built> slicedBuilt_;
+  bool inSlice_ = false;
 };
 
 // The builders' measure of work: an element, or a text run by its length.

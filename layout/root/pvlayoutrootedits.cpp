@@ -413,7 +413,7 @@ bool PVLayoutRoot::RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* foll
 }
 
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
-  if (DropFirstScreen()) return true;
+  if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
@@ -448,7 +448,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
 }
 
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
-  if (DropFirstScreen()) return true;
+  if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   PVLayoutCursor at = Locate(node, offset);

@@ -3,12 +3,15 @@
 // layout as soon as anything asks beyond that part.
 #include "layout/root/pvlayoutroot.h"
 
+#include "commands/pvtableattributeids.h"
 #include "layout/boxes/pvlayoutboxes.h"
+#include "layout/root/pvslicedwork.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -35,7 +38,7 @@ void PVLayoutRoot::EnsureFirstScreen(PVInt32 bottom) {
   else if (!lines_) BreakLines();
 }
 
-void PVLayoutRoot::LayOutFirstScreen(PVInt32 bottom) {
+void PVLayoutRoot::LayOutFirstScreen(PVInt32 bottom, const PVNode* node, PVUInt32 offset) {
   const PVInt32 asked = std::max(bottom, kLeastFirstScreen);
   struct BudgetOff {
     PVUInt32& budget;
@@ -51,7 +54,8 @@ void PVLayoutRoot::LayOutFirstScreen(PVInt32 bottom) {
     buildBudget_ = 0;
     BreakLines();
     if (!cut || !root_ || !lines_) return;
-    if (lines_->GetTotalHeight() >= 2 * asked) break;
+    const PVInt32 height = lines_->GetTotalHeight();
+    if (height >= 2 * asked && (!node || ShowsOnFirstScreen(node, offset, height - asked))) break;
   }
   firstScreenOnly_ = true;
   firstScreenCovered_ = lines_->GetTotalHeight() - asked;
@@ -62,20 +66,110 @@ void PVLayoutRoot::CompleteUnlessShown(PVInt32 y) {
   if (firstScreenOnly_ && y >= firstScreenCovered_) EnsureLaidOut();
 }
 
-void PVLayoutRoot::CompleteUnlessShown(const PVNode* node, PVUInt32 offset) {
-  if (!firstScreenOnly_) return;
+bool PVLayoutRoot::ShowsOnFirstScreen(const PVNode* node, PVUInt32 offset, PVInt32 covered) const {
   PVLayoutCursor at;
   PVInt32 x = 0, y = 0, height = 0;
   // Past the boxes built the box tree would only find the end of a list.
-  if (node && pvComparePoints(node, offset, firstScreenEnd_, firstScreenEndOffset_) < 0 &&
-      root_->Locate(node, offset, &at) && lines_->PositionToPoint(at, false, nullptr, &x, &y, &height) &&
-      y + height <= firstScreenCovered_)
+  return pvComparePoints(node, offset, firstScreenEnd_, firstScreenEndOffset_) < 0 &&
+         root_->Locate(node, offset, &at) && lines_->PositionToPoint(at, false, nullptr, &x, &y, &height) &&
+         y + height <= covered;
+}
+
+void PVLayoutRoot::CompleteUnlessShown(const PVNode* node, PVUInt32 offset) {
+  if (!firstScreenOnly_) return;
+  if (!node || !lines_) {
+    EnsureLaidOut();
     return;
-  EnsureLaidOut();
+  }
+  if (ShowsOnFirstScreen(node, offset, firstScreenCovered_)) return;
+  // A first screen that reaches the position answers for it (the other
+  // view's caret, a selection's end not far down): the whole document is
+  // laid out only where the position lies too far down for that.
+  LayOutFirstScreen(lines_->GetTotalHeight() - firstScreenCovered_, node, offset);
+}
+
+// The lines let go of the boxes before the boxes go.
+PVLayoutRoot::Built::~Built() {
+  lines.reset();
+  root.reset();
+}
+
+void PVLayoutRoot::SwapBuilt(Built& other) {
+  std::swap(lines_, other.lines);
+  std::swap(root_, other.root);
+  std::swap(rootStyle_, other.rootStyle);
+  std::swap(styles_, other.styles);
+  std::swap(tableAttributeIds_, other.tableAttributeIds);
+  std::swap(lastWidth_, other.lastWidth);
+  std::swap(counters_, other.counters);
+  std::swap(countersStale_, other.countersStale);
+}
+
+// The whole layout is built into a set of records of its own, swapped in
+// for each slice and out again after it, so that between slices the first
+// screen stands as it was. The builders pause only between boxes and the
+// flow formatter only as a block begins: no font selected for measuring
+// is relied on across a pause, where paints and other layouts select theirs.
+bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice) {
+  if (!firstScreenOnly_) return true;
+  if (inSlice_) return false;
+  if (!slicedLayout_) {
+    slicedBuilt_ = std::make_unique<Built>();
+    slicedLayout_ = std::make_unique<PVSlicedWork>([this] {
+      BuildBoxTree();
+      BreakLines();
+    });
+  }
+  bool ended = false;
+  SwapBuilt(*slicedBuilt_);
+  inSlice_ = true;
+  try {
+    ended = slicedLayout_->Resume(slice);
+  } catch (...) {
+    // As the layout at once would: neither the first screen nor a half tree stays.
+    inSlice_ = false;
+    slicedLayout_.reset();
+    SwapBuilt(*slicedBuilt_);
+    slicedBuilt_.reset();
+    Discard();
+    throw;
+  }
+  inSlice_ = false;
+  SwapBuilt(*slicedBuilt_);
+  if (!ended) return false;
+  slicedLayout_.reset();
+  SwapBuilt(*slicedBuilt_);
+  slicedBuilt_.reset();
+  firstScreenOnly_ = false;
+  return true;
+}
+
+void PVLayoutRoot::StopSlicedLayout() {
+  if (!slicedLayout_ || inSlice_) return;
+  // Its records stand in while it unwinds.
+  SwapBuilt(*slicedBuilt_);
+  inSlice_ = true;
+  slicedLayout_.reset();
+  inSlice_ = false;
+  SwapBuilt(*slicedBuilt_);
+  slicedBuilt_.reset();
+}
+
+bool PVLayoutRoot::KeepFirstScreenAt(const PVNode* node, PVUInt32 offset) {
+  if (!firstScreenOnly_) return true;
+  // The place where the first screen ends is a node and an offset in it:
+  // an edit of that node's text could move it.
+  if (node != firstScreenEnd_ && lines_ && ShowsOnFirstScreen(node, offset, firstScreenCovered_)) {
+    StopSlicedLayout();
+    return true;
+  }
+  DropFirstScreen();
+  return false;
 }
 
 bool PVLayoutRoot::DropFirstScreen() {
   if (!firstScreenOnly_) return false;
   Discard();
+  firstScreenDropped_ = true;
   return true;
 }

@@ -2,7 +2,7 @@
 // of the changed range only: after every edit of a random run (typing,
 // Enter, Backspace, undo and redo, the split's undo holding the displays),
 // their box trees and paints equal those of displays laid out afresh.
-#include "displaytestsupport.h"
+#include "layout/tests/editorviewsupport.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -27,50 +27,29 @@
 
 namespace {
 
-std::u16string sheet(const char* name) { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/" + name); }
-
-// One display of the document with its surface and window.
-struct View {
-  RecordingDisplay surface;
-  RecordingHost host;
-  PVDocDisplay* display = nullptr;
-
-  // The box tree and every drawing call of a paint of the whole content.
-  std::string Picture() {
-    PVLayoutRoot* root = display->GetLayoutRoot();
-    if (!root || !root->GetRootBox()) return "no layout";
-    host.height = std::min<PVInt32>(display->GetContentHeight() + 20, 30000);
-    surface.calls.clear();
-    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
-    std::string picture = pvDumpBoxTree(*root->GetRootBox());
-    for (const std::string& call : surface.calls) picture += call + "\n";
-    return picture;
-  }
-};
-
 struct FollowedEditsFixture : ::testing::Test {
   RecordedUi ui;
   PVDocEditor editor;
-  View main, structure;
+  EditorView main, structure;
   // Displays of the same document that the editor does not tell of its
   // edits: laid out afresh before each comparison.
-  View freshMain, freshStructure;
+  EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
   FollowedEditsFixture() {
     editor.SetDocument(openDocument(styleData("docbook.xml")).release());
-    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, sheet("docbookx.css"));
+    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
     editor.SetMainDisplay(std::move(mainOwned));
     auto structureOwned =
-        std::make_unique<PVDocDisplay>(structure.surface, sheet("docbookx_structure.css"), kStructureDisplay);
+        std::make_unique<PVDocDisplay>(structure.surface, displaySheet("docbookx_structure.css"), kStructureDisplay);
     structure.display = structureOwned.get();
     structure.display->Attach(&structure.host);
     editor.SetSecondDisplay(std::move(structureOwned));
-    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, sheet("docbookx.css"));
+    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, displaySheet("docbookx.css"));
     freshStructureOwned =
-        std::make_unique<PVDocDisplay>(freshStructure.surface, sheet("docbookx_structure.css"), kStructureDisplay);
+        std::make_unique<PVDocDisplay>(freshStructure.surface, displaySheet("docbookx_structure.css"), kStructureDisplay);
     freshMain.display = freshMainOwned.get();
     freshStructure.display = freshStructureOwned.get();
     freshMain.display->Attach(&freshMain.host);

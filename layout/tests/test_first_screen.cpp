@@ -91,13 +91,26 @@ TEST(FirstScreen, QuestionsPaintsAndEditsBelowItLayOutTheWhole) {
     EXPECT_EQ(root.GetTotalHeight(), whole);
   }
 
-  // An edit drops the first screen; the next layout begins from the top again.
+  // A character typed where the first screen shows it is patched into it;
+  // one typed past it drops the first screen, and the next layout begins
+  // from the top again.
   PVDocumentLayoutRoot root(sample.document.get(), *sample.display);
   root.EnsureFirstScreen(kWindowHeight);
-  PVNode* first = sample.Element(u"p");
   const PVWChar c = u'x';
+  PVNode* first = sample.Element(u"p");
   static_cast<PVContentNode*>(first)->InsertText(0, &c, 1);
-  EXPECT_TRUE(root.PatchInsertedChar(first, 0, c));
+  root.PatchInsertedChar(first, 0, c);
+  EXPECT_TRUE(root.HasBoxTree());
+  EXPECT_TRUE(root.IsFirstScreenOnly());
+  PVLayoutPoint patched, laidOut;
+  ASSERT_TRUE(root.FindPositionPoint(first, 1, false, &patched));
+  PVDocumentLayoutRoot wholeLayout(sample.document.get(), *sample.display);
+  wholeLayout.EnsureLaidOut();
+  ASSERT_TRUE(wholeLayout.FindPositionPoint(first, 1, false, &laidOut));
+  EXPECT_EQ(patched.x, laidOut.x);
+  EXPECT_EQ(patched.y, laidOut.y);
+  static_cast<PVContentNode*>(last)->InsertText(0, &c, 1);
+  EXPECT_TRUE(root.PatchInsertedChar(last, 0, c));
   EXPECT_FALSE(root.HasBoxTree());
   EXPECT_FALSE(root.IsFirstScreenOnly());
   root.EnsureFirstScreen(kWindowHeight);

@@ -22,6 +22,11 @@
 namespace {
 
 constexpr int kCaretTimer = kCaretTimerId;
+constexpr int kLayoutTimer = kCaretTimerId + 1;
+// The rest of a large document's layout runs in slices this long, each
+// after a pause that lets the main loop serve input and paints.
+constexpr std::chrono::milliseconds kLayoutSlice{8};
+constexpr int kLayoutPauseMs = 1;
 // No paint but the caret's is this narrow.
 constexpr int kCaretPaintWidth = 8;
 
@@ -81,6 +86,7 @@ wxBEGIN_EVENT_TABLE(PVWxDisplayWindow, wxWindow)
   EVT_KILL_FOCUS(PVWxDisplayWindow::OnFocus)
   EVT_MOUSE_CAPTURE_LOST(PVWxDisplayWindow::OnCaptureLost)
   EVT_TIMER(kCaretTimer, PVWxDisplayWindow::OnTimer)
+  EVT_TIMER(kLayoutTimer, PVWxDisplayWindow::OnLayoutTimer)
 wxEND_EVENT_TABLE()
 
 PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
@@ -100,6 +106,7 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id, long scrol
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
                scrollStyle | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
       caretTimer_(this, kCaretTimer),
+      layoutTimer_(this, kLayoutTimer),
       tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
@@ -113,6 +120,7 @@ PVWxDisplayWindow::~PVWxDisplayWindow() {
 
 void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   caretTimer_.Stop();
+  layoutTimer_.Stop();
   if (tagTips_) tagTips_->Tips().OnDismiss(false);
   if (display_) display_->Detach();
   display_ = display;
@@ -216,14 +224,14 @@ void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
 }
 
 void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
-  if (completionPending_ || !display_ || !display_->IsFirstScreenOnly()) return;
+  if (layoutTimer_.IsRunning() || !display_ || !display_->IsFirstScreenOnly()) return;
   // After the paints already asked for (the other views' first screens
-  // among them), at the next idle time.
-  completionPending_ = true;
-  CallAfter([this] {
-    completionPending_ = false;
-    if (display_) display_->CompleteLayout();
-  });
+  // among them).
+  layoutTimer_.StartOnce(kLayoutPauseMs);
+}
+
+void PVWxDisplayWindow::OnLayoutTimer(wxTimerEvent&) {
+  if (display_ && display_->ContinueLayout(kLayoutSlice)) layoutTimer_.StartOnce(kLayoutPauseMs);
 }
 
 void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {

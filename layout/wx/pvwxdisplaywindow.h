@@ -102,17 +102,18 @@ private:
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnTimer(wxTimerEvent& event);
   // A display that shows its first screen only lays out the rest once that
-  // screen is painted.
+  // screen is painted, a slice at each tick of the layout timer.
   void CompleteLayoutAfterPaint();
+  void OnLayoutTimer(wxTimerEvent& event);
 
   PVDocDisplay* display_ = nullptr;  // not owned
   PVWxDrawSurface surface_;
   wxTimer caretTimer_;
+  wxTimer layoutTimer_;
   PVInt32 laidOutWidth_ = -1;
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;
   bool imeAssociated_ = false;
-  bool completionPending_ = false;
   std::unique_ptr<PVWxTagTipHost> tagTips_;
   // The view's bars, which may go before this window.
   wxWeakRef<wxScrollBar> hBar_;

@@ -274,6 +274,11 @@ void PVValidator::AddExceptionsOf(PVInt16 id) {
   addList(tables.exclusions, compiled->GetExclusionListIndex(id), exclusions_);
 }
 
+bool PVValidator::HasExceptions() const {
+  const PVCompiledDocType* compiled = compiledOf(doctype_);
+  return compiled && (!compiled->Tables().inclusions.empty() || !compiled->Tables().exclusions.empty());
+}
+
 void PVValidator::CollectExceptions(const PVNode* node) {
   if (exceptionsDone_) return;
   exceptionsDone_ = true;

@@ -130,6 +130,8 @@ private:
   void ComputeOuterLists();
   void AnalyseSelection();
   void CollectExceptions(const PVNode* node);
+  // The document type declares inclusions or exclusions.
+  bool HasExceptions() const;
   void AddExceptionsOf(PVInt16 id);
   void CollectInto(const PVNode* container, PVUInt32 start, PVUInt32 end, std::vector<PVInt16>& out) const;
   std::unique_ptr<PVModelMatcher> CreateMatcher(PVInt16 id) const;

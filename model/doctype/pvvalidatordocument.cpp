@@ -252,14 +252,24 @@ bool PVValidator::CheckNode(PVNode* node, PVNode*& errorNode, std::u16string& er
       break;
   }
   // The node's exceptions hold for its content; the parent's come back after.
-  std::vector<PVInt16> savedIn = inclusions_, savedEx = exclusions_;
-  exceptionsDone_ = false;
-  CollectExceptions(node);
+  // Under a document type that declares none there are none to collect.
+  const bool exceptions = HasExceptions();
+  std::vector<PVInt16> savedIn, savedEx;
+  if (exceptions) {
+    savedIn = inclusions_;
+    savedEx = exclusions_;
+    exceptionsDone_ = false;
+    CollectExceptions(node);
+  } else {
+    exceptionsDone_ = true;
+  }
   std::unique_ptr<PVModelMatcher> matcher = CreateMatcher(id);
   const bool ok = CheckChildren(node, matcher.get(), errorNode, error);
   const bool complete = !ok || !matcher || matcher->IsAccepting();
-  inclusions_ = std::move(savedIn);
-  exclusions_ = std::move(savedEx);
+  if (exceptions) {
+    inclusions_ = std::move(savedIn);
+    exclusions_ = std::move(savedEx);
+  }
   if (!ok) return false;
   return complete ? true : fail(kMsgIncomplete, name);
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+// One display of an editor's document as the tests see it: its surface,
+// its window and a picture of all it shows.
+#include "layout/boxes/pvboxdump.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/tests/displaytestsupport.h"
+#include "layout/tests/layouttestsupport.h"
+
+#include <algorithm>
+#include <string>
+
+inline std::u16string displaySheet(const char* name) { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/" + name); }
+
+// One display of the document with its surface and window.
+struct EditorView {
+  RecordingDisplay surface;
+  RecordingHost host;
+  PVDocDisplay* display = nullptr;
+
+  // The box tree and every drawing call of a paint of the whole content.
+  std::string Picture() {
+    PVLayoutRoot* root = display->GetLayoutRoot();
+    if (!root || !root->GetRootBox()) return "no layout";
+    host.height = std::min<PVInt32>(display->GetContentHeight() + 20, 30000);
+    surface.calls.clear();
+    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    std::string picture = pvDumpBoxTree(*root->GetRootBox());
+    for (const std::string& call : surface.calls) picture += call + "\n";
+    return picture;
+  }
+};
