@@ -44,8 +44,9 @@ public:
   virtual void HideSplashDialog() {}
 
   // ---- Macros and commands ----
-  // An application command at the head of the command chain.
-  virtual void DispatchAppCommand(PVCommand&) {}
+  // An application command at the head of the command chain; true when a
+  // target handled it.
+  virtual bool DispatchAppCommand(PVCommand&) { return false; }
   virtual void DisableMacro(std::u16string_view) {}
   virtual void PushInMacro(std::u16string_view) {}
   virtual void RefreshMacros() {}

@@ -10,6 +10,7 @@
 #include "automation/dom/pvautomationbase.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
+#include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
@@ -391,6 +392,12 @@ HRESULT putMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVDocumentHostObj::Create(&out);
+  return args.GiveDispatch(hr, out);
+}
+
 // The list object is not built yet; without an editor the text ends in a
 // full stop, unlike the other members'.
 HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
@@ -554,6 +561,7 @@ constexpr Member kMembers[] = {
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
     {84, kGet, validationErrorList},
+    {87, kGet, documentHost},
 };
 
 }  // namespace

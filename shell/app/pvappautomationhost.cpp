@@ -42,14 +42,13 @@ void PVAppAutomationHost::HideSplashDialog() { PVSplashNotify(kSplashCloseReques
 
 // A command with a text (the macro runs) goes to the engine; the others are
 // the application's own before they are the engine's.
-void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
+bool PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
   const int id = command.GetCommandId();
   if (const PVWChar* text = command.GetString()) {
     const std::u16string value(text);
-    app_.GetEngine().Dispatch(id, &value);
-    return;
+    return app_.GetEngine().Dispatch(id, &value);
   }
-  if (!app_.RouteCommand(id)) app_.GetEngine().Dispatch(id, nullptr);
+  return app_.RouteCommand(id) || app_.GetEngine().Dispatch(id, nullptr);
 }
 
 void PVAppAutomationHost::DisableMacro(std::u16string_view name) { app_.DisableMacro(name); }

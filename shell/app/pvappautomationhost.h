@@ -26,7 +26,7 @@ public:
   void DisablePlainTextView() override;
   void DisableDocumentContextMenu() override;
   void HideSplashDialog() override;
-  void DispatchAppCommand(PVCommand& command) override;
+  bool DispatchAppCommand(PVCommand& command) override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
   std::u16string GetAssetsPath() override;
