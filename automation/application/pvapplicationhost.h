@@ -5,6 +5,7 @@
 #include <vector>
 
 class PVCommand;
+struct PVCheckData;
 struct IDispatch;
 struct IUnknown;
 
@@ -83,6 +84,8 @@ public:
   virtual void StopValidation() {}
 
   // ---- Event data ----
+  // The record of the value checks; null where no check macros run.
+  virtual PVCheckData* GetCheckData() { return nullptr; }
   virtual std::u16string GetStyleElementName() { return {}; }
   virtual std::u16string GetStyleElementType() { return {}; }
   virtual std::u16string GetStyleElementTypeNS() { return {}; }

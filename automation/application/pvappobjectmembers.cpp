@@ -4,7 +4,9 @@
 #include "automation/application/pvapplicationhost.h"
 
 #include "automation/application/pvnamevariantpropertiesobj.h"
+#include "automation/check/pvcheckdataobj.h"
 #include "automation/dom/pvdomdocumenttypeobj.h"
+#include "automation/fx/pvfxobj.h"
 #include "automation/panes/pvattributeinspectorobj.h"
 #include "automation/panes/pvelementlistobj.h"
 #include "automation/pvapplicationobj.h"
@@ -46,7 +48,7 @@ constexpr PVAppMember kMembers[] = {
     {0x2, kGet, giveObject<pvCreateDocuments>},
     {0x3, kGet, giveObject<pvGetActiveDocument>},
     {0x4, kGet, giveObject<pvGetStartupSelection>},
-    {0xa, kGet, nullptr},  // FX
+    {0xa, kGet, giveObject<newObject<PVFXObj>>},
     {0x19, kGet, commandBars},
     {0x2b, kGet, noObject},  // ActiveInPlaceControl
     {0x2e, kGet, nullptr},  // MouseOverNode
@@ -57,7 +59,7 @@ constexpr PVAppMember kMembers[] = {
     {0x4b, kGet, nullptr},  // StyleElements
     {0x4f, kGet, giveObject<newObject<PVClipboardObj>>},
     {0x55, kGet, giveObject<newObject<PVAttributeInspectorObj>>},
-    {0x5b, kGet, nullptr},  // CheckData
+    {0x5b, kGet, giveObject<newObject<PVCheckDataObj>>},
     {0x5d, kGet, giveObject<newObject<PVElementListObj>>},
     {0x5f, kGet, noObject},  // ActiveContextMenu
     {0x64, kGet, giveObject<documentRuleSet>},

@@ -9,6 +9,7 @@
 #include "automation/document/pvdocumentpropertiesobj.h"
 #include "automation/dom/pvautomationbase.h"
 #include "automation/dom/pvdoclink.h"
+#include "automation/check/pvcheckdataobj.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
@@ -392,6 +393,12 @@ HRESULT putMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+HRESULT checkData(PVDocumentObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<PVCheckDataObj>(IID_CheckData, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = PVDocumentHostObj::Create(&out);
@@ -561,6 +568,7 @@ constexpr Member kMembers[] = {
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
     {84, kGet, validationErrorList},
+    {85, kGet, checkData},
     {87, kGet, documentHost},
 };
 

@@ -74,6 +74,7 @@ bool PVAppAutomationHost::GetValidationSuccess() { return pvValidationFlags().va
 void PVAppAutomationHost::MarkValidationFailed() { pvValidationFlags().valid = false; }
 void PVAppAutomationHost::StopValidation() { pvValidationFlags().goOn = false; }
 
+PVCheckData* PVAppAutomationHost::GetCheckData() { return &app_.GetEventArgs()->GetCheckData(); }
 std::u16string PVAppAutomationHost::GetStyleElementName() { return app_.GetEventArgs()->elementName; }
 std::u16string PVAppAutomationHost::GetStyleElementType() { return app_.GetEventArgs()->secondText; }
 std::u16string PVAppAutomationHost::GetStyleElementTypeNS() { return app_.GetEventArgs()->qualifiedName; }

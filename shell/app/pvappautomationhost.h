@@ -27,6 +27,7 @@ public:
   void DisableDocumentContextMenu() override;
   void HideSplashDialog() override;
   bool DispatchAppCommand(PVCommand& command) override;
+  PVCheckData* GetCheckData() override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
   std::u16string GetAssetsPath() override;
