@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,14 @@ public:
   // ---- Event data ----
   // The record of the value checks; null where no check macros run.
   virtual PVCheckData* GetCheckData() { return nullptr; }
+  // The style elements offered in the style list, made from the active
+  // editor on first use; without an active editor there is no list (no
+  // names, and inserting gives 0). Insert gives the index of a name already
+  // there, else puts it before the index (at the end for any index outside
+  // the list) and gives its new index.
+  virtual int GetStyleElementCount() { return 0; }
+  virtual std::optional<std::u16string> GetStyleElementAt(int /*index*/) { return std::nullopt; }
+  virtual int InsertStyleElement(int /*index*/, std::u16string_view /*name*/) { return 0; }
   virtual std::u16string GetStyleElementName() { return {}; }
   virtual std::u16string GetStyleElementType() { return {}; }
   virtual std::u16string GetStyleElementTypeNS() { return {}; }

@@ -3,6 +3,7 @@
 #include "automation/application/pvapplicationhost.h"
 
 class PVApp;
+class PVNameList;
 class PVAppFrontEnd;
 
 // The application as the Application object sees it: the main window
@@ -28,6 +29,9 @@ public:
   void HideSplashDialog() override;
   bool DispatchAppCommand(PVCommand& command) override;
   PVCheckData* GetCheckData() override;
+  int GetStyleElementCount() override;
+  std::optional<std::u16string> GetStyleElementAt(int index) override;
+  int InsertStyleElement(int index, std::u16string_view name) override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
   std::u16string GetAssetsPath() override;
@@ -44,6 +48,8 @@ public:
   void SetResolveUrl(std::u16string_view url) override;
 
 private:
+  PVNameList* StyleElementList();
+
   PVApp& app_;
   PVAppFrontEnd& front_;
 };
