@@ -10,6 +10,7 @@
 #include "automation/dom/pvautomationbase.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/check/pvcheckdataobj.h"
+#include "automation/css/pvcssobjects.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
@@ -393,6 +394,12 @@ HRESULT putMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+HRESULT styleSheets(PVDocumentObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVStyleSheetListObj::Create(editorOf(self), &out);
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT checkData(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = pvCreateAutomationObject<PVCheckDataObj>(IID_CheckData, reinterpret_cast<void**>(&out));
@@ -551,6 +558,7 @@ constexpr Member kMembers[] = {
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},
     {57, kMethod, createPreviewFile},
+    {59, kGet, styleSheets},
     {60, kGet, getWellFormedMode},
     {67, kGet, getXml},
     {69, kGet, getTrackRevisions},
