@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 PVWxSaveEncodingDialog::PVWxSaveEncodingDialog(wxWindow* parent, PVSaveEncodingDlg& logic)
-    : wxDialog(parent, wxID_ANY, "Save Encoding"), logic_(logic) {
+    : wxDialog(parent, kDialogId, "Save Encoding"), logic_(logic) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(new wxStaticText(this, wxID_ANY,
                                "The document holds characters its encoding cannot write.\n"

@@ -10,6 +10,8 @@ class PVSaveEncodingDlg;
 // as cancelled.
 class PVWxSaveEncodingDialog : public wxDialog {
 public:
+  static constexpr int kDialogId = 111;
+
   PVWxSaveEncodingDialog(wxWindow* parent, PVSaveEncodingDlg& logic);
 
 private:
