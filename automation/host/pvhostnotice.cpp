@@ -3,7 +3,6 @@
 #include "automation/application/pvapplicationhost.h"
 #include "base/core/pvmessages.h"
 #include "engine/host/pvenginealerts.h"
-#include "engine/host/pvenginebase.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvpromptdialog.h"
 #include "platform/ui/pvuserinterface.h"
@@ -12,18 +11,6 @@ namespace {
 
 constexpr int kMsgCancelButton = 3559;
 constexpr int kFirstAnswer = 1;
-
-class ModelessPause {
-public:
-  ModelessPause() {
-    if (gEngine) gEngine->DisableModelessWindows();
-  }
-  ModelessPause(const ModelessPause&) = delete;
-  ModelessPause& operator=(const ModelessPause&) = delete;
-  ~ModelessPause() {
-    if (gEngine) gEngine->EnableModelessWindows();
-  }
-};
 
 std::u16string_view captionOr(std::u16string_view title) { return title.empty() ? pvGetMessageCaption() : title; }
 
@@ -34,13 +21,13 @@ int clampedSize(long requested) {
 }  // namespace
 
 int pvHostMessageBox(std::u16string_view text, std::u16string_view title, unsigned style) {
-  const ModelessPause pause;
+  const PVModelessPause pause;
   return pvUserInterface().ShowMessageBox(text, captionOr(title), style);
 }
 
 std::u16string pvHostPrompt(std::u16string_view message, std::u16string_view initial, long width, long maxLength,
                             std::u16string_view title) {
-  const ModelessPause pause;
+  const PVModelessPause pause;
   const int columns = pvprompt::Width(clampedSize(width));
   const auto limit = static_cast<std::size_t>(pvprompt::MaxLength(clampedSize(maxLength)));
   std::u16string answer =

@@ -7,6 +7,7 @@
 #include "automation/fx/pvfxobj.h"
 #include "automation/pvautomationids.h"
 #include "automation/tests/dom_test_support.h"
+#include "automation/tests/link_site.h"
 #include "engine/host/pvcheckdata.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
@@ -34,29 +35,6 @@ public:
   PVCheckData* GetCheckData() override { return &check; }
   std::u16string GetAssetsPath() override { return u"/opt/quenta/Assets"; }
   PVCheckData check;
-};
-
-// The fixture's document as the application knows it.
-class LinkSite final : public PVDocSite {
-public:
-  explicit LinkSite(PVDocLink& link) : link_(link) {}
-  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return {}; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return {}; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-  PVDocLink* GetDocLink() override { return &link_; }
-
-private:
-  PVDocLink& link_;
 };
 
 class OneDocumentHost final : public PVEngineHost {
