@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class PVCommand;
+struct PVCheckData;
 struct IDispatch;
 struct IUnknown;
 
@@ -44,8 +46,9 @@ public:
   virtual void HideSplashDialog() {}
 
   // ---- Macros and commands ----
-  // An application command at the head of the command chain.
-  virtual void DispatchAppCommand(PVCommand&) {}
+  // An application command at the head of the command chain; true when a
+  // target handled it.
+  virtual bool DispatchAppCommand(PVCommand&) { return false; }
   virtual void DisableMacro(std::u16string_view) {}
   virtual void PushInMacro(std::u16string_view) {}
   virtual void RefreshMacros() {}
@@ -82,6 +85,16 @@ public:
   virtual void StopValidation() {}
 
   // ---- Event data ----
+  // The record of the value checks; null where no check macros run.
+  virtual PVCheckData* GetCheckData() { return nullptr; }
+  // The style elements offered in the style list, made from the active
+  // editor on first use; without an active editor there is no list (no
+  // names, and inserting gives 0). Insert gives the index of a name already
+  // there, else puts it before the index (at the end for any index outside
+  // the list) and gives its new index.
+  virtual int GetStyleElementCount() { return 0; }
+  virtual std::optional<std::u16string> GetStyleElementAt(int /*index*/) { return std::nullopt; }
+  virtual int InsertStyleElement(int /*index*/, std::u16string_view /*name*/) { return 0; }
   virtual std::u16string GetStyleElementName() { return {}; }
   virtual std::u16string GetStyleElementType() { return {}; }
   virtual std::u16string GetStyleElementTypeNS() { return {}; }

@@ -2,6 +2,7 @@
 #include "automation/application/pvappmembers.h"
 
 #include "automation/application/pvapplicationhost.h"
+#include "automation/host/pvmacrocursor.h"
 #include "automation/pvapplicationobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
@@ -92,8 +93,9 @@ HRESULT beep(PVApplicationObj&, PVInvokeArgs&) {
   return S_OK;
 }
 
+// The same routine as the DocumentHost object's.
 HRESULT setCursor(PVApplicationObj&, PVInvokeArgs& args) {
-  host().SetCursor(args.Long(0));
+  pvSetMacroCursor(args.Long(0));
   return S_OK;
 }
 

@@ -10,7 +10,10 @@
 #include "automation/document/pvdocumentpropertiesobj.h"
 #include "automation/dom/pvautomationbase.h"
 #include "automation/dom/pvdoclink.h"
+#include "automation/check/pvcheckdataobj.h"
+#include "automation/css/pvcssobjects.h"
 #include "automation/dom/pvdocumentobj.h"
+#include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
@@ -456,6 +459,24 @@ HRESULT putMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+HRESULT styleSheets(PVDocumentObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVStyleSheetListObj::Create(editorOf(self), &out);
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT checkData(PVDocumentObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<PVCheckDataObj>(IID_CheckData, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVDocumentHostObj::Create(&out);
+  return args.GiveDispatch(hr, out);
+}
+
 // The list object is not built yet; without an editor the text ends in a
 // full stop, unlike the other members'.
 HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
@@ -629,6 +650,7 @@ constexpr Member kMembers[] = {
     {56, kGet, getStructureViewVisible},
     {56, kPut, putStructureViewVisible},
     {57, kMethod, createPreviewFile},
+    {59, kGet, styleSheets},
     {60, kGet, getWellFormedMode},
     {65, kGet, getMacroFile<false>},
     {66, kGet, getMacroFile<true>},
@@ -652,6 +674,8 @@ constexpr Member kMembers[] = {
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
     {84, kGet, validationErrorList},
+    {85, kGet, checkData},
+    {87, kGet, documentHost},
 };
 
 }  // namespace

@@ -26,7 +26,10 @@ public:
   std::vector<std::u16string> GetDropFiles() override { return dropFiles; }
   bool GetValidationSuccess() override { return valid; }
   void MarkValidationFailed() override { valid = false; }
-  void DispatchAppCommand(PVCommand& command) override { commands.push_back(command.GetCommandId()); }
+  bool DispatchAppCommand(PVCommand& command) override {
+    commands.push_back(command.GetCommandId());
+    return true;
+  }
 
   int quits = 0;
   std::vector<int> hiddenPanes;

@@ -107,8 +107,8 @@ TEST_F(ClassObjects, TheApplicationsUnbuiltMembersAreNotOfferedAndItsEventsReach
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   VARIANT result;
   VariantInit(&result);
-  EXPECT_EQ(application->Invoke(0xa, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
-            E_NOTIMPL);  // FX
+  EXPECT_EQ(application->Invoke(0x2e, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+            E_NOTIMPL);  // MouseOverNode
   PVComPtr<IConnectionPointContainer> container;
   ASSERT_EQ(application->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()), S_OK);
   PVComPtr<IConnectionPoint> point;

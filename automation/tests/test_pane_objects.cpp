@@ -3,6 +3,7 @@
 #include "automation/pvapplicationobj.h"
 #include "automation/pvstartupobjects.h"
 #include "automation/tests/dom_test_support.h"
+#include "automation/tests/link_site.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -17,29 +18,6 @@ using namespace domtest;
 VARIANT number(LONG value) { return pvVariantLong(value); }
 bool truth(const Answer& answer) { return answer.value.vt == VT_BOOL && answer.value.boolVal == VARIANT_TRUE; }
 LONG longOf(const Answer& answer) { return answer.value.vt == VT_I4 ? answer.value.lVal : -9999; }
-
-// The fixture's document as the application knows it.
-class LinkSite final : public PVDocSite {
-public:
-  explicit LinkSite(PVDocLink& link) : link_(link) {}
-  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return {}; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return {}; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-  PVDocLink* GetDocLink() override { return &link_; }
-
-private:
-  PVDocLink& link_;
-};
 
 class OneDocumentHost final : public PVEngineHost {
 public:

@@ -24,19 +24,6 @@ std::u16string gMessageCaption;
 std::u16string gContinueButton = u"Continue";
 std::u16string gStopButton;
 
-// Keeps the modeless windows disabled while a box is up.
-class ModelessPause {
-public:
-  ModelessPause() {
-    if (gEngine) gEngine->DisableModelessWindows();
-  }
-  ModelessPause(const ModelessPause&) = delete;
-  ModelessPause& operator=(const ModelessPause&) = delete;
-  ~ModelessPause() {
-    if (gEngine) gEngine->EnableModelessWindows();
-  }
-};
-
 // The answer of a style's first button.
 int firstButtonAnswer(unsigned style) {
   switch (style & pvmb::kButtonMask) {
@@ -68,6 +55,14 @@ bool noticeRefused(const PVWChar* text, const PVWChar* first, const PVWChar* las
 
 }  // namespace
 
+PVModelessPause::PVModelessPause() {
+  if (gEngine) gEngine->DisableModelessWindows();
+}
+
+PVModelessPause::~PVModelessPause() {
+  if (gEngine) gEngine->EnableModelessWindows();
+}
+
 void pvSetDisplayAlerts(bool on) { pvMessageBoxMode().interfaceOn = on; }
 bool pvGetDisplayAlerts() { return pvMessageBoxMode().interfaceOn; }
 void pvSetQuietMode(bool on) { pvMessageBoxMode().quiet = on; }
@@ -78,14 +73,14 @@ int pvInfoBoxLines(const PVWChar* const* lines) { return pvInfoBox(pvJoinLines(l
 
 int pvAppMessageBox(const PVWChar* text, const PVWChar* caption, unsigned style) {
   if (!pvGetDisplayAlerts()) return firstButtonAnswer(style);
-  const ModelessPause pause;
+  const PVModelessPause pause;
   const std::u16string_view given = pvU16View(caption);
   return pvUserInterface().ShowMessageBox(pvU16View(text), given.empty() ? gMessageCaption : given, style);
 }
 
 int pvNoticeBox(const PVWChar* text, const PVWChar* first, const PVWChar* middle, const PVWChar* last) {
   if (!pvGetDisplayAlerts()) return 1;
-  const ModelessPause pause;
+  const PVModelessPause pause;
   const int answer = runNotice(gMessageCaption.c_str(), text, first, middle, last);
   if (answer == 0) showNoTextError();
   return answer;
@@ -94,7 +89,7 @@ int pvNoticeBox(const PVWChar* text, const PVWChar* first, const PVWChar* middle
 int pvAppNoticeBox(const PVWChar* text, const PVWChar* first, const PVWChar* middle, const PVWChar* last,
                    const PVWChar* caption) {
   if (!pvGetDisplayAlerts()) return 1;
-  const ModelessPause pause;
+  const PVModelessPause pause;
   const PVWChar* shownCaption = caption && *caption ? caption : gMessageCaption.c_str();
   return runNotice(shownCaption, text, first, middle, last);
 }

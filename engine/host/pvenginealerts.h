@@ -20,6 +20,15 @@
 // The error and information boxes and pvConfirmRefused themselves live in
 // platform/ui/pvmessageboxes.h.
 
+// Keeps the modeless windows disabled while a box or dialog is up.
+class PVModelessPause {
+public:
+  PVModelessPause();
+  PVModelessPause(const PVModelessPause&) = delete;
+  PVModelessPause& operator=(const PVModelessPause&) = delete;
+  ~PVModelessPause();
+};
+
 void pvSetDisplayAlerts(bool on);
 bool pvGetDisplayAlerts();
 void pvSetQuietMode(bool on);

@@ -6,6 +6,8 @@
 #include <string>
 
 class PVDocSite;
+class PVDocument;
+class PVNode;
 
 // The request record of a new-document or open call. The application keeps a
 // default one and makes a caller's record the pending one while its call runs.
@@ -42,4 +44,6 @@ struct PVCheckRequest {
   int defaultResult = 0;
   std::int32_t first = 0;
   std::int32_t second = 0;
+  PVDocument* document = nullptr;  // the document and the element checked
+  PVNode* element = nullptr;
 };

@@ -105,6 +105,7 @@ public:
   virtual PVDocRect GetNoTrackArea2() const { return {}; }
   void SetCursorById(PVInt32 id);
   static void SetCursorOverride(PVInt32 id) { cursorOverride_ = id; }
+  static PVInt32 GetCursorOverride() { return cursorOverride_; }
 
   // ---- Scrolling ----
   PVInt32 GetScrollX() const { return scrollX_; }

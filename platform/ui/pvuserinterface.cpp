@@ -52,6 +52,12 @@ public:
     for (PVUserInterface* ui : snapshot()) answer = ui->AskText(prompt, title, initial);
     return answer;
   }
+  std::optional<std::u16string> AskSizedText(std::u16string_view prompt, std::u16string_view title,
+                                             std::u16string_view initial, int width, int maxLength) override {
+    std::optional<std::u16string> answer;
+    for (PVUserInterface* ui : snapshot()) answer = ui->AskSizedText(prompt, title, initial, width, maxLength);
+    return answer;
+  }
   void ShowStatusText(std::u16string_view text) override {
     for (PVUserInterface* ui : snapshot()) ui->ShowStatusText(text);
   }

@@ -32,6 +32,13 @@ public:
     (void)prompt, (void)title, (void)initial;
     return std::nullopt;
   }
+  // The same with the edit field's width and limit in characters (negative:
+  // the defaults); an interface without sized fields asks as AskText does.
+  virtual std::optional<std::u16string> AskSizedText(std::u16string_view prompt, std::u16string_view title,
+                                                     std::u16string_view initial, int width, int maxLength) {
+    (void)width, (void)maxLength;
+    return AskText(prompt, title, initial);
+  }
   virtual void Beep() = 0;
   // Shows the text at once, running no event loop and looking at no
   // document: a parse shows its progress while the tree of the document it

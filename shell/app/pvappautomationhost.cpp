@@ -8,6 +8,8 @@
 #include "engine/editor/pvcontextmenu.h"
 #include "engine/host/pvengineservices.h"
 #include "engine/macros/pvmacroset.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
@@ -50,14 +52,13 @@ void PVAppAutomationHost::HideSplashDialog() { PVSplashNotify(kSplashCloseReques
 
 // A command with a text (the macro runs) goes to the engine; the others are
 // the application's own before they are the engine's.
-void PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
+bool PVAppAutomationHost::DispatchAppCommand(PVCommand& command) {
   const int id = command.GetCommandId();
   if (const PVWChar* text = command.GetString()) {
     const std::u16string value(text);
-    app_.GetEngine().Dispatch(id, &value);
-    return;
+    return app_.GetEngine().Dispatch(id, &value);
   }
-  if (!app_.RouteCommand(id)) app_.GetEngine().Dispatch(id, nullptr);
+  return app_.RouteCommand(id) || app_.GetEngine().Dispatch(id, nullptr);
 }
 
 void PVAppAutomationHost::DisableMacro(std::u16string_view name) { app_.DisableMacro(name); }
@@ -161,6 +162,32 @@ bool PVAppAutomationHost::GetValidationSuccess() { return pvValidationFlags().va
 void PVAppAutomationHost::MarkValidationFailed() { pvValidationFlags().valid = false; }
 void PVAppAutomationHost::StopValidation() { pvValidationFlags().goOn = false; }
 
+PVCheckData* PVAppAutomationHost::GetCheckData() { return &app_.GetEventArgs()->GetCheckData(); }
+
+// The names of the active editor's style elements at its selection, with the current one.
+PVNameList* PVAppAutomationHost::StyleElementList() {
+  PVEventArgs& args = *app_.GetEventArgs();
+  if (!gActiveEditor) return nullptr;
+  PVEditorNames names;
+  if (!args.HasNameList()) names.names = gActiveEditor->GetStyleElementNames(&names.text);
+  return args.GetNameList(true, &names);
+}
+
+int PVAppAutomationHost::GetStyleElementCount() {
+  const PVNameList* list = StyleElementList();
+  return list ? list->GetCount() : 0;
+}
+
+std::optional<std::u16string> PVAppAutomationHost::GetStyleElementAt(int index) {
+  const PVNameList* list = StyleElementList();
+  if (!list || index < 0 || index >= list->GetCount()) return std::nullopt;
+  return list->GetItem(index).name;
+}
+
+int PVAppAutomationHost::InsertStyleElement(int index, std::u16string_view name) {
+  PVNameList* list = StyleElementList();
+  return list ? list->Insert(index, name, true) : 0;
+}
 std::u16string PVAppAutomationHost::GetStyleElementName() { return app_.GetEventArgs()->elementName; }
 std::u16string PVAppAutomationHost::GetStyleElementType() { return app_.GetEventArgs()->secondText; }
 std::u16string PVAppAutomationHost::GetStyleElementTypeNS() { return app_.GetEventArgs()->qualifiedName; }

@@ -3,6 +3,7 @@
 #include "automation/application/pvapplicationhost.h"
 
 class PVApp;
+class PVNameList;
 class PVAppFrontEnd;
 
 // The application as the Application object sees it: the main window
@@ -27,7 +28,11 @@ public:
   void DisableToolbarContextMenu() override;
   void DisableDocumentContextMenu() override;
   void HideSplashDialog() override;
-  void DispatchAppCommand(PVCommand& command) override;
+  bool DispatchAppCommand(PVCommand& command) override;
+  PVCheckData* GetCheckData() override;
+  int GetStyleElementCount() override;
+  std::optional<std::u16string> GetStyleElementAt(int index) override;
+  int InsertStyleElement(int index, std::u16string_view name) override;
   void DisableMacro(std::u16string_view name) override;
   void PushInMacro(std::u16string_view name) override;
   void RefreshMacros() override;
@@ -56,6 +61,8 @@ public:
   void SetResolveUrl(std::u16string_view url) override;
 
 private:
+  PVNameList* StyleElementList();
+
   PVApp& app_;
   PVAppFrontEnd& front_;
 };

@@ -215,11 +215,17 @@ int PVApp::CheckValue(PVCheckRequest& request) {
   }
   data.first = request.first;
   data.second = request.second;
+  data.document = request.document;
+  data.element = request.element;
   data.errorMessage.clear();
   // The record reads as empty outside the check, however the macro ends.
   struct EndOfCheck {
     PVCheckData& data;
-    ~EndOfCheck() { data.elementNumber = -1; }
+    ~EndOfCheck() {
+      data.elementNumber = -1;
+      data.document = nullptr;
+      data.element = nullptr;
+    }
   } endOfCheck{data};
   int result = 0;
   try {

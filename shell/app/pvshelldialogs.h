@@ -11,6 +11,7 @@ class PVOptionRegistry;
 class PVNewDocChooserDlg;
 class PVRulesFileDlg;
 class PVRulesPromptDlg;
+class PVSaveEncodingDlg;
 
 // The faces of the shell's own dialogs. The logic of each dialog lives in
 // its class, free of the window system; a face shows it and feeds the
@@ -40,6 +41,8 @@ public:
   // The answer to a faulty tag: 0 change it, 1 change all, 2 edit the
   // source, 3 stop (also when nothing can be shown).
   virtual int AskHtmlProblem(std::u16string_view /*faulty*/, std::u16string_view /*corrected*/) { return 3; }
+  // The encoding question of a save; false when it was cancelled or closed.
+  virtual bool RunSaveEncoding(PVSaveEncodingDlg&) { return false; }
 };
 
 // The faces in force; never null.

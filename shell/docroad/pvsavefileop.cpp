@@ -26,6 +26,7 @@
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvdocservices.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "shell/docroad/pvsaveencodingdialog.h"
 #include "engine/editor/pveditorsave.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
@@ -168,6 +169,20 @@ std::optional<PVInt32> encodingCodeNamed(std::u16string_view name, PVInt32 curre
   return std::nullopt;
 }
 
+// The text with its XML declaration's encoding name replaced; as it stands
+// when the declaration names none.
+std::u16string withDeclaredEncoding(std::u16string markup, std::u16string_view name) {
+  if (!markup.starts_with(u"<?xml")) return markup;
+  const std::size_t end = markup.find(u"?>");
+  const std::size_t attribute = markup.find(u"encoding", 5);
+  if (end == std::u16string::npos || attribute == std::u16string::npos || attribute > end) return markup;
+  const std::size_t open = markup.find_first_of(u"\"'", attribute);
+  if (open == std::u16string::npos || open > end) return markup;
+  const std::size_t close = markup.find(markup[open], open + 1);
+  if (close == std::u16string::npos || close > end) return markup;
+  return markup.replace(open + 1, close - open - 1, name);
+}
+
 }  // namespace
 
 std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
@@ -195,6 +210,13 @@ std::string pvSavedSourceBytes(PVDocument& document, PVSourceController& source)
   PVInt32 code = document.GetOutputEncoding();
   if (const std::optional<std::u16string> declared = buffer.GetDeclaredEncoding())
     if (const std::optional<PVInt32> named = encodingCodeNamed(*declared, code)) code = *named;
+  // Characters the encoding cannot hold would be lost: the author picks one
+  // that holds them, or the save stops with nothing changed.
+  if (!pvEncodingHolds(code, markup)) {
+    if (!pvAskSaveEncoding(&code, markup)) pvThrowFailure(&gDefaultFailure);
+    pvSetOutputEncoding(document, code);
+    return encodedText(document, code, withDeclaredEncoding(markup, pvDeclaredEncodingName(code)));
+  }
   return encodedText(document, code, markup);
 }
 

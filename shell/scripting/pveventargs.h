@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/pvcheckdata.h"
 #include "shell/scripting/pvnamelist.h"
 
 #include <cstdint>
@@ -7,18 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The fields a value-check macro reads and the message it leaves.
-struct PVCheckData {
-  std::int16_t elementNumber = -1;
-  std::int16_t attributeNumber = -1;
-  std::u16string attributeName;
-  std::shared_ptr<const std::u16string> automationString;  // shared with automation; none at first
-  std::u16string value;
-  std::int32_t first = 0;
-  std::int32_t second = 0;
-  std::u16string errorMessage;  // set by the macro; empty: the value is fine
-};
 
 // The names the active document editor hands out for the text list, and the
 // text that goes with them.

@@ -1,5 +1,6 @@
 #include "automation/dom/pvresolveentityinfoobj.h"
 #include "engine/host/pvhostrequests.h"
+#include "model/nodes/pvelement.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
 #include "shell/scripting/pveventargs.h"
@@ -193,19 +194,25 @@ TEST_F(HostTest, AValidationMessageIsCutToTheBufferAndTheCheckDataEmptiesHowever
   script->applicationMacros = {u"On_Check_Element_SimpleContent"};
   PVCheckData& data = app->GetEventArgs()->GetCheckData();
   std::int16_t numberSeen = 0;
+  PVNode* elementSeen = nullptr;
   script->whileRunning = [&](std::u16string_view) {
     numberSeen = data.elementNumber;
+    elementSeen = data.element;
     data.errorMessage = u"far too long a message";
   };
   PVWChar buffer[6] = u"value";
+  PVElement element(0);
   PVCheckRequest request;
   request.elementNumber = 7;
+  request.element = &element;
   request.buffer = buffer;
   request.bufferSize = 6;
   EXPECT_EQ(app->CheckValue(request), -1);
   EXPECT_EQ(numberSeen, 7);
+  EXPECT_EQ(elementSeen, &element);
   EXPECT_EQ(std::u16string(buffer), u"far t");
   EXPECT_EQ(data.elementNumber, -1);
+  EXPECT_EQ(data.element, nullptr);
 
   script->whileRunning = [](std::u16string_view) { throw std::runtime_error("macro"); };
   EXPECT_THROW(app->CheckValue(request), std::runtime_error);

@@ -27,6 +27,7 @@ public:
   bool RunTrackReview(PVDocEditor& editor) override;
   bool RunImageFileDialog(PVImageFileRequest& request) override;
   int AskHtmlProblem(std::u16string_view faulty, std::u16string_view corrected) override;
+  bool RunSaveEncoding(PVSaveEncodingDlg& dialog) override;
 
   // The program's faces, installed at start-up.
   static PVWxShellDialogs& Instance();

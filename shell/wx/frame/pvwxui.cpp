@@ -84,7 +84,12 @@ std::optional<std::u16string> PVWxUserInterface::ChooseFile(std::u16string_view 
 
 std::optional<std::u16string> PVWxUserInterface::AskText(std::u16string_view prompt, std::u16string_view title,
                                                          std::u16string_view initial) {
-  PVWxPromptDialog dialog(pvDialogOwner(), prompt, initial, -1, -1, title);
+  return AskSizedText(prompt, title, initial, -1, -1);
+}
+
+std::optional<std::u16string> PVWxUserInterface::AskSizedText(std::u16string_view prompt, std::u16string_view title,
+                                                              std::u16string_view initial, int width, int maxLength) {
+  PVWxPromptDialog dialog(pvDialogOwner(), prompt, initial, width, maxLength, title);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return dialog.Text();
 }

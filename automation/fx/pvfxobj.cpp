@@ -1,0 +1,158 @@
+#include "automation/fx/pvfxobj.h"
+
+#include "automation/application/pvapplicationhost.h"
+#include "automation/fx/pvfxcommand.h"
+#include "automation/pvautomationsupport.h"
+#include "automation/pvmemberkinds.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "platform/com/pvbstr.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Member = PVMember<PVFXObj>;
+
+constexpr std::u16string_view kYes = u"YES";
+
+bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
+           return lower(x) == lower(y);
+         });
+}
+
+bool oneOf(std::u16string_view value, std::initializer_list<std::u16string_view> allowed) {
+  return std::any_of(allowed.begin(), allowed.end(), [&](std::u16string_view a) { return sameIgnoringCase(value, a); });
+}
+
+// An optional flag: none when left out, E_INVALIDARG unless a boolean.
+HRESULT optionalFlag(const VARIANT& v, bool& on) {
+  if (!IsOptionalArgPresent(v)) return S_OK;
+  if (v.vt != VT_BOOL) return E_INVALIDARG;
+  on = v.boolVal == VARIANT_TRUE;
+  return S_OK;
+}
+
+// An optional text: empty when left out, E_INVALIDARG unless a string.
+HRESULT optionalText(const VARIANT& v, std::u16string& out) {
+  if (!IsOptionalArgPresent(v)) return S_OK;
+  if (v.vt != VT_BSTR) return E_INVALIDARG;
+  out = std::u16string(pvBstrView(v.bstrVal));
+  return S_OK;
+}
+
+std::u16string_view textArg(PVInvokeArgs& args, std::size_t i) { return pvBstrView(args.String(i)); }
+
+HRESULT runCommand(PVInvokeArgs& args, const PVFxCommand& command) {
+  bool handled = false;
+  const HRESULT hr = PVFXObj::RunFxCommand(command, handled);
+  return FAILED(hr) ? hr : args.GiveBool(S_OK, handled ? VARIANT_TRUE : VARIANT_FALSE);
+}
+
+HRESULT copyFile(PVFXObj&, PVInvokeArgs& args) {
+  bool force = false;
+  if (FAILED(optionalFlag(args[2], force))) return E_INVALIDARG;
+  PVFxCommand command{u"PV.FX.COPYFILE", {}};
+  command.Add(u"SRC", textArg(args, 0));
+  command.Add(u"DEST", textArg(args, 1));
+  if (force) command.Add(u"FORCEUPDATE", kYes);
+  return runCommand(args, command);
+}
+
+HRESULT showDialog(PVFXObj&, PVInvokeArgs& args) {
+  const std::u16string_view name = textArg(args, 0);
+  if (!oneOf(name, {u"ANCHOR", u"APPLET", u"IMAGE", u"FORMFIELD", u"ACTIVEX"})) return E_INVALIDARG;
+  PVFxCommand command{u"PV.FX.LAUNCHDIALOG", {}};
+  command.Add(u"NAME", name);
+  return runCommand(args, command);
+}
+
+HRESULT setAttribute(PVFXObj&, PVInvokeArgs& args) {
+  const std::u16string_view relative = textArg(args, 3);
+  if (!oneOf(relative, {u"FIRST", u"PARENT"})) return E_INVALIDARG;
+  PVFxCommand command{u"PV.FX.SETATTRIB", {}};
+  command.Add(u"ELEMENT", textArg(args, 0));
+  command.Add(u"NAME", textArg(args, 1));
+  command.Add(u"VALUE", textArg(args, 2));
+  command.Add(u"REL", relative);
+  return runCommand(args, command);
+}
+
+template <const char16_t* Name, const char16_t* Argument>
+HRESULT oneArgument(PVFXObj&, PVInvokeArgs& args) {
+  PVFxCommand command{Name, {}};
+  command.Add(Argument, textArg(args, 0));
+  return runCommand(args, command);
+}
+
+constexpr char16_t kRemoveAll[] = u"PV.FX.REMOVEALL";
+constexpr char16_t kElement[] = u"ELEMENT";
+constexpr char16_t kDtc[] = u"PV.FX.DTC";
+constexpr char16_t kGuid[] = u"GUID";
+
+HRESULT html(PVFXObj&, PVInvokeArgs& args) {
+  std::u16string markup, file, element, id, location;
+  bool leaveSelected = false;
+  if (FAILED(optionalText(args[0], markup)) || FAILED(optionalText(args[1], file)) ||
+      FAILED(optionalText(args[2], element)) || FAILED(optionalText(args[3], id)) ||
+      FAILED(optionalText(args[4], location)) || FAILED(optionalFlag(args[5], leaveSelected)))
+    return E_INVALIDARG;
+  if (IsOptionalArgPresent(args[4]) && !oneOf(location, {u"START", u"END"})) return E_INVALIDARG;
+  PVFxCommand command{u"PV.FX.HTML", {}};
+  const std::pair<std::u16string_view, const std::u16string*> texts[] = {
+      {u"SRC", &file}, {u"HTML", &markup}, {u"ELEMENT", &element}, {u"ID", &id}, {u"LOCATION", &location}};
+  for (const auto& [argument, value] : texts)
+    if (!value->empty()) command.Add(argument, *value);
+  if (leaveSelected) command.Add(u"LEAVESELECTED", kYes);
+  return runCommand(args, command);
+}
+
+HRESULT surround(PVFXObj&, PVInvokeArgs& args) {
+  bool leaveSelected = false;
+  if (FAILED(optionalFlag(args[2], leaveSelected))) return E_INVALIDARG;
+  PVFxCommand command{u"PV.FX.Surround", {}};
+  command.Add(u"BEFORE", textArg(args, 0));
+  command.Add(u"AFTER", textArg(args, 1));
+  if (leaveSelected) command.Add(u"LEAVESELECTED", kYes);
+  return runCommand(args, command);
+}
+
+HRESULT path(PVFXObj&, PVInvokeArgs& args) {
+  return args.GiveString(S_OK, pvAllocBstr(pvApplicationHost().GetAssetsPath()));
+}
+
+HRESULT selectDropPoint(PVFXObj&, PVInvokeArgs& args) {
+  return runCommand(args, PVFxCommand{u"PV.FX.SelectDropPoint", {}});
+}
+
+constexpr Member kMembers[] = {
+    {0x1, kMethod, copyFile},
+    {0x2, kMethod, showDialog},
+    {0x3, kMethod, setAttribute},
+    {0x4, kMethod, oneArgument<kRemoveAll, kElement>},
+    {0x5, kMethod, oneArgument<kDtc, kGuid>},
+    {0x6, kMethod, html},
+    {0x7, kMethod, surround},
+    {0x8, kGet, path},
+    {0x9, kMethod, selectDropPoint},
+};
+
+}  // namespace
+
+std::span<const Member> PVFXObj::Members() { return kMembers; }
+
+// Commands go to the active document's selection; the asset manager's drop
+// position is its runner's to use.
+HRESULT PVFXObj::RunFxCommand(const PVFxCommand& command, bool& handled) {
+  handled = false;
+  PVDocEditor* editor = gActiveEditor;
+  if (!editor) return E_FAIL;
+  PVFxRunner* runner = pvFxRunner();
+  if (runner && editor->IsStructureEditable()) handled = runner->Run(*editor, command);
+  return S_OK;
+}

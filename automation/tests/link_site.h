@@ -1,0 +1,32 @@
+// The DOM fixture's document as the application knows it: a document site
+// over the fixture's link.
+#pragma once
+
+#include "automation/dom/pvdoclink.h"
+#include "engine/host/pvdocsite.h"
+
+namespace domtest {
+
+class LinkSite final : public PVDocSite {
+public:
+  explicit LinkSite(PVDocLink& link) : link_(link) {}
+  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
+  void SetDocTarget(PVDocEditor*) override {}
+  bool Open(std::u16string_view) override { return true; }
+  bool New() override { return true; }
+  bool Save() override { return true; }
+  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
+  bool SaveIfModified() override { return true; }
+  bool Close() override { return true; }
+  std::u16string GetPath() const override { return {}; }
+  void SetPath(std::u16string_view) override {}
+  std::u16string GetTitle() const override { return {}; }
+  void SetTitle(std::u16string_view) override {}
+  void Activate() override {}
+  PVDocLink* GetDocLink() override { return &link_; }
+
+private:
+  PVDocLink& link_;
+};
+
+}  // namespace domtest
