@@ -1,14 +1,17 @@
 // The table commands on an HTML 4.01 Transitional page read as SGML through
 // the system catalogs: a new table, then rows and columns around its cells;
-// after each command the page is valid under its DTD, and undo gives back
-// the text before the command.
+// after each command the page, saved and read again, is valid under its
+// DTD, and undo gives back the text before the command.
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/streams/pvfilestream.h"
 #include "editor_test_support.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditorsave.h"
 #include "engine/tables/pvinserttableoperation.h"
 #include "engine/tables/pvtablecolumnoperations.h"
 #include "engine/tables/pvtablerowoperations.h"
@@ -29,6 +32,7 @@ protected:
     edtest::open(*editor, edtest::testData("tables/html401-loose.html"));
     ASSERT_NE(Doc().GetDocType(), nullptr);
     EXPECT_EQ(ErrorCount(Doc()), 0);
+    Doc().SetOutputEncoding(PVTextEncoder::kUtf8);
   }
   PVDocument& Doc() { return *editor->GetDocument(); }
   std::string Written() { return edtest::written(Doc()); }
@@ -41,9 +45,24 @@ protected:
     if (count) command.SetInt(count);
     return pvDispatchCommand(*editor, command);
   }
+  // The page saved to a file of its own and read again under its DTD: the
+  // parser's error count.
+  PVInt32 ErrorsWhenSavedAndReadAgain() {
+    const std::string file = ::testing::TempDir() + "table-sgml-html-" + std::to_string(++saved_) + ".html";
+    int error = 0;
+    EXPECT_TRUE(pvSaveEditorDocument(*editor, pvFromUtf8(file), &error)) << error;
+    PVDocument again;
+    PVDocTypeBuilder builder(true);
+    const std::u16string path = pvFromUtf8(file);
+    PVFileStream in(path.c_str(), PVStream::kReadBinary);
+    builder.ParseStream(&again, in, path.c_str());
+    std::filesystem::remove(file);
+    return ErrorCount(again);
+  }
   void CaretIn(PVNode* node) { editor->SetSelection(PVCaretPos(PVSpan(node, 0, 0), editor.get(), false)); }
 
   std::unique_ptr<PVDocEditor> editor = std::make_unique<PVDocEditor>();
+  int saved_ = 0;
 };
 
 TEST_F(TableSgmlHtml, TableRowAndColumnCommandsKeepThePageValidAndUndoGivesTheTextBack) {
@@ -58,11 +77,11 @@ TEST_F(TableSgmlHtml, TableRowAndColumnCommandsKeepThePageValidAndUndoGivesTheTe
     ASSERT_TRUE(pvDispatchCommand(*editor, insert));
   }
   std::string now = Written();
-  EXPECT_NE(now.find("</P><TABLE BORDER=\"&#x0031;\"><TBODY><TR><TD></TD><TD></TD></TR><TR><TD></TD><TD></TD></TR>"
+  EXPECT_NE(now.find("</P><TABLE BORDER=\"1\"><TBODY><TR><TD></TD><TD></TD></TR><TR><TD></TD><TD></TD></TR>"
                      "</TBODY></TABLE><P>"),
             std::string::npos)
       << now;
-  EXPECT_TRUE(editor->IsDocumentValid()) << now;
+  EXPECT_EQ(ErrorsWhenSavedAndReadAgain(), 0) << now;
 
   struct Step {
     const char* name;
@@ -83,7 +102,7 @@ TEST_F(TableSgmlHtml, TableRowAndColumnCommandsKeepThePageValidAndUndoGivesTheTe
     int cells = 0;
     while (edtest::find(Doc(), u"TD", cells)) ++cells;
     EXPECT_EQ(cells, step.cells) << after;
-    EXPECT_TRUE(editor->IsDocumentValid()) << after;
+    EXPECT_EQ(ErrorsWhenSavedAndReadAgain(), 0) << after;
     ASSERT_TRUE(Send(PVOperation::kUndoCommand));
     EXPECT_EQ(Written(), before);
     ASSERT_TRUE(Send(PVOperation::kRedoCommand));
