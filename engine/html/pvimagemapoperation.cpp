@@ -7,6 +7,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/dispatch/pvrulescheckingpause.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
 #include "engine/html/pvhtmlqueries.h"
 #include "engine/operations/pvattrop.h"
 #include "engine/operations/pvgroupscope.h"
@@ -90,9 +91,25 @@ void PVImageMapOperation::Body() {
     return;
   }
   PVNode* link = image_->GetParent();
-  if (!pvIsHtmlElementNamed(document, link, u"a")) refuse();
+  if (!pvIsHtmlElementNamed(document, link, u"a")) link = WrapImageInLink();
   SetAttribute(link, u"href", *record_.file);
   SetAttribute(image_, u"ismap", u"ismap");
+}
+
+// An image outside any link gets a new A around it; the new A is returned.
+PVNode* PVImageMapOperation::WrapImageInLink() {
+  PVDocType* doctype = editor_->GetDocType();
+  const PVInt16 link = doctype ? pvPageElementId(*editor_, u"a") : PVInt16(-1);
+  if (link < 0) refuse();
+  PVNode* parent = image_->GetParent();
+  const PVUInt32 at = image_->GetAnchor();
+  editor_->SetSelection(PVCaretPos(PVSpan(parent, at, at + 1), editor_, false));
+  PVCommand command(pvcmd::kSurround, nullptr);
+  command.SetQNameFromText(doctype->ElementName(link));
+  if (!dispatched(*editor_, command)) refuse();
+  PVNode* wrapper = image_->GetParent();
+  if (wrapper == parent || !pvIsHtmlElementNamed(*editor_->GetDocument(), wrapper, u"a")) refuse();
+  return wrapper;
 }
 
 // The MAP of that name is replaced; without one the new MAP follows the image.

@@ -11,7 +11,8 @@ class PVNode;
 // MAP goes into the page in place of the MAP of that name, or just after
 // the image when there is none, and the image's USEMAP names it ("#name").
 // For a server-side map (a map file and no name) the link around the image
-// takes the file as its HREF and the image gets ISMAP. One undo step;
+// (a new one when the image has none) takes the file as its HREF and the
+// image gets ISMAP. One undo step;
 // nothing is recorded.
 class PVImageMapOperation : public PVGroupOperation {
 public:
@@ -30,6 +31,7 @@ public:
 private:
   void Body();
   void PutMap();
+  PVNode* WrapImageInLink();
   void SetAttribute(PVNode* element, const char16_t* name, const std::u16string& value);
 
   PVDocEditor* editor_;  // not owned

@@ -75,6 +75,33 @@ TEST_F(ImageMapOperation, AMapOfThatNameIsReplaced) {
   EXPECT_NE(Now().find("1,2,30,40"), std::string::npos);
 }
 
+TEST_F(ImageMapOperation, AServerSideMapWrapsABareImageInALinkInOneUndoStep) {
+  PVImageMapRecord server = Map(u"1,1,2,2");
+  server.name.reset();
+  server.file = u"maps/a.map";
+  const std::string before = Now();
+  ASSERT_TRUE(Send(server));
+  const std::string after = Now();
+  EXPECT_NE(after.find("<a href=\"maps/a.map\"><img src=\"a.png\" alt=\"picture\" ismap=\"ismap\"/></a>."),
+            std::string::npos)
+      << after;
+  EXPECT_EQ(after.find("<map"), std::string::npos) << "a server-side map writes no MAP";
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before) << "one undo step";
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(Now(), after);
+
+  // The image now lies in a link: a second map file only changes its HREF.
+  server.file = u"maps/b.map";
+  ASSERT_TRUE(Send(server));
+  const std::string again = Now();
+  EXPECT_NE(again.find("<a href=\"maps/b.map\"><img src=\"a.png\" alt=\"picture\" ismap=\"ismap\"/></a>."),
+            std::string::npos)
+      << again;
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), after);
+}
+
 TEST_F(ImageMapOperation, ARecordWithoutMarkupOrNameIsRefusedAndChangesNothing) {
   const std::string before = Now();
   PVImageMapRecord unnamed = Map(u"1,1,2,2");

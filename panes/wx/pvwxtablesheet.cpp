@@ -2,6 +2,7 @@
 
 #include "base/core/pvmessages.h"
 #include "engine/host/pvhelprequests.h"
+#include "panes/wx/pvwxalignmentpicture.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/bookctrl.h>
@@ -13,6 +14,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -43,6 +45,20 @@ PVWxTablePagePanel::PVWxTablePagePanel(wxWindow* parent, PVEditTablePane& pane, 
 
 wxWindow* PVWxTablePagePanel::GetControl(std::size_t index) const {
   return index < controls_.size() ? controls_[index].main : nullptr;
+}
+
+int PVWxTablePagePanel::GetShownPicture(std::size_t index) const {
+  if (index >= controls_.size()) return -1;
+  const std::vector<wxWindow*>& pictures = controls_[index].pictures;
+  for (std::size_t k = 0; k < pictures.size(); ++k)
+    if (pictures[k]->IsShown()) return int(k);
+  return -1;
+}
+
+void PVWxTablePagePanel::ShowPictures(Controls& controls, int choice) {
+  bool changed = false;
+  for (std::size_t k = 0; k < controls.pictures.size(); ++k) changed |= controls.pictures[k]->Show(int(k) == choice);
+  if (changed) Layout();
 }
 
 void PVWxTablePagePanel::Build(std::size_t index, wxFlexGridSizer* grid) {
@@ -135,6 +151,15 @@ void PVWxTablePagePanel::Build(std::size_t index, wxFlexGridSizer* grid) {
         c.second = other;
         row->Add(other, 0, wxLEFT, 4);
       }
+      if (pvIsAlignmentKind(spec.kind)) {
+        const std::size_t count = pvTableChoiceTexts(spec.kind).size();
+        for (std::size_t k = 0; k < count; ++k) {
+          auto* picture = new wxStaticBitmap(this, wxID_ANY, pvAlignmentPicture(spec.kind, int(k)));
+          picture->Hide();
+          c.pictures.push_back(picture);
+          row->Add(picture, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+        }
+      }
       break;
     }
   }
@@ -172,6 +197,7 @@ void PVWxTablePagePanel::ShowValues() {
     }
     if (c.main) c.main->Enable(value.enabled && !(spec.kind == K::kBorder && value.choice.index == 1));
     if (c.second) c.second->Enable(value.enabled && (!hasOther(spec.kind) || value.choice.index == pvtablemaps::kOther));
+    ShowPictures(c, value.choice.index);
   }
   showing_ = false;
 }
@@ -194,13 +220,14 @@ void PVWxTablePagePanel::TakeValues() {
       if (static_cast<wxRadioButton*>(c.choices[k])->GetValue()) value.choice.index = int(k);
     if (hasOther(spec.kind) && value.choice.index != pvtablemaps::kOther) value.choice.other.clear();
   }
-  // The other texts and the no-border list follow the choices at once.
+  // The other texts, the no-border list and the pictures follow the choices at once.
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const PVTableControlSpec& spec = specs[i];
     const PVTableControlValue& value = page_.Values()[i];
     if (controls_[i].second && hasOther(spec.kind))
       controls_[i].second->Enable(value.enabled && value.choice.index == pvtablemaps::kOther);
     if (spec.kind == K::kBorder && controls_[i].main) controls_[i].main->Enable(value.enabled && value.choice.index != 1);
+    ShowPictures(controls_[i], value.choice.index);
   }
 }
 

@@ -43,6 +43,8 @@ public:
   PVTablePage& GetPage() const { return page_; }
   // The first control of the page's control `index` (for tests).
   wxWindow* GetControl(std::size_t index) const;
+  // The alignment choice whose picture control `index` shows; -1 for none.
+  int GetShownPicture(std::size_t index) const;
 
 private:
   struct Controls {
@@ -50,8 +52,10 @@ private:
     bool listOfText = false;      // main is a list whose entry is the text
     wxWindow* second = nullptr;   // the unit, the other text, the colour button
     std::vector<wxWindow*> choices;  // radio buttons
+    std::vector<wxWindow*> pictures; // one per alignment choice, shown while chosen
   };
   void Build(std::size_t index, wxFlexGridSizer* grid);
+  void ShowPictures(Controls& controls, int choice);
   void ColumnNameEdited(std::size_t index);
   void ChooseColour(std::size_t index);
 

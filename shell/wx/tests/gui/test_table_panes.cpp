@@ -165,8 +165,27 @@ TEST_F(TablePanesTest, TheHtmlDialogsOpenFromTheirCommandsAndTheSheetAppliesACel
   EXPECT_FALSE(pvguitest::SaveScreenshot(sheet, "table_sheet_html_table").empty());
   ASSERT_TRUE(Send(PVDocCmdTarget::kCmdUndo));
   EXPECT_EQ(Markup(), before);
+
+  // The cell page's alignment shows the picture of its choice only.
+  sheet.GetBookCtrl()->SetSelection(3);
+  PVWxTablePagePanel& cell = *sheet.GetPagePanel(3);
+  constexpr std::size_t kAlign = 5;
+  auto* align = dynamic_cast<wxChoice*>(cell.GetControl(kAlign));
+  ASSERT_NE(align, nullptr);
+  EXPECT_EQ(cell.GetShownPicture(kAlign), align->GetSelection());
+  for (const int choice : {2, 3, 0}) {
+    align->SetSelection(choice);
+    wxCommandEvent chosen(wxEVT_CHOICE, align->GetId());
+    chosen.SetEventObject(align);
+    chosen.SetInt(choice);
+    align->ProcessWindowEvent(chosen);
+    EXPECT_EQ(cell.GetShownPicture(kAlign), choice);
+  }
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(sheet, "table_sheet_html_cell_aligned").empty());
   Click(sheet, wxID_CANCEL);
   EXPECT_FALSE(edit->IsShown());
+  EXPECT_EQ(Markup(), before) << "Cancel applies nothing";
 }
 
 TEST_F(TablePanesTest, OkOnInsertTableInsertsTheTableItsFieldsDescribe) {
