@@ -66,11 +66,13 @@ HRESULT PVRangeObj::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
 
 namespace {
 
-// The editor's selection lent to a Range for one call: Begin saves the
-// user's selection as a live span (so the edit keeps it current), puts the
-// Range's extent in its place and parks the Range's own position at the
-// root's start; End hands the resulting selection to the Range and gives
-// the user's back.
+// The editor's selection lent to a Range for one call: the constructor
+// saves the user's selection as a live span (so the edit keeps it current),
+// puts the Range's extent in its place and parks the Range's own position at
+// the root's start; Return hands the resulting selection to the Range and
+// gives the user's back. When the call closed the document, Return is not
+// called: the saved span then belongs to the document root like the
+// Range's parked position, and the editor is not touched again.
 class PVLentSelection {
 public:
   PVLentSelection(PVDocEditor& editor, PVCaretPos& range) : editor_(editor), range_(range) {
@@ -82,7 +84,11 @@ public:
     selection.CopyFrom(range);
     range.Set(0, 0, range.GetRootNode(), true);
   }
-  ~PVLentSelection() {
+  ~PVLentSelection() { static_cast<void>(saved_.release()); }
+  PVLentSelection(const PVLentSelection&) = delete;
+  PVLentSelection& operator=(const PVLentSelection&) = delete;
+
+  void Return() {
     PVCaretPos* selection = editor_.GetSelection();
     PVNode* parked = range_.GetContainer();
     if (selection) range_.CopyFrom(*selection);
@@ -94,9 +100,8 @@ public:
     editor_.EndUpdate();
     editor_.EndViewUpdate(true);
     if (savedRoot && savedRoot->HasSpan(saved_.get())) savedRoot->RemoveSpan(saved_.get());
+    saved_.reset();
   }
-  PVLentSelection(const PVLentSelection&) = delete;
-  PVLentSelection& operator=(const PVLentSelection&) = delete;
 
 private:
   PVDocEditor& editor_;
@@ -118,7 +123,16 @@ HRESULT PVRangeObj::Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* 
   HRESULT hr = pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid(), editor);
   if (FAILED(hr)) return hr;
   PVLentSelection lent(*editor, *position_);
-  return selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
+  try {
+    hr = selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
+  } catch (...) {
+    if (position_) lent.Return();
+    throw;
+  }
+  // An event macro run by the edit may have closed the document, which cut
+  // this Range off from it.
+  if (position_) lent.Return();
+  return hr;
 }
 
 HRESULT CreateRangeObj(const PVCaretPos* position, IDispatch** out) {
