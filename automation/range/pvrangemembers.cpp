@@ -2,7 +2,11 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/caret/pvselectoperations.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditordisplay.h"
 #include "model/nodes/pvdocroot.h"
 
 // The members a Range answers from its own position; every other member of
@@ -38,6 +42,41 @@ HRESULT aroundContainer(PVRangeObj& self, PVInvokeArgs&) {
 HRESULT selectContainerContents(PVRangeObj& self, PVInvokeArgs&) {
   if (PVCaretPos* position = self.GetPosition()) position->SelectContainerContents();
   return S_OK;
+}
+
+// The Range becomes the user's selection.
+HRESULT select(PVRangeObj& self, PVInvokeArgs&) {
+  PVCaretPos* position = self.GetPosition();
+  if (!position) return invalidRange();
+  PVDocEditor* editor = position->GetEditor();
+  if (!editor) return S_OK;
+  PVCaretPos given(*position);
+  PVCommand command(PVSetSelectionOp::kCommandId, &given, nullptr);
+  const HRESULT hr = pvAutomationDispatch(editor, command);
+  if (PVEditorDisplay* display = editor->GetMainDisplay()) display->ScrollCaretIntoView();
+  return hr;
+}
+
+// GotoNext and GotoPrevious by element move the Range itself: collapsed at
+// the start of the next element, or at the end of the previous one; other
+// items run as the Selection's.
+template <bool Next>
+HRESULT gotoElement(PVCaretPos& position) {
+  PVNode* container = position.GetContainer();
+  if (!container) return S_OK;
+  PVNode* found = Next ? container->FirstChildAtOrAfter(position.GetEnd()) : container->LastChildBefore(position.GetStart());
+  if (!found) found = Next ? container->NextAfterSubtree() : container->PrevAfterSubtree();
+  if (!found) return S_OK;
+  const PVUInt32 at = Next ? 0 : found->GetLength();
+  position.Set(at, at, found);
+  return S_OK;
+}
+
+template <bool Next>
+HRESULT gotoMember(PVRangeObj& self, PVInvokeArgs&) {
+  PVCaretPos* position = self.GetPosition();
+  if (!position) return invalidRange();
+  return gotoElement<Next>(*position);
 }
 
 HRESULT isInsertionPoint(PVRangeObj& self, PVInvokeArgs& args) {
@@ -103,6 +142,8 @@ HRESULT isAdjacent(PVRangeObj& self, PVInvokeArgs& args) {
 }
 
 constexpr Member kMembers[] = {
+    {0x1c, kMethod, gotoMember<true>},
+    {0x1d, kMethod, gotoMember<false>},
     {0x1e, kMethod, collapse},
     {0x2e, kMethod, aroundContainer<0>},
     {0x42, kGet, isInsertionPoint},
@@ -117,6 +158,7 @@ constexpr Member kMembers[] = {
     {0x58, kMethod, isEqual},
     {0x59, kMethod, overlaps},
     {0x5e, kMethod, isAdjacent},
+    {0x100, kMethod, select},
     {0x101, kGet, duplicate},
 };
 

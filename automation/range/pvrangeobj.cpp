@@ -4,6 +4,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/selection/pvselectionobj.h"
+#include "platform/com/pvvariant.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/nodes/pvdocroot.h"
@@ -54,8 +55,29 @@ PVRangeObj* PVRangeObj::FromArgument(IDispatch* object) {
   return range && range->position_ ? range : nullptr;
 }
 
+namespace {
+
+constexpr DISPID kGotoNext = 0x1c;
+constexpr DISPID kGotoPrevious = 0x1d;
+
+// GotoNext and GotoPrevious move the Range itself only by element (0).
+bool gotoByElement(const DISPPARAMS* params) {
+  if (!params || params->cArgs < 1) return false;
+  VARIANT item;
+  VariantInit(&item);
+  const bool element = SUCCEEDED(VariantChangeType(&item, &params->rgvarg[params->cArgs - 1], 0, VT_I4)) && item.lVal == 0;
+  VariantClear(&item);
+  return element;
+}
+
+}  // namespace
+
 HRESULT PVRangeObj::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
                            EXCEPINFO* exception, UINT* argumentError) {
+  if ((id == kGotoNext || id == kGotoPrevious) && position_ && !gotoByElement(params)) {
+    if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    return Forward(id, flags, params, result, exception, argumentError);
+  }
   for (INVOKEKIND kind : pvInvokeKindsOf(flags))
     for (const PVMember<PVRangeObj>& member : Members())
       if (member.id == id && member.kind == kind)

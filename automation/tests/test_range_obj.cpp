@@ -175,6 +175,45 @@ TEST_F(RangeObj, PositionMembers) {
   }
 }
 
+TEST_F(RangeObj, GotoByElementMovesTheRangeAlone) {
+  PVNode* emphasis = Para(1)->FirstElementChild();
+  struct Case {
+    const char* what;
+    const char16_t* member;
+    PVNode* container;
+    PVUInt32 start, end;
+    PVNode* after;
+    Extent extent;
+  };
+  const Case cases[] = {
+      {"next: into the child after the end", u"GotoNext", Para(1), 0, 1, emphasis, {0, 0}},
+      {"next: past the container", u"GotoNext", Para(0), 3, 3, Para(1), {0, 0}},
+      {"previous: at the end of the child before", u"GotoPrevious", Para(1), 3, 3, emphasis, {1, 1}},
+      {"next at the end of the last element stays", u"GotoNext", emphasis->GetParent(), 3, 3, emphasis->GetParent(), {3, 3}},
+  };
+  editor.SelectSpan(PVSpan(Para(0), 1, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PVComPtr<IDispatch> range = RangeAt(c.container, c.start, c.end);
+    editor.SelectSpan(PVSpan(Para(0), 1, 1));
+    editor.commands.clear();
+    EXPECT_EQ(call(range.Get(), c.member, {longArg(0)}).hr, S_OK);
+    EXPECT_EQ(PositionOf(range.Get())->GetContainer(), c.after);
+    EXPECT_EQ(ExtentOf(range.Get()), c.extent);
+    EXPECT_TRUE(editor.commands.empty());
+    EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(0));
+  }
+}
+
+TEST_F(RangeObj, SelectMakesItTheUsersSelection) {
+  PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 3);
+  editor.SelectSpan(PVSpan(Para(0), 0, 0));
+  EXPECT_EQ(call(range.Get(), u"Select").hr, S_OK);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(1));
+  EXPECT_EQ(editor.GetSelection()->GetStart(), 1u);
+  EXPECT_EQ(editor.GetSelection()->GetEnd(), 3u);
+}
+
 TEST_F(RangeObj, DuplicateIsIndependent) {
   PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 3);
   Answer copy = call(range.Get(), u"Duplicate");
