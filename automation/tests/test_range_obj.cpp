@@ -214,6 +214,24 @@ TEST_F(RangeObj, SelectMakesItTheUsersSelection) {
   EXPECT_EQ(editor.GetSelection()->GetEnd(), 3u);
 }
 
+TEST_F(RangeObj, QuestionsAreAnsweredAtTheRange) {
+  PVComPtr<IDispatch> range = RangeAt(Para(1)->FirstElementChild(), 0, 0);
+  editor.SelectSpan(PVSpan(editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild(), 0, 0));
+  Answer name = call(range.Get(), u"ContainerName");
+  ASSERT_EQ(name.hr, S_OK);
+  EXPECT_EQ(std::u16string(pvBstrView(name.value.bstrVal)), u"emphasis");
+  Answer parent = call(range.Get(), u"IsParentElement", {str(u"para")});
+  EXPECT_EQ(parent.value.boolVal, VARIANT_TRUE);
+  Answer valid = call(range.Get(), u"IsValid");
+  EXPECT_EQ(valid.hr, S_OK);
+  EXPECT_EQ(valid.value.boolVal, VARIANT_TRUE) << "an insertion point is valid";
+  Answer canInsert = call(range.Get(), u"CanInsert", {str(u"title")});
+  EXPECT_EQ(canInsert.value.boolVal, VARIANT_FALSE);
+  EXPECT_EQ(std::u16string(pvBstrView(call(range.Get(), u"ContainerName").value.bstrVal)), u"emphasis");
+  EXPECT_EQ(editor.GetSelection()->GetContainer()->GetParent(), editor.GetDocument()->GetRoot()->FirstElementChild())
+      << "the user's selection stays in the title";
+}
+
 TEST_F(RangeObj, DuplicateIsIndependent) {
   PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 3);
   Answer copy = call(range.Get(), u"Duplicate");
