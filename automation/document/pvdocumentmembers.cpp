@@ -17,6 +17,7 @@
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/range/pvrangeobj.h"
 #include "automation/resources/pvresourcesetobj.h"
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
@@ -477,6 +478,15 @@ HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+// A new Range over the user's selection in this document.
+HRESULT range(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return pvReportAutomationError(u"Error: Invalid document object.");
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateRangeObj(editor->GetSelection(), &out);
+  return args.GiveDispatch(hr, out);
+}
+
 // The list object is not built yet; without an editor the text ends in a
 // full stop, unlike the other members'.
 HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
@@ -616,6 +626,7 @@ constexpr Member kMembers[] = {
     {15, kGet, nullptr},
     {15, kPut, nullptr},
     {17, kMethod, commandMember<kCmdValidate>},
+    {18, kGet, range},
     {19, kGet, kindMember<isXmlKind>},
     {20, kGet, kindMember<isSgmlKind>},
     {21, kGet, kindMember<isHtmlKind>},

@@ -6,6 +6,7 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/range/pvrangeobj.h"
 #include "automation/selection/pvselectionmembers.h"
 #include "automation/selection/pvselectionplaces.h"
 #include "base/commands/pvcommand.h"
@@ -136,6 +137,13 @@ HRESULT rangeMember(PVSelectionObj& self, PVInvokeArgs& args) {
 
 HRESULT select(PVSelectionObj&, PVInvokeArgs&) { return S_OK; }
 
+HRESULT duplicate(PVSelectionObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = self.SelectionEditor();
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateRangeObj(editor ? editor->GetSelection() : nullptr, &out);
+  return args.GiveDispatch(hr, out);
+}
+
 PVDocumentObj* documentObjectOf(const PVSelectionObj& self) {
   PVDocLink* link = pvDocLinkOfEditor(self.GetEditor());
   return link ? link->GetDocumentObject() : nullptr;
@@ -202,6 +210,7 @@ constexpr Member kMembers[] = {
     {0x9d, kMethod, findInsertLocationNS},
     {0x9e, kMethod, moveToElementNS},
     {0x100, kMethod, select},
+    {0x101, kGet, duplicate},
 };
 
 }  // namespace
@@ -215,7 +224,7 @@ std::span<const PVMember<PVSelectionObj>> PVSelectionObj::Members() {
   return members;
 }
 
-PVDocEditor* PVSelectionObj::GetEditor() const { return gActiveEditor; }
+PVDocEditor* PVSelectionObj::GetEditor() const { return editor_ ? editor_ : gActiveEditor; }
 
 PVDocEditor* PVSelectionObj::SelectionEditor() const {
   PVDocEditor* editor = GetEditor();

@@ -16,6 +16,9 @@ public:
   static constexpr IID kInterface = IID_Selection;
   static std::span<const PVMember<PVSelectionObj>> Members();
 
+  // Bound to an editor (a Range lends it its extent), else the active one.
+  explicit PVSelectionObj(PVDocEditor* editor = nullptr) : editor_(editor) {}
+
   // The editor of the active document; null when none.
   PVDocEditor* GetEditor() const;
   // That editor when it holds a document and its selection; null otherwise.
@@ -37,4 +40,7 @@ public:
   HRESULT SelectNode(IDispatch* node, int where);
   // The span becomes the selection through command 372.
   void Select(const PVSpan& span);
+
+private:
+  PVDocEditor* editor_;
 };

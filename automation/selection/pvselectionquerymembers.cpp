@@ -379,7 +379,6 @@ constexpr Member kMembers[] = {
     // The objects of a later stage: the font, find, range and error lists.
     {0x1a, kGet, nullptr},
     {0x4b, kGet, nullptr},
-    {0x101, kGet, nullptr},
     {0x104, kGet, nullptr},
 };
 

@@ -38,7 +38,7 @@ check members '3: "docbook-para.xml"
 11: true
 12: false
 13: error 0x80004001
-14: error 0x80004001
+14: Range #1
 15: "#document"
 16: 9
 17: true
