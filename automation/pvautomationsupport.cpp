@@ -2,6 +2,7 @@
 
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "platform/com/pvbstr.h"
 #include "platform/com/pverrorinfo.h"
 
 HRESULT pvReportAutomationError(const char16_t* text) {
@@ -35,5 +36,12 @@ HRESULT pvVariantToLong(VARIANT& v, LONG& out) {
   if (!IsOptionalArgPresent(v)) return S_OK;
   if (v.vt != VT_I4 && FAILED(VariantChangeType(&v, &v, 0, VT_I4))) return E_INVALIDARG;
   out = v.lVal;
+  return S_OK;
+}
+
+HRESULT pvOptionalText(const VARIANT& v, std::u16string& out) {
+  if (!IsOptionalArgPresent(v)) return S_OK;
+  if (v.vt != VT_BSTR) return E_INVALIDARG;
+  out = std::u16string(pvBstrView(v.bstrVal));
   return S_OK;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/com/pvvariant.h"
 
+#include <string>
+
 class PVCmdTarget;
 class PVCommand;
 
@@ -23,3 +25,6 @@ bool IsOptionalArgPresent(const VARIANT& v);
 // A given optional number is converted in place to a long and stored in out
 // (E_INVALIDARG when it cannot be); one not given leaves out as it was.
 HRESULT pvVariantToLong(VARIANT& v, LONG& out);
+// A given optional text is stored in out (E_INVALIDARG unless a string); one
+// not given leaves out as it was.
+HRESULT pvOptionalText(const VARIANT& v, std::u16string& out);

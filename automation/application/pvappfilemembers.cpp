@@ -42,33 +42,27 @@ std::u16string taken(PVWChar* made) {
   return made ? std::u16string(made) : std::u16string();
 }
 
-HRESULT optionalBase(const VARIANT& v, std::u16string& base) {
-  if (!IsOptionalArgPresent(v)) return S_OK;
-  if (v.vt != VT_BSTR) return E_INVALIDARG;
-  base = text(v.bstrVal);
-  return S_OK;
-}
 
 HRESULT projectDirectory(PVApplicationObj&, PVInvokeArgs& args) { return giveText(args, host().GetProjectDirectory()); }
 HRESULT assetsPath(PVApplicationObj&, PVInvokeArgs& args) { return giveText(args, host().GetAssetsPath()); }
 
 HRESULT pathToUrl(PVApplicationObj&, PVInvokeArgs& args) {
   std::u16string base;
-  if (FAILED(optionalBase(args[1], base))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(args[1], base))) return E_INVALIDARG;
   const std::u16string path = text(args.String(0));
   return giveText(args, base.empty() ? taken(pvPathToFileUrl(path.c_str())) : taken(pvToFileUrl(base.c_str(), path.c_str())));
 }
 
 HRESULT urlToPath(PVApplicationObj&, PVInvokeArgs& args) {
   std::u16string base;
-  if (FAILED(optionalBase(args[1], base))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(args[1], base))) return E_INVALIDARG;
   const std::u16string url = text(args.String(0));
   return giveText(args, taken(pvUrlToLocalPath(base.empty() ? nullptr : base.c_str(), url.c_str())));
 }
 
 HRESULT uniqueFileName(PVApplicationObj&, PVInvokeArgs& args) {
   std::u16string extension;
-  if (FAILED(optionalBase(args[2], extension))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(args[2], extension))) return E_INVALIDARG;
   return giveText(args, pvUniqueFileName(pvBstrView(args.String(0)), pvBstrView(args.String(1)), extension));
 }
 

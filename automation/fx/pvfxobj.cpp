@@ -38,13 +38,6 @@ HRESULT optionalFlag(const VARIANT& v, bool& on) {
   return S_OK;
 }
 
-// An optional text: empty when left out, E_INVALIDARG unless a string.
-HRESULT optionalText(const VARIANT& v, std::u16string& out) {
-  if (!IsOptionalArgPresent(v)) return S_OK;
-  if (v.vt != VT_BSTR) return E_INVALIDARG;
-  out = std::u16string(pvBstrView(v.bstrVal));
-  return S_OK;
-}
 
 std::u16string_view textArg(PVInvokeArgs& args, std::size_t i) { return pvBstrView(args.String(i)); }
 
@@ -98,9 +91,9 @@ constexpr char16_t kGuid[] = u"GUID";
 HRESULT html(PVFXObj&, PVInvokeArgs& args) {
   std::u16string markup, file, element, id, location;
   bool leaveSelected = false;
-  if (FAILED(optionalText(args[0], markup)) || FAILED(optionalText(args[1], file)) ||
-      FAILED(optionalText(args[2], element)) || FAILED(optionalText(args[3], id)) ||
-      FAILED(optionalText(args[4], location)) || FAILED(optionalFlag(args[5], leaveSelected)))
+  if (FAILED(pvOptionalText(args[0], markup)) || FAILED(pvOptionalText(args[1], file)) ||
+      FAILED(pvOptionalText(args[2], element)) || FAILED(pvOptionalText(args[3], id)) ||
+      FAILED(pvOptionalText(args[4], location)) || FAILED(optionalFlag(args[5], leaveSelected)))
     return E_INVALIDARG;
   if (IsOptionalArgPresent(args[4]) && !oneOf(location, {u"START", u"END"})) return E_INVALIDARG;
   PVFxCommand command{u"PV.FX.HTML", {}};

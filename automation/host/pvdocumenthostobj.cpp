@@ -6,6 +6,7 @@
 #include "automation/host/pvmacrocursor.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/pvmessageboxmembers.h"
 #include "base/commands/pvcommand.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
@@ -21,9 +22,6 @@ using Member = PVMember<PVDocumentHostObj>;
 
 constexpr PVInt32 kRunKeyedMacroCommand = 340;
 constexpr PVInt32 kRunMacroCommand = 341;
-constexpr unsigned kOkExclamation = 0x30;
-constexpr unsigned kOkCancelQuestion = 0x21;
-constexpr int kOkAnswer = 1;
 constexpr LONG kAlertsAll = -1;
 constexpr LONG kAlertsNone = 0;
 constexpr LONG kDefaultPromptWidth = 40;
@@ -33,18 +31,11 @@ PVApplicationHost& host() { return pvApplicationHost(); }
 
 std::u16string text(BSTR value) { return std::u16string(pvBstrView(value)); }
 
-// An optional text keeps its default when left out; given, it must be a string.
-HRESULT optionalText(const VARIANT& v, std::u16string& out) {
-  if (!IsOptionalArgPresent(v)) return S_OK;
-  if (v.vt != VT_BSTR) return E_INVALIDARG;
-  out = text(v.bstrVal);
-  return S_OK;
-}
 
 // An optional text whose absence the caller tells from an empty one.
 HRESULT optionalButton(const VARIANT& v, std::optional<std::u16string>& out) {
   std::u16string given;
-  if (FAILED(optionalText(v, given))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(v, given))) return E_INVALIDARG;
   if (IsOptionalArgPresent(v)) out = std::move(given);
   return S_OK;
 }
@@ -89,47 +80,27 @@ HRESULT giveUrlText(PVInvokeArgs& args, const std::u16string& value) {
 
 HRESULT pathToUrl(PVDocumentHostObj&, PVInvokeArgs& args) {
   std::u16string base;
-  if (FAILED(optionalText(args[1], base))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(args[1], base))) return E_INVALIDARG;
   return giveUrlText(args, pvHostPathToUrl(pvBstrView(args.String(0)), base));
 }
 
 HRESULT urlToPath(PVDocumentHostObj&, PVInvokeArgs& args) {
   std::u16string base;
-  if (FAILED(optionalText(args[1], base))) return E_INVALIDARG;
+  if (FAILED(pvOptionalText(args[1], base))) return E_INVALIDARG;
   return giveUrlText(args, pvHostUrlToPath(pvBstrView(args.String(0)), base));
 }
 
 // Macros' boxes show whether or not alerts are on: the macro waits for the
 // answer.
-HRESULT messageBox(PVInvokeArgs& args, unsigned style, const VARIANT& titleArg, int& answer) {
-  std::u16string title;
-  if (FAILED(optionalText(titleArg, title))) return E_INVALIDARG;
-  answer = pvHostMessageBox(pvBstrView(args.String(0)), title, style);
-  return S_OK;
-}
-
-HRESULT alert(PVDocumentHostObj&, PVInvokeArgs& args) {
-  int answer = 0;
-  return messageBox(args, kOkExclamation, args[1], answer);
-}
-
-HRESULT confirm(PVDocumentHostObj&, PVInvokeArgs& args) {
-  int answer = 0;
-  const HRESULT hr = messageBox(args, kOkCancelQuestion, args[1], answer);
-  return FAILED(hr) ? hr : args.GiveBool(S_OK, answer == kOkAnswer ? VARIANT_TRUE : VARIANT_FALSE);
-}
-
-HRESULT messageBoxMember(PVDocumentHostObj&, PVInvokeArgs& args) {
-  int answer = 0;
-  const HRESULT hr = messageBox(args, static_cast<unsigned>(args.Long(1)), args[2], answer);
-  return FAILED(hr) ? hr : args.GiveLong(S_OK, answer);
-}
+HRESULT alert(PVDocumentHostObj&, PVInvokeArgs& args) { return pvAlertMember(args, pvHostMessageBox); }
+HRESULT confirm(PVDocumentHostObj&, PVInvokeArgs& args) { return pvConfirmMember(args, pvHostMessageBox); }
+HRESULT messageBoxMember(PVDocumentHostObj&, PVInvokeArgs& args) { return pvMessageBoxMember(args, pvHostMessageBox); }
 
 HRESULT prompt(PVDocumentHostObj&, PVInvokeArgs& args) {
   std::u16string initial, title;
   LONG width = kDefaultPromptWidth, maxLength = kDefaultPromptLength;
-  if (FAILED(optionalText(args[1], initial)) || FAILED(pvVariantToLong(args[2], width)) ||
-      FAILED(pvVariantToLong(args[3], maxLength)) || FAILED(optionalText(args[4], title)))
+  if (FAILED(pvOptionalText(args[1], initial)) || FAILED(pvVariantToLong(args[2], width)) ||
+      FAILED(pvVariantToLong(args[3], maxLength)) || FAILED(pvOptionalText(args[4], title)))
     return E_INVALIDARG;
   const std::u16string answer = pvHostPrompt(pvBstrView(args.String(0)), initial, width, maxLength, title);
   return args.GiveString(S_OK, pvAllocBstr(answer));
@@ -139,7 +110,7 @@ HRESULT noticeBox(PVDocumentHostObj&, PVInvokeArgs& args) {
   std::optional<std::u16string> middle, last = std::u16string(pvHostDefaultLastButton());
   std::u16string title;
   if (FAILED(optionalButton(args[2], middle)) || FAILED(optionalButton(args[3], last)) ||
-      FAILED(optionalText(args[4], title)))
+      FAILED(pvOptionalText(args[4], title)))
     return E_INVALIDARG;
   const PVHostNotice notice{text(args.String(0)), text(args.String(1)), middle.value_or(u""), last.value_or(u""), title};
   return args.GiveLong(S_OK, pvHostNoticeBox(notice));

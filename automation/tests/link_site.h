@@ -5,11 +5,15 @@
 #include "automation/dom/pvdoclink.h"
 #include "engine/host/pvdocsite.h"
 
+#include <string>
+#include <utility>
+
 namespace domtest {
 
 class LinkSite final : public PVDocSite {
 public:
-  explicit LinkSite(PVDocLink& link) : link_(link) {}
+  // The path names the document as its path and its title.
+  explicit LinkSite(PVDocLink& link, std::u16string path = {}) : link_(link), path_(std::move(path)) {}
   PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
   void SetDocTarget(PVDocEditor*) override {}
   bool Open(std::u16string_view) override { return true; }
@@ -18,15 +22,16 @@ public:
   bool SaveAs(std::u16string_view, bool, bool) override { return true; }
   bool SaveIfModified() override { return true; }
   bool Close() override { return true; }
-  std::u16string GetPath() const override { return {}; }
+  std::u16string GetPath() const override { return path_; }
   void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return {}; }
+  std::u16string GetTitle() const override { return path_; }
   void SetTitle(std::u16string_view) override {}
   void Activate() override {}
   PVDocLink* GetDocLink() override { return &link_; }
 
 private:
   PVDocLink& link_;
+  std::u16string path_;
 };
 
 }  // namespace domtest

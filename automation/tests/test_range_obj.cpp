@@ -4,6 +4,7 @@
 #include "automation/range/pvrangeobj.h"
 
 #include "automation/tests/dom_test_support.h"
+#include "automation/tests/link_site.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
@@ -17,38 +18,15 @@ namespace {
 
 using namespace domtest;
 
-// The fixture's document as the host knows it: only its link matters here.
-class Site final : public PVDocSite {
-public:
-  explicit Site(PVDocLink& link) : link_(link) {}
-  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return u"article.xml"; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return u"article.xml"; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-  PVDocLink* GetDocLink() override { return &link_; }
-
-private:
-  PVDocLink& link_;
-};
-
 class Host final : public PVEngineHost {
 public:
-  explicit Host(PVDocLink& link) : site(link) {}
+  explicit Host(PVDocLink& link) : site(link, u"article.xml") {}
   std::u16string GetProductText(int) const override { return u""; }
   PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
     return editor && editor == site.GetDocTarget() ? &site : nullptr;
   }
   int GetDocumentCount() override { return 1; }
-  Site site;
+  LinkSite site;
 };
 
 constexpr char kArticle[] =
