@@ -248,7 +248,12 @@ void PVElementList::RefreshList(const PVQName* nameToSelect) {
     PVValidator& validator = document->GetValidator();
     validator.SetPosition(*selection);
     const PVInt32 kind = !insertMode_ ? kChangeKind : isEmptySelection(selection) ? kAllowedKind : kAroundKind;
-    validator.ListElementsByKind(kind, result, nullptr);
+    // The editor leaves out what may not stand there whatever the rules
+    // say: more elements at the document's top, anything inside an object.
+    std::vector<PVInt16> excluded;
+    editor->AddObjectElementChoices(selection, kind, excluded);
+    excluded.push_back(kPVNoElement);
+    validator.ListElementsByKind(kind, result, excluded.data());
   }
 
   if (nameToSelect) gElementListNameToSelect = *nameToSelect;

@@ -318,6 +318,14 @@ TEST_F(ElementListTest, ThePlainTextViewListsEveryTypeOnceInInsertModeWithoutMac
   EXPECT_TRUE(face.changeOn);
 }
 
+TEST_F(ElementListTest, TheDocumentTopOffersNoSecondRootElement) {
+  PVNode* root = editor.GetDocument()->GetRoot();
+  CaretIn(root, root->GetLength(), root->GetLength());
+  list.RefreshForView(nullptr);
+  EXPECT_TRUE(face.labels.empty());
+  EXPECT_FALSE(face.applyEnabled);
+}
+
 TEST_F(ElementListTest, NoDocumentOrTheBrowseViewEmptiesTheList) {
   CaretIn(Find(u"chapter"));
   list.RefreshForView(nullptr);
