@@ -379,6 +379,11 @@ bool PVElementList::AllowsWellFormed(const PVDocEditor& editor) {
   return document && document->GetRules() && document->GetRules()->IsWellFormedOnly();
 }
 
+bool PVElementList::OffersNewElementMenu() const {
+  const PVDocEditor* editor = host_.ActiveEditor();
+  return editor && host_.ActiveViewType() != PVElementListHost::kPlainTextView && AllowsWellFormed(*editor);
+}
+
 bool PVElementList::AcceptNewElement(const PVElementListHost::NewElement& element) {
   if (element.name.empty()) {
     warn(kEmptyNameMessage);

@@ -129,6 +129,9 @@ public:
   static bool AcceptNewElement(const PVElementListHost::NewElement& element);
   // Whether the rules of the editor let the author declare element types.
   static bool AllowsWellFormed(const PVDocEditor& editor);
+  // Whether the pane's context menu offers to declare a new element type:
+  // a styled or tags view of an editor whose rules allow well-formed editing.
+  bool OffersNewElementMenu() const;
 
   static const std::u16string& NewElementItemText();
 

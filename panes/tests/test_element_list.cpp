@@ -5,6 +5,7 @@
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/host/pvenginebase.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/rules/pvrules.h"
 #include "panes/elementlist/pvelementlist.h"
 #include "panes/elementlist/pvnewelementname.h"
 #include "platform/ui/pvuserinterface.h"
@@ -391,6 +392,21 @@ TEST_F(ElementListTest, NewElementNamesAreCheckedBeforeTheDialogCloses) {
   EXPECT_FALSE(PVElementList::AcceptNewElement(element));
   element.name = u"sidebar";
   EXPECT_TRUE(PVElementList::AcceptNewElement(element));
+}
+
+TEST_F(ElementListTest, TheContextMenuOffersANewTypeOnlyWhereRulesAllowWellFormedEditing) {
+  EXPECT_FALSE(list.OffersNewElementMenu());
+  PVRules* rules = editor.GetDocument()->GetRules();
+  ASSERT_NE(rules, nullptr);
+  const bool wellFormedOnly = rules->IsWellFormedOnly();
+  rules->SetWellFormedOnly(true);
+  EXPECT_TRUE(list.OffersNewElementMenu());
+  host.viewType = PVElementListHost::kPlainTextView;
+  EXPECT_FALSE(list.OffersNewElementMenu());
+  host.viewType = PVElementListHost::kStyledView;
+  host.editor = nullptr;
+  EXPECT_FALSE(list.OffersNewElementMenu());
+  rules->SetWellFormedOnly(wellFormedOnly);
 }
 
 }  // namespace elementlisttest

@@ -111,7 +111,10 @@ std::vector<PVViewMenuItem> PVDockingViewBase::BuildContextMenu(bool fullScreen)
     toggle.checked = container_ != Container::kWorksheet;
     items.push_back(toggle);
   }
-  AddOwnMenuItems(items);
+  if (ownItems_) {
+    std::vector<PVViewMenuItem> own = ownItems_();
+    items.insert(items.end(), own.begin(), own.end());
+  }
   return items;
 }
 
@@ -129,6 +132,6 @@ bool PVDockingViewBase::HandleViewCommand(int command) {
     case kDockingViewCommand:
       MoveTo(container_ == Container::kWorksheet ? Container::kDocked : Container::kWorksheet);
       return true;
-    default: return false;
+    default: return ownCommand_ && ownCommand_(command);
   }
 }

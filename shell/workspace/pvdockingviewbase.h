@@ -3,6 +3,7 @@
 #include "shell/workspace/pvdockingview.h"
 #include "shell/app/pvmsghook.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,12 @@ public:
   std::vector<PVViewMenuItem> BuildContextMenu(bool fullScreen) const;
   // The context menu's commands; false for others.
   bool HandleViewCommand(int command);
+  // The view's own items, asked for each time the menu opens, and the
+  // handler of their commands.
+  void SetOwnMenu(std::function<std::vector<PVViewMenuItem>()> items, std::function<bool(int)> handler) {
+    ownItems_ = std::move(items);
+    ownCommand_ = std::move(handler);
+  }
   bool HandleCommand(int command) override { return HandleViewCommand(command); }
 
 protected:
@@ -100,7 +107,6 @@ protected:
   // Moves the view into the container (the same one again applies whether
   // it may dock); false when it could not.
   virtual bool MoveTo(Container container) = 0;
-  virtual void AddOwnMenuItems(std::vector<PVViewMenuItem>&) const {}
 
   void SetContainer(Container container) { container_ = container; }
   void SetCanDock(bool canDock) { canDock_ = canDock; }
@@ -112,6 +118,8 @@ private:
   bool hookChildren_;
   bool highlighted_ = false;
   bool canDock_ = true;
+  std::function<std::vector<PVViewMenuItem>()> ownItems_;
+  std::function<bool(int)> ownCommand_;
   Container container_ = Container::kDocked;
   PVModule* module_ = nullptr;
   std::map<PVHWnd, std::unique_ptr<PVDVMsgHook>> hooks_;

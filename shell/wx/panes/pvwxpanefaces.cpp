@@ -16,6 +16,7 @@
 #include "panes/wx/pvwxnewelementdlg.h"
 #include "panes/wx/pvwxtabledialog.h"
 #include "panes/pvpanetable.h"
+#include "resources/pvmenuresource.h"
 #include "panes/wx/pvwxentityface.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/wx/frame/pvwxdockingview.h"
@@ -103,6 +104,20 @@ void PVWxPaneFaces::MakeTableFace(PVTablePane& pane) { pane.SetFace(pvMakeTableF
 
 namespace {
 
+constexpr int kElementListMenu = 1085;
+constexpr int kDefineNewElementCommand = 1086;
+
+// The items of the first pop-up of a menu resource, as a docking view's own items.
+std::vector<PVViewMenuItem> viewItemsOfMenu(int number) {
+  std::vector<PVViewMenuItem> items;
+  const auto menu = pvLoadMenuResource(number);
+  if (!menu || menu->empty()) return items;
+  for (const PVMenuItem& item : menu->front().children)
+    if (item.kind == PVMenuItem::kCommand) items.push_back({item.command, item.text});
+    else if (item.kind == PVMenuItem::kSeparator) items.push_back({});
+  return items;
+}
+
 void focusActiveDocument(wxWindow& frame) {
   if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
     if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
@@ -138,4 +153,18 @@ void PVWxPaneFaces::MakeElementListFace() {
     else list->SelectChangeMode();
   };
   view->refreshList = [list] { list->RefreshForView(nullptr); };
+  view->SetOwnMenu(
+      [list] {
+        std::vector<PVViewMenuItem> items;
+        if (list->OffersNewElementMenu()) {
+          items.push_back({});
+          for (PVViewMenuItem& item : viewItemsOfMenu(kElementListMenu)) items.push_back(std::move(item));
+        }
+        return items;
+      },
+      [list](int command) {
+        if (command != kDefineNewElementCommand) return false;
+        list->DefineNewElement();
+        return true;
+      });
 }
