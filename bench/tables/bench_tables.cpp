@@ -4,8 +4,11 @@
 // (measured in the fixed font); then one character is typed into an entry
 // in the middle row and the layout patched, and a copy of the emphasis in
 // that entry is inserted beside it (which lays out that cell alone: timed,
-// no mark). Laying out must take under 100 ms and the patch under 1 ms; the
-// run prints the three and exits 1 when either mark is missed.
+// no mark); a copy of the middle row is inserted before it and deleted
+// again, each of which lays out the table's grid again but not the rest of
+// the document (timed against the whole grid's layout, ratio printed). Laying
+// out must take under 100 ms and the patch under 1 ms; the run prints the
+// figures and exits 1 when either mark is missed.
 //
 //   bench_tables [--runs N]
 #include "bench/common/benchbook.h"
@@ -111,6 +114,30 @@ const PVTableBlock* laidOutTable(PVLayoutBox& box) {
   return nullptr;
 }
 
+// The first box without children: the article's title, before the table.
+const PVLayoutBox* firstLeaf(PVLayoutBox& box) {
+  PVBoxListHead* list = box.GetChildList();
+  PVLayoutBox* first = list ? list->First() : nullptr;
+  return list && first != list ? firstLeaf(*first) : &box;
+}
+
+// The editor's report of a row copied before the row, and of its deletion.
+void insertRowCopy(PVLayoutRoot& root, PVNode* body, PVUInt32 at, const PVNode& row) {
+  root.OnTextChanged(PVSpan(body, at, at), PVSpan(body, at, at + 1));
+  body->InsertChild(row.CloneDeep(), at);
+  root.OnContentInserted(PVSpan(body, at, at + 1), PVSpan(body, at, at + 1));
+  root.OnNodeChanged(PVSpan(body, at, at + 1));
+  root.EnsureLaidOut();
+}
+
+void deleteRow(PVLayoutRoot& root, PVNode* body, PVUInt32 at) {
+  root.OnTextChanged(PVSpan(body, at, at + 1), PVSpan(body, at, at));
+  body->DeleteRange(at, at + 1);
+  root.OnContentInserted(PVSpan(body, at, at), PVSpan(body, at, at));
+  root.OnNodeChanged(PVSpan(body, at, at));
+  root.EnsureLaidOut();
+}
+
 bool readRuns(int argc, char** argv, int* runs) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
@@ -131,7 +158,7 @@ int main(int argc, char** argv) {
   if (!benchStart("bench_tables")) return 2;
   const BenchBook article("bench_tables", calsArticle());
   if (!article.IsWritten()) return 2;
-  double layout = 1e9, edit = 1e9, insertion = 1e9;
+  double layout = 1e9, edit = 1e9, insertion = 1e9, rowInsertion = 1e9, rowDeletion = 1e9;
   PVInt32 columns = 0, rows = 0;
   std::string widths;
   for (int run = 0; run < runs; ++run) {
@@ -186,10 +213,27 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "bench_tables: the inserted element laid the whole table out again\n");
       return 1;
     }
+
+    PVNode* row = entry->GetParent();
+    PVNode* body = row->GetParent();
+    const PVUInt32 at = row->GetAnchor();
+    const PVLayoutBox* title = firstLeaf(*root.GetRootBox());
+    start = BenchClock::now();
+    insertRowCopy(root, body, at, *row);
+    rowInsertion = std::min(rowInsertion, benchSecondsSince(start));
+    start = BenchClock::now();
+    deleteRow(root, body, at);
+    rowDeletion = std::min(rowDeletion, benchSecondsSince(start));
+    if (firstLeaf(*root.GetRootBox()) != title) {
+      std::fprintf(stderr, "bench_tables: a row inserted or deleted laid the whole document out again\n");
+      return 1;
+    }
   }
   std::printf("CALS table of %d rows x %d columns, widths %s\n", rows, columns, widths.c_str());
   std::printf("layout %.2f ms (mark %.0f ms)\n", layout * 1e3, kLayoutMark * 1e3);
   std::printf("one character typed into an entry %.3f ms (mark %.0f ms)\n", edit * 1e3, kEditMark * 1e3);
   std::printf("an element inserted into an entry %.3f ms (no mark)\n", insertion * 1e3);
+  std::printf("a row inserted in the middle %.2f ms, deleted %.2f ms: %.2f and %.2f of the grid's layout\n",
+              rowInsertion * 1e3, rowDeletion * 1e3, rowInsertion / layout, rowDeletion / layout);
   return layout <= kLayoutMark && edit <= kEditMark ? 0 : 1;
 }
