@@ -134,11 +134,12 @@ PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part
   if (old && oldKind != kLabelKind && oldKind != kPlaceholderKind && oldKind != kHostKind) return nullptr;
   PVDocType* docType = target.GetDocType();
   PVDocSite* site = pvDocSiteOf(target);
-  if (!docType || !site || !formsRuntimeInstalled()) return nullptr;
+  if (!docType || !site) return nullptr;
   const PVInt32 style = displayStyleOf(part);
   for (PVReplacement* declaration = docType->FindReplacement(node, nullptr, kRunModeEmbedded, style); declaration;
        declaration = docType->FindReplacement(node, declaration, kRunModeEmbedded, style)) {
     if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
+    if (!formsRuntimeInstalled()) return nullptr;
     if (!site->ShouldCreate(&target, node, declaration)) continue;
     ensureMapper();
     return PVDocFormHost::Create(target, *node, static_cast<PVQftReplacement&>(*declaration), part).release();
