@@ -4,7 +4,9 @@
 #include "style/pvcolortable.h"
 #include "style/pvfontfamilies.h"
 #include "style/pvstyleprops.h"
+#include "style/pvunits.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -50,6 +52,15 @@ std::string PVStyleLengthValue::ToText() const {
     case kLengthInvalid: return "invalid";
     default: return number(number_) + kUnits[kind_];
   }
+}
+
+PVInt32 PVStyleLengthValue::Resolve(float base, const PVUnitDevice* device) const {
+  float pixels = 0;
+  if (kind_ == kLengthFraction)
+    pixels = number_ * base;
+  else if (!PVLength{number_, kind_}.ToPixels(device, &pixels, false))
+    return 0;
+  return pixels <= 0 ? 0 : PVInt32(std::floor(pixels + 0.5f));
 }
 
 std::string PVStyleStringValue::ToText() const { return quoted(text_); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct PVUnitDevice;
+
 // A typed property value made by the declaration reader
 // (pvstylevaluereader.h) from a declaration's text. Values are shared: a
 // computed style holds the values of its rule sets by shared ownership, so a
@@ -143,6 +145,10 @@ public:
   std::string ToText() const override;
   float GetNumber() const { return number_; }
   PVLengthKind GetKind() const { return kind_; }
+  // Whole pixels, rounded half up and never below 0: an absolute length
+  // at the device's resolution, a percentage of the base. Relative kinds
+  // other than percentages resolve to 0.
+  PVInt32 Resolve(float base, const PVUnitDevice* device) const;
 
 private:
   int property_;

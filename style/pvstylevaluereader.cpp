@@ -419,6 +419,9 @@ std::unique_ptr<PVStylePropValue> createStyleValue(int property, std::u16string_
     case kPropCounterIncrement: return counters(property, text);
     case kPropInteger31: return integer(text);
     case kPropPrefixFormat: return prefixFormat(text);
+    case kPropVerticalAlign:
+      if (ValuePtr raise = wholeLength(property, text, kLengthFraction, kLengthInvalid)) return raise;
+      break;
     default: break;
   }
   if (pvStyleKeywords(property).empty()) return nullptr;

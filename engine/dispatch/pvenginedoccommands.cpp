@@ -8,6 +8,7 @@
 #include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvhelprequests.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -110,6 +111,8 @@ PVDocEditor* PVEngineServices::SetActiveTarget(PVDocEditor* target) {
 }
 
 PVDocEditor* PVEngineServices::CloseDocumentTarget(PVDocEditor* target) {
+  // Forms kept for the next idle may still point into the document.
+  if (target) pvForgetDocFormHosts(*target);
   if (target != gActiveEditor) {
     PVEngineBase::OnDocumentClosing(target);
     return gActiveEditor;

@@ -55,6 +55,7 @@
 #include "engine/html/pvimagemaptools.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "engine/qftforms/pvrunformoperation.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/editing/pvreadonlyoperation.h"
@@ -166,6 +167,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   if (id == PVAttrOp::kCommandId && command.GetPointer()) return make<PVAttrOp>(id, this);
   if (id == PVAttrOp::kAttributeCommandId) return make<PVAttrOp>(id, this);
+  if (id == PVRunFormOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVRunFormOperation(this));
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+class PVDocEditor;
 class PVFormatInfo;
 class PVNode;
 
@@ -15,10 +16,10 @@ public:
   enum Part : PVInt32 { kContent = 0, kBefore = 1, kAfter = 2 };
 
   virtual ~PVDocFormRecords() = default;
-  // The record for the node's part, or null. The old record (may be null)
-  // is offered: answering it keeps it; any other answer is a new record the
-  // caller owns.
-  virtual PVFormatInfo* MakeRecord(PVNode* node, Part part, PVFormatInfo* old) = 0;
+  // The record for the part of a node of the target's document, or null.
+  // The old record (may be null) is offered: answering it keeps it; any
+  // other answer is a new record the caller owns.
+  virtual PVFormatInfo* MakeRecord(PVDocEditor& target, PVNode* node, Part part, PVFormatInfo* old) = 0;
   // Whether the record may stay on a node for the part.
   virtual bool CanReuse(const PVFormatInfo& record, Part part) const = 0;
 };

@@ -53,11 +53,11 @@ constexpr PVInt32 kFormRecordKind = 8;
 
 // The forms runtime's record for the node's part; an old form record is
 // offered only while it serves that part.
-PVFormatInfo* formRecord(PVNode* node, PVDocFormRecords::Part part, PVFormatInfo* old) {
+PVFormatInfo* formRecord(PVDocEditor& target, PVNode* node, PVDocFormRecords::Part part, PVFormatInfo* old) {
   PVDocFormRecords* forms = pvDocFormRecords();
   if (!forms) return nullptr;
   if (old && old->GetRecordKind() == kFormRecordKind && !forms->CanReuse(*old, part)) old = nullptr;
-  return forms->MakeRecord(node, part, old);
+  return forms->MakeRecord(target, node, part, old);
 }
 
 // Entity references shown by name: external text, empty, or not expanded.
@@ -104,7 +104,7 @@ void PVDocEditor::DisplayRelaidOut(const PVEditorDisplay& display) {
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
   PVDocument* document = GetDocument();
   if (!document) return nullptr;
-  if (PVFormatInfo* form = formRecord(node, PVDocFormRecords::kContent, old)) {
+  if (PVFormatInfo* form = formRecord(*this, node, PVDocFormRecords::kContent, old)) {
     if (form == old) node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
     return std::unique_ptr<PVFormatInfo>(form);
   }
@@ -160,7 +160,7 @@ void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   for (const auto& [name, part] : {std::pair{kBeforeFormatInfoName, PVDocFormRecords::kBefore},
                                    std::pair{kAfterFormatInfoName, PVDocFormRecords::kAfter}}) {
     PVFormatInfo* old = recordOf(node, name);
-    PutRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
+    PutRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(*this, node, part, old)));
   }
   PVFormatInfo* old = recordOf(node, kFormatInfoName);
   std::unique_ptr<PVFormatInfo> made = MakeFormatInfo(node, old, mode);

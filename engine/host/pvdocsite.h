@@ -3,8 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/com/pvcomtypes.h"
+
+class IQFTForm;
+class IQFTMapper;
 class PVDocEditor;
 class PVDocLink;
+class PVNode;
+class PVReplacement;
 
 // An open document as the engine sees it. The operations keep the order of
 // the interface's slots.
@@ -33,4 +39,13 @@ public:
   // ended, a new editor taking the current one's place; false when the
   // site cannot (the command then fails).
   virtual bool PostReparse(std::u16string) { return false; }               // 15
+
+  // ---- Forms and controls declared for elements ----
+  // Whether the declaration's form or control is made for the element.
+  virtual bool ShouldCreate(PVDocEditor*, PVNode*, PVReplacement*) { return false; }  // 16
+  // Binds the form's fields to the element's DOM node; the form's answer.
+  virtual HRESULT BindForm(PVDocEditor*, PVNode*, IQFTForm*) { return E_NOTIMPL; }    // 17
+  // The form's data go into the element through the mapper; true when that
+  // failed.
+  virtual bool CommitFormData(PVDocEditor*, PVNode*, IQFTForm*, IQFTMapper*) { return true; }  // 18
 };

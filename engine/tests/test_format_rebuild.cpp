@@ -233,7 +233,7 @@ public:
     Record(Part p) : PVFormatRecord(8, true), part(p) {}
     Part part;
   };
-  PVFormatInfo* MakeRecord(PVNode* node, Part part, PVFormatInfo* old) override {
+  PVFormatInfo* MakeRecord(PVDocEditor&, PVNode* node, Part part, PVFormatInfo* old) override {
     offered.push_back(old != nullptr);
     const std::u16string name = editor->GetElementTypeName(node) ? editor->GetElementTypeName(node) : u"";
     const bool wanted = part == kContent ? name == u"emphasis" : name == u"para";

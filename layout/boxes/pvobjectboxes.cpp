@@ -83,7 +83,7 @@ void PVObjectBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& dis
   if (!object) return;
   style.Select(display, true);
   style.ApplyColor(display);
-  const PVInt32 top = baselineAligned ? line.baseline - height : line.height - height;
+  const PVInt32 top = baselineAligned ? line.BoxTop(*this) : line.height - height;
   pvDrawLayoutObject(*object, display, x, y + top, width, height);
 }
 

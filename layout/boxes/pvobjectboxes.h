@@ -6,11 +6,13 @@
 class PVLayoutObject;
 
 // An image or another drawable object on a line. Its bottom sits on the
-// line's baseline (or, not baseline-aligned, on the line's bottom).
+// line's baseline, raised by its node's vertical-align length (or, not
+// baseline-aligned, on the line's bottom).
 class PVObjectBox : public PVInlineBox {
 public:
   explicit PVObjectBox(const PVLayoutObject* object) : object(object) {}
   PVInt32 BaselineAligned() const override { return baselineAligned; }
+  PVInt32 BaselineShift() const override { return -raise; }
   PVInt32 GetHitKind(PVInt32) const override { return kHitObject; }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
 
@@ -18,6 +20,7 @@ public:
   PVElementDecoration decoration;
   const PVLayoutObject* object;  // the record's, not owned
   PVInt32 baselineAligned = 1;
+  PVInt32 raise = 0;  // pixels above the baseline
 };
 
 // An embedded control of fixed extent: it stands on the baseline and is

@@ -415,6 +415,8 @@ void PVLineBuilder::AddObject(const PVLayoutObject& object, const PVStyleState& 
   box->style.SetFromState(state);
   box->width = pvObjectWidth(object, display_);
   box->height = pvObjectHeight(object, display_);
+  if (const auto* raise = pvStyleValueAs<PVStyleLengthValue>(style.FindProperty(kPropVerticalAlign)))
+    box->raise = raise->Resolve(float(state.lineHeight), display_.GetUnitDevice());
   box->start = runOffset;
   box->revision = state.changed;
   applyStyleDecoration(box->decoration, style);

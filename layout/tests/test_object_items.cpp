@@ -149,6 +149,51 @@ TEST(ObjectItems, APictureThatCouldNotBeLoadedKeepsAFrameOfItsPlace) {
   EXPECT_TRUE(framed);
 }
 
+// A picture's top as painted in a sample whose sheet adds the rules, and
+// the top of the text beside it.
+struct PictureAndText {
+  int pictureTop = 0, textTop = 0;
+};
+PictureAndText paintedWith(const std::string& rules) {
+  const std::string sheet = std::string(kSheet) + rules;
+  LaidOutSample sample(kDoc, sheet.c_str());
+  LinesView view(*sample.engine, sample.document.get());
+  auto picture = std::make_unique<PVImageRecord>(PVFormatRecord::kImage, std::make_shared<PVImage>(20, 10));
+  sample.Element(u"img")->AddProperty(PVNodeProperty::Create(kFormatInfoName, picture.release()));
+  view.width = 400;
+  PVDocumentLayoutRoot root(sample.document.get(), view);
+  root.EnsureLaidOut();
+  view.paint.calls.clear();
+  view.layout->Paint(PVDocRect{0, 0, 1000, view.layout->GetTotalHeight()});
+  PictureAndText at;
+  int x = 0;
+  for (const std::string& call : view.paint.calls) {
+    std::sscanf(call.c_str(), "picture %d %d", &x, &at.pictureTop);
+    if (call.find("\"a\"") != std::string::npos) std::sscanf(call.c_str(), "text %d,%d", &x, &at.textTop);
+  }
+  return at;
+}
+
+// vertical-align in pixels or as a percentage of the line height lifts a
+// picture off the baseline; keywords and negative lengths leave it there.
+TEST(ObjectItems, AVerticalAlignLengthRaisesAPicture) {
+  const PictureAndText plain = paintedWith("");
+  const int plainGap = plain.textTop - plain.pictureTop;
+  const struct {
+    const char* rules;
+    int raised;
+  } cases[] = {
+      {"img { vertical-align: 4px }", 4},
+      {"img { vertical-align: 3.5px }", 4},
+      {"img { vertical-align: -4px }", 0},
+      {"img { vertical-align: baseline }", 0},
+  };
+  for (const auto& c : cases) {
+    const PictureAndText at = paintedWith(c.rules);
+    EXPECT_EQ(at.textTop - at.pictureTop - plainGap, c.raised) << c.rules;
+  }
+}
+
 // Printing at scales 6 and 6 draws a picture six times its size.
 TEST(ObjectItems, PicturesScaleWithThePrinter) {
   RecordingDisplay display;
@@ -202,6 +247,22 @@ TEST(IconItems, PlaceholdersCopyTheItemTheyAreMadeFrom) {
   expectValues(PVPictureItem(nullptr, true, 13), {0, 0, 5, 1, 3, 2, -2}, "no picture");
 }
 
+// Insets of 3 around a 20 x 10 picture; the record holds the picture with
+// whoever else shares it, and the last of them deletes it.
+TEST(ObjectItems, PictureRecordsMeasureTheirInsetsAndShareTheirPicture) {
+  int deleted = 0;
+  auto shared = std::make_shared<CountedPicture>(20, 10, &deleted);
+  {
+    PVImageRecord record(PVFormatRecord::kImage, shared);
+    record.SetSpaces(3, 3);
+    EXPECT_EQ(record.GetWidth(), 26);
+    EXPECT_EQ(record.GetHeight(), 16);
+  }
+  EXPECT_EQ(deleted, 0);
+  { PVImageRecord owner(PVFormatRecord::kImage, std::move(shared)); }
+  EXPECT_EQ(deleted, 1);
+}
+
 TEST(IconItems, OnlyAnOwnedPictureGoesWithItsItem) {
   int deleted = 0;
   auto* shared = new CountedPicture(8, 8, &deleted);
@@ -248,8 +309,13 @@ TEST(IconItems, HitClasses) {
       {"a record that failed its check", &icon, {14, &icon, false, 9, 9}, 2},
       {"a placeholder never", &placeholder, {12, &placeholder, true, 9, 9}, 2},
       {"label near its left edge", &label, {0, &label, true, 3, 5}, 2},
+      {"label at x 5, still near its left edge", &label, {0, &label, true, 5, 5}, 2},
+      {"label at x 6", &label, {0, &label, true, 6, 5}, 0},
       {"label in its middle", &label, {0, &label, true, 50, 5}, 0},
+      {"label at x 88", &label, {0, &label, true, 88, 5}, 0},
+      {"label at x 89, near its right edge", &label, {0, &label, true, 89, 5}, 2},
       {"label in its last 12 pixels", &label, {0, &label, true, 95, 5}, 2},
+      {"label, a record that failed its check", &label, {0, &label, false, 50, 5}, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(c.item->HitClass(c.hit), c.expected) << c.name;
 }

@@ -306,6 +306,7 @@ std::size_t writeGeneralEntitiesSection(PVRulesWriter& out) {
 }
 
 void readGeneralEntitiesSection(PVRulesReader& in, PVUInt32 offset, PVRulesSections* s) {
+  if (offset == 0) return;  // a rules file without general entity sets
   in.SetSection("GEntities");
   in.Seek(offset);
   const PVUInt16 count = in.U16();

@@ -473,6 +473,7 @@ bool compileDtdFile(const PVWChar* dtdPath, const PVWChar* parseDocPath, const P
   CompileGuard guard;
   c.dtdPath = dtdPath ? dtdPath : u"";
   c.versionNotes.clear();
+  sgmlFreeAndClear(gParseDocPath);  // a parse before may have left its path
   gParseDocPath = sgmlStrDup(parseDocPath ? parseDocPath : dtdPath, "gParseDocPath");
   gParserCallbacks.app.appProcessingInstruction = collectVersionNote;
 

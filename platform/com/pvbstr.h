@@ -2,6 +2,7 @@
 
 #include "platform/com/pvcomtypes.h"
 
+#include <memory>
 #include <string_view>
 
 // Automation strings: UTF-16 with their byte length in the four bytes before
@@ -20,3 +21,9 @@ inline BSTR pvAllocBstr(std::u16string_view text) {
   return SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
 }
 inline std::u16string_view pvBstrView(BSTR text) { return std::u16string_view(text, SysStringLen(text)); }
+
+// Owns one BSTR and frees it when it goes.
+struct PVBstrFree {
+  void operator()(OLECHAR* text) const { SysFreeString(text); }
+};
+using PVBstrPtr = std::unique_ptr<OLECHAR, PVBstrFree>;

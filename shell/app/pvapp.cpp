@@ -1,6 +1,7 @@
 #include "shell/app/pvapp.h"
 
 #include "engine/editor/pvsourcemodefactory.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "shell/bars/pvshortcutcheck.h"
 #include "sourceview/controller/pvsourceviews.h"
 
@@ -228,6 +229,7 @@ bool PVApp::InitInstance() {
   oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
   CreateAutomationObjects();
   CreateScriptHost();
+  pvInstallFormsHost();
   if (options_.singleInstance && !options_.singleInstance->FinishStartup())
     std::fprintf(stderr, "quenta4: later starts cannot reach this one: %s\n",
                  options_.singleInstance->GetError().c_str());

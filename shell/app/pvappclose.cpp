@@ -5,6 +5,7 @@
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/ui/pvmessageboxes.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "platform/ui/pvuserinterface.h"
 #include "automation/pvapplicationobj.h"
 #include "engine/host/pvdocsite.h"
@@ -124,6 +125,7 @@ void PVApp::ExitInstance() {
   if (!lastDocumentFolder.empty()) setrc(u"document_path", lastDocumentFolder.c_str());
   if (!lastSaveFolder.empty()) setrc(u"save_path", lastSaveFolder.c_str());
   engine_->CloseAllHelp();
+  pvShutdownFormsHost();
   // The script modules hold the automation objects as their named items.
   DeleteScriptHost();
   ReleaseAutomationObjects();

@@ -17,6 +17,7 @@
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/docroad/pvfiledialogs.h"
 #include "shell/startup/pvshortcutfiles.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "shell/app/pvmodulerequests.h"
 #include "panes/pvpanetable.h"
 #include "shell/docroad/pvrecentfilelist.h"
@@ -267,6 +268,7 @@ bool PVApp::OnIdle(long count) {
     ShowTips(true);
   }
   cmdBars_->DeleteRemovedControls();
+  pvDeletePendingItems();
   bool more = false;
   for (const std::unique_ptr<PVModule>& module : modules_) more = module->OnIdle(count) || more;
   return more;

@@ -1,5 +1,7 @@
 #include "style/pvstyleprops.h"
+#include "style/pvstylepropvalue.h"
 #include "style/pvstylevaluereader.h"
+#include "style/pvunits.h"
 
 #include "platform/text/pvutf.h"
 
@@ -66,6 +68,10 @@ TEST(StyleValues, DeclarationsTable) {
       {u"display", u" block", ""},
       {u"font-weight", u"700", "2=700"},
       {u"vertical-align", u"middle", ""},
+      {u"vertical-align", u"sub", "24=sub"},
+      {u"vertical-align", u"4px", "24=4px"},
+      {u"vertical-align", u"50%", "24=50%"},
+      {u"vertical-align", u"1em", ""},
       {u"text-decoration", u"double-underline underline", "25=underline double-underline"},
       {u"text-decoration", u"none blink", "25=none"},
       {u"counter-reset", u"none", "28=none"},
@@ -85,6 +91,30 @@ TEST(StyleValues, DeclarationsTable) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(expand(c.name, c.text), c.expected) << pvToUtf8(c.name) << ": " << pvToUtf8(c.text);
+}
+
+// Lengths resolved to whole pixels on a 96-dpi screen.
+TEST(StyleValues, LengthsResolveToWholePixelsNeverNegative) {
+  const PVUnitDevice screen{&screen, 96, 96, false};
+  const struct {
+    float number;
+    PVLengthKind kind;
+    float base;
+    PVInt32 pixels;
+  } cases[] = {
+      {12.5f, kLengthPixels, 0, 13},      // half rounds up
+      {12.49f, kLengthPixels, 0, 12},
+      {1, kLengthInches, 0, 96},
+      {9, kLengthPoints, 0, 12},
+      {0.5f, kLengthFraction, 30, 15},    // a percentage of the base
+      {0.25f, kLengthFraction, 10, 3},    // 2.5 rounds up
+      {-4, kLengthPixels, 0, 0},          // never negative
+      {-0.5f, kLengthFraction, 30, 0},
+      {2, kLengthEm, 0, 0},               // no font to be relative to
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PVStyleLengthValue(kPropMarginTop, c.number, c.kind).Resolve(c.base, &screen), c.pixels)
+        << c.number << " of kind " << int(c.kind);
 }
 
 TEST(StyleValues, NumberOnlyProperties) {

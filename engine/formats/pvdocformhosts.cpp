@@ -1,0 +1,293 @@
+#include "engine/formats/pvdocformhosts.h"
+
+#include "engine/editor/pvdoceditor.h"
+#include "engine/formats/pvdocformhost.h"
+#include "engine/formats/pvdocforminput.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/qftforms/pvformfocus.h"
+#include "engine/qftforms/pvformmessage.h"
+#include "engine/qftforms/pvformrefresh.h"
+#include "engine/qftforms/pvrunformoperation.h"
+#include "formsdata/mapper/pviqftmapper.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/nodes/pvreplacement.h"
+#include "platform/com/pvclassfactory.h"
+#include "platform/com/pvclassobjects.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr PVInt32 kRunModeEmbedded = 0;
+constexpr PVInt32 kLabelKind = 5;
+constexpr PVInt32 kPlaceholderKind = 7;
+constexpr PVInt32 kHostKind = PVFormatRecord::kControl;
+
+struct DocumentState {
+  PVNode* activeFormNode = nullptr;
+  bool formSync = true;
+};
+
+// A form whose element was deleted while it had the focus: it ends at the
+// next idle, or when its document closes.
+struct PendingForm {
+  const PVDocEditor* target;
+  PVComPtr<IQFTForm> form;
+};
+
+std::map<const PVDocEditor*, DocumentState>& states() {
+  static std::map<const PVDocEditor*, DocumentState> all;
+  return all;
+}
+DocumentState& stateOf(const PVDocEditor& target) { return states()[&target]; }
+
+std::vector<PendingForm>& pendingForms() {
+  static std::vector<PendingForm> pending;
+  return pending;
+}
+
+PVComPtr<IQFTMapper>& mapper() {
+  static PVComPtr<IQFTMapper> shared;
+  return shared;
+}
+
+PVDocFormHosts& hosts() {
+  static PVDocFormHosts installed;
+  return installed;
+}
+
+// Shared by the refreshes, the close and the activation: none of them runs
+// inside another.
+bool gOperationRunning = false;
+
+class OperationScope {
+public:
+  OperationScope() { gOperationRunning = true; }
+  OperationScope(const OperationScope&) = delete;
+  OperationScope& operator=(const OperationScope&) = delete;
+  ~OperationScope() { gOperationRunning = false; }
+};
+
+bool mayRun(const PVDocEditor& target) {
+  return !gOperationRunning && target.GetDocument() && stateOf(target).formSync;
+}
+
+// Whether the forms runtime's form class is there to be made: without it
+// no declaration is even offered to the document.
+bool formsRuntimeInstalled() {
+  PVComPtr<IClassFactory> factory;
+  return CoGetClassObject(CLSID_QFTForm, CLSCTX_ALL, nullptr, IID_IClassFactory, factory.PutVoid()) >= 0 && factory;
+}
+
+void ensureMapper() {
+  if (!mapper()) CoCreateInstance(CLSID_QFTMapper, nullptr, CLSCTX_ALL, IID_IQFTMapper, mapper().PutVoid());
+}
+
+PVDocFormHost* hostIn(const PVNode* node, const PVWChar* name) {
+  auto* record = static_cast<PVFormatInfo*>(node->GetPropertyData(name));
+  return record && record->GetRecordKind() == kHostKind ? dynamic_cast<PVDocFormHost*>(record) : nullptr;
+}
+
+PVInt32 displayStyleOf(PVDocFormRecords::Part part) {
+  switch (part) {
+    case PVDocFormRecords::kBefore: return 1;
+    case PVDocFormRecords::kAfter: return 2;
+    default: return 0;
+  }
+}
+
+bool insideCollapsedTags(const PVNode* node) {
+  for (const PVNode* up = node->GetParent(); up; up = up->GetParent())
+    if (up->HasFlags(kNodeCollapsedTags)) return true;
+  return false;
+}
+
+bool inDocumentOf(const PVDocEditor& target, const PVNode* node) {
+  const PVDocument* document = target.GetDocument();
+  return document && node->GetDocRoot() == document->GetRoot();
+}
+
+// The in-document refresh of command 473: the form's data go into the
+// element; true when that failed.
+bool commitInDocument(PVDocEditor& target, PVNode* element) {
+  PVDocFormHost* host = pvGetDocFormHost(element, true);
+  PVDocSite* site = pvDocSiteOf(target);
+  if (!host || !host->GetForm() || !site) return true;
+  return site->CommitFormData(&target, element, host->GetForm(), pvFormsMapper());
+}
+
+}  // namespace
+
+PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part part, PVFormatInfo* old) {
+  if (!node || !node->IsElement() || !inDocumentOf(target, node) || insideCollapsedTags(node)) return nullptr;
+  if (old && old->GetRecordKind() == kHostKind && dynamic_cast<PVDocFormHost*>(old)) return old;
+  const PVInt32 oldKind = old ? old->GetRecordKind() : 0;
+  if (old && oldKind != kLabelKind && oldKind != kPlaceholderKind && oldKind != kHostKind) return nullptr;
+  PVDocType* docType = target.GetDocType();
+  PVDocSite* site = pvDocSiteOf(target);
+  if (!docType || !site) return nullptr;
+  const PVInt32 style = displayStyleOf(part);
+  for (PVReplacement* declaration = docType->FindReplacement(node, nullptr, kRunModeEmbedded, style); declaration;
+       declaration = docType->FindReplacement(node, declaration, kRunModeEmbedded, style)) {
+    if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
+    if (!formsRuntimeInstalled()) return nullptr;
+    if (!site->ShouldCreate(&target, node, declaration)) continue;
+    ensureMapper();
+    return PVDocFormHost::Create(target, *node, static_cast<PVQftReplacement&>(*declaration), part).release();
+  }
+  return nullptr;
+}
+
+bool PVDocFormHosts::CanReuse(const PVFormatInfo& record, Part part) const {
+  const auto* host = dynamic_cast<const PVDocFormHost*>(&record);
+  return host && host->GetPart() == part && host->GetForm();
+}
+
+void pvInstallFormsHost() {
+  pvSetDocFormRecords(&hosts());
+  pvSetInDocumentFormCommit(commitInDocument);
+}
+
+void pvShutdownFormsHost() {
+  pvDeletePendingItems();
+  if (pvDocFormRecords() == &hosts()) pvSetDocFormRecords(nullptr);
+  pvSetInDocumentFormCommit(nullptr);
+  mapper().Reset();
+  states().clear();
+  pvSetLastMessage(nullptr);
+}
+
+IQFTMapper* pvFormsMapper() { return mapper().Get(); }
+
+PVDocSite* pvDocSiteOf(PVDocEditor& target) {
+  PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
+  return application ? application->GetDocInterfaceOfEditor(&target) : nullptr;
+}
+
+PVDocFormHost* pvGetDocFormHost(const PVNode* node, bool all) {
+  if (!node) return nullptr;
+  if (all)
+    for (const PVWChar* name : {kBeforeFormatInfoName, kAfterFormatInfoName})
+      if (PVDocFormHost* host = hostIn(node, name)) return host;
+  return hostIn(node, kFormatInfoName);
+}
+
+PVNode* pvActiveFormNode(const PVDocEditor& target) {
+  const auto found = states().find(&target);
+  return found == states().end() ? nullptr : found->second.activeFormNode;
+}
+
+bool pvIsFormSyncOn(const PVDocEditor& target) {
+  const auto found = states().find(&target);
+  return found == states().end() || found->second.formSync;
+}
+
+PVFormSyncPause::PVFormSyncPause(PVDocEditor& target) : target_(target), wasOn_(pvIsFormSyncOn(target)) {
+  stateOf(target).formSync = false;
+}
+
+PVFormSyncPause::~PVFormSyncPause() { stateOf(target_).formSync = wasOn_; }
+
+void pvRefreshDocFormHost(PVDocEditor& target) {
+  if (!mayRun(target) || !pvIsFormRefreshOn()) return;
+  PVNode* active = stateOf(target).activeFormNode;
+  PVDocFormHost* host = pvGetDocFormHost(active, true);
+  if (!host) return;
+  const OperationScope running;
+  host->SyncWithDocument(false);
+}
+
+void pvCloseDocFormHost(PVDocEditor& target) {
+  if (!mayRun(target)) return;
+  DocumentState& state = stateOf(target);
+  if (!state.activeFormNode) return;
+  const OperationScope running;
+  if (PVDocFormHost* host = pvGetDocFormHost(state.activeFormNode, true)) host->Deactivate();
+  state.activeFormNode = nullptr;
+}
+
+void pvRefreshAllDocFormHosts(PVDocEditor& target) {
+  if (!mayRun(target) || !pvIsFormRefreshOn()) return;
+  const OperationScope running;
+  PVNode* root = target.GetDocument()->GetRoot();
+  for (PVNode* node = root; node; node = node->NextInSubtree(root))
+    for (const PVWChar* name : {kBeforeFormatInfoName, kAfterFormatInfoName, kFormatInfoName})
+      if (PVDocFormHost* host = hostIn(node, name)) host->SyncWithDocument(true);
+}
+
+PVNode* pvActivateDocFormHost(PVDocEditor& target) {
+  if (!mayRun(target)) return nullptr;
+  DocumentState& state = stateOf(target);
+  if (state.activeFormNode) return state.activeFormNode;
+  const PVCaretPos* selection = target.GetSelection();
+  if (!selection) return nullptr;
+  const OperationScope running;
+  for (PVNode* node = selection->GetContainer(); node; node = node->GetParent()) {
+    PVDocFormHost* host = hostIn(node, kFormatInfoName);
+    if (!host || !host->GetForm()) continue;
+    host->Activate();
+    pvFocusFormField(*host->GetForm(), target, node);
+    state.activeFormNode = node;
+    return node;
+  }
+  return nullptr;
+}
+
+void pvMakeDocFormHostActive(PVDocFormHost& host) {
+  PVDocEditor& target = host.GetTarget();
+  DocumentState& state = stateOf(target);
+  if (host.GetElement() == state.activeFormNode || !host.GetForm()) return;
+  target.SelectSpan(PVSpan(host.GetElement(), 0, 0));
+  if (state.activeFormNode) return;
+  host.Activate();
+  state.activeFormNode = host.GetElement();
+}
+
+void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node) {
+  if (!node || pvFormClickInProgress()) return;
+  DocumentState& state = stateOf(target);
+  for (PVNode* n = node; n;) {
+    const PVDocFormHost* replacing = hostIn(n, kFormatInfoName);
+    bool removed = false;
+    for (const PVWChar* name : {kBeforeFormatInfoName, kAfterFormatInfoName, kFormatInfoName}) {
+      PVDocFormHost* host = hostIn(n, name);
+      if (!host || host->IsBusy()) continue;
+      if (host->GetElement() == state.activeFormNode) {
+        host->Deactivate();
+        pendingForms().push_back({&target, host->TakeForm()});
+        state.activeFormNode = nullptr;
+      }
+      removed = true;
+    }
+    if (removed) {
+      const PVFormSyncPause noSync(target);
+      target.RebuildNodeFormat(n, PVDocEditor::RecordMode::kNoInline);
+    }
+    n = replacing ? n->NextAfterSubtreeWithin(node) : n->NextInSubtree(node);
+  }
+}
+
+void pvDeletePendingItems() {
+  std::vector<PendingForm> ending;
+  ending.swap(pendingForms());
+  for (PendingForm& pending : ending) pending.form->EndForm();
+}
+
+void pvForgetDocFormHosts(PVDocEditor& target) {
+  std::vector<PendingForm>& pending = pendingForms();
+  const auto own = std::stable_partition(pending.begin(), pending.end(),
+                                         [&](const PendingForm& p) { return p.target != &target; });
+  std::vector<PendingForm> ending(std::make_move_iterator(own), std::make_move_iterator(pending.end()));
+  pending.erase(own, pending.end());
+  for (PendingForm& form : ending) form.form->EndForm();
+  states().erase(&target);
+}

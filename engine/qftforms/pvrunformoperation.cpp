@@ -1,0 +1,181 @@
+#include "engine/qftforms/pvrunformoperation.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditordisplay.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/qftforms/pvformfile.h"
+#include "engine/qftforms/pvformfocus.h"
+#include "engine/qftforms/pvformrefresh.h"
+#include "forms/runtime/pviqftform.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvreplacement.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/ui/pvmessageboxes.h"
+
+#include <memory>
+
+namespace {
+
+constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
+constexpr PVInt32 kRunModeModal = 1;
+constexpr PVInt32 kRunModeModalDouble = 3;
+constexpr PVInt32 kModeDoubleClick = 2;
+
+PVInDocumentFormCommit gInDocumentCommit = nullptr;
+
+PVDocSite* siteOf(PVDocEditor* target) {
+  PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
+  return application ? application->GetDocInterfaceOfEditor(target) : nullptr;
+}
+
+void* mainWindow() {
+  PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
+  return application ? application->GetMainWindow() : nullptr;
+}
+
+void showMessage(const PVWChar* text) { pvMessageBox(text, 0, u""); }
+
+std::optional<PVCaretPos> selectionOf(const PVDocEditor& editor) {
+  if (const PVCaretPos* selection = editor.GetSelection()) return *selection;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit) { gInDocumentCommit = commit; }
+
+PVRunFormOperation::PVRunFormOperation(PVDocEditor* target)
+    : PVGroupOperation(kCommandId, target, nullptr), target_(target), selectionBefore_(selectionOf(*target)) {
+  keptInHistory = true;
+  changesDocument = true;
+  SetState(kNew);
+}
+
+PVRunFormOperation::~PVRunFormOperation() {
+  if (declaration_) declaration_->ReleaseUse();
+}
+
+void PVRunFormOperation::ExecuteCommand(PVCommand& command) {
+  PVCommandArgs& args = pvRequireArgs(command);
+  args.Rewind();
+  element_ = static_cast<PVNode*>(args.NextObject());
+  auto* declaration = static_cast<PVReplacement*>(args.NextObject());
+  modal_ = !args.AtEnd() && args.NextBool();
+  if (!element_ || !declaration) pvThrowFailure(&gDefaultFailure);
+  declaration->AddUse();
+  declaration_ = declaration;
+}
+
+void PVRunFormOperation::RunModal() {
+  PVComPtr<IQFTForm> form;
+  if (CoCreateInstance(CLSID_QFTForm, nullptr, CLSCTX_ALL, IID_IQFTForm, form.PutVoid()) < 0 || !form) {
+    showMessage(u"Failed to create QFT form.");
+    failed_ = true;
+    return;
+  }
+  form->ParentWindow(mainWindow());
+  const std::u16string path = pvFindFormFile(*declaration_);
+  if (path.empty()) {
+    showMessage(u"Failed to find QFT form.  Check Tools-Customization dialog settings.");
+    failed_ = true;
+    return;
+  }
+  const PVFormRefreshPause refresh;
+  const PVBstrPtr pathText(pvAllocBstr(path));
+  PVComPtr<IDispatch> runView;
+  if (form->StartForm(pathText.get(), 0, runView.Put()) < 0 || !runView) {
+    showMessage(u"Failed to start QFT form.");
+    failed_ = true;
+    return;
+  }
+  if (PVDocSite* site = siteOf(target_)) site->BindForm(target_, element_, form.Get());
+  const PVModelessPause modeless;
+  pvFocusFormField(*form.Get(), *target_, element_);
+  LONG result = 0;
+  form->DoModal(&result);
+}
+
+void PVRunFormOperation::CommitInDocument() {
+  failed_ = !gInDocumentCommit || gInDocumentCommit(*target_, element_);
+}
+
+bool PVRunFormOperation::GroupRecordedChanges() const {
+  const PVOpHistory* steps = GetHistory();
+  return steps && steps->GetCount() > 0;
+}
+
+void PVRunFormOperation::Do() {
+  PVDocHistory* group = target_->BeginGroup(kUnlimitedGroup);
+  target_->BeginViewUpdate();
+  bool cancelled = false;
+  try {
+    if (modal_) RunModal();
+    else CommitInDocument();
+    SetHistory(static_cast<PVOpHistory*>(group));
+    if (failed_ || !GroupRecordedChanges()) pvThrowFailure(&gDefaultFailure);
+  } catch (...) {
+    if (!failed_) pvGetFailure()->Report();
+    pvSetFailure(nullptr);
+    cancelled = true;
+  }
+  SetHistory(static_cast<PVOpHistory*>(group));
+  target_->ResyncSelection();
+  target_->EndViewUpdate(true);
+  target_->EndGroup(this);
+  if (cancelled) {
+    Cancel();
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVOperation::Do();
+}
+
+void PVRunFormOperation::Cancel() {
+  PVGroupOperation::Undo();
+  SetState(kNew);
+  if (selectionBefore_) target_->SelectSpan(*selectionBefore_);
+}
+
+void PVRunFormOperation::Undo() {
+  {
+    const PVViewUpdateScope update(*target_);
+    PVGroupOperation::Undo();
+    if (selectionBefore_) target_->SelectSpan(*selectionBefore_);
+  }
+  if (PVEditorDisplay* display = target_->GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode) {
+  if (!view) return false;
+  PVDocType* doctype = view->GetDocType();
+  const PVCaretPos* selection = view->GetSelection();
+  PVDocSite* site = siteOf(view);
+  if (!doctype || !selection || !site) return false;
+  const PVInt32 runMode = mode == kModeDoubleClick ? kRunModeModalDouble : kRunModeModal;
+  for (PVNode* node = selection->GetContainer(); node; node = node->GetParent()) {
+    for (PVReplacement* declaration = doctype->FindReplacement(node, nullptr, runMode, -1); declaration;
+         declaration = doctype->FindReplacement(node, declaration, runMode, -1)) {
+      if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
+      if (!site->ShouldCreate(view, node, declaration)) continue;
+      PVCommand command(PVRunFormOperation::kCommandId, nullptr);
+      auto args = std::make_unique<PVCommandArgs>();
+      args->Append(PVCommandArg::MakeObject(node));
+      args->Append(PVCommandArg::MakeObject(declaration));
+      args->Append(PVCommandArg::MakeBool(true));
+      command.SetArgs(std::move(args));
+      pvDispatchCommand(*view, command);
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,233 @@
+// Forms of the forms toolkit inside a document: made for the elements whose
+// "Embedded" declaration the document accepts, moved in and out of with the
+// mouse, and ended when their elements are deleted or their document closes.
+#include <gtest/gtest.h>
+
+#include "base/tests/temp_folder.h"
+#include "editor_test_support.h"
+#include "engine/formats/pvdocformhost.h"
+#include "engine/formats/pvdocformhosts.h"
+#include "engine/formats/pvdocforminput.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "forms/fakes/pvfakeqftforms.h"
+#include "model/customization/pvselector.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/nodes/pvreplacement.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr char kDoc[] =
+    "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (rec*)><!ELEMENT rec (#PCDATA)>]>"
+    "<doc><rec>one</rec><rec>two</rec></doc>";
+
+// The document's side of the forms: it accepts every declaration, binds a
+// form by noting it, and commits through the mapper.
+class FormSite final : public PVDocSite {
+public:
+  PVDocEditor* GetDocTarget() const override { return editor; }
+  void SetDocTarget(PVDocEditor*) override {}
+  bool Open(std::u16string_view) override { return false; }
+  bool New() override { return false; }
+  bool Save() override { return false; }
+  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
+  bool SaveIfModified() override { return false; }
+  bool Close() override { return false; }
+  std::u16string GetPath() const override { return {}; }
+  void SetPath(std::u16string_view) override {}
+  std::u16string GetTitle() const override { return {}; }
+  void SetTitle(std::u16string_view) override {}
+  void Activate() override {}
+
+  bool ShouldCreate(PVDocEditor*, PVNode*, PVReplacement*) override {
+    log.push_back("ShouldCreate");
+    return true;
+  }
+  HRESULT BindForm(PVDocEditor*, PVNode*, IQFTForm*) override {
+    log.push_back("BindForm");
+    return S_OK;
+  }
+  bool CommitFormData(PVDocEditor*, PVNode*, IQFTForm* form, IQFTMapper* mapper) override {
+    log.push_back("CommitFormData");
+    return !mapper || mapper->PutFormDataToDocument(form, nullptr) < 0;
+  }
+
+  PVDocEditor* editor = nullptr;
+  std::vector<std::string> log;
+};
+
+class Application final : public PVEngineHost {
+public:
+  std::u16string GetProductText(int) const override { return u""; }
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
+    return editor && editor == site.editor ? &site : nullptr;
+  }
+  FormSite site;
+};
+
+int countOf(const std::vector<std::string>& calls, const std::string& call) {
+  return int(std::count(calls.begin(), calls.end(), call));
+}
+
+class DocFormHosts : public testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    folder.Write("rec.qft", "form");
+    application.site.editor = &editor;
+    edtest::load(editor, kDoc);
+    pvInstallFormsHost();
+  }
+  void TearDown() override {
+    editor.ClearAllFormatInfo();
+    pvShutdownFormsHost();
+    pvSetUserInterface(nullptr);
+  }
+
+  // Declares the form for every rec, shown in place of its content.
+  void Declare(const std::string& formFile) {
+    PVQftReplacementData data;
+    data.formFile = pvFromUtf8(formFile);
+    data.runMode = 0;
+    data.displayStyle = 0;
+    editor.GetDocument()->GetDocType()->AddQftReplacement(PVSelector(PVQName(u"*", u"rec")), data);
+  }
+  PVNode* Rec(int skip) { return edtest::find(*editor.GetDocument(), u"rec", skip); }
+  static PVFormatInfo* RecordOf(const PVNode* node) {
+    return static_cast<PVFormatInfo*>(node->GetPropertyData(kFormatInfoName));
+  }
+  PVDocFormHost& HostOf(int skip) {
+    PVDocFormHost* host = pvGetDocFormHost(Rec(skip), true);
+    EXPECT_NE(host, nullptr);
+    return *host;
+  }
+  std::vector<std::string>& FormCalls(int index) { return classes->forms.at(std::size_t(index))->calls; }
+  // Both recs with their forms, the first one active.
+  void FirstFormActive() {
+    classes.emplace();
+    Declare(folder.Native("rec.qft"));
+    editor.RebuildAllFormatInfo();
+    editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+    ASSERT_EQ(pvActivateDocFormHost(editor), Rec(0));
+  }
+
+  PVHeadlessUserInterface ui{false};
+  TempFolder folder;
+  Application application;
+  PVEngineBase engine{&application};
+  PVDocEditor editor;
+  std::optional<PVFakeQFTClasses> classes;
+};
+
+TEST_F(DocFormHosts, EachAcceptedDeclarationGetsAStartedFormOfItsSize) {
+  classes.emplace();
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  ASSERT_EQ(classes->forms.size(), 2u);
+  EXPECT_EQ(FormCalls(0).front(), "StartFormNoDisp " + folder.Native("rec.qft") + " 1");
+  EXPECT_EQ(application.site.log, (std::vector<std::string>{"ShouldCreate", "BindForm", "ShouldCreate", "BindForm"}));
+  PVDocFormHost& host = HostOf(0);
+  EXPECT_EQ(host.GetRecordKind(), PVFormatRecord::kControl);
+  EXPECT_EQ(host.GetWidth(), 200);
+  EXPECT_EQ(host.GetHeight(), 100);
+  EXPECT_NE(pvFormsMapper(), nullptr);
+  // Rebuilt, a host keeps its form.
+  editor.RebuildNodeFormat(Rec(0));
+  EXPECT_EQ(pvGetDocFormHost(Rec(0), false), &host);
+  EXPECT_EQ(classes->forms.size(), 2u);
+}
+
+// Without the runtime the element keeps the place of a control that cannot
+// run; nobody is asked and nothing is said.
+TEST_F(DocFormHosts, WithoutTheRuntimeNoHostAndNothingAsked) {
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(pvGetDocFormHost(Rec(0), true), nullptr);
+  ASSERT_NE(RecordOf(Rec(0)), nullptr);
+  EXPECT_EQ(RecordOf(Rec(0))->GetRecordKind(), PVFormatRecord::kControl);
+  EXPECT_TRUE(application.site.log.empty());
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(DocFormHosts, ADeclarationWhoseFileIsMissingShowsNoFormAndNoMessage) {
+  classes.emplace();
+  Declare(folder.Native("missing.qft"));
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(pvGetDocFormHost(Rec(0), true), nullptr);
+  EXPECT_TRUE(classes->forms.empty());
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(DocFormHosts, ClickingIntoAnotherFormCommitsTheFirstAndActivatesTheSecondOnRelease) {
+  FirstFormActive();
+  EXPECT_EQ(countOf(FormCalls(0), "Activate"), 1);
+  PVDocFormHost& second = HostOf(1);
+
+  pvFormMouseActivate(second);
+  EXPECT_EQ(classes->mappers.at(0)->calls, std::vector<std::string>{"PutFormDataToDocument"});
+  EXPECT_EQ(countOf(FormCalls(0), "Deactivate"), 1);
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  pvFormButtonDown(second);
+  EXPECT_EQ(countOf(FormCalls(1), "Activate"), 0) << "not before the button is released";
+  EXPECT_TRUE(pvFormClickInProgress());
+  pvFormButtonUp(second);
+  EXPECT_EQ(countOf(FormCalls(1), "Activate"), 1);
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Rec(1));
+
+  // Clicking into the active form changes nothing and leaves no click behind.
+  const std::vector<std::string> before = FormCalls(1);
+  pvFormMouseActivate(second);
+  pvFormButtonDown(second);
+  pvFormButtonUp(second);
+  EXPECT_EQ(FormCalls(1), before);
+  EXPECT_EQ(classes->mappers.at(0)->calls.size(), 1u);
+  EXPECT_FALSE(pvFormClickInProgress());
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
+}
+
+TEST_F(DocFormHosts, TheFocusedFormOfADeletedElementEndsAtTheNextIdle) {
+  FirstFormActive();
+  // In the middle of a click nothing is deleted; the click makes the
+  // second form the active one.
+  pvFormButtonDown(HostOf(1));
+  pvRemoveDocFormHosts(editor, Rec(1));
+  EXPECT_NE(pvGetDocFormHost(Rec(1), true), nullptr);
+  pvFormButtonUp(HostOf(1));
+  ASSERT_EQ(pvActiveFormNode(editor), Rec(1));
+
+  pvRemoveDocFormHosts(editor, Rec(1));
+  EXPECT_EQ(pvGetDocFormHost(Rec(1), true), nullptr);
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  EXPECT_EQ(FormCalls(1).back(), "Deactivate");
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 0);
+  pvDeletePendingItems();
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 1);
+  // A host without the focus ends with its record.
+  pvRemoveDocFormHosts(editor, Rec(0));
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
+  pvDeletePendingItems();
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm") + countOf(FormCalls(1), "EndForm"), 2);
+}
+
+// A macro deletes the focused form's element, then closes the document: the
+// kept form ends with its document, not at the idle after it.
+TEST_F(DocFormHosts, ClosingTheDocumentEndsItsKeptForms) {
+  FirstFormActive();
+  pvRemoveDocFormHosts(editor, Rec(0));
+  ASSERT_EQ(countOf(FormCalls(0), "EndForm"), 0);
+  pvForgetDocFormHosts(editor);
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
+  pvDeletePendingItems();
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "forms/fakes/pvfakeqftforms.h"
+
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvclassfactory.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/text/pvutf.h"
+
+namespace {
+
+// A run view: an object without members of its own.
+class RunView final : public PVFakeDispatch<IDispatch, IID_IDispatch> {};
+
+}  // namespace
+
+// ---- The form ----
+
+HRESULT PVFakeQFTForm::get_Width(LONG* pixels) {
+  *pixels = HasRunView() ? width : 0;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::put_Width(LONG pixels) {
+  width = pixels;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::get_Height(LONG* pixels) {
+  *pixels = HasRunView() ? height : 0;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::put_Height(LONG pixels) {
+  height = pixels;
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::DoModal(LONG* result) {
+  calls.push_back("DoModal");
+  if (!HasRunView()) return S_OK;
+  if (onDoModal) onDoModal(*this);
+  *result = modalResult;
+  return S_OK;
+}
+
+bool PVFakeQFTForm::Start(BSTR path, LONG runMode, const char* call) {
+  startedPath = std::u16string(pvBstrView(path));
+  calls.push_back(std::string(call) + " " + pvToUtf8(startedPath) + " " + std::to_string(runMode));
+  runView_.Reset();
+  if (!startSucceeds) return false;
+  runView_ = PVComPtr<IDispatch>::Share(new RunView);
+  return true;
+}
+
+HRESULT PVFakeQFTForm::StartForm(BSTR path, LONG runMode, IDispatch** runView) {
+  *runView = nullptr;
+  if (!Start(path, runMode, "StartForm")) return S_FALSE;
+  if (startGivesRunView) *runView = PVComPtr<IDispatch>::Share(runView_.Get()).Detach();
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::StartFormNoDisp(BSTR path, LONG runMode) {
+  return Start(path, runMode, "StartFormNoDisp") ? S_OK : S_FALSE;
+}
+
+HRESULT PVFakeQFTForm::Activate() {
+  calls.push_back("Activate");
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::Deactivate() {
+  calls.push_back("Deactivate");
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::EndForm() {
+  calls.push_back("EndForm");
+  runView_.Reset();
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::get_Controls(IDispatch** controls) {
+  *controls = nullptr;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::TransparentColor(LONG colour) {
+  if (transparentColor == -1) transparentColor = colour;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::ParentWindow(void* window) {
+  calls.push_back("ParentWindow");
+  parentWindow = window;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::get_Title(BSTR* title) {
+  *title = pvAllocBstr(u"Fake form");
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) {
+  *left = *top = 0;
+  *right = width;
+  *bottom = height;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::SetFocusByXPath(BSTR path) {
+  focusPaths.emplace_back(pvBstrView(path));
+  calls.push_back("SetFocusByXPath " + pvToUtf8(focusPaths.back()));
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm() {
+  calls.push_back("BeforePutDocumentDataToForm");
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::BeforePutFormDataToDocument() {
+  calls.push_back("BeforePutFormDataToDocument");
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::CheckAllNodesExist(VARIANT_BOOL* allExist) {
+  *allExist = VARIANT_TRUE;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch** node) {
+  *node = nullptr;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::get_Dirty(VARIANT_BOOL* value) {
+  *value = dirty ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::put_Dirty(VARIANT_BOOL value) {
+  dirty = value != VARIANT_FALSE;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
+  calls.push_back(node ? "SetAutoMap" : "SetAutoMap null");
+  autoMapNode = PVComPtr<IDispatch>::Share(node);
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::get_MappingEnabled(VARIANT_BOOL* enabled) {
+  *enabled = mappingEnabled ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+HRESULT PVFakeQFTForm::put_MappingEnabled(VARIANT_BOOL enabled) {
+  mappingEnabled = enabled != VARIANT_FALSE;
+  return S_OK;
+}
+
+// ---- The mapper ----
+
+HRESULT PVFakeQFTMapper::FormData(VARIANT_BOOL, IQFTForm*, IDispatch*, LONG* result) {
+  calls.push_back("FormData");
+  *result = 0;
+  return answer;
+}
+HRESULT PVFakeQFTMapper::PutDocumentDataToForm(IQFTForm* form, IDispatch* node) {
+  calls.push_back("PutDocumentDataToForm");
+  if (onPutDocumentDataToForm) onPutDocumentDataToForm(form, node);
+  return answer;
+}
+HRESULT PVFakeQFTMapper::PutFormDataToDocument(IQFTForm* form, IDispatch* node) {
+  calls.push_back("PutFormDataToDocument");
+  if (onPutFormDataToDocument) onPutFormDataToDocument(form, node);
+  return answer;
+}
+
+// ---- The class objects ----
+
+class PVFakeQFTClasses::Factory final : public IClassFactory {
+public:
+  using Make = std::function<HRESULT(REFIID, void**)>;
+  explicit Factory(Make make) : make_(std::move(make)) {}
+
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
+    *object = static_cast<IClassFactory*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count_; }
+  ULONG Release() override {
+    const ULONG left = --count_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
+    *object = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return make_(riid, object);
+  }
+  HRESULT LockServer(BOOL) override { return S_OK; }
+
+private:
+  Make make_;
+  ULONG count_ = 1;
+};
+
+namespace {
+
+template <class Fake>
+HRESULT makeFake(std::vector<PVComPtr<Fake>>& made, const std::function<void(Fake&)>& setUp, REFIID riid,
+                 void** object) {
+  auto fake = PVComPtr<Fake>::Share(new Fake);
+  if (setUp) setUp(*fake.Get());
+  const HRESULT hr = fake->QueryInterface(riid, object);
+  if (hr >= 0) made.push_back(fake);
+  return hr;
+}
+
+}  // namespace
+
+PVFakeQFTClasses::PVFakeQFTClasses()
+    : formFactory_(new Factory([this](REFIID riid, void** object) { return makeFake(forms, setUpForm, riid, object); })),
+      mapperFactory_(
+          new Factory([this](REFIID riid, void** object) { return makeFake(mappers, setUpMapper, riid, object); })) {
+  CoRegisterClassObject(CLSID_QFTForm, formFactory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &formCookie_);
+  CoRegisterClassObject(CLSID_QFTMapper, mapperFactory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &mapperCookie_);
+}
+
+PVFakeQFTClasses::~PVFakeQFTClasses() {
+  CoRevokeClassObject(formCookie_);
+  CoRevokeClassObject(mapperCookie_);
+  formFactory_->Release();
+  mapperFactory_->Release();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+// Stand-ins of the forms runtime's form object and of the forms mapper for
+// tests: registered as this process's class objects of their class ids for
+// the lifetime of a PVFakeQFTClasses, they record what they are asked and do
+// what the test tells them.
+
+#include "formsdata/mapper/pviqftmapper.h"
+#include "platform/com/pvunknown.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class PVFakeQFTForm;
+class PVFakeQFTMapper;
+
+// The IDispatch part both fakes share: no type information, no members.
+template <class Interface, const IID& kInterfaceId>
+class PVFakeDispatch : public Interface {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IDispatch && riid != kInterfaceId) return E_NOINTERFACE;
+    *object = static_cast<Interface*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count_; }
+  ULONG Release() override {
+    const ULONG left = --count_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    *info = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+    return E_NOTIMPL;
+  }
+
+protected:
+  virtual ~PVFakeDispatch() = default;
+
+private:
+  ULONG count_ = 0;
+};
+
+class PVFakeQFTForm final : public PVFakeDispatch<IQFTForm, IID_IQFTForm> {
+public:
+  // What the test sets before the form is used.
+  bool startSucceeds = true;
+  bool startGivesRunView = true;
+  LONG width = 200, height = 100;
+  LONG modalResult = 1;
+  // Runs inside DoModal (the author working in the form).
+  std::function<void(PVFakeQFTForm&)> onDoModal;
+
+  // What the form was asked, one line a call: "ParentWindow", "StartForm
+  // <path> <mode>", "SetAutoMap", "SetFocusByXPath <path>", "DoModal", ...
+  std::vector<std::string> calls;
+  std::u16string startedPath;
+  std::vector<std::u16string> focusPaths;
+  void* parentWindow = nullptr;
+  PVComPtr<IDispatch> autoMapNode;
+  bool dirty = false, mappingEnabled = true;
+  LONG transparentColor = -1;
+
+  HRESULT get_Width(LONG* pixels) override;
+  HRESULT put_Width(LONG pixels) override;
+  HRESULT get_Height(LONG* pixels) override;
+  HRESULT put_Height(LONG pixels) override;
+  HRESULT DoModal(LONG* result) override;
+  HRESULT StartForm(BSTR path, LONG runMode, IDispatch** runView) override;
+  HRESULT Activate() override;
+  HRESULT Deactivate() override;
+  HRESULT EndForm() override;
+  HRESULT get_Controls(IDispatch** controls) override;
+  HRESULT TransparentColor(LONG colour) override;
+  HRESULT ParentWindow(void* window) override;
+  HRESULT get_Title(BSTR* title) override;
+  HRESULT StartFormNoDisp(BSTR path, LONG runMode) override;
+  HRESULT GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) override;
+  HRESULT SetFocusByXPath(BSTR path) override;
+  HRESULT BeforePutDocumentDataToForm() override;
+  HRESULT BeforePutFormDataToDocument() override;
+  HRESULT CheckAllNodesExist(VARIANT_BOOL* allExist) override;
+  HRESULT GetNodeByXPath(BSTR path, IDispatch** node) override;
+  HRESULT get_Dirty(VARIANT_BOOL* value) override;
+  HRESULT put_Dirty(VARIANT_BOOL value) override;
+  HRESULT SetAutoMap(IDispatch* node) override;
+  HRESULT get_MappingEnabled(VARIANT_BOOL* enabled) override;
+  HRESULT put_MappingEnabled(VARIANT_BOOL enabled) override;
+
+  bool HasRunView() const { return runView_.Get() != nullptr; }
+
+private:
+  bool Start(BSTR path, LONG runMode, const char* call);
+
+  PVComPtr<IDispatch> runView_;
+};
+
+class PVFakeQFTMapper final : public PVFakeDispatch<IQFTMapper, IID_IQFTMapper> {
+public:
+  // What the calls answer, and what runs inside them.
+  HRESULT answer = S_OK;
+  std::function<void(IQFTForm*, IDispatch*)> onPutDocumentDataToForm;
+  std::function<void(IQFTForm*, IDispatch*)> onPutFormDataToDocument;
+
+  std::vector<std::string> calls;  // "FormData", "PutDocumentDataToForm", "PutFormDataToDocument"
+
+  HRESULT FormData(VARIANT_BOOL load, IQFTForm* form, IDispatch* node, LONG* result) override;
+  HRESULT PutDocumentDataToForm(IQFTForm* form, IDispatch* node) override;
+  HRESULT PutFormDataToDocument(IQFTForm* form, IDispatch* node) override;
+};
+
+// Registers class objects of CLSID_QFTForm and CLSID_QFTMapper (in-process)
+// for its lifetime; every creation makes a new fake, hands it to the test's
+// set-up and keeps a reference to it.
+class PVFakeQFTClasses {
+public:
+  PVFakeQFTClasses();
+  PVFakeQFTClasses(const PVFakeQFTClasses&) = delete;
+  PVFakeQFTClasses& operator=(const PVFakeQFTClasses&) = delete;
+  ~PVFakeQFTClasses();
+
+  std::function<void(PVFakeQFTForm&)> setUpForm;
+  std::function<void(PVFakeQFTMapper&)> setUpMapper;
+  std::vector<PVComPtr<PVFakeQFTForm>> forms;      // every form made, oldest first
+  std::vector<PVComPtr<PVFakeQFTMapper>> mappers;  // every mapper made, oldest first
+
+private:
+  class Factory;
+  IUnknown* formFactory_;
+  IUnknown* mapperFactory_;
+  DWORD formCookie_ = 0;
+  DWORD mapperCookie_ = 0;
+};
