@@ -10,6 +10,7 @@
 #include "platform/text/pvutf.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -177,12 +178,24 @@ private:
     return made;
   }
 
-  // Starts the program by its argument vector and waits for its socket.
+  // Starts the program by its argument vector, in a session of its own and
+  // with none of this program's standard streams (a pipe it held would stay
+  // open for as long as the editor runs), and waits for its socket.
   std::shared_ptr<PVAutomationConnection> Start(const std::string& program, HRESULT& hr) {
     std::string path = program, option = "-Automation";
     char* arguments[] = {path.data(), option.data(), nullptr};
+    posix_spawn_file_actions_t streams;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&streams);
+    for (int stream = 0; stream <= 2; ++stream)
+      posix_spawn_file_actions_addopen(&streams, stream, "/dev/null", stream == 0 ? O_RDONLY : O_WRONLY, 0);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+    const int spawned = posix_spawn(&child, program.c_str(), &streams, &attributes, arguments, environ);
+    posix_spawn_file_actions_destroy(&streams);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
       hr = CO_E_SERVER_EXEC_FAILURE;
       return nullptr;
     }
