@@ -11,16 +11,19 @@
 #include "platform/com/remote/pvremoteproxy.h"
 #include "platform/com/remote/pvremotewire.h"
 #include "platform/instance/pvframing.h"
+#include "platform/instance/pvlocalsocket.h"
 #include "platform/registry/pvregistry.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -564,6 +567,38 @@ TEST_F(RemoteTest, TheServerCallsTheClientsObjectsBack) {
   ASSERT_EQ(call(object.Get(), u"CallEcho", {target, bstr(u"back")}, &result), S_OK);
   EXPECT_EQ(pvBstrView(result.bstrVal), u"back");
   VariantClear(&result);
+}
+
+TEST_F(RemoteTest, AnotherUsersProgramIsRefusedAtConnect) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing to another user needs the superuser";
+  char folder[] = "/tmp/qnremote.XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  chmod(folder, 0755);
+  const std::string socketPath = std::string(folder) + "/automation";
+  ASSERT_TRUE(server_->Start(socketPath));
+  // Only the uid check stands between the stranger and the server here.
+  chmod(socketPath.c_str(), 0666);
+  PVFrameWriter request;
+  request.PutByte(pvremote::kRequest);
+  request.PutByte(pvremote::kCreate);
+  request.PutString(u"Test.One");
+  const std::vector<std::uint8_t> frame = request.Frame(pvremote::kMagic);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const int fd = pvConnectLocalSocket(socketPath, 2000ms);
+    if (fd < 0) _exit(3);
+    (void)!send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
+    std::uint8_t byte = 0;
+    const ssize_t got = read(fd, &byte, 1);
+    _exit(got == 0 || (got < 0 && errno == ECONNRESET) ? 0 : 4);  // closed unanswered
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(Lent(), 0u);
+  calls_.RunAndWait([this] { server_->Stop(); });
+  rmdir(folder);
 }
 
 // The registry file that names a local server must be the user's own.
