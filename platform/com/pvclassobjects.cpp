@@ -29,6 +29,7 @@ std::vector<Registration>& registrations() {
 DWORD gNextCookie = 1;
 constexpr char16_t kImplementedCategories[] = u"Implemented Categories";
 PVRegistry* gRegistry = nullptr;
+PVLocalServerActivator* gActivator = nullptr;
 
 // In-process servers loaded so far, by path; they stay loaded.
 std::map<std::string, void*>& loadedServers() {
@@ -66,6 +67,8 @@ HRESULT inprocClassObject(REFCLSID clsid, REFIID riid, void** object) {
 }  // namespace
 
 void pvSetClassRegistry(PVRegistry* registry) { gRegistry = registry; }
+void pvSetLocalServerActivator(PVLocalServerActivator* activator) { gActivator = activator; }
+PVLocalServerActivator* pvLocalServerActivator() { return gActivator; }
 PVRegistry* pvClassRegistry() { return gRegistry; }
 
 std::u16string pvClassKey(REFCLSID clsid) { return std::u16string(kPVClassesKey) + u"\\CLSID\\" + pvFormatGuid(clsid); }
@@ -108,10 +111,14 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID
     const HRESULT hr = inprocClassObject(clsid, riid, object);
     if (hr != REGDB_E_CLASSNOTREG) return hr;
   }
-  // A program registered as a local server that is not running here cannot
-  // be reached from this process.
-  if ((context & CLSCTX_LOCAL_SERVER) && defaultValue(pvClassKey(clsid) + u"\\LocalServer32"))
-    return CO_E_SERVER_EXEC_FAILURE;
+  if (context & CLSCTX_LOCAL_SERVER) {
+    if (const std::optional<std::u16string> program = defaultValue(pvClassKey(clsid) + u"\\LocalServer32")) {
+      // Only a program named by its full path in the user's own registry file is started.
+      if (!gActivator || program->empty() || program->front() != u'/' || !registryIsPrivate())
+        return CO_E_SERVER_EXEC_FAILURE;
+      return gActivator->GetClassObject(clsid, *program, riid, object);
+    }
+  }
   return REGDB_E_CLASSNOTREG;
 }
 

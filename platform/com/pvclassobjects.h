@@ -29,6 +29,23 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
 // there is nothing to do.
 HRESULT OleRun(IUnknown* object);
 
+// Reaches the class objects and active objects of servers that run as
+// programs of their own. Programs that are automation clients install one;
+// without it a local server of another process cannot be reached.
+class PVLocalServerActivator {
+public:
+  // `program`: the absolute path that the class's LocalServer32 names, in
+  // a registry file private to the user.
+  virtual HRESULT GetClassObject(REFCLSID clsid, const std::u16string& program, REFIID riid, void** object) = 0;
+  // MK_E_UNAVAILABLE when no running server has one.
+  virtual HRESULT GetActiveObject(REFCLSID clsid, IUnknown** object) = 0;
+
+protected:
+  ~PVLocalServerActivator() = default;
+};
+void pvSetLocalServerActivator(PVLocalServerActivator* activator);
+PVLocalServerActivator* pvLocalServerActivator();
+
 // The registry that holds the class registry (null: none, every look-up fails).
 void pvSetClassRegistry(PVRegistry* registry);
 PVRegistry* pvClassRegistry();

@@ -89,6 +89,12 @@ inline constexpr HRESULT CO_E_OBJNOTREG = pvHResult(0x800401FB);
 inline constexpr HRESULT CO_E_OBJISREG = pvHResult(0x800401FC);
 inline constexpr HRESULT CO_E_SERVER_EXEC_FAILURE = pvHResult(0x80080005);
 
+// Calls between processes.
+inline constexpr HRESULT RPC_E_DISCONNECTED = pvHResult(0x80010108);
+inline constexpr HRESULT RPC_E_SERVERCALL_RETRYLATER = pvHResult(0x8001010A);
+inline constexpr HRESULT RPC_E_INVALID_OBJECT = pvHResult(0x80010114);
+inline constexpr HRESULT RPC_E_TIMEOUT = pvHResult(0x8001011F);
+
 // Globally unique identifiers: interfaces (IID), classes (CLSID), libraries.
 struct GUID {
   DWORD Data1;

@@ -1,5 +1,7 @@
 #include "platform/com/pvrunningobjects.h"
 
+#include "platform/com/pvclassobjects.h"
+
 #include <vector>
 
 namespace {
@@ -58,5 +60,6 @@ HRESULT GetActiveObject(REFCLSID clsid, void* reserved, IUnknown** object) {
     *object = entry.object;
     return S_OK;
   }
+  if (PVLocalServerActivator* activator = pvLocalServerActivator()) return activator->GetActiveObject(clsid, object);
   return MK_E_UNAVAILABLE;
 }

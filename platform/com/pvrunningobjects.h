@@ -6,5 +6,6 @@
 // class id. A strong registration holds a reference until it is revoked.
 HRESULT RegisterActiveObject(IUnknown* object, REFCLSID clsid, DWORD flags, DWORD* registration);
 HRESULT RevokeActiveObject(DWORD registration, void* reserved);
-// MK_E_UNAVAILABLE when no object of the class is registered.
+// Then a running server of another process, when the program reaches them
+// (pvSetLocalServerActivator); MK_E_UNAVAILABLE when none has one.
 HRESULT GetActiveObject(REFCLSID clsid, void* reserved, IUnknown** object);

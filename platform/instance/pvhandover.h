@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/instance/pvframing.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +40,7 @@ std::int32_t pvHandedOverShellCommand(std::int32_t shellCommand);
 // The largest frame either side accepts (strings are paths and printer names).
 inline constexpr std::size_t kHandOverFrameLimit = 256 * 1024;
 // Magic and length that open every frame.
-inline constexpr std::size_t kHandOverHeaderSize = 8;
+inline constexpr std::size_t kHandOverHeaderSize = kFrameHeaderSize;
 
 // A frame: "QNHO", the payload's length (32-bit little-endian), the payload:
 // three flag bytes (0 or 1), the shell command (32-bit little-endian, signed),

@@ -1,90 +1,10 @@
 #include "platform/instance/pvinstancechannel.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::chrono::milliseconds kServerReadTimeout{2000};
-
-bool fail(std::string* error, const std::string& why) {
-  if (error) *error = why;
-  return false;
-}
-
-bool makeAddress(const std::string& path, sockaddr_un& address) {
-  address = {};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof(address.sun_path)) return false;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
-
-bool peerIsThisUser(int fd) {
-  ucred peer{};
-  socklen_t size = sizeof(peer);
-  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
-}
-
-void setTimeouts(int fd, std::chrono::milliseconds timeout) {
-  timeval value{};
-  value.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-  value.tv_usec = static_cast<suseconds_t>(timeout.count() % 1000 * 1000);
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof(value));
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &value, sizeof(value));
-}
-
-bool readAll(int fd, std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t got = recv(fd, bytes, size, 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    bytes += got;
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-bool writeAll(int fd, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t sent = send(fd, bytes, size, MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes += sent;
-    size -= static_cast<std::size_t>(sent);
-  }
-  return true;
-}
-
-int connectTo(const std::string& path, std::chrono::milliseconds timeout) {
-  sockaddr_un address;
-  if (!makeAddress(path, address)) return -1;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  setTimeouts(fd, timeout);
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-    close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// A socket file that no process answers is left over from an instance that
-// ended without removing it.
-bool isStaleSocket(const std::string& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != geteuid()) return false;
-  const int fd = connectTo(path, std::chrono::milliseconds(500));
-  if (fd < 0) return errno == ECONNREFUSED;
-  close(fd);
-  return false;
-}
 
 }  // namespace
 
@@ -92,82 +12,43 @@ PVInstanceServer::~PVInstanceServer() { Stop(); }
 
 bool PVInstanceServer::Start(const std::string& socketPath, Handler handler, std::string* error) {
   Stop();
-  sockaddr_un address;
-  if (!makeAddress(socketPath, address)) return fail(error, socketPath + ": the path is too long for a socket");
-  if (isStaleSocket(socketPath)) unlink(socketPath.c_str());
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return fail(error, std::strerror(errno));
-  const mode_t previous = umask(0177);
-  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-  umask(previous);
-  if (!bound || listen(fd, 8) != 0 || pipe2(stopPipe_, O_CLOEXEC) != 0) {
-    const std::string why = socketPath + ": " + std::strerror(errno);
-    close(fd);
-    if (bound) unlink(socketPath.c_str());
-    return fail(error, why);
-  }
-  path_ = socketPath;
   handler_ = std::move(handler);
-  listenFd_ = fd;
-  thread_ = std::thread([this] { Serve(); });
-  return true;
+  return listener_.Start(
+      socketPath,
+      [this](int client) {
+        Answer(client);
+        close(client);
+      },
+      error);
 }
 
-void PVInstanceServer::Stop() {
-  if (listenFd_ < 0) return;
-  const std::uint8_t wake = 1;
-  (void)!write(stopPipe_[1], &wake, 1);
-  thread_.join();
-  close(listenFd_);
-  close(stopPipe_[0]);
-  close(stopPipe_[1]);
-  listenFd_ = stopPipe_[0] = stopPipe_[1] = -1;
-  unlink(path_.c_str());
-}
-
-void PVInstanceServer::Serve() {
-  pollfd watched[2] = {{listenFd_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-  for (;;) {
-    if (poll(watched, 2, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (watched[1].revents) return;
-    if (!(watched[0].revents & POLLIN)) continue;
-    const int client = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) continue;
-    Answer(client);
-    close(client);
-  }
-}
+void PVInstanceServer::Stop() { listener_.Stop(); }
 
 // One frame per connection; anything else is answered 0 without reaching the handler.
 void PVInstanceServer::Answer(int client) {
   std::uint8_t answer = 0;
-  if (peerIsThisUser(client)) {
-    setTimeouts(client, kServerReadTimeout);
-    std::uint8_t header[kHandOverHeaderSize];
-    if (readAll(client, header, sizeof(header))) {
-      if (const auto length = pvHandOverPayloadLength(header, sizeof(header))) {
-        std::vector<std::uint8_t> frame(header, header + sizeof(header));
-        frame.resize(sizeof(header) + *length);
-        if (readAll(client, frame.data() + sizeof(header), *length))
-          if (const auto record = pvDecodeHandOver(frame.data(), frame.size())) answer = handler_(*record) ? 1 : 0;
-      }
+  pvSetSocketTimeouts(client, kServerReadTimeout, kServerReadTimeout);
+  std::uint8_t header[kHandOverHeaderSize];
+  if (pvReadAll(client, header, sizeof(header))) {
+    if (const auto length = pvHandOverPayloadLength(header, sizeof(header))) {
+      std::vector<std::uint8_t> frame(header, header + sizeof(header));
+      frame.resize(sizeof(header) + *length);
+      if (pvReadAll(client, frame.data() + sizeof(header), *length))
+        if (const auto record = pvDecodeHandOver(frame.data(), frame.size())) answer = handler_(*record) ? 1 : 0;
     }
   }
-  writeAll(client, &answer, 1);
+  pvWriteAll(client, &answer, 1);
 }
 
 PVHandOverResult pvHandOverToRunningInstance(const std::string& socketPath, const PVHandOverRecord& record,
                                              std::chrono::milliseconds timeout) {
-  const int fd = connectTo(socketPath, timeout);
+  const int fd = pvConnectLocalSocket(socketPath, timeout);
   if (fd < 0) return PVHandOverResult::kNoInstance;
   PVHandOverResult result = PVHandOverResult::kRefused;
-  if (peerIsThisUser(fd)) {
+  if (pvPeerIsThisUser(fd)) {
     const std::vector<std::uint8_t> frame = pvEncodeHandOver(record);
     std::uint8_t answer = 0;
-    if (writeAll(fd, frame.data(), frame.size()) && readAll(fd, &answer, 1) && answer == 1)
+    if (pvWriteAll(fd, frame.data(), frame.size()) && pvReadAll(fd, &answer, 1) && answer == 1)
       result = PVHandOverResult::kHandedOver;
   }
   close(fd);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/instance/pvhandover.h"
+#include "platform/instance/pvlocalsocket.h"
 
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 // The running instance listens on a Unix-domain socket of the runtime folder;
 // a second start connects, sends its hand-over record in one frame and reads
@@ -28,17 +28,13 @@ public:
   // *error, when the path is in use or cannot be bound.
   bool Start(const std::string& socketPath, Handler handler, std::string* error = nullptr);
   void Stop();
-  bool IsRunning() const { return listenFd_ >= 0; }
+  bool IsRunning() const { return listener_.IsRunning(); }
 
 private:
-  void Serve();
   void Answer(int client);
 
-  std::string path_;
   Handler handler_;
-  int listenFd_ = -1;
-  int stopPipe_[2] = {-1, -1};
-  std::thread thread_;
+  PVSocketListener listener_;
 };
 
 enum class PVHandOverResult {

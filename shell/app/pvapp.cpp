@@ -22,6 +22,7 @@
 #include "parser/builders/pvfragmentreader.h"
 #include "parser/builders/pvvalidationrun.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/remote/pvautomationserver.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
@@ -293,7 +294,8 @@ bool PVApp::ShowMainWindowAtStart() {
   const bool fresh = firstRun || cmdBars_->IsSkippingWorkspace();
   // Without a saved workspace a later start shows the window as the first one does.
   const bool restored = !fresh && workspace_ && workspace_->RestoreAtStartup();
-  if (!restored) front_.ShowMainWindow(fresh);
+  // A start by automation shows no window until its client sets Visible.
+  if (!restored && !startedByAutomation_) front_.ShowMainWindow(fresh);
   // A restored workspace shows its active document's bars already.
   if (!cmdBars_->IsReady() && !cmdBars_->FinishStartup()) return false;
   // A fresh application set is written at once, so that the next start finds it.
@@ -347,6 +349,22 @@ void PVApp::CreateAutomationObjects() {
   if (SUCCEEDED(hr)) hr = pvCreateAutomationObjects();
   if (FAILED(hr))
     std::fprintf(stderr, "quenta4: the automation objects could not be made (0x%08X)\n", static_cast<unsigned>(hr));
+  else
+    StartAutomationServer();
+}
+
+void PVApp::StartAutomationServer() {
+  if (!options_.automationCalls) return;
+  PVAutomationServer::Options options;
+  options.busyTimeout = std::chrono::milliseconds(oleBusyTimeout_);
+  auto server = std::make_unique<PVAutomationServer>(*options_.automationCalls, options);
+  std::string error;
+  const std::string socketPath = pvAutomationSocketPath(&error);
+  if (socketPath.empty() || !server->Start(socketPath, &error)) {
+    std::fprintf(stderr, "quenta4: other programs cannot reach the automation objects: %s\n", error.c_str());
+    return;
+  }
+  automationServer_ = std::move(server);
 }
 
 void PVApp::ReleaseAutomationObjects() {
@@ -354,6 +372,8 @@ void PVApp::ReleaseAutomationObjects() {
   // later start handing its files over) leaves them alone.
   if (!automationObjectsMade_) return;
   automationObjectsMade_ = false;
+  // Other programs' references go before the class objects.
+  automationServer_.reset();
   if (PVApplicationObj* application = pvApplicationObject()) application->FireQuit();
   pvReleaseAutomationObjects();
   // Revoking the class object of Application destroys the one Application object.

@@ -54,6 +54,9 @@ struct PVModuleRequest;
 // reached through PVAppEngine.
 class PVSourceViews;
 
+class PVAutomationCallQueue;
+class PVAutomationServer;
+
 class PVApp : public PVEngineHost,
               public DocMgmtObserver,
               public PVImageUrlResolver,
@@ -66,6 +69,7 @@ public:
     std::string menuPath;                         // empty: the installed menus
     std::function<std::unique_ptr<PVMacroSets>()> makeMacroSets;  // empty: the engine's macro sets
     PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
+    PVAutomationCallQueue* automationCalls = nullptr;  // none: other programs cannot reach the objects
     PVCompanionFinder* companionFinder = nullptr; // none: no companion server runs
     PVAgentFinder* contentAgentFinder = nullptr;  // none: no content-server agent is installed
     bool tipsAtStartup = true;                    // false: no tips dialog at the first idle
@@ -263,6 +267,8 @@ private:
   // The class objects and the Application object made at start-up, and
   // their end at exit.
   void CreateAutomationObjects();
+  // Lets other programs of the user reach the objects, once the class objects are registered.
+  void StartAutomationServer();
   void ReleaseAutomationObjects();
   void CreateScriptHost();
   void DeleteScriptHost();
@@ -303,7 +309,8 @@ private:
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
   std::unique_ptr<PVModulePanes> modulePanes_;  // the modules' panes as the automation objects find them
-  std::unique_ptr<PVAppAutomationHost> automationHost_;  // lent to the Application object while it lives
+  std::unique_ptr<PVAppAutomationHost> automationHost_;
+  std::unique_ptr<PVAutomationServer> automationServer_;  // while the class objects are registered  // lent to the Application object while it lives
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;
   PVModule* previousModule_ = nullptr;

@@ -110,6 +110,15 @@ TEST_F(StartupTest, AFrameThatCannotBeMadeStopsStartUp) {
   EXPECT_TRUE(MacroRuns().empty());
 }
 
+TEST_F(StartupTest, AStartByAutomationShowsNoWindowUntilItsClientAsks) {
+  ASSERT_TRUE(Start({"-Automation"}));
+  EXPECT_FALSE(front.shown);
+  app.reset();
+  Make();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(front.shown);
+}
+
 TEST_F(StartupTest, SwitchesAreTakenOutBeforeTheEngineReadsItsOptions) {
   ASSERT_TRUE(Start({"-nosplash", "/Automation", "-AppName", "Other", "-i", "in.sgm", "x.xml"}));
   EXPECT_TRUE(app->IsStartedByAutomation());

@@ -10,6 +10,7 @@
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/frame/pvwxautomationcalls.h"
 #include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxmodaldialogs.h"
@@ -60,8 +61,10 @@ bool PVWxApp::OnInit() {
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
+  automationCalls_ = std::make_unique<PVWxAutomationCalls>();
   PVApp::Options options;
   options.singleInstance = singleInstance_.get();
+  options.automationCalls = automationCalls_.get();
   app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), options);
   documents_ = std::make_unique<PVWxDocuments>(*app_, frontEnd_);
   if (!app_->InitApplication(std::move(words))) {

@@ -11,6 +11,7 @@
 class PVApp;
 class PVCommandLineInfo;
 class PVSingleInstance;
+class PVWxAutomationCalls;
 class PVWxDocuments;
 
 // The program's toolkit application: it starts the application object in
@@ -45,6 +46,7 @@ private:
 
   PVWxFrontEnd frontEnd_;
   std::unique_ptr<PVSingleInstance> singleInstance_;
+  std::unique_ptr<PVWxAutomationCalls> automationCalls_;  // outlives the application's server
   std::unique_ptr<PVApp> app_;
   std::unique_ptr<PVWxDocuments> documents_;  // goes before the application
   long idleCount_ = 0;
