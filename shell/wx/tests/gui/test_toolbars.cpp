@@ -355,6 +355,61 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   EXPECT_NE(again.GetToolbars()->GetCommandBars().FindBar(u"My Tools"), nullptr);
 }
 
+// A top-level menu made on the Menu page is a native menu of its own, put
+// before Help and the frame's window list; renamed and moved it shows so,
+// deleted it goes, and every menu closes with the frame.
+TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
+  PVMainFrame& frame = Start();
+  wxMenuBar& native = *frame.GetMenuBar();
+  const auto labels = [&native] {
+    std::vector<wxString> all;
+    for (std::size_t i = 0; i < native.GetMenuCount(); ++i) all.push_back(native.GetMenuLabel(i));
+    return all;
+  };
+  const std::vector<wxString> before = labels();
+  ASSERT_GE(before.size(), 3u);
+  // The new menu goes before Help, with the frame's window list staying next to Help.
+  std::size_t place = before.size() - 1;
+  if (frame.GetWindowMenu() && native.GetMenu(place - 1) == frame.GetWindowMenu()) --place;
+  std::vector<wxString> made, renamed, moved, deleted;
+  std::u16string caption;
+  frame.CallAfter([&] {
+    PVCustomizeSheet* sheet = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<PVCustomizeSheet*>(window)) sheet = found;
+    if (!sheet) return;
+    if (PVMenuPage* page = sheet->GetMenuPage()) {
+      sheet->GetBook().SetSelection(2);
+      page->Select(0);
+      page->OnNew();
+      caption = page->GetCaption();
+      made = labels();
+      page->EditCaption(u"&Mine");
+      renamed = labels();
+      page->MoveSelected(true);
+      moved = labels();
+      page->OnDelete();
+      deleted = labels();
+    }
+    sheet->EndModal(wxID_OK);
+  });
+  Command(frame, pvtoolbars::kCustomizeCommand);
+  ASSERT_FALSE(caption.empty());
+
+  std::vector<wxString> expected = before;
+  expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), pvToWx(caption));
+  EXPECT_EQ(made, expected);
+  expected[place] = "&Mine";
+  EXPECT_EQ(renamed, expected);
+  std::swap(expected[place], expected[place - 1]);
+  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(deleted, before);
+  if (frame.GetWindowMenu()) {
+    EXPECT_NE(native.FindMenu("Window"), wxNOT_FOUND);
+  }
+  Stop(frame);
+}
+
 // The bars the user showed or hid are written to the user's copy of the
 // command-bar file at close and come back so at the next start.
 TEST_F(ToolbarsTest, BarsShownOrHiddenComeBackSoAfterARestart) {
