@@ -29,6 +29,7 @@
 #include "cmdbars/wx/pvcontrolpress.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvtoolindex.h"
+#include "cmdbars/wx/pvwxmacrosdialog.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
@@ -174,6 +175,7 @@ PVWxToolbars::~PVWxToolbars() {
   pvIconSets().Clear();
   pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
+  pvSetWxMacroDialogImages({});
 }
 
 void PVWxToolbars::LoadImages() {
@@ -183,6 +185,7 @@ void PVWxToolbars::LoadImages() {
   sets.SetIconFolder(pvToolbarIconFolder());
   sets.LoadBuiltInSets();
   sets.LoadIndexedSets();
+  pvSetWxMacroDialogImages([this](int id) { return images_.Find(id); });
 }
 
 wxBitmap PVWxToolbars::MenuImage(int command) const {
