@@ -57,7 +57,7 @@ void PVWxMenuBarWindow::OnControlsChanged() {
   std::vector<Menu> wanted = WantedMenus(*menuBar, made);
   PlaceMenus(*menuBar, wanted);
   shown_ = std::move(wanted);
-  if (gMenuPageEditing) RefillMenus(made);
+  if (gMenuPageEditing || gMenuPageActive) RefillMenus(made);
   SyncCaptions(*menuBar);
 }
 

@@ -46,7 +46,8 @@ private:
   // Puts the wanted menus into the native bar in order; each of the frame's
   // own menus stays before the menu it came before.
   void PlaceMenus(wxMenuBar& menuBar, const std::vector<Menu>& wanted) const;
-  // The entries of every kept pop-up made anew from the model (the Menu page edits them).
+  // The entries of every kept pop-up made anew from the model, while the
+  // Menu page edits them.
   void RefillMenus(const std::vector<Menu>& made);
   // The captions the model changed show in the native menus.
   void SyncCaptions(wxMenuBar& menuBar);

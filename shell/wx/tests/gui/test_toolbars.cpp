@@ -356,8 +356,9 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
 }
 
 // A top-level menu made on the Menu page is a native menu of its own, put
-// before Help and the frame's window list; renamed and moved it shows so,
-// deleted it goes, and every menu closes with the frame.
+// before Help and the frame's window list; an item made in it shows there;
+// renamed and moved it shows so, deleted it goes, and every menu closes
+// with the frame.
 TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
   PVMainFrame& frame = Start();
   wxMenuBar& native = *frame.GetMenuBar();
@@ -372,7 +373,8 @@ TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
   std::size_t place = before.size() - 1;
   if (frame.GetWindowMenu() && native.GetMenu(place - 1) == frame.GetWindowMenu()) --place;
   std::vector<wxString> made, renamed, moved, deleted;
-  std::u16string caption;
+  std::u16string caption, item;
+  wxString itemShown;
   frame.CallAfter([&] {
     PVCustomizeSheet* sheet = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
@@ -384,6 +386,12 @@ TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
       page->OnNew();
       caption = page->GetCaption();
       made = labels();
+      // An item made in it shows in its native menu.
+      page->OnNewItem();
+      item = page->GetCaption();
+      wxMenu* menu = native.GetMenu(place);
+      if (menu->GetMenuItemCount() == 1) itemShown = menu->FindItemByPosition(0)->GetItemLabel();
+      page->Select(page->Tree()[static_cast<std::size_t>(page->GetSelection())].parent);
       page->EditCaption(u"&Mine");
       renamed = labels();
       page->MoveSelected(true);
@@ -399,6 +407,7 @@ TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
   std::vector<wxString> expected = before;
   expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), pvToWx(caption));
   EXPECT_EQ(made, expected);
+  EXPECT_EQ(itemShown, pvToWx(item));
   expected[place] = "&Mine";
   EXPECT_EQ(renamed, expected);
   std::swap(expected[place], expected[place - 1]);
