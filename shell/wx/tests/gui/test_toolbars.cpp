@@ -16,6 +16,8 @@
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
+#include "cmdbars/wx/pvwxcategorybar.h"
+#include "cmdbars/wx/pvwxcommandspanel.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
@@ -285,7 +287,7 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   ASSERT_GE(bars.size(), 2u);
   ASSERT_TRUE(bars[1]->IsVisible());
   bool seen = false, customizing = false, named = false, renamed = false;
-  int categoryButtons = 0;
+  int categoryButtons = 0, categoryBars = 0, shownBars = 0, secondBarId = 0;
   std::u16string movedItem;
   frame.CallAfter([&] {
     PVCustomizeSheet* sheet = nullptr;
@@ -315,8 +317,17 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
     sheet->GetBook().SetSelection(1);
     Settle(*sheet);
     EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_commands_page").empty());
+    // Each category has a bar of its own (59567, 59566, ...), the shown one's alone shown.
     for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
-      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) categoryButtons = static_cast<int>(bar->GetToolCount());
+      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) {
+        ++categoryBars;
+        if (bar->IsShown()) {
+          ++shownBars;
+          categoryButtons = static_cast<int>(bar->GetToolCount());
+        }
+      }
+    if (auto* panel = dynamic_cast<PVWxCommandsPanel*>(sheet->GetBook().GetPage(1)))
+      secondBarId = panel->GetCategoryBar(1).GetBarId();
     // The Menu page: the File menu's second entry moves up to be its first.
     if (PVMenuPage* menus = sheet->GetMenuPage()) {
       sheet->GetBook().SetSelection(2);
@@ -338,6 +349,9 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   EXPECT_FALSE(toolbars.IsCustomizing());
   EXPECT_FALSE(bars[1]->IsVisible());
   EXPECT_EQ(categoryButtons, 27);  // the Standard category, separators included
+  EXPECT_GE(categoryBars, 10);       // the nine fixed categories and the application's macros
+  EXPECT_EQ(shownBars, 1);
+  EXPECT_EQ(secondBarId, 59566);
   EXPECT_NE(toolbars.GetCommandBars().FindBar(u"My Tools"), nullptr);
   ASSERT_FALSE(movedItem.empty());
   pvguitest::PumpEvents();
