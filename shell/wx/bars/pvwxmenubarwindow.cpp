@@ -88,7 +88,8 @@ std::vector<PVWxMenuBarWindow::Menu> PVWxMenuBarWindow::WantedMenus(wxMenuBar& m
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     if (kept[i]) continue;
     const int position = positionOf(menuBar, shown_[i].menu);
-    wxMenu* removed = position == wxNOT_FOUND ? shown_[i].menu : menuBar.Remove(static_cast<std::size_t>(position));
+    if (position == wxNOT_FOUND) continue;  // no longer the bar's to keep
+    wxMenu* removed = menuBar.Remove(static_cast<std::size_t>(position));
     if (shown_[i].button) delete removed;
     else hidden_.emplace_back(shown_[i].id, removed);
   }
