@@ -44,6 +44,8 @@ void PVCBControl::AssignFrom(const PVCBControl& source) {
     faceId_ = builtInFace_ ? id_ : source.faceId_;
   }
   if (!changed_.visible) visible_ = source.IsVisible();
+  if (!changed_.enabled) resetEnabled_ = source.resetEnabled_;
+  if (!changed_.state) resetState_ = source.resetState_;
   if (!changed_.description && !source.description_.IsUnset()) description_ = source.description_;
   if (!changed_.onAction && !source.onAction_.IsUnset()) onAction_ = source.onAction_;
   if (!changed_.toolTip && !source.toolTip_.IsUnset()) toolTip_ = source.toolTip_;
@@ -62,6 +64,8 @@ void PVCBControl::CopyAttributesFrom(const PVCBControl& source) {
   caption_ = source.caption_;
   uid_ = source.uid_;
   indirect_ = source.indirect_;
+  resetEnabled_ = source.resetEnabled_;
+  resetState_ = source.resetState_;
   changed_ = source.changed_;
   rect_ = source.rect_;
 }
@@ -466,24 +470,26 @@ void PVCmdBars::MergeFromParent() {
   }
 }
 
-namespace {
-
-const PVCBControl* findInChain(const PVCmdBars* set, std::uint32_t uid) {
+const PVCBControl* pvFindControlInChain(const PVCmdBars* set, std::uint32_t uid) {
   for (; set; set = set->GetParent())
     if (const PVCBControl* found = set->FindControlByUid(uid)) return found;
   return nullptr;
 }
 
+namespace {
+
 void clearUnchangedFlags(PVCBControls& controls, const PVCmdBars* parent) {
   for (int i = 1; i <= controls.Count(); ++i) {
     PVCBControl& own = *controls.Item(i);
     if (own.FindChildren()) clearUnchangedFlags(own.GetChildren(), parent);
-    const PVCBControl* theirs = own.IsBuiltIn() ? findInChain(parent, own.GetUid()) : nullptr;
+    const PVCBControl* theirs = own.IsBuiltIn() ? pvFindControlInChain(parent, own.GetUid()) : nullptr;
     if (!theirs) continue;
     PVCBControl::Changed& changed = own.GetChanged();
     if (own.GetBeginGroup() == theirs->GetBeginGroup()) changed.beginGroup = false;
     if (own.GetBuiltInFace() == theirs->GetBuiltInFace() && own.GetFaceId() == theirs->GetFaceId()) changed.face = false;
     if (own.IsVisible() == theirs->IsVisible()) changed.visible = false;
+    if (own.GetResetEnabled() == theirs->GetResetEnabled()) changed.enabled = false;
+    if (own.GetResetState() == theirs->GetResetState()) changed.state = false;
     if (own.PVCBControl::GetDescriptionText() == theirs->PVCBControl::GetDescriptionText()) changed.description = false;
     if (own.GetOnAction() == theirs->GetOnAction()) changed.onAction = false;
     if (own.PVCBControl::GetToolTipText() == theirs->PVCBControl::GetToolTipText()) changed.toolTip = false;

@@ -162,9 +162,14 @@ public:
   struct Changed {
     bool beginGroup = false, face = false, toolTip = false, visible = false;
     bool caption = false, description = false, onAction = false;
+    bool enabled = false, state = false;  // set through the command's record
   };
   Changed& GetChanged() { return changed_; }
   const Changed& GetChanged() const { return changed_; }
+  // The enabled value and check state a reset gives the command's record
+  // again; -1 for none.
+  int GetResetEnabled() const { return resetEnabled_; }
+  int GetResetState() const { return resetState_; }
 
   // Writes the control's element of a command-bar file; false after a
   // failure, which the element's level has shown.
@@ -228,6 +233,8 @@ private:
   PVCBText caption_ = PVCBText::Unset();
   std::uint32_t uid_ = 0;
   std::uint32_t indirect_ = 0;
+  int resetEnabled_ = -1;
+  int resetState_ = -1;
   std::unique_ptr<PVCBControls> children_;
   Changed changed_;
   Rect rect_;
@@ -503,6 +510,9 @@ private:
 // The control entered under the PVUID in the set's index, else in its
 // parent's and so on; null at the end of the chain.
 PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid);
+// The control with the PVUID on a bar of the set, else of its parent and so
+// on, built-in controls included (the index holds only the author's).
+const PVCBControl* pvFindControlInChain(const PVCmdBars* set, std::uint32_t uid);
 
 // Whether the PVUID names a control of the set or of its parents.
 bool pvIsKnownUid(const PVCmdBars* set, std::uint32_t uid);

@@ -354,7 +354,7 @@ void PVMenuPage::MakeAuthorsEntry(PVCBControl& made) const {
     return;
   }
   const int id = kind == PVCBControl::kMenuItem ? bars_.AllocateButtonId(application) : bars_.AllocatePopupId(application);
-  if (id > 0) made.SetId(id);
+  if (id != -1) made.SetId(id);  // the application's pop-up ids (from 0x88000001) are negative as int
   made.SetUid(bars_.AllocateUid(static_cast<PVCmdId>(made.GetId()), false));
   bars_.RegisterControl(made.GetUid(), &made);
 }

@@ -65,6 +65,7 @@ bool pvSetControlEnabled(PVCmdBarMgr& bars, PVCBControl& control, bool on) {
   PVCommandRecord* record = recordFor(bars, control);
   if (!record) return false;
   record->enable = on ? 1 : 0;
+  control.GetChanged().enabled = true;
   markActiveModified(bars);
   return true;
 }
@@ -81,6 +82,7 @@ bool pvSetControlState(PVCmdBarMgr& bars, PVCBControl& control, int state) {
   PVCommandRecord* record = recordFor(bars, control);
   if (!record) return false;
   record->check = state;
+  control.GetChanged().state = true;
   markActiveModified(bars);
   return true;
 }
@@ -138,8 +140,10 @@ void pvResetControl(PVCmdBarMgr& bars, PVCBControl& control) {
   const PVCmdBars* active = bars.GetActiveSet();
   if (!control.IsBuiltIn() || !active || !active->GetParent()) return;
   const PVUid uid = control.GetIndirect() != 0 ? control.GetIndirect() : control.GetUid();
-  const PVCBControl* original = pvLookupControlByUid(active->GetParent(), uid);
+  const PVCBControl* original = pvFindControlInChain(active->GetParent(), uid);
   if (!original) return;
+  if (original->GetResetEnabled() != -1) pvSetControlEnabled(bars, control, original->GetResetEnabled() != 0);
+  if (original->GetResetState() != -1) pvSetControlState(bars, control, original->GetResetState());
   control.ApplyDefaults(*original);
   showChanged(bars, control);
 }

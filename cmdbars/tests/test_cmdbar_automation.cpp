@@ -386,6 +386,36 @@ TEST_F(CmdBarAutomation, ControlMetricsAndFlags) {
   EXPECT_EQ(host.commands, (std::vector<int>{57600}));
 }
 
+// A change of Enabled or State marks the control's flag, a value already in
+// force does not; a reset, which leaves the command's record as it is
+// without a value of the built-in control to give back, clears both.
+TEST_F(CmdBarAutomation, EnabledAndStateChangesAreMarkedUntilAReset) {
+  Answer button = Call(Call(Bar(u"Standard").object.Get(), u"Controls").object.Get(), u"item", {i2(1)});
+  IDispatch* control = button.object.Get();
+  ASSERT_TRUE(control);
+  const PVCBControl& model = *ModelBar(u"Standard").Controls().Item(1);
+  ASSERT_TRUE(model.IsBuiltIn());
+  EXPECT_EQ(model.GetResetEnabled(), -1);
+  EXPECT_EQ(model.GetResetState(), -1);
+  manager.CreateCommandRecord(nullptr, model.GetId(), true);
+
+  EXPECT_EQ(Put(control, u"Enabled", boolean(VARIANT_TRUE)).hr, S_OK);  // already enabled
+  EXPECT_EQ(Put(control, u"State", i4(manager.FindCommandRecord(model.GetId())->check)).hr, S_OK);
+  EXPECT_FALSE(model.GetChanged().enabled);
+  EXPECT_FALSE(model.GetChanged().state);
+  EXPECT_EQ(Put(control, u"Enabled", boolean(VARIANT_FALSE)).hr, S_OK);
+  EXPECT_TRUE(model.GetChanged().enabled);
+  EXPECT_FALSE(model.GetChanged().state);
+  EXPECT_EQ(Put(control, u"State", i4(2)).hr, S_OK);
+  EXPECT_TRUE(model.GetChanged().state);
+
+  EXPECT_EQ(Call(control, u"Reset").hr, S_OK);
+  EXPECT_FALSE(model.GetChanged().enabled);
+  EXPECT_FALSE(model.GetChanged().state);
+  EXPECT_FALSE(Call(control, u"Enabled").Bool());
+  EXPECT_EQ(Call(control, u"State").Long(), 2);
+}
+
 TEST_F(CmdBarAutomation, TextsTakeOnlyStringsAndBuiltInControlsKeepTheirMacro) {
   Answer controls = Call(Bar(u"Standard").object.Get(), u"Controls");
   Answer builtIn = Call(controls.object.Get(), u"item", {i2(1)});

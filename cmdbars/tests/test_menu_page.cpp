@@ -128,6 +128,11 @@ TEST(MenuPage, NewOnTheMenuBarGoesBeforeHelpAndNewItemFirstInItsPopup) {
   const std::vector<std::u16string> outline = world.Outline();
   EXPECT_EQ(outline[outline.size() - 3], u"  " + menu);
   EXPECT_EQ(outline[outline.size() - 2], u"  &Help");
+  // The author's menu has the first pop-up id of its set and a PVUID, so the file keeps it.
+  const PVCBControl& made = *world.page.Tree()[static_cast<std::size_t>(world.page.GetSelection())].control;
+  EXPECT_FALSE(made.IsBuiltIn());
+  EXPECT_EQ(static_cast<std::uint32_t>(made.GetId()), 0x88000001u);
+  EXPECT_NE(made.GetUid(), 0u);
 
   world.page.Select(world.Find(u"&Edit"));
   world.page.OnNewItem();

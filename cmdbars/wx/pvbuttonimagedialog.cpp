@@ -40,14 +40,21 @@ PVButtonImageDialog::PVButtonImageDialog(wxWindow* parent, std::vector<PVCommand
       image_(std::move(image)) {
   list_ = new wxListBox(this, kCategoryList, wxDefaultPosition, wxSize(150, 200));
   for (const PVCommandCategory& category : categories_) list_->Append(pvToWx(category.name));
-  picker_ = new PVImagePickerBar(this, [this](int id) {
-    chosen_ = id;
-    EndDialog(wxID_OK);
-  });
-  picker_->SetWindowStyleFlag(picker_->GetWindowStyleFlag() | wxAUI_TB_OVERFLOW);
+  auto* pickers = new wxBoxSizer(wxVERTICAL);
+  for (const PVCommandCategory& category : categories_) {
+    auto* picker = new PVImagePickerBar(this, [this](int id) {
+      chosen_ = id;
+      EndDialog(wxID_OK);
+    });
+    picker->SetWindowStyleFlag(picker->GetWindowStyleFlag() | wxAUI_TB_OVERFLOW);
+    picker->ShowImages(category.ids, image_);
+    picker->Hide();
+    pickers->Add(picker, 0, wxEXPAND);
+    pickers_.push_back(picker);
+  }
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(list_, 0, wxEXPAND | wxRIGHT, 8);
-  row->Add(picker_, 1, wxEXPAND);
+  row->Add(pickers, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(row, 1, wxEXPAND | wxALL, 8);
   sizer->Add(CreateStdDialogButtonSizer(wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -59,9 +66,10 @@ PVButtonImageDialog::PVButtonImageDialog(wxWindow* parent, std::vector<PVCommand
 void PVButtonImageDialog::ShowCategory(int index) {
   if (categories_.empty()) return;
   if (index < 0 || index >= static_cast<int>(categories_.size())) index = 0;
-  gLastImageCategory = index;
+  pickers_[static_cast<std::size_t>(shown_)]->Hide();
+  shown_ = gLastImageCategory = index;
   list_->SetSelection(index);
-  picker_->ShowImages(categories_[static_cast<std::size_t>(index)].ids, image_);
+  pickers_[static_cast<std::size_t>(index)]->Show();
   Layout();
 }
 

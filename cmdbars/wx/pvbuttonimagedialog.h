@@ -23,7 +23,8 @@ private:
 };
 
 // The dialog in which the author picks a button image (dialog 109): the
-// image sets and the program's image categories; the category shown last
+// image sets and the program's image categories, each with a picker bar of
+// its own of which the shown category's is shown; the category shown last
 // is shown again.
 class PVButtonImageDialog : public wxDialog {
 public:
@@ -34,12 +35,14 @@ public:
   // The image chosen; kCancelled when the dialog was closed without one.
   int Choose();
   void ShowCategory(int index);
-  PVImagePickerBar& GetPicker() const { return *picker_; }
+  // The shown category's picker.
+  PVImagePickerBar& GetPicker() const { return *pickers_[static_cast<std::size_t>(shown_)]; }
 
 private:
   std::vector<PVCommandCategory> categories_;
   std::function<wxBitmap(int)> image_;
   wxListBox* list_;
-  PVImagePickerBar* picker_;
+  std::vector<PVImagePickerBar*> pickers_;
+  int shown_ = 0;
   int chosen_ = kCancelled;
 };

@@ -2,9 +2,9 @@
 
 #include <wx/aui/auibar.h>
 
-PVWxCategoryBar::PVWxCategoryBar(PVToolBarManager& manager, wxAuiToolBar& toolbar, std::function<wxBitmap(int)> image,
-                                 std::function<wxString(int)> tip)
-    : PVCustomToolBar(manager, kFirstCategoryBarId), toolbar_(toolbar), image_(std::move(image)), tip_(std::move(tip)) {}
+PVWxCategoryBar::PVWxCategoryBar(PVToolBarManager& manager, int barId, wxAuiToolBar& toolbar,
+                                 std::function<wxBitmap(int)> image, std::function<wxString(int)> tip)
+    : PVCustomToolBar(manager, barId), toolbar_(toolbar), image_(std::move(image)), tip_(std::move(tip)) {}
 
 void PVWxCategoryBar::ShowBar(bool show) { toolbar_.Show(show); }
 

@@ -15,9 +15,10 @@ class wxAuiToolBar;
 // bars, and the category keeps its buttons.
 class PVWxCategoryBar : public PVCustomToolBar {
 public:
+  // The first category's bar id; each further category's is one less.
   static constexpr int kFirstCategoryBarId = 59567;
 
-  PVWxCategoryBar(PVToolBarManager& manager, wxAuiToolBar& toolbar, std::function<wxBitmap(int)> image,
+  PVWxCategoryBar(PVToolBarManager& manager, int barId, wxAuiToolBar& toolbar, std::function<wxBitmap(int)> image,
                   std::function<wxString(int)> tip);
 
   void ShowBar(bool show) override;

@@ -41,23 +41,11 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
                                      PVCommandsPanelSetup setup)
     : wxPanel(parent), page_(page), manager_(manager), setup_(std::move(setup)) {
   categories_ = new wxListBox(this, kCategories, wxDefaultPosition, wxSize(160, 220));
-  for (const PVCommandCategory& category : page_.Categories()) categories_->Append(pvToWx(category.name));
-  buttons_ = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_OVERFLOW);
-  bar_ = std::make_unique<PVWxCategoryBar>(
-      manager_, *buttons_,
-      [this](int id) {
-        // A macro's button shows the macro's own image.
-        const bool macro = page_.GetShownCategory() >= 0 &&
-                           page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
-        const int image = macro ? page_.GetMacroFields().imageId : id;
-        return setup_.commandImage ? setup_.commandImage(image) : wxBitmap();
-      },
-      [this](int id) {
-        const bool macro = page_.GetShownCategory() >= 0 &&
-                           page_.Categories()[static_cast<std::size_t>(page_.GetShownCategory())].macros;
-        return macro ? pvToWx(page_.GetMacroFields().toolTip) : tipOf(id);
-      });
+  barPlace_ = new wxBoxSizer(wxVERTICAL);
+  for (std::size_t i = 0; i < page_.Categories().size(); ++i) {
+    categories_->Append(pvToWx(page_.Categories()[i].name));
+    AddCategoryBar(static_cast<int>(i), page_.Categories()[i].macros);
+  }
   macros_ = new wxListBox(this, kMacroList);
   toolTip_ = new wxTextCtrl(this, kMacroToolTip);
   description_ = new wxTextCtrl(this, kMacroDescription);
@@ -74,7 +62,7 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
   fields->Add(changeImage, 0);
   auto* shown = new wxBoxSizer(wxVERTICAL);
   shown->Add(new wxStaticText(this, wxID_ANY, "Buttons:"), 0, wxBOTTOM, 4);
-  shown->Add(buttons_, 0, wxEXPAND | wxBOTTOM, 4);
+  shown->Add(barPlace_, 0, wxEXPAND | wxBOTTOM, 4);
   shown->Add(macros_, 1, wxEXPAND | wxBOTTOM, 4);
   shown->Add(fields, 0, wxEXPAND | wxBOTTOM, 4);
   shown->Add(note_, 0, wxEXPAND);
@@ -104,15 +92,40 @@ PVWxCommandsPanel::PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVT
     page_.SetMacroImage(chosen);
     ShowState();
   });
-  buttons_->Bind(wxEVT_LEFT_DOWN, &PVWxCommandsPanel::OnPress, this);
-  buttons_->Bind(wxEVT_LEFT_UP, &PVWxCommandsPanel::OnRelease, this);
-  buttons_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
-    if (setup_.drag && setup_.drag->GetSourceBar() == bar_.get()) setup_.drag->Cancel();
-  });
 }
 
 PVWxCommandsPanel::~PVWxCommandsPanel() {
-  if (setup_.drag && setup_.drag->GetSourceBar() == bar_.get()) setup_.drag->Cancel();
+  for (const CategoryBar& category : bars_)
+    if (setup_.drag && setup_.drag->GetSourceBar() == category.bar.get()) setup_.drag->Cancel();
+}
+
+// A category's bar, hidden until its category is shown; a macro category's
+// one button shows the selected macro's image and tip.
+void PVWxCommandsPanel::AddCategoryBar(int index, bool macros) {
+  auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_OVERFLOW);
+  auto bar = std::make_unique<PVWxCategoryBar>(
+      manager_, PVWxCategoryBar::kFirstCategoryBarId - index, *toolbar,
+      [this, macros](int id) {
+        const int image = macros ? page_.GetMacroFields().imageId : id;
+        return setup_.commandImage ? setup_.commandImage(image) : wxBitmap();
+      },
+      [this, macros](int id) { return macros ? pvToWx(page_.GetMacroFields().toolTip) : tipOf(id); });
+  if (!macros) bar->SetButtons(page_.Categories()[static_cast<std::size_t>(index)].ids);
+  toolbar->Hide();
+  barPlace_->Add(toolbar, 0, wxEXPAND);
+  bars_.push_back({toolbar, std::move(bar)});
+  const auto at = static_cast<std::size_t>(index);
+  toolbar->Bind(wxEVT_LEFT_DOWN, [this, at](wxMouseEvent& event) { OnPress(bars_[at], event); });
+  toolbar->Bind(wxEVT_LEFT_UP, [this, at](wxMouseEvent& event) { OnRelease(bars_[at], event); });
+  toolbar->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this, at](wxMouseCaptureLostEvent&) {
+    if (setup_.drag && setup_.drag->GetSourceBar() == bars_[at].bar.get()) setup_.drag->Cancel();
+  });
+}
+
+const PVWxCommandsPanel::CategoryBar* PVWxCommandsPanel::ShownBar() const {
+  const int index = page_.GetShownCategory();
+  return index >= 0 && index < static_cast<int>(bars_.size()) ? &bars_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void PVWxCommandsPanel::ShowState() {
@@ -122,13 +135,13 @@ void PVWxCommandsPanel::ShowState() {
   const PVCommandCategory* category =
       index >= 0 ? &page_.Categories()[static_cast<std::size_t>(index)] : nullptr;
   const bool macroCategory = category && category->macros;
-  bar_->SetCustomizeMode(manager_.IsCustomizing());
-  if (macroCategory && page_.IsBarShown())
-    bar_->SetButtons({page_.MacroButtonId(manager_.GetCmdBarMgr())});
-  else
-    bar_->SetButtons(category && !macroCategory ? category->ids : std::vector<int>{});
+  const CategoryBar* shownBar = ShownBar();
+  for (const CategoryBar& each : bars_) each.toolbar->Show(&each == shownBar && page_.IsBarShown());
+  if (shownBar) {
+    shownBar->bar->SetCustomizeMode(manager_.IsCustomizing());
+    if (macroCategory && page_.IsBarShown()) shownBar->bar->SetButtons({page_.MacroButtonId(manager_.GetCmdBarMgr())});
+  }
   for (const std::u16string& name : page_.GetMacros()) macros_->Append(pvToWx(name));
-  buttons_->Show(category && page_.IsBarShown());
   macros_->Show(macroCategory && page_.IsBarShown());
   toolTip_->GetContainingSizer()->ShowItems(macroCategory && page_.IsBarShown());
   note_->SetLabel(pvToWx(page_.GetEmptyNote()));
@@ -145,23 +158,24 @@ void PVWxCommandsPanel::ShowMacroFields() {
   showing_ = false;
 }
 
-void PVWxCommandsPanel::OnPress(wxMouseEvent& event) {
-  const int index = pvToolIndexAt(*buttons_, event.GetPosition(), false);
-  bar_->SetCustomizeMode(manager_.IsCustomizing());
-  if (!setup_.drag || index < 0 || !setup_.drag->Press(*bar_, index, false)) {
+void PVWxCommandsPanel::OnPress(const CategoryBar& source, wxMouseEvent& event) {
+  const int index = pvToolIndexAt(*source.toolbar, event.GetPosition(), false);
+  source.bar->SetCustomizeMode(manager_.IsCustomizing());
+  if (!setup_.drag || index < 0 || !setup_.drag->Press(*source.bar, index, false)) {
     event.Skip();
     return;
   }
-  buttons_->CaptureMouse();
+  source.toolbar->CaptureMouse();
 }
 
-void PVWxCommandsPanel::OnRelease(wxMouseEvent& event) {
-  if (!setup_.drag || setup_.drag->GetSourceBar() != bar_.get()) {
+void PVWxCommandsPanel::OnRelease(const CategoryBar& source, wxMouseEvent& event) {
+  if (!setup_.drag || setup_.drag->GetSourceBar() != source.bar.get()) {
     event.Skip();
     return;
   }
-  if (buttons_->HasCapture()) buttons_->ReleaseMouse();
-  const PVBarDrop drop = setup_.dropAt ? setup_.dropAt(buttons_->ClientToScreen(event.GetPosition())) : PVBarDrop();
+  if (source.toolbar->HasCapture()) source.toolbar->ReleaseMouse();
+  const PVBarDrop drop =
+      setup_.dropAt ? setup_.dropAt(source.toolbar->ClientToScreen(event.GetPosition())) : PVBarDrop();
   const int shown = page_.GetShownCategory();
   const bool macroCategory = shown >= 0 && page_.Categories()[static_cast<std::size_t>(shown)].macros;
   CallAfter([this, drop, macroCategory] {

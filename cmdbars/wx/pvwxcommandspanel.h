@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
@@ -26,10 +27,10 @@ struct PVCommandsPanelSetup {
   std::function<PVBarDrop(const wxPoint& screen)> dropAt;
 };
 
-// The window of the Commands page: the categories, the shown category's
+// The window of the Commands page: the categories, each with a bar of its
 // buttons to drag onto the bars (a macro category's one button runs the
-// selected macro), its macros with their tip and description, or the note
-// that its macro set is empty.
+// selected macro) of which the shown category's is shown, its macros with
+// their tip and description, or the note that its macro set is empty.
 class PVWxCommandsPanel : public wxPanel {
 public:
   PVWxCommandsPanel(wxWindow* parent, PVCommandsPage& page, PVToolBarManager& manager, PVCommandsPanelSetup setup);
@@ -37,11 +38,19 @@ public:
 
   // The controls show the page's shown category anew.
   void ShowState();
-  PVWxCategoryBar& GetCategoryBar() const { return *bar_; }
+  // The bar of the category at the index, each with a bar id of its own.
+  PVWxCategoryBar& GetCategoryBar(int index) const { return *bars_[static_cast<std::size_t>(index)].bar; }
 
 private:
-  void OnPress(wxMouseEvent& event);
-  void OnRelease(wxMouseEvent& event);
+  struct CategoryBar {
+    wxAuiToolBar* toolbar;
+    std::unique_ptr<PVWxCategoryBar> bar;
+  };
+  void AddCategoryBar(int index, bool macros);
+  // The shown category's bar; null without one.
+  const CategoryBar* ShownBar() const;
+  void OnPress(const CategoryBar& source, wxMouseEvent& event);
+  void OnRelease(const CategoryBar& source, wxMouseEvent& event);
   // After a drop: a macro button takes its macro, the category a fresh id.
   void AfterDrop(bool macroCategory);
   void ShowMacroFields();
@@ -50,8 +59,8 @@ private:
   PVToolBarManager& manager_;
   PVCommandsPanelSetup setup_;
   wxListBox* categories_;
-  wxAuiToolBar* buttons_;
-  std::unique_ptr<PVWxCategoryBar> bar_;
+  wxBoxSizer* barPlace_;
+  std::vector<CategoryBar> bars_;
   wxListBox* macros_;
   wxTextCtrl* toolTip_;
   wxTextCtrl* description_;

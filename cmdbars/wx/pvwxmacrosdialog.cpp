@@ -1,6 +1,9 @@
 #include "cmdbars/wx/pvwxmacrosdialog.h"
 
 #include "base/core/pvmessages.h"
+#include "cmdbars/pvbuttonimages.h"
+#include "cmdbars/pviconsets.h"
+#include "cmdbars/wx/pvbuttonimagedialog.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvloginname.h"
@@ -13,6 +16,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
@@ -33,6 +38,9 @@ constexpr int kMacrosKeyCombo = 1065;
 constexpr int kMacrosRun = 1066;
 constexpr int kMacrosDelete = 1067;
 constexpr int kMacrosTarget = 1024;
+constexpr int kMacrosChangeImage = 1026;
+constexpr int kListImageWidth = 18;
+constexpr int kListImageHeight = 16;
 constexpr int kMacrosCloseCaption = 3798;
 constexpr int kMacrosDialogTitle = 7095;
 constexpr int kMacrosNotAKey = 7060;
@@ -42,11 +50,13 @@ wxString macrosMessage(int number) { return pvToWx(pvLoadMessage(static_cast<PVU
 }  // namespace
 
 PVWxMacroFieldsDialog::PVWxMacroFieldsDialog(wxWindow* parent, const wxString& title,
-                                             const PVMacroDialogContext& context)
+                                             const PVMacroDialogContext& context, PVMacroImageSource images)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      context_(context) {
+      context_(context),
+      images_(std::move(images)) {
   list_ = new wxListCtrl(this, kMacrosList, wxDefaultPosition, wxSize(420, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
-  const std::pair<int, int> columns[] = {{7051, 180}, {7052, 90}, {7053, 70}, {7054, 60}};
+  if (images_) list_->AssignImageList(new wxImageList(kListImageWidth, kListImageHeight), wxIMAGE_LIST_SMALL);
+  const std::pair<int, int> columns[] = {{7051, images_ ? 180 : 128}, {7052, 90}, {7053, 70}, {7054, 60}};
   for (int i = 0; i < 4; ++i) list_->InsertColumn(i, macrosMessage(columns[i].first), wxLIST_FORMAT_LEFT, columns[i].second);
   name_ = new wxTextCtrl(this, kMacrosName);
   ctrl_ = new wxCheckBox(this, kMacrosCtrl, "Ctrl");
@@ -64,6 +74,11 @@ PVWxMacroFieldsDialog::PVWxMacroFieldsDialog(wxWindow* parent, const wxString& t
   fields->Add(name_, 1, wxEXPAND);
   fields->Add(new wxStaticText(this, wxID_ANY, "&Shortcut:"), 0, wxALIGN_CENTER_VERTICAL);
   fields->Add(keys, 1, wxEXPAND);
+  if (images_) {
+    changeImage_ = new wxButton(this, kMacrosChangeImage, "Change &Image...");
+    fields->AddSpacer(0);
+    fields->Add(changeImage_, 0);
+  }
   buttons_ = new wxBoxSizer(wxHORIZONTAL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(list_, 1, wxEXPAND | wxALL, 8);
@@ -140,12 +155,40 @@ void PVWxMacroFieldsDialog::ShowFields(const PVMacroKeyFields& fields, bool enab
   loading_ = false;
 }
 
+// A 16 x 16 button image centred in the list's 18 x 16 cell; blank without one.
+wxBitmap PVWxMacroFieldsDialog::ListImage(int imageId) const {
+  wxBitmap cell(kListImageWidth, kListImageHeight);
+  wxMemoryDC dc(cell);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  const wxBitmap image = images_(imageId);
+  if (image.IsOk()) dc.DrawBitmap(image, (kListImageWidth - image.GetWidth()) / 2, 0, true);
+  dc.SelectObject(wxNullBitmap);
+  return cell;
+}
+
+int PVWxMacroFieldsDialog::ChooseImage() {
+  PVButtonImageDialog dialog(this, pvButtonImageCategories(pvIconSets()), images_);
+  return dialog.Choose();
+}
+
+void PVWxMacroFieldsDialog::ShowItemImage(int index, int imageId) {
+  wxImageList* images = list_->GetImageList(wxIMAGE_LIST_SMALL);
+  if (!images || index < 0 || index >= images->GetImageCount()) return;
+  images->Replace(index, ListImage(imageId));
+  list_->RefreshItem(index);
+}
+
 void PVWxMacroFieldsDialog::FillList(const PVMacroList& list) {
   loading_ = true;
   list_->DeleteAllItems();
+  wxImageList* images = list_->GetImageList(wxIMAGE_LIST_SMALL);
+  if (images) images->RemoveAll();
   for (int i = 0; i < list.Count(); ++i) {
     const PVMacroListRow& row = list.Rows()[static_cast<std::size_t>(i)];
-    list_->InsertItem(i, pvToWx(row.name));
+    // The image list follows the rows: an item's image is at its position.
+    if (images) list_->InsertItem(i, pvToWx(row.name), images->Add(ListImage(row.imageId)));
+    else list_->InsertItem(i, pvToWx(row.name));
     list_->SetItem(i, 1, pvToWx(row.key));
     list_->SetItem(i, 2, pvToWx(row.set));
     list_->SetItem(i, 3, pvToWx(row.file));
@@ -155,8 +198,9 @@ void PVWxMacroFieldsDialog::FillList(const PVMacroList& list) {
 
 // --- the Macros dialog ---
 
-PVWxMacrosDialog::PVWxMacrosDialog(wxWindow* parent, PVMacrosDialog& dialog, const PVMacroDialogContext& context)
-    : PVWxMacroFieldsDialog(parent, macrosMessage(kMacrosDialogTitle), context), dialog_(dialog) {
+PVWxMacrosDialog::PVWxMacrosDialog(wxWindow* parent, PVMacrosDialog& dialog, const PVMacroDialogContext& context,
+                                   PVMacroImageSource images)
+    : PVWxMacroFieldsDialog(parent, macrosMessage(kMacrosDialogTitle), context, std::move(images)), dialog_(dialog) {
   run_ = new wxButton(this, kMacrosRun, "&Run");
   delete_ = new wxButton(this, kMacrosDelete, "&Delete");
   buttons_->Add(run_, 0, wxRIGHT, 6);
@@ -191,6 +235,14 @@ PVWxMacrosDialog::PVWxMacrosDialog(wxWindow* parent, PVMacrosDialog& dialog, con
     if (dialog_.Delete()) FillList(dialog_.List());
     ShowSelection();
   });
+  if (changeImage_) changeImage_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    const int selected = dialog_.GetSelection();
+    if (selected < 0) return;
+    const int chosen = ChooseImage();
+    if (chosen == PVButtonImageDialog::kCancelled) return;
+    dialog_.SetImage(chosen);
+    ShowItemImage(selected, dialog_.List().Rows()[static_cast<std::size_t>(selected)].imageId);
+  });
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (dialog_.Accept()) EndDialog(wxID_OK);
   }, wxID_OK);
@@ -214,6 +266,7 @@ void PVWxMacrosDialog::ShowSelection() {
   list_->Enable(any);
   run_->Enable(any);
   delete_->Enable(any && dialog_.AreFieldsEnabled());
+  if (changeImage_) changeImage_->Enable(any && dialog_.AreFieldsEnabled());
   if (!any) FindWindow(wxID_CANCEL)->SetFocus();
 }
 
@@ -235,8 +288,9 @@ void PVWxMacrosDialog::OnFieldsEdited() {
 // --- the new-macro dialog ---
 
 PVWxNewMacroDialog::PVWxNewMacroDialog(wxWindow* parent, PVNewMacroDialog& dialog,
-                                       const PVMacroDialogContext& context, std::u16string text)
-    : PVWxMacroFieldsDialog(parent, macrosMessage(PVNewMacroDialog::kTitle), context),
+                                       const PVMacroDialogContext& context, std::u16string text,
+                                       PVMacroImageSource images)
+    : PVWxMacroFieldsDialog(parent, macrosMessage(PVNewMacroDialog::kTitle), context, std::move(images)),
       dialog_(dialog),
       text_(std::move(text)) {
   target_ = new wxChoice(this, kMacrosTarget);
@@ -258,8 +312,9 @@ PVWxNewMacroDialog::PVWxNewMacroDialog(wxWindow* parent, PVNewMacroDialog& dialo
   target_->SetFocus();
   if (parent) Move(GetPosition() + wxPoint(17, 4));
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (dialog_.Create(target_->GetSelection(), GetFields(), text_, PVNewMacroDialog::kNoImage)) EndDialog(wxID_OK);
+    if (dialog_.Create(target_->GetSelection(), GetFields(), text_, imageId_)) EndDialog(wxID_OK);
   }, wxID_OK);
+  if (changeImage_) changeImage_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { imageId_ = ChooseImage(); });
 }
 
 // --- the engine's macro dialogs ---
@@ -286,7 +341,7 @@ PVMacroDialogContext PVWxMacroDialogs::Context() const {
 std::optional<std::u16string> PVWxMacroDialogs::ChooseMacro() {
   const PVMacroDialogContext context = Context();
   PVMacrosDialog dialog(context);
-  PVWxMacrosDialog window(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, dialog, context);
+  PVWxMacrosDialog window(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, dialog, context, images_);
   window.ShowModal();
   return window.GetChosenMacro();
 }
@@ -294,12 +349,25 @@ std::optional<std::u16string> PVWxMacroDialogs::ChooseMacro() {
 void PVWxMacroDialogs::SaveRecordedMacro(std::u16string_view text) {
   const PVMacroDialogContext context = Context();
   PVNewMacroDialog dialog(context, pvLoginName());
-  PVWxNewMacroDialog window(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, dialog, context, std::u16string(text));
+  PVWxNewMacroDialog window(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, dialog, context, std::u16string(text),
+                            images_);
   window.ShowModal();
 }
 
-void pvInstallWxMacroDialogs(PVWxMacroDialogs::BuiltInCode builtInCode) {
+namespace {
+
+std::unique_ptr<PVWxMacroDialogs>& installedDialogs() {
   static std::unique_ptr<PVWxMacroDialogs> dialogs;
-  dialogs = std::make_unique<PVWxMacroDialogs>(std::move(builtInCode));
-  pvSetMacroDialogs(dialogs.get());
+  return dialogs;
+}
+
+}  // namespace
+
+void pvInstallWxMacroDialogs(PVWxMacroDialogs::BuiltInCode builtInCode) {
+  installedDialogs() = std::make_unique<PVWxMacroDialogs>(std::move(builtInCode));
+  pvSetMacroDialogs(installedDialogs().get());
+}
+
+void pvSetWxMacroDialogImages(PVMacroImageSource images) {
+  if (installedDialogs()) installedDialogs()->SetImages(std::move(images));
 }

@@ -29,11 +29,13 @@
 #include "cmdbars/wx/pvcontrolpress.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvtoolindex.h"
+#include "cmdbars/wx/pvwxmacrosdialog.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
+#include "shell/wx/bars/pvwxmenubarwindow.h"
 #include "shell/wx/bars/pvwxstylecombo.h"
 
 #include <wx/aui/auibar.h>
@@ -143,83 +145,6 @@ private:
   PVWxAccessibleToolbar accessible_;
 };
 
-// The native menu bar as the window of the "Menu bar" bar: always shown.
-// Buttons added to the bar beyond its pop-ups become menus of their own,
-// each holding its one command.
-class PVWxMenuBarWindow : public PVCmdBarWindow {
-public:
-  using MenuFill = std::function<void(wxMenu&, const PVCBControls*)>;
-  PVWxMenuBarWindow(PVMainFrame& frame, PVCmdBar& bar, std::function<std::u16string(int)> textOf, MenuFill fill)
-      : frame_(frame), bar_(&bar), textOf_(std::move(textOf)), fill_(std::move(fill)) {}
-  void ShowBar(bool) override {}
-  bool IsBarShown() const override { return true; }
-  void BindBar(PVCmdBar& bar) override {
-    bar_ = &bar;
-    OnControlsChanged();
-  }
-  void OnControlsChanged() override {
-    wxMenuBar* menuBar = frame_.GetMenuBar();
-    if (!menuBar) return;
-    pvDescribeAccessibleMenuBar(*menuBar, bar_->GetName());
-    // The Menu page of the Customize sheet changes the menus' entries: they
-    // are made anew from the model.
-    if (gMenuPageEditing) RebuildMenus(*menuBar);
-    SyncCaptions(*menuBar);
-    for (; added_ > 0; --added_) delete menuBar->Remove(menuBar->GetMenuCount() - 1);
-    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
-      const PVCBControl* control = bar_->Controls().Item(i);
-      if (control->GetType() == PVCBControl::kPopup || !control->IsVisible()) continue;
-      const wxString text = pvToWx(textOf_(control->GetId()));
-      auto* menu = new wxMenu;
-      menu->AppendCheckItem(frame_.ToWindowId(control->GetId()), text);
-      menuBar->Append(menu, text);
-      ++added_;
-    }
-  }
-
-private:
-  // Each native menu of a pop-up, found by its caption, takes the pop-up's
-  // entries again; the frame's own menus (the window list) stay.
-  void RebuildMenus(wxMenuBar& menuBar) {
-    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
-      const PVCBControl& popup = *bar_->Controls().Item(i);
-      if (popup.GetType() != PVCBControl::kPopup || !popup.IsVisible()) continue;
-      const int index = menuBar.FindMenu(wxStripMenuCodes(pvToWx(popup.GetCaption().Text())));
-      if (index == wxNOT_FOUND) continue;
-      wxMenu& menu = *menuBar.GetMenu(static_cast<std::size_t>(index));
-      while (menu.GetMenuItemCount() > 0) menu.Destroy(menu.FindItemByPosition(0));
-      fill_(menu, popup.FindChildren());
-    }
-  }
-  // The captions the model changed show in the native menus.
-  void SyncCaptions(wxMenuBar& menuBar) {
-    std::size_t index = 0;
-    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
-      const PVCBControl& popup = *bar_->Controls().Item(i);
-      if (popup.GetType() != PVCBControl::kPopup) continue;
-      if (index < menuBar.GetMenuCount() && popup.GetChanged().caption)
-        menuBar.SetMenuLabel(index, pvToWx(popup.GetCaption().Text()));
-      if (popup.FindChildren()) SyncItemCaptions(menuBar, *popup.FindChildren());
-      ++index;
-    }
-  }
-  void SyncItemCaptions(wxMenuBar& menuBar, const PVCBControls& entries) {
-    for (int i = 1; i <= entries.Count(); ++i) {
-      const PVCBControl& entry = *entries.Item(i);
-      if (entry.FindChildren()) SyncItemCaptions(menuBar, *entry.FindChildren());
-      if (entry.GetPopupKind() != PVCBControl::kMenuItem || !entry.GetChanged().caption) continue;
-      if (wxMenuItem* native = menuBar.FindItem(frame_.ToWindowId(entry.GetId())))
-        native->SetItemLabel(pvToWx(entry.GetCaption().Text()));
-    }
-  }
-
-  PVMainFrame& frame_;
-  PVCmdBar* bar_;
-  std::function<std::u16string(int)> textOf_;
-  MenuFill fill_;
-  std::size_t added_ = 0;  // the button menus at the end of the menu bar
-};
-
 PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
     : frame_(frame),
       app_(app),
@@ -250,6 +175,7 @@ PVWxToolbars::~PVWxToolbars() {
   pvIconSets().Clear();
   pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
+  pvSetWxMacroDialogImages({});
 }
 
 void PVWxToolbars::LoadImages() {
@@ -259,6 +185,7 @@ void PVWxToolbars::LoadImages() {
   sets.SetIconFolder(pvToolbarIconFolder());
   sets.LoadBuiltInSets();
   sets.LoadIndexedSets();
+  pvSetWxMacroDialogImages([this](int id) { return images_.Find(id); });
 }
 
 wxBitmap PVWxToolbars::MenuImage(int command) const {

@@ -4,11 +4,15 @@
 #include "cmdbars/wx/pvwxmacrosdialog.h"
 
 #include "base/tests/temp_folder.h"
+#include "cmdbars/pviconsets.h"
+#include "cmdbars/wx/pvbuttonimagedialog.h"
 #include "engine/macros/pvmacro.h"
 #include "engine/macros/pvmacroset.h"
 #include "platform/guitest/pvguitest.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -35,6 +39,34 @@ protected:
     std::vector<std::string> names;
     for (long i = 0; i < list.GetItemCount(); ++i) names.push_back(list.GetItemText(i).ToStdString());
     return names;
+  }
+
+  // While the button-image dialog is open: picks the image, or cancels with 0.
+  static void PickImageLater(int image) {
+    wxTheApp->CallAfter([image] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<PVButtonImageDialog*>(window)) {
+          if (image == 0) {
+            dialog->EndModal(wxID_CANCEL);
+            return;
+          }
+          dialog->ShowCategory(0);
+          wxCommandEvent click(wxEVT_TOOL, image);
+          dialog->GetPicker().GetEventHandler()->ProcessEvent(click);
+        }
+    });
+  }
+  static void Press(wxWindow& window, int id) {
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    window.FindWindow(id)->GetEventHandler()->ProcessEvent(press);
+  }
+  // A grey square for every image id.
+  static wxBitmap ImageOf(int) {
+    wxBitmap bitmap(16, 16);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxGREY_BRUSH);
+    dc.Clear();
+    return bitmap;
   }
 
   TempFolder folder;
@@ -94,6 +126,48 @@ TEST_F(MacrosDialogWindowTest, TheNewMacroDialogProposesAFreeNameAndStoresTheMac
   const PVMacro* made = application.FindMacroByName(u"Macro2");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetFile().GetName(), u"tester");
+}
+
+// With the buttons' images the list shows each macro's image and Change
+// Image gives the selected macro the picked one (Cancel leaves it); the
+// new-macro dialog stores the picked image with the macro. Without images
+// neither dialog offers the button.
+TEST_F(MacrosDialogWindowTest, ChangeImageGivesTheMacroThePickedImage) {
+  {
+    PVMacrosDialog dialog(context);
+    PVWxMacrosDialog plain(nullptr, dialog, context);
+    EXPECT_EQ(plain.FindWindow(1026), nullptr);
+    EXPECT_EQ(plain.GetList().GetColumnWidth(0), 128);
+    dialog.Cancel();
+  }
+  PVMacrosDialog dialog(context);
+  PVWxMacrosDialog window(nullptr, dialog, context, ImageOf);
+  window.Show();
+  pvguitest::PumpEvents();
+  ASSERT_NE(window.FindWindow(1026), nullptr);
+  EXPECT_EQ(window.GetList().GetColumnWidth(0), 180);
+  ASSERT_NE(window.GetList().GetImageList(wxIMAGE_LIST_SMALL), nullptr);
+  EXPECT_EQ(window.GetList().GetImageList(wxIMAGE_LIST_SMALL)->GetImageCount(), 3);
+  const std::u16string before = application.FindMacroByName(u"beta")->GetId();
+  PickImageLater(0);
+  Press(window, 1026);
+  EXPECT_EQ(application.FindMacroByName(u"beta")->GetId(), before);
+  PickImageLater(57603);
+  Press(window, 1026);
+  EXPECT_EQ(application.FindMacroByName(u"beta")->GetId(), pvIconSets().ImageIdToHexText(57603));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(window, "macros_dialog_images").empty());
+  dialog.Cancel();
+
+  PVNewMacroDialog adding(context, u"tester");
+  PVWxNewMacroDialog added(nullptr, adding, context, u"1;", ImageOf);
+  added.Show();
+  pvguitest::PumpEvents();
+  PickImageLater(57600);
+  Press(added, 1026);
+  Press(added, wxID_OK);
+  const PVMacro* made = application.FindMacroByName(u"Macro2");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetId(), pvIconSets().ImageIdToHexText(57600));
 }
 
 }  // namespace

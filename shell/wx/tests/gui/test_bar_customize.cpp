@@ -251,7 +251,7 @@ TEST_F(BarCustomizeTest, SaveDraggedFromTheCommandsPageLandsOnANewBarOfTheAuthor
     wxAuiToolBar* mine = toolbars.FindToolbar(u"Mine");
     wxAuiToolBar* category = nullptr;
     for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
-      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) category = bar;
+      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child); bar && bar->IsShown()) category = bar;
     if (!mine || !category || !category->FindTool(kSave)) return;
     Settle(frame);
     const wxRect target = mine->GetScreenRect();

@@ -16,6 +16,8 @@
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
+#include "cmdbars/wx/pvwxcategorybar.h"
+#include "cmdbars/wx/pvwxcommandspanel.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
@@ -285,7 +287,7 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   ASSERT_GE(bars.size(), 2u);
   ASSERT_TRUE(bars[1]->IsVisible());
   bool seen = false, customizing = false, named = false, renamed = false;
-  int categoryButtons = 0;
+  int categoryButtons = 0, categoryBars = 0, shownBars = 0, secondBarId = 0;
   std::u16string movedItem;
   frame.CallAfter([&] {
     PVCustomizeSheet* sheet = nullptr;
@@ -315,8 +317,17 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
     sheet->GetBook().SetSelection(1);
     Settle(*sheet);
     EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_commands_page").empty());
+    // Each category has a bar of its own (59567, 59566, ...), the shown one's alone shown.
     for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
-      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) categoryButtons = static_cast<int>(bar->GetToolCount());
+      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) {
+        ++categoryBars;
+        if (bar->IsShown()) {
+          ++shownBars;
+          categoryButtons = static_cast<int>(bar->GetToolCount());
+        }
+      }
+    if (auto* panel = dynamic_cast<PVWxCommandsPanel*>(sheet->GetBook().GetPage(1)))
+      secondBarId = panel->GetCategoryBar(1).GetBarId();
     // The Menu page: the File menu's second entry moves up to be its first.
     if (PVMenuPage* menus = sheet->GetMenuPage()) {
       sheet->GetBook().SetSelection(2);
@@ -338,6 +349,9 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   EXPECT_FALSE(toolbars.IsCustomizing());
   EXPECT_FALSE(bars[1]->IsVisible());
   EXPECT_EQ(categoryButtons, 27);  // the Standard category, separators included
+  EXPECT_GE(categoryBars, 10);       // the nine fixed categories and the application's macros
+  EXPECT_EQ(shownBars, 1);
+  EXPECT_EQ(secondBarId, 59566);
   EXPECT_NE(toolbars.GetCommandBars().FindBar(u"My Tools"), nullptr);
   ASSERT_FALSE(movedItem.empty());
   pvguitest::PumpEvents();
@@ -353,6 +367,70 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   MakeApp();
   PVMainFrame& again = Start();
   EXPECT_NE(again.GetToolbars()->GetCommandBars().FindBar(u"My Tools"), nullptr);
+}
+
+// A top-level menu made on the Menu page is a native menu of its own, put
+// before Help and the frame's window list; an item made in it shows there;
+// renamed and moved it shows so, deleted it goes, and every menu closes
+// with the frame.
+TEST_F(ToolbarsTest, AMenuMadeOnTheMenuPageComesAndGoesInTheNativeMenuBar) {
+  PVMainFrame& frame = Start();
+  wxMenuBar& native = *frame.GetMenuBar();
+  const auto labels = [&native] {
+    std::vector<wxString> all;
+    for (std::size_t i = 0; i < native.GetMenuCount(); ++i) all.push_back(native.GetMenuLabel(i));
+    return all;
+  };
+  const std::vector<wxString> before = labels();
+  ASSERT_GE(before.size(), 3u);
+  // The new menu goes before Help, with the frame's window list staying next to Help.
+  std::size_t place = before.size() - 1;
+  if (frame.GetWindowMenu() && native.GetMenu(place - 1) == frame.GetWindowMenu()) --place;
+  std::vector<wxString> made, renamed, moved, deleted;
+  std::u16string caption, item;
+  wxString itemShown;
+  frame.CallAfter([&] {
+    PVCustomizeSheet* sheet = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<PVCustomizeSheet*>(window)) sheet = found;
+    if (!sheet) return;
+    if (PVMenuPage* page = sheet->GetMenuPage()) {
+      sheet->GetBook().SetSelection(2);
+      page->Select(0);
+      page->OnNew();
+      caption = page->GetCaption();
+      made = labels();
+      // An item made in it shows in its native menu.
+      page->OnNewItem();
+      item = page->GetCaption();
+      wxMenu* menu = native.GetMenu(place);
+      if (menu->GetMenuItemCount() == 1) itemShown = menu->FindItemByPosition(0)->GetItemLabel();
+      page->Select(page->Tree()[static_cast<std::size_t>(page->GetSelection())].parent);
+      page->EditCaption(u"&Mine");
+      renamed = labels();
+      page->MoveSelected(true);
+      moved = labels();
+      page->OnDelete();
+      deleted = labels();
+    }
+    sheet->EndModal(wxID_OK);
+  });
+  Command(frame, pvtoolbars::kCustomizeCommand);
+  ASSERT_FALSE(caption.empty());
+
+  std::vector<wxString> expected = before;
+  expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), pvToWx(caption));
+  EXPECT_EQ(made, expected);
+  EXPECT_EQ(itemShown, pvToWx(item));
+  expected[place] = "&Mine";
+  EXPECT_EQ(renamed, expected);
+  std::swap(expected[place], expected[place - 1]);
+  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(deleted, before);
+  if (frame.GetWindowMenu()) {
+    EXPECT_NE(native.FindMenu("Window"), wxNOT_FOUND);
+  }
+  Stop(frame);
 }
 
 // The bars the user showed or hid are written to the user's copy of the
