@@ -4,7 +4,9 @@
 #include "platform/os/pvprocess.h"
 #include "platform/text/pvutf.h"
 
+#include <atomic>
 #include <fstream>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -12,7 +14,10 @@ namespace {
 using Catalog = std::unordered_map<std::uint16_t, std::u16string>;
 
 Catalog gCatalog;
-bool gCatalogLoaded = false;
+// Set once the catalog stands; the first look-up of any thread loads the
+// default catalog under the mutex.
+std::atomic<bool> gCatalogLoaded = false;
+std::mutex gDefaultLoadMutex;
 
 std::string unescape(std::string_view text) {
   std::string out;
@@ -64,7 +69,7 @@ bool pvLoadResourceCatalog(const std::string& path, std::string* error) {
     }
   }
   gCatalog = std::move(catalog);
-  gCatalogLoaded = true;
+  gCatalogLoaded.store(true, std::memory_order_release);
   return true;
 }
 
@@ -75,7 +80,10 @@ bool pvLoadDefaultResourceCatalog() {
 }
 
 std::optional<std::u16string_view> pvResourceString(std::uint16_t number) {
-  if (!gCatalogLoaded) pvLoadDefaultResourceCatalog();
+  if (!gCatalogLoaded.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> lock(gDefaultLoadMutex);
+    if (!gCatalogLoaded.load(std::memory_order_relaxed)) pvLoadDefaultResourceCatalog();
+  }
   const auto it = gCatalog.find(number);
   if (it == gCatalog.end()) return std::nullopt;
   return std::u16string_view(it->second);

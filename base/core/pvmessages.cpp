@@ -2,6 +2,7 @@
 
 #include "resources/pvresources.h"
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -16,9 +17,17 @@ PVMessageTextMap& messageTexts() {
   return texts;
 }
 
+// Threads other than the main one load messages too (background checks,
+// the automation server's reader).
+std::mutex& messageTextsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
 const PVWChar* pvLoadMessage(PVUInt16 number) {
+  const std::lock_guard<std::mutex> lock(messageTextsMutex());
   PVMessageTextMap& texts = messageTexts();
   if (const auto it = texts.find(number); it != texts.end()) return it->second.c_str();
   const auto text = pvResourceString(number);
@@ -26,4 +35,7 @@ const PVWChar* pvLoadMessage(PVUInt16 number) {
   return texts.emplace(number, std::u16string(*text)).first->second.c_str();
 }
 
-std::size_t pvCachedMessageCount() { return messageTexts().size(); }
+std::size_t pvCachedMessageCount() {
+  const std::lock_guard<std::mutex> lock(messageTextsMutex());
+  return messageTexts().size();
+}

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -125,4 +127,18 @@ TEST(MessageTexts, UnknownNumberIsEmptyAndNotCached) {
   const PVWChar* first = pvLoadMessage(4938);
   EXPECT_NE(*first, 0);
   EXPECT_EQ(pvLoadMessage(4938), first);  // cached: the same text
+}
+
+// Threads loading the same and different messages at once get one text
+// each, the one a single thread gets.
+TEST(MessageTexts, ThreadsLoadingAtOnceShareOneTextPerNumber) {
+  constexpr PVUInt16 kFirst = 3000, kCount = 800;
+  std::vector<std::vector<const PVWChar*>> seen(4);
+  std::vector<std::thread> threads;
+  for (auto& list : seen)
+    threads.emplace_back([&list] {
+      for (PVUInt16 n = kFirst; n < kFirst + kCount; ++n) list.push_back(pvLoadMessage(n));
+    });
+  for (std::thread& t : threads) t.join();
+  for (const auto& list : seen) EXPECT_EQ(list, seen.front());
 }

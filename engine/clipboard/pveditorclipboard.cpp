@@ -25,3 +25,9 @@ PVPasteState& pvPasteState() {
   static PVPasteState state;
   return state;
 }
+
+void pvPutDropText(std::u16string_view text) {
+  PVPasteState& state = pvPasteState();
+  state.pastedText = text;
+  if (state.guard) state.replacementDropText = state.pastedText;
+}

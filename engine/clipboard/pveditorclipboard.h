@@ -60,7 +60,11 @@ struct PVPasteState {
   bool guard = false;  // the before-drop macros are running
   std::u16string pastedText;
   // The text a drop-text event macro put in place of the dropped one; the
-  // basic paste (8) pastes it, read as markup, in place of the clipboard.
+  // paste under way (57637) and a basic paste (8) from inside the macros
+  // paste it, read as markup, in place of the clipboard.
   std::optional<std::u16string> replacementDropText;
 };
 PVPasteState& pvPasteState();
+// The DropText a macro puts: while a paste's before-drop events run it
+// replaces what the paste takes.
+void pvPutDropText(std::u16string_view text);

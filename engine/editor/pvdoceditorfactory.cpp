@@ -83,6 +83,7 @@ void preparePaste(const PVCommand& command) {
   state.ownFormat = clipboard->HasOwnFormat();
   state.guard = true;
   state.pastedText.clear();
+  state.replacementDropText.reset();
   state.dropTextPending = true;
   if (PVEngineHost* host = engineHost()) {
     host->FireEventMacro(u"On_Application_Document_Before_DropText", true);
@@ -403,6 +404,7 @@ void PVDocEditor::AfterRun(PVOperation* operation, PVCommand& command) {
   PVPasteState& state = pvPasteState();
   if (command.GetCommandId() == pvcmd::kPaste && state.dropTextPending && !IsSourceMode()) {
     state.dropTextPending = false;
+    state.replacementDropText.reset();
     if (PVEngineHost* host = engineHost()) {
       host->FireEventMacro(u"On_Application_Document_After_DropText", true);
       host->RunNamedMacro(u"On_Document_After_DropText");

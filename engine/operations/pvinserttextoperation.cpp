@@ -26,6 +26,7 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,10 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
-  if (GetCommandId() == pvcmd::kPaste) {
+  if (GetCommandId() == pvcmd::kPaste && pvPasteState().replacementDropText) {
+    // Taken once: what a macro put serves this paste alone.
+    TakeDropText(*std::exchange(pvPasteState().replacementDropText, std::nullopt));
+  } else if (GetCommandId() == pvcmd::kPaste) {
     const PVEditorClipboard* clipboard = pvPasteClipboard(command);
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
@@ -69,19 +73,24 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   RequireWellFormedText();
 }
 
-// 8: the replacement drop text when an event macro set one (empty is
-// refused), read as the markup of a pasted string (nothing outside it
-// resolved); else the clipboard as 57637 takes it.
+// 8, and 57637 whose drop-text events put a text: the replacement drop text
+// when an event macro set one (empty is refused), read as the markup of a
+// pasted string (nothing outside it resolved); else the clipboard as 57637
+// takes it.
 void PVInsertTextOperation::TakeBasicPaste(PVCommand& command) {
   if (const std::optional<std::u16string>& drop = pvPasteState().replacementDropText) {
-    if (drop->empty()) pvThrowFailure(&gDefaultFailure);
-    text_ = *drop;
-    fromDropText_ = true;
+    TakeDropText(*drop);
     return;
   }
   const PVEditorClipboard* clipboard = pvPasteClipboard(command);
   TakeClipboardText(clipboard);
   if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+}
+
+void PVInsertTextOperation::TakeDropText(const std::u16string& text) {
+  if (text.empty()) pvThrowFailure(&gDefaultFailure);
+  text_ = text;
+  fromDropText_ = true;
 }
 
 // A fragment taken from elsewhere keeps no namespace declarations of its

@@ -61,6 +61,7 @@ private:
   // 297 and 81: the argument list, its span (the selection without one).
   void TakeListArguments(PVCommand& command);
   void TakeBasicPaste(PVCommand& command);
+  void TakeDropText(const std::u16string& text);
   void DropNamespaceDecls();
   bool IsPaste() const;
   bool ReadsStringMarkup() const;

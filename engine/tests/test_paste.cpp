@@ -105,6 +105,26 @@ TEST_F(PasteTest, APasteFromInsideTheBeforeMacrosRaisesNoEventsOfItsOwn) {
   EXPECT_EQ(std::count(host.ran.begin(), host.ran.end(), "On_Application_Document_Before_DropText"), 1);
 }
 
+// A DropText put by a before-drop macro is what the paste takes, read as
+// markup, for that paste alone; the next paste takes the clipboard again.
+TEST_F(PasteTest, TheDropTextABeforeMacroPutsReplacesTheClipboard) {
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  clipboard.text = u" clip";
+  host.during = [](const std::string& name) {
+    if (name == "On_Document_Before_DropText") pvPutDropText(u"<emphasis>put</emphasis>");
+  };
+  ASSERT_TRUE(Send(57637));
+  EXPECT_NE(Now().find("<para>Second<emphasis>put</emphasis> para</para>"), std::string::npos) << Now();
+  EXPECT_EQ(host.ran, kOnePaste);
+  host.during = nullptr;
+  ASSERT_TRUE(Send(57637));
+  EXPECT_NE(Now().find("</emphasis> clip para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  PVDocEditor::SetFragmentParser(nullptr);
+}
+
 // A script on the clipboard is text like any other: it lands in the
 // document and nothing runs it.
 TEST_F(PasteTest, TextWithTheScriptMarkerIsPastedAsText) {

@@ -130,7 +130,7 @@ std::u16string PVAppAutomationHost::GetDropText() {
   return !put.empty() ? put : pvDragState().dragText;
 }
 
-void PVAppAutomationHost::SetDropText(std::u16string_view text) { pvPasteState().pastedText = text; }
+void PVAppAutomationHost::SetDropText(std::u16string_view text) { pvPutDropText(text); }
 
 // A paste raises the drop-text events: its text comes from the clipboard.
 bool PVAppAutomationHost::IsDropFromClipboard() {
