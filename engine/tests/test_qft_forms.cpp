@@ -16,13 +16,18 @@
 #include "engine/qftforms/pvformfocus.h"
 #include "engine/qftforms/pvformmessage.h"
 #include "engine/qftforms/pvformrefresh.h"
+#include "engine/qftforms/pvformsmapper.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "forms/fakes/pvfakeqftforms.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvreplacement.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "model/rules/pvrules.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/com/pvguid.h"
+#include "platform/registry/pvregistry.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +405,43 @@ TEST_F(QftFormsTest, TheFormCommandRunsTheFirstAcceptedDeclarationFromTheSelecti
   EXPECT_FALSE(pvRunFormForElement(editor_.get(), 1));
   EXPECT_FALSE(pvRunFormForElement(nullptr, 1));
   EXPECT_EQ(classes.forms.size(), 2u);
+}
+
+TEST_F(QftFormsTest, GoingToAValidationMessageKeepsItsTextForTheNextForm) {
+  PVSpan place(Para(), 0, 1);
+  PVValidationError message;
+  message.text = u"Value of attribute lang is not valid.";
+  message.place = &place;
+  ASSERT_TRUE(editor_->GoToMessage(message));
+  EXPECT_EQ(pvLastMessage(), message.text);
+}
+
+TEST_F(QftFormsTest, AControlsClassComesFromItsProgIdElseFromItsClassIdText) {
+  constexpr CLSID kChart = pvGuid("7A000021-2222-4C2A-9E55-0A1B2C3D4E01");
+  constexpr CLSID kOther = pvGuid("7A000022-2222-4C2A-9E55-0A1B2C3D4E01");
+  PVRegistry registry(dir_ + "/registry.dat");
+  pvSetClassRegistry(&registry);
+  registry.SetString(pvProgIdKey(u"Test.Chart") + u"\\CLSID", u"", pvFormatGuid(kChart));
+  const std::u16string otherText = pvFormatGuid(kOther);
+  EXPECT_EQ(pvResolveClassId(u"Test.Chart", otherText), kChart);
+  EXPECT_EQ(pvResolveClassId(u"Test.Missing", otherText), kOther);
+  EXPECT_EQ(pvResolveClassId(u"", otherText), kOther);
+  EXPECT_EQ(pvResolveClassId(u"Test.Missing", u""), std::nullopt);
+  EXPECT_EQ(pvResolveClassId(u"", u"not a class"), std::nullopt);
+  pvSetClassRegistry(nullptr);
+}
+
+TEST_F(QftFormsTest, TheMapperIsMadeOnceAndTriedAgainWhileItCannotBe) {
+  EXPECT_EQ(pvFormsMapper(), nullptr);
+  {
+    PVFakeQFTClasses classes;
+    IQFTMapper* made = pvFormsMapper();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(pvFormsMapper(), made);
+    EXPECT_EQ(classes.mappers.size(), 1u);
+    pvReleaseFormsMapper();
+  }
+  EXPECT_EQ(pvFormsMapper(), nullptr);
 }
 
 }  // namespace
