@@ -314,6 +314,7 @@ bool PVDoc::PostReparse(std::u16string text) {
 
 bool PVDoc::Reparse(const std::u16string& text) {
   if (!editor_) return false;
+  const PVFormRefreshPause formRefresh;
   PVOpenRequest request;
   request.result = this;
   PVCommand command(PVDoc::kCmdReparse, nullptr);
