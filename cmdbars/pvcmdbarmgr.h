@@ -150,6 +150,7 @@ public:
   // Before the workspace closes every document type's set is saved and
   // dropped and the application set shown.
   void SetWorkspaceClosing(bool on);
+  bool IsWorkspaceClosing() const { return workspaceClosing_; }
   // Saves and drops every document type's set with its user bars' windows;
   // the application set is shown when `activateApplicationSet` is set or
   // when the shown set was one of those dropped.

@@ -110,40 +110,31 @@ void PVRunFormOperation::CommitInDocument() {
   failed_ = !gInDocumentCommit || gInDocumentCommit(*target_, element_);
 }
 
-bool PVRunFormOperation::GroupRecordedChanges() const {
-  const PVOpHistory* steps = GetHistory();
-  return steps && steps->GetCount() > 0;
-}
-
 void PVRunFormOperation::Do() {
-  PVDocHistory* group = target_->BeginGroup(kUnlimitedGroup);
+  auto* group = static_cast<PVOpHistory*>(target_->BeginGroup(kUnlimitedGroup));
   target_->BeginViewUpdate();
   bool cancelled = false;
   try {
     if (modal_) RunModal();
     else CommitInDocument();
-    SetHistory(static_cast<PVOpHistory*>(group));
-    if (failed_ || !GroupRecordedChanges()) pvThrowFailure(&gDefaultFailure);
+    if (failed_ || group->GetCount() == 0) pvThrowFailure(&gDefaultFailure);
   } catch (...) {
     if (!failed_) pvGetFailure()->Report();
     pvSetFailure(nullptr);
     cancelled = true;
   }
-  SetHistory(static_cast<PVOpHistory*>(group));
+  // Undone while the group is open: the undo is not recorded, and closing
+  // the group puts the change count back. The operation keeps the group.
+  if (cancelled) group->Undo(PVOpHistory::kAllSteps);
+  SetHistory(group);
   target_->ResyncSelection();
   target_->EndViewUpdate(true);
   target_->EndGroup(this);
   if (cancelled) {
-    Cancel();
+    if (selectionBefore_) target_->SelectSpan(*selectionBefore_);
     pvThrowFailure(&gDefaultFailure);
   }
   PVOperation::Do();
-}
-
-void PVRunFormOperation::Cancel() {
-  PVGroupOperation::Undo();
-  SetState(kNew);
-  if (selectionBefore_) target_->SelectSpan(*selectionBefore_);
 }
 
 void PVRunFormOperation::Undo() {

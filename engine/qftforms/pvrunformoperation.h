@@ -31,8 +31,6 @@ private:
   // Set failed_ after showing their message.
   void RunModal();
   void CommitInDocument();
-  bool GroupRecordedChanges() const;
-  void Cancel();
 
   PVDocEditor* target_;                  // not owned
   PVNode* element_ = nullptr;            // not owned

@@ -405,9 +405,9 @@ TEST_F(EditOperationsTest, WithCheckingOffAnElementTheModelRefusesGoesIn) {
 // and a command without a name records nothing.
 TEST_F(EditOperationsTest, CommandsWithoutTheirOperationsAreReportedAndPanesRecordNothing) {
   Select({{0, 2}, 0, 0});
-  EXPECT_FALSE(Send(473));
+  EXPECT_FALSE(Send(57));
   ASSERT_EQ(ui.shown().size(), 1u);
-  EXPECT_NE(ui.shown().front().text.find(u"473"), std::u16string::npos);
+  EXPECT_NE(ui.shown().front().text.find(u"57"), std::u16string::npos);
   for (PVInt32 pane : {20304, 209, 20314, 20311, 161, 366, 96}) {
     SCOPED_TRACE(pane);
     EXPECT_TRUE(Send(pane));

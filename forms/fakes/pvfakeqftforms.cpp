@@ -3,12 +3,13 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvvariant.h"
 #include "platform/text/pvutf.h"
 
 namespace {
 
 // A run view: an object without members of its own.
-class RunView final : public PVFakeDispatch<IDispatch, IID_IDispatch> {};
+class RunView final : public PVFakeQFTDispatch<IDispatch, IID_IDispatch> {};
 
 }  // namespace
 
@@ -136,6 +137,36 @@ HRESULT PVFakeQFTForm::get_MappingEnabled(VARIANT_BOOL* enabled) {
 HRESULT PVFakeQFTForm::put_MappingEnabled(VARIANT_BOOL enabled) {
   mappingEnabled = enabled != VARIANT_FALSE;
   return S_OK;
+}
+
+namespace {
+
+constexpr DISPID kStartFormMember = 1;
+
+}  // namespace
+
+HRESULT PVFakeQFTForm::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+  if (count != 1 || std::u16string_view(names[0]) != u"StartForm") return DISP_E_UNKNOWNNAME;
+  ids[0] = kStartFormMember;
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                              EXCEPINFO*, UINT*) {
+  if (member != kStartFormMember || !(flags & DISPATCH_METHOD)) return DISP_E_MEMBERNOTFOUND;
+  if (!params || params->cArgs != 2) return DISP_E_BADPARAMCOUNT;
+  // The arguments come last first.
+  const VARIANT& path = params->rgvarg[1];
+  const VARIANT& mode = params->rgvarg[0];
+  if (path.vt != VT_BSTR || mode.vt != VT_I4) return DISP_E_TYPEMISMATCH;
+  PVComPtr<IDispatch> runView;
+  const HRESULT hr = StartForm(path.bstrVal, mode.lVal, runView.Put());
+  if (result) {
+    VariantInit(result);
+    result->vt = VT_DISPATCH;
+    result->pdispVal = runView.Detach();
+  }
+  return hr;
 }
 
 // ---- The mapper ----

@@ -17,7 +17,7 @@ class PVFakeQFTMapper;
 
 // The IDispatch part both fakes share: no type information, no members.
 template <class Interface, const IID& kInterfaceId>
-class PVFakeDispatch : public Interface {
+class PVFakeQFTDispatch : public Interface {
 public:
   HRESULT QueryInterface(REFIID riid, void** object) override {
     if (!object) return E_POINTER;
@@ -47,13 +47,13 @@ public:
   }
 
 protected:
-  virtual ~PVFakeDispatch() = default;
+  virtual ~PVFakeQFTDispatch() = default;
 
 private:
   ULONG count_ = 0;
 };
 
-class PVFakeQFTForm final : public PVFakeDispatch<IQFTForm, IID_IQFTForm> {
+class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm> {
 public:
   // What the test sets before the form is used.
   bool startSucceeds = true;
@@ -98,6 +98,11 @@ public:
   HRESULT SetAutoMap(IDispatch* node) override;
   HRESULT get_MappingEnabled(VARIANT_BOOL* enabled) override;
   HRESULT put_MappingEnabled(VARIANT_BOOL enabled) override;
+  // Late-bound, the form answers its StartForm method (path, run mode) with
+  // the run view, as scripts and the script host call it.
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
+  HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
+                 UINT*) override;
 
   bool HasRunView() const { return runView_.Get() != nullptr; }
 
@@ -107,7 +112,7 @@ private:
   PVComPtr<IDispatch> runView_;
 };
 
-class PVFakeQFTMapper final : public PVFakeDispatch<IQFTMapper, IID_IQFTMapper> {
+class PVFakeQFTMapper final : public PVFakeQFTDispatch<IQFTMapper, IID_IQFTMapper> {
 public:
   // What the calls answer, and what runs inside them.
   HRESULT answer = S_OK;

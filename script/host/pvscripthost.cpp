@@ -4,6 +4,7 @@
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
+#include "script/host/pvformstart.h"
 #include "script/product/pvscriptengine.h"
 #include "script/product/pvscriptmodule.h"
 
@@ -23,7 +24,7 @@ PVScriptHost::~PVScriptHost() {
   modules_.clear();
 }
 
-IDispatch* PVScriptHost::StartForm(std::u16string_view) { return nullptr; }
+IDispatch* PVScriptHost::StartForm(std::u16string_view path) { return pvStartToolkitForm(path); }
 
 bool PVScriptHost::RouteCommand(int id) {
   for (LanguageModule& entry : modules_)

@@ -28,7 +28,8 @@ public:
   // (no module for the language, or a syntax error, both already reported).
   bool RunMacro(const PVMacroSource& source);
   bool Run(const PVMacroSource& source) override { return RunMacro(source); }
-  // The forms runtime is not on this platform: no form starts.
+  // A form of the forms runtime started on the file (pvStartToolkitForm);
+  // null when the runtime is missing or the form did not start.
   virtual IDispatch* StartForm(std::u16string_view path);
   // The module commands, offered to each language's module in load order.
   bool RouteCommand(int id);

@@ -1,6 +1,7 @@
 #include "shell/docroad/pvdocument.h"
 
 #include "automation/dom/pvdocumentobj.h"
+#include "automation/inplace/pvelementforms.h"
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvfilesys.h"
 #include "base/core/pvformat.h"
@@ -11,6 +12,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhostrequests.h"
+#include "engine/qftforms/pvformrefresh.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -60,6 +62,7 @@ void PVDoc::EnsureOpenRequest() {
 }
 
 bool PVDoc::LoadDocument(int command, const std::u16string& argument) {
+  const PVFormRefreshPause formRefresh;
   EnsureOpenRequest();
   constexpr int kPlainText = 0, kNormal = 2;
   initialView_ = pvGetIniInt(u"view_for_open", pvSettings().view_for_open, kPlainText, kNormal);
@@ -311,6 +314,7 @@ bool PVDoc::PostReparse(std::u16string text) {
 
 bool PVDoc::Reparse(const std::u16string& text) {
   if (!editor_) return false;
+  const PVFormRefreshPause formRefresh;
   PVOpenRequest request;
   request.result = this;
   PVCommand command(PVDoc::kCmdReparse, nullptr);
@@ -334,4 +338,19 @@ bool PVDoc::SaveAs(std::u16string_view path, bool replace, bool addToRecent) {
 void PVDoc::Activate() {
   if (editor_) gActiveEditor = editor_.get();
   if (window_) window_->Activate();
+}
+
+bool PVDoc::ShouldCreate(PVDocEditor* target, PVNode* element, PVReplacement* declaration) {
+  return declaration && pvShouldCreateForElement(target, element, *declaration);
+}
+
+HRESULT PVDoc::BindForm(PVDocEditor*, PVNode* element, IQFTForm* form) {
+  PVDocumentObj* document = GetDocumentObject();
+  if (!document || !form) return E_FAIL;
+  return pvBindFormToElement(*document, element, *form);
+}
+
+bool PVDoc::CommitFormData(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper) {
+  PVDocumentObj* document = GetDocumentObject();
+  return !document || !form || !mapper || pvCommitFormToElement(*document, element, *form, *mapper);
 }
