@@ -3,6 +3,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/forms2/pvfmform.h"
 #include "platform/forms2/pvfmids.h"
+#include "platform/text/pvcase.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ const PVFmKindInfo& pvFmKindInfo(PVFmKind kind) { return kKinds[static_cast<std:
 const PVFmKindInfo* pvFmFindKind(std::u16string_view progIdOrClsid) {
   const std::optional<GUID> clsid = pvParseGuid(progIdOrClsid);
   for (const PVFmKindInfo& info : kKinds)
-    if ((clsid && *clsid == info.clsid) || pvFmSameName(progIdOrClsid, info.progId)) return &info;
+    if ((clsid && *clsid == info.clsid) || pvEqualNoCase(progIdOrClsid, info.progId)) return &info;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms2/pvfmform.h"
 #include "platform/forms2/pvfmids.h"
+#include "platform/text/pvcase.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ protected:
     if (key.vt == VT_BSTR) {
       const std::u16string_view name = pvBstrView(key.bstrVal);
       for (PVFmControl* c : items)
-        if (pvFmSameName(c->Name(), name)) {
+        if (pvEqualNoCase(c->Name(), name)) {
           pvFmSetObject(result, c);
           return S_OK;
         }
@@ -57,12 +58,6 @@ private:
 };
 
 }  // namespace
-
-bool pvFmSameName(std::u16string_view a, std::u16string_view b) {
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
-}
 
 PVFmFrame::~PVFmFrame() {
   for (const PVComPtr<PVFmControl>& c : controls_) c->SetParent(nullptr);
@@ -107,7 +102,7 @@ void PVFmFrame::RemoveAll() {
 
 PVFmControl* PVFmFrame::Find(std::u16string_view name) const {
   for (const PVComPtr<PVFmControl>& c : controls_) {
-    if (pvFmSameName(c->Name(), name)) return c.Get();
+    if (pvEqualNoCase(c->Name(), name)) return c.Get();
     if (c->Frame())
       if (PVFmControl* inner = c->Frame()->Find(name)) return inner;
   }

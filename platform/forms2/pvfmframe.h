@@ -61,5 +61,3 @@ private:
   std::vector<PVFmControl*> selected_;
   PVFmControl* active_ = nullptr;
 };
-
-bool pvFmSameName(std::u16string_view a, std::u16string_view b);

@@ -2,6 +2,7 @@
 
 #include "platform/com/pvbstr.h"
 #include "platform/forms2/pvfmtypelib.h"
+#include "platform/text/pvcase.h"
 
 #include <vector>
 
@@ -53,16 +54,8 @@ HRESULT PVFmObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DIS
       hr = DISP_E_UNKNOWNNAME;
       continue;
     }
-    const std::u16string_view wanted(names[i]);
-    for (const PVFmMemberName& member : MemberNames()) {
-      const std::u16string_view name(member.name);
-      if (name.size() == wanted.size() &&
-          std::equal(name.begin(), name.end(), wanted.begin(), [](char16_t a, char16_t b) {
-            auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-            return lower(a) == lower(b);
-          }))
-        ids[i] = member.id;
-    }
+    for (const PVFmMemberName& member : MemberNames())
+      if (pvEqualNoCase(member.name, names[i])) ids[i] = member.id;
     if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
   }
   return hr;
