@@ -5,6 +5,7 @@
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
+#include "script/forms/slformdriver.h"
 #include "script/forms/slformmodule.h"
 #include "script/module/slengineclass.h"
 #include "script/slarchive.h"
@@ -59,7 +60,12 @@ bool slIsFormFileAllowed(const std::filesystem::path& path) {
 CSLFormDlg::CSLFormDlg() = default;
 
 CSLFormDlg::~CSLFormDlg() {
-  if (module_) module_->DeleteEngine();
+  // The window's side is gone already: nothing may reach it from the script's end.
+  ForgetDriver();
+  if (module_) {
+    module_->DetachFormWnd();
+    module_->DeleteEngine();
+  }
 }
 
 CSLFormModule& CSLFormDlg::GetOrCreateModule() {

@@ -21,6 +21,7 @@ public:
   // design mode. False when the driver or the engine cannot be made.
   BOOL AttachFormWnd(CSLFormWnd* window);
   CSLFormWnd* GetFormWnd() const { return window_; }
+  void DetachFormWnd() { window_ = nullptr; }
   const std::u16string& GetFormName() const { return formName_; }
   void SetFormName(std::u16string name);
 

@@ -46,8 +46,7 @@ LONG CSLFormWnd::OnScriptMessage(PVUInt32 message, LONG wParam, LONG) {
 
 CSLFormWnd::~CSLFormWnd() {
   liveWindows().erase(handle_);
-  if (driver_) driver_->SetFormWnd(nullptr);
-  ReleaseDriver();
+  ForgetDriver();
 }
 
 bool CSLFormWnd::AttachDriver() {
@@ -131,8 +130,15 @@ void CSLFormWnd::OnActivated(bool active) {
   NotifyActivation(active);
 }
 
-void CSLFormWnd::OnDestroyed() {
+void CSLFormWnd::ForgetDriver() {
+  // From here the driver answers scripts as a driver without a window.
+  if (driver_) driver_->SetFormWnd(nullptr);
   ReleaseDriver();
+  driver_ = nullptr;
+}
+
+void CSLFormWnd::OnDestroyed() {
+  ForgetDriver();
   controlWindow_.Destroy();
 }
 

@@ -101,6 +101,8 @@ public:
   // Makes the client area exactly the control window's size.
   virtual void FitToControlWindow(const SLFormRect& rect) = 0;
   virtual void RequestClose() = 0;
+  // The designer's context menu at a point of the screen (ContextMenuPopup's pop-up).
+  virtual void ShowDesignMenu(int screenX, int screenY) = 0;
   virtual void ShowFormWindow(bool show) = 0;
   virtual void EnableFormWindow(bool enable) = 0;
   virtual void SetRedraw(bool on) = 0;
@@ -110,6 +112,8 @@ protected:
   void SetParentTitle(std::u16string_view title) override { SetTitle(title); }
   void OnFormPropertyChanged(DISPID property) override;
   void SetModal(bool on) { modal_ = on; }
+  // Lets go of the driver for good: it no longer reaches this window.
+  void ForgetDriver();
 
 private:
   CSLFormCtrlWnd controlWindow_{*this};

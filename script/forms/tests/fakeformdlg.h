@@ -56,6 +56,7 @@ public:
   PVInt32 GetTextHeight() const override { return textHeight; }
   void FitToControlWindow(const SLFormRect&) override {}
   void RequestClose() override { OnCloseRequest(); }
+  void ShowDesignMenu(int, int) override {}
   void ShowFormWindow(bool) override {}
   void EnableFormWindow(bool) override {}
   void SetRedraw(bool) override {}
