@@ -1,7 +1,7 @@
 #include "script/forms/wx/slwxformdlg.h"
 
+#include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
-#include "platform/win/pvvirtualkeys.h"
 #include "resources/pvmenuresource.h"
 #include "script/forms/wx/slwxformpanel.h"
 
@@ -40,8 +40,9 @@ public:
       event.Skip();
     });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-      if (dialog_ && dialog_->IsDesignMode() &&
-          dialog_->ControlWindow().HandleDesignKey(designKey(event), event.ControlDown()))
+      if (dialog_ && (translateAccelerator(event) ||
+                      (dialog_->IsDesignMode() &&
+                       dialog_->ControlWindow().HandleDesignKey(pvKeyStrokeFromWx(event).key, event.ControlDown()))))
         return;
       event.Skip();
     });
@@ -67,15 +68,16 @@ protected:
   }
 
 private:
-  static int designKey(const wxKeyEvent& event) {
-    switch (event.GetKeyCode()) {
-      case WXK_LEFT: return pvvk::kLeft;
-      case WXK_RIGHT: return pvvk::kRight;
-      case WXK_UP: return pvvk::kUp;
-      case WXK_DOWN: return pvvk::kDown;
-      case WXK_DELETE: return pvvk::kDelete;
-      default: return 0;
+  // The designer's accelerator table: a key of it runs its command through the form's routing.
+  bool translateAccelerator(const wxKeyEvent& event) {
+    const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
+    for (const PVResourceAccel& accel : pvLoadAcceleratorResource(kSLFormDesignerResource)) {
+      const bool ctrl = accel.flags & 8, shift = accel.flags & 4, alt = accel.flags & 0x10;
+      if (accel.key != stroke.key || ctrl != stroke.ctrl || shift != stroke.shift || alt != stroke.alt) continue;
+      dialog_->OnCmdMsg(accel.command, 0, nullptr);
+      return true;
     }
+    return false;
   }
 
   CSLWxFormDlg* dialog_;

@@ -140,4 +140,34 @@ TEST_F(FormDialog, FixedPositionKeepsTheWindowWhereItIs) {
   window->Close();
 }
 
+TEST_F(FormDialog, DesignSurfaceSelectsByClickAndMovesByDrag) {
+  PVComPtr<IDispatch> driver;
+  CSLWxFormDlg* dialog = Open(driver);
+  ASSERT_NE(dialog, nullptr);
+  dialog->ControlWindow().SetDesignMode(true);
+  PVFmForm* form = dialog->GetForm();
+  PVFmControl* button = form->Frame().Find(u"CommandButton1");
+  ASSERT_TRUE(button);
+  const double left = button->Left(), top = button->Top();
+  auto mouse = [&](wxEventType type, int x, int y, bool down) {
+    wxMouseEvent event(type);
+    event.SetPosition({x, y});
+    event.m_leftDown = down;
+    dialog->Panel()->GetEventHandler()->ProcessEvent(event);
+  };
+  const int x = SLWxFormPanel::ToPixels(left) + 10, y = SLWxFormPanel::ToPixels(top) + 10;
+  mouse(wxEVT_LEFT_DOWN, x, y, true);
+  EXPECT_EQ(form->Frame().Selected(), std::vector<PVFmControl*>{button});
+  mouse(wxEVT_MOTION, x + 8, y + 4, true);
+  mouse(wxEVT_LEFT_UP, x + 8, y + 4, false);
+  EXPECT_EQ(button->Left(), left + 6);
+  EXPECT_EQ(button->Top(), top + 3);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*dialog->Window(), "form_dialog_design").empty());
+  // Running again shows the control where it is designed now.
+  dialog->ControlWindow().SetDesignMode(false);
+  EXPECT_EQ(dialog->GetForm()->Frame().Find(u"CommandButton1")->Left(), left + 6);
+  dialog->Window()->Close();
+}
+
 }  // namespace
