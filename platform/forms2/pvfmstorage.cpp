@@ -17,6 +17,7 @@
 #include <gsf/gsf-output-memory.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -67,7 +68,10 @@ bool parseNumber(const Properties& p, const char* key, double& out) {
   const auto found = p.find(key);
   if (found == p.end()) return true;
   const std::string& text = found->second;
-  return std::from_chars(text.data(), text.data() + text.size(), out).ec == std::errc();
+  // Places and sizes beyond any screen are not a form's.
+  constexpr double kLimit = 1e6;
+  return std::from_chars(text.data(), text.data() + text.size(), out).ec == std::errc() && std::isfinite(out) &&
+         std::abs(out) < kLimit;
 }
 
 std::u16string text(const Properties& p, const char* key) {

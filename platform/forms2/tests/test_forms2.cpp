@@ -157,6 +157,9 @@ TEST(Forms2, StateRoundTripsThroughACompoundFileWithoutDesignMode) {
   EXPECT_FALSE(PVFmForm::RestoreState(std::span(image).first(image.size() / 2)));
   EXPECT_FALSE(PVFmForm::RestoreState(std::vector<std::uint8_t>(600, 0xD0)));
   EXPECT_FALSE(PVFmForm::RestoreState({}));
+  // A place that no screen has is refused too.
+  box2->SetLeft(1e300);
+  EXPECT_FALSE(PVFmForm::RestoreState(loaded->SaveState()));
 }
 
 TEST(Forms2, ObserverHearsCaptionDesignModeAndControlChanges) {

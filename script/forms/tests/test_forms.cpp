@@ -3,6 +3,8 @@
 #include "base/core/pviofailure.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvtypelib.h"
+#include "platform/forms2/pvfmids.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
@@ -135,6 +137,20 @@ TEST(FormFileRect, RightAndBottomFollowTheTextHeight) {
   };
   for (const Case& c : cases) EXPECT_EQ(slFormRectFromStored(c.stored, c.height), c.loaded) << c.height;
   EXPECT_EQ(slFormRectToStored({0, 0, -7, 3}, 2).right, -350000);
+}
+
+TEST_F(FormsTest, ScriptsFindTheFormsLibraryOfAControlClass) {
+  GUID library{};
+  WORD major = 0, minor = 0;
+  ASSERT_TRUE(CSLEngine::LookupTypeLibOfClass(u"Forms.TextBox.1", library, major, minor));
+  EXPECT_EQ(library, LIBID_PVForms);
+  EXPECT_EQ(major, 2);
+  PVComPtr<ITypeLib> loaded;
+  EXPECT_EQ(LoadRegTypeLib(library, major, minor, 0, loaded.Put()), S_OK);
+  // Only the program's own classes are made from a form file.
+  CSLFormModule module(&kSLVBScriptEngineClass);
+  EXPECT_TRUE(module.MayCreateObject(u"Forms.CommandButton.1"));
+  EXPECT_FALSE(module.MayCreateObject(u"Some.Other.Class"));
 }
 
 TEST_F(FormsTest, FormFileRoundTripKeepsPartsOneToFourByteForByte) {
