@@ -106,7 +106,7 @@ protected:
   std::vector<std::string> errors_;
 };
 
-// The length of parts 1 and 2 of a form file written by SampleFile.
+// The length of the script and the name that begin a form file written by SampleFile.
 std::size_t scriptAndNameLength(std::u16string_view script = kScript) {
   CSLModule module(nullptr, &kSLVBScriptEngineClass);
   module.GetScriptText().SetEventText(CSLScriptText::GeneralObjectName(), CSLScriptText::DeclarationsName(), u"",
@@ -158,7 +158,7 @@ TEST_F(FormsTest, FormFileRoundTripKeepsPartsOneToFourByteForByte) {
   const std::vector<PVUInt8> file = SampleFile(kQuiet);
   const std::size_t head = scriptAndNameLength(kQuiet);
   ASSERT_GT(file.size(), head + 20) << head;
-  // Part 2: the name as a UTF-16 archive string.
+  // The form name follows as a UTF-16 archive string.
   const std::vector<PVUInt8> name = {0xFF, 0xFE, 0xFF, 6, 'S', 0, 'a', 0, 'm', 0, 'p', 0, 'l', 0, 'e', 0};
   EXPECT_TRUE(std::equal(name.begin(), name.end(), file.begin() + static_cast<long>(head - name.size())));
   const PVUInt32 size = uint32At(file, head);
@@ -211,8 +211,8 @@ TEST_F(FormsTest, CutOrHostileFilesFailWithTheArchiveErrorAndShowNoForm) {
   std::vector<PVUInt8> foreign = file;
   for (std::size_t i = head + 20; i < foreign.size(); ++i) foreign[i] = 0x5A;
   const std::vector<std::vector<PVUInt8>> bad = {
-      std::vector<PVUInt8>(file.begin(), file.end() - 100),           // cut inside part 5
-      std::vector<PVUInt8>(file.begin(), file.begin() + static_cast<long>(head + 10)),  // inside part 4
+      std::vector<PVUInt8>(file.begin(), file.end() - 100),           // cut inside the state
+      std::vector<PVUInt8>(file.begin(), file.begin() + static_cast<long>(head + 10)),  // cut inside the rectangle
       huge,
       foreign,
   };
