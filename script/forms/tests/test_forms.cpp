@@ -153,7 +153,7 @@ TEST_F(FormsTest, ScriptsFindTheFormsLibraryOfAControlClass) {
   EXPECT_FALSE(module.MayCreateObject(u"Some.Other.Class"));
 }
 
-TEST_F(FormsTest, FormFileRoundTripKeepsPartsOneToFourByteForByte) {
+TEST_F(FormsTest, FormFileRoundTripKeepsScriptNameAndRectangleByteForByte) {
   constexpr char16_t kQuiet[] = u"Dim count\r\n";
   const std::vector<PVUInt8> file = SampleFile(kQuiet);
   const std::size_t head = scriptAndNameLength(kQuiet);
