@@ -66,6 +66,8 @@ void CSLArchiveReader::Throw(PVInt32 detail) const {
   throw failure;
 }
 
+std::span<const PVUInt8> CSLArchiveReader::ReadBytes(std::size_t count) { return {Take(count), count}; }
+
 PVUInt8 CSLArchiveReader::ReadUInt8() { return *Take(1); }
 
 PVUInt16 CSLArchiveReader::ReadUInt16() {

@@ -49,11 +49,16 @@ public:
   PVUInt16 ReadUInt16();
   PVUInt32 ReadUInt32();
   std::u16string ReadString();
+  // The next count bytes, checked against the bytes left before anything is taken.
+  std::span<const PVUInt8> ReadBytes(std::size_t count);
   // A 32-bit count of records that take at least minRecordBytes each.
   PVUInt32 ReadCount(std::size_t minRecordBytes);
   // The name of a class reference as the writer writes it; empty for the
   // null tag 0. A back-reference to no class read before is damaged data.
   std::string ReadClassReference();
+
+  // Raises the archive's I/O failure of reading with the detail (PVIOFailure::Detail).
+  [[noreturn]] void Throw(PVInt32 detail) const;
 
   std::size_t Remaining() const { return bytes_.size() - position_; }
   bool AtEnd() const { return position_ == bytes_.size(); }
@@ -64,8 +69,6 @@ public:
 private:
   // The next count bytes; raises the end-of-data failure when fewer are left.
   const PVUInt8* Take(std::size_t count);
-  // Raises a new I/O failure of reading with the detail (end of data or damaged data).
-  [[noreturn]] void Throw(PVInt32 detail) const;
 
   std::span<const PVUInt8> bytes_;
   std::size_t position_ = 0;

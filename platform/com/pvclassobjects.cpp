@@ -89,6 +89,12 @@ HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD conte
   return S_OK;
 }
 
+bool pvIsClassRegisteredHere(REFCLSID clsid) {
+  for (const Registration& r : registrations())
+    if (r.clsid == clsid) return true;
+  return false;
+}
+
 HRESULT CoRevokeClassObject(DWORD cookie) {
   std::vector<Registration>& list = registrations();
   for (auto it = list.begin(); it != list.end(); ++it) {

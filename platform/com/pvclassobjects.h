@@ -25,6 +25,9 @@ HRESULT CoRevokeClassObject(DWORD cookie);
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID riid, void** object);
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object);
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
+// Whether this process registered a class object of the class (its own
+// classes, as against servers the class registry names).
+bool pvIsClassRegisteredHere(REFCLSID clsid);
 // Puts an object into its running state: objects made here run once made, so
 // there is nothing to do.
 HRESULT OleRun(IUnknown* object);

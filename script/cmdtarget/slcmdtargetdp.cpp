@@ -167,6 +167,16 @@ HRESULT CSLCmdTargetWithDP::BuildTypeInfo() {
   if (SUCCEEDED(hr)) hr = coclass->AddRefTypeInfo(dispinterface.Get(), &ref);
   if (SUCCEEDED(hr)) hr = coclass->AddImplType(0, ref);
   if (SUCCEEDED(hr)) hr = coclass->SetImplTypeFlags(0, IMPLTYPEFLAG_FDEFAULT);
+  // The events stay the static class's, so that engines still find them.
+  PVComPtr<ITypeLib> staticLibrary;
+  PVComPtr<ITypeInfo> events;
+  if (SUCCEEDED(hr) && m_pEventIID && SUCCEEDED(GetTypeLib(LOCALE_USER_DEFAULT, staticLibrary.Put())) &&
+      SUCCEEDED(staticLibrary->GetTypeInfoOfGuid(*m_pEventIID, events.Put()))) {
+    HREFTYPE eventsRef = 0;
+    hr = coclass->AddRefTypeInfo(events.Get(), &eventsRef);
+    if (SUCCEEDED(hr)) hr = coclass->AddImplType(1, eventsRef);
+    if (SUCCEEDED(hr)) hr = coclass->SetImplTypeFlags(1, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE);
+  }
   if (SUCCEEDED(hr)) hr = coclass->LayOut();
 
   PVComPtr<ITypeInfo> classInfo;

@@ -226,7 +226,7 @@ void CSLModule::Serialize(CSLArchiveReader& archive) {
       const std::u16string name = archive.ReadString();
       const std::u16string source = archive.ReadString();
       const DWORD flags = archive.ReadUInt32();
-      CreateObjectItem(name.c_str(), source.c_str(), flags);
+      if (MayCreateObject(source)) CreateObjectItem(name.c_str(), source.c_str(), flags);
     }
   }
   scriptText_.Serialize(archive);

@@ -4,6 +4,7 @@
 #include "script/slscripttext.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ inline constexpr int kSLCommandStartDebugger = 60741;
 struct SLCommandState {
   bool enabled = false;
   bool checked = false;
+  std::optional<std::u16string> text;  // a new text for the item, when one was given
 };
 
 // One unit of script code with what runs it: the class of its engine and
@@ -60,6 +62,9 @@ public:
   virtual int OnPaused() { return Notify(kSLModulePaused); }
   virtual int OnResumed() { return Notify(kSLModuleResumed); }
   virtual int OnStopped() { return Notify(kSLModuleStopped); }
+  // Whether loading an archive may create the object of this ProgID or
+  // braced class id; a refused one is dropped like one that cannot be made.
+  virtual bool MayCreateObject(std::u16string_view /*progIdOrClsid*/) { return true; }
   // Editing owners copy their editor's text into the script text here.
   virtual void SyncText() {}
 

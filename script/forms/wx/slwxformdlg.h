@@ -1,0 +1,73 @@
+#pragma once
+
+#include "script/forms/slformdlg.h"
+
+#include <memory>
+
+class wxDialog;
+class wxGUIEventLoop;
+class wxTimer;
+class wxWindow;
+class SLWxFormPanel;
+class SLWxFormFrame;
+
+// The form dialog on the toolkit: a top-level window with a caption and a
+// close box holding the control window; its modal run is a loop of its own
+// that sends no idle events, with the owner disabled.
+class CSLWxFormDlg final : public CSLFormDlg {
+public:
+  // The owner: the given window, else the application's top window.
+  explicit CSLWxFormDlg(wxWindow* owner = nullptr);
+  ~CSLWxFormDlg() override;
+
+  wxDialog* Window() const;
+  SLWxFormPanel* Panel() const { return panel_; }
+
+  bool IsWindowAlive() const override;
+  std::u16string GetTitle() const override;
+  void SetTitle(std::u16string_view title) override;
+  void SetFormTimer(unsigned id, unsigned milliseconds) override;
+  void KillFormTimer(unsigned id) override;
+  void PostMainWindowCommand(int id) override;
+  void ActivateParentFrame() override;
+  void PostCloseToParentFrame() override;
+  void DestroyFormWindow() override;
+  void EndModalLoop(int result) override;
+  PVInt32 GetTextHeight() const override;
+  void FitToControlWindow(const SLFormRect& rect) override;
+  void RequestClose() override;
+  void ShowDesignMenu(int screenX, int screenY) override;
+  void ShowFormWindow(bool show) override;
+  void EnableFormWindow(bool enable) override;
+  void SetRedraw(bool on) override;
+
+  // From the window.
+  void OnWindowDestroyed();
+
+protected:
+  SLFormRect GetRectInParent() const override;
+  void ShowForm(PVFmForm* form, const SLFormRect& rect) override;
+  void OnControlChanged(PVFmControl* control, DISPID what) override;
+  PVFmControl* FocusedControl() const override;
+  void FocusControl(PVFmControl& control) override;
+  DWORD QueryControlCommand(PVFmControl& control, ULONG command) override;
+  void ExecControlCommand(PVFmControl& control, ULONG command) override;
+
+  bool CreateDialogWindow() override;
+  void CenterAndShow() override;
+  void BeginModal() override;
+  int RunModalLoop() override;
+  void EndModalState() override;
+
+private:
+  wxWindow* owner_;
+  SLWxFormFrame* frame_ = nullptr;
+  SLWxFormPanel* panel_ = nullptr;
+  std::unique_ptr<wxTimer> timer_;
+  wxGUIEventLoop* modalLoop_ = nullptr;
+  int modalResult_ = -1;
+  wxWindow* disabledOwner_ = nullptr;
+};
+
+// Lets FormFuncs open form dialogs on the toolkit.
+void slUseWxFormDialogs();
