@@ -4,6 +4,7 @@
 #include "platform/com/pvtypelib.h"
 #include "platform/text/pvutf.h"
 #include "platform/text/pvcase.h"
+#include "script/forms/pvformstart.h"
 #include "script/forms/sldispargs.h"
 #include "script/forms/slformdlg.h"
 #include "script/forms/slformdriver.h"
@@ -128,6 +129,10 @@ IDispatch* CSLFormFuncs::GetFormByName(std::u16string_view name) {
 }
 
 IDispatch* CSLFormFuncs::CreateFormDlg(std::u16string_view path) {
+  return pvCreateFormDlg(path, [](std::u16string_view file) { return OpenLibraryFormDlg(file); });
+}
+
+IDispatch* CSLFormFuncs::OpenLibraryFormDlg(std::u16string_view path) {
   CSLFormDlg* dialog = slNewFormDlg();
   if (!dialog) return nullptr;
   if (!dialog->LoadFromFile(std::filesystem::path(pvToUtf8(path)))) {

@@ -33,6 +33,8 @@ public:
   IDispatch* CreateForm(std::u16string_view name);
   IDispatch* GetForm(const VARIANT& indexOrName);
   IDispatch* GetFormByName(std::u16string_view name);
+  // A ".hhf" form in the program's form dialog, any other form in the forms
+  // runtime, nothing without an extension.
   virtual IDispatch* CreateFormDlg(std::u16string_view path);
   IDispatch* GetOrCreateForm(std::u16string_view name);
   static LONG SendMessage(LONG window, LONG message, LONG wParam, LONG lParam);
@@ -44,5 +46,7 @@ protected:
   HRESULT GetTypeLib(LCID locale, ITypeLib** library) override;
 
 private:
+  static IDispatch* OpenLibraryFormDlg(std::u16string_view path);
+
   SLFormDocuments* documents_ = nullptr;
 };

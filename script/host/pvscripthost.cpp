@@ -4,7 +4,7 @@
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
-#include "script/host/pvformstart.h"
+#include "script/forms/pvformstart.h"
 #include "script/product/pvscriptengine.h"
 #include "script/product/pvscriptmodule.h"
 

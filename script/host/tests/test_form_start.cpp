@@ -3,7 +3,7 @@
 // without an extension.
 #include "forms/fakes/pvfakeqftforms.h"
 #include "platform/text/pvutf.h"
-#include "script/host/pvformstart.h"
+#include "script/forms/pvformstart.h"
 #include "script/host/pvscripthost.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "script/host/pvformstart.h"
+#include "script/forms/pvformstart.h"
 
 #include "forms/runtime/pviqftform.h"
 #include "platform/com/pvbstr.h"
