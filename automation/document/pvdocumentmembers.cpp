@@ -19,6 +19,7 @@
 #include "automation/pvmemberkinds.h"
 #include "automation/range/pvrangeobj.h"
 #include "automation/resources/pvresourcesetobj.h"
+#include "automation/validation/pvvalidationerrorobjs.h"
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/streams/pvmemstream.h"
@@ -487,11 +488,13 @@ HRESULT range(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
-// The list object is not built yet; without an editor the text ends in a
-// full stop, unlike the other members'.
-HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
-  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document object.");
-  return E_NOTIMPL;
+// Without an editor the text ends in a full stop, unlike the other members'.
+HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return pvReportAutomationError(u"Error: Invalid document object.");
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateValidationErrorList(&out, editor);
+  return args.GiveDispatch(hr, out);
 }
 
 // ---- Editing settings and history ----

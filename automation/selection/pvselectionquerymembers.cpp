@@ -8,6 +8,7 @@
 #include "automation/selection/pvguardedstep.h"
 #include "automation/selection/pvselectionobj.h"
 #include "automation/selection/pvselectionqueries.h"
+#include "automation/validation/pvvalidationerrorobjs.h"
 #include "base/encoding/pvqname.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
@@ -238,6 +239,13 @@ HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
   return E_NOTIMPL;
 }
 
+// The whole document's messages, also for a Range.
+HRESULT validationErrorList(PVSelectionObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateValidationErrorList(&out, self.GetEditor());
+  return args.GiveDispatch(hr, out);
+}
+
 // ---- Node states of the container ----
 
 template <PVUInt32 Flag>
@@ -376,10 +384,10 @@ constexpr Member kMembers[] = {
     {0x7e, kPut, putHiddenContainer},
     {0x83, kGet, svCollapsedContainer},
     {0x83, kPut, putSVCollapsedContainer},
-    // The objects of a later stage: the font, find, range and error lists.
+    {0x104, kGet, validationErrorList},
+    // The objects of a later stage: the font and find.
     {0x1a, kGet, nullptr},
     {0x4b, kGet, nullptr},
-    {0x104, kGet, nullptr},
 };
 
 }  // namespace
