@@ -1,5 +1,7 @@
 #include "automation/range/pvrangeobj.h"
 
+#include "automation/find/pvfindobj.h"
+#include "automation/font/pvfontobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "base/commands/pvcommand.h"
@@ -141,7 +143,17 @@ HRESULT isAdjacent(PVRangeObj& self, PVInvokeArgs& args) {
   return compare(self, args, [](const PVCaretPos& mine, const PVCaretPos& other) { return mine.Touches(other); });
 }
 
+// A Font or Find that acts on this Range.
+template <class T>
+HRESULT bound(PVRangeObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(&out), &self);
+  return args.GiveDispatch(hr, out);
+}
+
 constexpr Member kMembers[] = {
+    {0x1a, kGet, bound<PVFontObj>},
+    {0x4b, kGet, bound<PVFindObj>},
     {0x1c, kMethod, gotoMember<true>},
     {0x1d, kMethod, gotoMember<false>},
     {0x1e, kMethod, collapse},

@@ -133,6 +133,23 @@ private:
 
 }  // namespace
 
+HRESULT PVRangeObj::RunAsSelection(const std::function<HRESULT(PVDocEditor&)>& call) {
+  PVDocEditor* editor = GetEditor();
+  if (!editor || !editor->GetSelection()) return pvReportAutomationError(u"Error: invalid Range object");
+  PVLentSelection lent(*editor, *position_);
+  HRESULT hr = S_OK;
+  try {
+    hr = call(*editor);
+  } catch (...) {
+    if (position_) lent.Return();
+    throw;
+  }
+  // An event macro run by the call may have closed the document, which cut
+  // this Range off from it.
+  if (position_) lent.Return();
+  return hr;
+}
+
 HRESULT PVRangeObj::Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                             UINT* argumentError) {
   PVDocEditor* editor = GetEditor();
@@ -144,17 +161,9 @@ HRESULT PVRangeObj::Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* 
   PVComPtr<IDispatch> selection;
   HRESULT hr = pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid(), editor);
   if (FAILED(hr)) return hr;
-  PVLentSelection lent(*editor, *position_);
-  try {
-    hr = selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
-  } catch (...) {
-    if (position_) lent.Return();
-    throw;
-  }
-  // An event macro run by the edit may have closed the document, which cut
-  // this Range off from it.
-  if (position_) lent.Return();
-  return hr;
+  return RunAsSelection([&](PVDocEditor&) {
+    return selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
+  });
 }
 
 HRESULT CreateRangeObj(const PVCaretPos* position, IDispatch** out) {

@@ -5,6 +5,8 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/find/pvfindobj.h"
+#include "automation/font/pvfontobj.h"
 #include "automation/selection/pvguardedstep.h"
 #include "automation/selection/pvselectionobj.h"
 #include "automation/selection/pvselectionqueries.h"
@@ -239,6 +241,14 @@ HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
   return E_NOTIMPL;
 }
 
+// Font and Find of the Selection follow the active document's selection.
+template <class T>
+HRESULT unbound(PVSelectionObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
 // The whole document's messages, also for a Range.
 HRESULT validationErrorList(PVSelectionObj& self, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
@@ -385,9 +395,8 @@ constexpr Member kMembers[] = {
     {0x83, kGet, svCollapsedContainer},
     {0x83, kPut, putSVCollapsedContainer},
     {0x104, kGet, validationErrorList},
-    // The objects of a later stage: the font and find.
-    {0x1a, kGet, nullptr},
-    {0x4b, kGet, nullptr},
+    {0x1a, kGet, unbound<PVFontObj>},
+    {0x4b, kGet, unbound<PVFindObj>},
 };
 
 }  // namespace
