@@ -5,6 +5,7 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/canelements/pvcanelementlistobj.h"
 #include "automation/find/pvfindobj.h"
 #include "automation/font/pvfontobj.h"
 #include "automation/selection/pvguardedstep.h"
@@ -234,11 +235,19 @@ HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
   return args.GiveBool(S_OK, asBool(allowed));
 }
 
-// The lists of allowed elements are objects of a later stage: without a
-// document there is nothing to list; with one they are not offered yet.
+// The element types insertable at the selection (at an insertion point or
+// around the selection), or those the container may become.
+template <bool Change>
 HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
-  if (!self.StructureEditor()) return args.GiveDispatch(S_FALSE, nullptr);
-  return E_NOTIMPL;
+  PVDocEditor* editor = self.StructureEditor();
+  const PVCaretPos* selection = editor ? editor->GetSelection() : nullptr;
+  if (!selection) return args.GiveDispatch(S_FALSE, nullptr);
+  const int mode = Change                    ? PVCanElementListObj::kChange
+                   : selection->IsCollapsed() ? PVCanElementListObj::kInsert
+                                              : PVCanElementListObj::kAround;
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateCanElementList(selection, mode, &out);
+  return args.GiveDispatch(hr, out);
 }
 
 // Font and Find of the Selection follow the active document's selection.
@@ -381,8 +390,8 @@ constexpr Member kMembers[] = {
     {0x86, kMethod, canElement<PVElementQuestion::kSplit>},
     {0x98, kMethod, canElementNS<PVElementQuestion::kSplit>},
     {0x51, kMethod, canPaste},
-    {0x102, kGet, elementList},
-    {0x103, kGet, elementList},
+    {0x102, kGet, elementList<false>},
+    {0x103, kGet, elementList<true>},
     {0x68, kGet, containerFlag<kNodeReadOnly>},
     {0x68, kPut, putReadOnlyContainer},
     {0x8c, kGet, containerFlag<kNodeEditableIsland>},
