@@ -12,6 +12,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/check/pvcheckdataobj.h"
 #include "automation/css/pvcssobjects.h"
+#include "automation/customization/pvcustomizationobjs.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
@@ -473,6 +474,13 @@ HRESULT checkData(PVDocumentObj&, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+HRESULT customizations(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document object");
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateCustomizations(linkOf(self), &out);
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = PVDocumentHostObj::Create(&out);
@@ -687,6 +695,7 @@ constexpr Member kMembers[] = {
     {81, kMethod, changeMember<20852>},
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
+    {68, kGet, customizations},
     {84, kGet, validationErrorList},
     {85, kGet, checkData},
     {87, kGet, documentHost},
