@@ -228,10 +228,10 @@ HRESULT canElementNS(PVSelectionObj& self, PVInvokeArgs& args) {
   return canElementOf(self, args, Question, parts(args.String(0), args.String(1)));
 }
 
+// The interpret flag changes nothing: pasted text is never run as a script.
 HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = self.SelectionEditor();
-  const bool allowed =
-      editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)), args.Bool(1) == VARIANT_TRUE);
+  const bool allowed = editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)));
   return args.GiveBool(S_OK, asBool(allowed));
 }
 
