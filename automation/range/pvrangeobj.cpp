@@ -7,6 +7,7 @@
 #include "platform/com/pvvariant.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
+#include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 
 PVRangeObj::~PVRangeObj() { Forget(); }
@@ -59,6 +60,7 @@ namespace {
 
 constexpr DISPID kGotoNext = 0x1c;
 constexpr DISPID kGotoPrevious = 0x1d;
+constexpr DISPID kHiddenContainer = 0x7e;
 
 // GotoNext and GotoPrevious move the Range itself only by element (0).
 bool gotoByElement(const DISPPARAMS* params) {
@@ -77,6 +79,15 @@ HRESULT PVRangeObj::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
   if ((id == kGotoNext || id == kGotoPrevious) && position_ && !gotoByElement(params)) {
     if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     return Forward(id, flags, params, result, exception, argumentError);
+  }
+  if (id == kHiddenContainer && (flags & DISPATCH_PROPERTYPUT) && position_) {
+    // Hiding or showing the container moves the selection out of it; the
+    // Range keeps its own extent.
+    if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    const PVSpan extent(*position_);
+    const HRESULT hr = Forward(id, flags, params, result, exception, argumentError);
+    if (position_) position_->Assign(extent);
+    return hr;
   }
   for (INVOKEKIND kind : pvInvokeKindsOf(flags))
     for (const PVMember<PVRangeObj>& member : Members())

@@ -292,6 +292,17 @@ TEST_F(RangeObj, TheSelectionComparesWithRangesAndExtendsOverThem) {
   EXPECT_EQ(editor.GetSelection()->GetEnd(), 3u);
 }
 
+TEST_F(RangeObj, HidingItsContainerLeavesTheRangeWhereItWas) {
+  PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 2);
+  editor.SelectSpan(PVSpan(Para(0), 0, 1));
+  VARIANT on = boolArg(true);
+  ASSERT_EQ(call(range.Get(), u"HiddenContainer", {on}, DISPATCH_PROPERTYPUT).hr, S_OK);
+  EXPECT_TRUE(Para(1)->IsHidden());
+  EXPECT_EQ(PositionOf(range.Get())->GetContainer(), Para(1));
+  EXPECT_EQ(ExtentOf(range.Get()), (Extent{1, 2}));
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(0)) << "the user's selection stays too";
+}
+
 TEST_F(RangeObj, InvalidRangeTexts) {
   PVComPtr<IDispatch> kept = RangeAt(Para(0), 0, 2);
   PVComPtr<IDispatch> other = RangeAt(Para(0), 0, 1);
