@@ -12,6 +12,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/check/pvcheckdataobj.h"
 #include "automation/css/pvcssobjects.h"
+#include "automation/customization/pvcustomizationobjs.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/host/pvdocumenthostobj.h"
 #include "automation/pvautomationids.h"
@@ -19,6 +20,7 @@
 #include "automation/pvmemberkinds.h"
 #include "automation/range/pvrangeobj.h"
 #include "automation/resources/pvresourcesetobj.h"
+#include "automation/validation/pvvalidationerrorobjs.h"
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/streams/pvmemstream.h"
@@ -472,6 +474,13 @@ HRESULT checkData(PVDocumentObj&, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+HRESULT customizations(PVDocumentObj& self, PVInvokeArgs& args) {
+  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document object");
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateCustomizations(linkOf(self), &out);
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT documentHost(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = PVDocumentHostObj::Create(&out);
@@ -487,11 +496,13 @@ HRESULT range(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
-// The list object is not built yet; without an editor the text ends in a
-// full stop, unlike the other members'.
-HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
-  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document object.");
-  return E_NOTIMPL;
+// Without an editor the text ends in a full stop, unlike the other members'.
+HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return pvReportAutomationError(u"Error: Invalid document object.");
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateValidationErrorList(&out, editor);
+  return args.GiveDispatch(hr, out);
 }
 
 // ---- Editing settings and history ----
@@ -684,6 +695,7 @@ constexpr Member kMembers[] = {
     {81, kMethod, changeMember<20852>},
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
+    {68, kGet, customizations},
     {84, kGet, validationErrorList},
     {85, kGet, checkData},
     {87, kGet, documentHost},

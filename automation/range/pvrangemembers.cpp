@@ -1,7 +1,10 @@
 #include "automation/range/pvrangeobj.h"
 
+#include "automation/find/pvfindobj.h"
+#include "automation/font/pvfontobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/range/pvrangecomparisons.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/caret/pvselectoperations.h"
@@ -16,7 +19,6 @@ namespace {
 using Member = PVMember<PVRangeObj>;
 
 HRESULT invalidRange() { return pvReportAutomationError(u"Error: invalid Range object"); }
-HRESULT invalidArgument() { return pvReportAutomationError(u"Error: invalid Range object."); }
 
 constexpr LONG kCollapseEnd = 0;
 
@@ -103,45 +105,24 @@ HRESULT onRoot(PVRangeObj& self, PVInvokeArgs&) {
 }
 
 // The comparisons take another Range of the same editor.
-template <class Compare>
-HRESULT compare(PVRangeObj& self, PVInvokeArgs& args, Compare test) {
+template <DISPID Member>
+HRESULT compare(PVRangeObj& self, PVInvokeArgs& args) {
   PVCaretPos* position = self.GetPosition();
   if (!position) return invalidRange();
-  PVRangeObj* other = PVRangeObj::FromArgument(args.Object(0));
-  if (!other) return invalidArgument();
-  const bool yes = other->GetEditor() == self.GetEditor() && test(*position, *other->GetPosition());
-  return args.GiveBool(S_OK, yes ? VARIANT_TRUE : VARIANT_FALSE);
+  return pvCompareWithRange(Member, *position, args);
 }
 
-HRESULT extendTo(PVRangeObj& self, PVInvokeArgs& args) {
-  return compare(self, args, [](PVCaretPos& mine, const PVCaretPos& other) {
-    if (other.GetContainer() != mine.GetContainer()) return false;
-    mine.Set(std::min(mine.GetStart(), other.GetStart()), std::max(mine.GetEnd(), other.GetEnd()),
-             mine.GetContainer());
-    return true;
-  });
-}
-
-HRESULT contains(PVRangeObj& self, PVInvokeArgs& args) {
-  const bool onEdge = args.Bool(1) != VARIANT_FALSE;
-  return compare(self, args, [onEdge](const PVCaretPos& mine, const PVCaretPos& other) {
-    return mine.Contains(other, onEdge);
-  });
-}
-
-HRESULT isEqual(PVRangeObj& self, PVInvokeArgs& args) {
-  return compare(self, args, [](const PVCaretPos& mine, const PVCaretPos& other) { return mine.Equals(other); });
-}
-
-HRESULT overlaps(PVRangeObj& self, PVInvokeArgs& args) {
-  return compare(self, args, [](const PVCaretPos& mine, const PVCaretPos& other) { return mine.Overlaps(other); });
-}
-
-HRESULT isAdjacent(PVRangeObj& self, PVInvokeArgs& args) {
-  return compare(self, args, [](const PVCaretPos& mine, const PVCaretPos& other) { return mine.Touches(other); });
+// A Font or Find that acts on this Range.
+template <class T>
+HRESULT bound(PVRangeObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(&out), &self);
+  return args.GiveDispatch(hr, out);
 }
 
 constexpr Member kMembers[] = {
+    {0x1a, kGet, bound<PVFontObj>},
+    {0x4b, kGet, bound<PVFindObj>},
     {0x1c, kMethod, gotoMember<true>},
     {0x1d, kMethod, gotoMember<false>},
     {0x1e, kMethod, collapse},
@@ -153,11 +134,13 @@ constexpr Member kMembers[] = {
     {0x53, kMethod, onRoot<0>},
     {0x54, kMethod, onRoot<1>},
     {0x55, kMethod, onRoot<2>},
-    {0x56, kMethod, extendTo},
-    {0x57, kMethod, contains},
-    {0x58, kMethod, isEqual},
-    {0x59, kMethod, overlaps},
-    {0x5e, kMethod, isAdjacent},
+    {0x56, kMethod, compare<0x56>},
+    {0x57, kMethod, compare<0x57>},
+    {0x58, kMethod, compare<0x58>},
+    {0x59, kMethod, compare<0x59>},
+    {0x5e, kMethod, compare<0x5e>},
+    {0x5f, kMethod, compare<0x5f>},
+    {0x60, kMethod, compare<0x60>},
     {0x100, kMethod, select},
     {0x101, kGet, duplicate},
 };

@@ -7,6 +7,7 @@
 #include "platform/com/pvvariant.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
+#include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 
 PVRangeObj::~PVRangeObj() { Forget(); }
@@ -59,6 +60,7 @@ namespace {
 
 constexpr DISPID kGotoNext = 0x1c;
 constexpr DISPID kGotoPrevious = 0x1d;
+constexpr DISPID kHiddenContainer = 0x7e;
 
 // GotoNext and GotoPrevious move the Range itself only by element (0).
 bool gotoByElement(const DISPPARAMS* params) {
@@ -77,6 +79,15 @@ HRESULT PVRangeObj::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
   if ((id == kGotoNext || id == kGotoPrevious) && position_ && !gotoByElement(params)) {
     if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     return Forward(id, flags, params, result, exception, argumentError);
+  }
+  if (id == kHiddenContainer && (flags & DISPATCH_PROPERTYPUT) && position_) {
+    // Hiding or showing the container moves the selection out of it; the
+    // Range keeps its own extent.
+    if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    const PVSpan extent(*position_);
+    const HRESULT hr = Forward(id, flags, params, result, exception, argumentError);
+    if (position_) position_->Assign(extent);
+    return hr;
   }
   for (INVOKEKIND kind : pvInvokeKindsOf(flags))
     for (const PVMember<PVRangeObj>& member : Members())
@@ -133,6 +144,23 @@ private:
 
 }  // namespace
 
+HRESULT PVRangeObj::RunAsSelection(const std::function<HRESULT(PVDocEditor&)>& call) {
+  PVDocEditor* editor = GetEditor();
+  if (!editor || !editor->GetSelection()) return pvReportAutomationError(u"Error: invalid Range object");
+  PVLentSelection lent(*editor, *position_);
+  HRESULT hr = S_OK;
+  try {
+    hr = call(*editor);
+  } catch (...) {
+    if (position_) lent.Return();
+    throw;
+  }
+  // An event macro run by the call may have closed the document, which cut
+  // this Range off from it.
+  if (position_) lent.Return();
+  return hr;
+}
+
 HRESULT PVRangeObj::Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                             UINT* argumentError) {
   PVDocEditor* editor = GetEditor();
@@ -144,17 +172,9 @@ HRESULT PVRangeObj::Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* 
   PVComPtr<IDispatch> selection;
   HRESULT hr = pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid(), editor);
   if (FAILED(hr)) return hr;
-  PVLentSelection lent(*editor, *position_);
-  try {
-    hr = selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
-  } catch (...) {
-    if (position_) lent.Return();
-    throw;
-  }
-  // An event macro run by the edit may have closed the document, which cut
-  // this Range off from it.
-  if (position_) lent.Return();
-  return hr;
+  return RunAsSelection([&](PVDocEditor&) {
+    return selection->Invoke(id, IID_NULL, 0, flags, params, result, exception, argumentError);
+  });
 }
 
 HRESULT CreateRangeObj(const PVCaretPos* position, IDispatch** out) {

@@ -3,6 +3,7 @@
 #include "automation/dom/pvautomationbase.h"
 #include "automation/pvautomationobject.h"
 
+#include <functional>
 #include <memory>
 
 class PVCaretPos;
@@ -42,14 +43,19 @@ public:
   void SetDetached(bool detached) override;
   void SetDocument(PVDocLink* document) override;
 
+  // Runs the call with this Range lent to its editor as the selection, then
+  // takes the resulting selection back as its extent; "Error: invalid Range
+  // object" without a position. When the call closed the document the
+  // Range stays cut off and the editor is not touched again.
+  HRESULT RunAsSelection(const std::function<HRESULT(PVDocEditor&)>& call);
+
   // The Range behind a caller's argument; null for anything else and for a
   // Range without a position.
   static PVRangeObj* FromArgument(IDispatch* object);
 
 private:
   void* QueryOtherInterface(REFIID riid) override;
-  // Runs the Selection's member on this Range lent as the editor's
-  // selection, then takes the selection back as the Range's extent.
+  // Runs the Selection's member on this Range lent as the editor's selection.
   HRESULT Forward(DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                   UINT* argumentError);
   void Forget();

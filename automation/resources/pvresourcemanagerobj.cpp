@@ -2,6 +2,7 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/resources/pvassetsobj.h"
 #include "automation/resources/pvdockingpanes.h"
 #include "resources/pvresources.h"
 
@@ -37,6 +38,12 @@ constexpr char16_t kCannotSelect[] = u"Error: unable to select tab.";
 constexpr char16_t kCannotRemove[] = u"Error: unable to remove tab.";
 constexpr char16_t kCannotGetControl[] = u"Error: unable to get control.";
 
+HRESULT assets(Self&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<PVAssetsObj>(IID_Assets, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT removeAllTabs(Self&, PVInvokeArgs&) { return S_OK; }
 
 HRESULT getVisible(Self&, PVInvokeArgs& args) {
@@ -49,7 +56,7 @@ HRESULT putVisible(Self&, PVInvokeArgs& args) {
 }
 
 constexpr PVMember<Self> kMembers[] = {
-    {1, kGet, nullptr},  // Assets: the asset view's object comes with the asset manager
+    {1, kGet, assets},
     {2, kGet, notImplemented},
     {3, kGet, notImplemented},
     {4, kGet, notImplemented},

@@ -6,6 +6,7 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/range/pvrangecomparisons.h"
 #include "automation/range/pvrangeobj.h"
 #include "automation/selection/pvselectionmembers.h"
 #include "automation/selection/pvselectionplaces.h"
@@ -128,11 +129,17 @@ HRESULT findPasteLocation(PVSelectionObj& self, PVInvokeArgs& args) {
   });
 }
 
-// The Range comparisons and ExtendTo: no Range object exists yet, so with
-// an editor every argument is refused.
+// The user's selection compared with a Range; ExtendTo makes the union the
+// selection. Without a document every answer is false.
+template <DISPID Member>
 HRESULT rangeMember(PVSelectionObj& self, PVInvokeArgs& args) {
-  if (!self.GetEditor()) return args.GiveBool(S_OK, VARIANT_FALSE);
-  return pvReportAutomationError(u"Error: invalid Range object.");
+  PVDocEditor* editor = self.SelectionEditor();
+  if (!editor) return args.GiveBool(S_OK, VARIANT_FALSE);
+  PVCaretPos mine(*editor->GetSelection());
+  const HRESULT hr = pvCompareWithRange(Member, mine, args);
+  if (Member == 0x56 && SUCCEEDED(hr) && !mine.Equals(*editor->GetSelection()))
+    self.Select(mine);
+  return hr;
 }
 
 HRESULT select(PVSelectionObj&, PVInvokeArgs&) { return S_OK; }
@@ -196,15 +203,15 @@ constexpr Member kMembers[] = {
     {0x53, kMethod, pvSelectionCommand<170>},
     {0x54, kMethod, pvSelectionCommand<154>},
     {0x55, kMethod, pvSelectionCommand<20112>},
-    {0x56, kMethod, rangeMember},
-    {0x57, kMethod, rangeMember},
-    {0x58, kMethod, rangeMember},
-    {0x59, kMethod, rangeMember},
+    {0x56, kMethod, rangeMember<0x56>},
+    {0x57, kMethod, rangeMember<0x57>},
+    {0x58, kMethod, rangeMember<0x58>},
+    {0x59, kMethod, rangeMember<0x59>},
     {0x5a, kMethod, moveToElement},
     {0x5d, kGet, document},
-    {0x5e, kMethod, rangeMember},
-    {0x5f, kMethod, rangeMember},
-    {0x60, kMethod, rangeMember},
+    {0x5e, kMethod, rangeMember<0x5e>},
+    {0x5f, kMethod, rangeMember<0x5f>},
+    {0x60, kMethod, rangeMember<0x60>},
     {0x81, kMethod, findInsertLocation},
     {0x8b, kMethod, findPasteLocation},
     {0x9d, kMethod, findInsertLocationNS},

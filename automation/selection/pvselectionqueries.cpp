@@ -7,7 +7,6 @@
 #include "base/commands/pvcommandargs.h"
 #include "base/encoding/pvqname.h"
 #include "engine/editor/pvdoceditor.h"
-#include "engine/macros/pvscriptclip.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
@@ -127,10 +126,9 @@ HRESULT pvIsValidSpan(PVDocEditor& editor, const PVSpan& span, bool& valid) {
   return S_OK;
 }
 
-bool pvCanPasteAt(PVDocEditor& editor, const PVSpan& span, std::u16string_view markup, bool interpret) {
+bool pvCanPasteAt(PVDocEditor& editor, const PVSpan& span, std::u16string_view markup) {
   const PVNode* container = span.GetContainer();
   if (!container) return false;
-  if (interpret && !pvLookupScriptLanguageValue(markup, nullptr).empty()) return !container->IsInReadOnlyRegion();
   bool allowed = false;
   pvRunGuarded([&] {
     // Read as markup, as the paste of the string reads it.

@@ -44,9 +44,9 @@ HRESULT pvElementAttribute(PVDocEditor& editor, const PVSpan& span, const PVQNam
 // a range when its markup checks against the document type, quietly and
 // leaving the document's messages as they were. The plain-text view fails.
 HRESULT pvIsValidSpan(PVDocEditor& editor, const PVSpan& span, bool& valid);
-// Whether the markup may be pasted over the span; a script in it answers by
-// the read-only test alone when interpreted, and is never run or parsed.
-bool pvCanPasteAt(PVDocEditor& editor, const PVSpan& span, std::u16string_view markup, bool interpret);
+// Whether the markup may be pasted over the span. Pasted text is never run,
+// so a script-language marker in it is text like any other.
+bool pvCanPasteAt(PVDocEditor& editor, const PVSpan& span, std::u16string_view markup);
 
 // The element-name permission questions.
 enum class PVElementQuestion { kInsert, kChange, kSurround, kSplit };

@@ -5,9 +5,13 @@
 
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/canelements/pvcanelementlistobj.h"
+#include "automation/find/pvfindobj.h"
+#include "automation/font/pvfontobj.h"
 #include "automation/selection/pvguardedstep.h"
 #include "automation/selection/pvselectionobj.h"
 #include "automation/selection/pvselectionqueries.h"
+#include "automation/validation/pvvalidationerrorobjs.h"
 #include "base/encoding/pvqname.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
@@ -224,18 +228,41 @@ HRESULT canElementNS(PVSelectionObj& self, PVInvokeArgs& args) {
   return canElementOf(self, args, Question, parts(args.String(0), args.String(1)));
 }
 
+// The interpret flag changes nothing: pasted text is never run as a script.
 HRESULT canPaste(PVSelectionObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = self.SelectionEditor();
-  const bool allowed =
-      editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)), args.Bool(1) == VARIANT_TRUE);
+  const bool allowed = editor && pvCanPasteAt(*editor, *editor->GetSelection(), pvBstrView(args.String(0)));
   return args.GiveBool(S_OK, asBool(allowed));
 }
 
-// The lists of allowed elements are objects of a later stage: without a
-// document there is nothing to list; with one they are not offered yet.
+// The element types insertable at the selection (at an insertion point or
+// around the selection), or those the container may become.
+template <bool Change>
 HRESULT elementList(PVSelectionObj& self, PVInvokeArgs& args) {
-  if (!self.StructureEditor()) return args.GiveDispatch(S_FALSE, nullptr);
-  return E_NOTIMPL;
+  PVDocEditor* editor = self.StructureEditor();
+  const PVCaretPos* selection = editor ? editor->GetSelection() : nullptr;
+  if (!selection) return args.GiveDispatch(S_FALSE, nullptr);
+  const int mode = Change                    ? PVCanElementListObj::kChange
+                   : selection->IsCollapsed() ? PVCanElementListObj::kInsert
+                                              : PVCanElementListObj::kAround;
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateCanElementList(selection, mode, &out);
+  return args.GiveDispatch(hr, out);
+}
+
+// Font and Find of the Selection follow the active document's selection.
+template <class T>
+HRESULT unbound(PVSelectionObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvCreateAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
+// The whole document's messages, also for a Range.
+HRESULT validationErrorList(PVSelectionObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = CreateValidationErrorList(&out, self.GetEditor());
+  return args.GiveDispatch(hr, out);
 }
 
 // ---- Node states of the container ----
@@ -363,8 +390,8 @@ constexpr Member kMembers[] = {
     {0x86, kMethod, canElement<PVElementQuestion::kSplit>},
     {0x98, kMethod, canElementNS<PVElementQuestion::kSplit>},
     {0x51, kMethod, canPaste},
-    {0x102, kGet, elementList},
-    {0x103, kGet, elementList},
+    {0x102, kGet, elementList<false>},
+    {0x103, kGet, elementList<true>},
     {0x68, kGet, containerFlag<kNodeReadOnly>},
     {0x68, kPut, putReadOnlyContainer},
     {0x8c, kGet, containerFlag<kNodeEditableIsland>},
@@ -376,10 +403,9 @@ constexpr Member kMembers[] = {
     {0x7e, kPut, putHiddenContainer},
     {0x83, kGet, svCollapsedContainer},
     {0x83, kPut, putSVCollapsedContainer},
-    // The objects of a later stage: the font, find, range and error lists.
-    {0x1a, kGet, nullptr},
-    {0x4b, kGet, nullptr},
-    {0x104, kGet, nullptr},
+    {0x104, kGet, validationErrorList},
+    {0x1a, kGet, unbound<PVFontObj>},
+    {0x4b, kGet, unbound<PVFindObj>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // closes.
 #include "automation/range/pvrangeobj.h"
 
+#include "automation/selection/pvselectionobj.h"
 #include "automation/tests/dom_test_support.h"
 #include "automation/tests/link_site.h"
 #include "engine/caret/pvcaretpos.h"
@@ -241,6 +242,11 @@ TEST_F(RangeObj, Comparisons) {
       {"adjacent", u"IsAdjacent", 0, 1, true, {}, VARIANT_TRUE},
       {"overlaps", u"Overlaps", 2, 3, true, {}, VARIANT_TRUE},
       {"ExtendTo across containers", u"ExtendTo", 0, 1, false, {}, VARIANT_FALSE},
+      {"starts after", u"IsLessThan", 0, 1, true, {}, VARIANT_FALSE},
+      {"starts later than", u"IsGreaterThan", 0, 1, true, {}, VARIANT_TRUE},
+      {"the same start is not less", u"IsLessThan", 1, 1, true, {boolArg(false)}, VARIANT_FALSE},
+      {"unless equal counts", u"IsLessThan", 1, 1, true, {boolArg(true)}, VARIANT_TRUE},
+      {"an earlier paragraph", u"IsGreaterThan", 0, 1, false, {}, VARIANT_TRUE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,6 +263,44 @@ TEST_F(RangeObj, Comparisons) {
   PVComPtr<IDispatch> before = RangeAt(Para(1), 0, 1);
   EXPECT_EQ(call(range.Get(), u"ExtendTo", {arg(before.Get())}).value.boolVal, VARIANT_TRUE);
   EXPECT_EQ(ExtentOf(range.Get()), (Extent{0, 3})) << "the union, though they do not touch";
+}
+
+TEST_F(RangeObj, TheSelectionComparesWithRangesAndExtendsOverThem) {
+  PVComPtr<IDispatch> before = RangeAt(Para(1), 0, 1);
+  PVComPtr<IDispatch> inside = RangeAt(Para(1), 2, 2);
+  editor.SelectSpan(PVSpan(Para(1), 1, 3));
+  PVComPtr<IDispatch> selection;
+  ASSERT_EQ(pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid(), &editor), S_OK);
+  const struct {
+    const char16_t* member;
+    IDispatch* other;
+    VARIANT_BOOL answer;
+  } cases[] = {
+      {u"Contains", inside.Get(), VARIANT_TRUE},  {u"IsLessThan", before.Get(), VARIANT_FALSE},
+      {u"IsGreaterThan", before.Get(), VARIANT_TRUE}, {u"IsAdjacent", before.Get(), VARIANT_TRUE},
+      {u"IsEqual", inside.Get(), VARIANT_FALSE},
+  };
+  for (const auto& c : cases) {
+    Answer answer = call(selection.Get(), c.member, {arg(c.other)});
+    EXPECT_EQ(answer.hr, S_OK) << pvToUtf8(c.member);
+    EXPECT_EQ(answer.value.boolVal, c.answer) << pvToUtf8(c.member);
+  }
+  EXPECT_EQ(editor.GetSelection()->GetStart(), 1u) << "the questions leave the selection";
+  ASSERT_EQ(call(selection.Get(), u"ExtendTo", {arg(before.Get())}).value.boolVal, VARIANT_TRUE);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(1));
+  EXPECT_EQ(editor.GetSelection()->GetStart(), 0u);
+  EXPECT_EQ(editor.GetSelection()->GetEnd(), 3u);
+}
+
+TEST_F(RangeObj, HidingItsContainerLeavesTheRangeWhereItWas) {
+  PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 2);
+  editor.SelectSpan(PVSpan(Para(0), 0, 1));
+  VARIANT on = boolArg(true);
+  ASSERT_EQ(call(range.Get(), u"HiddenContainer", {on}, DISPATCH_PROPERTYPUT).hr, S_OK);
+  EXPECT_TRUE(Para(1)->IsHidden());
+  EXPECT_EQ(PositionOf(range.Get())->GetContainer(), Para(1));
+  EXPECT_EQ(ExtentOf(range.Get()), (Extent{1, 2}));
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(0)) << "the user's selection stays too";
 }
 
 TEST_F(RangeObj, InvalidRangeTexts) {

@@ -341,7 +341,20 @@ TEST_F(ResourceObjects, ResourceManagerShowsItsPaneOnlyForTrueAndFailsTabsWithou
     EXPECT_EQ(answer.error, c.error) << pvToUtf8(c.member);
   }
   EXPECT_EQ(call(rm, u"RemoveAllTabs").hr, S_OK);
-  EXPECT_EQ(call(rm, u"Assets").hr, E_NOTIMPL);
+  // Without the asset chooser there is no browser and no folder to select.
+  Answer assets = call(rm, u"Assets");
+  ASSERT_EQ(assets.hr, S_OK);
+  ASSERT_TRUE(assets.node);
+  Answer browser = call(assets.node.Get(), u"WebBrowser");
+  EXPECT_EQ(browser.hr, E_FAIL);
+  EXPECT_FALSE(browser.node);
+  VARIANT path;
+  VariantInit(&path);
+  path.vt = VT_BSTR;
+  path.bstrVal = pvAllocBstr(u"/tmp");
+  EXPECT_EQ(call(assets.node.Get(), u"SelectFolder", {path}).hr, E_FAIL);
+  VariantClear(&path);
+  EXPECT_EQ(call(assets.node.Get(), u"Refresh").hr, S_OK);
 }
 
 // Each class's member table answers every member its interface declares.

@@ -92,7 +92,7 @@ TEST_F(SelectionObj, WithoutAnEditorEveryMemberAnswersEmpty) {
   EXPECT_EQ(element.value.boolVal, VARIANT_FALSE);
 }
 
-TEST_F(SelectionObj, RangeArgumentsAreRefusedUntilRangesExist) {
+TEST_F(SelectionObj, ArgumentsThatAreNoRangesAreRefused) {
   gActiveEditor = &editor;
   for (const char16_t* member : {u"ExtendTo", u"IsEqual", u"Contains", u"IsLessThan"}) {
     Answer answer = call(selection.Get(), member, {arg(Document())});

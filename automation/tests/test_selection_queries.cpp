@@ -162,11 +162,15 @@ TEST_F(SelectionQueries, ValidityAndPermissionQuestions) {
   EXPECT_FALSE(Is(u"CanChange", {str(u"b")}));
   EXPECT_TRUE(Is(u"CanPaste", {str(u"<b>x</b>"), boolArg(VARIANT_FALSE)}));
   EXPECT_FALSE(Is(u"CanPaste", {str(u"<sect/>"), boolArg(VARIANT_FALSE)}));
-  // A script in the string is never parsed: only the read-only test answers.
+  // A script-language marker makes a text no more pasteable than its plain text.
   const char16_t* script = u"Quenta Script Language JScript:Application.Quit()";
   EXPECT_TRUE(Is(u"CanPaste", {str(script), boolArg(VARIANT_TRUE)}));
+  Place(inner, 0, 0);
+  EXPECT_FALSE(Is(u"CanPaste", {str(script), boolArg(VARIANT_TRUE)})) << "no text goes between sections";
+  Place(para, 1, 1);
   para->SetReadOnly();
-  EXPECT_FALSE(Is(u"CanPaste", {str(script), boolArg(VARIANT_TRUE)}));
+  EXPECT_EQ(Is(u"CanPaste", {str(script), boolArg(VARIANT_TRUE)}), Is(u"CanPaste", {str(script), boolArg(VARIANT_FALSE)}))
+      << "interpreted or not, the same text";
   EXPECT_TRUE(Is(u"ReadOnly"));
   EXPECT_FALSE(Is(u"CanInsertText"));
   EXPECT_TRUE(editor.commands.empty()) << "questions send no command";

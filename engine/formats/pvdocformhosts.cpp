@@ -9,6 +9,7 @@
 #include "engine/qftforms/pvformfocus.h"
 #include "engine/qftforms/pvformmessage.h"
 #include "engine/qftforms/pvformrefresh.h"
+#include "engine/qftforms/pvformsmapper.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "formsdata/mapper/pviqftmapper.h"
 #include "model/doctype/pvdoctype.h"
@@ -55,11 +56,6 @@ std::vector<PendingForm>& pendingForms() {
   return pending;
 }
 
-PVComPtr<IQFTMapper>& mapper() {
-  static PVComPtr<IQFTMapper> shared;
-  return shared;
-}
-
 PVDocFormHosts& hosts() {
   static PVDocFormHosts installed;
   return installed;
@@ -86,10 +82,6 @@ bool mayRun(const PVDocEditor& target) {
 bool formsRuntimeInstalled() {
   PVComPtr<IClassFactory> factory;
   return CoGetClassObject(CLSID_QFTForm, CLSCTX_ALL, nullptr, IID_IClassFactory, factory.PutVoid()) >= 0 && factory;
-}
-
-void ensureMapper() {
-  if (!mapper()) CoCreateInstance(CLSID_QFTMapper, nullptr, CLSCTX_ALL, IID_IQFTMapper, mapper().PutVoid());
 }
 
 PVDocFormHost* hostIn(const PVNode* node, const PVWChar* name) {
@@ -141,7 +133,7 @@ PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part
     if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
     if (!formsRuntimeInstalled()) return nullptr;
     if (!site->ShouldCreate(&target, node, declaration)) continue;
-    ensureMapper();
+    pvFormsMapper();  // made with the first host
     return PVDocFormHost::Create(target, *node, static_cast<PVQftReplacement&>(*declaration), part).release();
   }
   return nullptr;
@@ -161,12 +153,10 @@ void pvShutdownFormsHost() {
   pvDeletePendingItems();
   if (pvDocFormRecords() == &hosts()) pvSetDocFormRecords(nullptr);
   pvSetInDocumentFormCommit(nullptr);
-  mapper().Reset();
+  pvReleaseFormsMapper();
   states().clear();
   pvSetLastMessage(nullptr);
 }
-
-IQFTMapper* pvFormsMapper() { return mapper().Get(); }
 
 PVDocSite* pvDocSiteOf(PVDocEditor& target) {
   PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;

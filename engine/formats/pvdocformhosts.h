@@ -24,9 +24,6 @@ public:
 void pvInstallFormsHost();
 void pvShutdownFormsHost();
 
-// The mapper the hosts share, made with the first host; null while the
-// forms toolkit is not installed.
-IQFTMapper* pvFormsMapper();
 // The site of the target's document; null without an application.
 PVDocSite* pvDocSiteOf(PVDocEditor& target);
 

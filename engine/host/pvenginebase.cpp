@@ -9,6 +9,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/host/pvhostvaluecheck.h"
 #include "engine/host/pvprocessexit.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/text/pvutf.h"
@@ -53,6 +54,7 @@ private:
 PVEngineBase::PVEngineBase(PVEngineHost* host, int argc, char** argv) : host_(host) {
   gEngine = this;
   gActiveEditor = nullptr;
+  pvInstallHostValueCheck();
   pvSetMessageCaption(hostText(host, PVEngineHost::kCaption));
   productName_ = hostText(host, PVEngineHost::kProductName);
   settingsName_ = hostText(host, PVEngineHost::kSettingsName);

@@ -63,8 +63,9 @@ public:
   // True when "On_Style_Element" ran.
   virtual bool StyleElement(std::u16string_view, std::u16string_view, std::u16string_view,
                             std::u16string_view) { return false; }       // 21
-  // -1 with the macro's message in the caller's buffer, else 0.
-  virtual int CheckValue(PVCheckRequest&) { return 0; }                  // 22
+  // -1 with the macro's message in the caller's buffer, else 0; without a
+  // check macro the request's own answer.
+  virtual int CheckValue(PVCheckRequest& request);                       // 22
   virtual void ShowCheckResult(bool) {}                                  // 23
   virtual void* ReportToResultsPane(void*) { return nullptr; }           // 24
   virtual void Reserved25() {}                                           // 25

@@ -32,12 +32,15 @@ struct PVOpenRequest {
 };
 
 // A value check handed to the check macros: which element or attribute, the
-// value in the caller's buffer (its size in characters, the terminator
-// included), the answer when the macro fails, and two integers for the macro.
+// value, the document type's message in the caller's buffer (its size in
+// characters, the terminator included; the final message on return), the
+// document type's answer (kept when no macro runs or the macro fails), and
+// two integers for the macro.
 struct PVCheckRequest {
   std::int16_t elementNumber = -1;
   std::int16_t attributeNumber = -1;
   const PVWChar* attributeName = nullptr;   // null: an element's simple content
+  const PVWChar* value = nullptr;           // the text checked
   const PVWChar* automationString = nullptr;
   PVWChar* buffer = nullptr;
   std::size_t bufferSize = 0;

@@ -82,6 +82,8 @@ public:
   void SetFindText(std::u16string_view text);
   void SetReplaceText(std::u16string_view text);
   void SetConstraintText(std::u16string_view text) { constraintText_ = text; }
+  // The constraint box as it stands, also while it is hidden.
+  const std::u16string& GetConstraintEntry() const { return constraintText_; }
   int GetFindCommand() const override;
   bool IsChecked(Option option) const;
   // Sets the box only.

@@ -51,6 +51,7 @@ struct SchemaInstance {
   // The element whose attribute wildcard took the attribute last found:
   // its value is checked next.
   ElementId wildcardElement = kNoElement;
+  PVCheckDecisionFor decisionFor;
 };
 
 SchemaInstance& instance() {
@@ -230,22 +231,30 @@ PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, P
   return check(message + n, std::size_t(size) - n);
 }
 
+PVCheckDecision decisionFor(AttrIndex attribute, const PVWChar* name, const PVWChar* value) {
+  const SchemaInstance& s = instance();
+  return s.decisionFor ? s.decisionFor(attribute, name, value) : PVCheckDecision{};
+}
+
 PVInt32 validateAttributeValue(const PVWChar* namespaceName, AttrIndex attribute, const PVWChar* name,
                                const PVWChar* value, PVWChar* message, PVInt32 size) {
   const SchemaInstance& s = instance();
+  const PVCheckDecision decide = decisionFor(attribute, name ? name : u"", value);
   if (attribute != kAttrTakenAsGiven)
-    return pvCheckAttributeValueOfType(*s.docType, attribute, name, value, message, size);
+    return pvCheckAttributeValueOfType(*s.docType, attribute, name, value, message, size, decide);
   const std::u16string_view qualified = name ? name : u"";
   const std::u16string_view local = qualified.substr(qualified.find(u':') + 1);
   return prefixed(u"Attribute '%1$s': ", name, message, size, [&](PVWChar* rest, std::size_t restSize) {
-    return s.docType->ValidateWildcardAttributeValue(s.wildcardElement, namespaceName ? namespaceName : u"", local,
-                                                     value, rest, restSize);
+    const PVInt32 result = s.docType->ValidateWildcardAttributeValue(
+        s.wildcardElement, namespaceName ? namespaceName : u"", local, value, rest, restSize);
+    return decide ? decide(result, rest, restSize) : result;
   });
 }
 
 PVInt32 validateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
                             PVInt32 size) {
-  return pvCheckElementTextOfType(*instance().docType, element, name, text, message, size);
+  return pvCheckElementTextOfType(*instance().docType, element, name, text, message, size,
+                                  decisionFor(-1, nullptr, text));
 }
 
 // ---- Content ----
@@ -295,19 +304,25 @@ void characters(const PVWChar* text, PVInt32 count) {
 }  // namespace
 
 PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
-                                    const PVWChar* value, PVWChar* message, PVInt32 size) {
+                                    const PVWChar* value, PVWChar* message, PVInt32 size,
+                                    const PVCheckDecision& decide) {
   return prefixed(u"Attribute '%1$s': ", attribute != -1 ? name : nullptr, message, size,
                   [&](PVWChar* rest, std::size_t restSize) {
-                    return docType.ValidateAttributeValue(attribute, value, rest, restSize);
+                    const PVInt32 result = docType.ValidateAttributeValue(attribute, value, rest, restSize);
+                    return decide ? decide(result, rest, restSize) : result;
                   });
 }
 
 PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
-                                 const PVWChar* text, PVWChar* message, PVInt32 size) {
+                                 const PVWChar* text, PVWChar* message, PVInt32 size,
+                                 const PVCheckDecision& decide) {
   return prefixed(u"Element '%1$s': ", name, message, size, [&](PVWChar* rest, std::size_t restSize) {
-    return docType.ValidateElementText(element, text, rest, restSize);
+    const PVInt32 result = docType.ValidateElementText(element, text, rest, restSize);
+    return decide ? decide(result, rest, restSize) : result;
   });
 }
+
+void pvSetSchemaCheckDecision(PVCheckDecisionFor decisionFor) { instance().decisionFor = std::move(decisionFor); }
 
 void pvInstallSchemaInstance(PVSchemaDocType& docType, bool typePrefixes) {
   SchemaInstance& s = instance();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "parser/input/pvparsertypes.h"
 
 #include <cstddef>
@@ -28,7 +31,17 @@ void pvInstallSchemaInstance(PVSchemaDocType& docType, bool typePrefixes = false
 // document type's value rules (a schema's simple types): 0 when valid, else
 // the message, with "Attribute 'name': " or "Element 'name': " in front, in
 // the buffer of size characters.
+// A decision, when given, has the last word: it gets the document type's
+// result and the message after the prefix (which it may rewrite within
+// restSize characters) and answers the final result.
+using PVCheckDecision = std::function<PVInt32(PVInt32 result, PVWChar* rest, std::size_t restSize)>;
 PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
-                                    const PVWChar* value, PVWChar* message, PVInt32 size);
+                                    const PVWChar* value, PVWChar* message, PVInt32 size,
+                                    const PVCheckDecision& decide = {});
 PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
-                                 const PVWChar* text, PVWChar* message, PVInt32 size);
+                                 const PVWChar* text, PVWChar* message, PVInt32 size,
+                                 const PVCheckDecision& decide = {});
+// The decision, if any, for each value check of the schema instance: asked
+// with the attribute (-1 for an element's text), its name and the value.
+using PVCheckDecisionFor = std::function<PVCheckDecision(AttrIndex attribute, const PVWChar* name, const PVWChar* value)>;
+void pvSetSchemaCheckDecision(PVCheckDecisionFor decisionFor);

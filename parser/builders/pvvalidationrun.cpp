@@ -43,12 +43,15 @@ struct ValidationRun {
   std::unique_ptr<PVSpan> textSpan;  // over the last text-only element's content
   std::u16string rulesFile;          // the compiled rules the parser reads, or empty
   bool ancestorsOpened = false;
+  bool quiet = false;  // no value check asks the program
   void (*defaultStartElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
 };
 
 ValidationRun* gRun = nullptr;
+PVValueCheckHook gValueCheck = nullptr;
 
 PVDocType* docType() { return gRun->document->GetDocType(); }
+void installSchemaInstance();
 
 // The compiled rules file of the document's rules, when the parser can take
 // its tables from one; otherwise the parser reads the DTD from the prolog.
@@ -117,7 +120,7 @@ bool onIsCompiledRules(PVEntityDef* record) { return record && (!gRun->rulesFile
 void onReadCompiledRules(PVEntityDef* record) {
   if (!record) return;
   if (schemaDocument()) {
-    pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*docType()), true);
+    installSchemaInstance();
     return;
   }
   if (gRun->rulesFile.empty()) sgmlFatalError(kNoDocumentType, nullptr);
@@ -154,9 +157,49 @@ void onStartElement(ElementId element, AttrSpecList* attributes, bool emptyTag, 
 
 bool onWantsElementText(ElementId element) { return docType() && docType()->IsTextOnly(element); }
 
+PVNode* enclosingElement(PVNode* node) {
+  while (node && !node->IsElement()) node = node->GetParent();
+  return node;
+}
+
+// The program's last word on a check, when the run is not quiet and the
+// place checked is known; none otherwise.
+PVCheckDecision programDecision(PVNode* place, AttrIndex attribute, const PVWChar* attributeName,
+                                const PVWChar* value) {
+  if (!gValueCheck || gRun->quiet || !place) return {};
+  return [=](PVInt32 result, PVWChar* rest, std::size_t restSize) {
+    PVValueCheck check;
+    check.document = gRun->document;
+    check.element = enclosingElement(place);
+    check.elementId = check.element ? check.element->GetElementId() : PVInt16(-1);
+    check.attributeId = PVInt16(attribute);
+    check.attributeName = attributeName;
+    check.value = value;
+    check.result = result;
+    check.message = rest;
+    check.messageSize = restSize;
+    return gValueCheck(check);
+  };
+}
+
+// An attribute is checked at the markup source's node, an element's text
+// at the text's element.
+PVCheckDecision decisionAtPlace(AttrIndex attribute, const PVWChar* name, const PVWChar* value) {
+  PVNode* place = attribute != -1 ? (gRun->source ? gRun->source->GetCurrentNode() : nullptr)
+                                  : (gRun->textSpan ? gRun->textSpan->GetContainer() : nullptr);
+  return programDecision(place, attribute, name, value);
+}
+
+void installSchemaInstance() {
+  pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*docType()), true);
+  pvSetSchemaCheckDecision(decisionAtPlace);
+}
+
 PVInt32 onValidateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
                                  PVWChar* message, PVInt32 size) {
-  return docType() ? pvCheckAttributeValueOfType(*docType(), attribute, name, value, message, size) : 0;
+  if (!docType()) return 0;
+  return pvCheckAttributeValueOfType(*docType(), attribute, name, value, message, size,
+                                     decisionAtPlace(attribute, name ? name : u"", value));
 }
 
 PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
@@ -164,7 +207,7 @@ PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWC
   if (!docType()) return 0;
   if (gRun->names)
     if (const PVWChar* display = gRun->names->GetElementDisplayName(element)) name = display;
-  return pvCheckElementTextOfType(*docType(), element, name, text, message, size);
+  return pvCheckElementTextOfType(*docType(), element, name, text, message, size, decisionAtPlace(-1, nullptr, text));
 }
 
 // ---- Messages ----
@@ -200,7 +243,7 @@ void installValidationCallbacks() {
   el.validateElementText = onValidateElementText;
   // The tree's markup names elements with the schema's prefixes from the
   // first tag on.
-  if (schemaDocument()) pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*docType()), true);
+  if (schemaDocument()) installSchemaInstance();
 }
 
 bool parseMarkup(const PVWChar* path, bool keepMessages) {
@@ -222,13 +265,13 @@ bool parseMarkup(const PVWChar* path, bool keepMessages) {
 
 bool pvRunValidation(PVDocument& document, const PVWChar* path, bool keepMessages, const PVSpan* span,
                      PVElementNameProvider* names, bool quiet) {
-  (void)quiet;  // the engine host's value checks are not asked here
   if (document.IsWellFormedMode()) return true;
   if (gRun) return false;  // a run is already going on
   ValidationRun run;
   run.document = &document;
   run.span = span;
   run.names = names;
+  run.quiet = quiet;
   run.rulesFile = compiledRulesFile(document);
   bool valid = false;
   gRun = &run;
@@ -251,8 +294,11 @@ bool pvRunValidation(PVDocument& document, const PVWChar* path, bool keepMessage
   }
   if (gParserActive) sgmlCleanupParser();
   gQuietMode = false;
+  pvSetSchemaCheckDecision({});
   gRun = nullptr;
   return valid;
 }
+
+void pvSetValueCheckHook(PVValueCheckHook hook) { gValueCheck = hook; }
 
 void pvInstallValidationRun() { PVDocument::SetValidationRun(pvRunValidation); }

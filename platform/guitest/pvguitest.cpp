@@ -36,18 +36,35 @@ void settle() {
 // windows of tests running beside this one, lying over it, are not in it
 // (the test run's compositing manager keeps every top-level window's
 // picture whole, scripts/with-xvfb.sh).
+bool haveImport() {
+  static const bool have = std::system("command -v import >/dev/null 2>&1") == 0;
+  return have;
+}
+
+// The X window's picture, cropped when a crop ("WxH+X+Y") is given.
+bool importWindow(GdkWindow* surface, const std::string& crop, const std::string& path) {
+  if (!haveImport() || !surface || !GDK_IS_X11_WINDOW(surface)) return false;
+  const std::string id = std::to_string(gdk_x11_window_get_xid(surface));
+  const std::string cropping = crop.empty() ? std::string() : " -crop " + crop;
+  return std::system(("import -window " + id + cropping + " '" + path + "'").c_str()) == 0;
+}
+
 bool copyFromServer(wxWindow& window, const wxRect& area, const std::string& path) {
-  static const bool haveImport = std::system("command -v import >/dev/null 2>&1") == 0;
-  if (!haveImport) return false;
   wxWindow* topLevel = wxGetTopLevelParent(&window);
   GdkWindow* surface = topLevel ? gtk_widget_get_window(topLevel->GetHandle()) : nullptr;
-  if (!surface || !GDK_IS_X11_WINDOW(surface)) return false;
+  if (!surface) return false;
   int originX = 0, originY = 0;
   gdk_window_get_origin(surface, &originX, &originY);
   const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
                            std::to_string(area.x - originX) + "+" + std::to_string(area.y - originY);
-  const std::string id = std::to_string(gdk_x11_window_get_xid(surface));
-  return std::system(("import -window " + id + " -crop " + crop + " '" + path + "'").c_str()) == 0;
+  return importWindow(surface, crop, path);
+}
+
+std::string screenshotPath(const std::string& name) {
+  const std::filesystem::path folder = QN_SCREENSHOT_DIR;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return (folder / (name + ".png")).string();
 }
 
 }  // namespace
@@ -74,10 +91,7 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   // the picture too (a window's own drawing context covers its client area only).
   const wxRect area = window.GetScreenRect();
   if (area.width <= 0 || area.height <= 0) return {};
-  const std::filesystem::path folder = QN_SCREENSHOT_DIR;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  const std::string path = (folder / (name + ".png")).string();
+  const std::string path = screenshotPath(name);
   if (copyFromServer(window, area, path)) return path;
   wxBitmap bitmap(area.width, area.height, 24);
   {
@@ -86,6 +100,14 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
     if (!target.Blit(0, 0, area.width, area.height, &source, area.x, area.y)) return {};
   }
   return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+}
+
+std::string SaveToolkitScreenshot(void* gtkWindow, const std::string& name) {
+  auto* widget = static_cast<GtkWidget*>(gtkWindow);
+  if (!widget) return {};
+  settle();
+  const std::string path = screenshotPath(name);
+  return importWindow(gtk_widget_get_window(widget), "", path) ? path : std::string();
 }
 
 }  // namespace pvguitest

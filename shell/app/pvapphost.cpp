@@ -201,6 +201,9 @@ bool PVApp::StyleElement(std::u16string_view element, std::u16string_view text, 
   return ran;
 }
 
+// The record holds the document type's message while the macro runs: the
+// macro may keep it, change it or clear it (the value then passes). Without
+// a check macro the document type's answer stands.
 int PVApp::CheckValue(PVCheckRequest& request) {
   PVCheckData& data = GetEventArgs()->GetCheckData();
   data.elementNumber = request.elementNumber;
@@ -208,16 +211,16 @@ int PVApp::CheckValue(PVCheckRequest& request) {
   data.attributeName = request.attributeName ? request.attributeName : u"";
   data.automationString =
       request.automationString ? std::make_shared<const std::u16string>(request.automationString) : nullptr;
-  data.value.clear();
+  data.value = request.value ? request.value : u"";
+  data.errorMessage.clear();
   if (request.buffer && request.bufferSize > 0) {
     const std::u16string_view text(request.buffer);
-    data.value = text.substr(0, std::min(text.size(), request.bufferSize - 1));
+    data.errorMessage = text.substr(0, std::min(text.size(), request.bufferSize - 1));
   }
   data.first = request.first;
   data.second = request.second;
   data.document = request.document;
   data.element = request.element;
-  data.errorMessage.clear();
   // The record reads as empty outside the check, however the macro ends.
   struct EndOfCheck {
     PVCheckData& data;
@@ -227,22 +230,19 @@ int PVApp::CheckValue(PVCheckRequest& request) {
       data.element = nullptr;
     }
   } endOfCheck{data};
-  int result = 0;
   try {
-    RunNamedMacro(request.attributeName ? u"On_Check_Attribute_Value" : u"On_Check_Element_SimpleContent");
-    if (!data.errorMessage.empty()) {
-      if (request.buffer && request.bufferSize > 0) {
-        const std::size_t length = std::min(data.errorMessage.size(), request.bufferSize - 1);
-        std::copy_n(data.errorMessage.begin(), length, request.buffer);
-        request.buffer[length] = u'\0';
-      }
-      result = -1;
-    }
+    if (!RunNamedMacro(request.attributeName ? u"On_Check_Attribute_Value" : u"On_Check_Element_SimpleContent"))
+      return request.defaultResult;
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
-    result = request.defaultResult;
+    return request.defaultResult;
   }
-  return result;
+  if (request.buffer && request.bufferSize > 0) {
+    const std::size_t length = std::min(data.errorMessage.size(), request.bufferSize - 1);
+    std::copy_n(data.errorMessage.begin(), length, request.buffer);
+    request.buffer[length] = u'\0';
+  }
+  return data.errorMessage.empty() ? 0 : -1;
 }
 
 void PVApp::ShowCheckResult(bool valid) {

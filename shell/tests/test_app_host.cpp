@@ -168,25 +168,40 @@ TEST_F(HostTest, ANestedUpdatePassReturnsAtOnce) {
   EXPECT_TRUE(host->nested);    // and answered the guard
 }
 
-TEST_F(HostTest, ValueChecksCopyTheMacrosMessageIntoTheCallersBuffer) {
+TEST_F(HostTest, ValueChecksHandTheDocumentTypesMessageToTheMacro) {
   ASSERT_TRUE(Start());
   script->applicationMacros = {u"On_Check_Attribute_Value"};
-  // The stand-in macro leaves no message: the value passes.
-  PVWChar buffer[8] = u"abcdefg";
+  const PVCheckData& data = app->GetEventArgs()->GetCheckData();
+  std::u16string messageSeen;
+  script->whileRunning = [&](std::u16string_view) { messageSeen = data.errorMessage; };
+  // A valid value: no message, and the stand-in macro adds none.
+  PVWChar buffer[8] = u"";
   PVCheckRequest request;
   request.elementNumber = 3;
   request.attributeName = u"id";
+  request.value = u"x1";
   request.buffer = buffer;
   request.bufferSize = 4;
   EXPECT_EQ(app->CheckValue(request), 0);
-  const PVCheckData& data = app->GetEventArgs()->GetCheckData();
-  EXPECT_EQ(data.value, u"abc");  // cut at the buffer's last character
+  EXPECT_EQ(data.value, u"x1");
   EXPECT_EQ(data.attributeName, u"id");
   EXPECT_EQ(data.elementNumber, -1);
   EXPECT_EQ(runs.back().name, u"On_Check_Attribute_Value");
+
+  // The document type's message, cut at the buffer's last character, stays
+  // when the macro leaves it.
+  std::u16string(u"bad value").copy(buffer, 7);
+  buffer[7] = 0;
+  EXPECT_EQ(app->CheckValue(request), -1);
+  EXPECT_EQ(messageSeen, u"bad");
+  EXPECT_EQ(std::u16string(buffer), u"bad");
+
+  // Without a check macro the document type's answer stands.
   request.attributeName = nullptr;
-  app->CheckValue(request);
-  EXPECT_EQ(runs.back().name, u"On_Check_Attribute_Value");  // not defined: did not run
+  request.defaultResult = 5;
+  const std::size_t runCount = runs.size();
+  EXPECT_EQ(app->CheckValue(request), 5);
+  EXPECT_EQ(runs.size(), runCount) << "On_Check_Element_SimpleContent is not defined";
 }
 
 TEST_F(HostTest, AValidationMessageIsCutToTheBufferAndTheCheckDataEmptiesHoweverTheMacroEnds) {

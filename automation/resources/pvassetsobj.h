@@ -1,0 +1,15 @@
+#pragma once
+
+#include "automation/pvautomationobject.h"
+#include "platform/com/pvguid.h"
+
+inline constexpr IID IID_Assets = pvGuid("0AEF78D9-F087-11D3-8582-006008A5B98E");
+
+// The asset chooser's browser, folder selection and refresh. The chooser
+// comes with the asset manager; until then there is no browser to hand
+// out and no folder to select, and a refresh has nothing to read again.
+class PVAssetsObj final : public PVAutomationObject<PVAssetsObj> {
+public:
+  static constexpr IID kInterface = IID_Assets;
+  static std::span<const PVMember<PVAssetsObj>> Members();
+};
