@@ -3,7 +3,9 @@
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
+#include "engine/host/pvenginealerts.h"
 #include "engine/html/pvhtmlnames.h"
+#include "engine/html/pvhtmlproblems.h"
 #include "engine/html/pvprogramlist.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -13,6 +15,7 @@
 #include "parser/dtd/pvsgmldecl.h"
 #include "parser/dtd/pvautomaton.h"
 #include "parser/input/pvinput.h"
+#include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
 #include "parser/instance/pvattrspec.h"
 #include "parser/instance/pvparsercallbacks.h"
@@ -39,6 +42,10 @@ constexpr std::array<PVHtmlDocBuilder::Name, 5> kOnceOnly = {
     PVHtmlDocBuilder::kNoframes};
 
 constexpr PVInt32 kImportRefused = 204;
+constexpr PVInt32 kImportDeclined = 0;
+// Inline elements opened again after one end tag, at most: deeper ones stay
+// closed, so that stray end tags cannot make the input grow without bound.
+constexpr int kReopenDepth = 16;
 constexpr PVInt32 kUnknownElementText = 42;
 
 ImportFunctions& imp() { return gParserCallbacks.import; }
@@ -91,6 +98,9 @@ void PVHtmlDocBuilder::InitParser() {
   inlineIds_.clear();
   inlineIdsMade_ = false;
   paragraphForLeadingText_ = false;
+  openTags_.clear();
+  reopenPending_.clear();
+  reopenedForEndTag_ = 0;
 }
 
 ElementId PVHtmlDocBuilder::LookUp(const char16_t* name) {
@@ -267,7 +277,93 @@ void PVHtmlDocBuilder::StartElement(ElementId element, AttrSpecList* attributes,
   for (int name = 0; name < kNameCount; ++name) {
     if (Is(element, Name(name))) seen_[name] = true;
   }
+  bool reopened = false;
+  if (!implied && !reopenPending_.empty()) {
+    reopened = reopenPending_.front() == element;
+    if (reopened) {
+      reopenPending_.erase(reopenPending_.begin());
+    } else {
+      reopenPending_.clear();
+    }
+  }
+  openTags_.push_back({element, IsInline(element) ? StartTagText(element, attributes) : std::u16string(), reopened});
   PVDocTypeBuilder::StartElement(element, attributes, implied);
+}
+
+void PVHtmlDocBuilder::EndElement(ElementId element, bool endTagOmitted) {
+  if (!endTagOmitted) reopenedForEndTag_ = 0;
+  if (!openTags_.empty()) {
+    if (endTagOmitted) {
+      const ElementId forcingStart = gPendingStart;
+      const ElementId closingEnd = forcingStart == kNoElement ? gPendingEndTag : kNoElement;
+      if (closingEnd >= 0 && IsInline(closingEnd) && IsInline(element)) ReopenAfterEndTag(openTags_.size() - 1);
+      const bool table = Is(element, kTable);
+      if (table || Is(element, kForm)) {
+        if (forcingStart >= 0) ReportProblem(forcingStart, false, table);
+        if (closingEnd >= 0) ReportProblem(closingEnd, true, table);
+      }
+    }
+    openTags_.pop_back();
+  }
+  PVDocTypeBuilder::EndElement(element, endTagOmitted);
+}
+
+void PVHtmlDocBuilder::ReopenAfterEndTag(std::size_t openIndex) {
+  const OpenTag& open = openTags_[openIndex];
+  if (open.reopened || reopenedForEndTag_ >= kReopenDepth) return;
+  ++reopenedForEndTag_;
+  // Read next, ahead of the start tags of inner elements pushed back before.
+  reopenPending_.insert(reopenPending_.begin(), open.element);
+  pushLookahead(open.tag.c_str(), open.tag.size(), sgmlCurrentLine());
+}
+
+void PVHtmlDocBuilder::ReportProblem(ElementId element, bool endTag, bool inTable) {
+  if (fragment_) return;
+  const PVWChar* name = gParserCallbacks.element.elementName(element);
+  const std::u16string_view tag = name ? name : u"";
+  const std::vector<std::u16string> lines = inTable ? pvTableProblemLines(tag, endTag) : pvFormProblemLines(tag, endTag);
+  std::vector<const PVWChar*> text;
+  for (const std::u16string& line : lines) text.push_back(line.c_str());
+  text.push_back(nullptr);
+  pvErrorBoxLines(text.data());
+  sgmlFatalError(kImportDeclined, nullptr);
+}
+
+std::u16string PVHtmlDocBuilder::StartTagText(ElementId element, const AttrSpecList* attributes) const {
+  const PVWChar* name = gParserCallbacks.element.elementName(element);
+  std::u16string tag = gDelims.stago + (name ? name : u"");
+  std::vector<const AttrSpecEntry*> given;
+  if (attributes) {
+    for (const AttrSpecEntry& entry : attributes->entries) {
+      if (entry.given && entry.value && entry.attribute >= 0) given.push_back(&entry);
+    }
+  }
+  std::sort(given.begin(), given.end(), [](const AttrSpecEntry* a, const AttrSpecEntry* b) { return a->position < b->position; });
+  for (const AttrSpecEntry* entry : given) {
+    const PVWChar* attribute = gParserCallbacks.element.attributeName(entry->attribute);
+    if (!attribute) continue;
+    tag += u' ';
+    tag += attribute;
+    tag += u"=\"";
+    // The value as the tag wrote it (its references unread); a quotation
+    // mark, which the other kind of quotes allowed, is a reference.
+    for (const PVWChar* c = entry->value; *c; ++c) {
+      if (*c == u'"') {
+        tag += u"&#34;";
+      } else {
+        tag += *c;
+      }
+    }
+    tag += u'"';
+  }
+  return tag + gDelims.tagc;
+}
+
+bool PVHtmlDocBuilder::UndeclaredEntityReference(const PVWChar* name, bool closed) {
+  std::u16string text = gDelims.ero + name;
+  if (closed) text += gDelims.refc;
+  AddCharacters(text.c_str());
+  return true;
 }
 
 PVInt32 PVHtmlDocBuilder::PollInput() {

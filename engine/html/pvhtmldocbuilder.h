@@ -27,6 +27,14 @@ public:
   bool RejectElement(ElementId element, AttrSpecList* attributes, ElementId other) override;
   bool HandleEndTag(ElementId element) override;
   void StartElement(ElementId element, AttrSpecList* attributes, bool implied) override;
+  // An inline element an end tag of another inline element closes opens
+  // again after that end tag (each at most once, and a bounded number per
+  // end tag). A TABLE or FORM that a misplaced tag ends stops the import
+  // with the table or form problem in an error box (fatal error 0); in
+  // fragment mode nothing is reported.
+  void EndElement(ElementId element, bool endTagOmitted) override;
+  // An undeclared entity's reference stays in the text as it was written.
+  bool UndeclaredEntityReference(const PVWChar* name, bool closed) override;
   // A name the document type does not declare: a misspelling of a declared
   // name (misspelled_elements) becomes that element; a name of the discard
   // list (elements_to_discard and the built-in ones) is dropped, its tags
@@ -65,6 +73,10 @@ private:
   ElementId ImpliedPageStructure(ElementId symbol, ElementId current);
   ElementId ImpliedInsideBody(ElementId symbol, ElementId current);
   void MergeIntoExisting(Name name, const AttrSpecList& attributes);
+  // The start tag as the page could have written it: "<NAME a="v" ...>".
+  std::u16string StartTagText(ElementId element, const AttrSpecList* attributes) const;
+  void ReopenAfterEndTag(std::size_t openIndex);
+  void ReportProblem(ElementId element, bool endTag, bool inTable);
 
   bool fragment_;
   std::array<ElementId, kNameCount> ids_;   // looked up on first use; kUnknownId until then
@@ -75,4 +87,14 @@ private:
   bool probing_ = false;
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
   std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
+  // The elements open in the page, outermost first, each with its start tag
+  // and whether it is an inline element opened again after an end tag.
+  struct OpenTag {
+    ElementId element;
+    std::u16string tag;
+    bool reopened;
+  };
+  std::vector<OpenTag> openTags_;
+  std::vector<ElementId> reopenPending_;  // start tags pushed back, next first
+  int reopenedForEndTag_ = 0;
 };
