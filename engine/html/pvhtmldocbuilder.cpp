@@ -83,6 +83,40 @@ const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements
   return pairs;
 }
 
+// The declaration a page without one is read with.
+constexpr char16_t kDefaultDoctype[] = u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">";
+// How far the start of a page is looked at for its declaration.
+constexpr std::size_t kDoctypeLookAhead = 4096;
+
+bool aheadIs(std::size_t at, std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PVInt32 c = peekAhead(at + i);
+    if (c < 0 || pvToUpper(PVWChar(c)) != pvToUpper(text[i])) return false;
+  }
+  return true;
+}
+
+// Whether the input certainly holds no document type declaration before
+// its first tag: only white space and comments come before something else.
+bool certainlyUndeclared() {
+  std::size_t at = 0;
+  while (at < kDoctypeLookAhead) {
+    const PVInt32 c = peekAhead(at);
+    if (c == 0xFEFF || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+      ++at;
+    } else if (aheadIs(at, u"<!--")) {
+      std::size_t end = at + 4;
+      while (end < kDoctypeLookAhead && !aheadIs(end, u"-->")) {
+        if (peekAhead(end) < 0) return false;
+        ++end;
+      }
+      at = end + 3;
+    } else {
+      return c >= 0 && !aheadIs(at, u"<!");
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -98,6 +132,7 @@ void PVHtmlDocBuilder::InitParser() {
   inlineIds_.clear();
   inlineIdsMade_ = false;
   paragraphForLeadingText_ = false;
+  firstInputSeen_ = false;
   openTags_.clear();
   reopenPending_.clear();
   reopenedForEndTag_ = 0;
@@ -364,6 +399,16 @@ bool PVHtmlDocBuilder::UndeclaredEntityReference(const PVWChar* name, bool close
   if (closed) text += gDelims.refc;
   AddCharacters(text.c_str());
   return true;
+}
+
+void PVHtmlDocBuilder::ReadStreamChunk() {
+  PVDocTypeBuilder::ReadStreamChunk();
+  if (firstInputSeen_) return;
+  firstInputSeen_ = true;
+  if (!fragment_ && certainlyUndeclared()) {
+    const std::u16string_view declaration(kDefaultDoctype);
+    pushLookahead(declaration.data(), declaration.size(), sgmlCurrentLine());
+  }
 }
 
 PVInt32 PVHtmlDocBuilder::PollInput() {

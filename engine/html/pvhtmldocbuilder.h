@@ -40,6 +40,9 @@ public:
   // list (elements_to_discard and the built-in ones) is dropped, its tags
   // reported as warning 109; any other name ends the import (fatal error 204).
   ElementId UnknownElement(const PVWChar* name) override;
+  // A page that has no document type declaration is read as an HTML 4.01
+  // Transitional page: the declaration is read ahead of it.
+  void ReadStreamChunk() override;
   // Server code ("<%" to "%>", or to the end of the input) is taken out of
   // the input and kept as an instruction with the target ASP holding the
   // whole block, which the page is written back with.
@@ -86,6 +89,7 @@ private:
   bool markupChanged_ = false;
   bool probing_ = false;
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
+  bool firstInputSeen_ = false;
   std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
   // The elements open in the page, outermost first, each with its start tag
   // and whether it is an inline element opened again after an end tag.

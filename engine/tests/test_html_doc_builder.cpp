@@ -385,3 +385,34 @@ TEST(HtmlProblemLines, NameTheTagAndTheRemedy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HtmlDocBuilder, APageWithoutDeclarationIsReadAsTransitionalHtml) {
+  struct Case {
+    std::string page;
+    bool declared;  // the page's own declaration stays the only one
+  } cases[] = {
+      {"<title>t</title><p>x</body></html>", false},
+      {"\n<!-- made by hand -->\n<HTML><p>x", false},
+      {"plain text first", false},
+      {"\xEF\xBB\xBF<title>t</title><p>x", false},
+      {std::string("\xFF\xFE<\0p\0>\0x\0", 10), false},
+      {"<!-- a note --><!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><p>x", true},
+  };
+  for (const Case& c : cases) {
+    document_ = std::make_unique<PVDocument>();
+    PVByteStream stream;
+    stream.WriteArray(c.page.data(), c.page.size());
+    PVHtmlDocBuilder builder;
+    EXPECT_TRUE(builder.ParseStream(document_.get(), stream, u"undeclared.htm")) << c.page;
+    EXPECT_NE(Find(u"BODY"), nullptr) << c.page;
+    EXPECT_NE(Find(u"P"), nullptr) << c.page;
+    const std::string written = edtest::written(*document_);
+    EXPECT_EQ(written.find("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""),
+              written.find("<!DOCTYPE")) << written;
+    EXPECT_EQ(written.find("<!DOCTYPE", written.find("<!DOCTYPE") + 1), std::string::npos) << written;
+  }
+}
+
+}  // namespace
