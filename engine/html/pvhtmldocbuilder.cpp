@@ -8,6 +8,7 @@
 #include "engine/html/pvhtmlproblems.h"
 #include "engine/html/pvprogramlist.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
@@ -133,6 +134,7 @@ void PVHtmlDocBuilder::InitParser() {
   inlineIdsMade_ = false;
   paragraphForLeadingText_ = false;
   firstInputSeen_ = false;
+  endTagTaken_.fill(false);
   openTags_.clear();
   reopenPending_.clear();
   reopenedForEndTag_ = 0;
@@ -278,7 +280,11 @@ bool PVHtmlDocBuilder::HandleEndTag(ElementId element) {
   if (IsOneOf(element, {kTd, kTh, kTr})) {
     return IsOneOf(innermostOpenElement(), {kTable, kTbody, kThead, kTfoot});
   }
-  if (IsOneOf(element, {kHtml, kBody, kNoframes})) return true;
+  for (const Name name : {kHtml, kBody, kNoframes}) {
+    if (!Is(element, name)) continue;
+    endTagTaken_[name] = true;
+    return true;
+  }
   // An end tag of an element that is not open at all (a paragraph a table
   // already ended) closes nothing: it is dropped with a warning.
   if (element >= 0 && imp().findOpenElement(element) < 0) {
@@ -399,6 +405,27 @@ bool PVHtmlDocBuilder::UndeclaredEntityReference(const PVWChar* name, bool close
   if (closed) text += gDelims.refc;
   AddCharacters(text.c_str());
   return true;
+}
+
+void PVHtmlDocBuilder::DocumentEnd() {
+  PVDocTypeBuilder::DocumentEnd();
+  PVDocument* document = GetDocument();
+  PVValidationErrors* messages = document ? document->GetValidationErrors() : nullptr;
+  if (!messages) return;
+  constexpr PVInt32 kEndImplied = 107, kProblemsReported = 105;
+  const auto namesEnd = [&](PVInt32 at, Name name) {
+    const PVValidationError* message = at >= 0 ? messages->Item(at) : nullptr;
+    const std::u16string tag = std::u16string(u"</") + kNames[name] + u">";
+    return message && message->code == kEndImplied && message->message.find(tag) != std::u16string::npos;
+  };
+  PVInt32 html = messages->Count() - 1;
+  if (html >= 0 && messages->Item(html)->code == kProblemsReported) --html;
+  if (!namesEnd(html, kHtml)) return;
+  const PVInt32 body = html - 1;
+  const Name bodyName = namesEnd(body, kBody) ? kBody : kNoframes;
+  if (!namesEnd(body, bodyName)) return;
+  if (endTagTaken_[kHtml]) messages->Remove(html);
+  if (endTagTaken_[bodyName]) messages->Remove(body);
 }
 
 void PVHtmlDocBuilder::ReadStreamChunk() {

@@ -33,6 +33,9 @@ public:
   // with the table or form problem in an error box (fatal error 0); in
   // fragment mode nothing is reported.
   void EndElement(ElementId element, bool endTagOmitted) override;
+  // The end tags of BODY (or NOFRAMES) and HTML the page wrote at its end
+  // were taken as they came: the messages that say they were implied go.
+  void DocumentEnd() override;
   // An undeclared entity's reference stays in the text as it was written.
   bool UndeclaredEntityReference(const PVWChar* name, bool closed) override;
   // A name the document type does not declare: a misspelling of a declared
@@ -90,6 +93,7 @@ private:
   bool probing_ = false;
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
   bool firstInputSeen_ = false;
+  std::array<bool, kNameCount> endTagTaken_{};  // HTML, BODY and NOFRAMES end tags the page wrote
   std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
   // The elements open in the page, outermost first, each with its start tag
   // and whether it is an inline element opened again after an end tag.

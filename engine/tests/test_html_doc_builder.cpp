@@ -416,3 +416,35 @@ TEST_F(HtmlDocBuilder, APageWithoutDeclarationIsReadAsTransitionalHtml) {
 }
 
 }  // namespace
+
+namespace {
+
+// The elements whose ends the messages of the last parse say were implied.
+std::string impliedEnds(const PVDocument& document) {
+  std::string ends;
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  for (PVInt32 i = 0; messages && i < messages->Count(); ++i) {
+    const std::string text = pvToUtf8(messages->Item(i)->message);
+    const std::size_t tag = text.find("</");
+    if (messages->Item(i)->code == 107 && tag != std::string::npos) ends += text.substr(tag);
+  }
+  return ends;
+}
+
+TEST_F(HtmlDocBuilder, EndTagsThePageWroteAtItsEndAreNotReportedAsImplied) {
+  struct Case {
+    const char* markup;
+    const char* implied;
+  } cases[] = {
+      {"<title>t</title><p>x", "</HEAD></P></BODY></HTML>"},
+      {"<title>t</title><p>x</body></html>", "</HEAD></P>"},
+      {"<title>t</title><p>x</body>", "</HEAD></P></HTML>"},
+      {"<title>t</title><p>x</html>", "</HEAD></P></BODY>"},
+  };
+  for (const Case& c : cases) {
+    Paths(c.markup);
+    EXPECT_EQ(impliedEnds(*document_), c.implied) << c.markup;
+  }
+}
+
+}  // namespace
