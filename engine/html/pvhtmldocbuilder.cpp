@@ -51,6 +51,11 @@ constexpr PVInt32 kUnknownElementText = 42;
 
 ImportFunctions& imp() { return gParserCallbacks.import; }
 
+PVTagProblemAsker& tagProblemAsker() {
+  static PVTagProblemAsker ask;
+  return ask;
+}
+
 std::u16string configured(const char16_t* name, const char16_t* fallback) {
   if (!rcIsInitialised()) return fallback;
   const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetConfigVar(name, fallback));
@@ -121,6 +126,8 @@ bool certainlyUndeclared() {
 
 }  // namespace
 
+void pvSetTagProblemAsker(PVTagProblemAsker ask) { tagProblemAsker() = std::move(ask); }
+
 PVHtmlDocBuilder::PVHtmlDocBuilder(bool fragment) : PVDocTypeBuilder(false), fragment_(fragment) {
   ids_.fill(kUnknownId);
 }
@@ -134,6 +141,7 @@ void PVHtmlDocBuilder::InitParser() {
   inlineIdsMade_ = false;
   paragraphForLeadingText_ = false;
   firstInputSeen_ = false;
+  askAboutTags_ = true;
   endTagTaken_.fill(false);
   openTags_.clear();
   reopenPending_.clear();
@@ -405,6 +413,26 @@ bool PVHtmlDocBuilder::UndeclaredEntityReference(const PVWChar* name, bool close
   if (closed) text += gDelims.refc;
   AddCharacters(text.c_str());
   return true;
+}
+
+void PVHtmlDocBuilder::UndeclaredAttributes(ElementId element, AttrSpecList* attributes) {
+  PVDocTypeBuilder::UndeclaredAttributes(element, attributes);
+  markupChanged_ = true;
+  if (!askAboutTags_ || !tagProblemAsker()) return;
+  PVWChar formatted[1024] = {0};
+  if (attributes) formatAttrSpecList(formatted, element, attributes);
+  const PVWChar* name = gParserCallbacks.element.elementName(element);
+  std::u16string read = gDelims.stago + (name ? name : u"");
+  if (*formatted) read += std::u16string(u" ") + formatted;
+  read += gDelims.tagc;
+  const PVWChar* written = capturedToken();
+  enum Answer { kTakeChange, kTakeAll, kEditSource, kStop };
+  switch (tagProblemAsker()(written ? written : u"", read)) {
+    case kTakeAll: askAboutTags_ = false; break;
+    case kEditSource: sgmlFatalError(kImportRefused, nullptr);
+    case kStop: sgmlFatalError(kImportDeclined, nullptr);
+    default: break;
+  }
 }
 
 void PVHtmlDocBuilder::DocumentEnd() {

@@ -3,10 +3,20 @@
 #include "parser/builders/pvdoctypebuilder.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
+
+// What the author says about a start tag whose attributes had to change to
+// be read (one not declared was dropped, or one was given twice): shown the
+// tag as written and as it will be read. 0 takes the change, 1 takes it
+// and every later one of the import, 2 stops the import to edit the page's
+// source, 3 stops it.
+using PVTagProblemAsker = std::function<int(std::u16string_view written, std::u16string_view read)>;
+// None installed: every change is taken without a question.
+void pvSetTagProblemAsker(PVTagProblemAsker ask);
 
 // The builder of HTML pages: it answers the parser's placement questions the
 // way a tolerant HTML reader would. The HTML, HEAD, TITLE and BODY structure
@@ -33,6 +43,9 @@ public:
   // with the table or form problem in an error box (fatal error 0); in
   // fragment mode nothing is reported.
   void EndElement(ElementId element, bool endTagOmitted) override;
+  // A start tag whose attributes changed marks the page's markup changed and
+  // is put to the author (pvSetTagProblemAsker) until they take all changes.
+  void UndeclaredAttributes(ElementId element, AttrSpecList* attributes) override;
   // The end tags of BODY (or NOFRAMES) and HTML the page wrote at its end
   // were taken as they came: the messages that say they were implied go.
   void DocumentEnd() override;
@@ -93,6 +106,7 @@ private:
   bool probing_ = false;
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
   bool firstInputSeen_ = false;
+  bool askAboutTags_ = true;
   std::array<bool, kNameCount> endTagTaken_{};  // HTML, BODY and NOFRAMES end tags the page wrote
   std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
   // The elements open in the page, outermost first, each with its start tag

@@ -448,3 +448,33 @@ TEST_F(HtmlDocBuilder, EndTagsThePageWroteAtItsEndAreNotReportedAsImplied) {
 }
 
 }  // namespace
+
+#include "parser/input/pvparserstate.h"
+
+namespace {
+
+TEST_F(HtmlDocBuilder, StartTagsWhoseAttributesChangeArePutToTheAuthor) {
+  struct Case {
+    int answer;
+    bool parsed;
+    std::size_t asked;
+    PVInt32 fatal;
+  } cases[] = {{0, true, 2, 0}, {1, true, 1, 0}, {2, false, 1, 204}, {3, false, 1, 0}};
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::u16string, std::u16string>> asked;
+    pvSetTagProblemAsker([&](std::u16string_view written, std::u16string_view read) {
+      asked.emplace_back(written, read);
+      return c.answer;
+    });
+    bool parsed = !c.parsed;
+    Paths("<title>t</title><p foo=1 align=left align=right>x<table bordercolor=red><tr><td>y</table>", &parsed);
+    EXPECT_EQ(parsed, c.parsed) << c.answer;
+    ASSERT_EQ(asked.size(), c.asked) << c.answer;
+    EXPECT_EQ(pvToUtf8(asked[0].first), "<p foo=1 align=left align=right>");
+    EXPECT_EQ(pvToUtf8(asked[0].second), "<P ALIGN=\"right\">");
+    if (!c.parsed) EXPECT_EQ(gLastFatalCode, c.fatal) << c.answer;
+  }
+  pvSetTagProblemAsker(nullptr);
+}
+
+}  // namespace
