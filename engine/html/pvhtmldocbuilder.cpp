@@ -3,6 +3,8 @@
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
+#include "base/core/pvformat.h"
+#include "base/regexp/pvregexp.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/html/pvhtmlnames.h"
 #include "engine/html/pvhtmlproblems.h"
@@ -89,6 +91,17 @@ const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements
   return pairs;
 }
 
+
+bool matches(const std::u16string& pattern, const PVWChar* text) {
+  if (pattern.empty()) return false;
+  PVRegExp expression(pattern.c_str());
+  return expression.Search(text, nullptr, nullptr);
+}
+
+constexpr std::u16string_view kCommentOpen = u"<!--", kCommentClose = u"-->";
+constexpr PVInt32 kUnfinishedSpecial = 199;
+constexpr PVUInt16 kMsgUnfinishedSpecial = 4542;
+
 // The declaration a page without one is read with.
 constexpr char16_t kDefaultDoctype[] = u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">";
 // How far the start of a page is looked at for its declaration.
@@ -135,6 +148,16 @@ PVHtmlDocBuilder::PVHtmlDocBuilder(bool fragment) : PVDocTypeBuilder(false), fra
 void PVHtmlDocBuilder::InitParser() {
   PVDocTypeBuilder::InitParser();
   serverBlock_.reset();
+  nonSgmlComments_.clear();
+  for (int n = 1;; ++n) {
+    const std::u16string number = pvFromUtf8(std::to_string(n));
+    std::u16string start = configured((u"non_SGML_start_comment_" + number).c_str(), u"");
+    if (start.empty()) break;
+    nonSgmlComments_.push_back({std::move(start), configured((u"non_SGML_end_comment_" + number).c_str(), u""),
+                                configured((u"non_SGML_tag_" + number).c_str(), u"")});
+  }
+  special_.reset();
+  commentStartHeld_ = false;
   ids_.fill(kUnknownId);
   seen_.fill(false);
   inlineIds_.clear();
@@ -432,6 +455,71 @@ void PVHtmlDocBuilder::UndeclaredAttributes(ElementId element, AttrSpecList* att
     case kEditSource: sgmlFatalError(kImportRefused, nullptr);
     case kStop: sgmlFatalError(kImportDeclined, nullptr);
     default: break;
+  }
+}
+
+void PVHtmlDocBuilder::CommentStart() {
+  // The text tells whether the comment is one of a tool's forms.
+  if (special_ || parsePhase() != kPhaseInstance || nonSgmlComments_.empty()) {
+    if (!special_) PVDocTypeBuilder::CommentStart();
+    return;
+  }
+  commentStartHeld_ = true;
+}
+
+void PVHtmlDocBuilder::CommentText(const PVWChar* text) {
+  const std::u16string_view content = text ? text : u"";
+  if (special_) {
+    const NonSgmlComment& form = nonSgmlComments_[special_->triple];
+    special_->text += kCommentOpen;
+    special_->text += content;
+    special_->ended = form.end.empty() || matches(form.end, text ? text : u"");
+    return;
+  }
+  if (commentStartHeld_) {
+    commentStartHeld_ = false;
+    const auto& forms = nonSgmlComments_;
+    for (std::size_t n = 0; n < forms.size(); ++n) {
+      if (!matches(forms[n].start, text ? text : u"")) continue;
+      special_ = OpenSpecial{n, std::u16string(kCommentOpen) + std::u16string(content), forms[n].end.empty()};
+      return;
+    }
+    PVDocTypeBuilder::CommentStart();
+  }
+  PVDocTypeBuilder::CommentText(text);
+}
+
+void PVHtmlDocBuilder::CommentEnd() {
+  if (!special_) {
+    if (commentStartHeld_) PVDocTypeBuilder::CommentStart();
+    commentStartHeld_ = false;
+    PVDocTypeBuilder::CommentEnd();
+    return;
+  }
+  special_->text += kCommentClose;
+  if (!special_->ended) {
+    CopyInputIntoSpecial();
+    return;
+  }
+  const std::u16string instruction = nonSgmlComments_[special_->triple].target + u" " + special_->text;
+  special_.reset();
+  PVDocTypeBuilder::ProcessingInstruction(instruction.c_str());
+}
+
+// The page's text up to the next comment belongs to the open special.
+void PVHtmlDocBuilder::CopyInputIntoSpecial() {
+  for (;;) {
+    bool atComment = true;
+    for (std::size_t i = 0; i < kCommentOpen.size() && atComment; ++i) atComment = peekAhead(i) == kCommentOpen[i];
+    if (atComment) return;
+    const PVInt32 c = getChar();
+    if (c < 0) {
+      const NonSgmlComment& form = nonSgmlComments_[special_->triple];
+      std::u16string text;
+      pvFormatMessageString(text, kMsgUnfinishedSpecial, form.start.c_str(), form.end.c_str());
+      sgmlFatalError(kUnfinishedSpecial, text.c_str());
+    }
+    pvAppendUtf16(special_->text, char32_t(c));
   }
 }
 

@@ -65,6 +65,17 @@ public:
   PVInt32 PollInput() override;
   void ProcessingInstruction(const PVWChar* text) override;
 
+  // Comments the configuration names (non_SGML_start_comment_N, with
+  // non_SGML_end_comment_N and non_SGML_tag_N) are a tool's markup, not
+  // SGML: a comment its start pattern matches opens an instruction with the
+  // configured target that takes that comment, the page's text as it stands
+  // after it and the comments up to the one its end pattern matches (the
+  // first comment alone when the end pattern is empty), and is written back
+  // as that text. A special that never ends stops the import (fatal 199).
+  void CommentStart() override;
+  void CommentText(const PVWChar* text) override;
+  void CommentEnd() override;
+
   // Set whenever a page's markup had to be changed to be read: an
   // undeclared name was dropped or mapped. The open marks the page modified.
   bool MarkupChanged() const { return markupChanged_; }
@@ -109,6 +120,22 @@ private:
   bool askAboutTags_ = true;
   std::array<bool, kNameCount> endTagTaken_{};  // HTML, BODY and NOFRAMES end tags the page wrote
   std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
+  // A tool's comment form: the comment its start pattern matches opens it,
+  // the one its end pattern matches closes it; kept as an instruction with
+  // the target. Read from the configuration at the start of each parse.
+  struct NonSgmlComment {
+    std::u16string start, end, target;
+  };
+  std::vector<NonSgmlComment> nonSgmlComments_;
+  // A configured comment form being read: its triple and its text so far.
+  struct OpenSpecial {
+    std::size_t triple;
+    std::u16string text;
+    bool ended;  // the end pattern was met
+  };
+  std::optional<OpenSpecial> special_;
+  bool commentStartHeld_ = false;  // the base comment is started at its text
+  void CopyInputIntoSpecial();
   // The elements open in the page, outermost first, each with its start tag
   // and whether it is an inline element opened again after an end tag.
   struct OpenTag {

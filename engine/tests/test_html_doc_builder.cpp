@@ -478,3 +478,75 @@ TEST_F(HtmlDocBuilder, StartTagsWhoseAttributesChangeArePutToTheAuthor) {
 }
 
 }  // namespace
+
+#include "base/pvrc/pvrc.h"
+
+#include <unistd.h>
+
+namespace {
+
+class HtmlToolComments : public HtmlDocBuilder {
+protected:
+  void SetUp() override {
+    HtmlDocBuilder::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("qn-tool-comments-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_ / "config");
+    setenv("PVDIR", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    closerc();
+    int argc = 1;
+    char program[] = "quenta4";
+    char* argv[] = {program, nullptr};
+    ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
+    setrc(u"non_SGML_start_comment_1", u"#BeginEditable");
+    setrc(u"non_SGML_end_comment_1", u"#EndEditable");
+    setrc(u"non_SGML_tag_1", u"EDITABLE");
+    setrc(u"non_SGML_start_comment_2", u"^#include");
+    setrc(u"non_SGML_tag_2", u"SSI");
+  }
+  void TearDown() override {
+    closerc();
+    unsetenv("PVDIR");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(HtmlToolComments, AreKeptAsInstructionsAndWrittenBackAsTheyStood) {
+  struct Case {
+    const char* markup;
+    std::vector<std::string> kept;  // each instruction's text as written back
+    std::size_t comments;
+  } cases[] = {
+      {"<title>t</title><p>a<!-- #BeginEditable \"x\" --><b>raw & <%stuff</b><!-- note --> more"
+       "<!-- #EndEditable --> b<!-- plain -->",
+       {"<!-- #BeginEditable \"x\" --><b>raw & <%stuff</b><!-- note --> more<!-- #EndEditable -->"}, 1},
+      {"<title>t</title><p>a<!--#include file=\"f.inc\" -->b<!-- #include not at start -->",
+       {"<!--#include file=\"f.inc\" -->"}, 1},
+  };
+  for (const Case& c : cases) {
+    bool parsed = false;
+    Paths(c.markup, &parsed);
+    EXPECT_TRUE(parsed) << c.markup;
+    PVNode* root = document_->GetRoot();
+    std::size_t instructions = 0, comments = 0;
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      instructions += n->GetKind() == kKindPI;
+      comments += n->GetKind() == kKindComment;
+    }
+    EXPECT_EQ(instructions, c.kept.size()) << c.markup;
+    EXPECT_EQ(comments, c.comments) << c.markup;
+    const std::string written = edtest::written(*document_);
+    for (const std::string& text : c.kept) EXPECT_NE(written.find(text), std::string::npos) << written;
+  }
+}
+
+TEST_F(HtmlToolComments, AFormThatNeverEndsStopsTheImport) {
+  bool parsed = true;
+  Paths("<title>t</title><p>a<!-- #BeginEditable \"x\" -->text to the end", &parsed);
+  EXPECT_FALSE(parsed);
+  EXPECT_EQ(gLastFatalCode, 199);
+}
+
+}  // namespace
