@@ -147,6 +147,8 @@ PVHtmlDocBuilder::PVHtmlDocBuilder(bool fragment) : PVDocTypeBuilder(false), fra
 
 void PVHtmlDocBuilder::InitParser() {
   PVDocTypeBuilder::InitParser();
+  // A fragment stands at the top level as pasted markup does.
+  if (fragment_) gParseOptions.fragment = gParseOptions.fragmentGiven = gRelaxedRoot = true;
   serverBlock_.reset();
   nonSgmlComments_.clear();
   for (int n = 1;; ++n) {
@@ -268,6 +270,8 @@ ElementId PVHtmlDocBuilder::ImpliedStartFor(ElementId symbol) {
 
 bool PVHtmlDocBuilder::EndImpliableFor(ElementId symbol) {
   const ElementId current = innermostOpenElement();
+  // A fragment's top level is no element: nothing there can end.
+  if (current < 0) return false;
   if (Is(symbol, kLi) || IsOpen(kHead)) return true;
   if (IsOneOf(current, {kBody, kNoframes, kForm})) return false;
   if (Is(current, kCaption)) return IsOneOf(symbol, {kTd, kTh, kTable, kTr});
