@@ -2,7 +2,9 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
+#include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditcommands.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/html/pvhtmldocbuilder.h"
 #include "engine/html/pvhtmlqueries.h"
@@ -70,5 +72,17 @@ bool pvInsertFragmentInBody(PVDocEditor& editor, std::u16string_view markup, con
       pvFragmentDocument(u"<" + std::u16string(name) + u">" + std::u16string(markup) + u"</" + name + u">", editor);
   if (!wrapped || !insertWhereAllowed(editor, *wrapped, at)) return false;
   if (inNewParagraph) *inNewParagraph = true;
+  return true;
+}
+
+bool pvPasteAtRange(PVDocEditor& editor, std::u16string_view text, PVSpan& range, bool plain) {
+  const PVSpan start(range.GetContainer(), range.GetStart(), range.GetStart());
+  editor.SetSelection(PVCaretPos(start, &editor, false));
+  PVCommand paste(plain ? pvcmd::kPasteStringInPlace : pvcmd::kPasteString, nullptr);
+  const std::u16string pasted(text);
+  paste.SetString(pasted.c_str());
+  if (!pvDispatchCommand(editor, paste)) return false;
+  if (const PVCaretPos* selection = editor.GetSelection())
+    range.Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
   return true;
 }

@@ -24,3 +24,8 @@ std::unique_ptr<PVDocument> pvFragmentDocument(std::u16string_view markup, PVDoc
 // when the page refuses both; the answer is then false. One undoable step.
 bool pvInsertFragmentInBody(PVDocEditor& editor, std::u16string_view markup, const PVSpan& at,
                             bool* inNewParagraph = nullptr);
+
+// Pastes the text at the start of the range (306, or 307 with plain set),
+// which becomes the selection; afterwards the range is the selection the
+// paste left. False, and the range as it was, when the paste failed.
+bool pvPasteAtRange(PVDocEditor& editor, std::u16string_view text, PVSpan& range, bool plain);

@@ -83,3 +83,21 @@ TEST_F(HtmlFragments, OutsideBodyAndHeadOrWhereNothingMayGoNothingIsInserted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HtmlFragments, PastingAtARangeLeavesTheRangeWhereThePasteEnded) {
+  for (const bool plain : {false, true}) {
+    PVSpan range(Find(u"P", 1), 1, 2);
+    ASSERT_TRUE(pvPasteAtRange(editor, u"abc", range, plain)) << plain;
+    // Pasted at the range's start, nothing of the paragraph replaced.
+    EXPECT_EQ(Find(u"P", 1)->GetLength(), 6u);
+    EXPECT_EQ(range.GetContainer(), editor.GetSelection()->GetContainer());
+    EXPECT_EQ(range.GetStart(), editor.GetSelection()->GetStart());
+    EXPECT_EQ(range.GetEnd(), editor.GetSelection()->GetEnd());
+    pvHistoryOf(editor).Undo(1);
+    EXPECT_EQ(Now(), before);
+  }
+}
+
+}  // namespace
