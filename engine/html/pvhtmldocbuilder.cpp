@@ -2,8 +2,8 @@
 
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
-#include "base/pvrc/pvrc.h"
 #include "base/core/pvformat.h"
+#include "base/pvrc/pvrc.h"
 #include "base/regexp/pvregexp.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/html/pvhtmlnames.h"
@@ -90,7 +90,6 @@ const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements
   }();
   return pairs;
 }
-
 
 bool matches(const std::u16string& pattern, const PVWChar* text) {
   if (pattern.empty()) return false;
@@ -513,9 +512,7 @@ void PVHtmlDocBuilder::CommentEnd() {
 // The page's text up to the next comment belongs to the open special.
 void PVHtmlDocBuilder::CopyInputIntoSpecial() {
   for (;;) {
-    bool atComment = true;
-    for (std::size_t i = 0; i < kCommentOpen.size() && atComment; ++i) atComment = peekAhead(i) == kCommentOpen[i];
-    if (atComment) return;
+    if (aheadIs(0, kCommentOpen)) return;
     const PVInt32 c = getChar();
     if (c < 0) {
       const NonSgmlComment& form = nonSgmlComments_[special_->triple];
