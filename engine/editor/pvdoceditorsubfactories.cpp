@@ -34,6 +34,7 @@
 #include "engine/tables/pvtablerowoperations.h"
 #include "engine/tables/pvtablesizeoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/html/pvheadercelltoggle.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/host/pvwritingtoolshost.h"
 
@@ -180,6 +181,7 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
     case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
       return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
+    case 20121: return pvCreateHeaderCellToggle(*this, command);
     case PVInsertCaptionOperation::kCommandId:
       if (PVInsertCaptionOperation::SelectExistingCaption(*this)) return pvHandledOperation();
       return pvCheckAlloc(new (std::nothrow) PVInsertCaptionOperation(this));

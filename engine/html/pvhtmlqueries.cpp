@@ -141,6 +141,18 @@ PVNode* pvAlignedAncestor(const PVDocument& document, PVNode* node) {
   return nullptr;
 }
 
+std::optional<std::u16string> pvNearestFontAttribute(const PVDocEditor& editor, std::u16string_view attribute) {
+  const PVCaretPos* selection = editor.GetSelection();
+  const PVDocument* document = editor.GetDocument();
+  if (!selection || !document) return std::nullopt;
+  for (const PVNode* n = selection->GetContainerNode(); n; n = n->GetParent()) {
+    if (!pvIsHtmlElementNamed(*document, n, u"font")) continue;
+    std::optional<std::u16string> value = pvHtmlAttribute(*document, n, attribute);
+    if (value && !value->empty()) return value;
+  }
+  return std::nullopt;
+}
+
 PVNode* pvFindElementWithValue(const PVDocument& document, std::u16string_view element,
                                std::u16string_view attribute, std::u16string_view value) {
   // Names are matched without regard to case: an XHTML page declares "map"

@@ -42,6 +42,10 @@ std::optional<std::u16string> pvHtmlAttribute(const PVDocument& document, const 
 // type declares ALIGN; null when none.
 PVNode* pvAlignedAncestor(const PVDocument& document, PVNode* node);
 
+// Among the FONT elements around the selection, nearest first, the first
+// non-empty value of the attribute; none when no FONT gives one.
+std::optional<std::u16string> pvNearestFontAttribute(const PVDocEditor& editor, std::u16string_view attribute);
+
 // The first element of the name in document order whose attribute has the
 // value (case ignored); null when the name or the value is missing.
 PVNode* pvFindElementWithValue(const PVDocument& document, std::u16string_view element,

@@ -65,3 +65,36 @@ TEST_F(CellRenameTest, OtherChangesOfTablePartsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeaderCellToggleTest : public CellRenameTest {
+protected:
+  bool Toggle(PVNode* inside) {
+    editor.SetSelection(PVCaretPos(PVSpan(inside, 1, 1), &editor, false));
+    PVCommand command(20121, nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+};
+
+TEST_F(HeaderCellToggleTest, ADataCellBecomesAHeaderCellAndBackAgain) {
+  ASSERT_TRUE(Toggle(edtest::find(*editor.GetDocument(), u"td")));
+  EXPECT_NE(Now().find("<tr><th>a1</th><td>b1</td></tr>"), std::string::npos) << Now();
+  PVNode* th = edtest::find(*editor.GetDocument(), u"th");
+  ASSERT_NE(th, nullptr);
+  EXPECT_EQ(editor.GetSelection()->GetContainerNode(), th);
+  ASSERT_TRUE(Toggle(th));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(pvHistoryOf(editor).DoneCount(), 2);
+  pvHistoryOf(editor).Undo(1);
+  EXPECT_NE(Now().find("<tr><th>a1</th>"), std::string::npos) << Now();
+}
+
+TEST_F(HeaderCellToggleTest, OutsideACellNothingChanges) {
+  EXPECT_FALSE(Toggle(edtest::find(*editor.GetDocument(), u"p")));
+  EXPECT_FALSE(Toggle(edtest::find(*editor.GetDocument(), u"caption")));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(pvHistoryOf(editor).DoneCount(), 0);
+}
+
+}  // namespace

@@ -235,3 +235,318 @@ TEST_F(HtmlDocBuilder, DebiansPagesImportWithTheStructureLibxml2Gives) {
 }
 
 }  // namespace
+
+#include "engine/html/pvhtmlproblems.h"
+#include "platform/ui/pvuserinterface.h"
+
+namespace {
+
+// The text of the page as written back between the start of BODY and its
+// end, without line ends, numeric references to ASCII characters read (a
+// page whose encoding is not chosen yet writes every character so).
+std::string bodyText(const std::string& written) {
+  const std::size_t start = written.find("<BODY>");
+  const std::size_t end = written.rfind("</BODY>");
+  std::string body = start == std::string::npos || end == std::string::npos
+                         ? written
+                         : written.substr(start + 6, end - start - 6);
+  std::string out;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body.compare(i, 2, "&#") == 0) {
+      const bool hex = i + 2 < body.size() && body[i + 2] == 'x';
+      const std::size_t digits = i + (hex ? 3 : 2), semicolon = body.find(';', digits);
+      if (semicolon != std::string::npos) {
+        out += static_cast<char>(std::stoi(body.substr(digits, semicolon - digits), nullptr, hex ? 16 : 10));
+        i = semicolon;
+        continue;
+      }
+    }
+    if (body[i] != '\n') out += body[i];
+  }
+  return out;
+}
+
+TEST_F(HtmlDocBuilder, UndeclaredEntityReferencesStayAsWritten) {
+  struct Case {
+    const char* markup;
+    const char* body;  // as written back
+  } cases[] = {
+      // The ampersand is written as a reference ("&#38;", read back here).
+      {"<title>t</title><p>AT&T rocks", "<P>AT&T rocks</P>"},
+      {"<title>t</title><p>a &nosuch; b &T", "<P>a &nosuch; b &T</P>"},
+      {"<title>t</title><p>x &amp; y &lt;z&gt;", "<P>x &amp; y &lt;z&gt;</P>"},
+      {"<title>t</title><p>&copy; 2026", "<P>&copy; 2026</P>"},
+  };
+  for (const Case& c : cases) {
+    bool parsed = false;
+    Paths(c.markup, &parsed);
+    EXPECT_TRUE(parsed) << c.markup;
+    EXPECT_EQ(bodyText(edtest::written(*document_)), c.body) << c.markup;
+  }
+}
+
+TEST_F(HtmlDocBuilder, InlineElementsClosedByAnotherEndTagOpenAgain) {
+  bool parsed = false;
+  EXPECT_EQ(Paths("<title>t</title><p><b>1<i>2<u>3</b>4</u>5</i>6", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P/B\nHTML/BODY/P/B/I\n"
+            "HTML/BODY/P/B/I/U\nHTML/BODY/P/I\nHTML/BODY/P/I/U\n");
+  EXPECT_TRUE(parsed);
+  std::string body = bodyText(edtest::written(*document_));
+  EXPECT_EQ(body, "<P><B>1<I>2<U>3</U></I></B><I><U>4</U>5</I>6</P>");
+
+  // Attributes come with the element opened again.
+  Paths("<title>t</title><p><b><font color=\"a&amp;b\">x</b>y</font>");
+  body = bodyText(edtest::written(*document_));
+  EXPECT_NE(body.find("</B><FONT COLOR=\"a&amp;b\">y</FONT>"), std::string::npos) << body;
+}
+
+TEST_F(HtmlDocBuilder, StrayInlineEndTagsReopenABoundedNumberOfElements) {
+  constexpr int kNested = 90, kStray = 400;
+  std::string markup = "<title>t</title><p><i>";
+  for (int i = 0; i < kNested; ++i) markup += "<b>";
+  markup += "x";
+  for (int i = 0; i < kStray; ++i) markup += "</i><i>";
+  bool parsed = false;
+  const std::string paths = Paths(markup, &parsed);
+  EXPECT_TRUE(parsed);
+  std::size_t elements = std::count(paths.begin(), paths.end(), '\n');
+  // Each stray end tag may open a bounded number of elements again.
+  EXPECT_LT(elements, std::size_t(kNested + 2 * kStray * 20)) << "elements: " << elements;
+}
+
+// Records the error boxes shown.
+class BoxRecorder : public PVUserInterface {
+public:
+  int ShowMessageBox(std::u16string_view text, std::u16string_view, unsigned) override {
+    texts.emplace_back(text);
+    return 1;
+  }
+  int ShowNotice(std::u16string_view, std::u16string_view text, const std::vector<std::u16string>&) override {
+    texts.emplace_back(text);
+    return 0;
+  }
+  bool Confirm(std::u16string_view, std::u16string_view, std::u16string_view) override { return true; }
+  std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view) override { return {}; }
+  void Beep() override {}
+  void ShowStatusText(std::u16string_view) override {}
+  std::vector<std::u16string> texts;
+};
+
+std::u16string joined(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) text += (text.empty() ? u"" : u"\n") + line;
+  return text;
+}
+
+TEST_F(HtmlDocBuilder, MisplacedTableAndFormTagsEndTheImportWithTheirExplanation) {
+  BoxRecorder boxes;
+  pvSetUserInterface(&boxes);
+  struct Case {
+    const char* markup;
+    std::u16string explanation;
+  } cases[] = {
+      {"<title>t</title><form><table><tr><td>x</td></tr><form>", joined(pvTableProblemLines(u"FORM", false))},
+      {"<title>t</title><blockquote><table><tr><td>x</td></tr></blockquote>",
+       joined(pvTableProblemLines(u"BLOCKQUOTE", true))},
+      {"<title>t</title><table><tr><td><form>x</td></tr></table>", joined(pvFormProblemLines(u"TD", true))},
+  };
+  for (const Case& c : cases) {
+    boxes.texts.clear();
+    bool parsed = true;
+    Paths(c.markup, &parsed);
+    EXPECT_FALSE(parsed) << c.markup;
+    ASSERT_EQ(boxes.texts.size(), 1u) << c.markup;
+    EXPECT_EQ(pvToUtf8(boxes.texts[0]), pvToUtf8(c.explanation)) << c.markup;
+  }
+  // A table inside a form inside a cell is where it may be.
+  boxes.texts.clear();
+  bool parsed = false;
+  Paths("<title>t</title><table><tr><td><form><table><tr><td>x</table></form></table>", &parsed);
+  EXPECT_TRUE(parsed);
+  EXPECT_TRUE(boxes.texts.empty());
+  pvSetUserInterface(nullptr);
+}
+
+TEST(HtmlProblemLines, NameTheTagAndTheRemedy) {
+  using Lines = std::vector<std::u16string>;
+  EXPECT_EQ(pvTableProblemLines(u"FORM", false),
+            (Lines{u"HTML Problem: A FORM tag was found in an invalid location in a table.",
+                   u"Forms can only be placed inside a TD or TH tag in a table.", u"",
+                   u"This error can often be corrected by moving the FORM tags either",
+                   u"inside a TD or TH, or outside of TABLE."}));
+  EXPECT_EQ(pvTableProblemLines(u"TBODY", true).size(), 4u);
+  EXPECT_EQ(pvTableProblemLines(u"DIV", false).back(), u"inside a TD or TH, or outside of TABLE.");
+  EXPECT_EQ(pvTableProblemLines(u"DIV", true)[1], u"The start-tag for this element is before the start of the table.");
+  EXPECT_EQ(pvFormProblemLines(u"DIV", false),
+            (Lines{u"HTML Problem: A DIV tag was found in an invalid location in a form."}));
+  EXPECT_EQ(pvFormProblemLines(u"TD", true),
+            (Lines{u"HTML Problem: A TD end-tag was found in an invalid location in a form.", u"",
+                   u"Make sure that the FORM starts and ends inside the same", u"containing element."}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HtmlDocBuilder, APageWithoutDeclarationIsReadAsTransitionalHtml) {
+  struct Case {
+    std::string page;
+    bool declared;  // the page's own declaration stays the only one
+  } cases[] = {
+      {"<title>t</title><p>x</body></html>", false},
+      {"\n<!-- made by hand -->\n<HTML><p>x", false},
+      {"plain text first", false},
+      {"\xEF\xBB\xBF<title>t</title><p>x", false},
+      {std::string("\xFF\xFE<\0p\0>\0x\0", 10), false},
+      {"<!-- a note --><!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"><p>x", true},
+  };
+  for (const Case& c : cases) {
+    document_ = std::make_unique<PVDocument>();
+    PVByteStream stream;
+    stream.WriteArray(c.page.data(), c.page.size());
+    PVHtmlDocBuilder builder;
+    EXPECT_TRUE(builder.ParseStream(document_.get(), stream, u"undeclared.htm")) << c.page;
+    EXPECT_NE(Find(u"BODY"), nullptr) << c.page;
+    EXPECT_NE(Find(u"P"), nullptr) << c.page;
+    const std::string written = edtest::written(*document_);
+    EXPECT_EQ(written.find("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\""),
+              written.find("<!DOCTYPE")) << written;
+    EXPECT_EQ(written.find("<!DOCTYPE", written.find("<!DOCTYPE") + 1), std::string::npos) << written;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The elements whose ends the messages of the last parse say were implied.
+std::string impliedEnds(const PVDocument& document) {
+  std::string ends;
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  for (PVInt32 i = 0; messages && i < messages->Count(); ++i) {
+    const std::string text = pvToUtf8(messages->Item(i)->message);
+    const std::size_t tag = text.find("</");
+    if (messages->Item(i)->code == 107 && tag != std::string::npos) ends += text.substr(tag);
+  }
+  return ends;
+}
+
+TEST_F(HtmlDocBuilder, EndTagsThePageWroteAtItsEndAreNotReportedAsImplied) {
+  struct Case {
+    const char* markup;
+    const char* implied;
+  } cases[] = {
+      {"<title>t</title><p>x", "</HEAD></P></BODY></HTML>"},
+      {"<title>t</title><p>x</body></html>", "</HEAD></P>"},
+      {"<title>t</title><p>x</body>", "</HEAD></P></HTML>"},
+      {"<title>t</title><p>x</html>", "</HEAD></P></BODY>"},
+  };
+  for (const Case& c : cases) {
+    Paths(c.markup);
+    EXPECT_EQ(impliedEnds(*document_), c.implied) << c.markup;
+  }
+}
+
+}  // namespace
+
+#include "parser/input/pvparserstate.h"
+
+namespace {
+
+TEST_F(HtmlDocBuilder, StartTagsWhoseAttributesChangeArePutToTheAuthor) {
+  struct Case {
+    int answer;
+    bool parsed;
+    std::size_t asked;
+    PVInt32 fatal;
+  } cases[] = {{0, true, 2, 0}, {1, true, 1, 0}, {2, false, 1, 204}, {3, false, 1, 0}};
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::u16string, std::u16string>> asked;
+    pvSetTagProblemAsker([&](std::u16string_view written, std::u16string_view read) {
+      asked.emplace_back(written, read);
+      return c.answer;
+    });
+    bool parsed = !c.parsed;
+    Paths("<title>t</title><p foo=1 align=left align=right>x<table bordercolor=red><tr><td>y</table>", &parsed);
+    EXPECT_EQ(parsed, c.parsed) << c.answer;
+    ASSERT_EQ(asked.size(), c.asked) << c.answer;
+    EXPECT_EQ(pvToUtf8(asked[0].first), "<p foo=1 align=left align=right>");
+    EXPECT_EQ(pvToUtf8(asked[0].second), "<P ALIGN=\"right\">");
+    if (!c.parsed) EXPECT_EQ(gLastFatalCode, c.fatal) << c.answer;
+  }
+  pvSetTagProblemAsker(nullptr);
+}
+
+}  // namespace
+
+#include "base/pvrc/pvrc.h"
+
+#include <unistd.h>
+
+namespace {
+
+class HtmlToolComments : public HtmlDocBuilder {
+protected:
+  void SetUp() override {
+    HtmlDocBuilder::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("qn-tool-comments-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_ / "config");
+    setenv("PVDIR", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+    closerc();
+    int argc = 1;
+    char program[] = "quenta4";
+    char* argv[] = {program, nullptr};
+    ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
+    setrc(u"non_SGML_start_comment_1", u"#BeginEditable");
+    setrc(u"non_SGML_end_comment_1", u"#EndEditable");
+    setrc(u"non_SGML_tag_1", u"EDITABLE");
+    setrc(u"non_SGML_start_comment_2", u"^#include");
+    setrc(u"non_SGML_tag_2", u"SSI");
+  }
+  void TearDown() override {
+    closerc();
+    unsetenv("PVDIR");
+    unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(HtmlToolComments, AreKeptAsInstructionsAndWrittenBackAsTheyStood) {
+  struct Case {
+    const char* markup;
+    std::vector<std::string> kept;  // each instruction's text as written back
+    std::size_t comments;
+  } cases[] = {
+      {"<title>t</title><p>a<!-- #BeginEditable \"x\" --><b>raw & <%stuff</b><!-- note --> more"
+       "<!-- #EndEditable --> b<!-- plain -->",
+       {"<!-- #BeginEditable \"x\" --><b>raw & <%stuff</b><!-- note --> more<!-- #EndEditable -->"}, 1},
+      {"<title>t</title><p>a<!--#include file=\"f.inc\" -->b<!-- #include not at start -->",
+       {"<!--#include file=\"f.inc\" -->"}, 1},
+  };
+  for (const Case& c : cases) {
+    bool parsed = false;
+    Paths(c.markup, &parsed);
+    EXPECT_TRUE(parsed) << c.markup;
+    PVNode* root = document_->GetRoot();
+    std::size_t instructions = 0, comments = 0;
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      instructions += n->GetKind() == kKindPI;
+      comments += n->GetKind() == kKindComment;
+    }
+    EXPECT_EQ(instructions, c.kept.size()) << c.markup;
+    EXPECT_EQ(comments, c.comments) << c.markup;
+    const std::string written = edtest::written(*document_);
+    for (const std::string& text : c.kept) EXPECT_NE(written.find(text), std::string::npos) << written;
+  }
+}
+
+TEST_F(HtmlToolComments, AFormThatNeverEndsStopsTheImport) {
+  bool parsed = true;
+  Paths("<title>t</title><p>a<!-- #BeginEditable \"x\" -->text to the end", &parsed);
+  EXPECT_FALSE(parsed);
+  EXPECT_EQ(gLastFatalCode, 199);
+}
+
+}  // namespace

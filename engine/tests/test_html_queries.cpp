@@ -92,3 +92,32 @@ TEST_F(HtmlQueries, TheStyleSheetWalkRestartsAtZeroAndMatchesRelInAnyCase) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr char kFontPage[] = R"(<!DOCTYPE HTML [
+<!ELEMENT HTML (P)*>
+<!ELEMENT P (#PCDATA | FONT)*>
+<!ELEMENT FONT (#PCDATA | FONT)*>
+<!ATTLIST FONT FACE CDATA #IMPLIED COLOR CDATA #IMPLIED SIZE CDATA #IMPLIED>
+]>
+<HTML><P><FONT FACE="Serif" COLOR="red"><FONT FACE="" SIZE="2">x</FONT></FONT></P><P>y</P></HTML>)";
+
+TEST(HtmlFontQuery, TheNearestFontThatGivesTheAttributeAnswers) {
+  FakeEngineHost host;
+  PVEngineBase engine{&host};
+  PVDocEditor editor;
+  edtest::load(editor, kFontPage);
+  PVNode* inner = edtest::find(*editor.GetDocument(), u"FONT", 1);
+  ASSERT_NE(inner, nullptr);
+  editor.SelectSpan(PVSpan(inner, 1, 1));
+  struct Case {
+    const char16_t* attribute;
+    std::optional<std::u16string> value;
+  } cases[] = {{u"SIZE", u"2"}, {u"face", u"Serif"}, {u"COLOR", u"red"}, {u"CLASS", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(pvNearestFontAttribute(editor, c.attribute), c.value) << pvToUtf8(c.attribute);
+  editor.SelectSpan(PVSpan(edtest::find(*editor.GetDocument(), u"P", 1), 0, 0));
+  EXPECT_EQ(pvNearestFontAttribute(editor, u"FACE"), std::nullopt);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "model/nodes/pvattrelement.h"
 #include "engine/operations/pvinsertimageoperation.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"

@@ -6,9 +6,14 @@
 // target and the whole block as its data, and written back as the block.
 inline constexpr std::u16string_view kServerCodeTarget = u"ASP";
 
-// The server-code block an instruction's text holds; empty when it holds none.
+// The server-code block an instruction's text holds, or the text of a
+// tool's comment form (an instruction of any target whose data begins with
+// "<!--"), which a page is written back with as it stood; empty when it
+// holds neither.
 inline std::u16string_view pvServerCodeBlock(std::u16string_view instruction) {
-  if (!instruction.starts_with(kServerCodeTarget)) return {};
-  const std::u16string_view data = instruction.substr(kServerCodeTarget.size());
-  return data.starts_with(u" <%") ? data.substr(1) : std::u16string_view();
+  const std::size_t blank = instruction.find(u' ');
+  if (blank == std::u16string_view::npos) return {};
+  const std::u16string_view data = instruction.substr(blank + 1);
+  if (data.starts_with(u"<!--")) return data;
+  return instruction.substr(0, blank) == kServerCodeTarget && data.starts_with(u"<%") ? data : std::u16string_view();
 }

@@ -67,7 +67,7 @@ bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 r
                      const PVWChar* extra, const PVWChar* detail) {
   return synced().ReportMessage(code, severity, position, reserved, message, extra, detail);
 }
-PVEntityDef* onMapEntity(PVEntityDef* record, PVInt32) { return b().OnEntityReference(record); }
+PVEntityDef* onMapEntity(PVEntityDef* record, PVInt32 refc) { return b().MapEntity(record, refc != 0); }
 void onEntityEnd() { b().EntityEnd(); }
 PVInt32 onPollInput() {
   const PVInt32 answer = synced().PollInput();

@@ -685,6 +685,11 @@ PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
   return record;
 }
 
+PVEntityDef* PVDocBuilder::MapEntity(PVEntityDef* record, bool closed) {
+  if (record && record == undeclaredRecord_ && UndeclaredEntityReference(record->name, closed)) return nullptr;
+  return OnEntityReference(record);
+}
+
 PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   if (parameter) {
     PVUInt16 id = paramEntities_->Lookup(name);
@@ -698,6 +703,7 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
     keepInternalSubset_ = true;
     return record;
   }
+  undeclaredRecord_ = nullptr;
   PVEntityDef* record = SourceEntityRecord(name);
   if (record && !record->external) return record;
   // The parser's own sets know every declaration of this document's DTD and
@@ -705,7 +711,11 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   // unless XML's Entity Declared constraint makes the reference an error.
   if (!record) record = savedEntityManager_.lookupEntity(name, false);
   if (record && isDefaultEntityName(record->name) && !isDefaultEntityName(name)) record = nullptr;
-  if (!record) return undeclaredEntityIsFatal() ? nullptr : StaticEntityRecord(name);
+  if (!record) {
+    if (undeclaredEntityIsFatal()) return nullptr;
+    undeclaredRecord_ = StaticEntityRecord(name);
+    return undeclaredRecord_;
+  }
   if (record->external && !record->text) {
     if (!record->base && !documentUrl_.empty()) record->base = sgmlStrDup(documentUrl_.c_str(), "entity base");
     gParserCallbacks.entity.locateExternalEntity(record, false);

@@ -125,6 +125,13 @@ public:
   // False for a notice or warning that ReportMessage would drop unseen.
   bool KeepsMessage(PVInt32 severity) const;
   virtual PVEntityDef* OnEntityReference(PVEntityDef* record);
+  // A reference to an entity the document does not declare, in a parse
+  // that does not validate: the name as read and whether the reference
+  // close ended it. True when the override took the reference; otherwise it
+  // stays a reference to an entity that expands to nothing.
+  virtual bool UndeclaredEntityReference(const PVWChar*, bool) { return false; }
+  // The parser's reference to the entity the last look-up gave.
+  PVEntityDef* MapEntity(PVEntityDef* record, bool closed);
   virtual void DocumentEnd() {}
   virtual bool WantsDocumentTypeOverride() { return false; }
   virtual void DoctypeDeclaration(const PVWChar*, const PVWChar*, const PVWChar*) {}
@@ -364,6 +371,9 @@ private:
   // The name of the source document's external entity that staticRecord_
   // describes now (empty when it describes none).
   std::u16string sourceExternalName_;
+  // The record the last look-up of a general entity made for a name
+  // declared nowhere; null when it found a declaration.
+  PVEntityDef* undeclaredRecord_ = nullptr;
 };
 
 // The builder that receives the parser's callbacks now.

@@ -131,8 +131,11 @@ int PVDocManager::ShowOpened(PVDoc& document) {
     // and history made clean) lays the document out in them once.
     editor->DeferLayoutToReset();
     window.ShowContent();
+    // A page the open had to change stays modified with its history gone.
+    const PVInt32 changedByOpen = editor->GetChangeCount();
     try {
       editor->ResetAfterLoad(false);
+      if (changedByOpen != 0) editor->SetChangeCount(changedByOpen);
     } catch (Failure* failure) {
       pvDiscardFailure(failure);
       window.ShowLayoutRefused();

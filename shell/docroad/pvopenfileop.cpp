@@ -194,6 +194,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
     complete = builder.TreeComplete();
     rulesReadNow_ = builder.RulesReadNow();
     requestFlag_ = builder.GetRequestFlag();
+    if constexpr (requires { builder.MarkupChanged(); }) markupChanged_ = builder.MarkupChanged();
     if (builder.ChoseWellFormed()) {
       generateDtd_ = true;
       chosenDtd_ = builder.GetChosenDtd();
@@ -290,6 +291,8 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
     editor->SetHasFile(false);
   }
   editor->SetDocument(document.release());
+  // A page whose markup changed as it was read differs from its file.
+  if (markupChanged_) editor->SetChangeCount(1);
 }
 
 std::u16string pvWithoutDeclaredEncoding(std::u16string text) {

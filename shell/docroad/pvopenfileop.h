@@ -83,6 +83,7 @@ private:
   bool requestFlag_ = false;
   bool stoppedAtQuestion_ = false;  // the author stopped at the document-type question
   bool rulesReadNow_ = false;       // the parse read the document type, not shared it
+  bool markupChanged_ = false;      // an HTML page's markup had to change to be read
   std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
 

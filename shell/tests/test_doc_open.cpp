@@ -197,5 +197,24 @@ TEST_F(OpenTest, AHandWrittenHtmlPageOpensWithItsStructureRepaired) {
   EXPECT_FALSE(pvReadsAsHtmlPage(u"/a/page.xml", u"<HTML>"));
 }
 
+TEST_F(OpenTest, APageWithoutDeclarationOpensAndOneWhoseMarkupChangedOpensModified) {
+  if (!std::filesystem::exists("/usr/share/sgml/html/dtd/4.01/loose.dtd")) GTEST_SKIP() << "no HTML 4.01 DTD";
+  struct Case {
+    const char* file;
+    const char* text;
+    bool modified;
+  } cases[] = {
+      {"plain.htm", "<title>Page</title>\n<p>one\n", false},
+      {"dropped.html", "<title>Page</title>\n<p>one<bodytext>two</bodytext>\n", true},
+  };
+  for (const Case& c : cases) {
+    writeFile(Path(c.file), c.text);
+    PVDoc* doc = Open(c.file);
+    ASSERT_NE(doc, nullptr) << c.file;
+    EXPECT_EQ(elementNames(*doc->GetEditor()->GetDocument()), "HTML\nHEAD\nTITLE\nBODY\nP\n") << c.file;
+    EXPECT_EQ(doc->GetEditor()->IsModified(), c.modified) << c.file;
+  }
+}
+
 }  // namespace
 }  // namespace docroad

@@ -1,6 +1,7 @@
 #include "shell/wx/frame/pvmainframe.h"
 
 #include "base/core/pvmessages.h"
+#include "engine/html/pvhtmldocbuilder.h"
 #include "panes/wx/pvwxdynsystem.h"
 #include "panes/wx/pvwxhtmldialogs.h"
 #include "resources/pvmenuresource.h"
@@ -8,6 +9,7 @@
 #include "shell/bars/pvcommandids.h"
 #include "shell/bars/pvcommandstate.h"
 #include "shell/panes/pvvaliditypane.h"
+#include "shell/views/pvhtmlproblem.h"
 #include "shell/wx/frame/pvframedroptarget.h"
 #include "shell/workspace/pvworkspacemgr.h"
 #include "shell/wx/frame/pvwxdockingview.h"
@@ -88,9 +90,11 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   pvInstallWxWindowHooks();
   pvInstallWxDialogKit();
   pvInstallWxHtmlDialogs(this);
+  pvSetTagProblemAsker(pvAskHtmlProblem);
 }
 
 PVMainFrame::~PVMainFrame() {
+  pvSetTagProblemAsker(nullptr);
   if (pvPaneFaceMaker() == paneFaces_.get()) pvSetPaneFaceMaker(nullptr);
   if (app_.GetWorkspaceManager() == workspace_.get()) app_.SetWorkspaceManager(nullptr);
   dock_.UnInit();
