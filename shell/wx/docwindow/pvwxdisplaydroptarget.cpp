@@ -10,6 +10,7 @@
 #include "engine/clipboard/pvdroptracking.h"
 #include "engine/clipboard/pvexternaldrop.h"
 #include "engine/editor/pveditorobservers.h"
+#include "engine/host/pvenginebase.h"
 #include "layout/display/pvdocdisplay.h"
 #include "model/nodes/pvnode.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -178,12 +179,12 @@ wxDragResult PVWxDisplayDropTarget::Track(wxCoord x, wxCoord y, wxDragResult def
 }
 
 wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def) {
-  pvDragState().droppedInside = true;
+  pvDropTracking().droppedInside = true;
   PVDocDisplay* display = window_.GetDisplay();
   if (!display || !display->GetEditor()) return wxDragNone;
   wxDragResult taken = wxDragNone;
   if (OfferToObservers(x, y, def, taken)) return taken;
-  if (pvDragState().dragSource) return DropDraggedSelection(x, y, def == wxDragMove) ? def : wxDragNone;
+  if (gEngine && gEngine->GetSelectionDrag().GetSource()) return DropDraggedSelection(x, y, def == wxDragMove) ? def : wxDragNone;
   if (!GetData()) return wxDragNone;
   DisplayDropContext context(app_, *this);
   if (display->MoveCaretToPoint(x, y) && pvRunFormatDropMacro(context)) return def;
@@ -208,7 +209,7 @@ bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move
   PVDropHit hit;
   if (!display->PointToPosition(x, y, &hit.node, &hit.offset)) return false;
   hit.startTagOf = display->StartTagAt(x, y);
-  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), hit, move);
+  const bool dropped = pvDropDraggedSelection(gEngine->GetSelectionDrag(), *display->GetEditor(), hit, move);
   window_.Refresh(false);
   return dropped;
 }

@@ -3,6 +3,8 @@
 // xdotool, so the toolkit's drag and drop runs as for a user).
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdroptracking.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvcontentnode.h"
@@ -23,6 +25,10 @@
 #include <wx/utils.h>
 
 namespace {
+
+struct DragEngineHost : PVEngineHost {
+  std::u16string GetProductText(int) const override { return u""; }
+};
 
 struct DocumentPane {
   PVDocEditor editor;
@@ -94,6 +100,8 @@ protected:
   }
 
   RecordedUi ui_;
+  DragEngineHost host_;
+  PVEngineBase engine_{&host_};
   wxFrame* frame_ = nullptr;
   DocumentPane source_, target_;
 };
@@ -123,7 +131,7 @@ TEST_F(SelectionDragTest, SelectedTextDraggedToAnotherDocumentMovesThere) {
 
   EXPECT_EQ(textOf(to), u"Styling Stylingnotes");
   EXPECT_EQ(textOf(from), u" notes");
-  EXPECT_EQ(pvDragState().dragSource, nullptr);
+  EXPECT_EQ(engine_.GetSelectionDrag().GetSource(), nullptr);
   target_.window->Refresh();
   source_.window->Refresh();
   Pump(200);
