@@ -142,6 +142,10 @@ wxDragResult PVWxDisplayDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult d
 
 wxDragResult PVWxDisplayDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def) { return Track(x, y, def); }
 
+void PVWxDisplayDropTarget::OnLeave() {
+  if (PVDocDisplay* display = window_.GetDisplay()) display->HideDropCaret();
+}
+
 bool PVWxDisplayDropTarget::OfferToObservers(wxCoord x, wxCoord y, wxDragResult def, wxDragResult& effect) {
   PVDragRecord record;
   record.window = &window_;
@@ -164,13 +168,14 @@ wxDragResult PVWxDisplayDropTarget::Track(wxCoord x, wxCoord y, wxDragResult def
   const wxSize client = window_.GetClientSize();
   const PVScrollZones zones = pvScrollZonesAt(x, y, client.x, client.y, PVAutoScroll::kDefaultInset);
   if (scroll_.Update(zones, long(wxGetLocalTimeMillis().GetValue()))) {
+    // Painted away before the content moves under it.
+    display->HideDropCaret();
     const bool vertical = zones.vertical != 0;
     const PVInt32 code = (vertical ? zones.vertical == 1 : zones.horizontal == 3) ? kScrollLineUp : kScrollLineDown;
     for (int step = 0; step < PVAutoScroll::kLinesPerStep; ++step) display->OnScroll(code, 0, vertical);
   }
   // The drop caret follows the pointer; no document position, no drop.
-  if (!display->MoveCaretToPoint(x, y)) return wxDragNone;
-  window_.Refresh(false);
+  if (!display->ShowDropCaretAt(x, y)) return wxDragNone;
   if (observed) return taken;
   unsigned effect = pvDragEffect(wxGetKeyState(WXK_CONTROL), kDropCopy | kDropMove, false);
   DisplayDropContext context(app_, *this);
@@ -181,6 +186,7 @@ wxDragResult PVWxDisplayDropTarget::Track(wxCoord x, wxCoord y, wxDragResult def
 wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def) {
   pvDropTracking().droppedInside = true;
   PVDocDisplay* display = window_.GetDisplay();
+  if (display) display->HideDropCaret();
   if (!display || !display->GetEditor()) return wxDragNone;
   wxDragResult taken = wxDragNone;
   if (OfferToObservers(x, y, def, taken)) return taken;

@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
@@ -136,6 +138,54 @@ TEST_F(SelectionDragTest, SelectedTextDraggedToAnotherDocumentMovesThere) {
   source_.window->Refresh();
   Pump(200);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "selection_drag").empty());
+}
+
+// A drag over a display shows the drop caret in the window's own paint and
+// leaves the editor's selection alone; leaving paints it away.
+TEST_F(SelectionDragTest, TheDropCaretIsPaintedByTheDisplayAndLeavesTheSelection) {
+  PVContentNode* to = findText(*target_.editor.GetDocument(), u"Styling");
+  ASSERT_NE(to, nullptr);
+  const wxPoint screen = PointOf(target_, to, 8, 13, 1);
+  ASSERT_NE(screen, wxPoint());
+  target_.editor.SetSelection(PVCaretPos(PVSpan(to, 0, 7), &target_.editor, false));
+  target_.display->RecomputeSelectionRects();
+  const wxPoint client = target_.window->ScreenToClient(screen);
+  const auto blackColumns = [&] {
+    Pump(100);
+    wxBitmap picture(target_.window->GetClientSize());
+    {
+      wxMemoryDC dc(picture);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      target_.window->PaintTo(dc, wxRect(target_.window->GetClientSize()));
+    }
+    const wxImage image = picture.ConvertToImage();
+    int black = 0;
+    for (int x = client.x - 6; x <= client.x + 6; ++x)
+      if (image.GetRed(x, client.y) < 40 && image.GetGreen(x, client.y) < 40) ++black;
+    return black;
+  };
+  const int before = blackColumns();
+
+  ASSERT_TRUE(target_.display->ShowDropCaretAt(client.x, client.y));
+  const std::optional<PVDocRect> caret = target_.display->GetDropCaret();
+  ASSERT_TRUE(caret.has_value());
+  EXPECT_EQ(caret->width, 2);
+  EXPECT_GT(caret->height, 0);
+  EXPECT_LE(caret->top, client.y);
+  EXPECT_GE(caret->top + caret->height, client.y);
+  EXPECT_EQ(blackColumns(), before + 2);
+  EXPECT_EQ(target_.editor.GetSelection()->GetStart(), 0u);
+  EXPECT_EQ(target_.editor.GetSelection()->GetEnd(), 7u);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "drop_caret").empty());
+
+  // Outside the window there is no position: no caret.
+  EXPECT_FALSE(target_.display->ShowDropCaretAt(-5, client.y));
+  EXPECT_FALSE(target_.display->GetDropCaret().has_value());
+  ASSERT_TRUE(target_.display->ShowDropCaretAt(client.x, client.y));
+  target_.display->HideDropCaret();
+  EXPECT_FALSE(target_.display->GetDropCaret().has_value());
+  EXPECT_EQ(blackColumns(), before);
 }
 
 }  // namespace
