@@ -177,7 +177,11 @@ wxDragResult PVWxDisplayDropTarget::Track(wxCoord x, wxCoord y, wxDragResult def
   // The drop caret follows the pointer; no document position, no drop.
   if (!display->ShowDropCaretAt(x, y)) return wxDragNone;
   if (observed) return taken;
-  unsigned effect = pvDragEffect(wxGetKeyState(WXK_CONTROL), kDropCopy | kDropMove, false);
+  // Only the program's own selection moves; what another program offers
+  // is copied (a source that allows no move would see the drop refused).
+  const bool internal = gEngine && gEngine->GetSelectionDrag().GetSource();
+  const unsigned allowed = internal ? kDropCopy | kDropMove : kDropCopy;
+  unsigned effect = pvDragEffect(wxGetKeyState(WXK_CONTROL), allowed, false);
   DisplayDropContext context(app_, *this);
   effect = pvDragOverMacroEffect(context, effect);
   return toolkitEffect(effect);
