@@ -2,10 +2,10 @@
 
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/html/pvhtmlqueries.h"
 #include "model/nodes/pvnode.h"
-#include "panes/html/pvdocumentaddress.h"
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
@@ -74,7 +74,7 @@ bool PVImageMapLink::ConfirmOk(PVDocEditor* editor) const {
 bool PVImageMapLink::ChooseMapFile(PVDocEditor* editor) {
   const std::optional<std::u16string> chosen = pvUserInterface().ChooseFile(pvLoadMessage(kTitle), u"*.map");
   if (!chosen || chosen->empty()) return false;
-  mapFile = pvAddressFromDocument(editor, *chosen);
+  mapFile = pvFileAddressFor(editor, *chosen);
   return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvhelprequests.h"
 #include "engine/html/pvhtmlqueries.h"
 #include "model/nodes/pvnode.h"
-#include "panes/html/pvdocumentaddress.h"
 #include "panes/wx/pvwxdescriptiondialog.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"
@@ -171,7 +171,7 @@ void PVWxImageDialog::OnCommand(wxCommandEvent& event) {
       wxFileDialog chooser(this, message(PVImageDialog::kSourceLabel), wxEmptyString, wxEmptyString,
                            "Images|*.gif;*.png;*.jpg;*.jpeg;*.bmp|*|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (chooser.ShowModal() != wxID_OK) return;
-      model_.TakeChosenPicture(editor_, pvAddressFromDocument(editor_, pvFromWx(chooser.GetPath())));
+      model_.TakeChosenPicture(editor_, pvFileAddressFor(editor_, pvFromWx(chooser.GetPath())));
       ShowValues();
       UpdateButtons();
       return;
