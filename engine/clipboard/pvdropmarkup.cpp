@@ -61,14 +61,16 @@ std::optional<std::u16string> pvDroppedFilesToMarkup(const std::vector<PVDropped
   return markup;
 }
 
-std::u16string PVEditorDropMarkupSources::UrlOf(std::u16string_view path) {
+std::u16string pvFileAddressFor(const PVDocEditor* editor, std::u16string_view path) {
   const std::u16string target = pvFileUrlOf(path);
-  const std::u16string document = editor_.GetDocumentPath();
+  const std::u16string document = editor ? editor->GetDocumentPath() : std::u16string();
   if (document.empty()) return target;
   const std::unique_ptr<PVWChar, PVFreeDeleter> relative(
       pvRelativeUrlTo(pvFileUrlOf(document).c_str(), target.c_str()));
   return relative ? std::u16string(relative.get()) : target;
 }
+
+std::u16string PVEditorDropMarkupSources::UrlOf(std::u16string_view path) { return pvFileAddressFor(&editor_, path); }
 
 bool PVEditorDropMarkupSources::ImageSize(std::u16string_view path, PVUInt16& width, PVUInt16& height) {
   return pvGetImageFileSize(std::u16string(path), &width, &height);

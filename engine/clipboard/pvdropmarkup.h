@@ -37,6 +37,11 @@ std::optional<std::u16string> pvDroppedFilesToMarkup(const std::vector<PVDropped
 // sizes from the image files, controls and applets through the HTML tools'
 // dialogs (pvembedmarkup.h).
 class PVDocEditor;
+
+// A file's address as the editor's page refers to it: a URL relative to the
+// page's own file when it can be, else the file's absolute URL.
+std::u16string pvFileAddressFor(const PVDocEditor* editor, std::u16string_view path);
+
 class PVEditorDropMarkupSources : public PVDropMarkupSources {
 public:
   explicit PVEditorDropMarkupSources(const PVDocEditor& editor) : editor_(editor) {}

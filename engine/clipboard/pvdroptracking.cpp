@@ -12,6 +12,8 @@
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/clipboard/pvdragoffer.h"
 #include "engine/clipboard/pvdroppedfiles.h"
+#include "engine/clipboard/pvselectiondrag.h"
+#include "engine/host/pvenginebase.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
@@ -23,8 +25,8 @@ namespace {
 // Clears the current data object however the macro ends.
 class CurrentData {
 public:
-  explicit CurrentData(const void* data) { pvDragState().currentData = data; }
-  ~CurrentData() { pvDragState().currentData = nullptr; }
+  explicit CurrentData(const void* data) { pvDropTracking().currentData = data; }
+  ~CurrentData() { pvDropTracking().currentData = nullptr; }
 };
 
 // The path of a link without its query and fragment.
@@ -49,8 +51,8 @@ void appendText(const PVNode& node, PVUInt32 from, PVUInt32 to, std::u16string& 
 
 }  // namespace
 
-PVDragState& pvDragState() {
-  static PVDragState state;
+PVDropTracking& pvDropTracking() {
+  static PVDropTracking state;
   return state;
 }
 
@@ -87,7 +89,7 @@ unsigned pvDragOverMacroEffect(PVDropContext& context, unsigned effect) {
   if (!format) return effect;
   const std::u16string macro = pvDragOverMacroName(format->name);
   if (!context.HasMacro(macro)) return effect;
-  PVDragState& state = pvDragState();
+  PVDropTracking& state = pvDropTracking();
   state.dragOverAccepted = true;
   {
     CurrentData current(&context);
@@ -112,21 +114,6 @@ std::u16string pvSpanText(const PVSpan& span) {
   return text;
 }
 
-std::u16string pvBeginSelectionDrag(PVDocEditor& editor) {
-  PVDragState& state = pvDragState();
-  const PVCaretPos* selection = editor.GetSelection();
-  state = PVDragState{};
-  if (!selection || selection->IsCollapsed()) return {};
-  std::u16string text = pvSpanText(*selection);
-  if (text.empty()) return {};
-  state.dragSource = &editor;
-  state.sourceContainer = selection->GetContainer();
-  state.sourceStart = selection->GetStart();
-  state.sourceEnd = selection->GetEnd();
-  state.dragText = text;
-  return text;
-}
-
 namespace {
 
 bool dispatchOn(PVDocEditor& editor, PVNode* container, PVUInt32 start, PVUInt32 end, PVCommand& command) {
@@ -134,20 +121,20 @@ bool dispatchOn(PVDocEditor& editor, PVNode* container, PVUInt32 start, PVUInt32
   return pvDispatchCommand(editor, command);
 }
 
-bool deleteSource(const PVDragState& state) {
+bool deleteSource(const PVSelectionDrag& drag) {
   PVCommand remove(PVDeleteSelectionOperation::kCommandId, nullptr);
-  return dispatchOn(*state.dragSource, state.sourceContainer, state.sourceStart, state.sourceEnd, remove);
+  return dispatchOn(*drag.GetSource(), drag.GetContainer(), drag.GetStart(), drag.GetEnd(), remove);
 }
 
 // Whether the position lies in the dragged range; with loose, its ends count
 // as inside too.
-bool insideSource(const PVDragState& state, const PVNode* node, PVUInt32 offset, bool loose) {
-  if (node == state.sourceContainer)
-    return loose ? offset >= state.sourceStart && offset <= state.sourceEnd
-                 : offset > state.sourceStart && offset < state.sourceEnd;
+bool insideSource(const PVSelectionDrag& drag, const PVNode* node, PVUInt32 offset, bool loose) {
+  if (node == drag.GetContainer())
+    return loose ? offset >= drag.GetStart() && offset <= drag.GetEnd()
+                 : offset > drag.GetStart() && offset < drag.GetEnd();
   for (const PVNode* n = node; n; n = n->GetParent()) {
-    if (n->GetParent() != state.sourceContainer) continue;
-    return n->GetAnchor() >= state.sourceStart && n->GetAnchor() < state.sourceEnd;
+    if (n->GetParent() != drag.GetContainer()) continue;
+    return n->GetAnchor() >= drag.GetStart() && n->GetAnchor() < drag.GetEnd();
   }
   return false;
 }
@@ -161,17 +148,17 @@ bool selectIn(PVDocEditor& editor, const PVSpan& span) {
 PVSpan overNode(PVNode* node) { return PVSpan(node->GetParent(), node->GetAnchor(), node->GetAnchor() + 1); }
 
 // The dragged range's one node, or null when it holds more or less.
-PVNode* singleDraggedNode(const PVDragState& state) {
-  if (state.sourceEnd != state.sourceStart + 1) return nullptr;
-  PVNode* node = state.sourceContainer->FirstChildAtOrAfter(state.sourceStart);
-  return node && node->GetAnchor() == state.sourceStart ? node : nullptr;
+PVNode* singleDraggedNode(const PVSelectionDrag& drag) {
+  if (drag.GetEnd() != drag.GetStart() + 1) return nullptr;
+  PVNode* node = drag.GetContainer()->FirstChildAtOrAfter(drag.GetStart());
+  return node && node->GetAnchor() == drag.GetStart() ? node : nullptr;
 }
 
 // The range's markup pasted in the target as a fragment; a move deletes the
 // range when the target changed, or the paste says it succeeded.
-bool pasteDraggedFragment(const PVDragState& state, PVDocEditor& target, PVSpan at, bool move) {
+bool pasteDraggedFragment(const PVSelectionDrag& drag, PVDocEditor& target, PVSpan at, bool move) {
   const std::unique_ptr<PVDocument> fragment =
-      state.dragSource->CopySpanToNewDocument(PVSpan(state.sourceContainer, state.sourceStart, state.sourceEnd));
+      drag.GetSource()->CopySpanToNewDocument(drag.GetRange());
   if (!fragment) return false;
   const PVInt32 changes = target.GetChangeCount();
   PVCommand paste(pvcmd::kPasteFragment, nullptr);
@@ -180,38 +167,37 @@ bool pasteDraggedFragment(const PVDragState& state, PVDocEditor& target, PVSpan 
   args->Append(PVCommandArg::MakeObject(&at));
   paste.SetArgs(std::move(args));
   const bool pasted = pvDispatchCommand(target, paste) || target.GetChangeCount() != changes;
-  if (pasted && move) deleteSource(state);
+  if (pasted && move) deleteSource(drag);
   return pasted;
 }
 
-bool moveWithinDocument(const PVDragState& state, PVSpan at) {
+bool moveWithinDocument(const PVSelectionDrag& drag, PVSpan at) {
   PVCommand move(PVMoveSelectionOperation::kCommandId, nullptr);
   move.SetPointer(&at);
-  return dispatchOn(*state.dragSource, state.sourceContainer, state.sourceStart, state.sourceEnd, move);
+  return dispatchOn(*drag.GetSource(), drag.GetContainer(), drag.GetStart(), drag.GetEnd(), move);
 }
 
 }  // namespace
 
-bool pvDropDraggedSelection(PVDocEditor& target, const PVDropHit& hit, bool move) {
-  PVDragState& state = pvDragState();
-  state.droppedInside = true;
-  if (!state.dragSource || !hit.node || !state.sourceContainer) return false;
-  const bool sameEditor = state.dragSource == &target;
+bool pvDropDraggedSelection(const PVSelectionDrag& drag, PVDocEditor& target, const PVDropHit& hit, bool move) {
+  pvDropTracking().droppedInside = true;
+  if (!drag.GetSource() || !hit.node || !drag.GetContainer()) return false;
+  const bool sameEditor = drag.GetSource() == &target;
   if (hit.startTagOf) {
     // Only the one dragged element, dropped on its own start tag, selects.
-    if (!sameEditor || hit.startTagOf != singleDraggedNode(state) || !hit.startTagOf->GetParent()) return false;
+    if (!sameEditor || hit.startTagOf != singleDraggedNode(drag) || !hit.startTagOf->GetParent()) return false;
     return selectIn(target, overNode(hit.startTagOf));
   }
-  if (sameEditor && insideSource(state, hit.node, hit.offset, move)) {
+  if (sameEditor && insideSource(drag, hit.node, hit.offset, move)) {
     // A node of the range under the pointer is selected whole; in the
     // range's own container the caret goes where the pointer is.
-    if (hit.node != state.sourceContainer && hit.node->GetParent()) return selectIn(target, overNode(hit.node));
+    if (hit.node != drag.GetContainer() && hit.node->GetParent()) return selectIn(target, overNode(hit.node));
     return selectIn(target, PVSpan(hit.node, hit.offset, hit.offset));
   }
   const PVSpan at(hit.node, hit.offset, hit.offset);
-  if (!move || state.dragSource->GetDocument() != target.GetDocument())
-    return pasteDraggedFragment(state, target, at, move);
-  return moveWithinDocument(state, at);
+  if (!move || drag.GetSource()->GetDocument() != target.GetDocument())
+    return pasteDraggedFragment(drag, target, at, move);
+  return moveWithinDocument(drag, at);
 }
 
 bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup) {
@@ -221,8 +207,9 @@ bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup) {
   return pvDispatchCommand(editor, paste);
 }
 
-void pvEndSelectionDrag(bool moved) {
-  PVDragState& state = pvDragState();
-  if (moved && !state.droppedInside && state.dragSource) deleteSource(state);
-  state = PVDragState{};
+void pvFinishSelectionDrag(PVEngineBase& engine, bool moved) {
+  const PVSelectionDrag& drag = engine.GetSelectionDrag();
+  if (moved && !pvDropTracking().droppedInside && drag.GetSource()) deleteSource(drag);
+  engine.EndDragFrom();
+  pvDropTracking() = PVDropTracking{};
 }

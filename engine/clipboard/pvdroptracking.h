@@ -9,6 +9,8 @@
 #include <vector>
 
 class PVDocEditor;
+class PVEngineBase;
+class PVSelectionDrag;
 class PVNode;
 class PVSpan;
 struct PVDragRecord;
@@ -28,31 +30,21 @@ public:
   virtual std::vector<PVDropFormat> DefaultFormats() const { return {}; }
 };
 
-// The drag state the program shares while data is dragged: the data object
-// a drop or drag-over macro may read, whether a drag-over macro still
-// accepts the drag, whether a drop landed in one of the program's document
-// windows, and the selection a drag started in the program carries.
-struct PVDragState {
+// What the program's drop targets share while data is dragged over them:
+// the data object a drop or drag-over macro may read, whether a drag-over
+// macro still accepts the drag, and whether a drop landed in one of the
+// program's document windows.
+struct PVDropTracking {
   const void* currentData = nullptr;
   bool dragOverAccepted = true;
   bool droppedInside = false;
-  // While the program drags a selection of its own: the editor, the range
-  // as it was when the drag began (the drop caret moves the selection), and
-  // its text.
-  PVDocEditor* dragSource = nullptr;
-  PVNode* sourceContainer = nullptr;
-  PVUInt32 sourceStart = 0, sourceEnd = 0;
-  std::u16string dragText;
 };
-PVDragState& pvDragState();
+PVDropTracking& pvDropTracking();
 
 // The text of a range: the characters of a text container, or the text of
 // every node of the range in document order.
 std::u16string pvSpanText(const PVSpan& span);
 
-// Starts a drag of the editor's selection; the text offered, empty when
-// there is nothing to drag (then no drag starts).
-std::u16string pvBeginSelectionDrag(PVDocEditor& editor);
 // Where a drag of the program's own selection comes down in the target: the
 // position under the pointer, and the element whose start-tag label the
 // pointer is on (null elsewhere).
@@ -68,14 +60,15 @@ struct PVDropHit {
 // command 281; a copy, or a move into another document, pastes a fragment
 // of the range (command 81) and a move then deletes the range (command 40)
 // only when the paste changed the target. True when something was done.
-bool pvDropDraggedSelection(PVDocEditor& target, const PVDropHit& hit, bool move);
+bool pvDropDraggedSelection(const PVSelectionDrag& drag, PVDocEditor& target, const PVDropHit& hit, bool move);
 // Markup dropped in the program's own format goes in at the editor's caret
 // as the elements it holds (a paste of that markup, with its drop events);
 // markup the document type cannot read goes in as text. True when dropped.
 bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup);
-// The drag ended: a move whose drop landed outside the program deletes the
-// dragged range (command 40). The drag state is cleared.
-void pvEndSelectionDrag(bool moved);
+// The engine's drag of a selection ended: a move whose drop landed outside
+// the program deletes the dragged range (command 40); then the engine
+// forgets the drag and the drop state is cleared.
+void pvFinishSelectionDrag(PVEngineBase& engine, bool moved);
 
 // The first offered format of the document's or the program's lists.
 std::optional<PVDropFormat> pvOfferedDropFormat(const PVDropContext& context);

@@ -150,7 +150,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
 
   GetValidator().SetPosition(*selection_);
   const bool emptyCaret = selection_->IsCollapsed();
-  const bool structureEditable = true;
+  const bool structureEditable = IsStructureEditable();
   PVInt32 id = command.GetCommandId();
   if ((id == pvcmd::kBold || id == pvcmd::kItalic || id == pvcmd::kUnderline) && !command.HasValue())
     if (const PVQName* name = styleElement(document, id)) command.SetQName(*name);

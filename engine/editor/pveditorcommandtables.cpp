@@ -48,7 +48,7 @@ constexpr FamilyRange kFamilies[] = {
     {57, 58, F::kLater}, {72, 72, F::kLater},
     {282, 282, F::kLater},
     {320, 320, F::kLater},
-    {20000, 20000, F::kLater}, {20201, 20203, F::kLater}, {20210, 20210, F::kLater},
+    {20000, 20000, F::kLater}, {20201, 20201, F::kLater}, {20203, 20203, F::kLater},
     {20221, 20224, F::kLater},
     {20855, 20856, F::kLater},
     {57603, 57604, F::kLater},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/encoding/pvcharclasses.h"
+#include "engine/clipboard/pvselectiondrag.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/host/pvmodelesswindows.h"
 #include "model/document/pvcmdtarget.h"
@@ -60,6 +61,15 @@ public:
   void SetCustomization(std::unique_ptr<PVCustomization> customization);
   PVMacroRecording& GetMacroRecording() { return macroRecording_; }
 
+  // The drag of a document's selection: the editor and its range are
+  // remembered (false when the selection is a caret and nothing is
+  // dragged), the range's markup is offered to other programs, and the end
+  // of the drag forgets them.
+  virtual bool BeginDragFrom(PVDocEditor& editor) { return selectionDrag_.Begin(editor); }
+  virtual std::u16string GetDragText() { return selectionDrag_.GetText(); }
+  virtual void EndDragFrom() { selectionDrag_.End(); }
+  const PVSelectionDrag& GetSelectionDrag() const { return selectionDrag_; }
+
   // The command targets of the open documents, in opening order (not owned).
   void AddDocumentTarget(PVDocCmdTarget* target);
   void RemoveDocumentTarget(PVDocCmdTarget* target);
@@ -94,6 +104,7 @@ private:
   std::unique_ptr<PVCustomization> customization_;     // null until start-up
   PVMacroRecording macroRecording_;                    // off; installed as the recorder
   PVModelessWindows modelessWindows_;
+  PVSelectionDrag selectionDrag_;
 };
 
 // The engine, from its construction to its destruction; null otherwise.

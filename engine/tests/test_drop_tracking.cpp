@@ -7,6 +7,8 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdragoffer.h"
 #include "engine/clipboard/pvdroptracking.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -22,8 +24,8 @@ public:
   bool HasMacro(std::u16string_view name) const override { return macros.count(std::u16string(name)) > 0; }
   void RunMacro(std::u16string_view name) override {
     ran.emplace_back(name);
-    sawCurrentData = pvDragState().currentData != nullptr;
-    if (name == clearsAccepted) pvDragState().dragOverAccepted = false;
+    sawCurrentData = pvDropTracking().currentData != nullptr;
+    if (name == clearsAccepted) pvDropTracking().dragOverAccepted = false;
   }
   std::vector<PVDropFormat> EditorFormats() const override { return {{u"application/x-part", u"Part"}}; }
   std::vector<PVDropFormat> DefaultFormats() const override { return {{u"text/uri-list", u"Files"}}; }
@@ -52,7 +54,7 @@ TEST(DropTrackingTest, TheDropMacroOfTheFirstOfferedFormatRunsWithTheDataCurrent
   EXPECT_TRUE(pvRunFormatDropMacro(context));
   EXPECT_EQ(context.ran, std::vector<std::u16string>{u"On_Drop_Part"});
   EXPECT_TRUE(context.sawCurrentData);
-  EXPECT_EQ(pvDragState().currentData, nullptr);
+  EXPECT_EQ(pvDropTracking().currentData, nullptr);
   context.macros = {u"On_Drop_Files"};  // the first offered format has none: no other is tried
   EXPECT_FALSE(pvRunFormatDropMacro(context));
 }
@@ -64,7 +66,7 @@ TEST(DropTrackingTest, ADragOverMacroThatClearsTheFlagRefusesThisPositionOnly) {
   EXPECT_EQ(pvDragOverMacroEffect(context, kDropMove), unsigned(kDropMove));
   context.clearsAccepted = u"On_Drag_Over_Part";
   EXPECT_EQ(pvDragOverMacroEffect(context, kDropMove), unsigned(kDropNone));
-  EXPECT_TRUE(pvDragState().dragOverAccepted);  // set again for the next position
+  EXPECT_TRUE(pvDropTracking().dragOverAccepted);  // set again for the next position
   context.clearsAccepted.clear();
   EXPECT_EQ(pvDragOverMacroEffect(context, kDropCopy), unsigned(kDropCopy));
   EXPECT_EQ(context.ran.size(), 3u);
@@ -112,6 +114,10 @@ TEST(DropTrackingTest, TheFirstObserverThatTakesTheDragSetsItsEffect) {
   EXPECT_EQ(later.calls, 0);
 }
 
+struct DragEngineHost : PVEngineHost {
+  std::u16string GetProductText(int) const override { return u""; }
+};
+
 // Dragging a selection of the program's own: a drop in a document window
 // carries the move out itself; a move dropped outside deletes the range.
 class SelectionDragTest : public testing::Test {
@@ -123,9 +129,13 @@ protected:
     before = edtest::written(*source->GetDocument());
   }
   void TearDown() override {
-    pvEndSelectionDrag(false);
+    pvFinishSelectionDrag(engine, false);
     pvSetUserInterface(nullptr);
   }
+  bool Drop(PVDocEditor& into, const PVDropHit& hit, bool move) {
+    return pvDropDraggedSelection(engine.GetSelectionDrag(), into, hit, move);
+  }
+  PVDocEditor* DragSource() const { return engine.GetSelectionDrag().GetSource(); }
   static PVNode* Para(PVDocEditor& editor, PVUInt32 index) {
     return editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(index);
   }
@@ -139,26 +149,35 @@ protected:
   }
 
   PVHeadlessUserInterface ui{false};
+  DragEngineHost host;
+  PVEngineBase engine{&host};
   std::unique_ptr<PVDocEditor> source = std::make_unique<PVDocEditor>();
   std::unique_ptr<PVDocEditor> target = std::make_unique<PVDocEditor>();
   std::string before;
 };
 
-TEST_F(SelectionDragTest, TheDraggedTextIsTheRangesTextWithItsChildren) {
+TEST_F(SelectionDragTest, TheDraggedTextIsTheRangesMarkupKeptToTheEndOfTheDrag) {
   Select(*source, Para(*source, 1), 0, 8);  // "First ", the emphasis "stress" and " "
-  EXPECT_EQ(pvBeginSelectionDrag(*source), u"First stress ");
-  EXPECT_EQ(pvDragState().dragSource, source.get());
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  EXPECT_EQ(DragSource(), source.get());
+  EXPECT_EQ(engine.GetDragText(), u"First <emphasis>stress</emphasis> ");
+  Select(*source, Para(*source, 2), 0, 7);  // the drop caret moves the selection: the text stays
+  EXPECT_EQ(engine.GetDragText(), u"First <emphasis>stress</emphasis> ");
+  engine.EndDragFrom();
+  EXPECT_EQ(DragSource(), nullptr);
+  EXPECT_EQ(engine.GetDragText(), u"");
+
   Select(*source, Para(*source, 1), 3, 3);
-  EXPECT_EQ(pvBeginSelectionDrag(*source), u"");  // a caret drags nothing
-  EXPECT_EQ(pvDragState().dragSource, nullptr);
+  EXPECT_FALSE(engine.BeginDragFrom(*source));  // a caret drags nothing
+  EXPECT_EQ(DragSource(), nullptr);
 }
 
 TEST_F(SelectionDragTest, AMoveToAnotherDocumentInsertsThereAndDeletesHere) {
   Select(*source, Para(*source, 2), 0, 7);
-  ASSERT_EQ(pvBeginSelectionDrag(*source), u"Second ");
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
   Select(*source, Para(*source, 1), 0, 0);  // the drop caret moved the selection meanwhile
-  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 11}, true));
-  pvEndSelectionDrag(true);
+  ASSERT_TRUE(Drop(*target, {Para(*target, 2), 11}, true));
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*target), Replaced(before, "<para>Second para</para>", "<para>Second paraSecond </para>"));
   EXPECT_EQ(Written(*source), Replaced(before, "<para>Second para</para>", "<para>para</para>"));
 }
@@ -167,27 +186,27 @@ TEST_F(SelectionDragTest, AMoveToAnotherDocumentInsertsThereAndDeletesHere) {
 TEST_F(SelectionDragTest, AMovedRangeKeepsItsMarkup) {
   const std::string dragged = "First <emphasis>stress</emphasis> ";
   Select(*source, Para(*source, 1), 0, 8);
-  pvBeginSelectionDrag(*source);
-  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 11}, true));
-  pvEndSelectionDrag(true);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  ASSERT_TRUE(Drop(*target, {Para(*target, 2), 11}, true));
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*target),
             Replaced(before, "<para>Second para</para>", "<para>Second para" + dragged + "</para>"));
   EXPECT_EQ(Written(*source), Replaced(before, "<para>" + dragged, "<para>"));
 
   edtest::open(*source, edtest::testData("editing/ops.xml"));
   Select(*source, Para(*source, 1), 0, 8);
-  pvBeginSelectionDrag(*source);
-  ASSERT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 11}, true));  // within one document
-  pvEndSelectionDrag(true);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  ASSERT_TRUE(Drop(*source, {Para(*source, 2), 11}, true));  // within one document
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*source), Replaced(Replaced(before, "<para>" + dragged, "<para>"), "<para>Second para</para>",
                                        "<para>Second para" + dragged + "</para>"));
 }
 
 TEST_F(SelectionDragTest, ACopyKeepsTheSourceAndAMoveInOneTextLandsWhereItWasDropped) {
   Select(*source, Para(*source, 2), 0, 7);
-  pvBeginSelectionDrag(*source);
-  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 0}, false));
-  pvEndSelectionDrag(false);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  ASSERT_TRUE(Drop(*target, {Para(*target, 2), 0}, false));
+  pvFinishSelectionDrag(engine, false);
   EXPECT_EQ(Written(*source), before);
   EXPECT_EQ(Written(*target), Replaced(before, "<para>Second para</para>", "<para>Second Second para</para>"));
 
@@ -201,31 +220,31 @@ TEST_F(SelectionDragTest, ACopyKeepsTheSourceAndAMoveInOneTextLandsWhereItWasDro
   for (const Case& c : cases) {
     edtest::open(*source, edtest::testData("editing/ops.xml"));
     Select(*source, Para(*source, 2), c.start, c.end);
-    pvBeginSelectionDrag(*source);
-    ASSERT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), c.drop}, true));
-    pvEndSelectionDrag(true);
+    ASSERT_TRUE(engine.BeginDragFrom(*source));
+    ASSERT_TRUE(Drop(*source, {Para(*source, 2), c.drop}, true));
+    pvFinishSelectionDrag(engine, true);
     EXPECT_EQ(Written(*source), Replaced(before, "<para>Second para</para>", c.after)) << c.drop;
   }
 }
 
 TEST_F(SelectionDragTest, ADropIntoTheDraggedRangeOnlySelects) {
   Select(*source, Para(*source, 2), 2, 7);
-  pvBeginSelectionDrag(*source);
-  EXPECT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 4}, true));
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  EXPECT_TRUE(Drop(*source, {Para(*source, 2), 4}, true));
   EXPECT_EQ(source->GetSelection()->GetStart(), 4u);
   EXPECT_TRUE(source->GetSelection()->IsCollapsed());
-  EXPECT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 7}, true));  // a move's range ends count
-  pvEndSelectionDrag(true);  // dropped inside the program: nothing deleted
+  EXPECT_TRUE(Drop(*source, {Para(*source, 2), 7}, true));  // a move's range ends count
+  pvFinishSelectionDrag(engine, true);  // dropped inside the program: nothing deleted
   EXPECT_EQ(Written(*source), before);
 
   Select(*source, Para(*source, 1), 0, 8);  // a drop inside the selected emphasis selects it
-  pvBeginSelectionDrag(*source);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
   PVNode* emphasis = Para(*source, 1)->FirstChildAtOrAfter(0);
-  EXPECT_TRUE(pvDropDraggedSelection(*source, {emphasis, 2}, true));
+  EXPECT_TRUE(Drop(*source, {emphasis, 2}, true));
   EXPECT_EQ(source->GetSelection()->GetContainer(), Para(*source, 1));
   EXPECT_EQ(source->GetSelection()->GetStart(), emphasis->GetAnchor());
   EXPECT_EQ(source->GetSelection()->GetEnd(), emphasis->GetAnchor() + 1);
-  pvEndSelectionDrag(true);
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*source), before);
 }
 
@@ -233,23 +252,23 @@ TEST_F(SelectionDragTest, AnElementDroppedOnItsOwnStartTagIsSelected) {
   PVNode* article = source->GetDocument()->GetRoot()->ChildAt(0);
   PVNode* para = Para(*source, 2);
   Select(*source, article, para->GetAnchor(), para->GetAnchor() + 1);
-  pvBeginSelectionDrag(*source);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
   Select(*source, para, 3, 3);
-  EXPECT_TRUE(pvDropDraggedSelection(*source, {para, 0, para}, true));
+  EXPECT_TRUE(Drop(*source, {para, 0, para}, true));
   EXPECT_EQ(source->GetSelection()->GetContainer(), article);
   EXPECT_EQ(source->GetSelection()->GetStart(), para->GetAnchor());
   // Another element's start tag takes nothing.
-  EXPECT_FALSE(pvDropDraggedSelection(*source, {Para(*source, 1), 0, Para(*source, 1)}, true));
-  pvEndSelectionDrag(true);
+  EXPECT_FALSE(Drop(*source, {Para(*source, 1), 0, Para(*source, 1)}, true));
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*source), before);
 }
 
 TEST_F(SelectionDragTest, AMoveDroppedInAnotherProgramDeletesTheRange) {
   Select(*source, Para(*source, 2), 0, 7);
-  pvBeginSelectionDrag(*source);
-  pvEndSelectionDrag(true);
+  ASSERT_TRUE(engine.BeginDragFrom(*source));
+  pvFinishSelectionDrag(engine, true);
   EXPECT_EQ(Written(*source), Replaced(before, "<para>Second para</para>", "<para>para</para>"));
-  EXPECT_EQ(pvDragState().dragSource, nullptr);
+  EXPECT_EQ(DragSource(), nullptr);
 }
 
 }  // namespace

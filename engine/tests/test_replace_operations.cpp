@@ -25,6 +25,8 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -282,7 +284,8 @@ TEST_F(ReplaceOperationsTest, AReadOnlySelectionRefusesReplacingWithItsMessage) 
     bool skipReadOnly;
     bool refused;
   };
-  const Case cases[] = {{326, true, true}, {329, true, true}, {478, false, true}, {478, true, false}};
+  const Case cases[] = {{326, true, true},  {329, true, true},  {106, true, true},
+                        {478, false, true}, {478, true, false}, {108, false, true}};
   shell_.pane.findText = u"Second";
   shell_.pane.replaceText = u"2nd";
   for (const Case& c : cases) {
@@ -373,6 +376,97 @@ TEST_F(ReplaceOperationsTest, TheDebianDocBookExampleStaysValidThroughReplacemen
   const std::string replaced = writtenWhole(*editor_.GetDocument());
   EXPECT_EQ(validityError(replaced), "");
   EXPECT_NE(replaced.find("<title><emphasis role=\"strong\"></emphasis></title>"), std::string::npos);
+}
+
+// Without rules (the state of a text read again without them) the
+// structure cannot be edited: the markup replacements are refused with 3550
+// (silently for a command from a script); the text ones still run.
+TEST_F(ReplaceOperationsTest, WithoutRulesTheMarkupReplacementsAreRefusedWithTheirMessage) {
+  edtest::load(editor_, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE doc [<!ELEMENT doc (p)*>"
+                        "<!ELEMENT p (#PCDATA)>]><doc><p>Second para</p><p>Second</p></doc>");
+  editor_.GetDocument()->ReleaseRules();
+  ASSERT_FALSE(editor_.IsStructureEditable());
+  PVNode* doc = editor_.GetDocument()->GetRoot()->GetFirstChild();
+  const auto text = [&](PVUInt32 index) {
+    const auto* p = static_cast<const PVContentNode*>(doc->ChildAt(index));
+    return std::u16string(p->GetText(), p->GetLength());
+  };
+  shell_.pane.findText = u"Second";
+  shell_.pane.replaceText = u"b";
+  for (PVInt32 id : {105, 106, 107, 108, 110, 111}) {
+    SCOPED_TRACE(id);
+    editor_.SetSelection(PVCaretPos(PVSpan(doc->ChildAt(0), 0, 6), &editor_, false));
+    shell_.pane.log.clear();
+    EXPECT_FALSE(Send(id));
+    EXPECT_EQ(shell_.pane.log, (std::vector<std::string>{"message 3550"}));
+    PVCommand scripted(id, nullptr);
+    scripted.SetPointer(&shell_.pane);
+    scripted.SetFlag(1);
+    shell_.pane.log.clear();
+    EXPECT_FALSE(pvDispatchCommand(editor_, scripted));
+    EXPECT_TRUE(shell_.pane.log.empty());
+  }
+  EXPECT_EQ(text(0), u"Second para");
+  EXPECT_EQ(pvHistoryOf(editor_).DoneCount(), 0);
+  ASSERT_TRUE(Send(481));
+  EXPECT_EQ(shell_.pane.log.back(), "count 2 2");
+  EXPECT_EQ(text(0), u"b para");
+  EXPECT_EQ(text(1), u"b");
+}
+
+// A generated book with the inline elements, entities, cross references,
+// tables and footnotes of real ones stays valid through a text and a
+// markup replace all.
+std::string generatedBook(int chapters) {
+  std::string book =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE book PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\"\n"
+      "  \"/usr/share/xml/docbook/schema/dtd/4.5/docbookx.dtd\">\n"
+      "<book lang=\"en\">\n<bookinfo><title>A generated book</title></bookinfo>\n";
+  for (int c = 1; c <= chapters; ++c) {
+    const std::string ch = "ch" + std::to_string(c);
+    book += "<chapter id=\"" + ch + "\">\n<title>Chapter " + std::to_string(c) + "</title>\n<para>Introduction.</para>\n";
+    for (int s = 0; s < 3; ++s) {
+      const std::string id = ch + "-s" + std::to_string(s);
+      book += "<sect1 id=\"" + id + "\">\n<title>Section " + std::to_string(s) + " paragraph</title>\n"
+              "<para>A caf&eacute; paragraph with <emphasis>emphasis</emphasis>, <literal>code</literal>, "
+              "see <xref linkend=\"" + ch + "\"/> &mdash; it says <quote>1 &lt; 2 &amp; 3</quote> &copy; nobody; "
+              "one paragraph, two paragraphs.</para>\n"
+              "<itemizedlist><listitem><para>An item paragraph.</para></listitem></itemizedlist>\n"
+              "<informaltable frame=\"all\"><tgroup cols=\"2\"><tbody>"
+              "<row><entry>paragraph</entry><entry>r&eacute;sum&eacute;</entry></row></tbody></tgroup></informaltable>\n"
+              "<note><para>A note<footnote><para>The footnote paragraph.</para></footnote>.</para></note>\n"
+              "</sect1>\n";
+    }
+    book += "</chapter>\n";
+  }
+  return book + "</book>\n";
+}
+
+TEST_F(ReplaceOperationsTest, AGeneratedBookStaysValidAfterReplaceAll) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("qn-book-" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(file) << generatedBook(3);
+  edtest::open(editor_, file.string());
+  std::filesystem::remove(file);
+  ASSERT_EQ(validityError(writtenWhole(*editor_.GetDocument())), "");
+  shell_.pane.wholeWords = true;
+  shell_.pane.findText = u"paragraph";
+  shell_.pane.replaceText = u"passage";
+  ASSERT_TRUE(Send(481));
+  EXPECT_EQ(shell_.pane.log.back(), "count 54 54");  // six whole words in each of the nine sections
+  std::string replaced = writtenWhole(*editor_.GetDocument());
+  EXPECT_EQ(validityError(replaced), "");
+  EXPECT_EQ(replaced.find("paragraph<"), std::string::npos);
+  EXPECT_NE(replaced.find("caf&eacute; passage with"), std::string::npos) << replaced.substr(0, 800);
+
+  // Each remaining "passage" becomes an element where the rules let one stand.
+  shell_.pane.findText = u"passage";
+  shell_.pane.replaceText = u"<emphasis role=\"strong\">";
+  ASSERT_TRUE(Send(327));
+  replaced = writtenWhole(*editor_.GetDocument());
+  EXPECT_EQ(validityError(replaced), "");
+  EXPECT_NE(replaced.find("<entry><emphasis role=\"strong\"></emphasis></entry>"), std::string::npos);
 }
 
 }  // namespace

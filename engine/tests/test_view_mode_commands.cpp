@@ -246,6 +246,59 @@ TEST_F(ViewSwitches, ThePlainTextViewIsUndoneToTheViewAndSelectionItCameFrom) {
   EXPECT_TRUE(editor_.IsSourceMode());
 }
 
+TEST_F(ViewSwitches, TheBrowseViewIsUndoneToTheModeItCameFrom) {
+  const struct {
+    PVInt32 first;  // the mode command before the browse view
+    int back;       // the view the undo shows
+    bool tags;
+  } rows[] = {{kCmdViewNormal, kViewNormal, false}, {kCmdViewTagsOn, kViewTagsOn, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.back);
+    ASSERT_TRUE(send(editor_, row.first));
+    const PVInt32 before = done();
+    site_.log.clear();
+    ASSERT_TRUE(send(editor_, kCmdViewBrowse));
+    EXPECT_EQ(site_.type, kViewBrowse);
+    EXPECT_EQ(done(), before + 1);
+    EXPECT_FALSE(editor_.IsModified());
+    // Already browsing: nothing happens and nothing joins the history.
+    ASSERT_TRUE(send(editor_, kCmdViewBrowse));
+    EXPECT_EQ(done(), before + 1);
+    ASSERT_TRUE(send(editor_, PVOperation::kUndoCommand));
+    EXPECT_EQ(site_.type, row.back);
+    EXPECT_EQ(tagsOn(), row.tags);
+    ASSERT_TRUE(send(editor_, PVOperation::kRedoCommand));
+    EXPECT_EQ(site_.type, kViewBrowse);
+    EXPECT_EQ(site_.log, (std::vector<std::string>{"preview", std::to_string(row.back), "preview"}));
+  }
+}
+
+TEST_F(ViewSwitches, TheBrowseViewRefusedByTheMacrosOrWithoutAPreviewKeepsTheView) {
+  site_.allow = false;
+  EXPECT_FALSE(send(editor_, kCmdViewBrowse));
+  EXPECT_EQ(site_.type, kViewNormal);
+  EXPECT_TRUE(site_.log.empty());
+  EXPECT_EQ(done(), 0);
+
+  // No window: no preview can be shown.
+  pvRemoveViewModeSite(editor_, site_);
+  EXPECT_FALSE(send(editor_, kCmdViewBrowse));
+  EXPECT_EQ(done(), 0);
+  EXPECT_TRUE(ui_.shown().empty());
+}
+
+TEST_F(ViewSwitches, TheFramesViewCommandIsRefusedUnlessThatViewIsInFront) {
+  for (int type : {kViewNormal, kViewTagsOn, kViewBrowse, kViewPlainText}) {
+    site_.type = type;
+    EXPECT_FALSE(send(editor_, kCmdViewFrames)) << type;
+  }
+  site_.type = kViewFrames;
+  EXPECT_TRUE(send(editor_, kCmdViewFrames));
+  EXPECT_EQ(done(), 0);
+  EXPECT_TRUE(site_.log.empty());
+  EXPECT_TRUE(ui_.shown().empty());
+}
+
 TEST(ViewModeCommands, WithoutAWindowTheEditorsOwnViewStateSwitches) {
   PVHeadlessUserInterface ui(false);
   pvSetUserInterface(&ui);

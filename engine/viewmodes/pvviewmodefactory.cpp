@@ -3,6 +3,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/viewmodes/pvbrowseviewoperation.h"
 #include "engine/viewmodes/pvplaintextviewoperation.h"
 #include "engine/viewmodes/pvtagsviewoperation.h"
 #include "engine/viewmodes/pvviewmodesite.h"
@@ -23,6 +24,12 @@ PVOperation* make(PVInt32 id, PVDocEditor& editor) {
 PVOperation* pvCreateViewModeOperation(PVDocEditor& editor, PVCommand& command) {
   PVInt32 id = command.GetCommandId();
   const int shown = pvEditingViewType(editor);
+  if (id == kCmdViewBrowse)
+    return shown == kViewBrowse ? pvHandledOperation() : make<PVBrowseViewOperation>(id, editor);
+  if (id == kCmdViewFrames) {
+    if (shown == kViewFrames) return pvHandledOperation();
+    pvThrowFailure(&gDefaultFailure);
+  }
   if (id == kCmdViewPlainText) {
     if (!editor.IsSourceMode()) return make<PVPlainTextViewOperation>(id, editor);
     return shown == kViewPlainText ? pvHandledOperation() : make<PVShowSourceWindowOperation>(id, editor);

@@ -47,6 +47,7 @@ void pvShowViewType(const PVDocEditor& editor, int type) {
   if (PVViewModeSite* site = pvViewModeSiteOf(editor)) site->ShowViewType(type);
 }
 
-void pvShowBrowsePreview(const PVDocEditor& editor) {
-  if (PVViewModeSite* site = pvViewModeSiteOf(editor)) site->ShowBrowsePreview();
+bool pvShowBrowsePreview(const PVDocEditor& editor) {
+  PVViewModeSite* site = pvViewModeSiteOf(editor);
+  return site && site->ShowBrowsePreview();
 }

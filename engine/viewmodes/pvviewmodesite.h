@@ -35,4 +35,5 @@ bool pvIsPlainTextViewUsable(const PVDocEditor& editor);
 bool pvAllowViewChange(const PVDocEditor& editor);
 // The site's switch, nothing without one.
 void pvShowViewType(const PVDocEditor& editor, int type);
-void pvShowBrowsePreview(const PVDocEditor& editor);
+// False without a site or when the site could not show the preview.
+bool pvShowBrowsePreview(const PVDocEditor& editor);

@@ -8,6 +8,8 @@ enum PVViewType : int {
   kViewTagsOn = 2,
   kViewNormal = 3,
   kViewBrowse = 4,
+  // The frames view: no window offers it yet.
+  kViewFrames = 5,
   kViewStructure = 6,
 };
 
@@ -17,4 +19,6 @@ inline constexpr int kCmdViewBrowse = 20202;
 inline constexpr int kCmdViewPlainText = 20204;
 inline constexpr int kCmdViewTagsOn = 20206;
 inline constexpr int kCmdViewNormal = 20207;
+// Answered only while the frames view is in front.
+inline constexpr int kCmdViewFrames = 20210;
 inline constexpr int kCmdToggleTags = 20212;

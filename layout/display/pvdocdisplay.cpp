@@ -233,6 +233,34 @@ bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
   return true;
 }
 
+bool PVDocDisplay::ShowDropCaretAt(PVInt32 x, PVInt32 y) {
+  constexpr PVInt32 kDropCaretWidth = 2;
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  PVCaretPoint point;
+  const bool placed = x >= 0 && y >= 0 && x < GetClientWidth() && y < GetClientHeight() &&
+                      PointToPosition(x, y, &node, &offset) && GetCaretPoint(node, offset, false, nullptr, &point);
+  const std::optional<PVDocRect> caret =
+      placed ? std::optional<PVDocRect>(PVDocRect{point.x, point.y, kDropCaretWidth, point.height}) : std::nullopt;
+  if (caret != dropCaret_) {
+    if (dropCaret_) InvalidateDocRect(*dropCaret_);
+    dropCaret_ = caret;
+    if (dropCaret_) InvalidateDocRect(*dropCaret_);
+  }
+  return placed;
+}
+
+void PVDocDisplay::HideDropCaret() {
+  if (!dropCaret_) return;
+  InvalidateDocRect(*dropCaret_);
+  dropCaret_.reset();
+}
+
+std::optional<PVDocRect> PVDocDisplay::GetDropCaret() const {
+  if (!dropCaret_) return std::nullopt;
+  return PVDocRect{dropCaret_->left - scrollX_, dropCaret_->top - scrollY_, dropCaret_->width, dropCaret_->height};
+}
+
 PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {
   if (!layoutRoot_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return {};
   const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, true);

@@ -83,6 +83,15 @@ public:
   // A drop at a client point: the caret goes to the document position
   // there; false when the point has none.
   bool MoveCaretToPoint(PVInt32 x, PVInt32 y);
+  // The drop caret of a drag over the display: a bar 2 pixels wide and a
+  // line high at the document position under a client point, painted over
+  // the content and painted away where it was when it moves or goes. The
+  // editor's selection stays as it is. False, and no drop caret, when the
+  // point has no position.
+  bool ShowDropCaretAt(PVInt32 x, PVInt32 y);
+  void HideDropCaret();
+  // Client coordinates; none while no drag is over the display.
+  std::optional<PVDocRect> GetDropCaret() const;
   // A drag's selection (with the ranges of a block of cells), shown before
   // it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells = {});
@@ -224,6 +233,7 @@ private:
   std::vector<PVDocRect> pendingRects_;
   std::unique_ptr<PVStructureIcons> structureIcons_;  // the structure view's, made at first use
   std::optional<PVDocRect> focusRect_;
+  std::optional<PVDocRect> dropCaret_;  // document coordinates
   bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
   bool firstScreenFirst_ = false;

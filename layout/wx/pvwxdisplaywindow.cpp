@@ -251,6 +251,12 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(focus->left, focus->top, focus->width, focus->height);
   }
+  // The drop caret of a drag over the window, wherever the selection is.
+  if (const std::optional<PVDocRect> drop = display_->GetDropCaret()) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(drop->left, drop->top, drop->width, drop->height);
+  }
   const PVInt32 style = display_->GetOverlayStyle();
   const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
   const bool caret = rects.size() == 1 && rects[0].width <= 2;

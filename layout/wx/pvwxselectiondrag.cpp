@@ -1,6 +1,7 @@
 #include "layout/wx/pvwxselectiondrag.h"
 
 #include "engine/clipboard/pvdroptracking.h"
+#include "engine/host/pvenginebase.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "style/pvstyle.h"
@@ -64,12 +65,15 @@ bool PVWxDragDataObject::GetDataHere(const wxDataFormat& format, void* buffer) c
 bool pvWxDragSelection(PVWxDisplayWindow& window) {
   PVDocDisplay* display = window.GetDisplay();
   PVDocEditor* editor = display ? display->GetEditor() : nullptr;
-  if (!editor) return false;
-  std::u16string text = pvBeginSelectionDrag(*editor);
-  if (text.empty()) return false;
+  if (!editor || !gEngine || !gEngine->BeginDragFrom(*editor)) return false;
+  std::u16string text = gEngine->GetDragText();
+  if (text.empty()) {
+    gEngine->EndDragFrom();
+    return false;
+  }
   PVWxDragDataObject data{PVDragOffer(std::move(text))};
   wxDropSource source(data, &window);
   const wxDragResult result = source.DoDragDrop(wxDrag_AllowMove);
-  pvEndSelectionDrag(result == wxDragMove);
+  pvFinishSelectionDrag(*gEngine, result == wxDragMove);
   return result != wxDragError;
 }

@@ -1,10 +1,14 @@
 #include "panes/html/pvimagemaplink.h"
 
+#include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/html/pvhtmlqueries.h"
 #include "model/nodes/pvnode.h"
 #include "platform/text/pvcase.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <string>
 
@@ -50,6 +54,35 @@ PVImageMapLink::Verdict PVImageMapLink::CheckOk(PVDocEditor* editor) const {
   }
   if (!serverSide && !clientSide) return {Check::kError, kNoneChosen};
   return {};
+}
+
+bool PVImageMapLink::ConfirmOk(PVDocEditor* editor) const {
+  constexpr PVUInt16 kYes = 3713;
+  const Verdict verdict = CheckOk(editor);
+  switch (verdict.check) {
+    case Check::kAccept: return true;
+    case Check::kError: pvErrorBox(pvLoadMessage(verdict.message)); return false;
+    case Check::kAskNameTaken: {
+      std::u16string question;
+      pvFormatMessageString(question, verdict.message, mapName.c_str());
+      return pvShowNotice(pvLoadMessage(kTitle), question.c_str(), pvLoadMessage(kYes), pvLoadMessage(kUseOtherName)) == 0;
+    }
+  }
+  return false;
+}
+
+bool PVImageMapLink::ChooseMapFile(PVDocEditor* editor) {
+  const std::optional<std::u16string> chosen = pvUserInterface().ChooseFile(pvLoadMessage(kTitle), u"*.map");
+  if (!chosen || chosen->empty()) return false;
+  mapFile = pvFileAddressFor(editor, *chosen);
+  return true;
+}
+
+void PVImageMapLink::ApplyTo(PVImageMapRecord& record) const {
+  record.name.reset();
+  record.file.reset();
+  if (clientSide && !mapName.empty()) record.name = mapName;
+  if (serverSide && !mapFile.empty()) record.file = mapFile;
 }
 
 std::u16string PVImageMapLink::ProposedName(PVDocEditor* editor) {

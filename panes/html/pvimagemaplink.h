@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "engine/html/pvimagemaprecord.h"
 
 #include <optional>
 #include <string>
@@ -41,6 +42,18 @@ public:
     PVUInt16 message = 0;
   };
   Verdict CheckOk(PVDocEditor* editor) const;
+  // OK as the author meets it: the checks' error shown, or the question
+  // asked (its second button keeps the dialog open). True when the dialog
+  // may close.
+  bool ConfirmOk(PVDocEditor* editor) const;
+
+  // Browse: the map file the author picks, as a URL against the page.
+  // False when nothing was chosen.
+  bool ChooseMapFile(PVDocEditor* editor);
+
+  // The accepted choice into the record: the map name of a client-side
+  // map, the map file of a server-side one, each only when not empty.
+  void ApplyTo(PVImageMapRecord& record) const;
 
   // Text 3914 and the smallest number from 1 that no MAP of the page has
   // as its name.

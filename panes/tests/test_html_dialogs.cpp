@@ -12,6 +12,7 @@
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
+#include "base/core/pvmessages.h"
 
 #include <filesystem>
 #include <fstream>
@@ -173,6 +174,73 @@ TEST_F(HtmlDialogs, TheImageMapLinksOkChecksInOrder) {
     EXPECT_EQ(verdict.check, c.check) << pvToUtf8(c.name);
     EXPECT_EQ(verdict.message, c.message) << pvToUtf8(c.name);
   }
+}
+
+// The author's answers: the file a chooser picks and the button a notice takes.
+class AnsweringUi : public PVHeadlessUserInterface {
+public:
+  AnsweringUi() : PVHeadlessUserInterface(false) {}
+  std::optional<std::u16string> ChooseFile(std::u16string_view title, std::u16string_view filter) override {
+    PVHeadlessUserInterface::ChooseFile(title, filter);
+    return chosen;
+  }
+  int ShowNotice(std::u16string_view caption, std::u16string_view text,
+                 const std::vector<std::u16string>& buttons) override {
+    PVHeadlessUserInterface::ShowNotice(caption, text, buttons);
+    labels = buttons;
+    return button;
+  }
+  std::optional<std::u16string> chosen;
+  int button = 0;
+  std::vector<std::u16string> labels;
+};
+
+TEST_F(HtmlDialogs, TheImageMapLinksOkShowsTheRefusalOrAsksAboutATakenName) {
+  AnsweringUi answers;
+  pvSetUserInterface(&answers);
+  PVImageMapLink link;
+  link.Fill(&editor, Find(u"IMG"));
+  link.clientSide = link.serverSide = false;
+  EXPECT_FALSE(link.ConfirmOk(&editor));
+  ASSERT_EQ(answers.shown().size(), 1u);
+  EXPECT_EQ(answers.shown()[0].text, pvLoadMessage(PVImageMapLink::kNoneChosen));
+
+  // A name another MAP has: the first button takes it, the other keeps the dialog.
+  link.clientSide = true;
+  link.mapName = u"Map2";
+  EXPECT_TRUE(link.ConfirmOk(&editor));
+  ASSERT_EQ(answers.labels.size(), 2u);
+  EXPECT_EQ(answers.labels[1], pvLoadMessage(PVImageMapLink::kUseOtherName));
+  answers.button = 1;
+  EXPECT_FALSE(link.ConfirmOk(&editor));
+  EXPECT_EQ(answers.shown().size(), 3u);
+
+  // Both maps at once go into the record; an empty edit gives nothing.
+  link.serverSide = true;
+  link.mapFile = u"a.map";
+  PVImageMapRecord record;
+  record.name = u"old";
+  link.ApplyTo(record);
+  EXPECT_EQ(record.name, std::optional<std::u16string>(u"Map2"));
+  EXPECT_EQ(record.file, std::optional<std::u16string>(u"a.map"));
+  link.clientSide = false;
+  link.ApplyTo(record);
+  EXPECT_FALSE(record.name.has_value());
+  pvSetUserInterface(&ui);
+}
+
+TEST_F(HtmlDialogs, TheBrowsedMapFileIsAnAddressAgainstThePage) {
+  AnsweringUi answers;
+  pvSetUserInterface(&answers);
+  editor.SetFileName(u"/work/site/pages/index.htm");
+  PVImageMapLink link;
+  link.Fill(&editor, Find(u"IMG"));
+  EXPECT_FALSE(link.ChooseMapFile(&editor));  // cancelled: the edit keeps its text
+  EXPECT_EQ(link.mapFile, u"");
+  answers.chosen = u"/work/site/maps/nav.map";
+  ASSERT_TRUE(link.ChooseMapFile(&editor));
+  EXPECT_EQ(link.mapFile, u"../maps/nav.map");
+  pvSetUserInterface(&ui);
 }
 
 TEST(DescriptionDialogTest, ThePageIsProposedBesideTheFileAndWrittenOnOk) {

@@ -1,10 +1,8 @@
 #include "panes/wx/pvwximagedialog.h"
 
 #include "base/core/pvmessages.h"
-#include "base/memory/pvheap.h"
-#include "base/urls/pvurlresolve.h"
-#include "base/urls/pvnameresolve.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvhelprequests.h"
 #include "engine/html/pvhtmlqueries.h"
@@ -13,7 +11,6 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"
 
-#include <memory>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -25,15 +22,6 @@
 namespace {
 
 wxString message(PVUInt16 number) { return pvToWx(pvLoadMessage(number)); }
-
-// A picture as the page refers to it: relative to the document when it can be.
-std::u16string addressFor(const PVDocEditor* editor, const std::u16string& path) {
-  const std::u16string target = pvFileUrlOf(path);
-  const std::u16string document = editor ? editor->GetDocumentPath() : std::u16string();
-  if (document.empty()) return target;
-  const std::unique_ptr<PVWChar, PVFreeDeleter> relative(pvRelativeUrlTo(pvFileUrlOf(document).c_str(), target.c_str()));
-  return relative ? std::u16string(relative.get()) : target;
-}
 
 wxStaticText* styledText(wxWindow* parent, PVUInt16 id, PVUInt16 text, int points, bool bold) {
   auto* label = new wxStaticText(parent, id, message(text));
@@ -183,7 +171,7 @@ void PVWxImageDialog::OnCommand(wxCommandEvent& event) {
       wxFileDialog chooser(this, message(PVImageDialog::kSourceLabel), wxEmptyString, wxEmptyString,
                            "Images|*.gif;*.png;*.jpg;*.jpeg;*.bmp|*|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (chooser.ShowModal() != wxID_OK) return;
-      model_.TakeChosenPicture(editor_, addressFor(editor_, pvFromWx(chooser.GetPath())));
+      model_.TakeChosenPicture(editor_, pvFileAddressFor(editor_, pvFromWx(chooser.GetPath())));
       ShowValues();
       UpdateButtons();
       return;

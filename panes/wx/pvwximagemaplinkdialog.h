@@ -7,15 +7,19 @@
 
 class PVDocEditor;
 class PVNode;
-class wxRadioButton;
+class wxCheckBox;
 class wxTextCtrl;
 
 // The image-map link dialog (title 3890): a server-side map with its file
-// (102, Browse 104) or a client-side map with its name (101); OK runs the
-// model's checks and stays open while they refuse.
+// (box 106, edit 102, Browse 104) and a client-side map with its name (box
+// 107, edit 101), each box enabling its edits; OK runs the model's checks
+// and stays open while they refuse.
 class PVWxImageMapLinkDialog : public wxDialog {
 public:
   PVWxImageMapLinkDialog(wxWindow* parent, PVImageMapLink& model, PVDocEditor* editor);
+
+  // OK's checks on the values shown; true when the dialog may close.
+  bool TryAccept();
 
 private:
   void TakeValues();
@@ -24,10 +28,11 @@ private:
 
   PVImageMapLink& model_;
   PVDocEditor* editor_;  // not owned
-  wxRadioButton* server_ = nullptr;
-  wxRadioButton* client_ = nullptr;
+  wxCheckBox* server_ = nullptr;
+  wxCheckBox* client_ = nullptr;
   wxTextCtrl* file_ = nullptr;
   wxTextCtrl* name_ = nullptr;
+  wxWindow* browse_ = nullptr;
 };
 
 // The dialog over the image; on OK the record takes the chosen map name or

@@ -127,7 +127,8 @@ void PVAppAutomationHost::SaveUserSettings() {
 // program's own drag.
 std::u16string PVAppAutomationHost::GetDropText() {
   const std::u16string& put = pvPasteState().pastedText;
-  return !put.empty() ? put : pvDragState().dragText;
+  if (!put.empty()) return put;
+  return gEngine ? gEngine->GetDragText() : std::u16string();
 }
 
 void PVAppAutomationHost::SetDropText(std::u16string_view text) { pvPutDropText(text); }
@@ -138,9 +139,9 @@ bool PVAppAutomationHost::IsDropFromClipboard() {
   return state.guard || state.dropTextPending;
 }
 
-bool PVAppAutomationHost::IsDropInternal() { return pvDragState().dragSource != nullptr; }
+bool PVAppAutomationHost::IsDropInternal() { return gEngine && gEngine->GetSelectionDrag().GetSource(); }
 
-void PVAppAutomationHost::RefuseDrop() { pvDragState().dragOverAccepted = false; }
+void PVAppAutomationHost::RefuseDrop() { pvDropTracking().dragOverAccepted = false; }
 
 std::u16string PVAppAutomationHost::GetAssetsPath() { return pvSettings().assets_path.value_or(u""); }
 

@@ -4,7 +4,11 @@
 #include "cmdbars/pvcbpopup.h"
 #include "cmdbars/pvcontextmenumodel.h"
 #include "engine/clipboard/pvdroptracking.h"
+#include "engine/caret/pvcaretpos.h"
 #include "engine/clipboard/pveditorclipboard.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "../../engine/tests/editor_test_support.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/tests/app_fakes.h"
 #include "shell/views/pvviewmodes.h"
@@ -50,7 +54,7 @@ TEST_F(AppAutomationHost, TheDropTextMembersWorkOnTheEnginesDropState) {
   ASSERT_TRUE(Start());
   PVApplicationHost& host = pvApplicationHost();
   PVPasteState& paste = pvPasteState();
-  PVDragState& drag = pvDragState();
+  PVDropTracking& drop = pvDropTracking();
   paste.pastedText = u"dropped";
   EXPECT_EQ(host.GetDropText(), u"dropped");
   host.SetDropText(u"<b>replaced</b>");
@@ -59,13 +63,25 @@ TEST_F(AppAutomationHost, TheDropTextMembersWorkOnTheEnginesDropState) {
   paste.dropTextPending = true;
   EXPECT_TRUE(host.IsDropFromClipboard());
   paste = PVPasteState{};
-  drag.dragText = u"dragged";
-  EXPECT_EQ(host.GetDropText(), u"dragged");
+  // The program's own drag offers its range's markup.
+  struct QuietHost : PVEngineHost {
+    std::u16string GetProductText(int) const override { return u""; }
+  } engineHost;
+  PVEngineBase engine(&engineHost);
+  PVDocEditor editor;
+  edtest::load(editor, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE p [<!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)>]><p>a<b>dragged</b>z</p>");
+  PVNode* para = editor.GetDocument()->GetRoot()->ChildAt(0);
   EXPECT_FALSE(host.IsDropInternal());
-  EXPECT_TRUE(drag.dragOverAccepted);
+  editor.SetSelection(PVCaretPos(PVSpan(para, 1, 2), &editor, false));
+  ASSERT_TRUE(engine.BeginDragFrom(editor));
+  EXPECT_TRUE(host.IsDropInternal());
+  EXPECT_EQ(host.GetDropText(), u"<b>dragged</b>");
+  engine.EndDragFrom();
+  EXPECT_FALSE(host.IsDropInternal());
+  EXPECT_TRUE(drop.dragOverAccepted);
   host.RefuseDrop();
-  EXPECT_FALSE(drag.dragOverAccepted);
-  drag = PVDragState{};
+  EXPECT_FALSE(drop.dragOverAccepted);
+  drop = PVDropTracking{};
 
   host.HideStatusBarPane(3);
   EXPECT_EQ(front.hiddenPanes, std::vector<int>{3});

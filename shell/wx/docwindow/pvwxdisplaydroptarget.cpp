@@ -10,6 +10,7 @@
 #include "engine/clipboard/pvdroptracking.h"
 #include "engine/clipboard/pvexternaldrop.h"
 #include "engine/editor/pveditorobservers.h"
+#include "engine/host/pvenginebase.h"
 #include "layout/display/pvdocdisplay.h"
 #include "model/nodes/pvnode.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -141,6 +142,10 @@ wxDragResult PVWxDisplayDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult d
 
 wxDragResult PVWxDisplayDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def) { return Track(x, y, def); }
 
+void PVWxDisplayDropTarget::OnLeave() {
+  if (PVDocDisplay* display = window_.GetDisplay()) display->HideDropCaret();
+}
+
 bool PVWxDisplayDropTarget::OfferToObservers(wxCoord x, wxCoord y, wxDragResult def, wxDragResult& effect) {
   PVDragRecord record;
   record.window = &window_;
@@ -163,27 +168,33 @@ wxDragResult PVWxDisplayDropTarget::Track(wxCoord x, wxCoord y, wxDragResult def
   const wxSize client = window_.GetClientSize();
   const PVScrollZones zones = pvScrollZonesAt(x, y, client.x, client.y, PVAutoScroll::kDefaultInset);
   if (scroll_.Update(zones, long(wxGetLocalTimeMillis().GetValue()))) {
+    // Painted away before the content moves under it.
+    display->HideDropCaret();
     const bool vertical = zones.vertical != 0;
     const PVInt32 code = (vertical ? zones.vertical == 1 : zones.horizontal == 3) ? kScrollLineUp : kScrollLineDown;
     for (int step = 0; step < PVAutoScroll::kLinesPerStep; ++step) display->OnScroll(code, 0, vertical);
   }
   // The drop caret follows the pointer; no document position, no drop.
-  if (!display->MoveCaretToPoint(x, y)) return wxDragNone;
-  window_.Refresh(false);
+  if (!display->ShowDropCaretAt(x, y)) return wxDragNone;
   if (observed) return taken;
-  unsigned effect = pvDragEffect(wxGetKeyState(WXK_CONTROL), kDropCopy | kDropMove, false);
+  // Only the program's own selection moves; what another program offers
+  // is copied (a source that allows no move would see the drop refused).
+  const bool internal = gEngine && gEngine->GetSelectionDrag().GetSource();
+  const unsigned allowed = internal ? kDropCopy | kDropMove : kDropCopy;
+  unsigned effect = pvDragEffect(wxGetKeyState(WXK_CONTROL), allowed, false);
   DisplayDropContext context(app_, *this);
   effect = pvDragOverMacroEffect(context, effect);
   return toolkitEffect(effect);
 }
 
 wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def) {
-  pvDragState().droppedInside = true;
+  pvDropTracking().droppedInside = true;
   PVDocDisplay* display = window_.GetDisplay();
+  if (display) display->HideDropCaret();
   if (!display || !display->GetEditor()) return wxDragNone;
   wxDragResult taken = wxDragNone;
   if (OfferToObservers(x, y, def, taken)) return taken;
-  if (pvDragState().dragSource) return DropDraggedSelection(x, y, def == wxDragMove) ? def : wxDragNone;
+  if (gEngine && gEngine->GetSelectionDrag().GetSource()) return DropDraggedSelection(x, y, def == wxDragMove) ? def : wxDragNone;
   if (!GetData()) return wxDragNone;
   DisplayDropContext context(app_, *this);
   if (display->MoveCaretToPoint(x, y) && pvRunFormatDropMacro(context)) return def;
@@ -208,7 +219,7 @@ bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move
   PVDropHit hit;
   if (!display->PointToPosition(x, y, &hit.node, &hit.offset)) return false;
   hit.startTagOf = display->StartTagAt(x, y);
-  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), hit, move);
+  const bool dropped = pvDropDraggedSelection(gEngine->GetSelectionDrag(), *display->GetEditor(), hit, move);
   window_.Refresh(false);
   return dropped;
 }

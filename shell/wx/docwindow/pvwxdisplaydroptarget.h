@@ -28,6 +28,8 @@ public:
 
   wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override;
   wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
+  // The drop caret goes with the drag.
+  void OnLeave() override;
   wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
 
   // Carries out a drop at a client point; true when something was dropped.

@@ -172,9 +172,7 @@ bool PVWxViewHost::FlushImeComposition() {
 void PVWxViewHost::ChangeViewMode(int type) {
   // A pending composition goes into the document before its view goes.
   FlushImeComposition();
-  if (type == kViewBrowse) {
-    if (AllowViewChange()) ShowBrowsePreview();
-  } else if (PVDocEditor* editor = host_.GetDocEditor()) {
+  if (PVDocEditor* editor = host_.GetDocEditor()) {
     PVCommand command(pvModeCommandOf(type), nullptr);
     pvDispatchCommand(*editor, command);
   }

@@ -79,8 +79,7 @@ private:
   void OnSize(wxSizeEvent& event);
   void OnSashChanged(wxSplitterEvent& event);
   // The editor's operation of a mode command (the engine asks the
-  // document's macros first); the browse view, which has none, after the
-  // macros' say.
+  // document's macros first).
   void ChangeViewMode(int type);
   bool RunStyleSheetCommand(int id);
   // The style-sheet menu that carries the command, filled with the

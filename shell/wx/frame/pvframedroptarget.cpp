@@ -55,7 +55,7 @@ wxDragResult PVFrameDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult) {
 wxDragResult PVFrameDropTarget::OnData(wxCoord, wxCoord, wxDragResult def) {
   // A selection dragged from a display and dropped on the frame is not
   // moved: its text stays where it was.
-  pvDragState().droppedInside = true;
+  pvDropTracking().droppedInside = true;
   if (!GetData()) return wxDragNone;
   DropReceivedData();
   return def;

@@ -1,6 +1,8 @@
 // The HTML tools' dialogs on screen: the image dialog with its
-// accessibility items, the description dialog and the applet dialog.
+// accessibility items, the description dialog, the applet dialog and the
+// image-map link dialog.
 #include "../../../../engine/tests/editor_test_support.h"
+#include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -8,14 +10,17 @@
 #include "panes/wx/pvwxdescriptiondialog.h"
 #include "panes/wx/pvwxhtmldialogs.h"
 #include "panes/wx/pvwximagedialog.h"
+#include "panes/wx/pvwximagemaplinkdialog.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
+#include "platform/wx/pvwxtext.h"
 #include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -118,6 +123,51 @@ TEST_F(HtmlDialogsGui, TheDescriptionAndAppletDialogs) {
   applet->TakeValues();
   EXPECT_EQ(pvAppletMarkupOf(fields, u"My Applet.class", u"").find(u"WIDTH"), std::u16string::npos);
   applet->Destroy();
+}
+
+TEST_F(HtmlDialogsGui, TheImageMapLinkBoxesEnableTheirEditsAndNeitherIsRefused) {
+  PVImageMapLink model;
+  model.Fill(&editor, edtest::find(*editor.GetDocument(), u"IMG"));
+  auto* dialog = new PVWxImageMapLinkDialog(owner, model, &editor);
+  dialog->Show();
+  pvguitest::PumpEvents();
+  auto* server = static_cast<wxCheckBox*>(dialog->FindWindow(PVImageMapLink::kServerSide));
+  auto* client = static_cast<wxCheckBox*>(dialog->FindWindow(PVImageMapLink::kClientSide));
+  ASSERT_NE(server, nullptr);
+  ASSERT_NE(client, nullptr);
+  const auto toggle = [&](wxCheckBox* box, bool on) {
+    box->SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(on);
+    box->GetEventHandler()->ProcessEvent(event);
+  };
+  // An image without a map: nothing checked, the proposed name waiting.
+  EXPECT_FALSE(server->GetValue() || client->GetValue());
+  EXPECT_EQ(Edit(*dialog, PVImageMapLink::kClientName)->GetValue(), pvToWx(PVImageMapLink::ProposedName(&editor)));
+  EXPECT_FALSE(Edit(*dialog, PVImageMapLink::kClientName)->IsEnabled());
+  EXPECT_FALSE(dialog->FindWindow(PVImageMapLink::kBrowse)->IsEnabled());
+  EXPECT_FALSE(dialog->TryAccept());
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(PVImageMapLink::kNoneChosen));
+
+  // Both boxes may be checked; each enables its own edits.
+  toggle(server, true);
+  EXPECT_TRUE(Edit(*dialog, PVImageMapLink::kServerFile)->IsEnabled());
+  EXPECT_TRUE(dialog->FindWindow(PVImageMapLink::kBrowse)->IsEnabled());
+  EXPECT_FALSE(Edit(*dialog, PVImageMapLink::kClientName)->IsEnabled());
+  toggle(client, true);
+  EXPECT_TRUE(Edit(*dialog, PVImageMapLink::kClientName)->IsEnabled());
+  pvguitest::SaveScreenshot(*dialog, "image_map_link_dialog");
+  EXPECT_FALSE(dialog->TryAccept());  // the server-side map has no file yet
+  EXPECT_EQ(ui.shown().back().text, pvLoadMessage(PVImageMapLink::kFileEmpty));
+  Edit(*dialog, PVImageMapLink::kServerFile)->SetValue("maps/nav.map");
+  EXPECT_TRUE(dialog->TryAccept());
+  PVImageMapRecord record;
+  model.ApplyTo(record);
+  EXPECT_EQ(record.file, std::optional<std::u16string>(u"maps/nav.map"));
+  EXPECT_EQ(record.name, std::optional<std::u16string>(PVImageMapLink::ProposedName(&editor)));
+  dialog->Destroy();
 }
 
 }  // namespace
