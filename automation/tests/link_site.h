@@ -4,6 +4,7 @@
 
 #include "automation/dom/pvdoclink.h"
 #include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginehost.h"
 
 #include <string>
 #include <utility>
@@ -32,6 +33,18 @@ public:
 private:
   PVDocLink& link_;
   std::u16string path_;
+};
+
+// An application whose one document is the fixture's.
+class LinkSiteHost : public PVEngineHost {
+public:
+  LinkSiteHost(PVDocLink& link, std::u16string path) : site(link, std::move(path)) {}
+  std::u16string GetProductText(int) const override { return u""; }
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
+    return editor && editor == site.GetDocTarget() ? &site : nullptr;
+  }
+  int GetDocumentCount() override { return 1; }
+  LinkSite site;
 };
 
 }  // namespace domtest

@@ -10,6 +10,7 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/com/pvvariant.h"
 
 #include <algorithm>
 #include <string>
@@ -19,15 +20,9 @@ namespace {
 
 using namespace domtest;
 
-class Host final : public PVEngineHost {
+class Host final : public LinkSiteHost {
 public:
-  explicit Host(PVDocLink& link) : site(link, u"doc.xml") {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return editor && editor == site.GetDocTarget() ? &site : nullptr;
-  }
-  int GetDocumentCount() override { return 1; }
-  LinkSite site;
+  explicit Host(PVDocLink& link) : LinkSiteHost(link, u"doc.xml") {}
 };
 
 constexpr char kDoc[] =
@@ -35,14 +30,6 @@ constexpr char kDoc[] =
     "<!ELEMENT p (#PCDATA|em)*><!ELEMENT P (#PCDATA)><!ELEMENT note (#PCDATA)><!ELEMENT em (#PCDATA)>"
     "<!ELEMENT sec (title, p*)>]>"
     "<doc><title>t</title><p>one</p><sec></sec></doc>";
-
-VARIANT longArg(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
 
 using Names = std::vector<std::string>;
 
@@ -70,7 +57,7 @@ protected:
     Names names;
     const LONG n = call(list, u"count").value.lVal;
     for (LONG i = 0; i < n; ++i) {
-      Answer entry = call(list, u"item", {longArg(i)});
+      Answer entry = call(list, u"item", {pvVariantLong(i)});
       names.push_back(pvToUtf8(pvBstrView(call(entry.node.Get(), u"name").value.bstrVal)));
     }
     std::sort(names.begin(), names.end());
@@ -131,9 +118,9 @@ TEST_F(CanElementLists, ItemsByExactNameOrNumber) {
   const Case cases[] = {
       {"a name not listed", str(u"para"), S_FALSE},
       {"letter case counts", str(u"NOTE"), S_FALSE},
-      {"past the end", longArg(count), S_FALSE},
-      {"below 0", longArg(-1), S_FALSE},
-      {"the first", longArg(0), S_OK},
+      {"past the end", pvVariantLong(count), S_FALSE},
+      {"below 0", pvVariantLong(-1), S_FALSE},
+      {"the first", pvVariantLong(0), S_OK},
   };
   for (const Case& c : cases) {
     Answer answer = call(list.Get(), u"item", {c.index});
@@ -150,7 +137,7 @@ TEST_F(CanElementLists, ItemsByExactNameOrNumber) {
 TEST_F(CanElementLists, AListIsASnapshotAndOutlivesNoEntry) {
   editor.SelectSpan(PVSpan(Root(), 3, 3));
   PVComPtr<IDispatch> list = List(selection.Get(), u"CanInsertList");
-  Answer first = call(list.Get(), u"item", {longArg(0)});
+  Answer first = call(list.Get(), u"item", {pvVariantLong(0)});
   const std::u16string name(pvBstrView(call(first.node.Get(), u"name").value.bstrVal));
   editor.SelectSpan(PVSpan(Para(), 1, 1));
   EXPECT_EQ(call(list.Get(), u"count").value.lVal, 4) << "the list does not follow the selection";

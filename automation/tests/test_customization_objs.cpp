@@ -12,6 +12,7 @@
 #include "engine/host/pvenginehost.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
+#include "platform/com/pvvariant.h"
 
 #include <string>
 #include <vector>
@@ -20,15 +21,9 @@ namespace {
 
 using namespace domtest;
 
-class Host final : public PVEngineHost {
+class Host final : public LinkSiteHost {
 public:
-  explicit Host(PVDocLink& link) : site(link, u"book.xml") {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return editor && editor == site.GetDocTarget() ? &site : nullptr;
-  }
-  int GetDocumentCount() override { return 1; }
-  LinkSite site;
+  explicit Host(PVDocLink& link) : LinkSiteHost(link, u"book.xml") {}
 };
 
 constexpr char kBook[] =
@@ -42,14 +37,6 @@ constexpr char kBook[] =
     "<book><para>x</para></book>";
 
 PVQName any(const char16_t* name) { return PVQName(u"*", name); }
-
-VARIANT longArg(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
 
 class CustomizationObjs : public DomFixture {
 protected:
@@ -78,7 +65,7 @@ protected:
   }
   // The item's texts by member name; "null" for a null item.
   std::vector<std::string> Item(const char16_t* collection, LONG index, std::vector<const char16_t*> members) {
-    Answer item = call(Collection(collection).Get(), u"item", {longArg(index)});
+    Answer item = call(Collection(collection).Get(), u"item", {pvVariantLong(index)});
     EXPECT_EQ(item.hr, S_OK);
     if (!item.node) return {"null"};
     std::vector<std::string> texts;
@@ -154,7 +141,7 @@ TEST_F(CustomizationObjs, WithoutADocumentTypeEveryCollectionFails) {
     PVComPtr<IDispatch> collection = Collection(c.collection);
     ASSERT_TRUE(collection) << "the plain-text view still hands out collections";
     for (const char16_t* member : {u"count", u"item"}) {
-      Answer answer = member == std::u16string_view(u"item") ? call(collection.Get(), member, {longArg(0)})
+      Answer answer = member == std::u16string_view(u"item") ? call(collection.Get(), member, {pvVariantLong(0)})
                                                             : call(collection.Get(), member);
       EXPECT_EQ(answer.hr, DISP_E_EXCEPTION) << pvToUtf8(member);
       EXPECT_EQ(answer.error, c.error);

@@ -17,6 +17,7 @@
 #include "base/encoding/pvqname.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/com/pvvariant.h"
 #include "panes/find/pvfindreplacepane.h"
 
 #include <string>
@@ -26,15 +27,9 @@ namespace {
 
 using namespace domtest;
 
-class Host final : public PVEngineHost {
+class Host final : public LinkSiteHost {
 public:
-  explicit Host(PVDocLink& link) : site(link, u"page.xml") {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return editor && editor == site.GetDocTarget() ? &site : nullptr;
-  }
-  int GetDocumentCount() override { return 1; }
-  LinkSite site;
+  explicit Host(PVDocLink& link) : LinkSiteHost(link, u"page.xml") {}
 };
 
 class PaneProvider final : public IdleDocCommands {
@@ -56,22 +51,6 @@ constexpr char kPage[] =
 constexpr char kArticle[] =
     "<?xml version=\"1.0\"?><!DOCTYPE article [<!ELEMENT article (para*)><!ELEMENT para (#PCDATA)>]>"
     "<article><para>plain</para></article>";
-
-VARIANT longArg(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
-
-VARIANT boolArg(bool value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BOOL;
-  v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  return v;
-}
 
 class FontAndFind : public DomFixture {
 protected:
@@ -103,7 +82,7 @@ protected:
   }
   std::vector<PVInt32> Sent(IDispatch* font, const char16_t* member, LONG state) {
     editor.commands.clear();
-    EXPECT_EQ(call(font, member, {longArg(state)}, DISPATCH_PROPERTYPUT).hr, S_OK);
+    EXPECT_EQ(call(font, member, {pvVariantLong(state)}, DISPATCH_PROPERTYPUT).hr, S_OK);
     return editor.commands;
   }
   // Execute with find text, replacement, constraint, then the options in
@@ -112,8 +91,8 @@ protected:
   Answer Execute(IDispatch* find, const char16_t* text, const char16_t* constraint, LONG action = 0,
                  bool keep = false, bool forward = true) {
     return call(find, u"Execute",
-                {str(text), str(u""), str(constraint), boolArg(false), boolArg(false), boolArg(false),
-                 boolArg(forward), boolArg(true), longArg(action), boolArg(keep)});
+                {str(text), str(u""), str(constraint), pvVariantBool(false), pvVariantBool(false), pvVariantBool(false),
+                 pvVariantBool(forward), pvVariantBool(true), pvVariantLong(action), pvVariantBool(keep)});
   }
   std::u16string SelectedText() const {
     const PVCaretPos* s = editor.GetSelection();

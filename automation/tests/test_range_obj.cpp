@@ -11,6 +11,7 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/com/pvvariant.h"
 
 #include <string>
 #include <vector>
@@ -19,37 +20,15 @@ namespace {
 
 using namespace domtest;
 
-class Host final : public PVEngineHost {
+class Host final : public LinkSiteHost {
 public:
-  explicit Host(PVDocLink& link) : site(link, u"article.xml") {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return editor && editor == site.GetDocTarget() ? &site : nullptr;
-  }
-  int GetDocumentCount() override { return 1; }
-  LinkSite site;
+  explicit Host(PVDocLink& link) : LinkSiteHost(link, u"article.xml") {}
 };
 
 constexpr char kArticle[] =
     "<?xml version=\"1.0\"?><!DOCTYPE article [<!ELEMENT article (title, para*)><!ELEMENT title (#PCDATA)>"
     "<!ELEMENT para (#PCDATA|emphasis)*><!ELEMENT emphasis (#PCDATA)>]>"
     "<article><title>Notes</title><para>one</para><para>t<emphasis>w</emphasis>o</para></article>";
-
-VARIANT longArg(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
-
-VARIANT boolArg(bool value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BOOL;
-  v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
-  return v;
-}
 
 class RangeObj : public DomFixture {
 protected:
@@ -130,7 +109,7 @@ TEST_F(RangeObj, PositionMembers) {
     SCOPED_TRACE(c.what);
     PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 3);
     std::vector<VARIANT> args;
-    for (LONG a : c.args) args.push_back(longArg(a));
+    for (LONG a : c.args) args.push_back(pvVariantLong(a));
     EXPECT_EQ(call(range.Get(), c.member, std::move(args)).hr, S_OK);
     const PVCaretPos* position = PositionOf(range.Get());
     const PVUInt32 rootLength = position->GetRootNode()->GetLength();
@@ -176,7 +155,7 @@ TEST_F(RangeObj, GotoByElementMovesTheRangeAlone) {
     PVComPtr<IDispatch> range = RangeAt(c.container, c.start, c.end);
     editor.SelectSpan(PVSpan(Para(0), 1, 1));
     editor.commands.clear();
-    EXPECT_EQ(call(range.Get(), c.member, {longArg(0)}).hr, S_OK);
+    EXPECT_EQ(call(range.Get(), c.member, {pvVariantLong(0)}).hr, S_OK);
     EXPECT_EQ(PositionOf(range.Get())->GetContainer(), c.after);
     EXPECT_EQ(ExtentOf(range.Get()), c.extent);
     EXPECT_TRUE(editor.commands.empty());
@@ -217,7 +196,7 @@ TEST_F(RangeObj, DuplicateIsIndependent) {
   ASSERT_EQ(copy.hr, S_OK);
   ASSERT_TRUE(copy.get());
   EXPECT_FALSE(same(copy.get(), range.Get()));
-  EXPECT_EQ(call(copy.get(), u"Collapse", {longArg(0)}).hr, S_OK);
+  EXPECT_EQ(call(copy.get(), u"Collapse", {pvVariantLong(0)}).hr, S_OK);
   EXPECT_EQ(ExtentOf(copy.get()), (Extent{3, 3}));
   EXPECT_EQ(ExtentOf(range.Get()), (Extent{1, 3}));
   Answer fromSelection = call(call(Document(), u"Range").get(), u"IsEqual", {arg(range.Get())});
@@ -234,8 +213,8 @@ TEST_F(RangeObj, Comparisons) {
     VARIANT_BOOL answer;
   };
   const Case cases[] = {
-      {"an insertion point on the start is not contained", u"Contains", 1, 1, true, {boolArg(false)}, VARIANT_FALSE},
-      {"unless the edge is included", u"Contains", 1, 1, true, {boolArg(true)}, VARIANT_TRUE},
+      {"an insertion point on the start is not contained", u"Contains", 1, 1, true, {pvVariantBool(false)}, VARIANT_FALSE},
+      {"unless the edge is included", u"Contains", 1, 1, true, {pvVariantBool(true)}, VARIANT_TRUE},
       {"inside", u"Contains", 1, 2, true, {}, VARIANT_TRUE},
       {"equal", u"IsEqual", 1, 3, true, {}, VARIANT_TRUE},
       {"not equal", u"IsEqual", 1, 2, true, {}, VARIANT_FALSE},
@@ -244,8 +223,8 @@ TEST_F(RangeObj, Comparisons) {
       {"ExtendTo across containers", u"ExtendTo", 0, 1, false, {}, VARIANT_FALSE},
       {"starts after", u"IsLessThan", 0, 1, true, {}, VARIANT_FALSE},
       {"starts later than", u"IsGreaterThan", 0, 1, true, {}, VARIANT_TRUE},
-      {"the same start is not less", u"IsLessThan", 1, 1, true, {boolArg(false)}, VARIANT_FALSE},
-      {"unless equal counts", u"IsLessThan", 1, 1, true, {boolArg(true)}, VARIANT_TRUE},
+      {"the same start is not less", u"IsLessThan", 1, 1, true, {pvVariantBool(false)}, VARIANT_FALSE},
+      {"unless equal counts", u"IsLessThan", 1, 1, true, {pvVariantBool(true)}, VARIANT_TRUE},
       {"an earlier paragraph", u"IsGreaterThan", 0, 1, false, {}, VARIANT_TRUE},
   };
   for (const Case& c : cases) {
@@ -295,7 +274,7 @@ TEST_F(RangeObj, TheSelectionComparesWithRangesAndExtendsOverThem) {
 TEST_F(RangeObj, HidingItsContainerLeavesTheRangeWhereItWas) {
   PVComPtr<IDispatch> range = RangeAt(Para(1), 1, 2);
   editor.SelectSpan(PVSpan(Para(0), 0, 1));
-  VARIANT on = boolArg(true);
+  VARIANT on = pvVariantBool(true);
   ASSERT_EQ(call(range.Get(), u"HiddenContainer", {on}, DISPATCH_PROPERTYPUT).hr, S_OK);
   EXPECT_TRUE(Para(1)->IsHidden());
   EXPECT_EQ(PositionOf(range.Get())->GetContainer(), Para(1));
@@ -321,7 +300,7 @@ TEST_F(RangeObj, InvalidRangeTexts) {
       {u"IsInsertionPoint", {}, DISP_E_EXCEPTION, u"Error: invalid Range object"},
       {u"TypeText", {str(u"x")}, DISP_E_EXCEPTION, u"Error: invalid Range object"},
       {u"IsEqual", {arg(other.Get())}, DISP_E_EXCEPTION, u"Error: invalid Range object"},
-      {u"Collapse", {longArg(0)}, S_OK, u""},
+      {u"Collapse", {pvVariantLong(0)}, S_OK, u""},
       {u"SelectElement", {}, S_OK, u""},
       {u"SelectAll", {}, S_OK, u""},
       {u"Duplicate", {}, E_FAIL, u""},

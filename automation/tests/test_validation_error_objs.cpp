@@ -15,6 +15,7 @@
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/com/pvvariant.h"
 
 #include <string>
 #include <vector>
@@ -23,16 +24,10 @@ namespace {
 
 using namespace domtest;
 
-class Host final : public PVEngineHost {
+class Host final : public LinkSiteHost {
 public:
-  explicit Host(PVDocLink& link) : site(link, u"article.xml") {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return editor && editor == site.GetDocTarget() ? &site : nullptr;
-  }
-  int GetDocumentCount() override { return 1; }
+  explicit Host(PVDocLink& link) : LinkSiteHost(link, u"article.xml") {}
   void ActivateEditorView(PVDocEditor* editor) override { activated = editor; }
-  LinkSite site;
   PVDocEditor* activated = nullptr;
 };
 
@@ -40,14 +35,6 @@ constexpr char kArticle[] =
     "<?xml version=\"1.0\"?><!DOCTYPE article [<!ELEMENT article (title, para*)><!ELEMENT title (#PCDATA)>"
     "<!ELEMENT para (#PCDATA)>]>"
     "<article><title>Notes</title><para>one</para><para>two</para></article>";
-
-VARIANT longArg(LONG value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = value;
-  return v;
-}
 
 class ValidationErrorObjs : public DomFixture {
 protected:
@@ -75,7 +62,7 @@ protected:
   }
   LONG Count(IDispatch* list) { return call(list, u"count").value.lVal; }
   PVComPtr<IDispatch> Item(IDispatch* list, LONG index) {
-    Answer item = call(list, u"item", {longArg(index)});
+    Answer item = call(list, u"item", {pvVariantLong(index)});
     EXPECT_EQ(item.hr, S_OK);
     return std::move(item.node);
   }
@@ -133,20 +120,20 @@ TEST_F(ValidationErrorObjs, GoToErrorSelectsThePlaceOfTheCurrentList) {
   Report(2, u"first", nullptr);
   Report(2, u"second", &place);
   PVComPtr<IDispatch> list = List();
-  ASSERT_EQ(call(list.Get(), u"GoToError", {longArg(2)}).hr, S_OK);
+  ASSERT_EQ(call(list.Get(), u"GoToError", {pvVariantLong(2)}).hr, S_OK);
   const PVCaretPos* selection = editor.GetSelection();
   EXPECT_EQ(selection->GetContainer(), Para(1));
   EXPECT_EQ(selection->GetStart(), 1u);
   EXPECT_EQ(selection->GetEnd(), 3u);
   EXPECT_EQ(host.activated, &editor);
-  EXPECT_EQ(call(list.Get(), u"GoToError", {longArg(3)}).hr, E_FAIL) << "no such message";
-  EXPECT_EQ(call(list.Get(), u"GoToError", {longArg(0)}).hr, E_FAIL);
+  EXPECT_EQ(call(list.Get(), u"GoToError", {pvVariantLong(3)}).hr, E_FAIL) << "no such message";
+  EXPECT_EQ(call(list.Get(), u"GoToError", {pvVariantLong(0)}).hr, E_FAIL);
 
   editor.GetDocument()->ClearValidationErrors();
   Report(2, u"again", &place);
-  EXPECT_EQ(call(list.Get(), u"GoToError", {longArg(1)}).hr, E_FAIL) << "the document's list was replaced";
+  EXPECT_EQ(call(list.Get(), u"GoToError", {pvVariantLong(1)}).hr, E_FAIL) << "the document's list was replaced";
   gActiveEditor = nullptr;
-  EXPECT_EQ(call(List().Get(), u"GoToError", {longArg(1)}).hr, E_FAIL) << "no active document";
+  EXPECT_EQ(call(List().Get(), u"GoToError", {pvVariantLong(1)}).hr, E_FAIL) << "no active document";
 }
 
 TEST_F(ValidationErrorObjs, RangeOfAnErrorWhileItsDocumentIsActive) {
