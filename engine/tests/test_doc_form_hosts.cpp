@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/tests/temp_folder.h"
+#include "editor_doc_site.h"
 #include "editor_test_support.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformhosts.h"
@@ -32,22 +33,9 @@ constexpr char kDoc[] =
 
 // The document's side of the forms: it accepts every declaration, binds a
 // form by noting it, and commits through the mapper.
-class FormSite final : public PVDocSite {
+class FormSite final : public EditorDocSite {
 public:
-  PVDocEditor* GetDocTarget() const override { return editor; }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return false; }
-  bool New() override { return false; }
-  bool Save() override { return false; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
   bool SaveIfModified() override { return false; }
-  bool Close() override { return false; }
-  std::u16string GetPath() const override { return {}; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return {}; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-
   bool ShouldCreate(PVDocEditor*, PVNode*, PVReplacement*) override {
     log.push_back("ShouldCreate");
     return true;
@@ -61,7 +49,6 @@ public:
     return !mapper || mapper->PutFormDataToDocument(form, nullptr) < 0;
   }
 
-  PVDocEditor* editor = nullptr;
   std::vector<std::string> log;
 };
 

@@ -7,6 +7,7 @@
 #include "base/commands/pvcommandargs.h"
 #include "base/commands/pvoperation.h"
 #include "base/encoding/pvqname.h"
+#include "editor_doc_site.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvdocsite.h"
@@ -45,22 +46,8 @@ constexpr char16_t kStartFailed[] = u"Failed to start QFT form.";
 
 // The document's side of the forms: accepts the declarations it is told to
 // and binds a form as the shell does, with a stand-in DOM node.
-class FormsDocSite : public PVDocSite {
+class FormsDocSite : public EditorDocSite {
 public:
-  PVDocEditor* GetDocTarget() const override { return editor; }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return false; }
-  bool New() override { return false; }
-  bool Save() override { return false; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return false; }
-  std::u16string GetPath() const override { return {}; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return {}; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-
   bool ShouldCreate(PVDocEditor*, PVNode* element, PVReplacement* declaration) override {
     asked.push_back(element);
     return !refused.contains(declaration);
@@ -70,7 +57,6 @@ public:
     return form->SetAutoMap(nullptr);
   }
 
-  PVDocEditor* editor = nullptr;
   std::set<PVReplacement*> refused;
   std::vector<PVNode*> asked;
   PVNode* bound = nullptr;
