@@ -3,9 +3,11 @@
 // mouse, and ended when their elements are deleted or their document closes.
 #include <gtest/gtest.h>
 
+#include "base/commands/pvcommand.h"
 #include "base/tests/temp_folder.h"
 #include "editor_doc_site.h"
 #include "editor_test_support.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/formats/pvdocforminput.h"
@@ -180,6 +182,17 @@ TEST_F(DocFormHosts, ClickingIntoAnotherFormCommitsTheFirstAndActivatesTheSecond
   EXPECT_EQ(classes->mappers.at(0)->calls.size(), 1u);
   EXPECT_FALSE(pvFormClickInProgress());
   EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
+}
+
+// Before the browse view shows the document, the active form's data go in
+// and the form lets go of the focus (here no window shows the preview).
+TEST_F(DocFormHosts, TheBrowseViewTakesTheActiveFormsDataAndClosesIt) {
+  FirstFormActive();
+  PVCommand browse(20202, nullptr);
+  pvDispatchCommand(editor, browse);
+  EXPECT_EQ(classes->mappers.at(0)->calls, std::vector<std::string>{"PutFormDataToDocument"});
+  EXPECT_EQ(countOf(FormCalls(0), "Deactivate"), 1);
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
 }
 
 TEST_F(DocFormHosts, TheFocusedFormOfADeletedElementEndsAtTheNextIdle) {

@@ -2,6 +2,7 @@
 
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/viewmodes/pvviewmodesite.h"
 #include "engine/viewmodes/pvviewtypes.h"
 
@@ -11,6 +12,10 @@ PVBrowseViewOperation::PVBrowseViewOperation(PVInt32 commandId, PVDocEditor* edi
 }
 
 void PVBrowseViewOperation::Do() {
+  // The preview shows the document as its forms leave it: the active form's
+  // data go in and the form lets go of the focus.
+  pvRefreshDocFormHost(*editor_);
+  pvCloseDocFormHost(*editor_);
   if (!pvAllowViewChange(*editor_)) pvThrowFailure(&gDefaultFailure);
   tagsShown_ = editor_->GetViewOptions().tagsShown;
   if (!pvShowBrowsePreview(*editor_)) pvThrowFailure(&gDefaultFailure);
