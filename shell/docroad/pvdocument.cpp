@@ -10,6 +10,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "base/urls/pvurlkinds.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhostrequests.h"
 #include "engine/qftforms/pvformrefresh.h"
@@ -194,6 +195,8 @@ bool PVDoc::DoSave(std::optional<std::u16string> path, bool replace, bool addToR
 }
 
 bool PVDoc::DoFileSave() {
+  // What the author typed into the active in-document form is saved too.
+  if (PVDocEditor* editor = GetEditor()) pvRefreshDocFormHost(*editor);
   if (path_.empty()) return DoSave(std::nullopt, true, true);
   const bool local = !pvIsUrlLike(path_.c_str());
   if (local && pvIsRegularFile(path_.c_str()) && !pvFileIsWritable(path_.c_str())) {
