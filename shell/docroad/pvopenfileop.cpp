@@ -214,7 +214,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
 
 std::u16string PVOpenFileOp::StartOfText() const {
   constexpr std::size_t kLength = 64;
-  if (GetCommandId() == kCmdOpenString) return input_.substr(0, kLength);
+  if (readsText_) return input_.substr(0, kLength);
   std::ifstream in(pvNativePath(path_), std::ios::binary);
   char bytes[kLength * 2] = {};
   in.read(bytes, sizeof bytes);

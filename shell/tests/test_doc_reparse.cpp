@@ -72,6 +72,26 @@ TEST_F(DocReparseTest, TextThatDoesNotParseKeepsTheEditorAndSaysWhy) {
   doc->OnCloseDocument();
 }
 
+TEST_F(DocReparseTest, ThePageIsJudgedByTheTextReadNotByItsFile) {
+  // An XML page whose file holds HTML by now: the text read again is XML.
+  writeFile(Path("memo.html"), std::string("<?xml version=\"1.0\"?>\n") + kMemo);
+  PVDoc* doc = Open("memo.html");
+  ASSERT_NE(doc, nullptr);
+  PostingWindow window;
+  doc->SetWindow(&window);
+  writeFile(Path("memo.html"), "<title>Page</title>\n<p>one\n");
+  PVShellDocEditor* old = doc->GetEditor();
+  ASSERT_TRUE(doc->Reparse(u"<?xml version=\"1.0\"?>\n<!DOCTYPE memo [<!ELEMENT memo (#PCDATA|b)*>"
+                           u"<!ELEMENT b EMPTY>]>\n<memo>hello<b/><c/></memo>\n"));
+  ASSERT_NE(doc->GetEditor(), old);
+  EXPECT_NE(doc->GetEditor()->GetDocType()->ElementIdByName(u"b"), kPVNoElement);
+  EXPECT_NE(findText(doc->GetEditor()->GetDocument()->GetRoot(), u"hello"), nullptr);
+  // Read as an HTML page, the undeclared element would have ended the reading.
+  EXPECT_EQ(questions.noticesShown, 1);
+  doc->SetWindow(nullptr);
+  doc->OnCloseDocument();
+}
+
 TEST_F(DocReparseTest, AWindowThatCannotDeferWorkRefusesTheRequest) {
   writeFile(Path("memo.xml"), kMemo);
   PVDoc* doc = Open("memo.xml");
