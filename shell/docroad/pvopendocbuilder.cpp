@@ -172,11 +172,15 @@ PVWChar* PVOpenBuilder<Base>::AskForMissingDocType(PVEntityDef& record) {
 template class PVOpenBuilder<PVDocTypeBuilder>;
 template class PVOpenBuilder<PVHtmlDocBuilder>;
 
-bool pvReadsAsHtmlPage(std::u16string_view path, std::u16string_view startOfText) {
+bool pvNamesHtmlPage(std::u16string_view path) {
   const std::size_t dot = path.rfind(u'.');
   if (dot == std::u16string_view::npos || path.find_first_of(u"/\\", dot) != std::u16string_view::npos) return false;
   const std::u16string_view extension = path.substr(dot + 1);
-  if (!pvEqualNoCase(extension, u"htm") && !pvEqualNoCase(extension, u"html")) return false;
+  return pvEqualNoCase(extension, u"htm") || pvEqualNoCase(extension, u"html");
+}
+
+bool pvReadsAsHtmlPage(std::u16string_view path, std::u16string_view startOfText) {
+  if (!pvNamesHtmlPage(path)) return false;
   const std::size_t first = startOfText.find_first_not_of(u"\xFEFF \t\r\n");
   return first == std::u16string_view::npos || !startOfText.substr(first).starts_with(u"<?xml");
 }

@@ -69,7 +69,9 @@ public:
 };
 
 // Whether the open reads the file as an HTML page: an ".htm" or ".html"
-// file whose text is not XML.
+// file whose text is not XML. The name alone tells most files apart, before
+// any of their text is read.
+bool pvNamesHtmlPage(std::u16string_view path);
 bool pvReadsAsHtmlPage(std::u16string_view path, std::u16string_view startOfText);
 
 // The builder of the well-formed road of an open: a DTD that cannot be found

@@ -204,7 +204,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
   if (wellFormed_) {
     PVWellFormedOpenBuilder builder(path_, chosenDtd_);
     complete = parse(builder);
-  } else if (pvReadsAsHtmlPage(path_, StartOfText())) {
+  } else if (pvNamesHtmlPage(path_) && pvReadsAsHtmlPage(path_, StartOfText())) {
     parseOnDocTypeRoad(PVOpenHtmlBuilder(questions_, name));
   } else {
     parseOnDocTypeRoad(PVOpenDocBuilder(questions_, name));
