@@ -295,17 +295,23 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
   if (markupChanged_) editor->SetChangeCount(1);
 }
 
-std::u16string pvWithoutDeclaredEncoding(std::u16string text) {
-  if (!text.starts_with(u"<?xml")) return text;
+std::optional<PVDeclaredEncodingPlace> pvFindDeclaredEncoding(std::u16string_view text) {
+  if (!text.starts_with(u"<?xml")) return std::nullopt;
   const std::size_t end = text.find(u"?>");
   const std::size_t name = text.substr(0, end).find(u"encoding");
-  if (end == std::u16string::npos || name == std::u16string::npos) return text;
+  if (end == std::u16string_view::npos || name == std::u16string_view::npos) return std::nullopt;
   const std::size_t open = text.find_first_of(u"\"'", name);
-  const std::size_t close = open < end ? text.find(text[open], open + 1) : std::u16string::npos;
-  if (close == std::u16string::npos || close > end) return text;
+  const std::size_t close = open < end ? text.find(text[open], open + 1) : std::u16string_view::npos;
+  if (close == std::u16string_view::npos || close > end) return std::nullopt;
+  return PVDeclaredEncodingPlace{name, open, close};
+}
+
+std::u16string pvWithoutDeclaredEncoding(std::u16string text) {
+  const std::optional<PVDeclaredEncodingPlace> place = pvFindDeclaredEncoding(text);
+  if (!place) return text;
   // The blank before the pseudo-attribute goes with it.
-  const std::size_t from = text.find_last_not_of(u" \t\r\n", name - 1) + 1;
-  return text.erase(from, close + 1 - from);
+  const std::size_t from = text.find_last_not_of(u" \t\r\n", place->name - 1) + 1;
+  return text.erase(from, place->close + 1 - from);
 }
 
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {

@@ -2,7 +2,9 @@
 
 #include "base/commands/pvoperation.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +94,14 @@ private:
 // with code 0 when there is none that is known. The text must start with
 // "<?xml" exactly.
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code);
+
+// Where the XML declaration at the very start of the text names its
+// encoding: the offsets of the pseudo-attribute's name and of the quotes
+// around its value; none when the declaration names none.
+struct PVDeclaredEncodingPlace {
+  std::size_t name, open, close;
+};
+std::optional<PVDeclaredEncodingPlace> pvFindDeclaredEncoding(std::u16string_view text);
 
 // The text with the encoding pseudo-attribute of its XML declaration taken
 // out: text held as characters has no encoding of its own to declare, and

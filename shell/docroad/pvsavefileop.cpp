@@ -26,6 +26,7 @@
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvdocservices.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "shell/docroad/pvopenfileop.h"
 #include "shell/docroad/pvsaveencodingdialog.h"
 #include "engine/editor/pveditorsave.h"
 #include "sourceview/controller/pvsourcecontroller.h"
@@ -172,15 +173,9 @@ std::optional<PVInt32> encodingCodeNamed(std::u16string_view name, PVInt32 curre
 // The text with its XML declaration's encoding name replaced; as it stands
 // when the declaration names none.
 std::u16string withDeclaredEncoding(std::u16string markup, std::u16string_view name) {
-  if (!markup.starts_with(u"<?xml")) return markup;
-  const std::size_t end = markup.find(u"?>");
-  const std::size_t attribute = markup.find(u"encoding", 5);
-  if (end == std::u16string::npos || attribute == std::u16string::npos || attribute > end) return markup;
-  const std::size_t open = markup.find_first_of(u"\"'", attribute);
-  if (open == std::u16string::npos || open > end) return markup;
-  const std::size_t close = markup.find(markup[open], open + 1);
-  if (close == std::u16string::npos || close > end) return markup;
-  return markup.replace(open + 1, close - open - 1, name);
+  const std::optional<PVDeclaredEncodingPlace> place = pvFindDeclaredEncoding(markup);
+  if (!place) return markup;
+  return markup.replace(place->open + 1, place->close - place->open - 1, name);
 }
 
 }  // namespace
