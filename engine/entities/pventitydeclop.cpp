@@ -35,10 +35,6 @@ PVDocCommandProvider* docCommands() {
   return services ? services->GetDocCommandProvider() : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr PVUInt16 kMsgNameTooLong = 3437;
 constexpr PVUInt16 kMsgAlreadyDeclared = 3438;
 constexpr PVUInt16 kMsgNotDeclared = 3439;
