@@ -32,12 +32,25 @@ void forEachClassInfo(IUnknown& object, Visit visit) {
 
 }  // namespace
 
-void CSLScriptView::CollectEvents(const SLOBJECTINFO& entry, std::vector<SLEVENTINFO>& events,
-                                  SLNameFilter filter) const {
+PVComPtr<ITypeInfo> CSLScriptView::ClassTypeOf(const SLOBJECTINFO& entry) const {
   PVComPtr<ITypeInfo> coclass;
   if (entry.kind == kSLObjectCoclass) coclass = heldTypeInfo(entry);
   if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, coclass, false)) coclass.Reset();
-  if (coclass) {
+  return coclass;
+}
+
+PVComPtr<ITypeInfo> CSLScriptView::InterfaceTypeOf(const SLOBJECTINFO& entry) const {
+  PVComPtr<ITypeInfo> type;
+  if (entry.kind == kSLObjectInterface) type = heldTypeInfo(entry);
+  if (entry.kind == kSLObjectCoclass)
+    if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry)) type = defaultInterface(*coclass.Get(), false);
+  if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, type, true)) type.Reset();
+  return type;
+}
+
+void CSLScriptView::CollectEvents(const SLOBJECTINFO& entry, std::vector<SLEVENTINFO>& events,
+                                  SLNameFilter filter) const {
+  if (PVComPtr<ITypeInfo> coclass = ClassTypeOf(entry)) {
     if (PVComPtr<ITypeInfo> source = defaultInterface(*coclass.Get(), true)) slListEvents(*source.Get(), events, filter);
     return;
   }
@@ -56,11 +69,7 @@ void CSLScriptView::CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROP
     if (methods && continues(hr)) hr = slListMethods(type, *methods, filter);
     return hr;
   };
-  PVComPtr<ITypeInfo> type;
-  if (entry.kind == kSLObjectInterface) type = heldTypeInfo(entry);
-  if (entry.kind == kSLObjectCoclass)
-    if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry)) type = defaultInterface(*coclass.Get(), false);
-  if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, type, true)) type.Reset();
+  PVComPtr<ITypeInfo> type = InterfaceTypeOf(entry);
   if (type) {
     walk(*type.Get());
     return;
@@ -100,14 +109,9 @@ void CSLScriptView::ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std:
 bool CSLScriptView::ObjectHasEvents(const SLOBJECTINFO& entry) const {
   if (entry.flags & kSLObjectNoEvents) return false;
   if (entry.kind == kSLObjectNameList) return true;
-  if (entry.kind == kSLObjectCoclass) {
-    PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry);
-    return coclass && slClassHasEvents(*coclass.Get());
-  }
-  if (entry.kind != kSLObjectDispatch) return false;
-  PVComPtr<ITypeInfo> coclass;
-  if (GetObjectTypeInfo(entry, coclass, false) && coclass) return slClassHasEvents(*coclass.Get());
-  return entry.object && slObjectHasEvents(*entry.object.Get());
+  if (entry.kind != kSLObjectCoclass && entry.kind != kSLObjectDispatch) return false;
+  if (PVComPtr<ITypeInfo> coclass = ClassTypeOf(entry)) return slClassHasEvents(*coclass.Get());
+  return entry.kind == kSLObjectDispatch && entry.object && slObjectHasEvents(*entry.object.Get());
 }
 
 std::u16string CSLScriptView::ParameterText(const std::vector<SLPARAMINFO>& params, bool typed) const {
@@ -137,11 +141,7 @@ bool CSLScriptView::ResolveMemberPath(const SLOBJECTINFO& entry, std::u16string_
     path = dot == std::u16string_view::npos ? std::u16string_view() : path.substr(dot + 1);
     PVComPtr<ITypeInfo> found;
     const auto find = [&](ITypeInfo& type) { return slFindMemberType(type, segment, IsCaseSensitive(), found.Put()); };
-    PVComPtr<ITypeInfo> type;
-    if (out.kind == kSLObjectInterface) type = heldTypeInfo(out);
-    if (out.kind == kSLObjectCoclass)
-      if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(out)) type = defaultInterface(*coclass.Get(), false);
-    if (out.kind == kSLObjectDispatch && !GetObjectTypeInfo(out, type, true)) type.Reset();
+    PVComPtr<ITypeInfo> type = InterfaceTypeOf(out);
     if (type) {
       find(*type.Get());
     } else if (out.kind == kSLObjectDispatch && out.object) {
