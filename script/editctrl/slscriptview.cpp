@@ -30,6 +30,22 @@ void forEachClassInfo(IUnknown& object, Visit visit) {
   }
 }
 
+// Calls visit with the object's main interfaces while the results go on:
+// its dispatch type information when it tells no class, else each class's
+// default interface.
+template <class Visit>
+void forEachMainInterface(IUnknown& object, Visit visit) {
+  if (slClassInfoCount(object) == 0) {
+    PVComPtr<ITypeInfo> type;
+    if (SUCCEEDED(slDispatchTypeInfo(object, type.Put())) && type) visit(*type.Get());
+    return;
+  }
+  forEachClassInfo(object, [&](ITypeInfo& coclass) {
+    PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
+    return main ? visit(*main.Get()) : TYPE_E_ELEMENTNOTFOUND;
+  });
+}
+
 }  // namespace
 
 PVComPtr<ITypeInfo> CSLScriptView::ClassTypeOf(const SLOBJECTINFO& entry) const {
@@ -69,8 +85,7 @@ void CSLScriptView::CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROP
     if (methods && continues(hr)) hr = slListMethods(type, *methods, filter);
     return hr;
   };
-  PVComPtr<ITypeInfo> type = InterfaceTypeOf(entry);
-  if (type) {
+  if (PVComPtr<ITypeInfo> type = InterfaceTypeOf(entry)) {
     walk(*type.Get());
     return;
   }
@@ -79,15 +94,7 @@ void CSLScriptView::CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROP
   if (properties && ListPropertiesHook(entry, *properties, filter)) properties = nullptr;
   if (methods && ListMethodsHook(entry, *methods, filter)) methods = nullptr;
   if (!properties && !methods) return;
-  IUnknown& object = *entry.object.Get();
-  if (slClassInfoCount(object) == 0) {
-    if (slDispatchTypeInfo(object, type.Put()) == S_OK && type) walk(*type.Get());
-    return;
-  }
-  forEachClassInfo(object, [&](ITypeInfo& coclass) {
-    PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
-    return main ? walk(*main.Get()) : TYPE_E_ELEMENTNOTFOUND;
-  });
+  forEachMainInterface(*entry.object.Get(), walk);
 }
 
 void CSLScriptView::ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std::u16string>& names) {
@@ -145,18 +152,11 @@ bool CSLScriptView::ResolveMemberPath(const SLOBJECTINFO& entry, std::u16string_
     if (type) {
       find(*type.Get());
     } else if (out.kind == kSLObjectDispatch && out.object) {
-      IUnknown& object = *out.object.Get();
-      if (slClassInfoCount(object) == 0) {
-        if (SUCCEEDED(slDispatchTypeInfo(object, type.Put())) && type) find(*type.Get());
-      } else {
-        forEachClassInfo(object, [&](ITypeInfo& coclass) {
-          PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
-          if (!main) return TYPE_E_ELEMENTNOTFOUND;
-          const HRESULT hr = find(*main.Get());
-          // Found: stop the walk.
-          return SUCCEEDED(hr) ? E_ABORT : hr;
-        });
-      }
+      forEachMainInterface(*out.object.Get(), [&](ITypeInfo& main) {
+        const HRESULT hr = find(main);
+        // Found: stop the walk.
+        return SUCCEEDED(hr) ? E_ABORT : hr;
+      });
     }
     out.object.Reset();
     out.procedures.clear();
