@@ -65,7 +65,6 @@ void* CSLCmdTargetWithDP::QueryOtherInterface(REFIID riid) {
 void CSLCmdTargetWithDP::ResetTypeInfo() {
   m_dynamicClassInfo.Reset();
   m_dynamicLib.Reset();
-  m_bHasDynamicInfo = false;
   m_bBuilt = false;
 }
 
@@ -141,7 +140,6 @@ HRESULT CSLCmdTargetWithDP::BuildDispInterface(ICreateTypeLib& library, ITypeInf
 HRESULT CSLCmdTargetWithDP::BuildTypeInfo() {
   if (m_bBuilt) return S_OK;
   if (GetDynamicPropertyCount() == 0) {
-    m_bHasDynamicInfo = false;
     m_bBuilt = true;
     return S_OK;
   }
@@ -186,7 +184,6 @@ HRESULT CSLCmdTargetWithDP::BuildTypeInfo() {
   if (FAILED(hr)) return hr;
   m_dynamicClassInfo = std::move(classInfo);
   m_dynamicLib = std::move(readSide);
-  m_bHasDynamicInfo = true;
   m_bBuilt = true;
   return S_OK;
 }
@@ -231,8 +228,7 @@ HRESULT CSLCmdTargetWithDP::GetClassInfo(ITypeInfo** info) {
   *info = nullptr;
   const HRESULT hr = BuildTypeInfo();
   if (FAILED(hr)) return hr;
-  if (!m_bHasDynamicInfo) return GetStaticClassInfo(info);
-  if (!m_dynamicClassInfo) return E_FAIL;
+  if (!HasDynamicInfo()) return GetStaticClassInfo(info);
   *info = PVComPtr<ITypeInfo>::Share(m_dynamicClassInfo.Get()).Detach();
   return S_OK;
 }
@@ -241,7 +237,7 @@ HRESULT CSLCmdTargetWithDP::GetMultiTypeInfoCount(ULONG* count) {
   if (!count) return E_INVALIDARG;
   const HRESULT hr = BuildTypeInfo();
   if (FAILED(hr)) return hr;
-  *count = m_bHasDynamicInfo ? 2 : 1;
+  *count = HasDynamicInfo() ? 2 : 1;
   return S_OK;
 }
 
@@ -249,14 +245,13 @@ HRESULT CSLCmdTargetWithDP::GetInfoOfIndex(ULONG index, DWORD flags, ITypeInfo**
                                            ULONG* reservedIds, IID* primary, IID* source) {
   if (!m_bBuilt) return E_FAIL;
   // Index 0 always means the static class when there is no dynamic one.
-  if (!m_bHasDynamicInfo) ++index;
+  if (!HasDynamicInfo()) ++index;
   if (index > 1) return E_INVALIDARG;
   if (flags & MULTICLASSINFO_GETTYPEINFO) {
     if (!info || !typeInfoFlags) return E_POINTER;
     *info = nullptr;
     *typeInfoFlags = 0;
     if (index == 0) {
-      if (!m_dynamicClassInfo) return E_FAIL;
       *info = PVComPtr<ITypeInfo>::Share(m_dynamicClassInfo.Get()).Detach();
     } else {
       const HRESULT hr = GetStaticClassInfo(info);

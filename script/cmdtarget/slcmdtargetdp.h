@@ -32,7 +32,8 @@ public:
   void ResetTypeInfo();
   const GUID& DynamicInterfaceId() const { return m_dynamicIID; }
   bool IsTypeInfoBuilt() const { return m_bBuilt; }
-  bool HasDynamicInfo() const { return m_bHasDynamicInfo; }
+  // Built with dynamic properties: the dynamic class comes first.
+  bool HasDynamicInfo() const { return m_dynamicClassInfo.Get() != nullptr; }
 
   HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
   HRESULT Invoke(DISPID member, REFIID riid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
@@ -80,7 +81,6 @@ private:
   GUID m_dynamicIID{};
   PVComPtr<ITypeLib> m_dynamicLib;
   PVComPtr<ITypeInfo> m_dynamicClassInfo;
-  bool m_bHasDynamicInfo = false;
   bool m_bBuilt = false;
   MultipleClassInfo m_multipleClassInfo{*this};
 };

@@ -30,14 +30,43 @@ void forEachClassInfo(IUnknown& object, Visit visit) {
   }
 }
 
+// Calls visit with the object's main interfaces while the results go on:
+// its dispatch type information when it tells no class, else each class's
+// default interface.
+template <class Visit>
+void forEachMainInterface(IUnknown& object, Visit visit) {
+  if (slClassInfoCount(object) == 0) {
+    PVComPtr<ITypeInfo> type;
+    if (SUCCEEDED(slDispatchTypeInfo(object, type.Put())) && type) visit(*type.Get());
+    return;
+  }
+  forEachClassInfo(object, [&](ITypeInfo& coclass) {
+    PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
+    return main ? visit(*main.Get()) : TYPE_E_ELEMENTNOTFOUND;
+  });
+}
+
 }  // namespace
 
-void CSLScriptView::CollectEvents(const SLOBJECTINFO& entry, std::vector<SLEVENTINFO>& events,
-                                  SLNameFilter filter) const {
+PVComPtr<ITypeInfo> CSLScriptView::ClassTypeOf(const SLOBJECTINFO& entry) const {
   PVComPtr<ITypeInfo> coclass;
   if (entry.kind == kSLObjectCoclass) coclass = heldTypeInfo(entry);
   if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, coclass, false)) coclass.Reset();
-  if (coclass) {
+  return coclass;
+}
+
+PVComPtr<ITypeInfo> CSLScriptView::InterfaceTypeOf(const SLOBJECTINFO& entry) const {
+  PVComPtr<ITypeInfo> type;
+  if (entry.kind == kSLObjectInterface) type = heldTypeInfo(entry);
+  if (entry.kind == kSLObjectCoclass)
+    if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry)) type = defaultInterface(*coclass.Get(), false);
+  if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, type, true)) type.Reset();
+  return type;
+}
+
+void CSLScriptView::CollectEvents(const SLOBJECTINFO& entry, std::vector<SLEVENTINFO>& events,
+                                  SLNameFilter filter) const {
+  if (PVComPtr<ITypeInfo> coclass = ClassTypeOf(entry)) {
     if (PVComPtr<ITypeInfo> source = defaultInterface(*coclass.Get(), true)) slListEvents(*source.Get(), events, filter);
     return;
   }
@@ -56,12 +85,7 @@ void CSLScriptView::CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROP
     if (methods && continues(hr)) hr = slListMethods(type, *methods, filter);
     return hr;
   };
-  PVComPtr<ITypeInfo> type;
-  if (entry.kind == kSLObjectInterface) type = heldTypeInfo(entry);
-  if (entry.kind == kSLObjectCoclass)
-    if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry)) type = defaultInterface(*coclass.Get(), false);
-  if (entry.kind == kSLObjectDispatch && !GetObjectTypeInfo(entry, type, true)) type.Reset();
-  if (type) {
+  if (PVComPtr<ITypeInfo> type = InterfaceTypeOf(entry)) {
     walk(*type.Get());
     return;
   }
@@ -70,15 +94,7 @@ void CSLScriptView::CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROP
   if (properties && ListPropertiesHook(entry, *properties, filter)) properties = nullptr;
   if (methods && ListMethodsHook(entry, *methods, filter)) methods = nullptr;
   if (!properties && !methods) return;
-  IUnknown& object = *entry.object.Get();
-  if (slClassInfoCount(object) == 0) {
-    if (slDispatchTypeInfo(object, type.Put()) == S_OK && type) walk(*type.Get());
-    return;
-  }
-  forEachClassInfo(object, [&](ITypeInfo& coclass) {
-    PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
-    return main ? walk(*main.Get()) : TYPE_E_ELEMENTNOTFOUND;
-  });
+  forEachMainInterface(*entry.object.Get(), walk);
 }
 
 void CSLScriptView::ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std::u16string>& names) {
@@ -100,14 +116,9 @@ void CSLScriptView::ListObjectEvents(const SLOBJECTINFO& entry, std::vector<std:
 bool CSLScriptView::ObjectHasEvents(const SLOBJECTINFO& entry) const {
   if (entry.flags & kSLObjectNoEvents) return false;
   if (entry.kind == kSLObjectNameList) return true;
-  if (entry.kind == kSLObjectCoclass) {
-    PVComPtr<ITypeInfo> coclass = heldTypeInfo(entry);
-    return coclass && slClassHasEvents(*coclass.Get());
-  }
-  if (entry.kind != kSLObjectDispatch) return false;
-  PVComPtr<ITypeInfo> coclass;
-  if (GetObjectTypeInfo(entry, coclass, false) && coclass) return slClassHasEvents(*coclass.Get());
-  return entry.object && slObjectHasEvents(*entry.object.Get());
+  if (entry.kind != kSLObjectCoclass && entry.kind != kSLObjectDispatch) return false;
+  if (PVComPtr<ITypeInfo> coclass = ClassTypeOf(entry)) return slClassHasEvents(*coclass.Get());
+  return entry.kind == kSLObjectDispatch && entry.object && slObjectHasEvents(*entry.object.Get());
 }
 
 std::u16string CSLScriptView::ParameterText(const std::vector<SLPARAMINFO>& params, bool typed) const {
@@ -137,26 +148,15 @@ bool CSLScriptView::ResolveMemberPath(const SLOBJECTINFO& entry, std::u16string_
     path = dot == std::u16string_view::npos ? std::u16string_view() : path.substr(dot + 1);
     PVComPtr<ITypeInfo> found;
     const auto find = [&](ITypeInfo& type) { return slFindMemberType(type, segment, IsCaseSensitive(), found.Put()); };
-    PVComPtr<ITypeInfo> type;
-    if (out.kind == kSLObjectInterface) type = heldTypeInfo(out);
-    if (out.kind == kSLObjectCoclass)
-      if (PVComPtr<ITypeInfo> coclass = heldTypeInfo(out)) type = defaultInterface(*coclass.Get(), false);
-    if (out.kind == kSLObjectDispatch && !GetObjectTypeInfo(out, type, true)) type.Reset();
+    PVComPtr<ITypeInfo> type = InterfaceTypeOf(out);
     if (type) {
       find(*type.Get());
     } else if (out.kind == kSLObjectDispatch && out.object) {
-      IUnknown& object = *out.object.Get();
-      if (slClassInfoCount(object) == 0) {
-        if (SUCCEEDED(slDispatchTypeInfo(object, type.Put())) && type) find(*type.Get());
-      } else {
-        forEachClassInfo(object, [&](ITypeInfo& coclass) {
-          PVComPtr<ITypeInfo> main = defaultInterface(coclass, false);
-          if (!main) return TYPE_E_ELEMENTNOTFOUND;
-          const HRESULT hr = find(*main.Get());
-          // Found: stop the walk.
-          return SUCCEEDED(hr) ? E_ABORT : hr;
-        });
-      }
+      forEachMainInterface(*out.object.Get(), [&](ITypeInfo& main) {
+        const HRESULT hr = find(main);
+        // Found: stop the walk.
+        return SUCCEEDED(hr) ? E_ABORT : hr;
+      });
     }
     out.object.Reset();
     out.procedures.clear();

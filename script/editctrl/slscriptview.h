@@ -62,6 +62,10 @@ protected:
   }
 
 private:
+  // The type information the entry itself gives: its class (kinds 2 and 3)
+  // or its main interface (kinds 2 to 4); null when it gives none.
+  PVComPtr<ITypeInfo> ClassTypeOf(const SLOBJECTINFO& entry) const;
+  PVComPtr<ITypeInfo> InterfaceTypeOf(const SLOBJECTINFO& entry) const;
   // The events of an entry of kind 2 or 3.
   void CollectEvents(const SLOBJECTINFO& entry, std::vector<SLEVENTINFO>& events, SLNameFilter filter) const;
   void CollectMembers(const SLOBJECTINFO& entry, std::vector<SLPROPERTYINFO>* properties,

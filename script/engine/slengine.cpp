@@ -240,6 +240,12 @@ BOOL CSLEngine::LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& librar
   return 1;
 }
 
+void CSLEngine::ReportTypeLibNotLoaded(const char16_t* library) {
+  std::u16string message;
+  pvFormatMessageString(message, kMsgTypeLibNotLoaded, library);
+  pvMessageBox(message.c_str(), pvmb::kOk, u"");
+}
+
 void CSLEngine::AddTypeLibsFromText(CSLEngine* engine, const char16_t* text, const char16_t* keyword) {
   if (!engine || !text || !keyword || !*keyword) return;
   const std::u16string_view all(text);
@@ -271,9 +277,7 @@ void CSLEngine::AddTypeLibsFromText(CSLEngine* engine, const char16_t* text, con
       }
     }
     if (added) return;
-    std::u16string message;
-    pvFormatMessageString(message, kMsgTypeLibNotLoaded, reference);
-    pvMessageBox(message.c_str(), pvmb::kOk, u"");
+    ReportTypeLibNotLoaded(reference.c_str());
     if (end == std::u16string_view::npos) return;
     at = end;
   }

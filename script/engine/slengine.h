@@ -81,6 +81,8 @@ public:
   static BOOL LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& library, WORD& major, WORD& minor);
   // Adds the libraries that a script names on its keyword lines ("$$TypeLib: ref").
   static void AddTypeLibsFromText(CSLEngine* engine, const char16_t* text, const char16_t* keyword);
+  // Message 28315 naming the library that could not be added; the script runs on.
+  static void ReportTypeLibNotLoaded(const char16_t* library);
 
   HRESULT GetItemInfo(LPCOLESTR name, DWORD returnMask, IUnknown** item, ITypeInfo** typeInfo) override;
   HRESULT OnScriptError(IActiveScriptError* error) override;

@@ -236,7 +236,9 @@ TEST(ScriptCommandTarget, ByValueAndByReferenceTypesAreDescribedAsGetAndPut) {
     EXPECT_EQ(get->invkind, INVOKE_PROPERTYGET);
     EXPECT_EQ(get->memid, slDynamicPropertyId(0));
     EXPECT_EQ(get->elemdescFunc.tdesc.vt, c.described);
-    if (c.described == VT_PTR) EXPECT_EQ(get->elemdescFunc.tdesc.lptdesc->vt, c.type & ~VT_BYREF);
+    if (c.described == VT_PTR) {
+      EXPECT_EQ(get->elemdescFunc.tdesc.lptdesc->vt, c.type & ~VT_BYREF);
+    }
     EXPECT_EQ(put->invkind, INVOKE_PROPERTYPUT);
     ASSERT_EQ(put->cParams, 1);
     EXPECT_EQ(put->lprgelemdescParam[0].paramdesc.wParamFlags, PARAMFLAG_FIN);

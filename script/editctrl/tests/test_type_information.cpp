@@ -67,7 +67,9 @@ void addFunc(ICreateTypeInfo& type, MEMBERID id, INVOKEKIND kind, std::vector<co
   ASSERT_EQ(type.AddFuncDesc(index, &func), S_OK);
   std::vector<LPOLESTR> ole;
   for (const char16_t* n : names) ole.push_back(oleText(n));
-  if (!ole.empty()) ASSERT_EQ(type.SetFuncAndParamNames(index, ole.data(), static_cast<UINT>(ole.size())), S_OK);
+  if (!ole.empty()) {
+    ASSERT_EQ(type.SetFuncAndParamNames(index, ole.data(), static_cast<UINT>(ole.size())), S_OK);
+  }
 }
 
 PVComPtr<ITypeInfo> readSide(ICreateTypeInfo& type) {

@@ -83,6 +83,13 @@ void recordPropertyType(ITypeInfo& owner, const TYPEDESC& declared, SLPROPERTYIN
   if (isEnum) property.type = firstConstantType(*user.Get());
 }
 
+// The type a property accessor declares: on a vtable interface its last
+// parameter (the retval or the value put), else its result.
+const TYPEDESC& accessorType(ITypeInfo& owner, const FUNCDESC& func) {
+  if (slTypeKind(owner) == TKIND_INTERFACE && func.cParams > 0) return func.lprgelemdescParam[func.cParams - 1].tdesc;
+  return func.elemdescFunc.tdesc;
+}
+
 }  // namespace
 
 bool SLNameFilter::Passes(std::u16string_view candidate) const {
@@ -275,11 +282,7 @@ HRESULT slListProperties(ITypeInfo& type, std::vector<SLPROPERTYINFO>& propertie
     SLPROPERTYINFO property;
     property.id = func.memid;
     property.name = names.front();
-    const bool isInterface = slTypeKind(owner) == TKIND_INTERFACE;
-    if (isInterface && func.cParams > 0)
-      recordPropertyType(owner, func.lprgelemdescParam[func.cParams - 1].tdesc, property);
-    else
-      recordPropertyType(owner, func.elemdescFunc.tdesc, property);
+    recordPropertyType(owner, accessorType(owner, func), property);
     property.writable = previousPut;
     property.help = helpOf(owner, func.memid);
     properties.push_back(std::move(property));
@@ -314,9 +317,7 @@ HRESULT slFindMemberType(ITypeInfo& type, std::u16string_view name, bool caseSen
   pvVisitMembers(type, [&](ITypeInfo& owner, const FUNCDESC& func) {
     if (func.invkind == INVOKE_FUNC) return false;
     if (func.wFuncFlags & (FUNCFLAG_FRESTRICTED | FUNCFLAG_FHIDDEN | FUNCFLAG_FNONBROWSABLE)) return false;
-    const bool isInterface = slTypeKind(owner) == TKIND_INTERFACE;
-    const TYPEDESC& declared =
-        isInterface && func.cParams > 0 ? func.lprgelemdescParam[func.cParams - 1].tdesc : func.elemdescFunc.tdesc;
+    const TYPEDESC& declared = accessorType(owner, func);
     if (pointee(declared).vt != VT_USERDEFINED) return false;
     const std::vector<std::u16string> names = namesOf(owner, func.memid);
     if (names.empty() || !filter.Passes(names.front())) return false;
