@@ -29,7 +29,7 @@ namespace {
 
 constexpr PVInt32 kRunModeEmbedded = 0;
 constexpr PVInt32 kLabelKind = 5;
-constexpr PVInt32 kPlaceholderKind = 7;
+constexpr PVInt32 kPlaceholderKind = PVFormatRecord::kPlaceholderImage;
 constexpr PVInt32 kHostKind = PVFormatRecord::kControl;
 
 struct DocumentState {
