@@ -8,6 +8,7 @@
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/qftforms/pvformfile.h"
+#include "engine/qftforms/pvformsite.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "model/nodes/pvreplacement.h"
 #include "platform/com/pvbstr.h"

@@ -4,11 +4,10 @@
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocforminput.h"
 #include "engine/host/pvdocsite.h"
-#include "engine/host/pvenginebase.h"
-#include "engine/host/pvenginehost.h"
 #include "engine/qftforms/pvformfocus.h"
 #include "engine/qftforms/pvformmessage.h"
 #include "engine/qftforms/pvformrefresh.h"
+#include "engine/qftforms/pvformsite.h"
 #include "engine/qftforms/pvformsmapper.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "formsdata/mapper/pviqftmapper.h"
@@ -30,7 +29,7 @@ namespace {
 
 constexpr PVInt32 kRunModeEmbedded = 0;
 constexpr PVInt32 kLabelKind = 5;
-constexpr PVInt32 kPlaceholderKind = 7;
+constexpr PVInt32 kPlaceholderKind = PVFormatRecord::kPlaceholderImage;
 constexpr PVInt32 kHostKind = PVFormatRecord::kControl;
 
 struct DocumentState {
@@ -156,11 +155,6 @@ void pvShutdownFormsHost() {
   pvReleaseFormsMapper();
   states().clear();
   pvSetLastMessage(nullptr);
-}
-
-PVDocSite* pvDocSiteOf(PVDocEditor& target) {
-  PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
-  return application ? application->GetDocInterfaceOfEditor(&target) : nullptr;
 }
 
 PVDocFormHost* pvGetDocFormHost(const PVNode* node, bool all) {

@@ -2,9 +2,7 @@
 
 #include "engine/formats/pvdocformrecords.h"
 
-class IQFTMapper;
 class PVDocEditor;
-class PVDocSite;
 class PVDocFormHost;
 class PVNode;
 
@@ -23,9 +21,6 @@ public:
 // commit of command 473; pvShutdownFormsHost removes them.
 void pvInstallFormsHost();
 void pvShutdownFormsHost();
-
-// The site of the target's document; null without an application.
-PVDocSite* pvDocSiteOf(PVDocEditor& target);
 
 // The host of a node's content, or with all first of its part before, then
 // after it; null when none.

@@ -15,6 +15,7 @@
 #include "engine/qftforms/pvformfile.h"
 #include "engine/qftforms/pvformfocus.h"
 #include "engine/qftforms/pvformrefresh.h"
+#include "engine/qftforms/pvformsite.h"
 #include "forms/runtime/pviqftform.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnode.h"
@@ -33,11 +34,6 @@ constexpr PVInt32 kRunModeModalDouble = 3;
 constexpr PVInt32 kModeDoubleClick = 2;
 
 PVInDocumentFormCommit gInDocumentCommit = nullptr;
-
-PVDocSite* siteOf(PVDocEditor* target) {
-  PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
-  return application ? application->GetDocInterfaceOfEditor(target) : nullptr;
-}
 
 void* mainWindow() {
   PVEngineHost* application = gEngine ? gEngine->GetHost() : nullptr;
@@ -99,7 +95,7 @@ void PVRunFormOperation::RunModal() {
     failed_ = true;
     return;
   }
-  if (PVDocSite* site = siteOf(target_)) site->BindForm(target_, element_, form.Get());
+  if (PVDocSite* site = pvDocSiteOf(*target_)) site->BindForm(target_, element_, form.Get());
   const PVModelessPause modeless;
   pvFocusFormField(*form.Get(), *target_, element_);
   LONG result = 0;
@@ -150,7 +146,7 @@ bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode) {
   if (!view) return false;
   PVDocType* doctype = view->GetDocType();
   const PVCaretPos* selection = view->GetSelection();
-  PVDocSite* site = siteOf(view);
+  PVDocSite* site = pvDocSiteOf(*view);
   if (!doctype || !selection || !site) return false;
   const PVInt32 runMode = mode == kModeDoubleClick ? kRunModeModalDouble : kRunModeModal;
   for (PVNode* node = selection->GetContainer(); node; node = node->GetParent()) {

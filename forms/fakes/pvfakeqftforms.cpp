@@ -189,24 +189,11 @@ HRESULT PVFakeQFTMapper::PutFormDataToDocument(IQFTForm* form, IDispatch* node) 
 
 // ---- The class objects ----
 
-class PVFakeQFTClasses::Factory final : public IClassFactory {
+class PVFakeQFTClasses::Factory final : public PVComObject<IClassFactory, IID_IClassFactory> {
 public:
   using Make = std::function<HRESULT(REFIID, void**)>;
   explicit Factory(Make make) : make_(std::move(make)) {}
 
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override {
-    const ULONG left = --count_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
@@ -216,7 +203,6 @@ public:
 
 private:
   Make make_;
-  ULONG count_ = 1;
 };
 
 namespace {
@@ -234,16 +220,16 @@ HRESULT makeFake(std::vector<PVComPtr<Fake>>& made, const std::function<void(Fak
 }  // namespace
 
 PVFakeQFTClasses::PVFakeQFTClasses()
-    : formFactory_(new Factory([this](REFIID riid, void** object) { return makeFake(forms, setUpForm, riid, object); })),
-      mapperFactory_(
-          new Factory([this](REFIID riid, void** object) { return makeFake(mappers, setUpMapper, riid, object); })) {
-  CoRegisterClassObject(CLSID_QFTForm, formFactory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &formCookie_);
-  CoRegisterClassObject(CLSID_QFTMapper, mapperFactory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &mapperCookie_);
+    : formFactory_(PVComPtr<IUnknown>::Share(
+          new Factory([this](REFIID riid, void** object) { return makeFake(forms, setUpForm, riid, object); }))),
+      mapperFactory_(PVComPtr<IUnknown>::Share(
+          new Factory([this](REFIID riid, void** object) { return makeFake(mappers, setUpMapper, riid, object); }))) {
+  CoRegisterClassObject(CLSID_QFTForm, formFactory_.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &formCookie_);
+  CoRegisterClassObject(CLSID_QFTMapper, mapperFactory_.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                        &mapperCookie_);
 }
 
 PVFakeQFTClasses::~PVFakeQFTClasses() {
   CoRevokeClassObject(formCookie_);
   CoRevokeClassObject(mapperCookie_);
-  formFactory_->Release();
-  mapperFactory_->Release();
 }

@@ -6,6 +6,7 @@
 // what the test tells them.
 
 #include "formsdata/mapper/pviqftmapper.h"
+#include "platform/com/pvcomobject.h"
 #include "platform/com/pvunknown.h"
 
 #include <functional>
@@ -17,21 +18,11 @@ class PVFakeQFTMapper;
 
 // The IDispatch part both fakes share: no type information, no members.
 template <class Interface, const IID& kInterfaceId>
-class PVFakeQFTDispatch : public Interface {
+class PVFakeQFTDispatch : public PVComObject<Interface, kInterfaceId> {
 public:
+  // IDispatch is the interface itself.
   HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IDispatch && riid != kInterfaceId) return E_NOINTERFACE;
-    *object = static_cast<Interface*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override {
-    const ULONG left = --count_;
-    if (left == 0) delete this;
-    return left;
+    return PVComObject<Interface, kInterfaceId>::QueryInterface(riid == IID_IDispatch ? kInterfaceId : riid, object);
   }
   HRESULT GetTypeInfoCount(UINT* count) override {
     *count = 0;
@@ -47,10 +38,7 @@ public:
   }
 
 protected:
-  virtual ~PVFakeQFTDispatch() = default;
-
-private:
-  ULONG count_ = 0;
+  ~PVFakeQFTDispatch() override = default;
 };
 
 class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm> {
@@ -143,8 +131,8 @@ public:
 
 private:
   class Factory;
-  IUnknown* formFactory_;
-  IUnknown* mapperFactory_;
+  PVComPtr<IUnknown> formFactory_;
+  PVComPtr<IUnknown> mapperFactory_;
   DWORD formCookie_ = 0;
   DWORD mapperCookie_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/forms2/pvfmids.h"
 #include "platform/forms2/pvfmobject.h"
 
 #include <memory>
@@ -38,14 +39,14 @@ public:
   double Top() const { return top_; }
   double Width() const { return width_; }
   double Height() const { return height_; }
-  void SetLeft(double value) { Change(left_, value, 0x101); }
-  void SetTop(double value) { Change(top_, value, 0x102); }
-  void SetWidth(double value) { Change(width_, value, 0x103); }
-  void SetHeight(double value) { Change(height_, value, 0x104); }
+  void SetLeft(double value) { Change(left_, value, kPVFmIdLeft); }
+  void SetTop(double value) { Change(top_, value, kPVFmIdTop); }
+  void SetWidth(double value) { Change(width_, value, kPVFmIdWidth); }
+  void SetHeight(double value) { Change(height_, value, kPVFmIdHeight); }
   bool Visible() const { return visible_; }
-  void SetVisible(bool on) { Change(visible_, on, 0x105); }
+  void SetVisible(bool on) { Change(visible_, on, kPVFmIdVisible); }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool on) { Change(enabled_, on, -514); }
+  void SetEnabled(bool on) { Change(enabled_, on, kPVFmIdEnabled); }
   const std::u16string& Caption() const { return caption_; }
   void SetCaption(std::u16string text);
   // The text of a text box or a combo box; the checked state ("0"/"-1")

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/com/pvbstr.h"
 #include "platform/com/pvdispatch.h"
+#include "platform/forms2/pvfmobject.h"
 
 #include <string>
 
@@ -12,22 +12,10 @@ inline const VARIANT* slDispArgument(const DISPPARAMS& params, UINT index) {
 
 inline HRESULT slDispLong(const DISPPARAMS& params, UINT index, LONG& out) {
   const VARIANT* value = slDispArgument(params, index);
-  if (!value) return DISP_E_BADPARAMCOUNT;
-  VARIANT converted;
-  VariantInit(&converted);
-  const HRESULT hr = VariantChangeType(&converted, value, 0, VT_I4);
-  if (SUCCEEDED(hr)) out = converted.lVal;
-  return hr;
+  return value ? pvFmArgLong(*value, out) : DISP_E_BADPARAMCOUNT;
 }
 
 inline HRESULT slDispText(const DISPPARAMS& params, UINT index, std::u16string& out) {
   const VARIANT* value = slDispArgument(params, index);
-  if (!value) return DISP_E_BADPARAMCOUNT;
-  VARIANT converted;
-  VariantInit(&converted);
-  const HRESULT hr = VariantChangeType(&converted, value, 0, VT_BSTR);
-  if (FAILED(hr)) return hr;
-  out.assign(pvBstrView(converted.bstrVal));
-  VariantClear(&converted);
-  return S_OK;
+  return value ? pvFmArgText(*value, out) : DISP_E_BADPARAMCOUNT;
 }

@@ -136,16 +136,16 @@ HRESULT updateMember(CSLCmdTarget& self, DISPPARAMS& params, VARIANT*) {
     update.AskContinueRouting();
     return S_OK;
   }
-  const VARIANT* value = slDispArgument(params, 0);
-  if (!value) return DISP_E_BADPARAMCOUNT;
-  VARIANT converted;
-  VariantInit(&converted);
-  const HRESULT hr = VariantChangeType(&converted, value, 0, Which == 5 ? VT_BSTR : VT_I4);
-  if (FAILED(hr)) return hr;
-  if (Which == 2) state->enabled = converted.lVal != 0;
-  if (Which == 3 || Which == 4) state->checked = converted.lVal != 0;
-  if (Which == 5) state->text = std::u16string(pvBstrView(converted.bstrVal));
-  VariantClear(&converted);
+  if constexpr (Which == 5) {
+    std::u16string text;
+    if (const HRESULT hr = slDispText(params, 0, text); FAILED(hr)) return hr;
+    state->text = std::move(text);
+  } else {
+    LONG value = 0;
+    if (const HRESULT hr = slDispLong(params, 0, value); FAILED(hr)) return hr;
+    if (Which == 2) state->enabled = value != 0;
+    else state->checked = value != 0;
+  }
   update.m_nID = 0;
   return S_OK;
 }

@@ -37,6 +37,10 @@ constexpr char16_t kScript[] =
     u"End Sub\r\n"
     u"Sub FormDriver_OnCommandUpdateUI(ui)\r\n"
     u"  If ui.ID = 5002 Then ui.Enable False\r\n"
+    u"  If ui.ID = 5004 Then\r\n"
+    u"    ui.SetCheck 1\r\n"
+    u"    ui.SetText \"Checked\"\r\n"
+    u"  End If\r\n"
     u"End Sub\r\n"
     u"Sub FormDriver_OnTimer()\r\n"
     u"  TextBox1.Text = TextBox1.Text & \"t\"\r\n"
@@ -255,6 +259,10 @@ TEST_F(FormsTest, ScriptsHandleControlEventsCommandsUpdatesAndTheTimer) {
   state.enabled = true;
   EXPECT_TRUE(dialog->OnCmdMsg(5002, -1, &state));
   EXPECT_FALSE(state.enabled);
+  SLCommandState checkState;
+  EXPECT_TRUE(dialog->OnCmdMsg(5004, -1, &checkState));
+  EXPECT_TRUE(checkState.checked);
+  EXPECT_EQ(checkState.text, u"Checked");
 
   dialog->OnTimer(2);
   EXPECT_EQ(box->Text(), u"clicked");

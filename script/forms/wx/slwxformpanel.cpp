@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kHandle = 5;  // the size of a selection handle, in pixels
 
+wxArrayString itemsOf(const PVFmControl& control) {
+  wxArrayString items;
+  for (const std::u16string& item : control.List()) items.Add(pvToWx(item));
+  return items;
+}
+
 }  // namespace
 
 SLWxFormPanel::SLWxFormPanel(wxWindow* parent, CSLFormWnd& owner)
@@ -56,20 +62,14 @@ void SLWxFormPanel::Rebuild() {
   }
   widgets_.clear();
   if (form_ && !form_->IsDesignMode())
-    form_->Frame().ForEachControl([&](PVFmControl& c) {
-      double x = 0, y = 0;
-      for (PVFmFrame* f = c.Parent(); f && f->OwnerControl(); f = f->OwnerControl()->Parent()) {
-        x += f->OwnerControl()->Left();
-        y += f->OwnerControl()->Top();
-      }
-      CreateWidget(c, x, y);
-    });
+    form_->Frame().ForEachControl([&](PVFmControl& c) { CreateWidget(c); });
   Refresh();
 }
 
-void SLWxFormPanel::CreateWidget(PVFmControl& control, double originX, double originY) {
-  const wxPoint at(ToPixels(originX + control.Left()), ToPixels(originY + control.Top()));
-  const wxSize size(ToPixels(control.Width()), ToPixels(control.Height()));
+void SLWxFormPanel::CreateWidget(PVFmControl& control) {
+  const wxRect rect = RectOf(control);
+  const wxPoint at = rect.GetPosition();
+  const wxSize size = rect.GetSize();
   wxWindow* widget = nullptr;
   PVFmControl* c = &control;
   switch (control.Kind()) {
@@ -119,8 +119,7 @@ void SLWxFormPanel::CreateWidget(PVFmControl& control, double originX, double or
     }
     case PVFmKind::ListBox:
     case PVFmKind::ComboBox: {
-      wxArrayString items;
-      for (const std::u16string& item : control.List()) items.Add(pvToWx(item));
+      const wxArrayString items = itemsOf(control);
       if (control.Kind() == PVFmKind::ListBox) {
         auto* list = new wxListBox(this, wxID_ANY, at, size, items);
         list->Bind(wxEVT_LISTBOX, [this, c, list](wxCommandEvent&) {
@@ -183,13 +182,11 @@ void SLWxFormPanel::SyncWidget(PVFmControl& control) {
   if (auto* text = dynamic_cast<wxTextCtrl*>(widget)) {
     if (pvFromWx(text->GetValue()) != control.Text()) text->ChangeValue(pvToWx(control.Text()));
   } else if (auto* list = dynamic_cast<wxListBox*>(widget)) {
-    wxArrayString items;
-    for (const std::u16string& item : control.List()) items.Add(pvToWx(item));
+    const wxArrayString items = itemsOf(control);
     if (list->GetStrings() != items) list->Set(items);
     list->SetSelection(control.ListIndex());
   } else if (auto* combo = dynamic_cast<wxComboBox*>(widget)) {
-    wxArrayString items;
-    for (const std::u16string& item : control.List()) items.Add(pvToWx(item));
+    const wxArrayString items = itemsOf(control);
     if (combo->GetStrings() != items) combo->Set(items);
     if (pvFromWx(combo->GetValue()) != control.Text()) combo->ChangeValue(pvToWx(control.Text()));
   } else if (auto* box = dynamic_cast<wxCheckBox*>(widget)) {

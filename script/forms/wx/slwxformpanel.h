@@ -31,7 +31,7 @@ private:
   enum class Drag { None, Move, Size };
 
   void Rebuild();
-  void CreateWidget(PVFmControl& control, double originX, double originY);
+  void CreateWidget(PVFmControl& control);
   void SyncWidget(PVFmControl& control);
   wxRect RectOf(const PVFmControl& control) const;  // in panel pixels, nested frames included
   PVFmControl* HitTest(const wxPoint& at) const;
