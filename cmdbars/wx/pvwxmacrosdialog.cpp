@@ -4,8 +4,6 @@
 #include "cmdbars/pvbuttonimages.h"
 #include "cmdbars/pviconsets.h"
 #include "cmdbars/wx/pvbuttonimagedialog.h"
-#include "engine/editor/pvdoceditor.h"
-#include "engine/host/pvenginebase.h"
 #include "engine/host/pvloginname.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacroset.h"

@@ -41,11 +41,15 @@ std::vector<std::u16string> namesOf(const PVDocEditor* editor) {
 
 }  // namespace
 
-std::vector<std::u16string> PVBookmarkDialog::Listed() {
-  std::vector<std::u16string> names;
-  PVDynList* list = GetListItem(kList);
-  for (int row = 0; row < list->RowCount(); ++row) names.push_back(textOf(list->GetCell(row, 0)));
-  return names;
+// Asked at every idle while the pane shows: it compares in place.
+bool PVBookmarkDialog::ListsBookmarksOf(const PVDocEditor* editor) const {
+  const PVInt32 count = editor ? editor->NamedPositionCount() : 0;
+  if (count != static_cast<PVInt32>(listed_.size())) return false;
+  for (PVInt32 i = 0; i < count; ++i) {
+    const PVWChar* name = editor->NamedPositionNameAt(i);
+    if (std::u16string_view(name ? name : u"") != listed_[static_cast<std::size_t>(i)]) return false;
+  }
+  return true;
 }
 
 PVBookmarkDialog::PVBookmarkDialog(void* owner)
@@ -67,7 +71,8 @@ void PVBookmarkDialog::Fill(PVDocEditor* editor, const std::u16string* oldName, 
                             const std::u16string* newName) {
   PVDynList* list = GetListItem(kList);
   const int previous = list->GetInt();
-  const std::vector<std::u16string> names = namesOf(editor);
+  listed_ = namesOf(editor);
+  const std::vector<std::u16string>& names = listed_;
   list->ClearRows();
   for (const std::u16string& name : names) {
     const PVWChar* cells[] = {name.c_str()};
@@ -104,7 +109,7 @@ void PVBookmarkDialog::Refresh(bool shown) {
     Fill(editor, nullptr, true, nullptr);
     ProposeName(editor);
     SetItemString(proposed_ ? proposed_->c_str() : u"", kName);
-  } else if (namesOf(editor) != Listed()) {
+  } else if (!ListsBookmarksOf(editor)) {
     // A bookmark command from elsewhere (a macro, a key) changed the list.
     const std::optional<std::u16string> selected = GetSelectedName();
     Fill(editor, selected ? &*selected : nullptr, true, nullptr);

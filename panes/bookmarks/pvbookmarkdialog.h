@@ -40,9 +40,11 @@ public:
 
 private:
   void UpdateButtons();
-  std::vector<std::u16string> Listed();
+  // Whether the editor's bookmarks are still the listed ones, in order.
+  bool ListsBookmarksOf(const PVDocEditor* editor) const;
 
   PVDocEditor* editor_ = nullptr;  // compared and asked only
+  std::vector<std::u16string> listed_;  // the names the list was last filled with
   std::optional<std::u16string> proposed_;
   std::u16string commandName_;  // the name the pressed button's command carries
 };

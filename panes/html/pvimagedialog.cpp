@@ -29,7 +29,6 @@ std::u16string attributeOf(PVDocEditor& editor, const PVNode* node, const char16
   return value;
 }
 
-// The image the selection holds: the node it covers, else its container.
 std::u16string decimal(PVUInt16 value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());

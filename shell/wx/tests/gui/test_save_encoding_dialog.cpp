@@ -2,6 +2,7 @@
 // ASCII disabled for a text it cannot hold, OK as it stands and the close
 // box.
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/dialogsettle.h"
 #include "shell/docroad/pvsaveencodingdialog.h"
 #include "shell/wx/dialogs/pvwxsaveencodingdialog.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
@@ -14,14 +15,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-void settle() {
-  for (int i = 0; i < 10; ++i) {
-    wxYield();
-    wxMilliSleep(30);
-  }
-  pvguitest::PumpEvents();
-}
 
 class SaveEncodingDialogTest : public ::testing::Test {
 protected:
@@ -41,7 +34,7 @@ TEST_F(SaveEncodingDialogTest, OkAsItStandsChoosesUtfSixteenAndAsciiIsOfferedOnl
     ASSERT_TRUE(ascii && utf16);
     asciiEnabled = ascii->IsEnabled();
     utf16Checked = utf16->GetValue();
-    settle();
+    settleDialog();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "save_encoding_111").empty());
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(dialog.FindWindow(wxID_OK));
@@ -56,7 +49,7 @@ TEST_F(SaveEncodingDialogTest, OkAsItStandsChoosesUtfSixteenAndAsciiIsOfferedOnl
 
 TEST_F(SaveEncodingDialogTest, TheCloseBoxCancelsAndLeavesTheCode) {
   faces_.onShown = [](wxWindow& window) {
-    settle();
+    settleDialog();
     window.Close();
   };
   PVInt32 code = 2;

@@ -1,4 +1,5 @@
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/dialogsettle.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
@@ -39,15 +40,6 @@ void click(wxWindow& window) {
   pvguitest::PumpEvents();
 }
 
-// Lets a window that has just come up be mapped and painted.
-void settle() {
-  for (int i = 0; i < 10; ++i) {
-    wxYield();
-    wxMilliSleep(30);
-  }
-  pvguitest::PumpEvents();
-}
-
 class ShellDialogsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -79,7 +71,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
     ASSERT_TRUE(wellFormed && checkbox && browse);
     EXPECT_TRUE(browse->GetValue());
     sawCheckboxDisabled = !checkbox->IsEnabled();
-    settle();
+    settleDialog();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1090").empty());
     click(*wellFormed);
     EXPECT_TRUE(checkbox->IsEnabled());
@@ -101,7 +93,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
   for (const Case& c : cases) {
     faces_.onShown = [&](wxWindow& window) {
       auto& dialog = static_cast<wxDialog&>(window);
-      settle();
+      settleDialog();
       click(*dialog.FindWindow(c.option));
       if (c.checkbox) click(*dialog.FindWindow(c.checkbox));
       click(*dialog.FindWindow(wxID_OK));
@@ -112,7 +104,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
   faces_.onShown = [](wxWindow& window) {
     auto& dialog = static_cast<wxDialog&>(window);
     EXPECT_EQ(dialog.GetId(), 1100) << "a schema is never edited as well-formed";
-    settle();
+    settleDialog();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1100").empty());
     click(*dialog.FindWindow(wxID_CANCEL));
   };
@@ -132,8 +124,8 @@ TEST_F(ShellDialogsTest, TheTemplateChooserCyclesTabsFromTheKeyboardAndOpensOnEn
     wxNotebook& notebook = *dialog.GetNotebook();
     for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) tabsSeen.push_back(notebook.GetPageText(i).ToStdString());
     dialog.Refresh();
-    settle();
-    settle();
+    settleDialog();
+    settleDialog();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "template_chooser").empty());
     const wxRect rect = dialog.GetList(0)->GetScreenRect();
     const std::string move = "xdotool mousemove " + std::to_string(rect.x + 20) + " " + std::to_string(rect.y + 20);
@@ -158,7 +150,7 @@ TEST_F(ShellDialogsTest, TheOpenDialogShowsTheTemplatesFiltersAndTheOpenInSelect
   bool shown = false;
   faces_.onShown = [&](wxWindow& window) {
     shown = true;
-    settle();
+    settleDialog();
     // The toolkit's own chooser has no extent of ours: the whole screen is taken.
     const std::string path = pvguitest::SaveScreenshot(window, "open_dialog");
     if (!path.empty()) {
