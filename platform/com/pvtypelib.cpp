@@ -6,7 +6,6 @@
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>

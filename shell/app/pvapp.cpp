@@ -102,7 +102,6 @@ int PVApp::CheckShortcutConflict(bool alt, bool ctrl, bool shift, std::u16string
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
-  std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
   if (pvClassRegistry() == registry_.get()) {
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);

@@ -309,8 +309,8 @@ private:
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
   std::unique_ptr<PVModulePanes> modulePanes_;  // the modules' panes as the automation objects find them
-  std::unique_ptr<PVAppAutomationHost> automationHost_;
-  std::unique_ptr<PVAutomationServer> automationServer_;  // while the class objects are registered  // lent to the Application object while it lives
+  std::unique_ptr<PVAppAutomationHost> automationHost_;  // lent to the Application object while it lives
+  std::unique_ptr<PVAutomationServer> automationServer_;  // while the class objects are registered
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;
   PVModule* previousModule_ = nullptr;

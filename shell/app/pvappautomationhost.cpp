@@ -71,6 +71,11 @@ PVEngineMacros* engineMacros() {
   return engine ? &engine->GetMacros() : nullptr;
 }
 
+const PVMacroSet* appMacroSet() {
+  const PVEngineMacros* macros = engineMacros();
+  return macros ? macros->GetAppMacroSet() : nullptr;
+}
+
 }  // namespace
 
 void PVAppAutomationHost::RefreshMacros() {
@@ -80,14 +85,12 @@ void PVAppAutomationHost::RefreshMacros() {
 // The application set's first two files: the one for all users, then the
 // current user's.
 std::u16string PVAppAutomationHost::GetAllUsersMacroFile() {
-  const PVEngineMacros* macros = engineMacros();
-  const PVMacroSet* set = macros ? macros->GetAppMacroSet() : nullptr;
+  const PVMacroSet* set = appMacroSet();
   return set ? set->GetFirstFilePath() : std::u16string();
 }
 
 std::u16string PVAppAutomationHost::GetCurrentUserMacroFile() {
-  const PVEngineMacros* macros = engineMacros();
-  const PVMacroSet* set = macros ? macros->GetAppMacroSet() : nullptr;
+  const PVMacroSet* set = appMacroSet();
   return set ? set->GetSecondFilePath() : std::u16string();
 }
 

@@ -129,9 +129,9 @@ void PVApp::ExitInstance() {
   // The script modules hold the automation objects as their named items.
   DeleteScriptHost();
   ReleaseAutomationObjects();
+  std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
   if (engine_->Exists()) {
     engine_->RemoveObservers(this, this);
-    std::erase(pvResolutionListeners(), static_cast<PVResolutionListener*>(this));
     engine_->Destroy();
   }
   if (profile_) {

@@ -61,10 +61,7 @@ void PVAutomationConnection::Send(const PVFrameWriter& message) { Write(message)
 
 bool PVAutomationConnection::Call(const PVFrameWriter& request, std::vector<std::uint8_t>& reply) {
   std::lock_guard lock(callMutex_);
-  PVFrameWriter framed;
-  framed.PutByte(pvremote::kRequest);
-  framed.PutBytes(request.Payload().data(), request.Payload().size());
-  if (!Write(framed)) return false;
+  if (!Write(pvRequestMessage(request))) return false;
   std::vector<std::uint8_t> message;
   while (pvReadFrame(fd_, pvremote::kMagic, pvremote::kFrameLimit, message) && !message.empty()) {
     PVFrameReader in(message.data() + 1, message.size() - 1);

@@ -61,11 +61,8 @@ public:
     std::unique_lock lock(inboxMutex_);
     ++waiting_;
     lock.unlock();
-    PVFrameWriter framed;
-    framed.PutByte(pvremote::kRequest);
-    framed.PutBytes(request.Payload().data(), request.Payload().size());
     bool answered = false;
-    if (Write(framed)) {
+    if (Write(pvRequestMessage(request))) {
       for (;;) {
         lock.lock();
         inboxReady_.wait(lock, [this] { return !replies_.empty() || !requests_.empty() || IsClosed(); });

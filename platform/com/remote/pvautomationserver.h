@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/com/remote/pvremotewire.h"
 #include "platform/instance/pvlocalsocket.h"
 
 #include <chrono>
@@ -32,7 +33,7 @@ class PVAutomationServer {
 public:
   struct Options {
     std::chrono::milliseconds busyTimeout{8000};
-    std::size_t frameLimit = 64 * 1024 * 1024;
+    std::size_t frameLimit = pvremote::kFrameLimit;
   };
 
   PVAutomationServer(PVAutomationCallQueue& calls, Options options);

@@ -12,6 +12,13 @@ std::atomic<std::uint32_t> gNextHandle{1};
 
 }  // namespace
 
+PVFrameWriter pvRequestMessage(const PVFrameWriter& request) {
+  PVFrameWriter message;
+  message.PutByte(pvremote::kRequest);
+  message.PutBytes(request.Payload().data(), request.Payload().size());
+  return message;
+}
+
 void pvWriteReplyHead(PVFrameWriter& out, HRESULT hr) {
   out.PutByte(pvremote::kReply);
   out.PutUInt32(static_cast<std::uint32_t>(hr));

@@ -80,6 +80,9 @@ private:
   std::atomic<bool> closed_{false};
 };
 
+// The message that carries a request: its kind, then the request.
+PVFrameWriter pvRequestMessage(const PVFrameWriter& request);
+
 // The result code and error info that open every reply: the error info (a
 // description and a source) goes with a failure whose object left one.
 void pvWriteReplyHead(PVFrameWriter& out, HRESULT hr);
