@@ -727,6 +727,8 @@ public:
   // type; inside an object (a node whose record replaces its content) every
   // type, unless the kind is 4 and the object is the position's container.
   void AddObjectElementChoices(const PVCaretPos* position, PVInt32 kind, std::vector<PVInt16>& list) const;
+  // Those types as the checker's filter, ended by kPVNoElement.
+  std::vector<PVInt16> ExcludedElementFilter(const PVCaretPos* position, PVInt32 kind) const;
   // The first element type required at the position (null: the selection),
   // -1 when none.
   PVInt16 FirstAllowedElement(const PVCaretPos* position = nullptr);

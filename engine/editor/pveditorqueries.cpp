@@ -107,12 +107,17 @@ void PVDocEditor::AddObjectElementChoices(const PVCaretPos* position, PVInt32 ki
   if (object && !(kind == 4 && object == container)) addEvery([](PVInt16) { return true; });
 }
 
+std::vector<PVInt16> PVDocEditor::ExcludedElementFilter(const PVCaretPos* position, PVInt32 kind) const {
+  std::vector<PVInt16> excluded;
+  AddObjectElementChoices(position, kind, excluded);
+  excluded.push_back(kPVNoElement);
+  return excluded;
+}
+
 PVInt16 PVDocEditor::FirstAllowedElement(const PVCaretPos* position) {
   if (!position) position = GetSelection();
   if (!position || !GetDocument()) return kPVNoElement;
-  std::vector<PVInt16> excluded;
-  AddObjectElementChoices(position, 1, excluded);
-  excluded.push_back(kPVNoElement);
+  const std::vector<PVInt16> excluded = ExcludedElementFilter(position, 1);
   // A copy: the document's validator keeps the position its edits gave it.
   std::unique_ptr<PVValidator> validator(GetValidator().Clone());
   validator->SetPosition(*position);

@@ -250,10 +250,7 @@ void PVElementList::RefreshList(const PVQName* nameToSelect) {
     const PVInt32 kind = !insertMode_ ? kChangeKind : isEmptySelection(selection) ? kAllowedKind : kAroundKind;
     // The editor leaves out what may not stand there whatever the rules
     // say: more elements at the document's top, anything inside an object.
-    std::vector<PVInt16> excluded;
-    editor->AddObjectElementChoices(selection, kind, excluded);
-    excluded.push_back(kPVNoElement);
-    validator.ListElementsByKind(kind, result, excluded.data());
+    validator.ListElementsByKind(kind, result, editor->ExcludedElementFilter(selection, kind).data());
   }
 
   if (nameToSelect) gElementListNameToSelect = *nameToSelect;
