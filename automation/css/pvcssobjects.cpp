@@ -9,7 +9,7 @@
 #include "style/pvstyleengine.h"
 
 #include <algorithm>
-#include <new>
+#include <utility>
 
 namespace {
 
@@ -38,15 +38,7 @@ HRESULT giveEmptyText(T&, PVInvokeArgs& args) {
 // A new object, set up before it is asked for its interface.
 template <class T, class Setup>
 HRESULT createSetUp(IDispatch** out, Setup&& setup) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  T* made = pvAutomationAllocationFails() ? nullptr : new (std::nothrow) T;
-  if (!made) return E_OUTOFMEMORY;
-  made->AddRef();
-  setup(*made);
-  const HRESULT hr = made->QueryInterface(T::kInterface, reinterpret_cast<void**>(out));
-  made->Release();
-  return hr;
+  return pvCreateSetUpAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(out), std::forward<Setup>(setup));
 }
 
 HRESULT giveNew(PVInvokeArgs& args, HRESULT hr, IDispatch* made) { return args.GiveDispatch(hr, made); }

@@ -10,8 +10,8 @@
 #include "model/doctype/pvdoctype.h"
 #include "platform/com/pvbstr.h"
 
-#include <new>
 #include <optional>
+#include <utility>
 
 // ---- Items ----
 
@@ -78,15 +78,7 @@ namespace {
 // A new object of the class set up before it is handed out.
 template <class T, class Setup>
 HRESULT create(IDispatch** out, Setup&& setup) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  T* made = pvAutomationAllocationFails() ? nullptr : new (std::nothrow) T;
-  if (!made) return E_OUTOFMEMORY;
-  made->AddRef();
-  setup(*made);
-  const HRESULT hr = made->QueryInterface(T::kInterface, reinterpret_cast<void**>(out));
-  made->Release();
-  return hr;
+  return pvCreateSetUpAutomationObject<T>(T::kInterface, reinterpret_cast<void**>(out), std::forward<Setup>(setup));
 }
 
 // The element's name when the document type knows the id.

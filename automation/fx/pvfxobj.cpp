@@ -7,11 +7,12 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/com/pvbstr.h"
+#include "platform/text/pvcase.h"
 
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,15 +20,8 @@ using Member = PVMember<PVFXObj>;
 
 constexpr std::u16string_view kYes = u"YES";
 
-bool sameIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
-           return lower(x) == lower(y);
-         });
-}
-
 bool oneOf(std::u16string_view value, std::initializer_list<std::u16string_view> allowed) {
-  return std::any_of(allowed.begin(), allowed.end(), [&](std::u16string_view a) { return sameIgnoringCase(value, a); });
+  return std::any_of(allowed.begin(), allowed.end(), [&](std::u16string_view a) { return pvEqualNoCase(value, a); });
 }
 
 // An optional flag: none when left out, E_INVALIDARG unless a boolean.
@@ -37,7 +31,6 @@ HRESULT optionalFlag(const VARIANT& v, bool& on) {
   on = v.boolVal == VARIANT_TRUE;
   return S_OK;
 }
-
 
 std::u16string_view textArg(PVInvokeArgs& args, std::size_t i) { return pvBstrView(args.String(i)); }
 

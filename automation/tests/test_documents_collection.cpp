@@ -4,6 +4,7 @@
 #include "automation/documents/pvdocumentsobj.h"
 
 #include "automation/tests/dom_test_support.h"
+#include "automation/tests/own_site.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -20,41 +21,7 @@ namespace {
 using namespace domtest;
 
 // An open document: an editor, its link and its Document object.
-class Site final : public PVDocSite {
-public:
-  explicit Site(std::u16string path) : path_(std::move(path)) {
-    link_.editor = &editor_;
-    link_.object = new PVDocumentObj(&link_);
-    link_.object->AddRef();
-  }
-  ~Site() override {
-    link_.object->SetDetached(true);
-    link_.object->Disconnect();
-    link_.object->Release();
-  }
-  PVDocEditor* GetDocTarget() const override { return &editor_; }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return path_; }
-  void SetPath(std::u16string_view path) override { path_ = path; }
-  std::u16string GetTitle() const override { return path_; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override { ++activations; }
-  PVDocLink* GetDocLink() override { return &link_; }
-  IDispatch* Object() const { return static_cast<IDispatch*>(link_.object); }
-
-  int activations = 0;
-
-private:
-  mutable PVDocEditor editor_;
-  TestLink link_;
-  std::u16string path_;
-};
+using Site = OwnSite;
 
 // What the collection asked to open or make, with view_for_open at the time.
 struct Request {

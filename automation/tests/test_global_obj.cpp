@@ -5,11 +5,10 @@
 #include "automation/pvapplicationobj.h"
 #include "automation/pvstartupobjects.h"
 #include "automation/tests/dom_test_support.h"
-#include "engine/caret/pvcaretpos.h"
+#include "automation/tests/own_site.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
-#include "model/nodes/pvdocroot.h"
 
 #include <memory>
 #include <string>
@@ -21,48 +20,9 @@ using namespace domtest;
 
 // An open document: an editor holding a small document, its link and its
 // Document object.
-class Site final : public PVDocSite {
-public:
-  explicit Site(std::u16string path) : path_(std::move(path)) {
-    auto* document = new PVDocument;
-    editor_.SetDocument(document);
-    static constexpr char kMarkup[] = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>text</d>";
-    PVByteStream stream;
-    stream.WriteArray(kMarkup, sizeof kMarkup - 1);
-    PVDocBuilder builder;
-    builder.ParseStream(document, stream, path_.c_str());
-    editor_.SelectSpan(PVSpan(document->GetRoot()->FirstElementChild(), 1, 1));
-    link_.editor = &editor_;
-    link_.object = new PVDocumentObj(&link_);
-    link_.object->AddRef();
-  }
-  ~Site() override {
-    link_.object->SetDetached(true);
-    link_.object->Disconnect();
-    link_.object->Release();
-  }
-  PVDocEditor* GetDocTarget() const override { return &editor_; }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return path_; }
-  void SetPath(std::u16string_view path) override { path_ = path; }
-  std::u16string GetTitle() const override { return path_; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
-  PVDocLink* GetDocLink() override { return &link_; }
-  PVDocEditor* Editor() const { return &editor_; }
-  IDispatch* Object() const { return static_cast<IDispatch*>(link_.object); }
+using Site = OwnSite;
 
-private:
-  mutable PVDocEditor editor_;
-  TestLink link_;
-  std::u16string path_;
-};
+constexpr char kMarkup[] = "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>text</d>";
 
 class Host final : public PVEngineHost {
 public:
@@ -90,7 +50,7 @@ protected:
     PVAutomationTestRegistry::TearDown();
   }
   Site& Open(const char16_t* path) {
-    host.sites.push_back(std::make_unique<Site>(path));
+    host.sites.push_back(std::make_unique<Site>(path, kMarkup));
     return *host.sites.back();
   }
 
