@@ -133,7 +133,13 @@ void PVOpenFileOp::Do() {
   if (!readsText_ && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
   pvEnsureSystemCatalogs();
   const RequestRules given(request_);
-  OpenParsed(given.get());
+  try {
+    OpenParsed(given.get());
+  } catch (...) {
+    // A refused or cancelled open leaves no "Opening" behind.
+    pvUserInterface().ShowStatusText(u"");
+    throw;
+  }
 }
 
 void PVOpenFileOp::OpenParsed(PVRules* givenRules) {

@@ -113,6 +113,7 @@ TEST_F(OpenTest, ADocumentWithoutDoctypeIsNotOpenedWhenTheAuthorCancels) {
   EXPECT_EQ(Open("notes.xml"), nullptr);
   EXPECT_EQ(Manager().GetCount(), 0);
   EXPECT_FALSE(std::filesystem::exists(Path("notes.dtd")));
+  EXPECT_EQ(ui.statusText(), u"") << "no opening message is left behind";
 }
 
 TEST_F(OpenTest, TheNoticesThirdAnswerReopensTheDocumentOnceInWellFormedMode) {
