@@ -203,11 +203,24 @@ private:
         hr = CO_E_SERVER_EXEC_FAILURE;  // it ended before it listened
         return nullptr;
       }
-      if (std::shared_ptr<PVAutomationConnection> connection = Running(&hr)) return connection;
+      if (std::shared_ptr<PVAutomationConnection> connection = Running(&hr)) {
+        ReapWhenItEnds(child);
+        return connection;
+      }
       std::this_thread::sleep_for(kStartPoll);
     }
     hr = RPC_E_TIMEOUT;
     return nullptr;
+  }
+
+  // The editor outlives the call that started it: a waiting thread collects
+  // its exit status, so that a long-lived client is left no defunct process.
+  static void ReapWhenItEnds(pid_t child) {
+    std::thread([child] {
+      int status = 0;
+      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
   }
 
   std::chrono::milliseconds startWait_;
