@@ -277,6 +277,8 @@ bool writeOut(PVDocument& document, const char* out) {
       if (pvWriteDocumentFile(document, pvNativePath(pvFromUtf8(out)), &error)) return true;
       why = std::strerror(error);
     } else {
+      // Standard output gets UTF-8 text, in the encoding a file write settles on.
+      pvSettleOutputEncoding(document);
       PVDocWriter writer(document);
       PVMemStream text;
       writer.WriteDocument(text, false, true);

@@ -45,6 +45,12 @@ printf 'select /9 0\n' >"$work/bad"
 "$qntool" edit "$doc" "$work/bad" >/dev/null 2>&1
 [ $? -eq 64 ] || fail "bad step: expected exit 64"
 
+# An SGML document written to standard output is text, not character references.
+printf '<!DOCTYPE doc [\n<!ELEMENT doc - - (p+)>\n<!ELEMENT p - - (#PCDATA)>\n]>\n<doc><p>Before</p></doc>\n' >"$work/small.sgml"
+printf 'select /0/0 3\nkey \\r\n' >"$work/split"
+"$qntool" edit "$work/small.sgml" "$work/split" >"$work/split.out" 2>/dev/null
+grep -qx '<doc><p>Bef</p><p>ore</p></doc>' "$work/split.out" || fail "SGML to standard output: $(tail -1 "$work/split.out")"
+
 "$qntool" edit "$work/missing.xml" "$work/wrap" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "missing document: expected exit 2"
 
