@@ -108,7 +108,10 @@ PVInt32 sixteenBitForm(std::string_view bytes) {
 // gained since), not those of the last DTD read; without them every
 // attribute of the text was refused as undeclared. Rules made from a
 // document's own parse are kept under the document's path, which names no
-// rules file: their tables are all in the document type.
+// rules file: their tables are all in the document type. The text of a
+// document whose rules are SGML is SGML: under a declaration without tag
+// omission (DocBook's) nothing else tells it from XML, and read as XML a
+// reference to the DTD's "lt" became XML's predefined "<".
 void loadParserTables(PVRules& rules) {
   PVDocType* doctype = rules.GetDocType();
   if (!doctype || doctype->GetKind() != PVDocType::kCompiled) return;
@@ -116,6 +119,7 @@ void loadParserTables(PVRules& rules) {
   PVRulesFileInfo info;
   if (path && *path && readRulesFileInfo(path, &info)) readRulesFile(path);
   pvBringParserTablesInStep(static_cast<PVCompiledDocType&>(*doctype));
+  if (rules.GetKind() == 0 && !sgmlDocument()) sgmlTakeDeclarationAsRead();
 }
 
 }  // namespace

@@ -491,4 +491,6 @@ PVInt32 sgmlTryDeclarationFile(const PVWChar* path) {
 
 bool sgmlDeclarationRead() { return gDeclarationRead; }
 
+void sgmlTakeDeclarationAsRead() { gDeclarationRead = true; }
+
 const std::u16string& sgmlDeclarationFilePath() { return gDeclarationPath; }

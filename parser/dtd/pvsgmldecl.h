@@ -94,6 +94,10 @@ const std::u16string& sgmlDeclarationText();
 bool parseSgmlDeclaration();
 // True once an <!SGML declaration was read for this parse (reset with the defaults).
 bool sgmlDeclarationRead();
+// Counts the declaration in force as an SGML one that replaced the defaults:
+// a text read under rules compiled as SGML is SGML, also when the
+// declaration they came with allows no tag omission.
+void sgmlTakeDeclarationAsRead();
 // The document is read as SGML: omitted-tag minimisation is on, or an SGML
 // declaration replaced the defaults.
 inline bool sgmlDocument() { return gOmitTag || sgmlDeclarationRead(); }

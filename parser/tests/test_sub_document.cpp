@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "base/memory/pvheap.h"
 #include "base/streams/pvbytestream.h"
+#include "base/streams/pvfilestream.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/document/pventitytable.h"
 #include "parser/builders/pvdocbuilder.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/tests/catalogtestsupport.h"
 #include "platform/text/pvutf.h"
 
 namespace {
@@ -25,6 +32,40 @@ const char kDocument[] =
     "<!ATTLIST b img ENTITY #IMPLIED>\n"
     "]>\n"
     "<a>&inner;<b img=\"pic\">z</b></a>";
+
+std::string describeContent(const PVDocument& document, const PVNode* node);
+
+// A node as markup that shows what the writer hides: an entity reference is
+// "&name;" with the content it holds in braces, and a character is itself,
+// also one the writer would give as a reference.
+std::string describeNode(const PVDocument& document, const PVNode* node) {
+  if (node->GetKind() == kKindEntityRef) {
+    const PVWChar* name = document.GetEntityTable().NameOf(static_cast<const PVEntityRefNode*>(node)->GetEntityId());
+    const std::string content = describeContent(document, node);
+    return "&" + (name ? pvToUtf8(name) : std::string("?")) + ";" + (content.empty() ? "" : "{" + content + "}");
+  }
+  if (!node->IsElement()) return describeContent(document, node);
+  std::unique_ptr<PVWChar, PVFreeDeleter> name(document.GetElementName(node));
+  const std::string tag = name ? pvToUtf8(name.get()) : "?";
+  return "<" + tag + ">" + describeContent(document, node) + "</" + tag + ">";
+}
+
+// The node's text with each child where its anchor stands.
+std::string describeContent(const PVDocument& document, const PVNode* node) {
+  std::string out;
+  const PVNode* child = node->GetFirstChild();
+  const PVWChar* text = node->HasText() ? static_cast<const PVContentNode*>(node)->GetText() : nullptr;
+  for (PVUInt32 at = 0; at < node->GetLength(); ++at) {
+    if (child && child->GetAnchor() == at) {
+      out += describeNode(document, child);
+      child = child->GetNext();
+    } else if (text) {
+      out += pvToUtf8(std::u16string(1, text[at]));
+    }
+  }
+  for (; child; child = child->GetNext()) out += describeNode(document, child);
+  return out;
+}
 
 }  // namespace
 
@@ -85,4 +126,62 @@ TEST(SubDocument, AnExternalTextEntityFillsItsReferenceNode) {
   EXPECT_EQ(std::u16string(entities.NameOf(id)), u"chapter");
   ASSERT_TRUE(entities.IsExternalTextKind1(id));
   EXPECT_EQ(std::u16string(entities.GetSystemId(id)), u"chapter.xml");
+}
+
+// Texts read for a document that has its rules (an entity's text, pasted
+// markup) are read as the document is: an SGML document's "&lt;" is a
+// reference to the entity its DTD declares (DocBook's SDATA entity, which
+// holds no content), not XML's predefined "<", also under DocBook's SGML
+// declaration, which allows no tag omission. An XML document's is "<".
+TEST(SubDocument, TextsReadForAnSgmlDocumentAreReadAsSgml) {
+  if (!std::filesystem::exists("/usr/share/sgml/docbook/dtd/4.1/docbook.dtd") ||
+      !std::filesystem::exists("/etc/sgml/catalog"))
+    GTEST_SKIP() << "DocBook V4.1 SGML or /etc/sgml/catalog not installed";
+  TempFolder folder;
+  SgmlRoadSetting setting(folder);
+  const std::u16string path = pvFromUtf8(std::string(QN_TESTDATA) + "/entities/sdata-references.sgml");
+  PVDocument sgml;
+  {
+    PVDocTypeBuilder builder(true);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    ASSERT_TRUE(builder.ParseStream(&sgml, stream, path.c_str()));
+  }
+  ASSERT_FALSE(sgml.IsXml());
+  PVDocument xml;
+  {
+    PVDocBuilder builder;
+    PVByteStream stream;
+    stream.WriteArray(kDocument, sizeof kDocument - 1);
+    ASSERT_TRUE(builder.ParseStream(&xml, stream, u"sub.xml"));
+  }
+
+  // Each reference's entity text holds the reference alone, with no content.
+  PVNode* root = sgml.GetRoot();
+  int references = 0;
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (n->GetKind() != kKindEntityRef) continue;
+    ++references;
+    auto& reference = *static_cast<PVEntityRefNode*>(n);
+    const std::string name = pvToUtf8(sgml.GetEntityTable().NameOf(reference.GetEntityId()));
+    std::unique_ptr<PVDocument> sub = pvReadEntityText(sgml, reference, path.c_str());
+    ASSERT_NE(sub, nullptr) << name;
+    EXPECT_EQ(describeContent(*sub, sub->GetRoot()), "&" + name + ";") << name;
+    EXPECT_FALSE(sub->IsXml()) << name;
+  }
+  EXPECT_EQ(references, 3);
+
+  const struct {
+    PVDocument* document;
+    const char* markup;
+    const char* read;
+  } fragments[] = {
+      {&sgml, "<markup>&lt;x&gt;</markup> &eacute;", "<MARKUP>&lt;x&gt;</MARKUP> &eacute;"},
+      {&xml, "<b>&lt;x&gt;</b>", "<b><x></b>"},
+  };
+  for (const auto& f : fragments) {
+    PVDocument into(f.document->GetRules());
+    const std::u16string markup = pvFromUtf8(f.markup);
+    ASSERT_TRUE(pvReadMarkupFragment(into, markup, nullptr, &f.document->GetEntityTable(), path.c_str())) << f.markup;
+    EXPECT_EQ(describeContent(into, into.GetRoot()), f.read) << f.markup;
+  }
 }
