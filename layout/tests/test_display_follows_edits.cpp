@@ -332,6 +332,20 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
   }
 }
 
+// A change among a table's rows begun inside a change of a cell's text (as
+// the steps of one operation nest) joins it: the table is built again whole.
+TEST_F(FollowedTableEditsFixture, AChangeAmongTheRowsInsideAChangeOfACell) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVNode* entry = EntryTexts()[0];
+  PVNode* rows = entry->GetParent()->GetParent();
+  const PVSpan text(entry, 0, entry->GetLength()), secondRow(rows, 1, 2);
+  main.display->InvalidateSpan(text, text);
+  main.display->InvalidateSpan(secondRow, secondRow);
+  main.display->ApplySpanUpdate(secondRow);
+  main.display->ApplySpanUpdate(text);
+  ExpectLikeFreshLayouts("the changes ended");
+}
+
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
 
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {
