@@ -31,11 +31,17 @@ bool isTableLevel(const PVLayoutBox* box) {
 
 PVTextRunBox* asTextRun(PVLayoutBox* box) { return dynamic_cast<PVTextRunBox*>(box); }
 
+// The table box around a cursor; null outside tables.
+PVLayoutBox* tableAround(const PVLayoutCursor& at) {
+  PVLayoutBox* table = parentOf(at);
+  while (table && table->GetKind() != kBoxTable) table = table->GetParent();
+  return table;
+}
+
 // Moves a cursor inside a table to the whole table: from the table box to
 // the box after it. False when no table box is found.
 bool widenToTable(PVLayoutCursor& start, PVLayoutCursor& end) {
-  PVLayoutBox* table = parentOf(start);
-  while (table && table->GetKind() != kBoxTable) table = table->GetParent();
+  PVLayoutBox* table = tableAround(start);
   if (!table) return false;
   start.Set(table, 0);
   end.Set(table->GetNext(), 0);
@@ -90,6 +96,16 @@ bool standsFor(const PVLayoutBox* parent, const PVNode* node) {
   }
 }
 
+// Whether the box at a cursor shows content of a container: the box it lies
+// in stands for the container, or it is a box of the container's own text or
+// children (an entity reference's content lies in the box around it).
+bool showsContentOf(const PVLayoutCursor& at, const PVNode* container) {
+  if (standsFor(parentOf(at), container)) return true;
+  if (at.box == listOf(at)) return false;
+  const PVNode* node = at.box->GetNode();
+  return node && (node == container || node->GetParent() == container);
+}
+
 // The box of a child node that begins at a position of its container.
 bool isChildBoxAt(const PVLayoutBox* box, const PVNode* container, PVUInt32 offset) {
   if (!box->IsElementBox() && box->GetKind() != kBoxTable) return false;
@@ -108,6 +124,22 @@ PVLayoutCursor rangeEdge(PVLayoutRoot& root, PVNode* container, PVUInt32 offset)
   PVLayoutBox* previous = at.box == list ? list->Last() : at.box->GetPrev();
   if (previous != list && isChildBoxAt(previous, container, offset)) at.Set(previous, 0);
   return at;
+}
+
+// A range whose boxes lie among a table's rows, cells or caption stands for
+// its table element in the element's parent: only the whole table's boxes
+// are built again, so a change of the range is followed as a change of the
+// table (of the outermost one, for a table in a cell of another).
+PVSpan outsideTableParts(PVLayoutRoot& root, PVSpan range) {
+  for (;;) {
+    PVNode* container = range.GetContainerNode();
+    const PVLayoutCursor at = container ? rangeEdge(root, container, range.GetStart()) : PVLayoutCursor{};
+    if (!at.box || !isTableLevel(parentOf(at))) return range;
+    const PVLayoutBox* table = tableAround(at);
+    PVNode* element = table ? table->GetNode() : nullptr;
+    if (!element || !element->GetParent()) return range;
+    range.Set(element->GetAnchor(), element->GetAnchor() + 1, element->GetParent());
+  }
 }
 
 // Whether the boxes a build put into a list after `last` (the list's head
@@ -153,6 +185,9 @@ bool PVLayoutRoot::FindRangeEdges(const PVSpan& range, PVLayoutCursor* startEdge
     if (parentOf(end)->GetKind() == kBoxInsertedSpan) end.Set(parentOf(end), 0);
   }
   if (listOf(start) != listOf(end)) return false;
+  // A container that no box shows (one inside an element the sheet does not
+  // display) is located at the nearest box around it, an outer node's.
+  if (!isTableLevel(parentOf(start)) && !showsContentOf(start, container)) return false;
   if (isTableLevel(parentOf(start)) && !widenToTable(start, end)) return false;
   // Only text runs are cut inside.
   if ((start.offset > 0 && !asTextRun(start.box)) || (end.offset > 0 && !asTextRun(end.box))) return false;
@@ -270,9 +305,10 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
       Discard();
     return;
   }
-  const PVSpan followed = range.GetContainerNode() ? FollowedSpan(range) : range;
+  if (DropFirstScreen() || !HasBoxTree()) return;
+  const PVSpan followed = range.GetContainerNode() ? outsideTableParts(*this, FollowedSpan(range)) : range;
   PVNode* container = followed.GetContainerNode();
-  if (DropFirstScreen() || !HasBoxTree() || !container) return;
+  if (!container) return;
   rangeChange_ = RangeChange{container, followed.GetStart(), followed.GetEnd(), container->GetLength(), {}, {}};
   // The boxes stay (and are painted) until the change ends.
   rangeChange_->followed = CanFollowRange(container) &&
@@ -346,12 +382,20 @@ bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
     end = innerEnd;
   }
   start = std::min(start, innerStart);
+  PVSpan range(common, start, end);
+  PVInt64 lengthBefore = PVInt64(common->GetLength()) - grown;
+  if (const PVSpan table = outsideTableParts(*this, range); table.GetContainerNode() != common) {
+    // Changes inside a table leave the length of its parent as it was.
+    range.Set(table.GetStart(), table.GetEnd(), table.GetContainerNode());
+    lengthBefore = table.GetContainerNode()->GetLength();
+    if (!CanFollowRange(range.GetContainerNode())) return false;
+  }
   PVLayoutCursor startEdge, endEdge;
-  if (!FindRangeEdges(PVSpan(common, start, end), &startEdge, &endEdge)) return false;
-  change.container = common;
-  change.start = start;
-  change.end = end;
-  change.lengthBefore = PVUInt32(PVInt64(common->GetLength()) - grown);
+  if (!FindRangeEdges(range, &startEdge, &endEdge)) return false;
+  change.container = range.GetContainerNode();
+  change.start = range.GetStart();
+  change.end = range.GetEnd();
+  change.lengthBefore = PVUInt32(lengthBefore);
   change.startEdge = startEdge;
   change.endEdge = endEdge;
   return true;

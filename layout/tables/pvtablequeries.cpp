@@ -54,9 +54,13 @@ const PVTableGridInfo* infoOf(const PVTableBox& table) {
   return cursor ? cursor->GetTableInfo() : nullptr;
 }
 
+// Every grid of a table hangs its cell records on the same plain elements,
+// and the last grid laid out holds them (the editor's command states lay out
+// one at each change): the cursor lays this grid out again, from the markup
+// as it stands, when its records were taken.
 const PVTableCellInfo* cellInfoOf(const PVCellBox& cell) {
   PVTableCursor* cursor = PVTableQueries::MarkupOf(cell);
-  return cursor ? cursor->GetGrid()->CellInfo(cell.GetNode()) : nullptr;
+  return cursor ? cursor->GetCellInfo(cell.GetNode()) : nullptr;
 }
 
 }  // namespace
@@ -283,9 +287,8 @@ PVInt32 PVTableQueries::CellVerticalAlignment(const PVCellBox& cell) {
 }
 
 PVCellSides PVTableQueries::CellBorders(const PVCellBox& cell) {
-  PVTableCursor* cursor = MarkupOf(cell);
-  if (!cursor) return {1, 1, 1, 1};
-  const PVTableCellInfo* info = cursor->GetGrid()->CellInfo(cell.GetNode());
+  if (!MarkupOf(cell)) return {1, 1, 1, 1};
+  const PVTableCellInfo* info = cellInfoOf(cell);
   if (!info) return {-1, -1, -1, -1};
   // The grid keeps them left, right, top, bottom.
   return {info->middle[0], info->middle[2], info->middle[1], info->middle[3]};

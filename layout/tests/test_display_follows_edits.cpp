@@ -9,6 +9,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvophistory.h"
+#include "engine/tables/pvtablecursor.h"
 #include "layout/boxes/pvboxdump.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
@@ -36,8 +37,8 @@ struct FollowedEditsFixture : ::testing::Test {
   EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
-  FollowedEditsFixture() {
-    editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  explicit FollowedEditsFixture(const std::string& path = styleData("docbook.xml")) {
+    editor.SetDocument(openDocument(path).release());
     auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
@@ -92,53 +93,57 @@ struct FollowedEditsFixture : ::testing::Test {
     PVCommand command(id, nullptr);
     return pvDispatchCommand(editor, command);
   }
+
+  // Typing, Enter, Backspace, typing over a selection, undo and redo at
+  // random text places, each compared with fresh layouts.
+  void RandomEdits(std::mt19937::result_type seed, int steps) {
+    std::mt19937 random(seed);
+    ExpectLikeFreshLayouts("the first layout");
+    for (int step = 0; step < steps; ++step) {
+      const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
+      ASSERT_FALSE(places.empty());
+      const auto [node, at] = places[random() % places.size()];
+      std::string name;
+      switch (random() % 7) {
+        case 0:
+        case 1:
+          editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+          name = "typing";
+          Type(u'x');
+          Type(u' ');
+          break;
+        case 2:
+          editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+          name = "Enter";
+          Send(pvcmd::kTypingSplit);
+          break;
+        case 3:
+          // At a block's start Backspace joins it to the block before.
+          editor.SetSelection(PVCaretPos(PVSpan(node, 0, 0), &editor, false));
+          name = "Backspace";
+          Type(8);
+          break;
+        case 4:
+          editor.SetSelection(PVCaretPos(PVSpan(node, at, std::min(at + 3, node->GetLength())), &editor, false));
+          name = "typing over a selection";
+          Type(u'y');
+          break;
+        case 5:
+          name = "undo";
+          pvHistoryOf(editor).Undo(1);
+          break;
+        default:
+          name = "redo";
+          pvHistoryOf(editor).Redo(1);
+          break;
+      }
+      ExpectLikeFreshLayouts(name + " (step " + std::to_string(step) + ")");
+      if (HasFatalFailure()) return;
+    }
+  }
 };
 
-TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) {
-  std::mt19937 random(74);
-  ExpectLikeFreshLayouts("the first layout");
-  for (int step = 0; step < 60; ++step) {
-    const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
-    ASSERT_FALSE(places.empty());
-    const auto [node, at] = places[random() % places.size()];
-    std::string name;
-    switch (random() % 7) {
-      case 0:
-      case 1:
-        editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
-        name = "typing";
-        Type(u'x');
-        Type(u' ');
-        break;
-      case 2:
-        editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
-        name = "Enter";
-        Send(pvcmd::kTypingSplit);
-        break;
-      case 3:
-        // At a block's start Backspace joins it to the block before.
-        editor.SetSelection(PVCaretPos(PVSpan(node, 0, 0), &editor, false));
-        name = "Backspace";
-        Type(8);
-        break;
-      case 4:
-        editor.SetSelection(PVCaretPos(PVSpan(node, at, std::min(at + 3, node->GetLength())), &editor, false));
-        name = "typing over a selection";
-        Type(u'y');
-        break;
-      case 5:
-        name = "undo";
-        pvHistoryOf(editor).Undo(1);
-        break;
-      default:
-        name = "redo";
-        pvHistoryOf(editor).Redo(1);
-        break;
-    }
-    ExpectLikeFreshLayouts(name + " (step " + std::to_string(step) + ")");
-    if (HasFatalFailure()) return;
-  }
-}
+TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(74, 60); }
 
 // Enter, its undo and its redo, in each paragraph after an inline child
 // (where the undo and redo reach the paragraph's parent after changing the
@@ -230,6 +235,123 @@ TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLin
     if (HasFatalFailure()) return;
     EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), lines) << where;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// CALS tables (testdata/layout/cals-tables.xml): an informal table of two
+// one-entry rows and a table with a title, a head and rows of several
+// entries, one holding a paragraph.
+struct FollowedTableEditsFixture : FollowedEditsFixture {
+  FollowedTableEditsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/cals-tables.xml") {}
+
+  // The nodes holding the text of the table entries, in document order.
+  std::vector<PVNode*> EntryTexts() {
+    std::vector<PVNode*> texts;
+    for (const auto& [node, at] : TextPlaces())
+      if (at == 0 && InsideEntry(node)) texts.push_back(node);
+    return texts;
+  }
+  bool InsideEntry(const PVNode* node) {
+    for (; node; node = node->GetParent()) {
+      const PVWChar* name = node->IsElement() ? editor.GetElementTypeName(node) : nullptr;
+      if (name && std::u16string_view(name) == u"entry") return true;
+    }
+    return false;
+  }
+  void SetTagsOn() {
+    main.display->SetTagsOn(true);
+    freshMain.display->SetTagsOn(true);
+  }
+};
+
+// In every entry: a character typed at the end of its text and at its
+// start, Backspace, their undo and redo; Enter inside its text, its undo and
+// redo. Before each edit the table is read through a grid of its own, as the
+// editor's command states read it at each change.
+TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays) {
+  ExpectLikeFreshLayouts("the first layout");
+  const std::vector<PVNode*> texts = EntryTexts();
+  ASSERT_EQ(texts.size(), 14u);
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    PVNode* text = texts[index];
+    const std::string where = " in entry " + std::to_string(index);
+    const auto readTable = [&] { PVTableCursor(editor, text).GetRowCount(); };
+    for (const PVUInt32 at : {text->GetLength(), PVUInt32(0)}) {
+      const std::string place = where + " at " + std::to_string(at);
+      editor.SetSelection(PVCaretPos(PVSpan(text, at, at), &editor, false));
+      readTable();
+      Type(u'x');
+      ExpectLikeFreshLayouts("typing" + place);
+      readTable();
+      Type(8);
+      ExpectLikeFreshLayouts("Backspace" + place);
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undo" + place);
+      pvHistoryOf(editor).Redo(1);
+      ExpectLikeFreshLayouts("redo" + place);
+      if (HasFatalFailure()) return;
+    }
+    editor.SetSelection(PVCaretPos(PVSpan(text, 1, 1), &editor, false));
+    readTable();
+    ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
+    ExpectLikeFreshLayouts("Enter" + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of Enter" + where);
+    pvHistoryOf(editor).Redo(1);
+    ExpectLikeFreshLayouts("redo of Enter" + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of Enter again" + where);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Typing over a selection and its undo where the structure view shows no
+// box: in the comment before the article and in the entry's paragraph (the
+// sheet does not display comments nor a table's rows).
+TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAsFresh) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVNode* comment = editor.GetDocument()->GetRoot()->GetFirstChild();
+  ASSERT_TRUE(comment && !comment->IsElement() && comment->GetLength() > 8);
+  PVNode* paragraph = nullptr;
+  for (PVNode* text : EntryTexts())
+    if (std::u16string_view(editor.GetElementTypeName(text)) == u"para") paragraph = text;
+  ASSERT_TRUE(paragraph && paragraph->GetLength() > 4);
+  for (PVNode* node : {comment, paragraph}) {
+    const std::string where = node == comment ? " in the comment" : " in the entry's paragraph";
+    editor.SetSelection(PVCaretPos(PVSpan(node, 2, 5), &editor, false));
+    Type(u'y');
+    ExpectLikeFreshLayouts("typing over a selection" + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo" + where);
+    pvHistoryOf(editor).Redo(1);
+    ExpectLikeFreshLayouts("redo" + where);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// A change among a table's rows begun inside a change of a cell's text (as
+// the steps of one operation nest) joins it: the table is built again whole.
+TEST_F(FollowedTableEditsFixture, AChangeAmongTheRowsInsideAChangeOfACell) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVNode* entry = EntryTexts()[0];
+  PVNode* rows = entry->GetParent()->GetParent();
+  const PVSpan text(entry, 0, entry->GetLength()), secondRow(rows, 1, 2);
+  main.display->InvalidateSpan(text, text);
+  main.display->InvalidateSpan(secondRow, secondRow);
+  main.display->ApplySpanUpdate(secondRow);
+  main.display->ApplySpanUpdate(text);
+  ExpectLikeFreshLayouts("the changes ended");
+}
+
+TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
+
+TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {
+  SetTagsOn();
+  ASSERT_NE(main.Picture().find("start-tag"), std::string::npos);
+  RandomEdits(15, 80);
 }
 
 }  // namespace
