@@ -33,12 +33,14 @@ public:
 
   CSLFormModule& GetOrCreateModule();
   CSLFormModule* GetModule() const { return module_.get(); }
+  // A new dialog of the same kind on the same window system (the test run of a designed form).
+  virtual CSLFormDlg* NewDialogOfSameKind() const { return slNewFormDlg(); }
   // False for a file outside the allowed folders (a numbered message says
   // so), one that cannot be read, a malformed one (its failure is reported)
   // or a script that does not start.
   bool LoadFromFile(const std::filesystem::path& path);
   bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::u16string name = {});
-  bool CreateFromArchive(CSLArchiveReader& archive);
+  virtual bool CreateFromArchive(CSLArchiveReader& archive);
 
   int DoModal() override;
   void StopScript() override;
@@ -48,6 +50,8 @@ public:
   bool OnCloseRequest();
 
 protected:
+  // The module made on first use: a VBScript form module.
+  virtual std::unique_ptr<CSLFormModule> NewModule();
   // The window system's side of the dialog.
   virtual bool CreateDialogWindow() = 0;
   virtual void CenterAndShow() = 0;
