@@ -142,4 +142,5 @@ void CSLFormModule::SerializeForm(CSLArchiveReader& archive) {
   Serialize(archive);
   SetFormName(archive.ReadString());
   if (window_) window_->ReadFormState(archive);
+  OnLoaded();
 }

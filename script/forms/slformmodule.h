@@ -53,7 +53,9 @@ public:
   int OnStopped() override;
 
   void SerializeForm(CSLArchiveWriter& archive);
+  // Ends with OnLoaded.
   void SerializeForm(CSLArchiveReader& archive);
+  virtual void OnLoaded() {}
 
 protected:
   CSLFormWnd* DesignFormWindow() const;
