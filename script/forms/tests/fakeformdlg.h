@@ -8,7 +8,7 @@
 
 // A form dialog without a window system: it records what the logic asks
 // of its window, and its modal loop runs the test's steps.
-class FakeFormDlg final : public CSLFormDlg {
+class FakeFormDlg : public CSLFormDlg {
 public:
   bool alive = false;
   bool shown = false;
