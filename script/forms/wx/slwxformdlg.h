@@ -14,7 +14,7 @@ class SLWxFormFrame;
 // The form dialog on the toolkit: a top-level window with a caption and a
 // close box holding the control window; its modal run is a loop of its own
 // that sends no idle events, with the owner disabled.
-class CSLWxFormDlg final : public CSLFormDlg {
+class CSLWxFormDlg : public CSLFormDlg {
 public:
   // The owner: the given window, else the application's top window.
   explicit CSLWxFormDlg(wxWindow* owner = nullptr);
