@@ -278,7 +278,10 @@ void CSLFormModuleEdit::OnEngineCreated() {
 void CSLFormModuleEdit::OnScriptStopped(const SLSCRIPTERROR& record) {
   CSLFormModule::OnScriptStopped(record);
   SetDesignMode(true);
-  if (ShowCode(nullptr)) codeView_->GoToPosition(int(record.line), 0);
+  if (!ShowCode(nullptr)) return;
+  // The engine ends the script once this returns: the error can be mended at once.
+  codeView_->SetReadOnly(false);
+  codeView_->GoToPosition(int(record.line), 0);
 }
 
 void CSLFormModuleEdit::SyncText() {

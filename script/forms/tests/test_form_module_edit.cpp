@@ -248,6 +248,7 @@ TEST_F(FormModuleEditTest, AScriptStoppedAtAnErrorReturnsToDesignAndShowsTheErro
   ASSERT_TRUE(view.code);
   EXPECT_TRUE(view.codeFrame.visible);
   EXPECT_EQ(view.code->DisplayMode(), CSLScriptViewBase::kModuleMode);
+  EXPECT_FALSE(view.code->IsReadOnly()) << "the ended script's error can be mended at once";
   EXPECT_NE(view.CaretLineText().find(u"count / 0"), std::u16string::npos) << pvToUtf8(view.CaretLineText());
   module->Close();
 }
