@@ -40,7 +40,7 @@ public:
   // or a script that does not start.
   bool LoadFromFile(const std::filesystem::path& path);
   bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::u16string name = {});
-  virtual bool CreateFromArchive(CSLArchiveReader& archive);
+  bool CreateFromArchive(CSLArchiveReader& archive);
 
   int DoModal() override;
   void StopScript() override;
