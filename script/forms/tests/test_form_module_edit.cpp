@@ -159,12 +159,48 @@ TEST_F(FormModuleEditTest, TogglingTheCodeWithNothingSelectedShowsTheFormsOwnCod
   EXPECT_EQ(view.code->ShownObject(), u"TextBox1");
   EXPECT_TRUE(view.codeFrame.visible);
 
+  // A control added in the designer joins the code view's objects.
+  view.form.GetForm()->Frame().Add(PVFmKind::TextBox);
+  SLOBJECTINFO added;
+  EXPECT_FALSE(view.code->LookupObject(u"TextBox2", added));
+  module->RefreshCodeView(true);
+  EXPECT_TRUE(view.code->LookupObject(u"TextBox2", added));
+
   // Edits in the code view reach the module's text.
   module->SyncText();
   EXPECT_NE(module->GetText().find(u"CommandButton1_Click"), std::u16string::npos);
+
+  // A closed code frame leaves its place to the next one.
+  const SLWindowPlacement moved{1, {30, 40, 700, 500}};
+  view.codeFrame.placement = moved;
+  module->OnCodeFrameClosing();
+  view.code.reset();
+  EXPECT_EQ(module->GetCodeView(), nullptr);
+  ASSERT_TRUE(module->OnCommand(kSLFormShowCodeCommand));
+  ASSERT_TRUE(view.code);
+  EXPECT_EQ(view.codeFrame.placement, moved);
   module->Close();
   EXPECT_FALSE(view.code) << "the code frame goes with the module";
   EXPECT_EQ(module->GetCodeView(), nullptr);
+}
+
+TEST_F(FormModuleEditTest, TheObjectsCommandStopsTheScriptAndRunsItWhenAsked) {
+  FakeDesignView view(true);
+  const std::unique_ptr<CSLFormModuleEdit> module = Edit(view, u"Dim x\r\n");
+  ASSERT_TRUE(module->Run());
+  SLCommandState state;
+  module->OnUpdateCommand(kSLFormObjectsCommand, state);
+  EXPECT_FALSE(state.enabled) << "only while the form is designed";
+  view.form.ControlWindow().SetDesignMode(true);
+  module->OnUpdateCommand(kSLFormObjectsCommand, state);
+  EXPECT_TRUE(state.enabled);
+  ASSERT_TRUE(module->OnCommand(kSLFormObjectsCommand));
+  EXPECT_EQ(view.objectDialogs, 1);
+  EXPECT_FALSE(module->IsRunning());
+  view.objectsDialogRuns = true;
+  ASSERT_TRUE(module->OnCommand(kSLFormObjectsCommand));
+  EXPECT_TRUE(module->IsRunning());
+  module->Stop();
 }
 
 TEST_F(FormModuleEditTest, InOneFrameTheToggleSwapsTheViewsAndEachKeepsItsPlacement) {
