@@ -33,12 +33,17 @@ PVComPtr<IDispatch> dispatchOf(IUnknown* object) {
 CSLFormModuleEdit::CSLFormModuleEdit(const SLEngineClass* engineClass, CSLDebugApplication* debugApplication)
     : CSLFormModule(engineClass, debugApplication) {}
 
-CSLFormModuleEdit::~CSLFormModuleEdit() {
+CSLFormModuleEdit::~CSLFormModuleEdit() { ForgetCodeView(); }
+
+CSLScriptView* CSLFormModuleEdit::ForgetCodeView() {
+  CSLScriptView* view = codeView_;
   // The view may outlive the module: it must not call back into it.
-  if (codeView_) {
-    codeView_->SetNotifyCallback(nullptr);
-    codeView_->SetLineFlagCallback(nullptr);
+  if (view) {
+    view->SetNotifyCallback(nullptr);
+    view->SetLineFlagCallback(nullptr);
   }
+  codeView_ = nullptr;
+  return view;
 }
 
 bool CSLFormModuleEdit::IsCodeVisible() const {
@@ -205,13 +210,7 @@ void CSLFormModuleEdit::RunTestDialog() {
 }
 
 void CSLFormModuleEdit::Close() {
-  if (codeView_) {
-    CSLScriptView* view = codeView_;
-    OnCodeViewGone();
-    view->SetNotifyCallback(nullptr);
-    view->SetLineFlagCallback(nullptr);
-    if (GetDesignView()) GetDesignView()->DestroyCodeView(sharedFrame_);
-  }
+  if (ForgetCodeView() && GetDesignView()) GetDesignView()->DestroyCodeView(sharedFrame_);
   DeleteEngine();
 }
 

@@ -66,6 +66,8 @@ public:
 
 private:
   bool CreateCodeView();
+  // Lets go of the code view, which hears no more of the module; the view it was, or null.
+  CSLScriptView* ForgetCodeView();
   void RunTestDialog();
 
   CSLScriptView* codeView_ = nullptr;  // the window layer's; told of its end through its callbacks

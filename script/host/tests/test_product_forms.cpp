@@ -155,6 +155,24 @@ TEST_F(ProductFormsTest, AScriptErrorInAFormNamesTheForm) {
   if (driver) driver->Release();
 }
 
+TEST_F(ProductFormsTest, AsAHostsModuleWithoutAFormItIsNamedAfterItselfAndRunsTextLikeAMacro) {
+  PVHHFormsModule module(&kPVScriptEngineClass, host_.get());
+  module.SetName(u"Orders");
+  ASSERT_TRUE(module.Initialize(nullptr));
+  EXPECT_EQ(module.GetFormName(), u"Orders");
+  EXPECT_NE(module.GetEngine()->FindNamedItem(u"Application"), nullptr);
+  EXPECT_NE(module.GetEngine()->FindNamedItem(u"FormFuncs"), nullptr);
+  module.SetText(u"Application.Log \"ran\"");
+  EXPECT_EQ(module.GetText().substr(0, 2), u"\r\n");
+  EXPECT_TRUE(module.Run());
+  EXPECT_EQ(lines_, std::vector<std::string>{"ran"});
+  EXPECT_FALSE(module.CheckSyntax(u"If Then"));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("Orders"), std::string::npos) << errors_[0];
+  errors_.clear();
+  module.Close();
+}
+
 TEST_F(ProductFormsTest, WhileTheWorkspaceClosesTheCodeFrameIsLeftToIt) {
   PVCmdBarMgr bars;
   pvSetFormsCommandBars(&bars);
