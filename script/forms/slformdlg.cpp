@@ -63,14 +63,18 @@ CSLFormDlg::~CSLFormDlg() {
   // The window's side is gone already: nothing may reach it from the script's end.
   ForgetDriver();
   if (module_) {
-    module_->DetachFormWnd();
+    module_->DetachFormWindow();
     module_->DeleteEngine();
   }
 }
 
 CSLFormModule& CSLFormDlg::GetOrCreateModule() {
-  if (!module_) module_ = std::make_unique<CSLFormModule>(&kSLVBScriptEngineClass);
+  if (!module_) module_ = NewModule();
   return *module_;
+}
+
+std::unique_ptr<CSLFormModule> CSLFormDlg::NewModule() {
+  return std::make_unique<CSLFormModule>(&kSLVBScriptEngineClass);
 }
 
 bool CSLFormDlg::LoadFromFile(const std::filesystem::path& path) {
@@ -101,7 +105,7 @@ bool CSLFormDlg::LoadFromBytes(std::span<const std::uint8_t> bytes, std::u16stri
 bool CSLFormDlg::CreateFromArchive(CSLArchiveReader& archive) {
   if (!CreateDialogWindow()) return false;
   CSLFormModule& module = GetOrCreateModule();
-  if (!module.AttachFormWnd(this)) return false;
+  if (!module.AttachFormWindow(this)) return false;
   module.SerializeForm(archive);
   if (!module.Run()) return false;
   CenterAndShow();

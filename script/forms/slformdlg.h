@@ -33,6 +33,8 @@ public:
 
   CSLFormModule& GetOrCreateModule();
   CSLFormModule* GetModule() const { return module_.get(); }
+  // A new dialog of the same kind on the same window system (the test run of a designed form).
+  virtual CSLFormDlg* NewDialogOfSameKind() const { return slNewFormDlg(); }
   // False for a file outside the allowed folders (a numbered message says
   // so), one that cannot be read, a malformed one (its failure is reported)
   // or a script that does not start.
@@ -48,6 +50,8 @@ public:
   bool OnCloseRequest();
 
 protected:
+  // The module made on first use: a VBScript form module.
+  virtual std::unique_ptr<CSLFormModule> NewModule();
   // The window system's side of the dialog.
   virtual bool CreateDialogWindow() = 0;
   virtual void CenterAndShow() = 0;

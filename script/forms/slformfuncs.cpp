@@ -129,11 +129,10 @@ IDispatch* CSLFormFuncs::GetFormByName(std::u16string_view name) {
 }
 
 IDispatch* CSLFormFuncs::CreateFormDlg(std::u16string_view path) {
-  return pvCreateFormDlg(path, [](std::u16string_view file) { return OpenLibraryFormDlg(file); });
+  return pvCreateFormDlg(path, [](std::u16string_view file) { return OpenLibraryFormIn(slNewFormDlg(), file); });
 }
 
-IDispatch* CSLFormFuncs::OpenLibraryFormDlg(std::u16string_view path) {
-  CSLFormDlg* dialog = slNewFormDlg();
+IDispatch* CSLFormFuncs::OpenLibraryFormIn(CSLFormDlg* dialog, std::u16string_view path) {
   if (!dialog) return nullptr;
   if (!dialog->LoadFromFile(std::filesystem::path(pvToUtf8(path)))) {
     delete dialog;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class CSLFormDlg;
+
 // The documents whose forms FormFuncs finds and counts (a host's form
 // documents); the editor has none.
 class SLFormDocuments {
@@ -42,11 +44,13 @@ public:
 
 protected:
   ~CSLFormFuncs() override = default;
+  // Loads the form file into the dialog, which then deletes itself with
+  // its window: the form's driver (a new reference), or null, the dialog
+  // deleted, when it is missing or the form did not load.
+  static IDispatch* OpenLibraryFormIn(CSLFormDlg* dialog, std::u16string_view path);
   std::span<const SLDispatchMember> DispatchMap() const override;
   HRESULT GetTypeLib(LCID locale, ITypeLib** library) override;
 
 private:
-  static IDispatch* OpenLibraryFormDlg(std::u16string_view path);
-
   SLFormDocuments* documents_ = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "script/forms/slformmodule.h"
 
 #include "platform/com/pvclassobjects.h"
+#include "script/forms/slformdesignview.h"
 #include "script/forms/slformdriver.h"
 #include "script/forms/slformwnd.h"
+#include "script/module/slformstypelib.h"
 #include "script/slarchive.h"
 
 namespace {
@@ -26,13 +28,19 @@ void slSetFormFuncsItem(IDispatch* formFuncs, DWORD flags) {
   formFuncsItem().flags = flags;
 }
 
-CSLFormModule::CSLFormModule(const SLEngineClass* engineClass) : CSLModule(nullptr, engineClass) {}
+IDispatch* slFormFuncsItem(DWORD* flags) {
+  if (flags) *flags = formFuncsItem().flags;
+  return formFuncsItem().object.Get();
+}
 
-BOOL CSLFormModule::AttachFormWnd(CSLFormWnd* window) {
-  window_ = window;
+CSLFormModule::CSLFormModule(const SLEngineClass* engineClass, CSLDebugApplication* debugApplication)
+    : CSLModule(debugApplication, engineClass) {}
+
+BOOL CSLFormModule::AttachFormWindow(CSLFormWnd* window, CSLDebugApplication* debugApplication) {
   if (!window || !window->AttachDriver()) return 0;
-  window->GetDriver()->SetFormName(formName_);
-  if (!Initialize(nullptr)) return 0;
+  window_ = window;
+  SetFormName(formName_);
+  if (!Initialize(debugApplication)) return 0;
   window->ControlWindow().SetDesignMode(false);
   return 1;
 }
@@ -42,17 +50,57 @@ void CSLFormModule::SetFormName(std::u16string name) {
   if (window_ && window_->GetDriver()) window_->GetDriver()->SetFormName(formName_);
 }
 
+void CSLFormModule::Close() { DeleteEngine(); }
+
+void CSLFormModule::OnDesignViewGone() {
+  designView_ = nullptr;
+  if (deletesItself_) delete this;
+}
+
+void CSLFormModule::RunOrStop() {
+  if (IsFormInDesignMode())
+    Stop();
+  else
+    Run();
+}
+
+CSLFormWnd* CSLFormModule::DesignFormWindow() const {
+  return designView_ ? designView_->GetFormWindow() : nullptr;
+}
+
+bool CSLFormModule::IsFormInDesignMode() const {
+  const CSLFormWnd* window = DesignFormWindow();
+  return window && window->GetForm() && window->IsDesignMode();
+}
+
+void CSLFormModule::SetFormDesignMode(bool on) {
+  CSLFormWnd* window = DesignFormWindow();
+  if (!window || !window->GetForm() || window->IsDesignMode() == on) return;
+  window->ControlWindow().SetDesignMode(on);
+  designView_->UpdateView();
+}
+
 void CSLFormModule::AddNamedItems() {
-  ClearNamedItems();
-  if (window_ && window_->GetDriver())
-    AddNamedObject(u"FormDriver", static_cast<IDispatch*>(window_->GetDriver()), kEventSourceFlags, 1);
-  if (const FormFuncsItem& funcs = formFuncsItem(); funcs.object)
-    AddNamedObject(u"FormFuncs", funcs.object.Get(), funcs.flags, 1);
-  if (PVFmForm* form = window_ ? window_->GetForm() : nullptr)
-    form->Frame().ForEachControl([&](PVFmControl& c) {
-      AddNamedObject(c.Name().c_str(), static_cast<IDispatch*>(&c), kEventSourceFlags, 1);
-    });
   CSLModule::AddNamedItems();
+  CSLEngine* engine = GetEngine();
+  PVFmForm* form = window_ ? window_->GetForm() : nullptr;
+  if (!engine || !form) return;
+  // The form's own items come after the owner's, so that its FormDriver is the one scripts see.
+  engine->AddNamedObject(formName_.c_str(), static_cast<IDispatch*>(form), kEventSourceFlags, 0, 1);
+  form->Frame().ForEachControl([&](PVFmControl& control) {
+    engine->AddNamedObject(control.Name().c_str(), static_cast<IDispatch*>(&control), kEventSourceFlags, 0, 1);
+  });
+  if (CSLFormWndDriverBase* driver = window_->GetDriver()) {
+    driver->ResetTypeInfo();  // rebuilt with the current control names
+    engine->AddNamedObject(u"FormDriver", static_cast<IDispatch*>(driver), kEventSourceFlags, 0, 1);
+  }
+  DWORD flags = 0;
+  if (IDispatch* funcs = slFormFuncsItem(&flags)) engine->AddNamedObject(u"FormFuncs", funcs, flags, 0, 1);
+}
+
+void CSLFormModule::AddTypeLibs(const char16_t* text) {
+  CSLModule::AddTypeLibs(text);
+  slAddFormsTypeLib(GetEngine());
 }
 
 bool CSLFormModule::MayCreateObject(std::u16string_view progIdOrClsid) {
@@ -61,23 +109,27 @@ bool CSLFormModule::MayCreateObject(std::u16string_view progIdOrClsid) {
 }
 
 int CSLFormModule::OnStarted() {
+  const int answer = CSLModule::OnStarted();
   if (window_) window_->NotifyScriptStarted();
-  return CSLModule::OnStarted();
+  return answer;
 }
 
 int CSLFormModule::OnPaused() {
+  const int answer = CSLModule::OnPaused();
   if (window_) window_->NotifyScriptPaused();
-  return CSLModule::OnPaused();
+  return answer;
 }
 
 int CSLFormModule::OnResumed() {
+  const int answer = CSLModule::OnResumed();
   if (window_) window_->NotifyScriptResumed();
-  return CSLModule::OnResumed();
+  return answer;
 }
 
 int CSLFormModule::OnStopped() {
+  const int answer = CSLModule::OnStopped();
   if (window_) window_->NotifyScriptStopped();
-  return CSLModule::OnStopped();
+  return answer;
 }
 
 void CSLFormModule::SerializeForm(CSLArchiveWriter& archive) {
@@ -90,4 +142,5 @@ void CSLFormModule::SerializeForm(CSLArchiveReader& archive) {
   Serialize(archive);
   SetFormName(archive.ReadString());
   if (window_) window_->ReadFormState(archive);
+  OnLoaded();
 }

@@ -42,6 +42,7 @@ public:
   // The script object.
   using DriverFactory = CSLFormWndDriverBase* (*)();
   void SetDriverFactory(DriverFactory factory) { driverFactory_ = factory; }
+  DriverFactory GetDriverFactory() const { return driverFactory_; }
   bool AttachDriver();
   void ReleaseDriver();
   CSLFormWndDriverBase* GetDriver() const { return driver_; }

@@ -19,7 +19,9 @@ constexpr DWORD kGlobalObjectFlags = SCRIPTITEM_ISVISIBLE | SCRIPTITEM_ISSOURCE;
 PVScriptHost::PVScriptHost(CSLDebugApplication* debugApplication) : debugApplication_(debugApplication) {}
 
 // Each module's engine goes before the objects its scripts may still hold.
-PVScriptHost::~PVScriptHost() {
+PVScriptHost::~PVScriptHost() { ClearModules(); }
+
+void PVScriptHost::ClearModules() {
   for (LanguageModule& entry : modules_) entry.module->GetModule().DeleteEngine();
   modules_.clear();
 }

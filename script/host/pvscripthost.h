@@ -54,8 +54,13 @@ public:
 
   static constexpr std::size_t kMaxLanguageName = 63;
 
-protected:
+  // The global objects as the module's named items, then the type libraries
+  // in its engine (a forms module asks for them at each run).
   virtual void RegisterGlobals(IPVScriptModule& module);
+
+protected:
+  // Each module's engine goes, then the modules.
+  void ClearModules();
 
 private:
   struct GlobalObject {

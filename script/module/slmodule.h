@@ -126,8 +126,10 @@ public:
   // The engines' notification as a module answers it (the module as user value).
   static int EngineCallback(int code, void* user, const void* data);
 
-protected:
+  // An engine made by the module's owner in place of one of the engine class.
   void SetEngine(std::unique_ptr<CSLEngine> engine) { engine_ = std::move(engine); }
+
+protected:
   int Notify(int code) { return callback_ ? callback_(code, callbackUser_, this) : 0; }
 
 private:

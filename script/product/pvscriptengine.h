@@ -31,7 +31,9 @@ public:
   void SetLanguage(std::u16string_view language, bool genericFormatter);
   const std::u16string& GetLanguage() const { return language_; }
   void SetModuleName(std::u16string name) { moduleName_ = std::move(name); }
+  const std::u16string& GetModuleName() const { return moduleName_; }
   void SetLibraryErrorDialogs(bool on) { libraryErrorDialogs_ = on; }
+  bool UsesLibraryErrorDialogs() const { return libraryErrorDialogs_; }
   // Inside script code (the entries not yet left).
   int GetEnteredScriptCount() const { return enteredScript_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/module/slmodule.h"
+#include "script/product/pvproductscripting.h"
 
 #include <string>
 
@@ -33,31 +34,31 @@ public:
 // The product's macro module over any language's engine.
 class PVScriptModule : public CSLModule, public IPVScriptModule {
 public:
-  explicit PVScriptModule(CSLDebugApplication* debugApplication, const SLEngineClass* engineClass);
+  PVScriptModule(CSLDebugApplication* debugApplication, const SLEngineClass* engineClass)
+      : CSLModule(debugApplication, engineClass) {}
 
   BOOL Initialize(CSLDebugApplication* debugApplication) override { return CSLModule::Initialize(debugApplication); }
-  void SetLanguage(std::u16string_view language, bool genericFormatter) override;
-  const std::u16string& GetLanguage() const override { return language_; }
-  void SetText(std::u16string_view macroText) override;
-  void Disconnect() override;
-  bool Run() override;
+  void SetLanguage(std::u16string_view language, bool genericFormatter) override {
+    scripting_.SetLanguage(language, genericFormatter);
+  }
+  const std::u16string& GetLanguage() const override { return scripting_.GetLanguage(); }
+  void SetText(std::u16string_view macroText) override { SetScriptText(PVProductScripting::MacroText(macroText)); }
+  void Disconnect() override { scripting_.Disconnect(); }
+  bool Run() override { return scripting_.Run(); }
   bool UsesLibraryErrorDialogs() const override { return false; }
-  bool CheckSyntax(std::u16string_view text) override;
+  bool CheckSyntax(std::u16string_view text) override { return scripting_.CheckSyntax(text); }
   CSLModule& GetModule() override { return *this; }
   void AddNamedItems() override { CSLModule::AddNamedItems(); }
-  bool InsideScript() const override;
+  bool InsideScript() const override { return scripting_.InsideScript(); }
 
-  BOOL EnsureEngine() override;
+  BOOL EnsureEngine() override { return scripting_.EnsureEngine(); }
   // A record without a source line, or from a run of checked text, is shown
   // as a run-time error; one without a description gets a numbered text
   // that says so.
-  int OnScriptError(SLSCRIPTERROR& record) override;
+  int OnScriptError(SLSCRIPTERROR& record) override { return scripting_.OnScriptError(record); }
 
-  PVScriptEngine* GetProductEngine() const;
+  PVScriptEngine* GetProductEngine() const { return scripting_.Engine(); }
 
 private:
-  std::u16string language_ = u"VBScript";
-  bool genericFormatter_ = true;
-  bool advancedDebugging_;
-  bool runningCheckedText_ = false;
+  PVProductScripting scripting_{*this};
 };

@@ -54,6 +54,8 @@
 #include "panes/pvpanetable.h"
 #include "shell/docroad/pvrecentfilelist.h"
 #include "script/engine/sldebugapplication.h"
+#include "script/host/forms/pvformsscripthost.h"
+#include "script/host/forms/pvhhformsmodule.h"
 #include "script/host/pvscripthost.h"
 #include "script/host/pvscripthoststartup.h"
 #include "shell/startup/pvsplash.h"
@@ -386,7 +388,8 @@ void PVApp::ReleaseAutomationObjects() {
 void PVApp::CreateScriptHost() {
   if (scriptHost_) return;
   macroSets_ = options_.makeMacroSets ? options_.makeMacroSets() : std::make_unique<PVEngineMacroSets>();
-  scriptHost_ = std::make_unique<PVScriptHost>(&CSLDebugApplication::Instance());
+  scriptHost_ = std::make_unique<PVFormsScriptHost>(&CSLDebugApplication::Instance());
+  pvSetFormsCommandBars(cmdBars_.get());
   pvSetUpScriptHost(*scriptHost_);
   engine_->SetScriptHost(scriptHost_.get());
   if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
@@ -400,6 +403,7 @@ void PVApp::DeleteScriptHost() {
   releasingRun_.reset();
   engine_->SetScriptHost(nullptr);
   scriptHost_.reset();
+  pvSetFormsCommandBars(nullptr);
   macroSets_.reset();
 }
 

@@ -31,7 +31,7 @@ TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
   EXPECT_EQ(front.removed, (std::vector<int>{20924, 20925}));
   EXPECT_EQ(app->GetMainTitle(), u"Quenta");
   EXPECT_TRUE(app->GetCommandBars().menuTaken);
-  // The script host: the two languages loaded, each seeing the start-up objects.
+  // The script host: the two languages loaded, each seeing the start-up objects and the forms' two.
   PVScriptHost* host = app->GetScriptHost();
   ASSERT_NE(host, nullptr);
   std::vector<std::u16string> languages;
@@ -40,7 +40,7 @@ TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
     std::vector<std::u16string> items;
     for (const SLNAMEDITEMINFO& item : module->GetModule().GetNamedItems()) items.push_back(item.name);
     EXPECT_EQ(items, (std::vector<std::u16string>{u"Documents", u"ActiveDocument", u"Application", u"Selection",
-                                                  u"ResourceManager"}));
+                                                  u"ResourceManager", u"FormFuncs", u"FormDriver"}));
   }
   EXPECT_EQ(languages, (std::vector<std::u16string>{u"vbscript", u"jscript"}));
 }

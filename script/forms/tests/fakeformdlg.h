@@ -8,7 +8,7 @@
 
 // A form dialog without a window system: it records what the logic asks
 // of its window, and its modal loop runs the test's steps.
-class FakeFormDlg final : public CSLFormDlg {
+class FakeFormDlg : public CSLFormDlg {
 public:
   bool alive = false;
   bool shown = false;
@@ -20,6 +20,8 @@ public:
   std::vector<int> posted;
   std::vector<ULONG> controlCommands;
   std::function<void()> duringModalLoop;
+  // Hears every dialog made as another of this kind (a test run's).
+  static inline std::function<void(FakeFormDlg&)> onNewDialog;
   int modalResult = -1;
   bool inModalLoop = false;
 
@@ -60,6 +62,12 @@ public:
   void ShowFormWindow(bool) override {}
   void EnableFormWindow(bool) override {}
   void SetRedraw(bool) override {}
+
+  CSLFormDlg* NewDialogOfSameKind() const override {
+    auto* dialog = new FakeFormDlg();
+    if (onNewDialog) onNewDialog(*dialog);
+    return dialog;
+  }
 
   bool CreateDialogWindow() override {
     alive = true;

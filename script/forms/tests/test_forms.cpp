@@ -83,7 +83,7 @@ protected:
     module.GetScriptText().SetEventText(CSLScriptText::GeneralObjectName(), CSLScriptText::DeclarationsName(), u"",
                                         script, u"");
     module.SetFormName(u"Sample");
-    EXPECT_TRUE(module.AttachFormWnd(&designer));
+    EXPECT_TRUE(module.AttachFormWindow(&designer));
     designer.ControlWindow().SetDesignMode(true);
     PVFmForm& form = *designer.GetForm();
     PVFmControl* box = form.Frame().Add(PVFmKind::TextBox);

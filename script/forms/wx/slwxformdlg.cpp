@@ -6,11 +6,9 @@
 #include "script/forms/wx/slwxformpanel.h"
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 #include <wx/timer.h>
 
 // The top-level window of a form dialog.
@@ -93,7 +91,7 @@ public:
 };
 
 void appendItems(wxMenu& menu, const std::vector<PVMenuItem>& items, std::vector<int>& commands,
-                 CSLWxFormDlg& dialog) {
+                 CSLFormWnd& dialog) {
   for (const PVMenuItem& item : items) {
     if (item.kind == PVMenuItem::kSeparator) {
       menu.AppendSeparator();
@@ -201,13 +199,6 @@ void CSLWxFormDlg::EndModalLoop(int result) {
   if (modalLoop_) modalLoop_->Exit();
 }
 
-PVInt32 CSLWxFormDlg::GetTextHeight() const {
-  if (!frame_) return 0;
-  wxClientDC dc(frame_);
-  dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-  return dc.GetCharHeight();
-}
-
 void CSLWxFormDlg::FitToControlWindow(const SLFormRect& rect) {
   if (frame_) frame_->SetClientSize(rect.Width(), rect.Height());
 }
@@ -217,16 +208,7 @@ void CSLWxFormDlg::RequestClose() {
 }
 
 void CSLWxFormDlg::ShowDesignMenu(int screenX, int screenY) {
-  const int popup = ContextMenuPopup();
-  const auto menus = pvLoadMenuResource(kSLFormDesignerResource);
-  if (!frame_ || popup < 0 || !menus || static_cast<std::size_t>(popup) >= menus->size()) return;
-  wxMenu menu;
-  std::vector<int> commands;
-  appendItems(menu, (*menus)[static_cast<std::size_t>(popup)].children, commands, *this);
-  const int chosen = frame_->GetPopupMenuSelectionFromUser(menu, frame_->ScreenToClient({screenX, screenY}));
-  const int index = chosen - wxID_HIGHEST - 1;
-  if (index >= 0 && static_cast<std::size_t>(index) < commands.size())
-    OnCmdMsg(commands[static_cast<std::size_t>(index)], 0, nullptr);
+  if (frame_) slShowFormDesignMenu(*this, *frame_, screenX, screenY);
 }
 
 void CSLWxFormDlg::ShowFormWindow(bool show) {
@@ -241,36 +223,6 @@ void CSLWxFormDlg::SetRedraw(bool on) {
   if (!frame_) return;
   if (on && frame_->IsFrozen()) frame_->Thaw();
   if (!on && !frame_->IsFrozen()) frame_->Freeze();
-}
-
-SLFormRect CSLWxFormDlg::GetRectInParent() const {
-  if (!panel_) return {};
-  const wxRect rect = panel_->GetRect();
-  return {rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
-}
-
-void CSLWxFormDlg::ShowForm(PVFmForm* form, const SLFormRect& rect) {
-  if (!panel_) return;
-  if (form) panel_->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
-  panel_->ShowForm(form);
-}
-
-void CSLWxFormDlg::OnControlChanged(PVFmControl* control, DISPID what) {
-  if (panel_) panel_->OnControlChanged(control, what);
-}
-
-PVFmControl* CSLWxFormDlg::FocusedControl() const { return panel_ ? panel_->FocusedControl() : nullptr; }
-
-void CSLWxFormDlg::FocusControl(PVFmControl& control) {
-  if (panel_) panel_->FocusControl(control);
-}
-
-DWORD CSLWxFormDlg::QueryControlCommand(PVFmControl& control, ULONG command) {
-  return panel_ ? panel_->QueryControlCommand(control, command) : 0;
-}
-
-void CSLWxFormDlg::ExecControlCommand(PVFmControl& control, ULONG command) {
-  if (panel_) panel_->ExecControlCommand(control, command);
 }
 
 void CSLWxFormDlg::BeginModal() {
@@ -295,6 +247,19 @@ void CSLWxFormDlg::EndModalState() {
     if (frame_ && frame_->IsActive()) disabledOwner_->Raise();
   }
   disabledOwner_ = nullptr;
+}
+
+void slShowFormDesignMenu(CSLFormWnd& form, wxWindow& window, int screenX, int screenY) {
+  const int popup = form.ContextMenuPopup();
+  const auto menus = pvLoadMenuResource(kSLFormDesignerResource);
+  if (popup < 0 || !menus || static_cast<std::size_t>(popup) >= menus->size()) return;
+  wxMenu menu;
+  std::vector<int> commands;
+  appendItems(menu, (*menus)[static_cast<std::size_t>(popup)].children, commands, form);
+  const int chosen = window.GetPopupMenuSelectionFromUser(menu, window.ScreenToClient({screenX, screenY}));
+  const int index = chosen - wxID_HIGHEST - 1;
+  if (index >= 0 && static_cast<std::size_t>(index) < commands.size())
+    form.OnCmdMsg(commands[static_cast<std::size_t>(index)], 0, nullptr);
 }
 
 void slUseWxFormDialogs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/forms/slformdlg.h"
+#include "script/forms/wx/slwxpanelformwnd.h"
 
 #include <memory>
 
@@ -14,14 +15,13 @@ class SLWxFormFrame;
 // The form dialog on the toolkit: a top-level window with a caption and a
 // close box holding the control window; its modal run is a loop of its own
 // that sends no idle events, with the owner disabled.
-class CSLWxFormDlg final : public CSLFormDlg {
+class CSLWxFormDlg : public SLWxPanelFormWnd<CSLFormDlg> {
 public:
   // The owner: the given window, else the application's top window.
   explicit CSLWxFormDlg(wxWindow* owner = nullptr);
   ~CSLWxFormDlg() override;
 
   wxDialog* Window() const;
-  SLWxFormPanel* Panel() const { return panel_; }
 
   bool IsWindowAlive() const override;
   std::u16string GetTitle() const override;
@@ -33,7 +33,6 @@ public:
   void PostCloseToParentFrame() override;
   void DestroyFormWindow() override;
   void EndModalLoop(int result) override;
-  PVInt32 GetTextHeight() const override;
   void FitToControlWindow(const SLFormRect& rect) override;
   void RequestClose() override;
   void ShowDesignMenu(int screenX, int screenY) override;
@@ -45,14 +44,6 @@ public:
   void OnWindowDestroyed();
 
 protected:
-  SLFormRect GetRectInParent() const override;
-  void ShowForm(PVFmForm* form, const SLFormRect& rect) override;
-  void OnControlChanged(PVFmControl* control, DISPID what) override;
-  PVFmControl* FocusedControl() const override;
-  void FocusControl(PVFmControl& control) override;
-  DWORD QueryControlCommand(PVFmControl& control, ULONG command) override;
-  void ExecControlCommand(PVFmControl& control, ULONG command) override;
-
   bool CreateDialogWindow() override;
   void CenterAndShow() override;
   void BeginModal() override;
@@ -62,7 +53,6 @@ protected:
 private:
   wxWindow* owner_;
   SLWxFormFrame* frame_ = nullptr;
-  SLWxFormPanel* panel_ = nullptr;
   std::unique_ptr<wxTimer> timer_;
   wxGUIEventLoop* modalLoop_ = nullptr;
   int modalResult_ = -1;
@@ -71,3 +61,7 @@ private:
 
 // Lets FormFuncs open form dialogs on the toolkit.
 void slUseWxFormDialogs();
+
+// The designer's context menu of the form window at a point of the screen,
+// over the window; its command goes through the form's routing.
+void slShowFormDesignMenu(CSLFormWnd& form, wxWindow& window, int screenX, int screenY);

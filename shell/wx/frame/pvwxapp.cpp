@@ -4,6 +4,7 @@
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxclipboard.h"
+#include "script/host/wx/pvwxformdlg.h"
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
@@ -48,6 +49,7 @@ bool PVWxApp::OnInit() {
     return app_ ? app_->CheckShortcutConflict(alt, ctrl, shift, key) : 0;
   });
   pvInstallWxBrowserList();
+  pvUseWxProductFormDialogs();
   // Paste reads the desktop's clipboard.
   static PVWxClipboard clipboard;
   pvSetEditorClipboard(&clipboard);
