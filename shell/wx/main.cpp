@@ -3,6 +3,7 @@
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
+#include "platform/wx/pvwxentry.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/wx/frame/pvwxapp.h"
@@ -43,32 +44,6 @@ int runRegistration(int argc, char** argv) {
   return started && app.IsRegistrationRun() ? 0 : 1;
 }
 
-// The window system's GL probe at start-up loads the software renderer and
-// its compiler (some 50 MB resident) only to choose visuals, and nothing in
-// this process draws with GL. The toolkit reads the setting once, as it
-// opens the display; it is taken back after that, so that the programs the
-// editor starts do not inherit it. An author's own setting is kept.
-class WindowSystemWithoutGl {
-public:
-  WindowSystemWithoutGl() : set_(!std::getenv(kName)) {
-    if (set_) setenv(kName, "disable", 0);
-  }
-  ~WindowSystemWithoutGl() {
-    if (set_) unsetenv(kName);
-  }
-  WindowSystemWithoutGl(const WindowSystemWithoutGl&) = delete;
-  WindowSystemWithoutGl& operator=(const WindowSystemWithoutGl&) = delete;
-
-private:
-  static constexpr const char* kName = "GDK_GL";
-  bool set_;
-};
-
-bool startWindowSystem(int argc, char** argv) {
-  const WindowSystemWithoutGl withoutGl;
-  return wxEntryStart(argc, argv);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +58,7 @@ int main(int argc, char** argv) {
   }
   auto* application = new PVWxApp;
   wxApp::SetInstance(application);
-  if (!startWindowSystem(argc, argv)) {
+  if (!pvWxEntryStart(argc, argv)) {
     std::fprintf(stderr, "quenta4: the display cannot be opened.\n");
     return 2;
   }
