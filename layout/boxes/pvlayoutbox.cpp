@@ -1,14 +1,16 @@
 #include "layout/boxes/pvlayoutbox.h"
 
+#include "layout/boxes/pvboxstyleholds.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
-PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(std::move(style)) {}
+PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(pvHoldBoxStyle(std::move(style))) {}
 
 PVLayoutBox::~PVLayoutBox() {
   // Lines blocks still made for the record let go of it.
   while (linesBlocks) linesBlocks->ForgetRecord();
+  pvReleaseBoxStyle(style_);
 }
 
 const PVStyle& PVLayoutBox::EmptyStyle() {
@@ -16,7 +18,11 @@ const PVStyle& PVLayoutBox::EmptyStyle() {
   return empty;
 }
 
-void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) { style_ = std::move(style); }
+void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) {
+  const PVStyle* const held = pvHoldBoxStyle(std::move(style));
+  pvReleaseBoxStyle(style_);
+  style_ = held;
+}
 
 PVLayoutBox* PVLayoutBox::GetParent() const { return ownerList_ ? ownerList_->GetOwner() : nullptr; }
 

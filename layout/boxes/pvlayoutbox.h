@@ -52,8 +52,8 @@ struct PVLayoutCursor {
 // A record of the layout tree: one for each thing the layout shows. Records
 // sit in circular, doubly linked child lists through an embedded list head
 // (kind 14) whose owner is the parent. A record holds its computed style
-// by shared ownership (records of equal styles share one, which is never
-// changed); a record without one answers a shared empty style.
+// (records of equal styles share one, which is never changed) through the
+// style holds; a record without one answers a shared empty style.
 class PVLayoutBox : public PVBoxMemory {
 public:
   explicit PVLayoutBox(std::shared_ptr<const PVStyle> style = nullptr);
@@ -114,7 +114,7 @@ public:
 private:
   friend class PVBoxListHead;
   static const PVStyle& EmptyStyle();
-  std::shared_ptr<const PVStyle> style_;
+  const PVStyle* style_;  // held: see pvboxstyleholds.h
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
   PVBoxListHead* ownerList_ = nullptr;

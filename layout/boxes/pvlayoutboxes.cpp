@@ -58,7 +58,7 @@ bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
 }  // namespace
 
 PVElementBox::PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
-    : PVLayoutBox(std::move(style)), kind_(kind), node_(node), children_(this) {}
+    : PVLayoutBox(std::move(style)), kind_(static_cast<PVUInt8>(kind)), node_(node), children_(this) {}
 
 bool PVElementBox::IsBlock() const {
   return kind_ == kBoxBlock || kind_ == kBoxListItem || kind_ == kBoxTableCell;
@@ -177,7 +177,7 @@ bool PVReferenceBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
 }
 
 PVObjectRecordBox::PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed)
-    : kind_(kind), object_(object), owned_(!borrowed) {}
+    : object_(object), kind_(kind), owned_(!borrowed) {}
 
 PVObjectRecordBox::~PVObjectRecordBox() {
   if (owned_) delete object_;

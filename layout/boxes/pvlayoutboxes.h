@@ -23,15 +23,22 @@ public:
   bool ShowsRevisionMark() const override { return revisionMarked; }
   bool IsElementBox() const override;
 
-  PVInt32 role = 0;
-  bool revisionMarked = false;
-  // The element whose tags are drawn around the record (tags-on view).
-  PVNode* tagsOwner = nullptr;
+  // The small fields first, in two bytes where their values fit: a book
+  // holds element records by the hundred thousand in each view, and eight
+  // bytes of them fit in one word after the base's.
+  PVInt16 role = 0;
   // The marker field of a list item.
-  PVInt32 listMarker = 8;
+  PVInt16 listMarker = 8;
+  bool revisionMarked = false;
 
 private:
-  PVInt32 kind_;
+  PVUInt8 kind_;
+
+public:
+  // The element whose tags are drawn around the record (tags-on view).
+  PVNode* tagsOwner = nullptr;
+
+private:
   PVNode* node_;
   PVBoxListHead children_;
 };
@@ -153,8 +160,8 @@ public:
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
 
 private:
-  PVInt32 kind_;
   PVFormatInfo* object_;
+  PVInt32 kind_;  // after the pointer, so that the flag shares its word
   bool owned_;
 };
 

@@ -1,6 +1,7 @@
 // main() of the GUI test programs: starts wxWidgets once, in a GoogleTest
 // environment, so that listing the tests needs no display.
 #include "platform/guitest/pvguitest.h"
+#include "platform/wx/pvwxentry.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -16,7 +17,7 @@ public:
     static char name[] = "quenta-gui-test";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    ASSERT_TRUE(wxEntryStart(argc, argv)) << "no display: GUI tests run under scripts/with-xvfb.sh";
+    ASSERT_TRUE(pvWxEntryStart(argc, argv)) << "no display: GUI tests run under scripts/with-xvfb.sh";
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxInitAllImageHandlers();
   }

@@ -3,6 +3,7 @@
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
+#include "platform/wx/pvwxentry.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/wx/frame/pvwxapp.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   }
   auto* application = new PVWxApp;
   wxApp::SetInstance(application);
-  if (!wxEntryStart(argc, argv)) {
+  if (!pvWxEntryStart(argc, argv)) {
     std::fprintf(stderr, "quenta4: the display cannot be opened.\n");
     return 2;
   }

@@ -1,60 +1,76 @@
 #include "shell/wx/browser/pvwxwebbrowser.h"
 
 #include "platform/wx/pvwxtext.h"
+#include "shell/wx/browser/pvwebbrowsermodule.h"
 
-#include <wx/utils.h>
-#include <wx/webview.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include <wx/string.h>
+#include <wx/window.h>
 
 namespace {
-bool isLocal(const wxString& url) { return url.StartsWith("file:") || url == "about:blank"; }
+
+std::string programFolder() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  const std::string program(path, std::size_t(length));
+  return program.substr(0, program.rfind('/'));
+}
+
+// Beside the program in the build folder, else where it is installed.
+std::string modulePath() {
+  const std::string folder = programFolder();
+  for (const std::string& path : {folder + "/" + kWebBrowserModuleFile, folder + "/../lib/quenta/" + kWebBrowserModuleFile})
+    if (access(path.c_str(), R_OK) == 0) return path;
+  return {};
+}
+
+// Loaded once and kept for the rest of the process: the toolkit keeps the
+// engine's classes registered.
+PVMakeWebBrowserControl moduleEntry() {
+  static const PVMakeWebBrowserControl entry = []() -> PVMakeWebBrowserControl {
+    const std::string path = modulePath();
+    void* module = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return module ? reinterpret_cast<PVMakeWebBrowserControl>(dlsym(module, kMakeWebBrowserControlName)) : nullptr;
+  }();
+  return entry;
+}
+
 }  // namespace
 
-bool PVWxWebBrowser::IsAvailable() { return wxWebView::IsBackendAvailable(wxWebViewBackendDefault); }
-
-PVWxWebBrowser::~PVWxWebBrowser() {
-  // The parent destroys the window; only the handlers go.
-  if (view_) {
-    view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &PVWxWebBrowser::OnNavigating, this);
-    view_->Unbind(wxEVT_WEBVIEW_LOADED, &PVWxWebBrowser::OnLoaded, this);
-    view_->Unbind(wxEVT_WEBVIEW_ERROR, &PVWxWebBrowser::OnLoaded, this);
-  }
+bool PVWxWebBrowser::IsAvailable() {
+  static const bool installed = !modulePath().empty();
+  return installed;
 }
+
+PVWxWebBrowser::PVWxWebBrowser() = default;
+
+PVWxWebBrowser::~PVWxWebBrowser() = default;
 
 bool PVWxWebBrowser::Create(wxWindow* parent, int id) {
-  if (view_ || !IsAvailable()) return view_ != nullptr;
-  view_ = wxWebView::New(parent, id, "about:blank");
-  if (!view_) return false;
-  view_->EnableContextMenu(false);
-  view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &PVWxWebBrowser::OnNavigating, this);
-  view_->Bind(wxEVT_WEBVIEW_LOADED, &PVWxWebBrowser::OnLoaded, this);
-  view_->Bind(wxEVT_WEBVIEW_ERROR, &PVWxWebBrowser::OnLoaded, this);
-  return true;
+  if (control_ || !IsAvailable()) return control_ != nullptr;
+  if (const PVMakeWebBrowserControl make = moduleEntry()) control_.reset(make(parent, id));
+  return control_ != nullptr;
 }
 
-wxWindow* PVWxWebBrowser::GetWindow() const { return view_; }
+wxWindow* PVWxWebBrowser::GetWindow() const { return control_ ? control_->GetWindow() : nullptr; }
 
 bool PVWxWebBrowser::Navigate2(const std::u16string& url) {
   const wxString address = pvToWx(url);
-  if (!view_ || !address.StartsWith("file:")) return false;
-  view_->LoadURL(address);
+  if (!control_ || !address.StartsWith("file:")) return false;
+  control_->LoadURL(address);
   return true;
 }
 
 void PVWxWebBrowser::Stop() {
-  if (view_) view_->Stop();
+  if (control_) control_->Stop();
 }
 
-std::u16string PVWxWebBrowser::GetCurrentUrl() const { return view_ ? pvFromWx(view_->GetCurrentURL()) : u""; }
-
-void PVWxWebBrowser::OnNavigating(wxWebViewEvent& event) {
-  if (!isLocal(event.GetURL())) {
-    event.Veto();
-    return;
-  }
-  view_->SetCursor(wxCursor(wxCURSOR_WAIT));
-}
-
-void PVWxWebBrowser::OnLoaded(wxWebViewEvent& event) {
-  event.Skip();
-  view_->SetCursor(wxNullCursor);
+std::u16string PVWxWebBrowser::GetCurrentUrl() const {
+  return control_ ? pvFromWx(control_->GetCurrentURL()) : u"";
 }

@@ -383,15 +383,30 @@ std::u16string PVWxSourceView::GetShownText() const {
 
 // ---- PVWxBrowseView ----
 
-PVWxBrowseView::PVWxBrowseView(wxWindow* parent, bool withBrowser) : PVWxSwitchableView(parent) {
-  if (!withBrowser) return;
-  browser_ = std::make_unique<PVWxWebBrowser>();
-  if (!browser_->Create(this, kBrowserId)) browser_.reset();
-}
+PVWxBrowseView::PVWxBrowseView(wxWindow* parent, bool withBrowser)
+    : PVWxSwitchableView(parent), withBrowser_(withBrowser) {}
 
 PVWxBrowseView::~PVWxBrowseView() = default;
 
 int PVWxBrowseView::GetViewType() const { return kViewBrowse; }
+
+PVWxWebBrowser* PVWxBrowseView::GetBrowser() {
+  if (browser_ || !withBrowser_) return browser_.get();
+  // Asked once: a browser that cannot be made is not tried again.
+  withBrowser_ = false;
+  browser_ = std::make_unique<PVWxWebBrowser>();
+  if (!browser_->Create(this, kBrowserId)) {
+    browser_.reset();
+    return nullptr;
+  }
+  LayoutControls();
+  return browser_.get();
+}
+
+void PVWxBrowseView::OnActivate() {
+  GetBrowser();
+  PVWxSwitchableView::OnActivate();
+}
 
 void PVWxBrowseView::LayoutControls() {
   PVWxSwitchableView::LayoutControls();

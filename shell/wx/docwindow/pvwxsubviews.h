@@ -174,7 +174,10 @@ private:
   PVSourceController* controller_ = nullptr;
 };
 
-// The browse view: a web browser over the document's preview.
+// The browse view: a web browser over the document's preview. The browser
+// is made when it is first asked for: a web engine holds tens of megabytes
+// of the process (and starts processes of its own), which a window that
+// never shows a preview need not pay.
 class PVWxBrowseView : public PVWxSwitchableView {
 public:
   static constexpr int kBrowserId = 3012;
@@ -182,14 +185,17 @@ public:
   PVWxBrowseView(wxWindow* parent, bool withBrowser);
   ~PVWxBrowseView() override;
   int GetViewType() const override;
+  void OnActivate() override;
   void LayoutControls() override;
   void FocusContent() override;
-  PVWxWebBrowser* GetBrowser() const { return browser_.get(); }
+  // Makes the browser at the first call; null where there is none.
+  PVWxWebBrowser* GetBrowser();
 
 protected:
   wxWindow* GetContent() const override;
 
 private:
+  bool withBrowser_;
   std::unique_ptr<PVWxWebBrowser> browser_;
 };
 
