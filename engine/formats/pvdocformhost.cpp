@@ -62,11 +62,13 @@ PVDocFormHost::PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacem
       part_(part),
       form_(std::move(form)) {
   declaration_->AddUse();
+  ++liveCount_;
 }
 
 PVDocFormHost::~PVDocFormHost() {
   if (form_) form_->EndForm();
   declaration_->ReleaseUse();
+  --liveCount_;
 }
 
 void PVDocFormHost::Activate() {

@@ -24,6 +24,8 @@ public:
   static std::unique_ptr<PVDocFormHost> Create(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration,
                                                PVDocFormRecords::Part part);
   ~PVDocFormHost() override;
+  // Whether any document has a form now.
+  static bool AnyLive() { return liveCount_ > 0; }
   PVDocFormHost(const PVDocFormHost&) = delete;
   PVDocFormHost& operator=(const PVDocFormHost&) = delete;
 
@@ -55,4 +57,5 @@ private:
   PVComPtr<IQFTForm> form_;
   bool active_ = false;
   bool syncing_ = false;
+  static inline int liveCount_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/formats/pvdocformhosts.h"
 
 #include "engine/editor/pvdoceditor.h"
+#include "base/commands/pvoperation.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocforminput.h"
 #include "engine/host/pvdocsite.h"
@@ -258,6 +259,35 @@ void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node) {
     }
     n = replacing ? n->NextAfterSubtreeWithin(node) : n->NextInSubtree(node);
   }
+}
+
+void pvRemoveDocFormHostsOfSpan(PVDocEditor& target, const PVSpan& span) {
+  const PVNode* container = span.GetContainer();
+  if (!PVDocFormHost::AnyLive() || !container) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext())
+    pvRemoveDocFormHosts(target, child);
+}
+
+namespace {
+
+bool selectionInside(const PVDocEditor& target, const PVNode* element) {
+  const PVCaretPos* selection = target.GetSelection();
+  for (const PVNode* node = selection ? selection->GetContainer() : nullptr; node; node = node->GetParent())
+    if (node == element) return true;
+  return false;
+}
+
+}  // namespace
+
+void pvDocFormHostsAfterCommand(PVDocEditor& target, PVInt32 commandId) {
+  if (!PVDocFormHost::AnyLive() || gOperationRunning) return;
+  if (commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand) pvRefreshAllDocFormHosts(target);
+  if (const PVNode* active = pvActiveFormNode(target); active && !selectionInside(target, active)) {
+    pvRefreshDocFormHost(target);
+    pvCloseDocFormHost(target);
+  }
+  pvActivateDocFormHost(target);
 }
 
 void pvDeletePendingItems() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "base/tests/temp_folder.h"
 #include "editor_doc_site.h"
 #include "editor_test_support.h"
@@ -115,6 +116,17 @@ protected:
   PVEngineBase engine{&application};
   PVDocEditor editor;
   std::optional<PVFakeQFTClasses> classes;
+};
+
+class DocFormHostsOfCommands : public DocFormHosts {
+protected:
+  static constexpr PVInt32 kSetSelection = 372;
+  static constexpr PVInt32 kClear = 57632;
+  bool Send(PVInt32 id, PVSpan* span = nullptr) {
+    PVCommand command(id, nullptr);
+    if (span) command.SetPointer(span);
+    return pvDispatchCommand(editor, command);
+  }
 };
 
 TEST_F(DocFormHosts, EachAcceptedDeclarationGetsAStartedFormOfItsSize) {
@@ -229,6 +241,65 @@ TEST_F(DocFormHosts, ClosingTheDocumentEndsItsKeptForms) {
   EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
   pvDeletePendingItems();
   EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
+}
+
+// The editor's own commands move the active form: the selection put into
+// a form's element activates that form; put outside it, the form's data go
+// into the document and the form is closed.
+TEST_F(DocFormHostsOfCommands, ASelectionMovedInAndOutOfAFormActivatesAndClosesIt) {
+  classes.emplace();
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  PVSpan inFirst(Rec(0), 1, 1);
+  ASSERT_TRUE(Send(kSetSelection, &inFirst));
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(0));
+  EXPECT_EQ(countOf(FormCalls(0), "Activate"), 1);
+
+  PVSpan inRoot(editor.GetDocument()->GetRoot(), 0, 0);
+  ASSERT_TRUE(Send(kSetSelection, &inRoot));
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  EXPECT_EQ(countOf(FormCalls(0), "Deactivate"), 1);
+  EXPECT_EQ(classes->mappers.at(0)->calls, std::vector<std::string>{"PutFormDataToDocument"});
+}
+
+// Deleting the element of the focused form: the form is let go of at once
+// (deactivated, no longer the active one) and ends at the next idle.
+TEST_F(DocFormHostsOfCommands, DeletingTheFocusedFormsElementEndsItsFormAtTheNextIdle) {
+  FirstFormActive();
+  PVDocFormHost& second = HostOf(1);
+  pvFormButtonDown(second);
+  pvFormButtonUp(second);
+  ASSERT_EQ(pvActiveFormNode(editor), Rec(1));
+  PVNode* deleted = Rec(1);
+  editor.SelectSpan(PVSpan(deleted->GetParent(), deleted->GetAnchor(), deleted->GetAnchor() + 1));
+
+  ASSERT_TRUE(Send(kClear));
+  EXPECT_EQ(edtest::find(*editor.GetDocument(), u"rec", 1), nullptr);
+  EXPECT_EQ(pvGetDocFormHost(deleted, true), nullptr);
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  EXPECT_EQ(FormCalls(1).back(), "Deactivate");
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 0);
+  pvDeletePendingItems();
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 1);
+  // The form of the element left standing is untouched.
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 0);
+}
+
+// After undo and redo every form shows the document's data again.
+TEST_F(DocFormHostsOfCommands, UndoAndRedoPutTheDocumentsDataIntoEveryForm) {
+  classes.emplace();
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+  PVCommand type(PVCommand::kTypedCharacter, nullptr);
+  type.SetChar(u'x');
+  ASSERT_TRUE(pvDispatchCommand(editor, type));
+  editor.EndTypingRun();
+  for (const PVInt32 id : {PVOperation::kUndoCommand, PVOperation::kRedoCommand}) {
+    application.site.log.clear();
+    ASSERT_TRUE(Send(id));
+    EXPECT_EQ(countOf(application.site.log, "BindForm"), 2) << id;
+  }
 }
 
 }  // namespace
