@@ -52,3 +52,5 @@ void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit);
 // "Modal" (any other mode) that the document accepts is run by command 473.
 // Answers the document's acceptance (false when no declaration applies).
 bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode);
+// Whether such a declaration lies on the way up (the document is not asked).
+bool pvHasFormForElement(PVDocEditor* view, PVInt32 mode);
