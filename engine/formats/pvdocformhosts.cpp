@@ -43,6 +43,12 @@ struct DocumentState {
 struct PendingForm {
   const PVDocEditor* target;
   PVComPtr<IQFTForm> form;
+  std::unique_ptr<PVDocFormWindow> window;  // hidden
+
+  void End() {
+    window.reset();
+    form->EndForm();
+  }
 };
 
 std::map<const PVDocEditor*, DocumentState>& states() {
@@ -248,7 +254,9 @@ void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node) {
       if (!host || host->IsBusy()) continue;
       if (host->GetElement() == state.activeFormNode) {
         host->Deactivate();
-        pendingForms().push_back({&target, host->TakeForm()});
+        std::unique_ptr<PVDocFormWindow> window = host->TakeWindow();
+        if (window) window->Show(false);
+        pendingForms().push_back({&target, host->TakeForm(), std::move(window)});
         state.activeFormNode = nullptr;
       }
       removed = true;
@@ -293,7 +301,7 @@ void pvDocFormHostsAfterCommand(PVDocEditor& target, PVInt32 commandId) {
 void pvDeletePendingItems() {
   std::vector<PendingForm> ending;
   ending.swap(pendingForms());
-  for (PendingForm& pending : ending) pending.form->EndForm();
+  for (PendingForm& pending : ending) pending.End();
 }
 
 void pvForgetDocFormHosts(PVDocEditor& target) {
@@ -302,6 +310,6 @@ void pvForgetDocFormHosts(PVDocEditor& target) {
                                          [&](const PendingForm& p) { return p.target != &target; });
   std::vector<PendingForm> ending(std::make_move_iterator(own), std::make_move_iterator(pending.end()));
   pending.erase(own, pending.end());
-  for (PendingForm& form : ending) form.form->EndForm();
+  for (PendingForm& form : ending) form.End();
   states().erase(&target);
 }

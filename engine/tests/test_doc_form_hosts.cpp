@@ -12,6 +12,9 @@
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/formats/pvdocforminput.h"
+#include "engine/formats/pvdocformplacement.h"
+#include "engine/formats/pvdocformwindow.h"
+#include "engine/formats/pvimageloader.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -300,6 +303,143 @@ TEST_F(DocFormHostsOfCommands, UndoAndRedoPutTheDocumentsDataIntoEveryForm) {
     ASSERT_TRUE(Send(id));
     EXPECT_EQ(countOf(application.site.log, "BindForm"), 2) << id;
   }
+}
+
+// The form windows as a window layer keeps them, each move logged.
+struct WindowLog {
+  std::vector<std::string> lines;
+  int alive = 0;
+};
+
+class FakeWindow final : public PVDocFormWindow {
+public:
+  FakeWindow(WindowLog& log, const void* surface, std::string name)
+      : log_(log), surface_(surface), name_(std::move(name)) {
+    ++log_.alive;
+  }
+  ~FakeWindow() override { --log_.alive; }
+  const void* GetSurface() const override { return surface_; }
+  void MoveTo(PVInt32 x, PVInt32 y) override {
+    x_ = x;
+    y_ = y;
+    log_.lines.push_back(name_ + " at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  PVInt32 GetX() const override { return x_; }
+  PVInt32 GetY() const override { return y_; }
+  void Show(bool show) override { shown_ = show; }
+  bool IsShown() const override { return shown_; }
+  void Focus() override { log_.lines.push_back(name_ + " focused"); }
+  std::shared_ptr<const PVImage> TakeSnapshot() override {
+    log_.lines.push_back(name_ + " snapshot");
+    return std::make_shared<PVImage>(200, 100);
+  }
+
+private:
+  WindowLog& log_;
+  const void* surface_;
+  std::string name_;
+  PVInt32 x_ = 0, y_ = 0;
+  bool shown_ = false;
+};
+
+class FakeMaker final : public PVDocFormWindowMaker {
+public:
+  std::unique_ptr<PVDocFormWindow> Make(PVDocFormHost&, void* formWindow) override {
+    return std::make_unique<FakeWindow>(log, &surface, static_cast<const char*>(formWindow));
+  }
+  WindowLog log;
+  int surface = 0;  // stands for the display's drawing surface
+};
+
+class DocFormWindows : public DocFormHostsOfCommands {
+protected:
+  void SetUp() override {
+    DocFormHostsOfCommands::SetUp();
+    pvSetDocFormWindowMaker(&maker);
+    classes.emplace();
+    // The forms show themselves in windows named "form 0", "form 1".
+    classes->setUpForm = [this](PVFakeQFTForm& form) { form.window = names[classes->forms.size()]; };
+    Declare(folder.Native("rec.qft"));
+    editor.RebuildAllFormatInfo();
+  }
+  void TearDown() override {
+    DocFormHostsOfCommands::TearDown();
+    pvSetDocFormWindowMaker(nullptr);
+  }
+  const void* Surface() const { return &maker.surface; }
+  PVDocFormWindow& WindowOf(int skip) { return *HostOf(skip).GetWindow(); }
+
+  char names[2][7] = {"form 0", "form 1"};
+  FakeMaker maker;
+};
+
+TEST_F(DocFormWindows, AFormsWindowIsPlacedOnlyByItsOwnDisplayAndHidesWhenNoLongerPainted) {
+  ASSERT_NE(HostOf(0).GetWindow(), nullptr);
+  int otherSurface = 0;
+  EXPECT_FALSE(HostOf(0).PlaceWindow(&otherSurface, 5, 5)) << "another view draws its frame";
+  EXPECT_FALSE(WindowOf(0).IsShown());
+
+  pvClipDocFormHosts(Surface(), 0, 0, 400, 300);
+  EXPECT_TRUE(HostOf(0).PlaceWindow(Surface(), 10, 20));
+  EXPECT_TRUE(HostOf(1).PlaceWindow(Surface(), 10, 150));
+  pvPlaceDocFormHosts(Surface());
+  EXPECT_TRUE(WindowOf(0).IsShown());
+  EXPECT_EQ(WindowOf(1).GetY(), 150);
+
+  // A paint of the lower half that draws only the first form's box: the
+  // second form's box is gone from there; the first, outside it, stays.
+  pvClipDocFormHosts(Surface(), 0, 120, 400, 300);
+  EXPECT_TRUE(HostOf(0).PlaceWindow(Surface(), 10, 20));
+  pvPlaceDocFormHosts(Surface());
+  EXPECT_TRUE(WindowOf(0).IsShown());
+  EXPECT_FALSE(WindowOf(1).IsShown());
+}
+
+TEST_F(DocFormWindows, ScrollingMovesTheShownWindowsFarthestFirst) {
+  pvClipDocFormHosts(Surface(), 0, 0, 400, 300);
+  HostOf(0).PlaceWindow(Surface(), 10, 20);
+  HostOf(1).PlaceWindow(Surface(), 10, 150);
+  pvPlaceDocFormHosts(Surface());
+  maker.log.lines.clear();
+  pvScrollDocFormHosts(Surface(), 0, -40);
+  EXPECT_EQ(maker.log.lines, (std::vector<std::string>{"form 0 at 10,-20", "form 1 at 10,110"}));
+  maker.log.lines.clear();
+  pvScrollDocFormHosts(Surface(), 0, 40);
+  EXPECT_EQ(maker.log.lines, (std::vector<std::string>{"form 1 at 10,150", "form 0 at 10,20"}));
+
+  const struct {
+    std::vector<PVInt32> coordinates;
+    PVInt32 move;
+    std::vector<std::size_t> order;
+  } cases[] = {{{5, 30, 10}, 7, {1, 2, 0}}, {{5, 30, 10}, -7, {0, 2, 1}}, {{4, 4}, 1, {0, 1}}, {{}, 3, {}}};
+  for (const auto& c : cases) EXPECT_EQ(pvFarthestFirst(c.coordinates, c.move), c.order);
+}
+
+// Printing draws what the window showed when printing began; the picture is
+// let go of when the window is on the screen again.
+TEST_F(DocFormWindows, PrintingDrawsOneSnapshotOfTheWindow) {
+  const PVImage* picture = HostOf(0).GetPrintPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(HostOf(0).GetPrintPicture(), picture);
+  EXPECT_EQ(std::count(maker.log.lines.begin(), maker.log.lines.end(), "form 0 snapshot"), 1);
+  HostOf(0).PlaceWindow(Surface(), 0, 0);
+  HostOf(0).GetPrintPicture();
+  EXPECT_EQ(std::count(maker.log.lines.begin(), maker.log.lines.end(), "form 0 snapshot"), 2);
+}
+
+TEST_F(DocFormWindows, TheFocusedFormsWindowHidesWithItsElementAndGoesAtTheNextIdle) {
+  editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+  ASSERT_EQ(pvActivateDocFormHost(editor), Rec(0));
+  EXPECT_EQ(maker.log.lines.back(), "form 0 focused");
+  HostOf(0).PlaceWindow(Surface(), 0, 0);
+  ASSERT_TRUE(WindowOf(0).IsShown());
+  PVDocFormWindow* window = &WindowOf(0);
+  editor.SelectSpan(PVSpan(Rec(0)->GetParent(), Rec(0)->GetAnchor(), Rec(0)->GetAnchor() + 1));
+  ASSERT_TRUE(Send(kClear));
+  EXPECT_EQ(maker.log.alive, 2) << "kept until the idle";
+  EXPECT_FALSE(window->IsShown());
+  pvDeletePendingItems();
+  EXPECT_EQ(maker.log.alive, 1);
 }
 
 }  // namespace
