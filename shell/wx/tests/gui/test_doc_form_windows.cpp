@@ -202,6 +202,14 @@ TEST_F(DocFormWindowsTest, ClickingFromOneFormIntoAnotherCommitsTheFirstAndActiv
   EXPECT_EQ(pvActiveFormNode(editor_), Rec(1));
 }
 
+// A window the form makes later is watched as well.
+TEST_F(DocFormWindowsTest, AWindowMadeInsideAFormLaterMovesTheActiveFormToo) {
+  auto* later = new wxTextCtrl(panels_[1].get(), wxID_ANY, "later", wxPoint(10, 30));
+  fields_[1] = later;
+  Click(1);
+  EXPECT_EQ(pvActiveFormNode(editor_), Rec(1));
+}
+
 TEST_F(DocFormWindowsTest, PageDownInsideAFormScrollsTheDocumentAndTheFormsWithIt) {
   Click(0);
   ASSERT_EQ(pvActiveFormNode(editor_), Rec(0));
