@@ -199,6 +199,19 @@ TEST_F(DocFormHosts, ClickingIntoAnotherFormCommitsTheFirstAndActivatesTheSecond
   EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
 }
 
+// Inside the active form the page keys go to the document's view; the
+// form's fields keep the other keys, and no key leaves an inactive form.
+TEST_F(DocFormHosts, OnlyThePageKeysOfTheActiveFormGoToTheView) {
+  FirstFormActive();
+  const struct {
+    unsigned key;
+    bool toView;
+  } keys[] = {{0x21, true}, {0x22, true}, {0x23, false}, {0x24, false}, {0x25, false}, {0x28, false}, {0x41, false}};
+  for (const auto& k : keys) EXPECT_EQ(pvFormKeyGoesToView(HostOf(0), k.key), k.toView) << k.key;
+  pvCloseDocFormHost(editor);
+  EXPECT_FALSE(pvFormKeyGoesToView(HostOf(0), 0x22));
+}
+
 // Before the browse view shows the document, the active form's data go in
 // and the form lets go of the focus (here no window shows the preview).
 TEST_F(DocFormHosts, TheBrowseViewTakesTheActiveFormsDataAndClosesIt) {
