@@ -31,7 +31,6 @@ namespace {
 constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
 constexpr PVInt32 kRunModeModal = 1;
 constexpr PVInt32 kRunModeModalDouble = 3;
-constexpr PVInt32 kModeDoubleClick = 2;
 
 PVInDocumentFormCommit gInDocumentCommit = nullptr;
 
@@ -151,7 +150,7 @@ bool forEachFormOfSelection(PVDocEditor& view, PVInt32 mode, Take take) {
   PVDocType* doctype = view.GetDocType();
   const PVCaretPos* selection = view.GetSelection();
   if (!doctype || !selection) return false;
-  const PVInt32 runMode = mode == kModeDoubleClick ? kRunModeModalDouble : kRunModeModal;
+  const PVInt32 runMode = mode == kFormDoubleClickMode ? kRunModeModalDouble : kRunModeModal;
   for (PVNode* node = selection->GetContainer(); node; node = node->GetParent())
     for (PVReplacement* declaration = doctype->FindReplacement(node, nullptr, runMode, -1); declaration;
          declaration = doctype->FindReplacement(node, declaration, runMode, -1))

@@ -47,6 +47,9 @@ private:
 using PVInDocumentFormCommit = bool (*)(PVDocEditor& target, PVNode* element);
 void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit);
 
+// The modes of the form command: a view's double click, else its command.
+inline constexpr PVInt32 kFormDoubleClickMode = 2;
+
 // The form command of a view: from the node of the selection up to the
 // root, the first form declaration of run mode "ModalDouble" (mode 2) or
 // "Modal" (any other mode) that the document accepts is run by command 473.

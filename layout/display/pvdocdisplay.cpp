@@ -12,6 +12,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "engine/formats/pvdocformplacement.h"
 #include "engine/formats/pvformatrecords.h"
+#include "engine/qftforms/pvrunformoperation.h"
 #include "layout/display/pvwindowhost.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/host/pvenginealerts.h"
@@ -807,6 +808,12 @@ bool PVDocDisplay::IsInSelection(PVInt32 x, PVInt32 y) {
 }
 
 std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) {
+  // The first click put the caret there: a form declared to run on a
+  // double click for that element (or one above it) runs in place of the
+  // word selection.
+  if (kind_ == kDocumentDisplay && event.kind == kInputLeftButton && clicks == 2 &&
+      pvRunFormForElement(editor_, kFormDoubleClickMode))
+    return nullptr;
   PVPressFacts facts;
   facts.eventKind = event.kind;
   facts.clicks = clicks;

@@ -247,6 +247,32 @@ TEST_F(DocFormWindowsTest, DeletingTheElementOfTheFocusedFormHidesItAtOnceAndDel
   EXPECT_TRUE(panels_[0]->IsShown()) << "the other form stays";
 }
 
+// A form declared to run on a double click runs modally for the element
+// double-clicked, in place of the word selection.
+TEST_F(DocFormWindowsTest, ADoubleClickRunsTheFormDeclaredForIt) {
+  folder_.Write("p.qft", "form");
+  PVQftReplacementData data;
+  data.formFile = pvFromUtf8(folder_.Native("p.qft"));
+  data.runMode = 3;  // "ModalDouble"
+  editor_.GetDocType()->AddQftReplacement(PVSelector(PVQName(u"*", u"p")), data);
+  PVNode* first = edtest::find(*editor_.GetDocument(), u"p");
+  PVCaretPoint point;
+  ASSERT_TRUE(display_->GetCaretPoint(first, 3, false, nullptr, &point));
+  const wxPoint at(point.x - display_->GetScrollX(), point.y + point.height / 2 - display_->GetScrollY());
+  const std::size_t before = classes_.forms.size();
+  for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+    Pump(50);
+  }
+  ASSERT_EQ(classes_.forms.size(), before + 1);
+  const std::vector<std::string>& calls = classes_.forms.back()->calls;
+  EXPECT_EQ(countOf(calls, "StartForm " + folder_.Native("p.qft") + " 0"), 1);
+  EXPECT_EQ(countOf(calls, "DoModal"), 1);
+}
+
 // The form's picture is printed at the printer's scale: the red of the
 // form's panel shows on the page.
 TEST_F(DocFormWindowsTest, PrintingPrintsEachFormsSnapshot) {
