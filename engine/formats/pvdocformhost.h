@@ -64,7 +64,6 @@ public:
   // Printing draws what the window showed when printing began; the picture
   // is let go of when the window is placed on the screen again.
   const PVImage* GetPrintPicture() const override;
-  void FreeSnapshot() { snapshot_.reset(); }
 
 private:
   PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration, PVDocFormRecords::Part part,

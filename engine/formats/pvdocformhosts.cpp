@@ -1,7 +1,7 @@
 #include "engine/formats/pvdocformhosts.h"
 
-#include "engine/editor/pvdoceditor.h"
 #include "base/commands/pvoperation.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocforminput.h"
 #include "engine/host/pvdocsite.h"
@@ -290,7 +290,8 @@ bool selectionInside(const PVDocEditor& target, const PVNode* element) {
 
 void pvDocFormHostsAfterCommand(PVDocEditor& target, PVInt32 commandId) {
   if (!PVDocFormHost::AnyLive() || gOperationRunning) return;
-  if (commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand) pvRefreshAllDocFormHosts(target);
+  if (commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand)
+    pvRefreshAllDocFormHosts(target);
   if (const PVNode* active = pvActiveFormNode(target); active && !selectionInside(target, active)) {
     pvRefreshDocFormHost(target);
     pvCloseDocFormHost(target);

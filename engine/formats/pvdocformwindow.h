@@ -17,8 +17,6 @@ public:
   // display places it.
   virtual const void* GetSurface() const = 0;
   virtual void MoveTo(PVInt32 x, PVInt32 y) = 0;
-  virtual PVInt32 GetX() const = 0;
-  virtual PVInt32 GetY() const = 0;
   virtual void Show(bool show) = 0;
   virtual bool IsShown() const = 0;
   // The keyboard focus into the form.

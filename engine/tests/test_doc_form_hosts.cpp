@@ -333,12 +333,8 @@ public:
   ~FakeWindow() override { --log_.alive; }
   const void* GetSurface() const override { return surface_; }
   void MoveTo(PVInt32 x, PVInt32 y) override {
-    x_ = x;
-    y_ = y;
     log_.lines.push_back(name_ + " at " + std::to_string(x) + "," + std::to_string(y));
   }
-  PVInt32 GetX() const override { return x_; }
-  PVInt32 GetY() const override { return y_; }
   void Show(bool show) override { shown_ = show; }
   bool IsShown() const override { return shown_; }
   void Focus() override { log_.lines.push_back(name_ + " focused"); }
@@ -351,7 +347,6 @@ private:
   WindowLog& log_;
   const void* surface_;
   std::string name_;
-  PVInt32 x_ = 0, y_ = 0;
   bool shown_ = false;
 };
 
@@ -397,7 +392,7 @@ TEST_F(DocFormWindows, AFormsWindowIsPlacedOnlyByItsOwnDisplayAndHidesWhenNoLong
   EXPECT_TRUE(HostOf(1).PlaceWindow(Surface(), 10, 150));
   pvPlaceDocFormHosts(Surface());
   EXPECT_TRUE(WindowOf(0).IsShown());
-  EXPECT_EQ(WindowOf(1).GetY(), 150);
+  EXPECT_EQ(maker.log.lines.back(), "form 1 at 10,150");
 
   // A paint of the lower half that draws only the first form's box: the
   // second form's box is gone from there; the first, outside it, stays.

@@ -49,8 +49,6 @@ public:
   void MoveTo(PVInt32 x, PVInt32 y) override {
     if (form_ && form_->GetPosition() != wxPoint(x, y)) form_->Move(x, y);
   }
-  PVInt32 GetX() const override { return form_ ? form_->GetPosition().x : 0; }
-  PVInt32 GetY() const override { return form_ ? form_->GetPosition().y : 0; }
   void Show(bool show) override {
     if (form_) form_->Show(show);
   }
