@@ -106,9 +106,12 @@ void PVDocFormHost::Activate() {
   active_ = true;
 }
 
+// What is typed into a form that is not the active one would never reach
+// the document: the keys go back to the view.
 void PVDocFormHost::Deactivate() {
   if (!form_ || !active_) return;
   form_->Deactivate();
+  if (window_) window_->ReleaseFocus();
   active_ = false;
 }
 

@@ -19,8 +19,9 @@ public:
   virtual void MoveTo(PVInt32 x, PVInt32 y) = 0;
   virtual void Show(bool show) = 0;
   virtual bool IsShown() const = 0;
-  // The keyboard focus into the form.
+  // The keyboard focus into the form; held by the form, back to its view.
   virtual void Focus() = 0;
+  virtual void ReleaseFocus() = 0;
   // What the window shows now, as a picture the displays can draw; null
   // when the window system gives none.
   virtual std::shared_ptr<const PVImage> TakeSnapshot() = 0;

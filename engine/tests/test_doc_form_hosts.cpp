@@ -338,6 +338,7 @@ public:
   void Show(bool show) override { shown_ = show; }
   bool IsShown() const override { return shown_; }
   void Focus() override { log_.lines.push_back(name_ + " focused"); }
+  void ReleaseFocus() override { log_.lines.push_back(name_ + " lets go of the focus"); }
   std::shared_ptr<const PVImage> TakeSnapshot() override {
     log_.lines.push_back(name_ + " snapshot");
     return std::make_shared<PVImage>(200, 100);
@@ -444,6 +445,7 @@ TEST_F(DocFormWindows, TheFocusedFormsWindowHidesWithItsElementAndGoesAtTheNextI
   PVDocFormWindow* window = &WindowOf(0);
   editor.SelectSpan(PVSpan(Rec(0)->GetParent(), Rec(0)->GetAnchor(), Rec(0)->GetAnchor() + 1));
   ASSERT_TRUE(Send(kClear));
+  EXPECT_EQ(maker.log.lines.back(), "form 0 lets go of the focus");
   EXPECT_EQ(maker.log.alive, 2) << "kept until the idle";
   EXPECT_FALSE(window->IsShown());
   pvDeletePendingItems();

@@ -54,7 +54,10 @@ public:
   }
   bool IsShown() const override { return form_ && form_->IsShown(); }
   void Focus() override {
-    if (form_ && !form_->IsDescendant(wxWindow::FindFocus())) form_->SetFocus();
+    if (form_ && !HasFocus()) form_->SetFocus();
+  }
+  void ReleaseFocus() override {
+    if (HasFocus() && display_) display_->SetFocus();
   }
   // The window's pixels as the screen shows them.
   std::shared_ptr<const PVImage> TakeSnapshot() override {
@@ -71,6 +74,10 @@ public:
   }
 
 private:
+  bool HasFocus() const {
+    wxWindow* focus = wxWindow::FindFocus();
+    return form_ && focus && (focus == form_.get() || form_->IsDescendant(focus));
+  }
   void PostKeyToView(unsigned key) {
     if (!display_ || key < 0x21 || key > 0x28) return;
     auto* event = new wxKeyEvent(wxEVT_KEY_DOWN);
