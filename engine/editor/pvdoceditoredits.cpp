@@ -6,6 +6,7 @@
 
 #include "base/core/pvfailure.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/operations/pvoperationmemento.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
@@ -85,6 +86,7 @@ void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
   SaveCaretMark(adjuster);
   adjuster.OnReplaced(incoming, place);
   RestoreCaretMark(adjuster);
+  pvRemoveDocFormHostsOfSpan(*this, place);
   NoticeChangeStart(place, &memento);
   PVDocTarget::CopySpanTo(place, fragment, other);
   ReplayMarkMementos(memento);
@@ -108,6 +110,7 @@ std::vector<PVUInt16> PVDocEditor::ReplaceWithDocument(PVSpan& place, const PVDo
   adjuster.OnReplaced(incoming, place);
   RestoreCaretMark(adjuster);
   memento.Advance();
+  pvRemoveDocFormHostsOfSpan(*this, place);
   NoticeChangeStart(place, &memento);
   PVSpan scratchContent = wholeContent(scratch.GetRoot());
   PVDocTarget::CopySpanTo(place, scratchContent, scratch);
@@ -131,6 +134,7 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   PVMarkAdjuster adjuster(node, &memento, TracksEdits());
   adjuster.BeforeExchange(otherDocument);
   memento.Advance();
+  pvRemoveDocFormHostsOfSpan(*this, place);
   NoticeChangeStart(place, &memento);
   PVDocTarget::ExchangeContainers(span, other, otherDocument);
   NoticeContentChanged(place, &memento, nullptr);
@@ -154,6 +158,7 @@ void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
   PVSpan content = wholeContent(node);
   RequireInDocument(content);
   const PVSpan place = spanOverNode(node);
+  pvRemoveDocFormHostsOfSpan(*this, content);
   NoticeChangeStart(place, nullptr);
   PVSpan other = wholeContent(document.GetRoot());
   PVDocTarget::CopySpanTo(content, other, document);

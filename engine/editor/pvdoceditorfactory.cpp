@@ -24,6 +24,7 @@
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "engine/clipboard/pvfragmentoperations.h"
 #include "engine/editor/pveditorcommandtables.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -411,5 +412,6 @@ void PVDocEditor::AfterRun(PVOperation* operation, PVCommand& command) {
     }
   }
   NotifyViewModeChange();
+  pvDocFormHostsAfterCommand(*this, command.GetCommandId());
   PVDocTarget::AfterRun(operation, command);
 }

@@ -95,4 +95,7 @@ public:
   virtual void ReturnToViewPlace(const PVViewPlace& /*place*/) {}
   // Scrolls one page down or up; false when the display cannot scroll.
   virtual bool ScrollPage(bool /*down*/) { return false; }
+  // The window system's window it shows in (null: none), for the windows
+  // of in-document forms.
+  virtual void* GetNativeWindow() { return nullptr; }
 };

@@ -13,6 +13,9 @@
 #include "model/nodes/pvreplacement.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvolewindow.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,7 +37,28 @@ void commitFormCommand(PVDocEditor& target, PVNode* element, PVQftReplacement* d
   }
 }
 
+std::vector<PVDocFormHost*>& liveHosts() {
+  static std::vector<PVDocFormHost*> hosts;
+  return hosts;
+}
+
+// The form's own window, as the object that shows it in a window gives it.
+void* windowOf(IQFTForm& form) {
+  PVComPtr<IOleWindow> shown;
+  void* window = nullptr;
+  if (form.QueryInterface(IID_IOleWindow, shown.PutVoid()) < 0 || !shown || shown->GetWindow(&window) < 0)
+    return nullptr;
+  return window;
+}
+
+PVDocFormWindowMaker* gWindowMaker = nullptr;
+
 }  // namespace
+
+void pvSetDocFormWindowMaker(PVDocFormWindowMaker* maker) { gWindowMaker = maker; }
+PVDocFormWindowMaker* pvDocFormWindowMaker() { return gWindowMaker; }
+
+const std::vector<PVDocFormHost*>& PVDocFormHost::AllLive() { return liveHosts(); }
 
 std::unique_ptr<PVDocFormHost> PVDocFormHost::Create(PVDocEditor& target, PVNode& element,
                                                      PVQftReplacement& declaration, PVDocFormRecords::Part part) {
@@ -49,8 +73,11 @@ std::unique_ptr<PVDocFormHost> PVDocFormHost::Create(PVDocEditor& target, PVNode
   form->get_Width(&width);
   form->get_Height(&height);
   if (PVDocSite* site = pvDocSiteOf(target)) site->BindForm(&target, &element, form.Get());
-  return std::unique_ptr<PVDocFormHost>(
+  void* window = windowOf(*form.Get());
+  std::unique_ptr<PVDocFormHost> host(
       new PVDocFormHost(target, element, declaration, part, std::move(form), PVInt32(width), PVInt32(height)));
+  if (window && gWindowMaker) host->window_ = gWindowMaker->Make(*host, window);
+  return host;
 }
 
 PVDocFormHost::PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration,
@@ -62,9 +89,12 @@ PVDocFormHost::PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacem
       part_(part),
       form_(std::move(form)) {
   declaration_->AddUse();
+  liveHosts().push_back(this);
 }
 
 PVDocFormHost::~PVDocFormHost() {
+  std::erase(liveHosts(), this);
+  window_.reset();
   if (form_) form_->EndForm();
   declaration_->ReleaseUse();
 }
@@ -72,12 +102,16 @@ PVDocFormHost::~PVDocFormHost() {
 void PVDocFormHost::Activate() {
   if (!form_ || active_) return;
   form_->Activate();
+  if (window_) window_->Focus();
   active_ = true;
 }
 
+// What is typed into a form that is not the active one would never reach
+// the document: the keys go back to the view.
 void PVDocFormHost::Deactivate() {
   if (!form_ || !active_) return;
   form_->Deactivate();
+  if (window_) window_->ReleaseFocus();
   active_ = false;
 }
 
@@ -95,4 +129,27 @@ bool PVDocFormHost::SyncWithDocument(bool toForm) {
 PVComPtr<IQFTForm> PVDocFormHost::TakeForm() {
   active_ = false;
   return std::move(form_);
+}
+
+bool PVDocFormHost::PlaceWindow(const void* surface, PVInt32 x, PVInt32 y) const {
+  if (!window_ || window_->GetSurface() != surface) return false;
+  snapshot_.reset();
+  placedX_ = x;
+  placedY_ = y;
+  placedInPaint_ = true;
+  window_->MoveTo(x, y);
+  if (!window_->IsShown()) window_->Show(true);
+  return true;
+}
+
+void PVDocFormHost::MoveWindowBy(PVInt32 dx, PVInt32 dy) {
+  if (!window_) return;
+  placedX_ += dx;
+  placedY_ += dy;
+  window_->MoveTo(placedX_, placedY_);
+}
+
+const PVImage* PVDocFormHost::GetPrintPicture() const {
+  if (!snapshot_ && window_) snapshot_ = window_->TakeSnapshot();
+  return snapshot_.get();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/formats/pvdocformrecords.h"
+#include "engine/formats/pvdocformwindow.h"
 #include "engine/formats/pvformatrecords.h"
 #include "forms/runtime/pviqftform.h"
 #include "platform/com/pvunknown.h"
 
 #include <memory>
+#include <vector>
 
 class PVDocEditor;
 class PVNode;
@@ -24,6 +26,9 @@ public:
   static std::unique_ptr<PVDocFormHost> Create(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration,
                                                PVDocFormRecords::Part part);
   ~PVDocFormHost() override;
+  // The hosts of every document, oldest first.
+  static const std::vector<PVDocFormHost*>& AllLive();
+  static bool AnyLive() { return !AllLive().empty(); }
   PVDocFormHost(const PVDocFormHost&) = delete;
   PVDocFormHost& operator=(const PVDocFormHost&) = delete;
 
@@ -41,8 +46,24 @@ public:
   // The document's data go into the form (toForm), or the form's data into
   // the document as one undoable command; false when the host cannot now.
   bool SyncWithDocument(bool toForm);
-  // Hands the form over; the host is left without one.
+  // Hands the form and its window over; the host is left without them.
   PVComPtr<IQFTForm> TakeForm();
+  std::unique_ptr<PVDocFormWindow> TakeWindow() { return std::move(window_); }
+
+  // The form's window inside the display window (null without a window
+  // layer), and where the host last put it, in client coordinates.
+  PVDocFormWindow* GetWindow() const { return window_.get(); }
+  PVInt32 GetPlacedX() const { return placedX_; }
+  PVInt32 GetPlacedY() const { return placedY_; }
+  // The display's paint passes: a window placed by the box's drawing, or
+  // moved with the display's scrolling.
+  bool PlaceWindow(const void* surface, PVInt32 x, PVInt32 y) const override;
+  void MoveWindowBy(PVInt32 dx, PVInt32 dy);
+  bool IsPlacedInPaint() const { return placedInPaint_; }
+  void StartPaint() { placedInPaint_ = false; }
+  // Printing draws what the window showed when printing began; the picture
+  // is let go of when the window is placed on the screen again.
+  const PVImage* GetPrintPicture() const override;
 
 private:
   PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration, PVDocFormRecords::Part part,
@@ -55,4 +76,10 @@ private:
   PVComPtr<IQFTForm> form_;
   bool active_ = false;
   bool syncing_ = false;
+  std::unique_ptr<PVDocFormWindow> window_;
+  // Moving the window and keeping a picture of it change no record the
+  // layout reads.
+  mutable std::shared_ptr<const PVImage> snapshot_;
+  mutable PVInt32 placedX_ = 0, placedY_ = 0;
+  mutable bool placedInPaint_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/formats/pvdocformhosts.h"
 
+#include "base/commands/pvoperation.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocforminput.h"
@@ -42,6 +43,12 @@ struct DocumentState {
 struct PendingForm {
   const PVDocEditor* target;
   PVComPtr<IQFTForm> form;
+  std::unique_ptr<PVDocFormWindow> window;  // hidden
+
+  void End() {
+    window.reset();
+    form->EndForm();
+  }
 };
 
 std::map<const PVDocEditor*, DocumentState>& states() {
@@ -247,7 +254,9 @@ void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node) {
       if (!host || host->IsBusy()) continue;
       if (host->GetElement() == state.activeFormNode) {
         host->Deactivate();
-        pendingForms().push_back({&target, host->TakeForm()});
+        std::unique_ptr<PVDocFormWindow> window = host->TakeWindow();
+        if (window) window->Show(false);
+        pendingForms().push_back({&target, host->TakeForm(), std::move(window)});
         state.activeFormNode = nullptr;
       }
       removed = true;
@@ -260,10 +269,40 @@ void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node) {
   }
 }
 
+void pvRemoveDocFormHostsOfSpan(PVDocEditor& target, const PVSpan& span) {
+  const PVNode* container = span.GetContainer();
+  if (!PVDocFormHost::AnyLive() || !container) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext())
+    pvRemoveDocFormHosts(target, child);
+}
+
+namespace {
+
+bool selectionInside(const PVDocEditor& target, const PVNode* element) {
+  const PVCaretPos* selection = target.GetSelection();
+  for (const PVNode* node = selection ? selection->GetContainer() : nullptr; node; node = node->GetParent())
+    if (node == element) return true;
+  return false;
+}
+
+}  // namespace
+
+void pvDocFormHostsAfterCommand(PVDocEditor& target, PVInt32 commandId) {
+  if (!PVDocFormHost::AnyLive() || gOperationRunning) return;
+  if (commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand)
+    pvRefreshAllDocFormHosts(target);
+  if (const PVNode* active = pvActiveFormNode(target); active && !selectionInside(target, active)) {
+    pvRefreshDocFormHost(target);
+    pvCloseDocFormHost(target);
+  }
+  pvActivateDocFormHost(target);
+}
+
 void pvDeletePendingItems() {
   std::vector<PendingForm> ending;
   ending.swap(pendingForms());
-  for (PendingForm& pending : ending) pending.form->EndForm();
+  for (PendingForm& pending : ending) pending.End();
 }
 
 void pvForgetDocFormHosts(PVDocEditor& target) {
@@ -272,6 +311,6 @@ void pvForgetDocFormHosts(PVDocEditor& target) {
                                          [&](const PendingForm& p) { return p.target != &target; });
   std::vector<PendingForm> ending(std::make_move_iterator(own), std::make_move_iterator(pending.end()));
   pending.erase(own, pending.end());
-  for (PendingForm& form : ending) form.form->EndForm();
+  for (PendingForm& form : ending) form.End();
   states().erase(&target);
 }

@@ -5,6 +5,7 @@
 class PVDocEditor;
 class PVDocFormHost;
 class PVNode;
+class PVSpan;
 
 // The in-document forms of the open documents: the records the layout asks
 // for (a PVDocFormHost for an element whose form declaration of run mode
@@ -62,6 +63,14 @@ void pvMakeDocFormHostActive(PVDocFormHost& host);
 // (the content of a form shown in place of its element is skipped). The
 // active form is deactivated and its form kept until the next idle.
 void pvRemoveDocFormHosts(PVDocEditor& target, PVNode* node);
+// The same for each node the span covers: its content is about to leave
+// the document. Nothing is walked while no document has a form.
+void pvRemoveDocFormHostsOfSpan(PVDocEditor& target, const PVSpan& span);
+// After a command of the target ran: undo and redo show every form the
+// document's data again; a selection that left the active form takes the
+// form's data into the document and closes it, and the form the selection
+// is in becomes active.
+void pvDocFormHostsAfterCommand(PVDocEditor& target, PVInt32 commandId);
 // Ends the kept forms: at every idle and at shutdown every one; when a
 // document closes, that document's.
 void pvDeletePendingItems();

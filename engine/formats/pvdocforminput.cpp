@@ -47,3 +47,8 @@ void pvFormButtonUp(PVDocFormHost& host) {
 }
 
 bool pvFormClickInProgress() { return gMouseActivating || gButtonPending; }
+
+bool pvFormKeyGoesToView(const PVDocFormHost& host, unsigned virtualKey) {
+  constexpr unsigned kPageUp = 0x21, kPageDown = 0x22;
+  return (virtualKey == kPageUp || virtualKey == kPageDown) && pvActiveFormNode(host.GetTarget());
+}

@@ -12,3 +12,8 @@ void pvFormButtonDown(PVDocFormHost& host);
 void pvFormButtonUp(PVDocFormHost& host);
 // Between the activation or the press and the release hosts are not deleted.
 bool pvFormClickInProgress();
+
+// A key pressed inside the active form that moves through the document
+// (Page Up, Page Down) goes to the document's view instead: the form's own
+// fields keep Home, End and the arrows.
+bool pvFormKeyGoesToView(const PVDocFormHost& host, unsigned virtualKey);

@@ -86,6 +86,13 @@ public:
   PVInt32 GetWidth() const override { return width_; }
   PVInt32 GetHeight() const override { return height_; }
 
+  // A control shown in a window of its own: the display whose drawing
+  // surface the window sits on moves it to the box's place (client
+  // coordinates) in place of drawing there, and true. Printing draws the
+  // picture it gives, when it gives one.
+  virtual bool PlaceWindow(const void* /*surface*/, PVInt32 /*x*/, PVInt32 /*y*/) const { return false; }
+  virtual const PVImage* GetPrintPicture() const { return nullptr; }
+
 private:
   std::u16string className_;
   PVInt32 width_;

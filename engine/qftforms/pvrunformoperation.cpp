@@ -31,7 +31,6 @@ namespace {
 constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
 constexpr PVInt32 kRunModeModal = 1;
 constexpr PVInt32 kRunModeModalDouble = 3;
-constexpr PVInt32 kModeDoubleClick = 2;
 
 PVInDocumentFormCommit gInDocumentCommit = nullptr;
 
@@ -142,27 +141,41 @@ void PVRunFormOperation::Undo() {
   if (PVEditorDisplay* display = target_->GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
-bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode) {
-  if (!view) return false;
-  PVDocType* doctype = view->GetDocType();
-  const PVCaretPos* selection = view->GetSelection();
-  PVDocSite* site = pvDocSiteOf(*view);
-  if (!doctype || !selection || !site) return false;
-  const PVInt32 runMode = mode == kModeDoubleClick ? kRunModeModalDouble : kRunModeModal;
-  for (PVNode* node = selection->GetContainer(); node; node = node->GetParent()) {
+namespace {
+
+// The form declarations of the mode from the node of the selection up to
+// the root, in the document type's order, until take answers true.
+template <class Take>
+bool forEachFormOfSelection(PVDocEditor& view, PVInt32 mode, Take take) {
+  PVDocType* doctype = view.GetDocType();
+  const PVCaretPos* selection = view.GetSelection();
+  if (!doctype || !selection) return false;
+  const PVInt32 runMode = mode == kFormDoubleClickMode ? kRunModeModalDouble : kRunModeModal;
+  for (PVNode* node = selection->GetContainer(); node; node = node->GetParent())
     for (PVReplacement* declaration = doctype->FindReplacement(node, nullptr, runMode, -1); declaration;
-         declaration = doctype->FindReplacement(node, declaration, runMode, -1)) {
-      if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
-      if (!site->ShouldCreate(view, node, declaration)) continue;
-      PVCommand command(PVRunFormOperation::kCommandId, nullptr);
-      auto args = std::make_unique<PVCommandArgs>();
-      args->Append(PVCommandArg::MakeObject(node));
-      args->Append(PVCommandArg::MakeObject(declaration));
-      args->Append(PVCommandArg::MakeBool(true));
-      command.SetArgs(std::move(args));
-      pvDispatchCommand(*view, command);
-      return true;
-    }
-  }
+         declaration = doctype->FindReplacement(node, declaration, runMode, -1))
+      if (declaration->GetReplacementKind() == PVReplacement::kForm && take(node, declaration)) return true;
   return false;
+}
+
+}  // namespace
+
+bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode) {
+  PVDocSite* site = view ? pvDocSiteOf(*view) : nullptr;
+  if (!site) return false;
+  return forEachFormOfSelection(*view, mode, [&](PVNode* node, PVReplacement* declaration) {
+    if (!site->ShouldCreate(view, node, declaration)) return false;
+    PVCommand command(PVRunFormOperation::kCommandId, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeObject(node));
+    args->Append(PVCommandArg::MakeObject(declaration));
+    args->Append(PVCommandArg::MakeBool(true));
+    command.SetArgs(std::move(args));
+    pvDispatchCommand(*view, command);
+    return true;
+  });
+}
+
+bool pvHasFormForElement(PVDocEditor* view, PVInt32 mode) {
+  return view && forEachFormOfSelection(*view, mode, [](PVNode*, PVReplacement*) { return true; });
 }

@@ -47,8 +47,13 @@ private:
 using PVInDocumentFormCommit = bool (*)(PVDocEditor& target, PVNode* element);
 void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit);
 
+// The modes of the form command: a view's double click, else its command.
+inline constexpr PVInt32 kFormDoubleClickMode = 2;
+
 // The form command of a view: from the node of the selection up to the
 // root, the first form declaration of run mode "ModalDouble" (mode 2) or
 // "Modal" (any other mode) that the document accepts is run by command 473.
 // Answers the document's acceptance (false when no declaration applies).
 bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode);
+// Whether such a declaration lies on the way up (the document is not asked).
+bool pvHasFormForElement(PVDocEditor* view, PVInt32 mode);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "base/tests/temp_folder.h"
 #include "editor_doc_site.h"
 #include "editor_test_support.h"
@@ -11,6 +12,9 @@
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/formats/pvdocforminput.h"
+#include "engine/formats/pvdocformplacement.h"
+#include "engine/formats/pvdocformwindow.h"
+#include "engine/formats/pvimageloader.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
@@ -117,6 +121,17 @@ protected:
   std::optional<PVFakeQFTClasses> classes;
 };
 
+class DocFormHostsOfCommands : public DocFormHosts {
+protected:
+  static constexpr PVInt32 kSetSelection = 372;
+  static constexpr PVInt32 kClear = 57632;
+  bool Send(PVInt32 id, PVSpan* span = nullptr) {
+    PVCommand command(id, nullptr);
+    if (span) command.SetPointer(span);
+    return pvDispatchCommand(editor, command);
+  }
+};
+
 TEST_F(DocFormHosts, EachAcceptedDeclarationGetsAStartedFormOfItsSize) {
   classes.emplace();
   Declare(folder.Native("rec.qft"));
@@ -184,6 +199,19 @@ TEST_F(DocFormHosts, ClickingIntoAnotherFormCommitsTheFirstAndActivatesTheSecond
   EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
 }
 
+// Inside the active form the page keys go to the document's view; the
+// form's fields keep the other keys, and no key leaves an inactive form.
+TEST_F(DocFormHosts, OnlyThePageKeysOfTheActiveFormGoToTheView) {
+  FirstFormActive();
+  const struct {
+    unsigned key;
+    bool toView;
+  } keys[] = {{0x21, true}, {0x22, true}, {0x23, false}, {0x24, false}, {0x25, false}, {0x28, false}, {0x41, false}};
+  for (const auto& k : keys) EXPECT_EQ(pvFormKeyGoesToView(HostOf(0), k.key), k.toView) << k.key;
+  pvCloseDocFormHost(editor);
+  EXPECT_FALSE(pvFormKeyGoesToView(HostOf(0), 0x22));
+}
+
 // Before the browse view shows the document, the active form's data go in
 // and the form lets go of the focus (here no window shows the preview).
 TEST_F(DocFormHosts, TheBrowseViewTakesTheActiveFormsDataAndClosesIt) {
@@ -229,6 +257,199 @@ TEST_F(DocFormHosts, ClosingTheDocumentEndsItsKeptForms) {
   EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
   pvDeletePendingItems();
   EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 1);
+}
+
+// The editor's own commands move the active form: the selection put into
+// a form's element activates that form; put outside it, the form's data go
+// into the document and the form is closed.
+TEST_F(DocFormHostsOfCommands, ASelectionMovedInAndOutOfAFormActivatesAndClosesIt) {
+  classes.emplace();
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  PVSpan inFirst(Rec(0), 1, 1);
+  ASSERT_TRUE(Send(kSetSelection, &inFirst));
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(0));
+  EXPECT_EQ(countOf(FormCalls(0), "Activate"), 1);
+
+  PVSpan inRoot(editor.GetDocument()->GetRoot(), 0, 0);
+  ASSERT_TRUE(Send(kSetSelection, &inRoot));
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  EXPECT_EQ(countOf(FormCalls(0), "Deactivate"), 1);
+  EXPECT_EQ(classes->mappers.at(0)->calls, std::vector<std::string>{"PutFormDataToDocument"});
+}
+
+// Deleting the element of the focused form: the form is let go of at once
+// (deactivated, no longer the active one) and ends at the next idle.
+TEST_F(DocFormHostsOfCommands, DeletingTheFocusedFormsElementEndsItsFormAtTheNextIdle) {
+  FirstFormActive();
+  PVDocFormHost& second = HostOf(1);
+  pvFormButtonDown(second);
+  pvFormButtonUp(second);
+  ASSERT_EQ(pvActiveFormNode(editor), Rec(1));
+  PVNode* deleted = Rec(1);
+  editor.SelectSpan(PVSpan(deleted->GetParent(), deleted->GetAnchor(), deleted->GetAnchor() + 1));
+
+  ASSERT_TRUE(Send(kClear));
+  EXPECT_EQ(edtest::find(*editor.GetDocument(), u"rec", 1), nullptr);
+  EXPECT_EQ(pvGetDocFormHost(deleted, true), nullptr);
+  EXPECT_EQ(pvActiveFormNode(editor), nullptr);
+  EXPECT_EQ(FormCalls(1).back(), "Deactivate");
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 0);
+  pvDeletePendingItems();
+  EXPECT_EQ(countOf(FormCalls(1), "EndForm"), 1);
+  // The form of the element left standing is untouched.
+  EXPECT_EQ(countOf(FormCalls(0), "EndForm"), 0);
+}
+
+// After undo and redo every form shows the document's data again.
+TEST_F(DocFormHostsOfCommands, UndoAndRedoPutTheDocumentsDataIntoEveryForm) {
+  classes.emplace();
+  Declare(folder.Native("rec.qft"));
+  editor.RebuildAllFormatInfo();
+  editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+  PVCommand type(PVCommand::kTypedCharacter, nullptr);
+  type.SetChar(u'x');
+  ASSERT_TRUE(pvDispatchCommand(editor, type));
+  editor.EndTypingRun();
+  for (const PVInt32 id : {PVOperation::kUndoCommand, PVOperation::kRedoCommand}) {
+    application.site.log.clear();
+    ASSERT_TRUE(Send(id));
+    EXPECT_EQ(countOf(application.site.log, "BindForm"), 2) << id;
+  }
+}
+
+// The form windows as a window layer keeps them, each move logged.
+struct WindowLog {
+  std::vector<std::string> lines;
+  int alive = 0;
+};
+
+class FakeWindow final : public PVDocFormWindow {
+public:
+  FakeWindow(WindowLog& log, const void* surface, std::string name)
+      : log_(log), surface_(surface), name_(std::move(name)) {
+    ++log_.alive;
+  }
+  ~FakeWindow() override { --log_.alive; }
+  const void* GetSurface() const override { return surface_; }
+  void MoveTo(PVInt32 x, PVInt32 y) override {
+    log_.lines.push_back(name_ + " at " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void Show(bool show) override { shown_ = show; }
+  bool IsShown() const override { return shown_; }
+  void Focus() override { log_.lines.push_back(name_ + " focused"); }
+  void ReleaseFocus() override { log_.lines.push_back(name_ + " lets go of the focus"); }
+  std::shared_ptr<const PVImage> TakeSnapshot() override {
+    log_.lines.push_back(name_ + " snapshot");
+    return std::make_shared<PVImage>(200, 100);
+  }
+
+private:
+  WindowLog& log_;
+  const void* surface_;
+  std::string name_;
+  bool shown_ = false;
+};
+
+class FakeMaker final : public PVDocFormWindowMaker {
+public:
+  std::unique_ptr<PVDocFormWindow> Make(PVDocFormHost&, void* formWindow) override {
+    return std::make_unique<FakeWindow>(log, &surface, static_cast<const char*>(formWindow));
+  }
+  WindowLog log;
+  int surface = 0;  // stands for the display's drawing surface
+};
+
+class DocFormWindows : public DocFormHostsOfCommands {
+protected:
+  void SetUp() override {
+    DocFormHostsOfCommands::SetUp();
+    pvSetDocFormWindowMaker(&maker);
+    classes.emplace();
+    // The forms show themselves in windows named "form 0", "form 1".
+    classes->setUpForm = [this](PVFakeQFTForm& form) { form.window = names[classes->forms.size()]; };
+    Declare(folder.Native("rec.qft"));
+    editor.RebuildAllFormatInfo();
+  }
+  void TearDown() override {
+    DocFormHostsOfCommands::TearDown();
+    pvSetDocFormWindowMaker(nullptr);
+  }
+  const void* Surface() const { return &maker.surface; }
+  PVDocFormWindow& WindowOf(int skip) { return *HostOf(skip).GetWindow(); }
+
+  char names[2][7] = {"form 0", "form 1"};
+  FakeMaker maker;
+};
+
+TEST_F(DocFormWindows, AFormsWindowIsPlacedOnlyByItsOwnDisplayAndHidesWhenNoLongerPainted) {
+  ASSERT_NE(HostOf(0).GetWindow(), nullptr);
+  int otherSurface = 0;
+  EXPECT_FALSE(HostOf(0).PlaceWindow(&otherSurface, 5, 5)) << "another view draws its frame";
+  EXPECT_FALSE(WindowOf(0).IsShown());
+
+  pvClipDocFormHosts(Surface(), 0, 0, 400, 300);
+  EXPECT_TRUE(HostOf(0).PlaceWindow(Surface(), 10, 20));
+  EXPECT_TRUE(HostOf(1).PlaceWindow(Surface(), 10, 150));
+  pvPlaceDocFormHosts(Surface());
+  EXPECT_TRUE(WindowOf(0).IsShown());
+  EXPECT_EQ(maker.log.lines.back(), "form 1 at 10,150");
+
+  // A paint of the lower half that draws only the first form's box: the
+  // second form's box is gone from there; the first, outside it, stays.
+  pvClipDocFormHosts(Surface(), 0, 120, 400, 300);
+  EXPECT_TRUE(HostOf(0).PlaceWindow(Surface(), 10, 20));
+  pvPlaceDocFormHosts(Surface());
+  EXPECT_TRUE(WindowOf(0).IsShown());
+  EXPECT_FALSE(WindowOf(1).IsShown());
+}
+
+TEST_F(DocFormWindows, ScrollingMovesTheShownWindowsFarthestFirst) {
+  pvClipDocFormHosts(Surface(), 0, 0, 400, 300);
+  HostOf(0).PlaceWindow(Surface(), 10, 20);
+  HostOf(1).PlaceWindow(Surface(), 10, 150);
+  pvPlaceDocFormHosts(Surface());
+  maker.log.lines.clear();
+  pvScrollDocFormHosts(Surface(), 0, -40);
+  EXPECT_EQ(maker.log.lines, (std::vector<std::string>{"form 0 at 10,-20", "form 1 at 10,110"}));
+  maker.log.lines.clear();
+  pvScrollDocFormHosts(Surface(), 0, 40);
+  EXPECT_EQ(maker.log.lines, (std::vector<std::string>{"form 1 at 10,150", "form 0 at 10,20"}));
+
+  const struct {
+    std::vector<PVInt32> coordinates;
+    PVInt32 move;
+    std::vector<std::size_t> order;
+  } cases[] = {{{5, 30, 10}, 7, {1, 2, 0}}, {{5, 30, 10}, -7, {0, 2, 1}}, {{4, 4}, 1, {0, 1}}, {{}, 3, {}}};
+  for (const auto& c : cases) EXPECT_EQ(pvFarthestFirst(c.coordinates, c.move), c.order);
+}
+
+// Printing draws what the window showed when printing began; the picture is
+// let go of when the window is on the screen again.
+TEST_F(DocFormWindows, PrintingDrawsOneSnapshotOfTheWindow) {
+  const PVImage* picture = HostOf(0).GetPrintPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(HostOf(0).GetPrintPicture(), picture);
+  EXPECT_EQ(std::count(maker.log.lines.begin(), maker.log.lines.end(), "form 0 snapshot"), 1);
+  HostOf(0).PlaceWindow(Surface(), 0, 0);
+  HostOf(0).GetPrintPicture();
+  EXPECT_EQ(std::count(maker.log.lines.begin(), maker.log.lines.end(), "form 0 snapshot"), 2);
+}
+
+TEST_F(DocFormWindows, TheFocusedFormsWindowHidesWithItsElementAndGoesAtTheNextIdle) {
+  editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+  ASSERT_EQ(pvActivateDocFormHost(editor), Rec(0));
+  EXPECT_EQ(maker.log.lines.back(), "form 0 focused");
+  HostOf(0).PlaceWindow(Surface(), 0, 0);
+  ASSERT_TRUE(WindowOf(0).IsShown());
+  PVDocFormWindow* window = &WindowOf(0);
+  editor.SelectSpan(PVSpan(Rec(0)->GetParent(), Rec(0)->GetAnchor(), Rec(0)->GetAnchor() + 1));
+  ASSERT_TRUE(Send(kClear));
+  EXPECT_EQ(maker.log.lines.back(), "form 0 lets go of the focus");
+  EXPECT_EQ(maker.log.alive, 2) << "kept until the idle";
+  EXPECT_FALSE(window->IsShown());
+  pvDeletePendingItems();
+  EXPECT_EQ(maker.log.alive, 1);
 }
 
 }  // namespace

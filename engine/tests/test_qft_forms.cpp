@@ -378,6 +378,15 @@ TEST_F(QftFormsTest, TheFormCommandRunsTheFirstAcceptedDeclarationFromTheSelecti
   host_.site.refused.insert(refused);
   SelectIn(Para());
 
+  // Whether a form is declared on the way up asks the document nothing.
+  EXPECT_TRUE(pvHasFormForElement(editor_.get(), 1));
+  EXPECT_TRUE(pvHasFormForElement(editor_.get(), 2));
+  EXPECT_FALSE(pvHasFormForElement(nullptr, 1));
+  EXPECT_TRUE(host_.site.asked.empty());
+  SelectIn(editor_->GetDocument()->GetRoot());
+  EXPECT_FALSE(pvHasFormForElement(editor_.get(), 1));
+  SelectIn(Para());
+
   EXPECT_TRUE(pvRunFormForElement(editor_.get(), 1));
   ASSERT_EQ(classes.forms.size(), 1u);
   EXPECT_EQ(classes.forms[0]->startedPath, pvFromUtf8(folder_ + "/note.qft"));

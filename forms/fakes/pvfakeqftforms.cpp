@@ -15,6 +15,18 @@ class RunView final : public PVFakeQFTDispatch<IDispatch, IID_IDispatch> {};
 
 // ---- The form ----
 
+HRESULT PVFakeQFTForm::QueryInterface(REFIID riid, void** object) {
+  if (riid != IID_IOleWindow || !window) return PVFakeQFTDispatch::QueryInterface(riid, object);
+  *object = static_cast<IOleWindow*>(this);
+  AddRef();
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::GetWindow(void** handle) {
+  *handle = window;
+  return window ? S_OK : E_FAIL;
+}
+
 HRESULT PVFakeQFTForm::get_Width(LONG* pixels) {
   *pixels = HasRunView() ? width : 0;
   return S_OK;

@@ -7,6 +7,7 @@
 
 #include "formsdata/mapper/pviqftmapper.h"
 #include "platform/com/pvcomobject.h"
+#include "platform/com/pvolewindow.h"
 #include "platform/com/pvunknown.h"
 
 #include <functional>
@@ -41,8 +42,17 @@ protected:
   ~PVFakeQFTDispatch() override = default;
 };
 
-class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm> {
+// With a window set, the form shows itself in it (IOleWindow), as a form
+// of the runtime does inside a document.
+class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm>, public IOleWindow {
 public:
+  HRESULT QueryInterface(REFIID riid, void** object) override;
+  ULONG AddRef() override { return PVFakeQFTDispatch::AddRef(); }
+  ULONG Release() override { return PVFakeQFTDispatch::Release(); }
+  HRESULT GetWindow(void** handle) override;
+  HRESULT ContextSensitiveHelp(BOOL) override { return S_OK; }
+  void* window = nullptr;
+
   // What the test sets before the form is used.
   bool startSucceeds = true;
   bool startGivesRunView = true;

@@ -15,8 +15,18 @@ namespace {
 constexpr std::u16string_view kControlUnavailable = u"Control unavailable";
 constexpr PVInt32 kLabelInset = 4;
 
+// A control with a window of its own is that window on the screen, and its
+// picture on paper.
 void drawControlPlace(const PVControlRecord& control, PVDisplay& display, PVInt32 left, PVInt32 top, PVInt32 width,
                       PVInt32 height) {
+  if (display.printing) {
+    if (const PVImage* picture = control.GetPrintPicture()) {
+      display.DrawPicture(*picture, left, top, width, height);
+      return;
+    }
+  } else if (control.PlaceWindow(&display, left - display.scrollX, top - display.scrollY)) {
+    return;
+  }
   display.DrawRectangle(left, top, width, height);
   display.PushClip(left, top, width, height);
   const PVInt32 inset = kLabelInset * display.xScale;

@@ -238,6 +238,7 @@ void PVDisplayWindow::SetScrollY(PVInt32 y) {
       host_->ScrollPixels(0, -dy);
     else
       host_->InvalidateAll();
+    OnContentScrolled(0, -dy);
   }
   host_->UpdateNow();
 }
@@ -251,6 +252,7 @@ void PVDisplayWindow::SetScrollX(PVInt32 x) {
       host_->ScrollPixels(-dx, 0);
     else
       host_->InvalidateAll();
+    OnContentScrolled(-dx, 0);
   }
   host_->UpdateNow();
 }

@@ -132,6 +132,8 @@ public:
   // The limits of the scroll model; both also set the scroll bar.
   PVInt32 ClampScrollY(PVInt32 y);
   PVInt32 ClampScrollX(PVInt32 x);
+  // The content moved by dx, dy client pixels (the scroll origin by minus that).
+  virtual void OnContentScrolled(PVInt32 /*dx*/, PVInt32 /*dy*/) {}
   void ScrollToY(PVInt32 y) { SetScrollY(ClampScrollY(y)); }
   void ScrollToX(PVInt32 x) { SetScrollX(ClampScrollX(x)); }
   void SetScrollY(PVInt32 y);

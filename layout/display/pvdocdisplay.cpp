@@ -10,7 +10,10 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "style/pvcolortable.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/formats/pvdocformplacement.h"
 #include "engine/formats/pvformatrecords.h"
+#include "engine/qftforms/pvrunformoperation.h"
+#include "layout/display/pvwindowhost.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
@@ -410,9 +413,16 @@ void PVDocDisplay::PaintContent(const PVRect16& rect) {
   if (!layoutRoot_) return;
   surface_.scrollX = scrollX_;
   surface_.scrollY = scrollY_;
+  pvClipDocFormHosts(&surface_, rect.left, rect.top, rect.right, rect.bottom);
   layoutRoot_->ForwardPaintRequest(
       {rect.left + scrollX_, rect.top + scrollY_, rect.right - rect.left, rect.bottom - rect.top});
+  pvPlaceDocFormHosts(&surface_);
 }
+
+// The windows of in-document forms move with the content.
+void PVDocDisplay::OnContentScrolled(PVInt32 dx, PVInt32 dy) { pvScrollDocFormHosts(&surface_, dx, dy); }
+
+void* PVDocDisplay::GetNativeWindow() { return GetHost() ? GetHost()->GetNativeWindow() : nullptr; }
 
 // ---- Caret geometry ----
 
@@ -798,6 +808,12 @@ bool PVDocDisplay::IsInSelection(PVInt32 x, PVInt32 y) {
 }
 
 std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) {
+  // The first click put the caret there: a form declared to run on a
+  // double click for that element (or one above it) runs in place of the
+  // word selection.
+  if (kind_ == kDocumentDisplay && event.kind == kInputLeftButton && clicks == 2 &&
+      pvRunFormForElement(editor_, kFormDoubleClickMode))
+    return nullptr;
   PVPressFacts facts;
   facts.eventKind = event.kind;
   facts.clicks = clicks;

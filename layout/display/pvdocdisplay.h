@@ -151,6 +151,7 @@ public:
   PVViewPlace GetViewPlace() override;
   void ReturnToViewPlace(const PVViewPlace& place) override;
   bool ScrollPage(bool down) override;
+  void* GetNativeWindow() override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }
@@ -171,6 +172,7 @@ public:
   PVInt32 GetContentHeight() const override;
   PVInt32 GetContentWidth() const override { return 2000; }
   void PaintContent(const PVRect16& rect) override;
+  void OnContentScrolled(PVInt32 dx, PVInt32 dy) override;
   void RecomputeSelectionRects() override;
   // Framed while a node is selected as its box or a block of cells is.
   PVInt32 GetSelectionDrawKind(PVInt32 style) const override;

@@ -48,4 +48,6 @@ public:
   virtual PVInt32 GetCaretBlinkTimeout() const { return 10000; }
   // -1: the wheel scrolls by pages.
   virtual PVInt32 GetWheelScrollLines() const { return 3; }
+  // The window system's window, for windows put inside it (null: none).
+  virtual void* GetNativeWindow() { return nullptr; }
 };

@@ -58,6 +58,7 @@ public:
   void InvalidateAll() override { Refresh(false); }
   void InvalidateRect(const PVRect16& rect) override;
   void ScrollPixels(PVInt32 dx, PVInt32 dy) override;
+  void* GetNativeWindow() override { return static_cast<wxWindow*>(this); }
   void UpdateNow() override;
   void SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) override;
   void StartTimer(PVInt32 id, PVInt32 milliseconds) override;

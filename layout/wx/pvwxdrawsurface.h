@@ -23,10 +23,16 @@ public:
 
   // The paint's device context (null after it).
   void BeginPaint(wxDC* dc);
-  void EndPaint() { dc_ = nullptr; }
+  void EndPaint() {
+    dc_ = nullptr;
+    printing = false;
+  }
   // A printed page's paint: the printer's context already maps document
   // coordinates to the page, so the scroll origin is left alone.
-  void BeginPrintPaint(wxDC* dc) { dc_ = dc; }
+  void BeginPrintPaint(wxDC* dc) {
+    dc_ = dc;
+    printing = true;
+  }
 
   PVFontCache& GetFontMetrics() override { return fonts_; }
   PVWxFontCache& GetFonts() { return fonts_; }

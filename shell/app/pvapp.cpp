@@ -58,6 +58,7 @@
 #include "script/host/forms/pvhhformsmodule.h"
 #include "script/host/pvscripthost.h"
 #include "script/host/pvscripthoststartup.h"
+#include "shell/scripting/pvformfilefolders.h"
 #include "shell/startup/pvsplash.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/views/pvtrackoptions.h"
@@ -231,6 +232,7 @@ bool PVApp::InitInstance() {
   oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
   CreateAutomationObjects();
   CreateScriptHost();
+  pvGiveFormsTheirFolders();
   pvInstallFormsHost();
   if (options_.singleInstance && !options_.singleInstance->FinishStartup())
     std::fprintf(stderr, "quenta4: later starts cannot reach this one: %s\n",

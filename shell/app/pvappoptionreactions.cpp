@@ -4,6 +4,7 @@
 #include "engine/host/pvenginebase.h"
 #include "shell/app/pvappprofile.h"
 #include "shell/docroad/pvrecentfilelist.h"
+#include "shell/scripting/pvformfilefolders.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ int PVAppOptionReactions::GetRecentFileMenuLength() {
 void PVAppOptionReactions::StoreRecentFileMenuLength(int length) {
   if (profile_) profile_->WriteInt(kLengthSection, kLengthEntry, length);
 }
+
+void PVAppOptionReactions::SetRulesRegistryPath(std::u16string_view) { pvGiveFormsTheirFolders(); }
 
 void PVAppOptionReactions::RecomputeTagIcons() {
   if (!gEngine) return;

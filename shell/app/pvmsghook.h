@@ -14,6 +14,14 @@ inline constexpr unsigned kSetFocus = 7;
 inline constexpr unsigned kKillFocus = 8;
 inline constexpr unsigned kNcDestroy = 0x82;      // the final message of a window
 inline constexpr unsigned kParentNotify = 528;    // wParam: kCreate or kDestroy; lParam: the child
+// wParam: the virtual key (platform/win/pvvirtualkeys.h).
+inline constexpr unsigned kKeyDown = 0x100;
+inline constexpr unsigned kLButtonDown = 0x201;
+inline constexpr unsigned kLButtonUp = 0x202;
+inline constexpr unsigned kRButtonDown = 0x204;
+inline constexpr unsigned kRButtonUp = 0x205;
+inline constexpr unsigned kMButtonDown = 0x207;
+inline constexpr unsigned kMButtonUp = 0x208;
 }  // namespace pvwm
 
 struct PVWindowMsg {
@@ -23,7 +31,8 @@ struct PVWindowMsg {
   std::intptr_t lParam = 0;
 };
 
-// A window's own handling of its messages.
+// A window's own handling of its messages. For input messages an answer
+// other than 0 means the message was taken: the window never sees it.
 using PVWindowProc = std::function<std::intptr_t(const PVWindowMsg&)>;
 
 // How the hook registry reaches the windows. The windowed layer routes a

@@ -314,6 +314,11 @@ TEST_F(ViewHostTest, ViewCommandsAndModeStates) {
   EXPECT_EQ(pvViewCommandAction(20203, kViewStructure), A::kDispatch);
   EXPECT_EQ(pvViewCommandAction(20208, kViewPlainText), A::kToggleStructure);
   EXPECT_EQ(pvViewCommandAction(12345, kViewNormal), A::kNotTaken);
+  // The form command runs in the views that show the layout.
+  EXPECT_EQ(pvViewCommandAction(kCmdRunForm, kViewNormal), A::kRunForm);
+  EXPECT_EQ(pvViewCommandAction(kCmdRunForm, kViewTagsOn), A::kRunForm);
+  EXPECT_EQ(pvViewCommandAction(kCmdRunForm, kViewPlainText), A::kNotTaken);
+  EXPECT_EQ(pvViewCommandAction(kCmdRunForm, kViewBrowse), A::kNotTaken);
   // The paragraph types name their element; the view dispatches them itself.
   EXPECT_EQ(pvParagraphTypeElement(20340), nullptr);
   EXPECT_EQ(std::u16string(pvParagraphTypeElement(20341)), u"P");
@@ -352,6 +357,7 @@ TEST_F(ViewHostTest, ViewCommandsAndModeStates) {
   EXPECT_FALSE(state(12345).has_value());
   PVViewHost bare(site_);
   EXPECT_FALSE(pvViewModeCommandState(20206, bare).has_value());
+  EXPECT_FALSE(pvFormCommandState(bare).enabled) << "no editor, no form";
 }
 
 // A selected range stays in sight while the focus is in a pane or another

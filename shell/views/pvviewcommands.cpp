@@ -1,6 +1,7 @@
 #include "shell/views/pvviewcommands.h"
 
 #include "base/commands/pvoperation.h"
+#include "engine/qftforms/pvrunformoperation.h"
 #include "shell/views/pvviewhost.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/views/pvviewmodes.h"
@@ -40,6 +41,7 @@ PVViewCommandAction pvViewCommandAction(int id, int currentType) {
     case 20800:
     case 20801: return browse ? A::kNotTaken : A::kDispatch;
     case kCmdToggleStructure: return A::kToggleStructure;
+    case kCmdRunForm: return display ? A::kRunForm : A::kNotTaken;
     default:
       return id >= kCmdLinkStyleSheet && id <= kCmdLastLinkedStyleSheet ? A::kStyleSheet : A::kNotTaken;
   }
@@ -89,4 +91,9 @@ std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& h
     case kCmdViewNormal: return PVCommandState{true, type == kViewNormal, {}};
     default: return std::nullopt;
   }
+}
+
+PVCommandState pvFormCommandState(const PVViewHost& host) {
+  const bool display = IsDisplayViewType(host.GetViewType());
+  return PVCommandState{display && pvHasFormForElement(host.GetDocEditor(), kFormCommandMode), false, {}};
 }

@@ -14,7 +14,14 @@ enum class PVViewCommandAction {
   kDispatch,          // to the engine; taken when it handled it
   kToggleStructure,   // show or hide the structure pane
   kStyleSheet,        // link, make or edit a style sheet
+  kRunForm,           // the form declared for the element of the selection, run modally
 };
+
+// The view's form command: command 473 without its arguments (a menu's or
+// a key's) runs the "Modal" form declared for the selection's element or
+// the nearest element above it that has one.
+inline constexpr int kCmdRunForm = 473;
+inline constexpr int kFormCommandMode = 1;
 
 PVViewCommandAction pvViewCommandAction(int id, int currentType);
 // Whether the view hands an editor command (20000 to 20925) that nothing
@@ -39,3 +46,6 @@ const char16_t* pvParagraphTypeElement(int id);
 // The state of the view-mode and structure-pane commands; none for other
 // ids, or when there is no document editor.
 std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& host);
+// The form command's state: enabled in the normal and tags-on views when a
+// form is declared on the way up from the selection.
+PVCommandState pvFormCommandState(const PVViewHost& host);

@@ -16,6 +16,7 @@
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/panes/pvvaliditypane.h"
+#include "shell/views/pvviewcommands.h"
 #include "shell/views/pvviewmodes.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -39,7 +40,7 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
   Bind(wxEVT_ACTIVATE, &PVWxDocFrame::OnActivate, this);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdPreviousWindow);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdNextWindow);
-  for (int id : {kCmdViewBrowse, kCmdViewPlainText, kCmdViewTagsOn, kCmdViewNormal, kCmdToggleStructure}) {
+  for (int id : {kCmdViewBrowse, kCmdViewPlainText, kCmdViewTagsOn, kCmdViewNormal, kCmdToggleStructure, kCmdRunForm}) {
     Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, id);
   }

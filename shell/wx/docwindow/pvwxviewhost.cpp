@@ -3,6 +3,7 @@
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/qftforms/pvrunformoperation.h"
 #include "layout/display/pvdocdisplay.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"
@@ -189,6 +190,7 @@ bool PVWxViewHost::RunViewCommand(int id) {
     }
     case PVViewCommandAction::kToggleStructure: host_.ToggleStructurePane(); return true;
     case PVViewCommandAction::kStyleSheet: return RunStyleSheetCommand(id);
+    case PVViewCommandAction::kRunForm: return pvRunFormForElement(host_.GetDocEditor(), kFormCommandMode);
     default: return false;
   }
 }
@@ -238,8 +240,13 @@ void PVWxViewHost::UpdateStyleSheetMenu(wxUpdateUIEvent& event) {
 }
 
 bool PVWxViewHost::UpdateViewCommand(wxUpdateUIEvent& event) {
-  if (pvViewCommandAction(event.GetId(), host_.GetViewType()) == PVViewCommandAction::kStyleSheet) {
+  const PVViewCommandAction action = pvViewCommandAction(event.GetId(), host_.GetViewType());
+  if (action == PVViewCommandAction::kStyleSheet) {
     UpdateStyleSheetMenu(event);
+    return true;
+  }
+  if (event.GetId() == kCmdRunForm) {
+    event.Enable(pvFormCommandState(host_).enabled);
     return true;
   }
   const std::optional<PVCommandState> state = pvViewModeCommandState(event.GetId(), host_);

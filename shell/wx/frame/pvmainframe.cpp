@@ -18,6 +18,7 @@
 #include "platform/os/pvbenchtrace.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/wx/formhosts/pvwxdocformwindow.h"
 #include "shell/wx/frame/pvwxwindowhook.h"
 #include "shell/wx/frame/pvwxworkspace.h"
 #include "panes/wx/pvwximagemapwindow.h"
@@ -88,6 +89,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   Bind(wxEVT_AUI_PANE_ACTIVATED, &PVMainFrame::OnPaneActivated, this);
   Bind(wxEVT_IDLE, &PVMainFrame::OnIdle, this);
   pvInstallWxWindowHooks();
+  pvInstallWxDocFormWindows();
   pvInstallWxDialogKit();
   pvInstallWxHtmlDialogs(this);
   pvSetTagProblemAsker(pvAskHtmlProblem);

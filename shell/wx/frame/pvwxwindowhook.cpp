@@ -1,6 +1,9 @@
 #include "shell/wx/frame/pvwxwindowhook.h"
 
+#include "platform/wx/pvwxkeys.h"
 #include "shell/app/pvmsghook.h"
+
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -16,12 +19,20 @@ public:
     Bind(wxEVT_KILL_FOCUS, &PVWxHookHandler::OnKillFocus, this);
     Bind(wxEVT_CREATE, &PVWxHookHandler::OnCreate, this);
     Bind(wxEVT_DESTROY, &PVWxHookHandler::OnDestroy, this);
+    const std::pair<wxEventTypeTag<wxMouseEvent>, unsigned> buttons[] = {
+        {wxEVT_LEFT_DOWN, pvwm::kLButtonDown},  {wxEVT_LEFT_UP, pvwm::kLButtonUp},
+        {wxEVT_RIGHT_DOWN, pvwm::kRButtonDown}, {wxEVT_RIGHT_UP, pvwm::kRButtonUp},
+        {wxEVT_MIDDLE_DOWN, pvwm::kMButtonDown}, {wxEVT_MIDDLE_UP, pvwm::kMButtonUp}};
+    for (const auto& [type, message] : buttons)
+      Bind(type, [this, message = message](wxMouseEvent& event) { event.Skip(Send(message) == 0); });
+    Bind(wxEVT_KEY_DOWN, &PVWxHookHandler::OnKeyDown, this);
   }
 
 private:
-  void Send(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
-    pvHookedWindowProc({&window_, message, wParam, lParam});
+  std::intptr_t Send(unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0) {
+    return pvHookedWindowProc({&window_, message, wParam, lParam});
   }
+  void OnKeyDown(wxKeyEvent& event) { event.Skip(Send(pvwm::kKeyDown, pvKeyStrokeFromWx(event).key) == 0); }
   void OnSetFocus(wxFocusEvent& event) {
     event.Skip();
     Send(pvwm::kSetFocus);
