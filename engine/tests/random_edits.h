@@ -4,6 +4,8 @@
 // included), an undo or a redo.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
@@ -12,7 +14,11 @@
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <cstddef>
 #include <random>
@@ -135,6 +141,25 @@ public:
 
 private:
   std::mt19937& random_;
+};
+
+// Random editing with what it needs: the validating parse, a headless
+// interface that records its boxes, and the parser of pasted markup.
+class RandomEditFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    pvInstallValidationRun();
+    pvSetUserInterface(&ui);
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  }
+  void TearDown() override {
+    PVDocEditor::SetFragmentParser(nullptr);
+    pvSetUserInterface(nullptr);
+  }
+
+  PVHeadlessUserInterface ui{false};
+  std::mt19937 random;
+  RandomEdits edits{random};
 };
 
 }  // namespace edtest

@@ -15,10 +15,6 @@
 #include "engine/tests/random_edits.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvcontentnode.h"
-#include "parser/builders/pvfragmentreader.h"
-#include "parser/builders/pvvalidationrun.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -73,22 +69,7 @@ std::string writtenWhole(PVDocument& document) {
   }
 }
 
-class EditRoadRandomized : public testing::Test {
-protected:
-  void SetUp() override {
-    pvInstallValidationRun();
-    pvSetUserInterface(&ui);
-    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  }
-  void TearDown() override {
-    PVDocEditor::SetFragmentParser(nullptr);
-    pvSetUserInterface(nullptr);
-  }
-
-  PVHeadlessUserInterface ui{false};
-  std::mt19937 random;
-  edtest::RandomEdits edits{random};
-};
+class EditRoadRandomized : public edtest::RandomEditFixture {};
 
 TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
   unsigned long seed = environmentNumber("QN_EDIT_ROAD_SEED", 20261227);

@@ -9,10 +9,7 @@
 #include "engine/tests/random_edits.h"
 #include "model/doctype/pvvalidator.h"
 #include "model/doctype/pvvaliditytracker.h"
-#include "parser/builders/pvfragmentreader.h"
-#include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
 
 #include <memory>
 #include <random>
@@ -29,18 +26,8 @@ const char* const kDocuments[] = {
     "sgml-omit/inclusions.sgm",
 };
 
-class ValidityTracking : public testing::Test {
+class ValidityTracking : public edtest::RandomEditFixture {
 protected:
-  void SetUp() override {
-    pvInstallValidationRun();
-    pvSetUserInterface(&ui);
-    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  }
-  void TearDown() override {
-    PVDocEditor::SetFragmentParser(nullptr);
-    pvSetUserInterface(nullptr);
-  }
-
   void Open(PVDocEditor& editor, const std::string& path, bool checking) {
     edtest::open(editor, path[0] == '/' ? path : edtest::testData(path));
     if ((editor.GetValidator().GetChecking() > 0) != checking) editor.ToggleChecking();
@@ -70,13 +57,10 @@ protected:
     PVValidityTracker copy = editor.GetValidityTracker();
     return Shown([&] { return copy.Check(editor.GetValidator(), editor.GetDocument()->GetRoot(), 0); });
   }
-
-  PVHeadlessUserInterface ui{false};
-  std::mt19937 random{20261228};
-  edtest::RandomEdits edits{random};
 };
 
 TEST_F(ValidityTracking, AfterEveryStepTheTrackedCheckAnswersAsTheWholeCheck) {
+  random.seed(20261228);
   int steps = 0, invalid = 0;
   for (int script = 0; script < 80 && !HasFailure(); ++script) {
     const std::string path = edits.Pick(kDocuments);
