@@ -245,6 +245,11 @@ private:
   // its place: that container's box is built again (true), or false where
   // the node is shown itself.
   bool RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed);
+  // The node or one above it is not displayed here (display: none, as the
+  // structure view leaves out a table's insides): no box shows its text, so
+  // an edit of that text leaves the layout as it is. Asked only where a
+  // patch finds no box of the node, since it styles every node above it.
+  bool IsHiddenHere(const PVNode* node) const;
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
   // The cursors the boxes of a range are cut at; false where they cannot be.

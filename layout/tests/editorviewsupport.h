@@ -3,10 +3,12 @@
 // One display of an editor's document as the tests see it: its surface,
 // its window and a picture of all it shows.
 #include "layout/boxes/pvboxdump.h"
+#include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/displaytestsupport.h"
 #include "layout/tests/layouttestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <algorithm>
 #include <string>

@@ -12,6 +12,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "style/tests/styletestsupport.h"
 
