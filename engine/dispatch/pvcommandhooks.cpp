@@ -27,10 +27,13 @@ bool gRulesCheckingSuspended = false;
 // Numbers of new documents keep counting, so that no name repeats.
 PVUInt32 gNewDocumentCount = 0;
 
-// The validator at the selection, without message boxes, for one check.
+// The validator at the selection, without message boxes, for one check:
+// of what changed since the document was last found valid, else of the
+// whole document.
 class QuietValidation {
 public:
-  explicit QuietValidation(PVDocEditor& editor) : validator_(editor.GetValidator()) {
+  explicit QuietValidation(PVDocEditor& editor)
+      : validator_(editor.GetValidator()), tracker_(editor.GetValidityTracker()) {
     if (const PVCaretPos* selection = editor.GetSelection()) validator_.SetPosition(*selection);
     level_ = validator_.GetMessageLevel();
     validator_.SetMessageLevel(level_ - 1);
@@ -39,10 +42,11 @@ public:
   QuietValidation& operator=(const QuietValidation&) = delete;
   ~QuietValidation() { validator_.SetMessageLevel(level_); }
 
-  bool DocumentIsValid(PVDocument& document) { return !validator_.ValidateDocument(document.GetRoot(), 0); }
+  bool DocumentIsValid(PVDocument& document) { return !tracker_.Check(validator_, document.GetRoot(), 0); }
 
 private:
   PVValidator& validator_;
+  PVValidityTracker& tracker_;
   PVInt32 level_ = 0;
 };
 

@@ -76,6 +76,7 @@ void PVDocEditor::SwapMarkContent(PVMarkMemento& saved) {
     ~Unlock() { editor.EndViewUpdate(true); }
   } unlock{*this};
   if (announced) NoticeChangeStart(place, nullptr);
+  GetValidityTracker().NoteChange(place.GetContainer());
   PVDocRoot* contentRoot = saved.GetContent().GetRoot();
   const PVInt32 before = static_cast<PVInt32>(place.GetEnd() - place.GetStart());
   PVDocRoot held;

@@ -296,6 +296,7 @@ void PVEntityDeclOperation::RefreshReferences() {
     auto* reference = static_cast<PVEntityRefNode*>(node);
     if (reference->GetEntityId() != entityId_) continue;
     auto content = std::make_unique<PVDocRoot>();
+    editor_->GetValidityTracker().NoteChange(reference);
     PVSpan(reference, 0, reference->GetLength()).MoveTo(content.get());
     heldBack_.push_back({reference, std::move(content)});
     editor_->ExpandEntityReference(reference);
@@ -307,6 +308,7 @@ void PVEntityDeclOperation::ExchangeHeld(std::deque<PVHeldContent>& from, std::d
     PVHeldContent held = std::move(from.back());
     from.pop_back();
     auto present = std::make_unique<PVDocRoot>();
+    editor_->GetValidityTracker().NoteChange(held.reference);
     PVSpan(held.reference, 0, held.reference->GetLength()).MoveTo(present.get());
     PVSpan(held.reference, 0, 0).InsertRoot(held.content.get());
     to.push_back({held.reference, std::move(present)});

@@ -87,7 +87,7 @@ private:
   void RefreshReferences();
   // Each held content goes back into its reference, whose present content
   // is held on `to` in its place.
-  static void ExchangeHeld(std::deque<PVHeldContent>& from, std::deque<PVHeldContent>& to);
+  void ExchangeHeld(std::deque<PVHeldContent>& from, std::deque<PVHeldContent>& to);
 
   PVDocEditor* editor_;
   PVEntityDeclDialog* dialog_ = nullptr;

@@ -94,6 +94,7 @@ void PVParamEntityDeclOperation::PutOld() {
 // The marked sections whose status lists name parameter entities take the
 // status the table now gives them.
 void PVParamEntityDeclOperation::RecomputeMarkedSections() {
+  editor_->GetValidityTracker().Forget();  // a section's status is no change of the tree
   if (table_->GetUseCount(entityId_) == 0) return;
   PVNode* root = editor_->GetDocument()->GetRoot();
   for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {

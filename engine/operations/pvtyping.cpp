@@ -179,6 +179,7 @@ bool PVDocEditor::TypeChar(PVWChar c, bool ctrl) {
   const PVUInt32 at = document->GetTypingPosition();
   const PVWChar typed = c == u'\r' ? u'\n' : c;
   BeginViewUpdate();
+  GetValidityTracker().NoteChange(node);
   if (document->TypeChar(typed)) {
     MarkNotValidated();
     if (mainDisplay_ && changeNesting_ == 0)
@@ -199,6 +200,7 @@ void PVDocEditor::EraseInRun() {
   for (;;) {
     PVInt32 inRun = 0;
     const PVUInt32 at = document->GetTypingPosition();
+    GetValidityTracker().NoteChange(node);
     const PVWChar removed = document->UntypeChar(&inRun);
     if (removed == 0) break;
     MarkNotValidated();

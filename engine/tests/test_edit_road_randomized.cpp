@@ -11,16 +11,10 @@
 // one is replayed with both set.
 #include <gtest/gtest.h>
 
-#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/dispatch/pvcmddispatch.h"
-#include "engine/editor/pveditcommands.h"
+#include "engine/tests/random_edits.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvcontentnode.h"
-#include "parser/builders/pvfragmentreader.h"
-#include "parser/builders/pvvalidationrun.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -40,37 +34,6 @@ const char* const kDocuments[] = {
     "editing/table.xml",
     "valid/xhtml.xml",
 };
-
-const char* const kElementNames[] = {"para",  "emphasis", "section", "title", "listitem", "row", "entry",
-                                     "p",     "em",       "div",     "li",    "td",       "article"};
-
-const char16_t* const kTexts[] = {u"plain", u"a & b", u"<x>", u"\"q\" 'a'", u"]]>", u"--", u"?>", u" ",
-                                  u"\u2028", u"\U0001F600", u"<emphasis>in</emphasis>", u"\x01", u"-"};
-
-const PVWChar kTypedChars[] = {u'a', u' ', u'&', u'<', u'>', u'"', u'\'', u']', u'-', u'?', u'\n', 0x2028, 8};
-
-// The edit commands of the editor's factory, with the kind of value each takes.
-enum class Value { kNone, kName, kText, kCode };
-struct Step {
-  PVInt32 id;
-  Value value;
-};
-const Step kSteps[] = {
-    {pvcmd::kInsertElement, Value::kName}, {pvcmd::kInsertWithRequired, Value::kName},
-    {pvcmd::kSurround, Value::kName},      {pvcmd::kToggleInline, Value::kName},
-    {pvcmd::kSplitContainer, Value::kNone}, {pvcmd::kJoinToPreceding, Value::kNone},
-    {pvcmd::kRemoveContainerTags, Value::kNone}, {pvcmd::kDelete, Value::kNone},
-    {pvcmd::kInsertComment, Value::kText}, {pvcmd::kInsertComment, Value::kNone},
-    {pvcmd::kInsertPI, Value::kText},      {pvcmd::kInsertCData, Value::kText},
-    {pvcmd::kInsertCData, Value::kNone},   {pvcmd::kInsertCharRef, Value::kCode},
-    {pvcmd::kInsertNbsp, Value::kNone},    {pvcmd::kTypeText, Value::kText},
-    {pvcmd::kPasteString, Value::kText},   {pvcmd::kContainerName, Value::kName},
-    {pvcmd::kTypingSplit, Value::kNone},   {pvcmd::kSplitThroughBlock, Value::kNone},
-    {pvcmd::kSplitUpToBlock, Value::kNone}, {pvcmd::kPreformattedSplit, Value::kNone},
-    {57632, Value::kNone},                 {136, Value::kNone},
-    {137, Value::kNone},
-};
-const PVInt32 kCodes[] = {0, 9, 65, 0xD800, 0xFFFE, 0x2028, 0x1F600, 0x110000};
 
 unsigned long environmentNumber(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -106,85 +69,7 @@ std::string writtenWhole(PVDocument& document) {
   }
 }
 
-class EditRoadRandomized : public testing::Test {
-protected:
-  void SetUp() override {
-    pvInstallValidationRun();
-    pvSetUserInterface(&ui);
-    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  }
-  void TearDown() override {
-    PVDocEditor::SetFragmentParser(nullptr);
-    pvSetUserInterface(nullptr);
-  }
-
-  template <class T, std::size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
-  }
-  PVUInt32 Below(PVUInt32 n) { return std::uniform_int_distribution<PVUInt32>(0, n)(random); }
-
-  // A text holder anywhere in the tree, and offsets in it.
-  void SelectSomewhere(PVDocEditor& editor, std::string& log) {
-    std::vector<PVNode*> holders;
-    PVNode* root = editor.GetDocument()->GetRoot();
-    holders.push_back(root);
-    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
-      if (n->HasText()) holders.push_back(n);
-    PVNode* node = holders[Below(PVUInt32(holders.size() - 1))];
-    PVUInt32 start = Below(node->GetLength());
-    PVUInt32 end = Below(3) == 0 ? Below(node->GetLength()) : start;
-    if (end < start) std::swap(start, end);
-    editor.SetSelection(PVCaretPos(PVSpan(node, start, end), &editor, false));
-    log += "select kind " + std::to_string(node->GetKind()) + " " + std::to_string(start) + "-" +
-           std::to_string(end) + "; ";
-  }
-
-  void RunStep(PVDocEditor& editor, std::string& log) {
-    const PVUInt32 roll = Below(9);
-    if (roll == 0) {
-      log += "undo; ";
-      pvHistoryOf(editor).Undo(1);
-      return;
-    }
-    if (roll == 1) {
-      log += "redo; ";
-      pvHistoryOf(editor).Redo(1);
-      return;
-    }
-    if (roll <= 3) {
-      const PVWChar c = Pick(kTypedChars);
-      log += "type " + std::to_string(c) + "; ";
-      PVCommand typed(PVCommand::kTypedCharacter, nullptr);
-      typed.SetChar(c);
-      pvDispatchCommand(editor, typed);
-      return;
-    }
-    const Step& step = Pick(kSteps);
-    PVCommand command(step.id, nullptr);
-    std::u16string text;
-    switch (step.value) {
-      case Value::kName:
-        text = pvFromUtf8(Pick(kElementNames));
-        command.SetQNameFromText(text.c_str());
-        break;
-      case Value::kText:
-        text = Pick(kTexts);
-        command.SetString(text.c_str());
-        break;
-      case Value::kCode:
-        command.SetInt(Pick(kCodes));
-        break;
-      case Value::kNone:
-        break;
-    }
-    log += std::to_string(step.id) + " " + pvToUtf8(text) + "; ";
-    pvDispatchCommand(editor, command);
-  }
-
-  PVHeadlessUserInterface ui{false};
-  std::mt19937 random;
-};
+class EditRoadRandomized : public edtest::RandomEditFixture {};
 
 TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
   unsigned long seed = environmentNumber("QN_EDIT_ROAD_SEED", 20261227);
@@ -195,16 +80,16 @@ TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOri
   const auto until = std::chrono::steady_clock::now() + seconds;
   int scripts = 0;
   while (std::chrono::steady_clock::now() < until && !HasFailure()) {
-    const std::string path = Pick(kDocuments);
+    const std::string path = edits.Pick(kDocuments);
     PVDocEditor editor;
     edtest::open(editor, path[0] == '/' ? path : edtest::testData(path));
     const std::string original = writtenWhole(*editor.GetDocument());
     std::string log = path + ": ";
-    const PVUInt32 steps = 1 + Below(11);
+    const PVUInt32 steps = 1 + edits.Below(11);
     for (PVUInt32 k = 0; k < steps; ++k) {
       ui.clear();
-      SelectSomewhere(editor, log);
-      RunStep(editor, log);
+      edits.SelectSomewhere(editor, log);
+      edits.RunStep(editor, log, edtest::RandomEdits::kHistoryDirect);
     }
     const std::string edited = writtenWhole(*editor.GetDocument());
     std::string why;

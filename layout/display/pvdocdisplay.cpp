@@ -304,6 +304,10 @@ bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice) {
   return false;
 }
 
+std::chrono::nanoseconds PVDocDisplay::WaitBeforeSlice() const {
+  return layoutRoot_ ? layoutRoot_->WaitBeforeSlice(std::chrono::steady_clock::now()) : std::chrono::nanoseconds{};
+}
+
 void PVDocDisplay::Refresh() {
   // Changes that ran while the displays were held told nothing of their end.
   if (IsLayoutBusy()) {

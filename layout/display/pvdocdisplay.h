@@ -71,6 +71,8 @@ public:
   // A slice of the rest of the layout; true while more remains. The window
   // is painted again once the whole layout stands.
   bool ContinueLayout(std::chrono::nanoseconds slice);
+  // How long the window waits before the next slice (after edits stopped them).
+  std::chrono::nanoseconds WaitBeforeSlice() const;
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
   // The element whose start-tag label lies under a client point, else null.

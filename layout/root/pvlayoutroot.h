@@ -116,6 +116,11 @@ public:
   // again or a question past the first screen (which lays out the rest at
   // once) ends the slices.
   bool ContinueLayout(std::chrono::nanoseconds slice);
+  // How long to wait before the next slice: a whole layout that an edit
+  // stopped begins again only once the edits have paused for a while, so
+  // that each key of a run of typing neither waits for a slice nor throws
+  // away what the slices built since the key before.
+  std::chrono::nanoseconds WaitBeforeSlice(std::chrono::steady_clock::time_point now) const;
   // While a first screen is built: takes the work of the content at a
   // position from its budget; false once the budget is spent, and the
   // builders make no more boxes from there on. Outside a first screen, a
@@ -240,6 +245,11 @@ private:
   // its place: that container's box is built again (true), or false where
   // the node is shown itself.
   bool RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed);
+  // The node or one above it is not displayed here (display: none, as the
+  // structure view leaves out a table's insides): no box shows its text, so
+  // an edit of that text leaves the layout as it is. Asked only where a
+  // patch finds no box of the node, since it styles every node above it.
+  bool IsHiddenHere(const PVNode* node) const;
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
   // The cursors the boxes of a range are cut at; false where they cannot be.
@@ -298,6 +308,8 @@ private:
   std::unique_ptr<PVSlicedWork> slicedLayout_;
   std::unique_ptr<Built> slicedBuilt_;
   bool inSlice_ = false;
+  // When a whole layout laid out in slices was last stopped before its end.
+  std::optional<std::chrono::steady_clock::time_point> slicesStopped_;
 };
 
 // The builders' measure of work: an element, or a text run by its length.

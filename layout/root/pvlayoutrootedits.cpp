@@ -456,13 +456,19 @@ bool PVLayoutRoot::RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* foll
   return true;
 }
 
+bool PVLayoutRoot::IsHiddenHere(const PVNode* node) const {
+  for (const PVNode* up = node; up && up->GetParent(); up = up->GetParent())
+    if (IsDisplayNone(up)) return true;
+  return false;
+}
+
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
   const PVLayoutCursor at = Locate(node, offset);
-  if (!at.box || !standsFor(parentOf(at), node)) return false;
+  if (!at.box || !standsFor(parentOf(at), node)) return IsHiddenHere(node);
   PVLineExtent before;
   lines_->GetLineExtent(at, &before);
 
@@ -496,7 +502,7 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   PVLayoutCursor at = Locate(node, offset);
-  if (!at.box || !standsFor(parentOf(at), node)) return false;
+  if (!at.box || !standsFor(parentOf(at), node)) return IsHiddenHere(node);
   if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);
   PVTextRunBox* text = asTextRun(at.box);
   if (!text || text->GetNode() != node || offset < text->GetStart() ||

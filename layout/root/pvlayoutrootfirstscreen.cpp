@@ -20,6 +20,8 @@ namespace {
 // the lines reach twice the height asked for.
 constexpr PVUInt32 kFirstScreenWork = 4000;
 constexpr PVInt32 kLeastFirstScreen = 1500;
+// Edits come closer together than this while the author types.
+constexpr std::chrono::milliseconds kQuietAfterStop{400};
 
 // The work of building the whole document, taking each element's text as
 // one run.
@@ -144,8 +146,14 @@ bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice) {
   return true;
 }
 
+std::chrono::nanoseconds PVLayoutRoot::WaitBeforeSlice(std::chrono::steady_clock::time_point now) const {
+  if (slicedLayout_ || !slicesStopped_) return {};
+  return std::max(std::chrono::nanoseconds::zero(), *slicesStopped_ + kQuietAfterStop - now);
+}
+
 void PVLayoutRoot::StopSlicedLayout() {
   if (!slicedLayout_ || inSlice_) return;
+  slicesStopped_ = std::chrono::steady_clock::now();
   // Its records stand in while it unwinds.
   SwapBuilt(*slicedBuilt_);
   inSlice_ = true;

@@ -2,7 +2,8 @@
 // between slices the first screen answers and paints as before (other
 // layouts' slices and paints selecting their own fonts meanwhile), the
 // layout the slices end with equals one made at once, and an edit, a
-// question past the first screen or the display's end stop the slices.
+// question past the first screen or the display's end stop the slices
+// (those an edit stopped waiting for the edits to pause).
 #include "layout/tests/editorviewsupport.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
@@ -36,6 +37,13 @@ std::string longArticle(int sections) {
               "First</para></listitem></itemizedlist><note><title>Remember</title><para>See <filename>/etc/hosts"
               "</filename>.</para></note></section>";
   return markup + "</article>";
+}
+
+// The first element that holds text.
+PVNode* firstTextHolder(PVDocEditor& editor) {
+  for (PVNode* node = editor.GetDocument()->GetRoot(); node; node = node->NextInDocOrder())
+    if (node->IsElement() && node->CanTakeText() && node->GetLength() > 0) return node;
+  return nullptr;
 }
 
 struct SlicedLayoutFixture : ::testing::Test {
@@ -131,10 +139,7 @@ TEST_F(SlicedLayoutFixture, AQuestionPastTheFirstScreenLaysOutTheRestAtOnce) {
 TEST_F(SlicedLayoutFixture, EditsDropTheSlicesBegunAndTheyBeginAgain) {
   ShowFirstScreens();
   SliceAWhile();
-  PVNode* root = editor.GetDocument()->GetRoot();
-  PVNode* title = nullptr;
-  for (PVNode* node = root; node && !title; node = node->NextInDocOrder())
-    if (node->IsElement() && node->CanTakeText() && node->GetLength() > 0) title = node;
+  PVNode* title = firstTextHolder(editor);
   ASSERT_NE(title, nullptr);
   editor.SetSelection(PVCaretPos(PVSpan(title, 1, 1), &editor, false));
   PVCommand typed(PVCommand::kTypedCharacter, nullptr);
@@ -160,3 +165,24 @@ TEST_F(SlicedLayoutFixture, DisplaysThatGoWhileSlicedUnwindTheirSlices) {
 }
 
 }  // namespace
+
+// Slices an edit stopped begin again only once the edits pause: the keys of
+// a run of typing throw away no layout the slices built since the key before.
+TEST_F(SlicedLayoutFixture, SlicesAnEditStoppedWaitForTheEditsToPause) {
+  ShowFirstScreens();
+  const PVLayoutRoot& root = *main.display->GetLayoutRoot();
+  const auto now = std::chrono::steady_clock::now();
+  EXPECT_EQ(root.WaitBeforeSlice(now).count(), 0);
+  SliceAWhile();
+  EXPECT_EQ(root.WaitBeforeSlice(now).count(), 0);  // slices under way go on
+  editor.SetSelection(PVCaretPos(PVSpan(firstTextHolder(editor), 1, 1), &editor, false));
+  PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+  typed.SetChar(u'x');
+  ASSERT_TRUE(pvDispatchCommand(editor, typed));
+  const auto typedAt = std::chrono::steady_clock::now();
+  EXPECT_GT(root.WaitBeforeSlice(typedAt).count(), 0);
+  EXPECT_EQ(root.WaitBeforeSlice(typedAt + std::chrono::seconds(1)).count(), 0);
+  // Asked to go on at once, they do, and end in the layout made at once.
+  while (main.display->ContinueLayout(kTinySlice)) {}
+  ExpectLikeFreshLayout("after the pause");
+}

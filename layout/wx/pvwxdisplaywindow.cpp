@@ -231,7 +231,12 @@ void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
 }
 
 void PVWxDisplayWindow::OnLayoutTimer(wxTimerEvent&) {
-  if (display_ && display_->ContinueLayout(kLayoutSlice)) layoutTimer_.StartOnce(kLayoutPauseMs);
+  if (!display_) return;
+  if (const auto wait = std::chrono::ceil<std::chrono::milliseconds>(display_->WaitBeforeSlice()); wait.count() > 0) {
+    layoutTimer_.StartOnce(int(wait.count()));
+    return;
+  }
+  if (display_->ContinueLayout(kLayoutSlice)) layoutTimer_.StartOnce(kLayoutPauseMs);
 }
 
 void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {

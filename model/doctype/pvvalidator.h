@@ -105,6 +105,11 @@ public:
   // Mode 0 and 1 report to an error box, 2 to an information box. Null when
   // the tree under the root is valid, else the node where the first error is.
   PVNode* ValidateDocument(PVNode* root, PVInt32 mode);
+  // The same answer and report for a tree that was valid before changes
+  // inside `changed` (its content, or its own flags): only the nearest
+  // element at or above it is checked again, or the whole tree where the
+  // whole check would not reach that element on its own.
+  PVNode* ValidateAfterChange(PVNode* root, PVNode* changed, PVInt32 mode);
 
   // The context id of a node (element type or pseudo id).
   static PVInt16 ContextIdOf(const PVNode* node);
@@ -145,6 +150,11 @@ private:
   bool IsAllowedEverywhere(PVInt16 id) const;
   // One top-level element, of the document's DOCTYPE type when it has one.
   bool CheckTopLevel(PVNode* root, PVNode*& errorNode, std::u16string& error);
+  // Whether the whole check, finding no error elsewhere, checks the
+  // element by itself: every node above it lets the check into its content.
+  bool WholeCheckReaches(const PVNode* element, const PVNode* root) const;
+  // Null when there is no error, else the error node after its report.
+  PVNode* ReportFirstError(PVNode* errorNode, const std::u16string& error, PVInt32 mode) const;
   bool CheckNode(PVNode* node, PVNode*& errorNode, std::u16string& error);
   bool CheckChildren(PVNode* element, PVModelMatcher* matcher, PVNode*& errorNode, std::u16string& error);
   std::u16string NameOfNearestElement(const PVNode* node) const;

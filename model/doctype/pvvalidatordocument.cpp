@@ -139,6 +139,40 @@ PVNode* PVValidator::ValidateDocument(PVNode* root, PVInt32 mode) {
   // document names one; each element is then checked on its own.
   if (CheckTopLevel(root, errorNode, error)) CheckChildren(root, nullptr, errorNode, error);
   checking_ = savedChecking;
+  return ReportFirstError(errorNode, error, mode);
+}
+
+PVNode* PVValidator::ValidateAfterChange(PVNode* root, PVNode* changed, PVInt32 mode) {
+  if (!root || !doctype_) return nullptr;
+  PVNode* element = changed;
+  while (element && !element->IsElement()) element = element->GetParent();
+  if (!element || !WholeCheckReaches(element, root)) return ValidateDocument(root, mode);
+  const PVInt32 savedChecking = checking_;
+  checking_ = kCheckingDocument;
+  PVNode* errorNode = nullptr;
+  std::u16string error;
+  CheckNode(element, errorNode, error);
+  checking_ = savedChecking;
+  return ReportFirstError(errorNode, error, mode);
+}
+
+bool PVValidator::WholeCheckReaches(const PVNode* element, const PVNode* root) const {
+  for (const PVNode* node = element->GetParent(); node != root; node = node->GetParent()) {
+    if (!node) return false;
+    if (!node->IsElement()) {
+      if (!isCheckable(node)) return false;  // an ignored section or a node the check does not enter
+      continue;
+    }
+    const PVInt16 id = node->GetElementId();
+    if (node->HasFlags(kNodeContentRefGiven) && node->HasRealContent()) return false;
+    if (!doctype_->IsValidElementId(id)) return false;
+    const PVUInt8 kind = doctype_->GetContentKind(id);
+    if (kind == kPVContentCData || kind == kPVContentRCData || kind == kPVContentEmpty) return false;
+  }
+  return true;
+}
+
+PVNode* PVValidator::ReportFirstError(PVNode* errorNode, const std::u16string& error, PVInt32 mode) const {
   if (!errorNode) return nullptr;
   std::u16string report;
   pvFormatPositionalV(report, u"%1$s\n%2$s",

@@ -43,6 +43,7 @@ PVDocTarget::~PVDocTarget() { DropHistory(); }
 void PVDocTarget::SetDocument(PVDocument* document) {
   if (document_ && document != document_.get()) ForgetHistory();
   document_.reset(document);
+  validity_.Forget();
 }
 
 std::unique_ptr<PVDocument> PVDocTarget::ReleaseDocument() { return std::move(document_); }
@@ -159,6 +160,7 @@ void PVDocTarget::InsertNodeAt(PVSpan& at, PVNode* node) {
   RequireInDocument(at);
   RequireNodeFits(at, node);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(at.GetContainer());
   GetDocument()->InsertNodeAt(at, node);
 }
 
@@ -168,6 +170,7 @@ void PVDocTarget::InsertChar(PVWChar c, PVNode* container, PVUInt32 offset) {
   pvRequireCharFitsDocumentLevel(container, c);
   PVUpdateBracket bracket(this);
   const PVWChar text[2] = {c, 0};
+  validity_.NoteChange(container);
   GetDocument()->InsertTextAt(at, text);
   MarkNotValidated();
 }
@@ -177,6 +180,7 @@ PVWChar PVDocTarget::DeleteCharAt(PVNode* container, PVUInt32 offset) {
   RequireInDocument(at);
   PVUpdateBracket bracket(this);
   const PVWChar c = container->HasText() ? static_cast<PVContentNode*>(container)->GetText()[offset] : 0;
+  validity_.NoteChange(container);
   at.DeleteContents();
   MarkNotValidated();
   return c;
@@ -186,6 +190,7 @@ void PVDocTarget::ExchangeAttributes(PVElement* element, PVElement* other) {
   if (!element || !other || element == other) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireInDocument(PVSpan(element, 0, 0));
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(element);
   element->TakeAttrsFrom(other);
   const bool given = element->HasFlags(kNodeContentRefGiven);
   if (other->HasFlags(kNodeContentRefGiven)) element->SetFlags(kNodeContentRefGiven);
@@ -198,6 +203,7 @@ void PVDocTarget::ExchangeAttributes(PVElement* element, PVElement* other) {
 void PVDocTarget::DeleteSpan(PVSpan& span) {
   RequireInDocument(span);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(span.GetContainer());
   span.DeleteContents();
   MarkNotValidated();
 }
@@ -207,6 +213,7 @@ void PVDocTarget::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
   RequireIn(fragment, other);
   RequireContentFits(place, fragment);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(place.GetContainer());
   PVDocRoot held;
   PVDocRoot incoming;
   fragment.MoveTo(&incoming);
@@ -239,6 +246,7 @@ std::vector<PVUInt16> PVDocTarget::PasteDocument(PVSpan& at, const PVDocument& s
     if (added) declared.push_back(id);
   }
   GetDocument()->UseEntitiesIn(&copy);
+  validity_.NoteChange(at.GetContainer());
   at.InsertRoot(&copy);
   MarkNotValidated();
   return declared;
@@ -250,6 +258,7 @@ void PVDocTarget::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   if (!span.GetContainer()->GetParent() || !other.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireExchangeFits(span, other);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(span.GetContainer()->GetParent());
   PVNode* theirs = other.GetContainer();
   PVNode* mine = span.SwapContainer(theirs);
   // The swap trades the nodes but leaves each content where it stood: the
@@ -271,6 +280,8 @@ void PVDocTarget::MoveSpanTo(PVSpan& source, PVSpan& target, std::unique_ptr<PVO
   if (source.IsCollapsed()) return;
   RequireMoveFits(source, target);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(source.GetContainer());
+  validity_.NoteChange(target.GetContainer());
   source.MoveToSpan(target);
   MarkNotValidated();
 }
@@ -281,6 +292,7 @@ void PVDocTarget::SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) {
   if (!at.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireSplitFits(at);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(at.GetContainer()->GetParent());
   withNodeRestoredOnFailure(x, [&] { at.SplitContainer(x); });
   MarkNotValidated();
 }
@@ -291,6 +303,7 @@ void PVDocTarget::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& othe
   PVNode* x = node.GetContainer();
   RequireJoinable(node);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(x->GetParent());
   node.JoinContainerWithPrevious();
   target.InsertNode(x);
   target.Set(0, 0, x);
@@ -302,6 +315,7 @@ void PVDocTarget::RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) {
   PVNode* x = RequireEmptyNodeIn(wrapper, other);
   RequireWrapFits(span, x);
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(span.GetContainer());
   withNodeRestoredOnFailure(x, [&] { span.WrapIn(x); });
   MarkNotValidated();
 }
@@ -316,6 +330,7 @@ PVSpan PVDocTarget::UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other
   const PVUInt32 anchor = x->GetAnchor();
   const PVUInt32 length = x->GetLength();
   PVUpdateBracket bracket(this);
+  validity_.NoteChange(parent);
   node.UnwrapContainer();
   target.InsertNode(x);
   MarkNotValidated();

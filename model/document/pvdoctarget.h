@@ -3,6 +3,7 @@
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvspan.h"
 #include "model/doctype/pvvalidator.h"
+#include "model/doctype/pvvaliditytracker.h"
 
 #include <memory>
 #include <vector>
@@ -43,6 +44,9 @@ public:
   std::unique_ptr<PVDocument> ReleaseDocument();
   PVRules* GetRules() const;
   PVValidator& GetValidator();
+  // The last check's verdict and the place of the changes since; every
+  // primitive tells it what it changes.
+  PVValidityTracker& GetValidityTracker() { return validity_; }
 
   // ---- Edit primitives ----
   // Around a sequence of primitives; nothing here.
@@ -145,6 +149,7 @@ protected:
 private:
   std::unique_ptr<PVDocument> document_;
   std::unique_ptr<PVValidator> validator_;
+  PVValidityTracker validity_;
 };
 
 // True when a child in the span's range carries the locked flag 0x2000.
