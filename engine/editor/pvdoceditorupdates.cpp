@@ -72,6 +72,9 @@ void PVDocEditor::EndEdit() {
 }
 
 void PVDocEditor::BeginNodeChange(PVNode* node) {
+  // What changes inside the bracket (the table operations' rows and cells)
+  // does not pass the edit primitives.
+  GetValidityTracker().NoteChange(node);
   BeginViewUpdate();
   BeginUpdate();
   NoticeNodeChangeStart(node);

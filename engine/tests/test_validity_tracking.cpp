@@ -118,6 +118,23 @@ TEST_F(ValidityTracking, OnlyTheChangedPlaceIsCheckedAgainOnceTheDocumentWasFoun
   }
 }
 
+// What changes inside the editor's node-change bracket (as the table
+// operations change rows and cells) is checked again.
+TEST_F(ValidityTracking, AChangeInsideTheNodeChangeBracketIsChecked) {
+  PVDocEditor editor;
+  Open(editor, "editing/ops.xml", true);
+  PVValidityTracker& tracker = editor.GetValidityTracker();
+  PVNode* root = editor.GetDocument()->GetRoot();
+  ASSERT_EQ(tracker.Check(editor.GetValidator(), root, 0), nullptr);
+  PVNode* title = edtest::find(*editor.GetDocument(), u"title", 1);
+  PVNode* section = title->GetParent();
+  editor.BeginNodeChange(section);
+  std::unique_ptr<PVNode> taken(title);
+  title->Unlink();
+  editor.EndNodeChange(section);
+  EXPECT_NE(tracker.Check(editor.GetValidator(), root, -1), nullptr);
+}
+
 // A change at the top level, or one inside content the whole check never
 // enters, is checked as the whole document.
 TEST_F(ValidityTracking, ChangesTheElementCheckCannotJudgeAloneAreCheckedWhole) {
