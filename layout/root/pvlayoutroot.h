@@ -250,6 +250,8 @@ private:
   // an edit of that text leaves the layout as it is. Asked only where a
   // patch finds no box of the node, since it styles every node above it.
   bool IsHiddenHere(const PVNode* node) const;
+  // The range's container is in the document and hidden here.
+  bool ShowsNothingOf(const PVSpan& range) const;
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
   // The cursors the boxes of a range are cut at; false where they cannot be.
@@ -279,6 +281,8 @@ private:
     PVUInt32 start = 0, end = 0, lengthBefore = 0;
     PVLayoutCursor startEdge, endEdge;  // where its boxes are cut when it ends
     bool followed = false;
+    // Inside content this display does not show: nothing to cut or build.
+    bool hidden = false;
     PVInt32 depth = 0;  // changes begun inside it and not ended
   };
   std::optional<RangeChange> rangeChange_;

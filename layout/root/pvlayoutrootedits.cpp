@@ -301,6 +301,10 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
     // whose boxes went, and completed when the outer change ends.
     ++rangeChange_->depth;
     PVSpan current;
+    if (rangeChange_->hidden) {
+      if (!ShowsNothingOf(range)) Discard();
+      return;
+    }
     if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current) && !WidenRangeChange(range))
       Discard();
     return;
@@ -313,13 +317,17 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
   // The boxes stay (and are painted) until the change ends.
   rangeChange_->followed = CanFollowRange(container) &&
                            FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
+  // Content this display does not show has no boxes to cut or build.
+  if (!rangeChange_->followed && IsHiddenHere(container)) rangeChange_->hidden = rangeChange_->followed = true;
 }
 
 bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
   if (rangeChange_ && rangeChange_->depth > 0) {
     --rangeChange_->depth;
     PVSpan current;
-    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &changed, &current)) Discard();
+    if (rangeChange_->hidden ? !ShowsNothingOf(changed)
+                             : rangeChange_->followed && !ChangedRange(*rangeChange_, &changed, &current))
+      Discard();
     return true;
   }
   return CompleteRangeChange(&changed);
@@ -330,7 +338,9 @@ bool PVLayoutRoot::FinishRangeChange() { return CompleteRangeChange(nullptr); }
 bool PVLayoutRoot::CompleteRangeChange(const PVSpan* changed) {
   const std::optional<RangeChange> change = std::exchange(rangeChange_, std::nullopt);
   PVSpan range;
-  if (!change || !change->followed || !root_ || !ChangedRange(*change, changed, &range)) return false;
+  if (!change || !change->followed || !root_) return false;
+  if (change->hidden) return !changed || ShowsNothingOf(*changed);
+  if (!ChangedRange(*change, changed, &range)) return false;
   // Boxes half cut stand for nothing: the caller builds the layout again.
   if (!CutRangeBoxes(change->startEdge, change->endEdge, PVSpan(change->container, change->start, change->end)))
     return false;
@@ -454,6 +464,13 @@ bool PVLayoutRoot::RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* foll
   BeginRangeChange(shown);
   *followed = EndRangeChange(shown);
   return true;
+}
+
+bool PVLayoutRoot::ShowsNothingOf(const PVSpan& range) const {
+  const PVNode* top = range.GetContainerNode();
+  if (!top || !document_) return false;
+  while (top->GetParent()) top = top->GetParent();
+  return top == document_->GetRoot() && IsHiddenHere(range.GetContainerNode());
 }
 
 bool PVLayoutRoot::IsHiddenHere(const PVNode* node) const {

@@ -296,6 +296,7 @@ TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays
     }
     editor.SetSelection(PVCaretPos(PVSpan(text, 1, 1), &editor, false));
     readTable();
+    const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
     ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
     ExpectLikeFreshLayouts("Enter" + where);
     pvHistoryOf(editor).Undo(1);
@@ -305,6 +306,8 @@ TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays
     pvHistoryOf(editor).Undo(1);
     ExpectLikeFreshLayouts("undo of Enter again" + where);
     if (HasFatalFailure()) return;
+    // The structure view shows none of a table's rows: nothing of it was laid out again.
+    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
   }
 }
 
@@ -321,6 +324,7 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
   ASSERT_TRUE(paragraph && paragraph->GetLength() > 4);
   for (PVNode* node : {comment, paragraph}) {
     const std::string where = node == comment ? " in the comment" : " in the entry's paragraph";
+    const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
     editor.SetSelection(PVCaretPos(PVSpan(node, 2, 5), &editor, false));
     Type(u'y');
     ExpectLikeFreshLayouts("typing over a selection" + where);
@@ -329,6 +333,9 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
     pvHistoryOf(editor).Redo(1);
     ExpectLikeFreshLayouts("redo" + where);
     if (HasFatalFailure()) return;
+    // Inside a table's rows nothing it shows changed: the structure view was
+    // not laid out again (a comment at the top is, with the whole view).
+    if (node == paragraph) EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
   }
 }
 
