@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace domtest {
@@ -76,6 +77,17 @@ struct Answer {
   IDispatch* operator->() const { return node.Get(); }
   IDispatch* get() const { return node.Get(); }
 };
+
+// A new document of the editor, read from the markup under the path; false
+// when the markup does not parse.
+inline bool loadMarkup(PVDocEditor& editor, std::string_view markup, const char16_t* path) {
+  auto* document = new PVDocument;
+  editor.SetDocument(document);
+  PVByteStream stream;
+  stream.WriteArray(markup.data(), markup.size());
+  PVDocBuilder builder;
+  return builder.ParseStream(document, stream, path);
+}
 
 // Calls a member by name with the arguments in their order.
 inline Answer call(IDispatch* object, const char16_t* name, std::vector<VARIANT> args = {},
@@ -145,12 +157,7 @@ protected:
     Close();
     static int count = 0;
     const std::u16string path = u"dom-test" + pvFromUtf8(std::to_string(++count)) + u".xml";
-    auto* document = new PVDocument;
-    editor.SetDocument(document);
-    PVByteStream stream;
-    stream.WriteArray(markup.data(), markup.size());
-    PVDocBuilder builder;
-    ASSERT_TRUE(builder.ParseStream(document, stream, path.c_str()));
+    ASSERT_TRUE(loadMarkup(editor, markup, path.c_str()));
     link.editor = &editor;
     link.object = new PVDocumentObj(&link);
     link.object->AddRef();

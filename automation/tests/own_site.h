@@ -50,13 +50,8 @@ public:
 
 private:
   void Load(std::string_view markup) {
-    auto* document = new PVDocument;
-    editor_.SetDocument(document);
-    PVByteStream stream;
-    stream.WriteArray(markup.data(), markup.size());
-    PVDocBuilder builder;
-    builder.ParseStream(document, stream, path_.c_str());
-    editor_.SelectSpan(PVSpan(document->GetRoot()->FirstElementChild(), 1, 1));
+    loadMarkup(editor_, markup, path_.c_str());
+    editor_.SelectSpan(PVSpan(editor_.GetDocument()->GetRoot()->FirstElementChild(), 1, 1));
   }
 
   mutable PVDocEditor editor_;

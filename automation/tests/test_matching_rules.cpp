@@ -61,12 +61,7 @@ protected:
     const std::string markup = "<?xml version=\"1.0\"?><!DOCTYPE article SYSTEM \"" + dtd +
                                "\"><article><para>x</para></article>";
     path_ = pvFromUtf8(dir_ + "/doc.xml");
-    auto* document = new PVDocument;
-    editor_.SetDocument(document);
-    PVByteStream stream;
-    stream.WriteArray(markup.data(), markup.size());
-    PVDocBuilder builder;
-    ASSERT_TRUE(builder.ParseStream(document, stream, path_.c_str()));
+    ASSERT_TRUE(loadMarkup(editor_, markup, path_.c_str()));
     editor_.SetFileName(path_.c_str());
   }
   // Opens the document of testdata/schema beside copies of its schemas, as

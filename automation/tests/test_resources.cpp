@@ -83,13 +83,8 @@ protected:
     auto customization = std::make_unique<PVCustomization>();
     customization->SetResourceServer(&server);
     engine.SetCustomization(std::move(customization));
-    auto* document = new PVDocument;
-    editor.SetDocument(document);
     const std::string markup = "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (#PCDATA)>]><doc>x</doc>";
-    PVByteStream stream;
-    stream.WriteArray(markup.data(), markup.size());
-    PVDocBuilder builder;
-    ASSERT_TRUE(builder.ParseStream(document, stream, u"resources.xml"));
+    ASSERT_TRUE(loadMarkup(editor, markup, u"resources.xml"));
     link.editor = &editor;
     link.object = new PVDocumentObj(&link);
     link.object->AddRef();

@@ -118,13 +118,8 @@ protected:
   }
   // The selection goes in the text of the document's first para.
   void Load(std::string_view markup) {
-    auto* document = new PVDocument;
-    editor.SetDocument(document);
-    PVByteStream stream;
-    stream.WriteArray(markup.data(), markup.size());
-    PVDocBuilder builder;
-    ASSERT_TRUE(builder.ParseStream(document, stream, u"edits.xml"));
-    para = document->GetRoot()->FirstElementChild()->GetFirstChild()->GetFirstChild();
+    ASSERT_TRUE(loadMarkup(editor, markup, u"edits.xml"));
+    para = editor.GetDocument()->GetRoot()->FirstElementChild()->GetFirstChild()->GetFirstChild();
     editor.SelectSpan(PVSpan(para, 1, 2));
   }
   void TearDown() override {
