@@ -3,7 +3,7 @@
 #pragma once
 
 #include "automation/dom/pvdoclink.h"
-#include "engine/host/pvdocsite.h"
+#include "automation/tests/path_site.h"
 #include "engine/host/pvenginehost.h"
 
 #include <string>
@@ -11,28 +11,15 @@
 
 namespace domtest {
 
-class LinkSite final : public PVDocSite {
+class LinkSite final : public PathSite {
 public:
   // The path names the document as its path and its title.
-  explicit LinkSite(PVDocLink& link, std::u16string path = {}) : link_(link), path_(std::move(path)) {}
+  explicit LinkSite(PVDocLink& link, std::u16string path = {}) : PathSite(std::move(path)), link_(link) {}
   PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return path_; }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return path_; }
-  void SetTitle(std::u16string_view) override {}
-  void Activate() override {}
   PVDocLink* GetDocLink() override { return &link_; }
 
 private:
   PVDocLink& link_;
-  std::u16string path_;
 };
 
 // An application whose one document is the fixture's.

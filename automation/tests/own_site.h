@@ -3,7 +3,7 @@
 #pragma once
 
 #include "automation/tests/dom_test_support.h"
-#include "engine/host/pvdocsite.h"
+#include "automation/tests/path_site.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 
@@ -13,12 +13,12 @@
 
 namespace domtest {
 
-class OwnSite final : public PVDocSite {
+class OwnSite final : public PathSite {
 public:
   // The path names the document as its path and its title. Without markup
   // the editor holds no document; with it, the caret is at offset 1 of the
   // document's root element.
-  explicit OwnSite(std::u16string path, std::string_view markup = {}) : path_(std::move(path)) {
+  explicit OwnSite(std::u16string path, std::string_view markup = {}) : PathSite(std::move(path)) {
     if (!markup.empty()) Load(markup);
     link_.editor = &editor_;
     link_.object = new PVDocumentObj(&link_);
@@ -30,17 +30,7 @@ public:
     link_.object->Release();
   }
   PVDocEditor* GetDocTarget() const override { return &editor_; }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return true; }
-  bool New() override { return true; }
-  bool Save() override { return true; }
-  bool SaveAs(std::u16string_view, bool, bool) override { return true; }
-  bool SaveIfModified() override { return true; }
-  bool Close() override { return true; }
-  std::u16string GetPath() const override { return path_; }
   void SetPath(std::u16string_view path) override { path_ = path; }
-  std::u16string GetTitle() const override { return path_; }
-  void SetTitle(std::u16string_view) override {}
   void Activate() override { ++activations; }
   PVDocLink* GetDocLink() override { return &link_; }
   PVDocEditor* Editor() const { return &editor_; }
@@ -56,7 +46,6 @@ private:
 
   mutable PVDocEditor editor_;
   TestLink link_;
-  std::u16string path_;
 };
 
 }  // namespace domtest
