@@ -1,6 +1,7 @@
 #include "platform/com/pvclassobjects.h"
 
 #include "platform/com/pvclassfactory.h"
+#include "platform/com/pvguid.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 
@@ -164,6 +165,18 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
   if (!guid) return CO_E_CLASSSTRING;
   *clsid = *guid;
   return S_OK;
+}
+
+HRESULT pvClassIdFromText(std::u16string_view text, CLSID& clsid) {
+  clsid = GUID_NULL;
+  if (text.empty()) return CO_E_CLASSSTRING;
+  if (text.front() == u'{') {
+    const std::optional<GUID> guid = pvParseGuid(text);
+    if (!guid) return CO_E_CLASSSTRING;
+    clsid = *guid;
+    return S_OK;
+  }
+  return CLSIDFromProgID(std::u16string(text).c_str(), &clsid);
 }
 
 HRESULT OleRun(IUnknown* object) { return object ? S_OK : E_INVALIDARG; }

@@ -25,6 +25,8 @@ HRESULT CoRevokeClassObject(DWORD cookie);
 HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID riid, void** object);
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object);
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
+// The class of a braced CLSID text, else of a ProgID of the class registry.
+HRESULT pvClassIdFromText(std::u16string_view text, CLSID& clsid);
 // Whether this process registered a class object of the class (its own
 // classes, as against servers the class registry names).
 bool pvIsClassRegisteredHere(REFCLSID clsid);

@@ -2,25 +2,11 @@
 
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvunknown.h"
-#include "platform/com/pvguid.h"
 #include "platform/com/pvrunningobjects.h"
 
-#include <optional>
 #include <string>
 
 namespace {
-
-HRESULT classOf(std::u16string_view className, CLSID& clsid) {
-  clsid = GUID_NULL;
-  if (className.empty()) return CO_E_CLASSSTRING;
-  if (className.front() == u'{') {
-    const std::optional<GUID> guid = pvParseGuid(className);
-    if (!guid) return CO_E_CLASSSTRING;
-    clsid = *guid;
-    return S_OK;
-  }
-  return CLSIDFromProgID(std::u16string(className).c_str(), &clsid);
-}
 
 HRESULT answer(HRESULT hr, IDispatch* found, IDispatch** object) {
   if (SUCCEEDED(hr) && !found) hr = E_NOINTERFACE;
@@ -32,7 +18,7 @@ HRESULT answer(HRESULT hr, IDispatch* found, IDispatch** object) {
 
 HRESULT pvScriptCreateObject(std::u16string_view className, IDispatch** object) {
   CLSID clsid;
-  HRESULT hr = classOf(className, clsid);
+  HRESULT hr = pvClassIdFromText(className, clsid);
   IDispatch* created = nullptr;
   if (SUCCEEDED(hr))
     hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
@@ -42,7 +28,7 @@ HRESULT pvScriptCreateObject(std::u16string_view className, IDispatch** object) 
 
 HRESULT pvScriptGetActiveObject(std::u16string_view className, IDispatch** object) {
   CLSID clsid;
-  HRESULT hr = classOf(className, clsid);
+  HRESULT hr = pvClassIdFromText(className, clsid);
   PVComPtr<IUnknown> running;
   if (SUCCEEDED(hr)) hr = GetActiveObject(clsid, nullptr, running.Put());
   IDispatch* found = nullptr;

@@ -38,16 +38,6 @@ int leadingInteger(std::u16string_view text) {
 
 }  // namespace
 
-HRESULT slClassIdFromText(std::u16string_view text, CLSID& clsid) {
-  if (!text.empty() && text.front() == u'{') {
-    const std::optional<GUID> guid = pvParseGuid(text);
-    if (!guid) return CO_E_CLASSSTRING;
-    clsid = *guid;
-    return S_OK;
-  }
-  return CLSIDFromProgID(std::u16string(text).c_str(), &clsid);
-}
-
 SLNAMEDITEMINFO::SLNAMEDITEMINFO(std::u16string itemName, std::u16string itemSource, DWORD itemFlags,
                                  IUnknown* itemObject, BOOL owns)
     : name(std::move(itemName)), source(std::move(itemSource)), flags(itemFlags), object(share(itemObject, owns)),
@@ -76,7 +66,7 @@ SLNAMEDITEMINFO::~SLNAMEDITEMINFO() {
 HRESULT CSLEngine::CreateEngineByProgID(const char16_t* progIdOrClsid, CSLDebugApplication* debugApplication,
                                         const char16_t* shortName, const char16_t* longName, BOOL debugDocument) {
   CLSID clsid{};
-  const HRESULT hr = slClassIdFromText(progIdOrClsid ? progIdOrClsid : u"", clsid);
+  const HRESULT hr = pvClassIdFromText(progIdOrClsid ? progIdOrClsid : u"", clsid);
   if (FAILED(hr)) return hr;
   return CreateEngine(clsid, debugApplication, shortName, longName, debugDocument);
 }
@@ -224,7 +214,7 @@ BOOL CSLEngine::LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& librar
   minor = 0;
   CLSID clsid{};
   PVRegistry* registry = pvClassRegistry();
-  if (!progIdOrClsid || FAILED(slClassIdFromText(progIdOrClsid, clsid)) || !registry) return 0;
+  if (!progIdOrClsid || FAILED(pvClassIdFromText(progIdOrClsid, clsid)) || !registry) return 0;
   const std::u16string key = pvClassKey(clsid);
   if (!registry->HasKey(key)) return 0;
   const std::optional<std::u16string> typelib = registry->GetString(key + u"\\Typelib", u"");

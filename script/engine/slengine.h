@@ -23,9 +23,6 @@ struct SLNAMEDITEMINFO {
   BOOL ownsReference = 0;  // the record holds a counted reference
 };
 
-// The class of a braced CLSID text, else of a ProgID of the class registry.
-HRESULT slClassIdFromText(std::u16string_view text, CLSID& clsid);
-
 // The owner's callback: code 1 a state change (the state as data), 2 an
 // error to report (the record; nonzero answers it without the dialog), 3 the
 // user ended the script (the record).

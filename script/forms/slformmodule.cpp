@@ -105,7 +105,7 @@ void CSLFormModule::AddTypeLibs(const char16_t* text) {
 
 bool CSLFormModule::MayCreateObject(std::u16string_view progIdOrClsid) {
   CLSID clsid{};
-  return SUCCEEDED(slClassIdFromText(progIdOrClsid, clsid)) && pvIsClassRegisteredHere(clsid);
+  return SUCCEEDED(pvClassIdFromText(progIdOrClsid, clsid)) && pvIsClassRegisteredHere(clsid);
 }
 
 int CSLFormModule::OnStarted() {

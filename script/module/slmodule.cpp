@@ -145,7 +145,7 @@ HRESULT CSLModule::CreateObjectInstance(std::u16string_view progIdOrClsid, IUnkn
                                         IUnknown** object) {
   *object = nullptr;
   CLSID clsid{};
-  HRESULT hr = slClassIdFromText(progIdOrClsid, clsid);
+  HRESULT hr = pvClassIdFromText(progIdOrClsid, clsid);
   if (FAILED(hr)) return hr;
   PVComPtr<IUnknown> created;
   if (FAILED(hr = CoCreateInstance(clsid, outer, context, IID_IUnknown, created.PutVoid()))) return hr;

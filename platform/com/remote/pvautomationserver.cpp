@@ -1,7 +1,6 @@
 #include "platform/com/remote/pvautomationserver.h"
 
 #include "platform/com/pvclassobjects.h"
-#include "platform/com/pvguid.h"
 #include "platform/com/pvrunningobjects.h"
 #include "platform/com/remote/pvremotepeer.h"
 #include "platform/com/remote/pvremotewire.h"
@@ -16,15 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-HRESULT classOfName(std::u16string_view name, CLSID& clsid) {
-  if (const std::optional<GUID> guid = pvParseGuid(name)) {
-    clsid = *guid;
-    return S_OK;
-  }
-  const std::u16string progId(name);
-  return CLSIDFromProgID(progId.c_str(), &clsid);
-}
 
 // A call handed to the queue: whichever comes first, its start or the busy
 // timeout, decides it.
@@ -90,7 +80,7 @@ public:
 protected:
   HRESULT MakeObject(std::uint8_t operation, std::u16string_view name, IDispatch** object) override {
     CLSID clsid{};
-    HRESULT hr = classOfName(name, clsid);
+    HRESULT hr = pvClassIdFromText(name, clsid);
     if (FAILED(hr)) return hr;
     if (operation == pvremote::kCreate)
       return CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(object));

@@ -121,7 +121,7 @@ TEST_F(FormModuleEditTest, AFormsLibraryThatIsRegisteredButCannotBeAddedIsReport
 
   // The text box's class names a library that is not there.
   CLSID textBox{};
-  ASSERT_EQ(slClassIdFromText(u"Forms.TextBox.1", textBox), S_OK);
+  ASSERT_EQ(pvClassIdFromText(u"Forms.TextBox.1", textBox), S_OK);
   registry_->SetString(pvClassKey(textBox) + u"\\Typelib", u"", u"{7A000012-2222-4C2A-9E55-0A1B2C3D4E01}");
   module->SetDesignMode(true);
   ASSERT_TRUE(module->Run());
