@@ -293,34 +293,27 @@ void CSLFormWndDriver::OnFormResize(int width, int height) {
   FireEvent(kSLFormDriverOnResize, args);
 }
 
-bool CSLFormWndDriver::OnCommand(int id) {
-  if (!IsLive()) return false;
-  auto* command = new CSLCmd(id);
-  command->AddRef();
+void CSLFormWndDriver::FireCommand(DISPID event, CSLCmd& command) {
   {
     SLEventArgs args;
-    args.Dispatch(command);
-    FireEvent(kSLFormDriverOnCommand, args);
+    args.Dispatch(&command);
+    FireEvent(event, args);
   }
-  const bool handled = command->m_nID == 0;
-  command->Disconnect();
-  command->Release();
-  return handled;
+  command.Disconnect();
+}
+
+bool CSLFormWndDriver::OnCommand(int id) {
+  if (!IsLive()) return false;
+  const PVComPtr<CSLCmd> command = PVComPtr<CSLCmd>::Share(new CSLCmd(id));
+  FireCommand(kSLFormDriverOnCommand, *command.Get());
+  return command->m_nID == 0;
 }
 
 bool CSLFormWndDriver::OnUpdateCommand(int id, SLCommandState& state) {
   if (!IsLive()) return false;
-  auto* update = new CSLCmdUI(id, state);
-  update->AddRef();
-  {
-    SLEventArgs args;
-    args.Dispatch(update);
-    FireEvent(kSLFormDriverOnCommandUpdateUI, args);
-  }
-  const bool handled = update->m_nID == 0 && !update->ContinueRoutingAsked();
-  update->Disconnect();
-  update->Release();
-  return handled;
+  const PVComPtr<CSLCmdUI> update = PVComPtr<CSLCmdUI>::Share(new CSLCmdUI(id, state));
+  FireCommand(kSLFormDriverOnCommandUpdateUI, *update.Get());
+  return update->m_nID == 0 && !update->ContinueRoutingAsked();
 }
 
 // --- CSLCmd and CSLCmdUI -----------------------------------------------------

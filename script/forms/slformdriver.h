@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CSLCmd;
 class CSLFormWnd;
 
 // The library of the form script objects (FormFuncs, FormDriver and the
@@ -93,6 +94,8 @@ protected:
 
 private:
   void Fire(DISPID event);
+  // Fires the event with the command, which answers no script after it.
+  void FireCommand(DISPID event, CSLCmd& command);
 
   LONG timerInterval_ = 0;
 };

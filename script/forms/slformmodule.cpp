@@ -80,22 +80,27 @@ void CSLFormModule::SetFormDesignMode(bool on) {
   designView_->UpdateView();
 }
 
+void CSLFormModule::ForEachFormObject(const FormObjectVisit& visit) const {
+  if (PVFmForm* form = window_ ? window_->GetForm() : nullptr) {
+    visit(formName_, form, kEventSourceFlags);
+    form->Frame().ForEachControl([&](PVFmControl& control) { visit(control.Name(), &control, kEventSourceFlags); });
+  }
+  if (CSLFormWndDriverBase* driver = window_ ? window_->GetDriver() : nullptr) {
+    driver->ResetTypeInfo();  // rebuilt with the current control names
+    visit(u"FormDriver", driver, kEventSourceFlags);
+  }
+  DWORD flags = 0;
+  if (IDispatch* funcs = slFormFuncsItem(&flags)) visit(u"FormFuncs", funcs, flags);
+}
+
 void CSLFormModule::AddNamedItems() {
   CSLModule::AddNamedItems();
   CSLEngine* engine = GetEngine();
-  PVFmForm* form = window_ ? window_->GetForm() : nullptr;
-  if (!engine || !form) return;
+  if (!engine || !window_ || !window_->GetForm()) return;
   // The form's own items come after the owner's, so that its FormDriver is the one scripts see.
-  engine->AddNamedObject(formName_.c_str(), static_cast<IDispatch*>(form), kEventSourceFlags, 0, 1);
-  form->Frame().ForEachControl([&](PVFmControl& control) {
-    engine->AddNamedObject(control.Name().c_str(), static_cast<IDispatch*>(&control), kEventSourceFlags, 0, 1);
+  ForEachFormObject([&](const std::u16string& name, IDispatch* object, DWORD flags) {
+    engine->AddNamedObject(name.c_str(), object, flags, 0, 1);
   });
-  if (CSLFormWndDriverBase* driver = window_->GetDriver()) {
-    driver->ResetTypeInfo();  // rebuilt with the current control names
-    engine->AddNamedObject(u"FormDriver", static_cast<IDispatch*>(driver), kEventSourceFlags, 0, 1);
-  }
-  DWORD flags = 0;
-  if (IDispatch* funcs = slFormFuncsItem(&flags)) engine->AddNamedObject(u"FormFuncs", funcs, flags, 0, 1);
 }
 
 void CSLFormModule::AddTypeLibs(const char16_t* text) {

@@ -2,6 +2,7 @@
 
 #include "script/module/slmodule.h"
 
+#include <functional>
 #include <string>
 
 class CSLArchiveReader;
@@ -59,6 +60,10 @@ public:
 
 protected:
   CSLFormWnd* DesignFormWindow() const;
+  using FormObjectVisit = std::function<void(const std::u16string& name, IDispatch* object, DWORD flags)>;
+  // The form and its controls (when it has a form), its FormDriver and the
+  // published FormFuncs, each with its item flags.
+  void ForEachFormObject(const FormObjectVisit& visit) const;
 
 private:
   CSLFormWnd* window_ = nullptr;

@@ -222,17 +222,9 @@ void CSLFormModuleEdit::FillObjectList(CSLScriptView& view) {
   for (const SLNAMEDITEMINFO& item : GetCreatedObjects())
     if (const PVComPtr<IDispatch> object = dispatchOf(item.object))
       view.AddDispatchObject(item.name, object.Get(), viewFlagsOf(item.flags, false));
-  CSLFormWnd* window = GetFormWindow();
-  if (PVFmForm* form = window ? window->GetForm() : nullptr) {
-    view.AddDispatchObject(GetFormName(), form, 0);
-    form->Frame().ForEachControl([&](PVFmControl& control) { view.AddDispatchObject(control.Name(), &control, 0); });
-  }
-  if (CSLFormWndDriverBase* driver = window ? window->GetDriver() : nullptr) {
-    driver->ResetTypeInfo();
-    view.AddDispatchObject(u"FormDriver", driver, 0);
-  }
-  DWORD flags = 0;
-  if (IDispatch* funcs = slFormFuncsItem(&flags)) view.AddDispatchObject(u"FormFuncs", funcs, viewFlagsOf(flags, true));
+  ForEachFormObject([&](const std::u16string& name, IDispatch* object, DWORD flags) {
+    view.AddDispatchObject(name, object, viewFlagsOf(flags, true));
+  });
 }
 
 void CSLFormModuleEdit::OnCodeFrameClosing() {

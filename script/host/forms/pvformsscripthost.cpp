@@ -9,23 +9,15 @@ namespace {
 constexpr DWORD kFormFuncsFlags = SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS;
 constexpr DWORD kFormDriverFlags = SCRIPTITEM_ISVISIBLE | SCRIPTITEM_ISSOURCE;
 
-template <class T>
-T* counted(T* object) {
-  object->AddRef();
-  return object;
-}
-
 }  // namespace
 
 PVFormsScriptHost::PVFormsScriptHost(CSLDebugApplication* debugApplication)
-    : PVScriptHost(debugApplication), driver_(counted(new CSLFormWndDriver())),
-      formFuncs_(counted(new PVFormFuncs(this))) {}
+    : PVScriptHost(debugApplication), driver_(PVComPtr<CSLFormWndDriver>::Share(new CSLFormWndDriver())),
+      formFuncs_(PVComPtr<PVFormFuncs>::Share(new PVFormFuncs(this))) {}
 
 PVFormsScriptHost::~PVFormsScriptHost() {
   // The modules' engines go first: their scripts may still hold both objects.
   ClearModules();
-  formFuncs_->Release();
-  driver_->Release();
 }
 
 IDispatch* PVFormsScriptHost::StartForm(std::u16string_view path) { return formFuncs_->CreateFormDlg(path); }
@@ -33,7 +25,7 @@ IDispatch* PVFormsScriptHost::StartForm(std::u16string_view path) { return formF
 void PVFormsScriptHost::RegisterGlobals(IPVScriptModule& module) {
   PVScriptHost::RegisterGlobals(module);
   CSLModule& base = module.GetModule();
-  base.AddNamedObject(u"FormFuncs", static_cast<IDispatch*>(formFuncs_), kFormFuncsFlags, 0);
-  base.AddNamedObject(u"FormDriver", static_cast<IDispatch*>(driver_), kFormDriverFlags, 0);
+  base.AddNamedObject(u"FormFuncs", static_cast<IDispatch*>(formFuncs_.Get()), kFormFuncsFlags, 0);
+  base.AddNamedObject(u"FormDriver", static_cast<IDispatch*>(driver_.Get()), kFormDriverFlags, 0);
   module.AddNamedItems();
 }

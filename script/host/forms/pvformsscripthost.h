@@ -15,10 +15,10 @@ public:
 
   // A ".hhf" form in the product's form dialog, any other in the forms runtime.
   IDispatch* StartForm(std::u16string_view path) override;
-  PVFormFuncs& FormFuncs() const { return *formFuncs_; }
+  PVFormFuncs& FormFuncs() const { return *formFuncs_.Get(); }
   void RegisterGlobals(IPVScriptModule& module) override;
 
 private:
-  CSLFormWndDriver* driver_;  // a counted reference
-  PVFormFuncs* formFuncs_;    // a counted reference
+  PVComPtr<CSLFormWndDriver> driver_;
+  PVComPtr<PVFormFuncs> formFuncs_;
 };
