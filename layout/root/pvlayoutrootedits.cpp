@@ -187,8 +187,7 @@ bool PVLayoutRoot::FindRangeEdges(const PVSpan& range, PVLayoutCursor* startEdge
   if (listOf(start) != listOf(end)) return false;
   // A container that no box shows (one inside an element the sheet does not
   // display) is located at the nearest box around it, an outer node's.
-  if (!isTableLevel(parentOf(start)) && !showsContentOf(start, container)) return false;
-  if (isTableLevel(parentOf(start)) && !widenToTable(start, end)) return false;
+  if (isTableLevel(parentOf(start)) ? !widenToTable(start, end) : !showsContentOf(start, container)) return false;
   // Only text runs are cut inside.
   if ((start.offset > 0 && !asTextRun(start.box)) || (end.offset > 0 && !asTextRun(end.box))) return false;
   *startEdge = start;

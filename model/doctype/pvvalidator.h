@@ -153,8 +153,9 @@ private:
   // Whether the whole check, finding no error elsewhere, checks the
   // element by itself: every node above it lets the check into its content.
   bool WholeCheckReaches(const PVNode* element, const PVNode* root) const;
-  // Null when there is no error, else the error node after its report.
-  PVNode* ReportFirstError(PVNode* errorNode, const std::u16string& error, PVInt32 mode) const;
+  // The check of one element (null: of the whole tree); null when there is
+  // no error, else the error node after its report.
+  PVNode* CheckAndReport(PVNode* root, PVNode* element, PVInt32 mode);
   bool CheckNode(PVNode* node, PVNode*& errorNode, std::u16string& error);
   bool CheckChildren(PVNode* element, PVModelMatcher* matcher, PVNode*& errorNode, std::u16string& error);
   std::u16string NameOfNearestElement(const PVNode* node) const;

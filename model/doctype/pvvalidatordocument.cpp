@@ -128,32 +128,13 @@ void PVValidator::ListAllElements(PVAllowedList& out, const PVInt16* filter) {
 
 // ---- Whole documents ----
 
-PVNode* PVValidator::ValidateDocument(PVNode* root, PVInt32 mode) {
-  if (!root || !doctype_) return nullptr;
-  const PVInt32 savedChecking = checking_;
-  checking_ = kCheckingDocument;
-  PVNode* errorNode = nullptr;
-  std::u16string error;
-  std::unique_ptr<PVModelMatcher> none;
-  // The top level takes one element, of the DOCTYPE's type when the
-  // document names one; each element is then checked on its own.
-  if (CheckTopLevel(root, errorNode, error)) CheckChildren(root, nullptr, errorNode, error);
-  checking_ = savedChecking;
-  return ReportFirstError(errorNode, error, mode);
-}
+PVNode* PVValidator::ValidateDocument(PVNode* root, PVInt32 mode) { return CheckAndReport(root, nullptr, mode); }
 
 PVNode* PVValidator::ValidateAfterChange(PVNode* root, PVNode* changed, PVInt32 mode) {
   if (!root || !doctype_) return nullptr;
   PVNode* element = changed;
   while (element && !element->IsElement()) element = element->GetParent();
-  if (!element || !WholeCheckReaches(element, root)) return ValidateDocument(root, mode);
-  const PVInt32 savedChecking = checking_;
-  checking_ = kCheckingDocument;
-  PVNode* errorNode = nullptr;
-  std::u16string error;
-  CheckNode(element, errorNode, error);
-  checking_ = savedChecking;
-  return ReportFirstError(errorNode, error, mode);
+  return CheckAndReport(root, element && WholeCheckReaches(element, root) ? element : nullptr, mode);
 }
 
 bool PVValidator::WholeCheckReaches(const PVNode* element, const PVNode* root) const {
@@ -172,7 +153,19 @@ bool PVValidator::WholeCheckReaches(const PVNode* element, const PVNode* root) c
   return true;
 }
 
-PVNode* PVValidator::ReportFirstError(PVNode* errorNode, const std::u16string& error, PVInt32 mode) const {
+PVNode* PVValidator::CheckAndReport(PVNode* root, PVNode* element, PVInt32 mode) {
+  if (!root || !doctype_) return nullptr;
+  const PVInt32 savedChecking = checking_;
+  checking_ = kCheckingDocument;
+  PVNode* errorNode = nullptr;
+  std::u16string error;
+  if (element)
+    CheckNode(element, errorNode, error);
+  // The top level takes one element, of the DOCTYPE's type when the
+  // document names one; each element is then checked on its own.
+  else if (CheckTopLevel(root, errorNode, error))
+    CheckChildren(root, nullptr, errorNode, error);
+  checking_ = savedChecking;
   if (!errorNode) return nullptr;
   std::u16string report;
   pvFormatPositionalV(report, u"%1$s\n%2$s",
