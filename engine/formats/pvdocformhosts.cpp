@@ -80,7 +80,7 @@ public:
 };
 
 bool mayRun(const PVDocEditor& target) {
-  return !gOperationRunning && target.GetDocument() && stateOf(target).formSync;
+  return !gOperationRunning && target.GetDocument() && pvIsFormSyncOn(target);
 }
 
 // Whether the forms runtime's form class is there to be made: without it
@@ -190,8 +190,7 @@ PVFormSyncPause::~PVFormSyncPause() { stateOf(target_).formSync = wasOn_; }
 
 void pvRefreshDocFormHost(PVDocEditor& target) {
   if (!mayRun(target) || !pvIsFormRefreshOn()) return;
-  PVNode* active = stateOf(target).activeFormNode;
-  PVDocFormHost* host = pvGetDocFormHost(active, true);
+  PVDocFormHost* host = pvGetDocFormHost(pvActiveFormNode(target), true);
   if (!host) return;
   const OperationScope running;
   host->SyncWithDocument(false);
