@@ -1,9 +1,6 @@
 #include "engine/formats/pvdocformhost.h"
 
-#include "base/commands/pvcommand.h"
-#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
-#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvdocsite.h"
@@ -24,14 +21,8 @@ constexpr LONG kStartInDocument = 1;
 // Command 473 without the modal flag: the form's data go into the element
 // as one undo step. A form that changed nothing ends it silently.
 void commitFormCommand(PVDocEditor& target, PVNode* element, PVQftReplacement* declaration) {
-  PVCommand command(PVRunFormOperation::kCommandId, nullptr);
-  auto args = std::make_unique<PVCommandArgs>();
-  args->Append(PVCommandArg::MakeObject(element));
-  args->Append(PVCommandArg::MakeObject(declaration));
-  args->Append(PVCommandArg::MakeBool(false));
-  command.SetArgs(std::move(args));
   try {
-    pvDispatchCommand(target, command);
+    pvDispatchFormCommand(target, element, declaration, false);
   } catch (Failure*) {
     pvSetFailure(nullptr);
   }

@@ -80,7 +80,7 @@ public:
 };
 
 bool mayRun(const PVDocEditor& target) {
-  return !gOperationRunning && target.GetDocument() && stateOf(target).formSync;
+  return !gOperationRunning && target.GetDocument() && pvIsFormSyncOn(target);
 }
 
 // Whether the forms runtime's form class is there to be made: without it
@@ -126,8 +126,10 @@ bool commitInDocument(PVDocEditor& target, PVNode* element) {
 }  // namespace
 
 PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part part, PVFormatInfo* old) {
-  if (!node || !node->IsElement() || !inDocumentOf(target, node) || insideCollapsedTags(node)) return nullptr;
-  if (old && old->GetRecordKind() == kHostKind && dynamic_cast<PVDocFormHost*>(old)) return old;
+  if (!node || !node->IsElement() || !inDocumentOf(target, node)) return nullptr;
+  // The walk up for collapsed tags waits for a form: most elements have none.
+  if (old && old->GetRecordKind() == kHostKind && dynamic_cast<PVDocFormHost*>(old))
+    return insideCollapsedTags(node) ? nullptr : old;
   const PVInt32 oldKind = old ? old->GetRecordKind() : 0;
   if (old && oldKind != kLabelKind && oldKind != kPlaceholderKind && oldKind != kHostKind) return nullptr;
   PVDocType* docType = target.GetDocType();
@@ -137,7 +139,7 @@ PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part
   for (PVReplacement* declaration = docType->FindReplacement(node, nullptr, kRunModeEmbedded, style); declaration;
        declaration = docType->FindReplacement(node, declaration, kRunModeEmbedded, style)) {
     if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
-    if (!formsRuntimeInstalled()) return nullptr;
+    if (insideCollapsedTags(node) || !formsRuntimeInstalled()) return nullptr;
     if (!site->ShouldCreate(&target, node, declaration)) continue;
     pvFormsMapper();  // made with the first host
     return PVDocFormHost::Create(target, *node, static_cast<PVQftReplacement&>(*declaration), part).release();
@@ -190,8 +192,7 @@ PVFormSyncPause::~PVFormSyncPause() { stateOf(target_).formSync = wasOn_; }
 
 void pvRefreshDocFormHost(PVDocEditor& target) {
   if (!mayRun(target) || !pvIsFormRefreshOn()) return;
-  PVNode* active = stateOf(target).activeFormNode;
-  PVDocFormHost* host = pvGetDocFormHost(active, true);
+  PVDocFormHost* host = pvGetDocFormHost(pvActiveFormNode(target), true);
   if (!host) return;
   const OperationScope running;
   host->SyncWithDocument(false);

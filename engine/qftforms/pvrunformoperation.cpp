@@ -50,6 +50,16 @@ std::optional<PVCaretPos> selectionOf(const PVDocEditor& editor) {
 
 void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit) { gInDocumentCommit = commit; }
 
+bool pvDispatchFormCommand(PVDocEditor& target, PVNode* element, PVReplacement* declaration, bool modal) {
+  PVCommand command(PVRunFormOperation::kCommandId, nullptr);
+  auto args = std::make_unique<PVCommandArgs>();
+  args->Append(PVCommandArg::MakeObject(element));
+  args->Append(PVCommandArg::MakeObject(declaration));
+  args->Append(PVCommandArg::MakeBool(modal));
+  command.SetArgs(std::move(args));
+  return pvDispatchCommand(target, command);
+}
+
 PVRunFormOperation::PVRunFormOperation(PVDocEditor* target)
     : PVGroupOperation(kCommandId, target, nullptr), target_(target), selectionBefore_(selectionOf(*target)) {
   keptInHistory = true;
@@ -165,13 +175,7 @@ bool pvRunFormForElement(PVDocEditor* view, PVInt32 mode) {
   if (!site) return false;
   return forEachFormOfSelection(*view, mode, [&](PVNode* node, PVReplacement* declaration) {
     if (!site->ShouldCreate(view, node, declaration)) return false;
-    PVCommand command(PVRunFormOperation::kCommandId, nullptr);
-    auto args = std::make_unique<PVCommandArgs>();
-    args->Append(PVCommandArg::MakeObject(node));
-    args->Append(PVCommandArg::MakeObject(declaration));
-    args->Append(PVCommandArg::MakeBool(true));
-    command.SetArgs(std::move(args));
-    pvDispatchCommand(*view, command);
+    pvDispatchFormCommand(*view, node, declaration, true);
     return true;
   });
 }

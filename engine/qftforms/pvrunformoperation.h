@@ -47,6 +47,10 @@ private:
 using PVInDocumentFormCommit = bool (*)(PVDocEditor& target, PVNode* element);
 void pvSetInDocumentFormCommit(PVInDocumentFormCommit commit);
 
+// Dispatches command 473 to the target for the element and declaration;
+// answers what the dispatch answers.
+bool pvDispatchFormCommand(PVDocEditor& target, PVNode* element, PVReplacement* declaration, bool modal);
+
 // The modes of the form command: a view's double click, else its command.
 inline constexpr PVInt32 kFormDoubleClickMode = 2;
 
