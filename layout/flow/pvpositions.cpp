@@ -90,6 +90,20 @@ PVLayoutBlock* commonContainer(PVLayoutBlock* a, PVLayoutBlock* b, PVRootBlock& 
   return &root;
 }
 
+// A range inside a table is laid out again with its whole table: the
+// table's block is detached, and the block before it is kept. A table built
+// anew has no block yet; the block of the records it replaced was detached
+// when they went, and the block before the new records is kept.
+void detachTable(PVLayoutBox* table, PVLayoutBlock** keptBefore) {
+  if (PVLayoutBlock* block = pvBoxAt(table, 0)) {
+    block->Detach();
+    if (keptBefore) *keptBefore = block->prev;
+    return;
+  }
+  const PVLayoutCursor before = pvLocateBoxStart(table, 0, false);
+  if (keptBefore && before.box != table) *keptBefore = pvBoxAt(before.box, before.offset);
+}
+
 }  // namespace
 
 bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
@@ -220,9 +234,7 @@ bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox*
                      PVRootBlock& root, PVLayoutBlock** keptBefore) {
   if (keptBefore) *keptBefore = nullptr;
   if (PVLayoutBox* table = tableAbove(firstRecord)) {
-    PVLayoutBlock* block = pvBoxAt(table, 0);
-    if (!block) return false;
-    block->Detach();
+    detachTable(table, keptBefore);
     return true;
   }
   const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);

@@ -13,6 +13,7 @@
 #include "layout/boxes/pvboxdump.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/document/pvdocument.h"
@@ -335,7 +336,9 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
     if (HasFatalFailure()) return;
     // Inside a table's rows nothing it shows changed: the structure view was
     // not laid out again (a comment at the top is, with the whole view).
-    if (node == paragraph) EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    if (node == paragraph) {
+      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    }
   }
 }
 
@@ -351,6 +354,37 @@ TEST_F(FollowedTableEditsFixture, AChangeAmongTheRowsInsideAChangeOfACell) {
   main.display->ApplySpanUpdate(secondRow);
   main.display->ApplySpanUpdate(text);
   ExpectLikeFreshLayouts("the changes ended");
+}
+
+// Enter inside each entry's text (which splits the entry, or the paragraph
+// it holds), Backspace joining the halves again, and the undo and redo of
+// each re-flow the main view's table in place: its root block stays the
+// same object (a whole layout makes a new one), and the layouts equal fresh
+// ones.
+TEST_F(FollowedTableEditsFixture, SplitsAndJoinsInAnEntryReflowOnlyTheirTable) {
+  ExpectLikeFreshLayouts("the first layout");
+  const auto rootBlock = [&] {
+    return &dynamic_cast<PVDisplayLayout*>(main.display->GetLayoutRoot()->GetLineTable())->GetRootBlock();
+  };
+  const std::vector<PVNode*> texts = EntryTexts();
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    const std::string where = " in entry " + std::to_string(index);
+    editor.SetSelection(PVCaretPos(PVSpan(texts[index], 1, 1), &editor, false));
+    const auto step = [&](const std::string& name, auto edit) {
+      const PVRootBlock* before = rootBlock();
+      edit();
+      ExpectLikeFreshLayouts(name + where);
+      EXPECT_EQ(rootBlock(), before) << name << where;
+    };
+    step("Enter", [&] { ASSERT_TRUE(Send(pvcmd::kTypingSplit)); });
+    step("undo of Enter", [&] { pvHistoryOf(editor).Undo(1); });
+    step("redo of Enter", [&] { pvHistoryOf(editor).Redo(1); });
+    // The caret stands at the second half's start.
+    step("Backspace", [&] { Type(8); });
+    step("undo of Backspace", [&] { pvHistoryOf(editor).Undo(1); });
+    step("redo of Backspace", [&] { pvHistoryOf(editor).Redo(1); });
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
