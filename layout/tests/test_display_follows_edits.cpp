@@ -13,6 +13,7 @@
 #include "layout/boxes/pvboxdump.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
+#include "layout/flow/pvlayoutblock.h"
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
@@ -25,6 +26,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -358,20 +360,21 @@ TEST_F(FollowedTableEditsFixture, AChangeAmongTheRowsInsideAChangeOfACell) {
 
 // Enter inside each entry's text (which splits the entry, or the paragraph
 // it holds), Backspace joining the halves again, and the undo and redo of
-// each re-flow the main view's table in place: its root block stays the
-// same object (a whole layout makes a new one), and the layouts equal fresh
-// ones.
+// each re-flow the main view's table in place: its root block and the
+// article's first block stay the same objects (a whole layout, or one of
+// the article's record, makes them anew), and the layouts equal fresh ones.
 TEST_F(FollowedTableEditsFixture, SplitsAndJoinsInAnEntryReflowOnlyTheirTable) {
   ExpectLikeFreshLayouts("the first layout");
   const auto rootBlock = [&] {
-    return &dynamic_cast<PVDisplayLayout*>(main.display->GetLayoutRoot()->GetLineTable())->GetRootBlock();
+    auto& root = dynamic_cast<PVDisplayLayout*>(main.display->GetLayoutRoot()->GetLineTable())->GetRootBlock();
+    return std::pair<const PVRootBlock*, const PVLayoutBlock*>{&root, root.FirstChild()};
   };
   const std::vector<PVNode*> texts = EntryTexts();
   for (std::size_t index = 0; index < texts.size(); ++index) {
     const std::string where = " in entry " + std::to_string(index);
     editor.SetSelection(PVCaretPos(PVSpan(texts[index], 1, 1), &editor, false));
     const auto step = [&](const std::string& name, auto edit) {
-      const PVRootBlock* before = rootBlock();
+      const auto before = rootBlock();
       edit();
       ExpectLikeFreshLayouts(name + where);
       EXPECT_EQ(rootBlock(), before) << name << where;
