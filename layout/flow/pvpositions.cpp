@@ -90,6 +90,33 @@ PVLayoutBlock* commonContainer(PVLayoutBlock* a, PVLayoutBlock* b, PVRootBlock& 
   return &root;
 }
 
+// The block laid out before a record that has none: the block of a table
+// right before it (stepping back stops at a table), else the lines block
+// that the content before it began; null when there is none.
+PVLayoutBlock* blockBefore(PVLayoutBox* record) {
+  PVLayoutBox* previous = record->GetPrev();
+  while (previous && previous->GetKind() == kBoxText && previous->GetLength() == 0) previous = previous->GetPrev();
+  if (previous && previous->GetKind() == kBoxTable) return pvBoxAt(previous, 0);
+  const PVLayoutCursor before = pvLocateBoxStart(record, 0, false);
+  return before.box == record ? nullptr : pvBoxAt(before.box, before.offset);
+}
+
+// A range inside a table is laid out again with its whole table: the
+// table's block is detached, and the block before it is kept. A table built
+// anew has no block yet (the block of the records it replaced was detached
+// when they went): the block before the new records is kept, and without
+// one the range cannot be followed.
+bool detachTable(PVLayoutBox* table, PVLayoutBlock** keptBefore) {
+  if (PVLayoutBlock* block = pvBoxAt(table, 0)) {
+    block->Detach();
+    if (keptBefore) *keptBefore = block->prev;
+    return true;
+  }
+  PVLayoutBlock* kept = blockBefore(table);
+  if (keptBefore) *keptBefore = kept;
+  return kept != nullptr;
+}
+
 }  // namespace
 
 bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
@@ -219,12 +246,7 @@ bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* 
 bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox* lastRecord, PVInt32 lastOffset,
                      PVRootBlock& root, PVLayoutBlock** keptBefore) {
   if (keptBefore) *keptBefore = nullptr;
-  if (PVLayoutBox* table = tableAbove(firstRecord)) {
-    PVLayoutBlock* block = pvBoxAt(table, 0);
-    if (!block) return false;
-    block->Detach();
-    return true;
-  }
+  if (PVLayoutBox* table = tableAbove(firstRecord)) return detachTable(table, keptBefore);
   const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);
   PVLayoutBlock* starting = pvBoxAt(from.box, from.offset);
   if (starting && from.box == firstRecord && from.offset == firstOffset) starting = starting->prev;

@@ -13,6 +13,8 @@
 #include "layout/boxes/pvboxdump.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/document/pvdocument.h"
@@ -24,6 +26,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -335,7 +338,9 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
     if (HasFatalFailure()) return;
     // Inside a table's rows nothing it shows changed: the structure view was
     // not laid out again (a comment at the top is, with the whole view).
-    if (node == paragraph) EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    if (node == paragraph) {
+      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    }
   }
 }
 
@@ -351,6 +356,38 @@ TEST_F(FollowedTableEditsFixture, AChangeAmongTheRowsInsideAChangeOfACell) {
   main.display->ApplySpanUpdate(secondRow);
   main.display->ApplySpanUpdate(text);
   ExpectLikeFreshLayouts("the changes ended");
+}
+
+// Enter inside each entry's text (which splits the entry, or the paragraph
+// it holds), Backspace joining the halves again, and the undo and redo of
+// each re-flow the main view's table in place: its root block and the
+// article's first block stay the same objects (a whole layout, or one of
+// the article's record, makes them anew), and the layouts equal fresh ones.
+TEST_F(FollowedTableEditsFixture, SplitsAndJoinsInAnEntryReflowOnlyTheirTable) {
+  ExpectLikeFreshLayouts("the first layout");
+  const auto rootBlock = [&] {
+    auto& root = dynamic_cast<PVDisplayLayout*>(main.display->GetLayoutRoot()->GetLineTable())->GetRootBlock();
+    return std::pair<const PVRootBlock*, const PVLayoutBlock*>{&root, root.FirstChild()};
+  };
+  const std::vector<PVNode*> texts = EntryTexts();
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    const std::string where = " in entry " + std::to_string(index);
+    editor.SetSelection(PVCaretPos(PVSpan(texts[index], 1, 1), &editor, false));
+    const auto step = [&](const std::string& name, auto edit) {
+      const auto before = rootBlock();
+      edit();
+      ExpectLikeFreshLayouts(name + where);
+      EXPECT_EQ(rootBlock(), before) << name << where;
+    };
+    step("Enter", [&] { ASSERT_TRUE(Send(pvcmd::kTypingSplit)); });
+    step("undo of Enter", [&] { pvHistoryOf(editor).Undo(1); });
+    step("redo of Enter", [&] { pvHistoryOf(editor).Redo(1); });
+    // The caret stands at the second half's start.
+    step("Backspace", [&] { Type(8); });
+    step("undo of Backspace", [&] { pvHistoryOf(editor).Undo(1); });
+    step("redo of Backspace", [&] { pvHistoryOf(editor).Redo(1); });
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
