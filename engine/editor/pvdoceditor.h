@@ -859,6 +859,13 @@ private:
   std::vector<PVAttrPreset> attrPresets_;
   bool remote_ = false;  // opened from an FTP or HTTP location
   PVRetiredRecords retiredRecords_;
+  // What every node of a pass over all the document's records would ask
+  // again, asked once while the pass runs (pvformatrebuild.cpp).
+  struct FormatPass {
+    PVInt16 htmlImg = -1;
+    bool emptyElementImageFile = false;
+  };
+  std::optional<FormatPass> formatPass_;
   std::unique_ptr<PVPrettyPrintSettings> prettyPrintOptions_;
   PVTypingOperation* typing_ = nullptr;  // the open run's operation, owned by the history
 };

@@ -135,7 +135,7 @@ std::unique_ptr<PVFormatInfo> PVDocEditor::AddEmptyElementImage(const PVNode* no
   if (!docType || !node->IsElement() || !node->IsShown() || node->GetElementId() < 0) return record;
   if (docType->GetContentKind(node->GetElementId()) != kContentEmpty) return record;
   const std::u16string& path = pvImageSettings().emptyElementImage;
-  if (!isRegularFile(path)) return record;
+  if (!(formatPass_ ? formatPass_->emptyElementImageFile : isRegularFile(path))) return record;
   return std::make_unique<PVImageRecord>(PVFormatRecord::kPlaceholderImage, emptyElementPicture(path));
 }
 
@@ -211,6 +211,12 @@ void PVDocEditor::RebuildDeletionMarkFormats() {
 
 void PVDocEditor::RebuildAllFormatInfo() {
   if (!GetDocument()) return;
+  // Neither the document type nor the picture settings change during the pass.
+  formatPass_ = FormatPass{FindHtmlElementId(u"img"), isRegularFile(pvImageSettings().emptyElementImage)};
+  struct PassEnd {
+    std::optional<FormatPass>& pass;
+    ~PassEnd() { pass.reset(); }
+  } passEnd{formatPass_};
   PVNode* root = GetDocument()->GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) RebuildNodeFormat(n);
   RebuildDeletionMarkFormats();

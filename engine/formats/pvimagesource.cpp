@@ -111,7 +111,7 @@ std::shared_ptr<const PVImage> pvLoadImageWithFallback(const std::u16string* pat
 
 bool PVDocEditor::IsHtmlImg(const PVNode* node) const {
   if (!node || !node->IsElement()) return false;
-  const PVInt16 img = FindHtmlElementId(u"img");
+  const PVInt16 img = formatPass_ ? formatPass_->htmlImg : FindHtmlElementId(u"img");
   return img != -1 && node->GetElementId() == img;
 }
 

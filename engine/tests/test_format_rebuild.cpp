@@ -95,6 +95,26 @@ TEST_F(FormatRebuildTest, AnEmptyElementShowsThePlaceholderPictureWhenItsFileExi
   std::filesystem::remove(path);
 }
 
+// A pass over the whole document asks once whether the picture is there;
+// its answer does not outlive it.
+TEST_F(FormatRebuildTest, AWholePassLooksForThePlaceholderPictureWhenItRuns) {
+  const std::string path = writePlaceholderPicture();
+  PVNode* xref = Find(u"xref");
+  pvImageSettings().emptyElementImage = pvFromUtf8(path);
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(KindOf(xref), PVFormatRecord::kPlaceholderImage);
+  EXPECT_EQ(Record(Find(u"para")), nullptr);
+  std::filesystem::remove(path);
+  editor.RebuildNodeFormat(xref);
+  EXPECT_EQ(Record(xref), nullptr);
+  writePlaceholderPicture();
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(KindOf(xref), PVFormatRecord::kPlaceholderImage);
+  std::filesystem::remove(path);
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(Record(xref), nullptr);
+}
+
 TEST_F(FormatRebuildTest, ReplacingARecordTellsTheDisplaysOnce) {
   editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
   PVNode* para = Find(u"para");

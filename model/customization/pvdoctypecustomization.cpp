@@ -296,11 +296,12 @@ std::size_t After(const std::vector<PVReplacement*>& list, const PVReplacement* 
 
 PVReplacement* PVDocType::FindReplacement(const PVNode* node, const PVReplacement* previous, PVInt32 runMode,
                                           PVInt32 displayStyle) const {
-  if (!node) return nullptr;
-  const PVQName name = ElementNameOf(*this, node->GetElementId());
-  const PVNode* parent = node->GetParent();
   const auto& automation = custom_->automationReplacements;
   const auto& custom = custom_->customReplacements;
+  // Asked for every element a display shows: most document types declare none.
+  if (!node || (automation.empty() && custom.empty())) return nullptr;
+  const PVQName name = ElementNameOf(*this, node->GetElementId());
+  const PVNode* parent = node->GetParent();
   if (!previous) {
     if (PVReplacement* found = SearchReplacements(automation, 0, name, parent, *this, runMode, displayStyle))
       return found;
