@@ -31,7 +31,7 @@ namespace {
 // Targets, in seconds and milliseconds.
 constexpr double kFirstPaintSeconds = 1.0;  // and at most twice xmllint
 constexpr double kKeyMedianMs = 16, kKeyP99Ms = 50;
-constexpr double kEditMs = 50;               // Enter, Backspace join, undo, redo
+constexpr double kEditMs = 50;               // Enter, Backspace join, undo, redo, a paste and its undo
 constexpr double kPageMs = 16, kJumpMs = 100;
 constexpr double kMemoryTimesFile = 10;
 constexpr double kTimeout = 120;
@@ -152,10 +152,12 @@ public:
     if (!FindMainView(editor)) return false;
     MeasureTyping(editor, "start", {"Home"}, figures);
     MeasureScrolling(editor);
-    // The edits where the typing at the middle left the caret, in a paragraph.
+    // The edits where the typing at the middle left the caret (in the 10 MB
+    // book with 20 keys, a cell of a CALS table).
     MeasureTyping(editor, "middle", {}, nullptr);
     MeasureEdits(editor);
     MeasureTyping(editor, "end", {"End"}, nullptr);
+    MeasurePaste(editor);
     return true;
   }
 
@@ -271,17 +273,62 @@ private:
     } edits[] = {{"Enter (split)", "Return", false}, {"undo of the split", "z", true},
                  {"redo of the split", "y", true},   {"Backspace (join)", "BackSpace", false},
                  {"undo of the join", "z", true},     {"redo of the join", "y", true}};
-    for (const auto& edit : edits) {
-      // What the edit leaves to do after its paint (a check of the whole
-      // document) is done before the next edit: its processor time counts
-      // the edit's own work alone.
-      const double cpuBefore = editor.CpuSeconds();
-      const double ms = Key(editor, edit.key, edit.control);
-      pause(kSettleSeconds);
-      const double cpuMs = (editor.CpuSeconds() - cpuBefore) * 1000;
-      std::printf("  %s: %s (processor %.0f ms)   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), cpuMs,
-                  kEditMs, verdict(ms >= 0 && ms <= kEditMs));
+    for (const auto& edit : edits) TimeEdit(editor, edit.name, edit.key, edit.control);
+  }
+
+  // A key whose paint is not timed (a caret move paints no more than the
+  // caret): sent, and what it paints let settle.
+  void Press(const std::string& keysym, bool control = false) {
+    input_.Key(keysym, control);
+    pause(0.15);
+  }
+
+  // The caret at the start of the book's n-th text block from the top (the
+  // book's title is the first), outside any table: the blocks before it
+  // are of one line each, and a step right from a block's end enters the
+  // next one.
+  void CaretToBlock(int n) {
+    Press("Home", true);
+    for (int i = 1; i < n; ++i) {
+      Press("End");
+      Press("Right");
     }
+  }
+
+  // The first section's first paragraph, with its inline markup and
+  // entities, copied whole (the editor's select-element command from the
+  // context menu, then Ctrl+C) and pasted into the chapter's introduction,
+  // a paragraph of one line above it, at its start and at its end; each
+  // paste is undone before the next.
+  void MeasurePaste(EditorProcess& editor) {
+    constexpr int kIntroduction = 3, kCopied = 5;
+    CaretToBlock(kCopied);
+    Press("Menu");
+    Press("s");  // Select Element
+    Press("c", true);
+    const struct {
+      const char* where;
+      const char* key;
+    } places[] = {{"at the start", "Home"}, {"at the end", "End"}};
+    for (const auto& place : places) {
+      CaretToBlock(kIntroduction);
+      Press(place.key);
+      TimeEdit(editor, std::string("pasting a paragraph ") + place.where +
+                           " of a paragraph near the book's start (outside tables)", "v", true);
+      TimeEdit(editor, std::string("undo of the paste ") + place.where, "z", true);
+    }
+  }
+
+  // An edit's time from its event to its paint, and its processor time with
+  // what it leaves to do after the paint (a check of the whole document),
+  // which is done before the next edit.
+  void TimeEdit(EditorProcess& editor, const std::string& name, const char* key, bool control) {
+    const double cpuBefore = editor.CpuSeconds();
+    const double ms = Key(editor, key, control);
+    pause(kSettleSeconds);
+    const double cpuMs = (editor.CpuSeconds() - cpuBefore) * 1000;
+    std::printf("  %s: %s (processor %.0f ms)   target %.0f ms: %s\n", name.c_str(), milliseconds(ms).c_str(), cpuMs,
+                kEditMs, verdict(ms >= 0 && ms <= kEditMs));
   }
 
   void MeasureScrolling(EditorProcess& editor) {

@@ -352,11 +352,49 @@ bool PVDisplayLayout::GetLineBoundary(const PVLayoutCursor& at, bool start, bool
 bool PVDisplayLayout::GetNeighbourLine(PVInt32 x, const PVLayoutCursor& at, bool up, PVLayoutCursor* out) {
   LineAt line;
   if (!FindLine(at, false, &line)) return false;
-  const PVInt32 y = up ? line.lineTop - 1 : line.lineTop + line.lineHeight;
-  if (y < 0 || y >= root_->GetHeight()) return false;
+  const PVInt32 edge = up ? line.lineTop - 1 : line.lineTop + line.lineHeight;
+  const PVInt32 height = root_->GetHeight();
+  if (edge < 0 || edge >= height) return false;
+  // Whether a position a hit found lies on a line beyond this one.
+  const auto beyond = [&](const PVLayoutCursor& found, bool atEnd) {
+    LineAt landed;
+    return !FindLine(found, atEnd, &landed) || (up ? landed.lineTop < line.lineTop : landed.lineTop > line.lineTop);
+  };
+  const auto landsBeyond = [&](PVInt32 distance, PVLayoutCursor* found) {
+    PVHitInfo hit;
+    bool atEnd = false;
+    return pvPointToPosition(*root_, x, up ? edge - distance : edge + distance, found, &atEnd, &hit, display_) &&
+           beyond(*found, atEnd);
+  };
   PVHitInfo hit;
   bool atEnd = false;
-  return pvPointToPosition(*root_, x, y, out, &atEnd, &hit, display_);
+  if (!pvPointToPosition(*root_, x, edge, out, &atEnd, &hit, display_)) return false;
+  if (beyond(*out, atEnd)) return true;
+  // The edge lies in a margin, whose nearer half a hit hands to the line's
+  // own block: the distance doubles until a hit lands beyond, then halves
+  // back to the nearest distance that does, which finds the next line.
+  const PVInt32 room = up ? edge : height - 1 - edge;
+  PVInt32 near = 0, far = 1;
+  PVLayoutCursor found;
+  for (; far < room && !landsBeyond(far, &found); far *= 2) near = far;
+  if (far >= room) {
+    // Nothing beyond short of the document's end but perhaps at it; else
+    // the edge's hit answers, as the caret's own line.
+    far = room;
+    if (far <= near || !landsBeyond(far, &found)) return true;
+  }
+  while (far - near > 1) {
+    const PVInt32 middle = near + (far - near) / 2;
+    PVLayoutCursor between;
+    if (landsBeyond(middle, &between)) {
+      far = middle;
+      found = between;
+    } else {
+      near = middle;
+    }
+  }
+  *out = found;
+  return true;
 }
 
 bool PVDisplayLayout::GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) {

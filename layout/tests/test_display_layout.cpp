@@ -261,6 +261,37 @@ TEST(DisplayLayout, LaysOutPositionsAndHits) {
   EXPECT_GE(belowOffset, lineEnd.offset);
 }
 
+// A line down or up from a block's last or first line crosses the margin
+// between blocks to the next block's line, wherever the margin's nearer half
+// would hand a hit back to the block the caret is in.
+TEST(DisplayLayout, NeighbourLinesAcrossTheMarginsBetweenBlocks) {
+  Sample s(kNestedDoc, kNestedSheet);
+  PVNode* sect = s.sample.document->GetRoot()->LastChild()->GetFirstChild();
+  PVNode* title = sect->GetFirstChild();
+  PVNode* first = title->GetNext();
+  PVNode* second = first->GetNext();
+  const struct {
+    PVNode* from;
+    PVUInt32 offset;
+    bool up;
+    PVNode* to;
+  } cases[] = {
+      {title, 0, false, first},
+      {first, 0, true, title},
+      {first, first->GetLength(), false, second},
+      {second, 0, true, first},
+  };
+  for (const auto& c : cases) {
+    const PVLayoutPoint from = s.root.PositionToPoint(c.from, c.offset, false, nullptr);
+    PVNode* node = nullptr;
+    PVUInt32 offset = 0;
+    ASSERT_TRUE(s.root.GetNeighbourLinePosition(from.x, c.from, c.offset, c.up, &node, &offset));
+    EXPECT_EQ(node, c.to) << (c.up ? "up" : "down") << " from offset " << c.offset;
+    const PVLayoutPoint to = s.root.PositionToPoint(node, offset, false, nullptr);
+    EXPECT_TRUE(c.up ? to.y < from.y : to.y > from.y);
+  }
+}
+
 // Positions in the document root around the document element: before it
 // the first line answers, after it the last.
 TEST(DisplayLayout, LineBoundsInTheRootAroundTheDocumentElement) {

@@ -22,9 +22,8 @@
 namespace {
 
 constexpr int kCaretTimer = kCaretTimerId;
-constexpr int kLayoutTimer = kCaretTimerId + 1;
 // The rest of a large document's layout runs in slices this long, each
-// after a pause that lets the main loop serve input and paints.
+// after a pause, once the main loop has served the input and paints at hand.
 constexpr std::chrono::milliseconds kLayoutSlice{8};
 constexpr int kLayoutPauseMs = 1;
 // No paint but the caret's is this narrow.
@@ -86,7 +85,6 @@ wxBEGIN_EVENT_TABLE(PVWxDisplayWindow, wxWindow)
   EVT_KILL_FOCUS(PVWxDisplayWindow::OnFocus)
   EVT_MOUSE_CAPTURE_LOST(PVWxDisplayWindow::OnCaptureLost)
   EVT_TIMER(kCaretTimer, PVWxDisplayWindow::OnTimer)
-  EVT_TIMER(kLayoutTimer, PVWxDisplayWindow::OnLayoutTimer)
 wxEND_EVENT_TABLE()
 
 PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
@@ -106,7 +104,7 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id, long scrol
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
                scrollStyle | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
       caretTimer_(this, kCaretTimer),
-      layoutTimer_(this, kLayoutTimer),
+      layoutTimer_([this] { OnLayoutTimer(); }),
       tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
@@ -230,7 +228,7 @@ void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
   layoutTimer_.StartOnce(kLayoutPauseMs);
 }
 
-void PVWxDisplayWindow::OnLayoutTimer(wxTimerEvent&) {
+void PVWxDisplayWindow::OnLayoutTimer() {
   if (!display_) return;
   if (const auto wait = std::chrono::ceil<std::chrono::milliseconds>(display_->WaitBeforeSlice()); wait.count() > 0) {
     layoutTimer_.StartOnce(int(wait.count()));

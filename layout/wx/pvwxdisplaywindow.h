@@ -3,6 +3,7 @@
 #include "layout/display/pvwindowhost.h"
 #include "layout/wx/pvwxdrawsurface.h"
 #include "platform/ime/pvimecontext.h"
+#include "platform/wx/pvwxbackgroundtimer.h"
 
 #include <functional>
 #include <memory>
@@ -103,14 +104,15 @@ private:
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnTimer(wxTimerEvent& event);
   // A display that shows its first screen only lays out the rest once that
-  // screen is painted, a slice at each tick of the layout timer.
+  // screen is painted, a slice at each tick of the layout timer, which
+  // waits for the input and paints at hand.
   void CompleteLayoutAfterPaint();
-  void OnLayoutTimer(wxTimerEvent& event);
+  void OnLayoutTimer();
 
   PVDocDisplay* display_ = nullptr;  // not owned
   PVWxDrawSurface surface_;
   wxTimer caretTimer_;
-  wxTimer layoutTimer_;
+  PVWxBackgroundTimer layoutTimer_;
   PVInt32 laidOutWidth_ = -1;
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;
