@@ -30,15 +30,11 @@ public:
   // The marker field of a list item.
   PVInt16 listMarker = 8;
   bool revisionMarked = false;
+  // The element's own tags are drawn around the record (tags-on view).
+  bool showsTags = false;
 
 private:
   PVUInt8 kind_;
-
-public:
-  // The element whose tags are drawn around the record (tags-on view).
-  PVNode* tagsOwner = nullptr;
-
-private:
   PVNode* node_;
   PVBoxListHead children_;
 };
@@ -230,7 +226,7 @@ public:
   void SetTableCursor(std::unique_ptr<PVTableCursor> cursor);
 
   void* laidOutBlock = nullptr;  // cleared when that block detaches
-  PVNode* tagsOwner = nullptr;   // the element whose tags are drawn around it
+  bool showsTags = false;        // the element's own tags are drawn around it
   // The grid's row index of each row record (in the order the rows were
   // collected) when the cells were placed from the markup; else empty.
   std::vector<PVInt32> markupRowIndexes;
