@@ -176,13 +176,6 @@ bool PVReferenceBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
   return holds;
 }
 
-PVObjectRecordBox::PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed)
-    : object_(object), kind_(kind), owned_(!borrowed) {}
-
-PVObjectRecordBox::~PVObjectRecordBox() {
-  if (owned_) delete object_;
-}
-
 bool PVObjectRecordBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   const PVLayoutBox* parent = GetParent();
   if (kind_ == kBoxObjectItem && parent && parent->GetKind() == kBoxGenerated) parent = parent->GetParent();

@@ -145,11 +145,11 @@ private:
 };
 
 // Kind 3 (an object replacing an element's content) and kind 6 (an object
-// record); both stand where their parent starts.
+// record); both stand where their parent starts. The object is borrowed:
+// its node, the display or the layout keeps it.
 class PVObjectRecordBox : public PVLayoutBox {
 public:
-  PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed);
-  ~PVObjectRecordBox() override;
+  PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object) : object_(object), kind_(kind) {}
   PVInt32 GetKind() const override { return kind_; }
   PVFormatInfo* GetObject() const { return object_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
@@ -157,8 +157,7 @@ public:
 
 private:
   PVFormatInfo* object_;
-  PVInt32 kind_;  // after the pointer, so that the flag shares its word
-  bool owned_;
+  PVInt32 kind_;
 };
 
 // Kinds 8 and 9: a span inside an element, from an offset of it.

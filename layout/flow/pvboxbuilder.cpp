@@ -105,7 +105,7 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVSty
   auto box = std::make_unique<PVFloatBox>(style, element, object, left);
   if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
     PVFloatPlaceMarker& marker = left ? PVFloatPlaceMarker::Left() : PVFloatPlaceMarker::Right();
-    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
+    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker));
   }
   Append(std::move(box));
   return true;
@@ -197,7 +197,7 @@ void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
     if (object->ReplacesContent()) {
       // A control keeps a place of fixed extent; anything else is an object on the line.
       const PVInt32 kind = object->GetRecordKind() == PVFormatRecord::kControl ? kBoxObject : kBoxObjectItem;
-      children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
+      children.Append(std::make_unique<PVObjectRecordBox>(kind, object));
       return;
     }
   }
