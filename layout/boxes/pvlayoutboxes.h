@@ -10,7 +10,7 @@ class PVTableCursor;
 
 // The element records of kinds 0, 4, 7, 10, 11, 12, 16 and 17: a node and a
 // child list.
-class PVElementBox : public PVLayoutBox {
+class PVElementBox : public PVStyledLayoutBox {
 public:
   PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node);
   PVInt32 GetKind() const override { return kind_; }
@@ -80,7 +80,6 @@ private:
 // their parent starts.
 class PVGeneratedTextBox : public PVLayoutBox {
 public:
-  using PVLayoutBox::PVLayoutBox;
   PVInt32 GetKind() const override { return kBoxText; }
   const PVWChar* GetText() const override { return text_.c_str(); }
   PVUInt32 GetLength() const override { return PVUInt32(text_.size()); }
@@ -130,10 +129,10 @@ private:
 
 // Kind 2 (a character drawn as its glyph: a point before its node) and kind
 // 5 (a reference label: a point after its node's start).
-class PVReferenceBox : public PVLayoutBox {
+class PVReferenceBox : public PVStyledLayoutBox {
 public:
   PVReferenceBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
-      : PVLayoutBox(std::move(style)), kind_(kind), node_(node) {}
+      : PVStyledLayoutBox(std::move(style)), kind_(kind), node_(node) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return node_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
@@ -161,11 +160,16 @@ private:
 };
 
 // Kinds 8 and 9: a span inside an element, from an offset of it.
-class PVSpanBox : public PVLayoutBox {
+class PVSpanBox : public PVStyledLayoutBox {
 public:
   PVSpanBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* element, PVUInt32 offset,
             PVRevisionMark* mark = nullptr)
-      : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), mark_(mark), children_(this) {}
+      : PVStyledLayoutBox(std::move(style)),
+        kind_(kind),
+        element_(element),
+        offset_(offset),
+        mark_(mark),
+        children_(this) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return element_; }
   PVBoxListHead* GetChildList() override { return &children_; }
@@ -187,7 +191,7 @@ private:
 
 // Kind 13: content whose display decides block or inline; with the start
 // flag it stands at its node's start and holds no position.
-class PVGeneratedBox : public PVLayoutBox {
+class PVGeneratedBox : public PVStyledLayoutBox {
 public:
   PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart);
   PVInt32 GetKind() const override { return kBoxGenerated; }
@@ -206,7 +210,7 @@ private:
 };
 
 // Kind 15: rows in the main list; caption, header and footer lists beside it.
-class PVTableBox : public PVLayoutBox {
+class PVTableBox : public PVStyledLayoutBox {
 public:
   PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node);
   ~PVTableBox() override;

@@ -161,9 +161,10 @@ std::map<const PVNode*, const PVTextLabelItem*> labelsOf(PVLayoutBox& box) {
   if (!list) return labels;
   for (PVLayoutBox* child = list->First(); child != list; child = child->GetNext()) {
     if (child->GetKind() == kBoxGenerated)
-      for (PVLayoutBox* icon = child->GetChildList()->First(); icon != child->GetChildList(); icon = icon->GetNext())
-        if (const auto* label = dynamic_cast<const PVTextLabelItem*>(static_cast<PVObjectRecordBox*>(icon)->GetObject()))
-          labels[box.GetNode()] = label;
+      for (PVLayoutBox* icon = child->GetChildList()->First(); icon != child->GetChildList(); icon = icon->GetNext()) {
+        const PVFormatInfo* object = static_cast<PVObjectRecordBox*>(icon)->GetObject();
+        if (const auto* label = dynamic_cast<const PVTextLabelItem*>(object)) labels[box.GetNode()] = label;
+      }
     labels.merge(labelsOf(*child));
   }
   return labels;
