@@ -113,13 +113,13 @@ private:
     if (const auto* generated = dynamic_cast<const PVGeneratedBox*>(&box))
       out += generated->IsBefore() ? " before" : " after";
     if (const auto* element = dynamic_cast<const PVElementBox*>(&box)) {
-      if (element->tagsOwner) out += " tags";
+      if (element->showsTags) out += " tags";
       if (box.GetKind() == kBoxListItem) out += " marker " + std::to_string(element->listMarker);
     }
     if (const auto* floating = dynamic_cast<const PVFloatBox*>(&box))
       out += std::string(floating->IsLeft() ? " left" : " right") + objectText(floating->GetObject());
     if (const auto* span = dynamic_cast<const PVSpanBox*>(&box)) out += " at " + std::to_string(span->GetOffset());
-    if (const auto* table = dynamic_cast<const PVTableBox*>(&box); table && table->tagsOwner) out += " tags";
+    if (const auto* table = dynamic_cast<const PVTableBox*>(&box); table && table->showsTags) out += " tags";
   }
 
   void List(PVLayoutBox& box, int depth) {

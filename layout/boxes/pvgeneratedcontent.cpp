@@ -17,7 +17,7 @@ const PVWChar* objectProperty(bool before) { return before ? kBeforeFormatInfoNa
 void appendObject(PVBoxListHead& list, PVNode* element, bool before) {
   PVLayoutObject* object = pvLayoutObjectOf(element, objectProperty(before));
   if (object && object->ReplacesContent())
-    list.Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, object, true));
+    list.Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, object));
 }
 
 std::u16string attributeValue(const PVNode* element, const std::u16string& name) {

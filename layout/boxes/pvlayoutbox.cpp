@@ -5,12 +5,9 @@
 #include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
-PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(pvHoldBoxStyle(std::move(style))) {}
-
 PVLayoutBox::~PVLayoutBox() {
   // Lines blocks still made for the record let go of it.
   while (linesBlocks) linesBlocks->ForgetRecord();
-  pvReleaseBoxStyle(style_);
 }
 
 const PVStyle& PVLayoutBox::EmptyStyle() {
@@ -18,7 +15,11 @@ const PVStyle& PVLayoutBox::EmptyStyle() {
   return empty;
 }
 
-void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) {
+PVStyledLayoutBox::PVStyledLayoutBox(std::shared_ptr<const PVStyle> style) : style_(pvHoldBoxStyle(std::move(style))) {}
+
+PVStyledLayoutBox::~PVStyledLayoutBox() { pvReleaseBoxStyle(style_); }
+
+void PVStyledLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) {
   const PVStyle* const held = pvHoldBoxStyle(std::move(style));
   pvReleaseBoxStyle(style_);
   style_ = held;

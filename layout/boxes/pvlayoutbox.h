@@ -51,12 +51,11 @@ struct PVLayoutCursor {
 
 // A record of the layout tree: one for each thing the layout shows. Records
 // sit in circular, doubly linked child lists through an embedded list head
-// (kind 14) whose owner is the parent. A record holds its computed style
-// (records of equal styles share one, which is never changed) through the
-// style holds; a record without one answers a shared empty style.
+// (kind 14) whose owner is the parent. Text, object and list-head records
+// have no style of their own; the others are styled records.
 class PVLayoutBox : public PVBoxMemory {
 public:
-  explicit PVLayoutBox(std::shared_ptr<const PVStyle> style = nullptr);
+  PVLayoutBox() = default;
   PVLayoutBox(const PVLayoutBox&) = delete;
   PVLayoutBox& operator=(const PVLayoutBox&) = delete;
   virtual ~PVLayoutBox();
@@ -93,10 +92,9 @@ public:
   // set); false when the position lies after it.
   virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
 
-  // Asked for every record a pass visits: inline, with the empty style
-  // of a record without one kept apart.
-  const PVStyle& GetStyle() const { return style_ ? *style_ : EmptyStyle(); }
-  void SetStyle(std::shared_ptr<const PVStyle> style);
+  // The record's computed style; a record without one answers a shared
+  // empty style.
+  virtual const PVStyle& GetStyle() const { return EmptyStyle(); }
   PVLayoutBox* GetNext() const { return next_; }
   PVLayoutBox* GetPrev() const { return prev_; }
   PVBoxListHead* GetOwnerList() const { return ownerList_; }
@@ -111,13 +109,29 @@ public:
   // The lines blocks whose runs start in this record, newest first.
   PVLinesBlock* linesBlocks = nullptr;
 
+protected:
+  static const PVStyle& EmptyStyle();
+
 private:
   friend class PVBoxListHead;
-  static const PVStyle& EmptyStyle();
-  const PVStyle* style_;  // held: see pvboxstyleholds.h
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
   PVBoxListHead* ownerList_ = nullptr;
+};
+
+// A record with a computed style of its own (records of equal styles share
+// one, which is never changed), held through the style holds. Text and
+// object records, the most numerous, take their looks from the records
+// around them and go without the word.
+class PVStyledLayoutBox : public PVLayoutBox {
+public:
+  explicit PVStyledLayoutBox(std::shared_ptr<const PVStyle> style);
+  ~PVStyledLayoutBox() override;
+  const PVStyle& GetStyle() const final { return style_ ? *style_ : EmptyStyle(); }
+  void SetStyle(std::shared_ptr<const PVStyle> style);
+
+private:
+  const PVStyle* style_;  // held: see pvboxstyleholds.h
 };
 
 // The head of a child list: points to itself while the list is empty.

@@ -58,7 +58,7 @@ bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
 }  // namespace
 
 PVElementBox::PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
-    : PVLayoutBox(std::move(style)), kind_(static_cast<PVUInt8>(kind)), node_(node), children_(this) {}
+    : PVStyledLayoutBox(std::move(style)), kind_(static_cast<PVUInt8>(kind)), node_(node), children_(this) {}
 
 bool PVElementBox::IsBlock() const {
   return kind_ == kBoxBlock || kind_ == kBoxListItem || kind_ == kBoxTableCell;
@@ -176,13 +176,6 @@ bool PVReferenceBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
   return holds;
 }
 
-PVObjectRecordBox::PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed)
-    : object_(object), kind_(kind), owned_(!borrowed) {}
-
-PVObjectRecordBox::~PVObjectRecordBox() {
-  if (owned_) delete object_;
-}
-
 bool PVObjectRecordBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   const PVLayoutBox* parent = GetParent();
   if (kind_ == kBoxObjectItem && parent && parent->GetKind() == kBoxGenerated) parent = parent->GetParent();
@@ -242,7 +235,7 @@ bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out)
 }
 
 PVGeneratedBox::PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart)
-    : PVLayoutBox(std::move(style)), node_(node), atStart_(atStart), children_(this) {
+    : PVStyledLayoutBox(std::move(style)), node_(node), atStart_(atStart), children_(this) {
   const auto* display = pvStyleValueAs<PVStyleKeywordValue>(GetStyle().GetDisplay());
   isBlock_ = display && display->GetKeyword() == 0;
 }
@@ -260,7 +253,7 @@ bool PVGeneratedBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
 }
 
 PVTableBox::PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node)
-    : PVLayoutBox(std::move(style)), node_(node), rows_(this), caption_(this), header_(this), footer_(this) {}
+    : PVStyledLayoutBox(std::move(style)), node_(node), rows_(this), caption_(this), header_(this), footer_(this) {}
 
 PVTableBox::~PVTableBox() = default;
 

@@ -10,7 +10,7 @@ class PVTableCursor;
 
 // The element records of kinds 0, 4, 7, 10, 11, 12, 16 and 17: a node and a
 // child list.
-class PVElementBox : public PVLayoutBox {
+class PVElementBox : public PVStyledLayoutBox {
 public:
   PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node);
   PVInt32 GetKind() const override { return kind_; }
@@ -30,15 +30,11 @@ public:
   // The marker field of a list item.
   PVInt16 listMarker = 8;
   bool revisionMarked = false;
+  // The element's own tags are drawn around the record (tags-on view).
+  bool showsTags = false;
 
 private:
   PVUInt8 kind_;
-
-public:
-  // The element whose tags are drawn around the record (tags-on view).
-  PVNode* tagsOwner = nullptr;
-
-private:
   PVNode* node_;
   PVBoxListHead children_;
 };
@@ -84,7 +80,6 @@ private:
 // their parent starts.
 class PVGeneratedTextBox : public PVLayoutBox {
 public:
-  using PVLayoutBox::PVLayoutBox;
   PVInt32 GetKind() const override { return kBoxText; }
   const PVWChar* GetText() const override { return text_.c_str(); }
   PVUInt32 GetLength() const override { return PVUInt32(text_.size()); }
@@ -134,10 +129,10 @@ private:
 
 // Kind 2 (a character drawn as its glyph: a point before its node) and kind
 // 5 (a reference label: a point after its node's start).
-class PVReferenceBox : public PVLayoutBox {
+class PVReferenceBox : public PVStyledLayoutBox {
 public:
   PVReferenceBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
-      : PVLayoutBox(std::move(style)), kind_(kind), node_(node) {}
+      : PVStyledLayoutBox(std::move(style)), kind_(kind), node_(node) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return node_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
@@ -149,11 +144,11 @@ private:
 };
 
 // Kind 3 (an object replacing an element's content) and kind 6 (an object
-// record); both stand where their parent starts.
+// record); both stand where their parent starts. The object is borrowed:
+// its node, the display or the layout keeps it.
 class PVObjectRecordBox : public PVLayoutBox {
 public:
-  PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed);
-  ~PVObjectRecordBox() override;
+  PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object) : object_(object), kind_(kind) {}
   PVInt32 GetKind() const override { return kind_; }
   PVFormatInfo* GetObject() const { return object_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
@@ -161,16 +156,20 @@ public:
 
 private:
   PVFormatInfo* object_;
-  PVInt32 kind_;  // after the pointer, so that the flag shares its word
-  bool owned_;
+  PVInt32 kind_;
 };
 
 // Kinds 8 and 9: a span inside an element, from an offset of it.
-class PVSpanBox : public PVLayoutBox {
+class PVSpanBox : public PVStyledLayoutBox {
 public:
   PVSpanBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* element, PVUInt32 offset,
             PVRevisionMark* mark = nullptr)
-      : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), mark_(mark), children_(this) {}
+      : PVStyledLayoutBox(std::move(style)),
+        kind_(kind),
+        element_(element),
+        offset_(offset),
+        mark_(mark),
+        children_(this) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return element_; }
   PVBoxListHead* GetChildList() override { return &children_; }
@@ -192,7 +191,7 @@ private:
 
 // Kind 13: content whose display decides block or inline; with the start
 // flag it stands at its node's start and holds no position.
-class PVGeneratedBox : public PVLayoutBox {
+class PVGeneratedBox : public PVStyledLayoutBox {
 public:
   PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart);
   PVInt32 GetKind() const override { return kBoxGenerated; }
@@ -211,7 +210,7 @@ private:
 };
 
 // Kind 15: rows in the main list; caption, header and footer lists beside it.
-class PVTableBox : public PVLayoutBox {
+class PVTableBox : public PVStyledLayoutBox {
 public:
   PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node);
   ~PVTableBox() override;
@@ -230,7 +229,7 @@ public:
   void SetTableCursor(std::unique_ptr<PVTableCursor> cursor);
 
   void* laidOutBlock = nullptr;  // cleared when that block detaches
-  PVNode* tagsOwner = nullptr;   // the element whose tags are drawn around it
+  bool showsTags = false;        // the element's own tags are drawn around it
   // The grid's row index of each row record (in the order the rows were
   // collected) when the cells were placed from the markup; else empty.
   std::vector<PVInt32> markupRowIndexes;

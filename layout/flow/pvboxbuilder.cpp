@@ -72,10 +72,10 @@ void PVBoxBuilder::CloseCounters(const PVLayoutBox& box) {
   if (store_) store_->CloseBox(box);
 }
 
-void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
+void PVBoxBuilder::RecordShownTags(PVLayoutBox& box, PVNode* element) const {
   if (!root_.GetDisplay().ShowsTags() || element->HasFormatInfo()) return;
-  if (auto* elementBox = dynamic_cast<PVElementBox*>(&box)) elementBox->tagsOwner = element;
-  if (auto* table = dynamic_cast<PVTableBox*>(&box)) table->tagsOwner = element;
+  if (auto* elementBox = dynamic_cast<PVElementBox*>(&box)) elementBox->showsTags = true;
+  if (auto* table = dynamic_cast<PVTableBox*>(&box)) table->showsTags = true;
 }
 
 void PVBoxBuilder::VisitElement(PVNode* element) {
@@ -105,7 +105,7 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVSty
   auto box = std::make_unique<PVFloatBox>(style, element, object, left);
   if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
     PVFloatPlaceMarker& marker = left ? PVFloatPlaceMarker::Left() : PVFloatPlaceMarker::Right();
-    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
+    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker));
   }
   Append(std::move(box));
   return true;
@@ -117,7 +117,7 @@ bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const std::shared_ptr<co
   const PVInt32 side = style ? keywordOf(style->GetFloat(), kFloatNone) : kFloatNone;
   if ((side != kFloatLeft && side != kFloatRight) || element->GetElementId() < 0 || isFolded(element)) return false;
   auto made = std::make_unique<PVFloatBox>(style, element, nullptr, side == kFloatLeft);
-  RecordTagsOwner(*made, element);
+  RecordShownTags(*made, element);
   BuildCountedContent(*Append(std::move(made)), element);
   return true;
 }
@@ -127,7 +127,7 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
       !root_.GetDisplay().AcceptsTable(element))
     return false;
   auto box = std::make_unique<PVTableBox>(style, element);
-  RecordTagsOwner(*box, element);
+  RecordShownTags(*box, element);
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
   PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);
@@ -141,7 +141,7 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PV
   // The table is built apart and placed only when complete: a display
   // that cannot stand inside it ends the build with nothing half made.
   auto box = std::make_unique<PVTableBox>(style, element);
-  RecordTagsOwner(*box, element);
+  RecordShownTags(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
   PVTableQueries::AttachMarkup(*box, root_);
   Append(std::move(box));
@@ -160,7 +160,7 @@ std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,
   else if (pvDisplayOf(style) == kDisplayListItem)
     kind = kBoxListItem;
   auto box = std::make_unique<PVElementBox>(kind, std::move(style), element);
-  RecordTagsOwner(*box, element);
+  RecordShownTags(*box, element);
   return box;
 }
 
@@ -197,7 +197,7 @@ void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
     if (object->ReplacesContent()) {
       // A control keeps a place of fixed extent; anything else is an object on the line.
       const PVInt32 kind = object->GetRecordKind() == PVFormatRecord::kControl ? kBoxObject : kBoxObjectItem;
-      children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
+      children.Append(std::make_unique<PVObjectRecordBox>(kind, object));
       return;
     }
   }

@@ -58,7 +58,8 @@ protected:
   void BuildElementContent(PVLayoutBox& box, PVNode* element);
   void EnterCounters(const PVLayoutBox& box);
   void CloseCounters(const PVLayoutBox& box);
-  void RecordTagsOwner(PVLayoutBox& box, PVNode* element) const;
+  // Marks a box whose element's tags the display draws around it.
+  void RecordShownTags(PVLayoutBox& box, PVNode* element) const;
 
   PVLayoutRoot& root_;
   PVBoxListHead& list_;

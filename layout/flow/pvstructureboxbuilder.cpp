@@ -4,6 +4,7 @@
 
 #include "layout/boxes/pvgeneratedcontent.h"
 #include "layout/flow/pviconitems.h"
+#include "layout/flow/pvlabelitems.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -134,7 +135,7 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   if (kind == kBoxBlock || !expanded) {
     auto icons = std::make_unique<PVGeneratedBox>(nullptr, element, true);
     auto addIcon = [&](PVStructureIcon icon) {
-      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, display.GetStructureIcon(icon), true));
+      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, display.GetStructureIcon(icon)));
     };
     const bool container = shape == kContainer;
     if (display.HasPlusMinus() || (!expanded && !display.HasStructureViewIcons()))
@@ -145,9 +146,11 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
       else
         addIcon(expanded ? kIconExpandedContainer : kIconCollapsed);
     }
+    // Elements of one name share their label's item; an empty label shows
+    // nothing and takes no room, so it makes no record.
     if (display.HasStartOnlyTags())
-      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(
-          kBoxObject, new PVTextLabelItem(display.GetNodeLabel(element)), false));
+      if (PVTextLabelItem* label = root_.GetLabelItems().ItemFor(display.GetNodeLabel(element)))
+        icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, label));
     if (!icons->GetChildList()->IsEmpty()) box.GetChildList()->Append(std::move(icons));
   }
 

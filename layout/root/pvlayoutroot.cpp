@@ -4,6 +4,7 @@
 #include "commands/pvtableattributeids.h"
 
 #include "layout/flow/pvboxbuilder.h"
+#include "layout/flow/pvlabelitems.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -31,6 +32,11 @@ PVLayoutRoot::PVLayoutRoot(PVDocument* document, PVLayoutDisplay& display)
     : display_(display), document_(document), rootStyle_(std::make_unique<PVStyle>()) {}
 
 PVLayoutRoot::~PVLayoutRoot() { Discard(); }
+
+PVLabelItems& PVLayoutRoot::GetLabelItems() {
+  if (!labelItems_) labelItems_ = std::make_unique<PVLabelItems>();
+  return *labelItems_;
+}
 
 PVTableRoleMap& PVLayoutRoot::GetTableRoles() {
   if (!tableRoles_) tableRoles_ = std::make_unique<PVTableRoleMap>(document_ ? document_->GetDocType() : nullptr);

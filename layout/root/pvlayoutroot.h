@@ -18,6 +18,7 @@ class PVBoxBuilder;
 class PVDocument;
 class PVElementBox;
 class PVIconItem;
+class PVLabelItems;
 class PVLayoutDisplay;
 class PVRevisionMark;
 class PVSpan;
@@ -185,6 +186,8 @@ public:
   const PVStyle& GetRootStyle() const { return *rootStyle_; }
   PVCounterStore& GetCounterStore() { return counters_; }
   PVTableRoleMap& GetTableRoles();
+  // The label items the structure view's records borrow.
+  PVLabelItems& GetLabelItems();
   // The attribute ids the table grids of this layout keep, shared among them.
   const std::shared_ptr<PVTableAttributeIds>& GetTableAttributeIds();
   bool HasBoxTree() const { return root_ && lines_; }
@@ -263,6 +266,8 @@ private:
 
   PVLayoutDisplay& display_;
   PVDocument* document_;
+  // Before the records and lines that borrow its items, so that it goes after them.
+  std::unique_ptr<PVLabelItems> labelItems_;
   std::unique_ptr<PVLineTable> lines_;
   std::unique_ptr<PVElementBox> root_;
   std::unique_ptr<PVStyle> rootStyle_;

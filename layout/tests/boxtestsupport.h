@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,8 +162,10 @@ public:
   bool AcceptsTable(PVNode*) override { return acceptsTables; }
   bool IsCurrentDisplay() const override { return current; }
   PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override { return &icons[std::size_t(icon)]; }
-  std::u16string GetNodeLabel(const PVNode*) override { return u"label"; }
+  std::u16string GetNodeLabel(const PVNode* node) override { return labelOf ? labelOf(node) : u"label"; }
 
+  // The structure view's label of a node; "label" for every node without it.
+  std::function<std::u16string(const PVNode*)> labelOf;
   bool charRefsAsChars = false;
   bool floatMarkers = false;
   bool acceptsTables = true;

@@ -2,9 +2,12 @@
 // structure view's collapse level.
 #include "base/core/pvfailure.h"
 #include "layout/flow/pvboxbuilder.h"
+#include "layout/flow/pviconitems.h"
 #include "layout/tests/boxtestsupport.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvnodeproperty.h"
+
+#include <map>
 
 namespace {
 
@@ -148,6 +151,59 @@ TEST(BoxBuilders, CollapseLevelTwoCollapsesTheSecondLevelOfContainers) {
   // beyond its leading inline children (none: its title is a block).
   EXPECT_TRUE(contains(dump, "    10 block sec\n      13 generated sec before\n        6 icon object kind 100\n    10 block p"))
       << dump;
+}
+
+// The label record of each element in the structure view's icon box, by
+// the element's box; elements without one are left out.
+std::map<const PVNode*, const PVTextLabelItem*> labelsOf(PVLayoutBox& box) {
+  std::map<const PVNode*, const PVTextLabelItem*> labels;
+  PVBoxListHead* list = box.GetChildList();
+  if (!list) return labels;
+  for (PVLayoutBox* child = list->First(); child != list; child = child->GetNext()) {
+    if (child->GetKind() == kBoxGenerated)
+      for (PVLayoutBox* icon = child->GetChildList()->First(); icon != child->GetChildList(); icon = icon->GetNext()) {
+        const PVFormatInfo* object = static_cast<PVObjectRecordBox*>(icon)->GetObject();
+        if (const auto* label = dynamic_cast<const PVTextLabelItem*>(object)) labels[box.GetNode()] = label;
+      }
+    labels.merge(labelsOf(*child));
+  }
+  return labels;
+}
+
+// Elements of one label share its item, which outlives a build again of
+// the view; a renamed element shows its new label while the others keep
+// the old one; an empty label makes no record (the icons stay).
+TEST(BoxBuilders, StructureViewLabelsShareOneItemPerText) {
+  LaidOutSample sample(kDoc, std::string(kSheet) + "@pv-plus-minus; @pv-start-only-tags;");
+  sample.display->labelOf = [&](const PVNode* node) { return node->IsElement() ? sample.Name(node) : u""; };
+  PVStructureLayoutRoot root(sample.document.get(), *sample.display);
+  root.Rebuild();
+  PVNode* sec = sample.Element(u"sec");
+  PVNode* middle = sample.Element(u"sec", 1);
+  PVNode* inner = sample.Element(u"sec", 2);
+  PVNode* fig = sample.Element(u"fig");
+  std::map<const PVNode*, const PVTextLabelItem*> labels = labelsOf(*root.GetRootBox());
+  ASSERT_TRUE(labels[sec] && labels[fig]);
+  EXPECT_EQ(labels[sec]->GetText(), u"sec");
+  EXPECT_EQ(labels[middle], labels[sec]);
+  EXPECT_EQ(labels[inner], labels[sec]);
+  EXPECT_EQ(labels[fig]->GetText(), u"fig");
+  const PVTextLabelItem* secItem = labels[sec];
+
+  static_cast<PVElement*>(middle)->SetElementId(fig->GetElementId());
+  root.Rebuild();
+  labels = labelsOf(*root.GetRootBox());
+  EXPECT_EQ(labels[middle]->GetText(), u"fig");
+  EXPECT_EQ(labels[middle], labels[fig]);
+  EXPECT_EQ(labels[sec], secItem);
+  EXPECT_EQ(labels[inner], secItem);
+  EXPECT_EQ(secItem->GetText(), u"sec");
+
+  sample.display->labelOf = [](const PVNode*) { return std::u16string(); };
+  root.Rebuild();
+  EXPECT_TRUE(labelsOf(*root.GetRootBox()).empty());
+  const std::string dump = pvDumpBoxTree(*root.GetRootBox());
+  EXPECT_TRUE(contains(dump, "  10 block doc\n    13 generated doc before\n      6 icon object kind 101\n")) << dump;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(BoxStyleHolds, AStyleLivesWhileARecordHoldsIt) {
   auto first = std::make_shared<const PVStyle>();
   auto second = std::make_shared<const PVStyle>();
   const std::weak_ptr<const PVStyle> firstAlive = first, secondAlive = second;
-  auto a = std::make_unique<PVTextRunBox>(nullptr, 0, 0);
+  auto a = std::make_unique<PVElementBox>(kBoxInline, nullptr, nullptr);
   auto b = std::make_unique<PVElementBox>(kBoxBlock, first, nullptr);
   a->SetStyle(first);
   auto c = std::make_unique<PVElementBox>(kBoxInline, second, nullptr);
