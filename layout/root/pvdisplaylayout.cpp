@@ -90,7 +90,7 @@ void PVDisplayLayout::LayoutAll() {
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;
-  undropped_ = Band{0, root_->GetHeight()};
+  undropped_.assign(1, Band{0, root_->GetHeight()});
   DropFarLines();
 }
 
@@ -313,15 +313,26 @@ void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
   GrowContainers(block, difference);
   PVInt32 x = 0, y = 0;
   pvOffsetInView(block, *root_, &x, &y);
-  undropped_.Take(y, y + block.GetHeight());
+  TakeUndropped(y, y + block.GetHeight());
   if (difference != 0) view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), root_->GetHeight() - y});
+}
+
+void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
+  for (Band& band : undropped_) {
+    if (top > band.bottom || bottom < band.top) continue;
+    band.top = std::min(band.top, top);
+    band.bottom = std::max(band.bottom, bottom);
+    return;
+  }
+  undropped_.push_back(Band{top, bottom});
 }
 
 void PVDisplayLayout::DropFarLines() {
   Band kept;
   if (!root_ || root_->layoutInProgress || !view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
-  if (!undropped_.IsEmpty()) DropLinesOutside(*root_, 0, undropped_, kept);
-  undropped_ = Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())};
+  for (const Band& band : undropped_)
+    if (!band.IsEmpty()) DropLinesOutside(*root_, 0, band, kept);
+  undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
 }
 
 void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept) {
@@ -557,8 +568,10 @@ void PVDisplayLayout::Paint(const PVDocRect& rect) {
   Band kept;
   if (!view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
   const PVInt32 slack = (kept.bottom - kept.top) / 4;
-  if (!undropped_.IsEmpty() && (undropped_.top < kept.top - slack || undropped_.bottom > kept.bottom + slack))
-    DropFarLines();
+  const auto strays = [&](const Band& band) {
+    return !band.IsEmpty() && (band.top < kept.top - slack || band.bottom > kept.bottom + slack);
+  };
+  if (std::any_of(undropped_.begin(), undropped_.end(), strays)) DropFarLines();
 }
 
 void PVDisplayLayout::ForwardNode(PVNode* node) {

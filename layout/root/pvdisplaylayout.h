@@ -5,10 +5,10 @@
 #include "layout/root/pvlinetable.h"
 #include "layout/flow/pvstylestate.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PVDisplay;
 class PVDocument;
@@ -89,12 +89,11 @@ private:
   struct Band {
     PVInt32 top = 0, bottom = 0;
     bool IsEmpty() const { return top >= bottom; }
-    // Grows to take in another span.
-    void Take(PVInt32 from, PVInt32 to) {
-      top = IsEmpty() ? from : std::min(top, from);
-      bottom = IsEmpty() ? to : std::max(bottom, to);
-    }
   };
+  // A span joins the band it meets, or stands as a band of its own: lines
+  // laid out at the caret far from the window leave the blocks between
+  // the two alone.
+  void TakeUndropped(PVInt32 top, PVInt32 bottom);
   // The line that holds a position, in document coordinates.
   struct LineAt {
     const PVLinesBlock* block = nullptr;
@@ -155,6 +154,6 @@ private:
   // Lines were forgotten and the re-flow of their range has not come yet.
   bool awaitingReflow_ = false;
   // Where lines may stand outside the part the view keeps: the band kept
-  // at the last drop, grown by every paragraph laid out again since.
-  Band undropped_;
+  // at the last drop and every paragraph laid out again since.
+  std::vector<Band> undropped_;
 };
