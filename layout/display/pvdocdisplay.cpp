@@ -409,6 +409,18 @@ std::unique_ptr<PVLineTable> PVDocDisplay::CreateLineTable(PVLayoutBox& root, PV
   return std::make_unique<PVDisplayLayout>(root, surface_, *this, document);
 }
 
+bool PVDocDisplay::GetKeptLinesArea(PVInt32* top, PVInt32* bottom) const {
+  // Three screens above the window and below it: paging and the wheel find
+  // their lines laid out. A layout for print keeps them all: its pages
+  // are painted one after the other.
+  constexpr PVInt32 kScreensAround = 3;
+  const PVInt32 height = GetClientHeight();
+  if (height <= 0 || printWidth_ > 0) return false;
+  *top = scrollY_ - kScreensAround * height;
+  *bottom = scrollY_ + (kScreensAround + 1) * height;
+  return true;
+}
+
 // ---- The window ----
 
 PVInt32 PVDocDisplay::GetContentHeight() const { return layoutRoot_ ? layoutRoot_->GetTotalHeight() : 0; }

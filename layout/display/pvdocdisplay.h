@@ -166,6 +166,7 @@ public:
   bool HasStartOnlyTags() const override;
   PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override;
   std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override;
+  bool GetKeptLinesArea(PVInt32* top, PVInt32* bottom) const override;
   void InvalidateDocRect(const PVDocRect& rect) override { PVDisplayWindow::InvalidateDocRect(&rect); }
   void ClearSelectionRects() override { pendingRects_.clear(); }
   void AddSelectionRect(const PVDocRect& rect) override { pendingRects_.push_back(rect); }

@@ -80,6 +80,10 @@ public:
   // display_place_marker_for_float.
   virtual bool ShowsFloatPlaceMarkers() const { return false; }
 
+  // The part of the document (a top and a bottom) whose lines the line
+  // table keeps laid out: what the view shows and a few screens about it.
+  // False where every line is kept.
+  virtual bool GetKeptLinesArea(PVInt32* /*top*/, PVInt32* /*bottom*/) const { return false; }
   // Makes the line table over a root box; null when the view draws no lines.
   virtual std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) = 0;
   virtual void InvalidateDocRect(const PVDocRect& /*rect*/) {}

@@ -61,8 +61,9 @@ void dumpBlock(PVLayoutBlock& block, PVTextDisplay& display, std::string& out) {
   x += lines->leftMargin;
   constexpr PVInt32 kAll = std::numeric_limits<PVInt32>::max() / 4;
   const PVClipRect everything{-kAll, -kAll, 2 * kAll, 2 * kAll};
-  for (std::size_t i = 0; i < lines->lines.Count(); ++i) {
-    const PVLine& line = lines->lines.At(i);
+  const PVLineArray& laidOut = lines->Lines();
+  for (std::size_t i = 0; i < laidOut.Count(); ++i) {
+    const PVLine& line = laidOut.At(i);
     display.TakeText();
     line.Paint(x, y, everything, display);
     out += std::to_string(y) + " " + std::to_string(line.height) + " " + std::to_string(x + line.contentOffset) +

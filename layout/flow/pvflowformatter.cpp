@@ -19,6 +19,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -345,13 +346,20 @@ void PVFlowFormatter::FlushLines() {
   lineBuilder_.RebaseWaiting();
   if (pending_.Count() > 0) {
     auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
-    pending_.MoveTo(block->lines);
+    pending_.MoveTo(block->StoredLines());
     block->cleanStart = runIsClean_;
     AppendBox(block);
     block->Register();
+    if (farBelow && linesMadeHeight_ >= farBelowFrom && block->cleanStart && block->runStart.offset == 0)
+      farCandidate_ = block;
+    linesMadeHeight_ += block->GetHeight();
   }
   runStart_ = PVLayoutCursor{};
   runIsClean_ = false;
+}
+
+void PVFlowFormatter::OfferFarCandidate() {
+  if (PVLinesBlock* block = std::exchange(farCandidate_, nullptr)) farBelow(*block);
 }
 
 void PVFlowFormatter::FlushEndedBlock() {
@@ -397,6 +405,7 @@ void PVFlowFormatter::AppendBox(PVLayoutBlock* block) {
   if (!block->IsSpacer()) {
     pendingSpacer_ = nullptr;
     spacerAppended_ = false;
+    if (block != farCandidate_) OfferFarCandidate();
   }
   if (takesFloats) {
     MoveFloatYs(-block->GetHeight());
@@ -755,7 +764,8 @@ void PVFlowFormatter::PushContainer(PVContainerBlock* box, bool border) {
     (lastNew_ ? lastNew_->next : firstNew_) = nullptr;
     spacer->prev = nullptr;
   }
-  contexts_.push_back(Context{container_, keptBefore_, keptAfter_, firstNew_, lastNew_});
+  contexts_.push_back(Context{container_, keptBefore_, keptAfter_, firstNew_, lastNew_, farCandidate_});
+  farCandidate_ = nullptr;
   container_ = box;
   keptBefore_ = keptAfter_ = firstNew_ = lastNew_ = nullptr;
   pendingSpacer_ = nullptr;
@@ -787,6 +797,7 @@ void PVFlowFormatter::PopContainer(bool border) {
   keptAfter_ = saved.keptAfter;
   firstNew_ = saved.firstNew;
   lastNew_ = saved.lastNew;
+  farCandidate_ = saved.farCandidate;
   pendingSpacer_ = nullptr;
   spacerAppended_ = false;
   if (first) {
@@ -855,6 +866,8 @@ void PVFlowFormatter::Splice(bool keep) {
   mergeSpacers(keptAfter_, lastNew_, false);
   PVLayoutBlock* removed = c.ReplaceChildren(keptBefore_, keptAfter_, firstNew_);
   firstNew_ = lastNew_ = nullptr;
+  // In its container now: the last block knows whether that is its own box.
+  OfferFarCandidate();
   for (PVLayoutBlock* b = removed; b;) {
     PVLayoutBlock* following = b->next;
     delete b;
@@ -963,7 +976,7 @@ void PVFlowFormatter::ResumeInside(PVBoxBlock* box) {
   const bool topKnown = before && container->NearChildTop(box, &top);
   container->RemoveChildren(before, box->next);
   if (topKnown) container->RememberChildTop(before, top - before->GetHeight());
-  contexts_.push_back(Context{container_, keptBefore, nullptr, spacer, spacer});
+  contexts_.push_back(Context{container_, keptBefore, nullptr, spacer, spacer, nullptr});
   resumed_.push_back(ResumedBox{box, container, before});
   container_ = box;
   keptBefore_ = keptAfter_ = firstNew_ = lastNew_ = nullptr;

@@ -58,6 +58,12 @@ public:
   // The entity name shown in an entity reference's label.
   std::function<std::u16string(const PVNode&)> entityName;
   bool tagsMakeLinesNonEmpty = false;
+  // Each lines block that begins clean at a record's start below a height
+  // (its lines' heights alone reach it: it stands at least that low) is
+  // handed to farBelow once the block after it is made, so that a layout
+  // of a large document can let go of its lines while it goes on.
+  PVInt32 farBelowFrom = 0;
+  std::function<void(PVLinesBlock&)> farBelow;
   PVInt32 WidestLine() const { return widestLine_; }
   PVInt32 WidestFloat() const { return widestFloat_; }
   // The narrowest and widest extents of the formatted content: the widest
@@ -86,6 +92,7 @@ private:
   struct Context {
     PVContainerBlock* container;
     PVLayoutBlock *keptBefore, *keptAfter, *firstNew, *lastNew;
+    PVLinesBlock* farCandidate = nullptr;
   };
   struct PendingFloat {
     bool left;
@@ -115,6 +122,8 @@ private:
   // the open run already goes on there.
   PVLayoutCursor BreakLine();
   void FlushLines();
+  // Hands the lines block far below to farBelow: the blocks beside it are made.
+  void OfferFarCandidate();
   void FlushEndedBlock();
   void AppendBox(PVLayoutBlock* block);
   // Drops a last new spacer of no height.
@@ -193,6 +202,10 @@ private:
   std::vector<const PVLayoutBlock*> replaced_;
   // The open run began in a clean state.
   bool runIsClean_ = false;
+  // The heights of the lines made so far, and the last lines block made far
+  // below in the current container, not yet handed to farBelow.
+  PVInt32 linesMadeHeight_ = 0;
+  PVLinesBlock* farCandidate_ = nullptr;
   // The boxes resumed inside, outermost first; their containers wait in
   // contexts_ as entered ones do.
   std::vector<ResumedBox> resumed_;

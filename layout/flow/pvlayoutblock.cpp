@@ -379,17 +379,26 @@ void PVLinesBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVC
   const PVInt32 height = GetHeight();
   FillSides(x + leftMargin, x + availableWidth - rightMargin, y, height, clip, display);
   PaintFloats(x, y, clip, display);
-  lines.Paint(x + leftMargin, y, clip, display);
+  Lines().Paint(x + leftMargin, y, clip, display);
 }
 
 bool PVLinesBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
   out->runStart = runStart;
   if (HitFloats(x, y, &out->hit)) return true;
-  out->offset = lines.PointToOffset(x - leftMargin, y, &out->atEnd, &out->hit, display);
+  out->offset = Lines().PointToOffset(x - leftMargin, y, &out->atEnd, &out->hit, display);
   return true;
 }
 
-void PVLinesBlock::Paginate(PVPageWalk& walk) { lines.Paginate(walk); }
+void PVLinesBlock::Paginate(PVPageWalk& walk) { Lines().Paginate(walk); }
+
+const PVLineArray& PVLinesBlock::Lines() const {
+  if (!lines_.IsDropped() || IsDetached()) return lines_;
+  const PVLayoutBlock* top = this;
+  while (top->parent) top = top->parent;
+  const auto* root = dynamic_cast<const PVRootBlock*>(top);
+  if (root && root->restorer) root->restorer->RestoreLines(const_cast<PVLinesBlock&>(*this));
+  return lines_;
+}
 
 // ---- PVBoxBlock
 

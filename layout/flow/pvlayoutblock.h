@@ -4,6 +4,7 @@
 #include "layout/flow/pvfloatlist.h"
 #include "layout/boxes/pvinlinebox.h"
 #include "layout/boxes/pvlayoutbox.h"
+#include "layout/flow/pvlinesrestorer.h"
 #include "layout/lines/pvlinearray.h"
 
 class PVDisplay;
@@ -204,6 +205,8 @@ public:
 
   PVInt32 inset;
   PVUInt16 background;
+  // Lays out the lines that blocks of this root dropped; none: no block drops its lines.
+  PVLinesRestorer* restorer = nullptr;
 };
 
 // A run of lines of one paragraph.
@@ -214,8 +217,17 @@ public:
   bool IsLines() const override { return true; }
   void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
   bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
-  PVInt32 GetHeight() const override { return lines.TotalHeight(); }
+  PVInt32 GetHeight() const override { return lines_.TotalHeight(); }
   void Paginate(PVPageWalk& walk) override;
+  // The lines, laid out again first when the block dropped them (a
+  // detached block's record may be gone: it answers with no lines then).
+  const PVLineArray& Lines() const;
+  // The lines as they stand, dropped or not: for the layout that fills them.
+  PVLineArray& StoredLines() { return lines_; }
+  // Lets go of the lines, keeping their height, where a restorer of the
+  // root can lay them out again.
+  void DropLines() { lines_.Drop(); }
+  bool LinesDropped() const { return lines_.IsDropped(); }
   // Puts the block first in its run-start record's chain of lines blocks.
   void Register();
   // The run-start record goes away: the block leaves its chain and is
@@ -223,7 +235,6 @@ public:
   void ForgetRecord();
 
   PVLayoutCursor runStart;
-  PVLineArray lines;
   PVInt32 leftMargin, rightMargin;
   PVLinesBlock* nextInRecord = nullptr;
 
@@ -232,6 +243,8 @@ protected:
 
 private:
   void Unregister();
+  // Laying the lines out again leaves the block as it was: a cache.
+  mutable PVLineArray lines_;
   bool registered_ = false;
 };
 

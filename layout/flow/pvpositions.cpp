@@ -212,7 +212,7 @@ PVPositionPoint pvPositionToPoint(PVLayoutBox* record, PVInt32 offset, int side,
   auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines) return point;
   const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
-  const PVLineArray::Found found = lines->lines.FindLine(steps, side == 1, display);
+  const PVLineArray::Found found = lines->Lines().FindLine(steps, side == 1, display);
   PVInt32 bx = 0, by = 0;
   lines->OffsetInRoot(&bx, &by);
   point.x = bx + lines->leftMargin + found.x;
@@ -230,7 +230,7 @@ PVLayoutCursor pvLineStartOrEnd(PVLayoutBox* record, PVInt32 offset, bool atEnd,
   auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines) return atEnd && start.box->GetNext() ? cursorAt(start.box->GetNext(), 0) : cursorAt(start.box, 0);
   const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
-  return pvAdvance(start, lines->lines.LineStartOrEnd(!atEnd, steps, false, display));
+  return pvAdvance(start, lines->Lines().LineStartOrEnd(!atEnd, steps, false, display));
 }
 
 bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* position, bool* atEnd,

@@ -2,8 +2,14 @@
 
 void PVLineArray::Assign(Lines lines) {
   lines_ = std::move(lines);
+  dropped_ = false;
   totalHeight_ = 0;
   for (const PVLine& line : lines_) totalHeight_ += line.height;
+}
+
+void PVLineArray::Drop() {
+  Lines().swap(lines_);
+  dropped_ = true;
 }
 
 PVLineArray::Found PVLineArray::FindLine(PVInt32 offset, bool preferPrevious, PVDisplay& display) const {

@@ -4,12 +4,15 @@
 #include "layout/lines/pvline.h"
 
 #include <memory>
+#include <vector>
 
 struct PVClipRect;
 struct PVPageWalk;
-#include <vector>
 
 // The lines of a lines block, one under the other from the array's top.
+// Lines far from what any view shows may be dropped: the array keeps their
+// height alone and answers as an empty one until they are laid out again
+// (PVLinesBlock::Lines does that before any question reaches them).
 class PVLineArray {
 public:
   using Lines = std::vector<PVLine, PVBoxAllocator<PVLine>>;
@@ -23,6 +26,9 @@ public:
 
   // Takes the lines over; their heights make the total.
   void Assign(Lines lines);
+  // Lets go of the lines and keeps their total height.
+  void Drop();
+  bool IsDropped() const { return dropped_; }
   std::size_t Count() const { return lines_.size(); }
   PVInt32 TotalHeight() const { return totalHeight_; }
   const PVLine& At(std::size_t i) const { return lines_[i]; }
@@ -43,6 +49,7 @@ public:
 private:
   Lines lines_;
   PVInt32 totalHeight_ = 0;
+  bool dropped_ = false;
 };
 
 // The finished lines the flow formatter collects before it makes a block.

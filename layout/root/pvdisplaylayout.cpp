@@ -13,6 +13,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -62,21 +63,35 @@ PVDisplayLayout::~PVDisplayLayout() = default;
 
 PVInt32 PVDisplayLayout::RootWidth() const { return std::max<PVInt32>(view_.GetLayoutWidth() - 2 * kRootInset, 1); }
 
-void PVDisplayLayout::PushRootStyle() {
-  states_.Reset();
-  states_.Push(rootRecord_, RootWidth(), display_);
+void PVDisplayLayout::PushRootStyle() { PushRootStyle(states_); }
+
+void PVDisplayLayout::PushRootStyle(PVStyleStateStack& states) {
+  states.Reset();
+  states.Push(rootRecord_, RootWidth(), display_);
 }
 
 void PVDisplayLayout::LayoutAll() {
   awaitingReflow_ = false;
   root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
   root_->layoutInProgress = true;
+  root_->restorer = this;
   PushRootStyle();
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
+  // The paragraphs far below the part kept let go of their lines as the
+  // layout goes, so that a large document never holds all its lines.
+  Band kept;
+  if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
+    formatter.farBelowFrom = kept.bottom;
+    formatter.farBelow = [this](PVLinesBlock& block) {
+      if (CanDropLines(block)) block.DropLines();
+    };
+  }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;
+  undropped_.assign(1, Band{0, root_->GetHeight()});
+  DropFarLines();
 }
 
 void PVDisplayLayout::Discard() {
@@ -205,53 +220,71 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
   RelayoutRange(from, to, changedCounters);
 }
 
-bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
-  // A cell's lines are laid out again by the table formatter.
-  if (!root_ || !at.box || pvIsInsideCell(at.box)) return false;
-  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
-  auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
-  if (!old || old->IsDetached() || old->HasFloatSets() || old->runStart.offset != 0) return false;
-  PVLayoutBox* record = old->runStart.box;
-  if (!record || !record->IsBlock() || !holds(record, at.box)) return false;
+bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
+  if (block.IsDetached() || block.HasFloatSets() || block.runStart.offset != 0) return false;
+  PVLayoutBox* record = block.runStart.box;
+  if (!record || !record->IsBlock() || pvIsInsideCell(record)) return false;
+  // The content of the record's own box: the record makes that box again.
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent); box && box->record == record) return false;
   for (const bool after : {false, true})
-    if (const PVLayoutBlock* other = neighbour(old, after); other && holds(record, recordOf(other))) return false;
-  std::vector<PVLayoutBox*> enclosing;
-  PVLayoutBox* up = record->GetParent();
-  for (; up && up != &rootRecord_; up = up->GetParent()) {
+    if (const PVLayoutBlock* other = neighbour(&block, after); other && holds(record, recordOf(other))) return false;
+  const PVLayoutBox* up = record->GetParent();
+  for (; up && up != &rootRecord_; up = up->GetParent())
     if (!up->IsBlock()) return false;
-    enclosing.push_back(up);
-  }
-  if (up != &rootRecord_) return false;
+  return up == &rootRecord_;
+}
 
-  PushRootStyle();
-  for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) states_.Push(**it, old->availableWidth, display_);
+bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
+  return !block.LinesDropped() && block.cleanStart && StandsAlone(block);
+}
+
+bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, PVStyleStateStack& states, PVLineArray* lines) {
+  PVLayoutBox* record = block.runStart.box;
+  std::vector<PVLayoutBox*> enclosing;
+  for (PVLayoutBox* up = record->GetParent(); up != &rootRecord_; up = up->GetParent()) enclosing.push_back(up);
+  PushRootStyle(states);
+  for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) states.Push(**it, block.availableWidth, display_);
   PVContainerBlock scratch;
-  scratch.availableWidth = old->availableWidth;
+  scratch.availableWidth = block.availableWidth;
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
-  formatter.FormatRecord(record, &scratch, states_);
+  formatter.FormatRecord(record, &scratch, states);
   PVLinesBlock* made = nullptr;
   for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
     if (b->IsSpacer() && b->GetHeight() == 0) continue;
     if (!b->IsLines() || made) return false;
     made = static_cast<PVLinesBlock*>(b);
   }
-  if (!made || made->HasFloatSets() || made->leftMargin != old->leftMargin || made->rightMargin != old->rightMargin)
+  if (!made || made->HasFloatSets() || made->leftMargin != block.leftMargin || made->rightMargin != block.rightMargin)
     return false;
+  *lines = std::move(made->StoredLines());
+  return true;
+}
 
-  const PVInt32 difference = made->GetHeight() - old->GetHeight();
-  const bool sameStarts = sameLineStarts(old->lines, made->lines);
-  old->lines = std::move(made->lines);
-  // Each container grows by the difference; the tops of the blocks on the
-  // way up stay where they were.
-  for (PVLayoutBlock* child = old; child->parent; child = child->parent) {
+void PVDisplayLayout::GrowContainers(PVLinesBlock& block, PVInt32 difference) {
+  for (PVLayoutBlock* child = &block; child->parent; child = child->parent) {
     auto* container = static_cast<PVContainerBlock*>(child->parent);
     PVInt32 top = 0;
     const bool known = container->NearChildTop(child, &top);
     container->AdjustHeight(difference);
     if (known) container->RememberChildTop(child, top);
   }
+}
+
+bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
+  // A cell's lines are laid out again by the table formatter.
+  if (!root_ || !at.box || pvIsInsideCell(at.box)) return false;
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
+  auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!old || !StandsAlone(*old) || !holds(old->runStart.box, at.box)) return false;
+  PVLineArray made;
+  if (!LayOutParagraph(*old, states_, &made)) return false;
+
+  const PVInt32 difference = made.TotalHeight() - old->GetHeight();
+  const bool sameStarts = !old->LinesDropped() && sameLineStarts(old->StoredLines(), made);
+  old->StoredLines() = std::move(made);
+  GrowContainers(*old, difference);
   // The typed line is repainted by the caller; the paragraph's other lines
   // are invalidated here when they broke anew.
   if (!sameStarts) {
@@ -262,9 +295,84 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   return true;
 }
 
+void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
+  // A stack of its own: a question may come while the layout's stack is in use.
+  PVStyleStateStack states(display_);
+  PVLineArray made;
+  const bool laidOut = StandsAlone(block) && LayOutParagraph(block, states, &made);
+  assert(laidOut && made.TotalHeight() == block.GetHeight());
+  if (!laidOut) {
+    // The block stays as it is, painting nothing; only a layout in full is
+    // sure to be right, and the next question makes it.
+    awaitingReflow_ = true;
+    view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), root_->GetHeight()});
+    return;
+  }
+  const PVInt32 difference = made.TotalHeight() - block.GetHeight();
+  block.StoredLines() = std::move(made);
+  GrowContainers(block, difference);
+  PVInt32 x = 0, y = 0;
+  pvOffsetInView(block, *root_, &x, &y);
+  TakeUndropped(y, y + block.GetHeight());
+  if (difference != 0) view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), root_->GetHeight() - y});
+}
+
+void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
+  for (Band& band : undropped_) {
+    if (top > band.bottom || bottom < band.top) continue;
+    band.top = std::min(band.top, top);
+    band.bottom = std::max(band.bottom, bottom);
+    return;
+  }
+  undropped_.push_back(Band{top, bottom});
+}
+
+void PVDisplayLayout::DropFarLines() {
+  Band kept;
+  if (!root_ || root_->layoutInProgress || !view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
+  for (const Band& band : undropped_)
+    if (!band.IsEmpty()) DropLinesOutside(*root_, 0, band, kept);
+  undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
+}
+
+void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept) {
+  if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
+    const bool outside = y + lines->GetHeight() <= kept.top || y >= kept.bottom;
+    if (outside && CanDropLines(*lines)) lines->DropLines();
+    return;
+  }
+  auto* container = dynamic_cast<PVContainerBlock*>(&block);
+  PVLayoutBlock* child = container ? container->FirstChild() : nullptr;
+  if (!child) return;
+  PVInt32 x = 0, top = y;
+  container->GetChildOffset(child, &x, &top);
+  for (; child && top < within.bottom; child = child->next) {
+    const PVInt32 bottom = top + child->GetHeight();
+    // A band wholly inside the part kept holds nothing to drop.
+    if (bottom > within.top && (top < kept.top || bottom > kept.bottom))
+      DropLinesOutside(*child, top, within, kept);
+    top = bottom;
+  }
+}
+
+bool PVDisplayLayout::DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent* extent) {
+  EnsureLaidOut();
+  if (!at.box || pvTableOfRowPosition(at)) return false;
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
+  const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines || lines->IsDetached() || !lines->LinesDropped()) return false;
+  PVInt32 x = 0, y = 0;
+  pvOffsetInView(*lines, *root_, &x, &y);
+  *extent = PVLineExtent{x + lines->leftMargin, x + lines->availableWidth - lines->rightMargin, y, lines->GetHeight()};
+  return true;
+}
+
 bool PVDisplayLayout::Remeasure(const PVLayoutCursor& at) {
+  // The paragraph is laid out again below in any case: dropped lines are
+  // not laid out for the question where the line was.
+  PVLineExtent dropped;
   LineAt line;
-  const PVInt32 top = FindLine(at, false, &line) ? line.lineTop : 0;
+  const PVInt32 top = DroppedBlockExtent(at, &dropped) ? dropped.top : FindLine(at, false, &line) ? line.lineTop : 0;
   const PVInt32 before = root_->GetHeight();
   if (!ReflowParagraph(at) && !RelayoutEditedCell(at)) RelayoutAtPosition(at.box, at.offset);
   // Everything below a line whose paragraph changed its height moved.
@@ -285,7 +393,7 @@ bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, Li
   const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines || lines->IsDetached()) return false;
   const PVInt32 steps = pvCountSteps(start, at);
-  const PVLineArray::Found found = lines->lines.FindLine(steps, preferPrevious, display_);
+  const PVLineArray::Found found = lines->Lines().FindLine(steps, preferPrevious, display_);
   if (!found.line) return false;
   PVInt32 bx = 0, by = 0;
   pvOffsetInView(*lines, *root_, &bx, &by);
@@ -320,6 +428,9 @@ bool PVDisplayLayout::FindRowPosition(const PVTableBlock& table, const PVLayoutC
 }
 
 bool PVDisplayLayout::GetLineExtent(const PVLayoutCursor& at, PVLineExtent* extent) {
+  // Typing asks before its records follow the text, when dropped lines
+  // cannot be laid out again: the paragraph answers for its line then.
+  if (DroppedBlockExtent(at, extent)) return true;
   LineAt line;
   if (!FindLine(at, false, &line)) return false;
   *extent = PVLineExtent{line.lineLeft, std::max(line.contentRight, line.lineLeft), line.lineTop, line.lineHeight};
@@ -490,6 +601,15 @@ void PVDisplayLayout::Paint(const PVDocRect& rect) {
   EnsureLaidOut();
   const PVClipRect clip{rect.left, rect.top, rect.width, rect.height};
   root_->Paint(0, 0, clip, clip, display_);
+  // Once the view moved well away from where lines were last kept, those
+  // it left go (a quarter of the part kept: not at every notch of a wheel).
+  Band kept;
+  if (!view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
+  const PVInt32 slack = (kept.bottom - kept.top) / 4;
+  const auto strays = [&](const Band& band) {
+    return !band.IsEmpty() && (band.top < kept.top - slack || band.bottom > kept.bottom + slack);
+  };
+  if (std::any_of(undropped_.begin(), undropped_.end(), strays)) DropFarLines();
 }
 
 void PVDisplayLayout::ForwardNode(PVNode* node) {

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "layout/flow/pvlinesrestorer.h"
 #include "layout/root/pvlinetable.h"
 #include "layout/flow/pvstylestate.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PVDisplay;
 class PVDocument;
+class PVLayoutBlock;
 class PVLayoutDisplay;
+class PVLineArray;
 class PVLinesBlock;
 class PVPageList;
 class PVRootBlock;
@@ -21,8 +25,10 @@ class PVTableBlock;
 // the flow formatter, re-flows what an edit changed (laying out in full
 // whenever a re-flow cannot find its blocks), paints, paginates and answers
 // the geometric questions of the layout root. Coordinates are document
-// coordinates in device units.
-class PVDisplayLayout : public PVLineTable {
+// coordinates in device units. Where the view names the part of the
+// document it keeps laid out, the paragraphs far from it let go of their
+// lines (keeping their heights) and lay them out again when asked.
+class PVDisplayLayout : public PVLineTable, private PVLinesRestorer {
 public:
   // The root record, the display that measures and paints, and the view
   // that gives the layout width and takes invalidated rectangles.
@@ -75,8 +81,19 @@ public:
   bool GetCaretBottom(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) override;
   void Paint(const PVDocRect& rect) override;
   void ForwardNode(PVNode* node) override;
+  // Lets the paragraphs outside the part the view keeps go of their lines.
+  void DropFarLines();
 
 private:
+  // A span of the document's height; empty when top is not above bottom.
+  struct Band {
+    PVInt32 top = 0, bottom = 0;
+    bool IsEmpty() const { return top >= bottom; }
+  };
+  // A span joins the band it meets, or stands as a band of its own: lines
+  // laid out at the caret far from the window leave the blocks between
+  // the two alone.
+  void TakeUndropped(PVInt32 top, PVInt32 bottom);
   // The line that holds a position, in document coordinates.
   struct LineAt {
     const PVLinesBlock* block = nullptr;
@@ -90,8 +107,31 @@ private:
   // place; false when the paragraph shares its blocks or its lines with
   // others (a re-flow has to find out what changed then).
   bool ReflowParagraph(const PVLayoutCursor& at);
+  // The paragraph of a lines block can be laid out alone: its run begins
+  // a block record whose enclosing records up to the root are blocks, no
+  // other block shows that record and no float stands beside it.
+  bool StandsAlone(const PVLinesBlock& block) const;
+  // A lines block that may let its lines go: it stands alone and began
+  // clean (boxes waiting before it, such as the tags-on view's labels,
+  // would not be laid out again with it).
+  bool CanDropLines(const PVLinesBlock& block) const;
+  // Lays a paragraph that stands alone out again as the layout around it
+  // made it, with a stack of its own; false when it makes other than one
+  // lines block with the block's margins.
+  bool LayOutParagraph(const PVLinesBlock& block, PVStyleStateStack& states, PVLineArray* lines);
+  // The paragraph's lines take a new height: each container on the way up
+  // grows by the difference, the tops of the blocks on the way staying.
+  static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
+  void RestoreLines(PVLinesBlock& block) override;
+  // Drops the lines of the blocks that meet a band of a block's content
+  // and lie outside the part kept (the block's top at a y).
+  void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept);
+  void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);
+  // The whole extent of the paragraph that holds a position when it dropped
+  // its lines; false otherwise.
+  bool DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent* extent);
   // An edit inside a table cell lays out that cell alone and invalidates
   // what of its table changed (pvdisplaylayouttables.cpp); false when the
   // position is in no laid-out cell.
@@ -113,4 +153,7 @@ private:
   bool tagsMakeLinesNonEmpty_ = false;
   // Lines were forgotten and the re-flow of their range has not come yet.
   bool awaitingReflow_ = false;
+  // Where lines may stand outside the part the view keeps: the band kept
+  // at the last drop and every paragraph laid out again since.
+  std::vector<Band> undropped_;
 };

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -48,8 +50,16 @@ public:
     layout = table.get();
     return table;
   }
+  bool GetKeptLinesArea(PVInt32* top, PVInt32* bottom) const override {
+    if (!kept) return false;
+    *top = kept->first;
+    *bottom = kept->second;
+    return true;
+  }
   RecordingDisplay paint;
   PVDisplayLayout* layout = nullptr;
+  // The part whose lines stay laid out; none: every line stays.
+  std::optional<std::pair<PVInt32, PVInt32>> kept;
 };
 
 // Sections, lists and mixed content without floats: the re-flow starts at
@@ -130,11 +140,14 @@ title:before { content: counters(sect, ".") " " }
 p:before { content: counter(para) ") " }
 )css";
 
+// With dropsLines the view keeps no part laid out: every paragraph that
+// can let its lines go does, and lays them out again when asked.
 struct Sample {
-  explicit Sample(const char* doc = kDoc, const char* sheet = kSheet, bool tagsOn = false)
+  explicit Sample(const char* doc = kDoc, const char* sheet = kSheet, bool tagsOn = false, bool dropsLines = false)
       : sample(doc, sheet), view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
     view.width = 200;
     view.paint.tagsOn = tagsOn;
+    if (dropsLines) view.kept.emplace(0, 0);
     root.EnsureLaidOut();
   }
   // Every drawing call of a paint of the whole document.
@@ -357,6 +370,158 @@ TEST(DisplayLayout, PaginatesAndRefusesEmptyPages) {
   EXPECT_TRUE(none.Ranges().empty());
 }
 
+// The lines blocks under a block, in document order.
+void collectLinesBlocks(const PVLayoutBlock& block, std::vector<const PVLinesBlock*>& out) {
+  if (const auto* lines = dynamic_cast<const PVLinesBlock*>(&block)) out.push_back(lines);
+  if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block))
+    for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) collectLinesBlocks(*b, out);
+}
+
+std::vector<const PVLinesBlock*> linesBlocksOf(PVDisplayLayout& layout) {
+  std::vector<const PVLinesBlock*> blocks;
+  collectLinesBlocks(layout.GetRootBlock(), blocks);
+  return blocks;
+}
+
+std::size_t droppedCount(PVDisplayLayout& layout) {
+  const std::vector<const PVLinesBlock*> blocks = linesBlocksOf(layout);
+  return std::size_t(std::count_if(blocks.begin(), blocks.end(), [](auto* b) { return b->LinesDropped(); }));
+}
+
+// The nested sample's prolog, before another body.
+std::string nestedProlog() {
+  const std::string doc = kNestedDoc;
+  return doc.substr(0, doc.find("<doc>"));
+}
+
+// Blocks between lines of white space and indentation: a paragraph begins
+// with the collapsed space before it waiting.
+const std::string kIndentedDoc = nestedProlog() + R"(<doc>
+  <sect>
+    <title>One</title>
+    <p>first words in here</p>
+    <p>second <b>bold words</b> para</p>
+    <list>
+      <item><p>item one</p></item>
+      <item>
+        <p>item two text</p>
+      </item>
+    </list>
+    <box>
+      <p>boxed words here</p>
+      <p>and more</p>
+    </box>
+    <p>mixed text<list><item><p>nested</p></item></list> tail text</p>
+    <p>after the list</p>
+  </sect>
+  <p>last words</p>
+</doc>
+)";
+
+// Paragraphs with backgrounds: each one's lines stand in a box of its own,
+// which laying the paragraph out again would make anew: they keep them.
+const std::string kBoxedParagraphSheet = std::string(kSheet) + "p { background-color: yellow }";
+
+// A layout whose paragraphs dropped their lines paints, hits and answers
+// every position as one that kept them all: each question meets dropped
+// lines (they are dropped again before it) and lays them out again as the
+// whole layout made them.
+TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    bool drops;  // false: no paragraph can let its lines go
+  } samples[] = {{kDoc, kSheet, true},
+                 {kNestedDoc, kNestedSheet, true},
+                 {kIndentedDoc.c_str(), kNestedSheet, true},
+                 {kBoxedDoc, kBoxedSheet, true},
+                 {kDoc, kCountedSheet.c_str(), true},
+                 {kDoc, kBoxedParagraphSheet.c_str(), false}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc, c.sheet, tagsOn, true);
+      LinesView keepingView(*dropping.sample.engine, dropping.sample.document.get());
+      keepingView.width = dropping.view.width;
+      keepingView.paint.tagsOn = tagsOn;
+      PVDocumentLayoutRoot keeping(dropping.sample.document.get(), keepingView);
+      keeping.EnsureLaidOut();
+      PVDisplayLayout& layout = *dropping.view.layout;
+      const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
+      ASSERT_EQ(droppedCount(layout) > 0, c.drops) << where;
+      EXPECT_EQ(dropping.root.GetTotalHeight(), keeping.GetTotalHeight()) << where;
+      EXPECT_EQ(dropping.PaintAll(), Sample::PaintAll(keepingView)) << where;
+      layout.DropFarLines();
+      EXPECT_EQ(droppedCount(layout) > 0, c.drops) << where;
+
+      for (PVNode* node = dropping.sample.document->GetRoot(); node; node = node->NextInDocOrder()) {
+        for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
+          for (const bool after : {false, true}) {
+            const PVLayoutPoint a = dropping.root.PositionToPoint(node, offset, after, nullptr);
+            layout.DropFarLines();
+            const PVLayoutPoint b = keeping.PositionToPoint(node, offset, after, nullptr);
+            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.height == b.height) << where << " at " << offset;
+            const PVLayoutRoot::LineBoundary start = dropping.root.GetLineStart(node, offset, after);
+            layout.DropFarLines();
+            const PVLayoutRoot::LineBoundary end = dropping.root.GetLineEnd(node, offset, after);
+            layout.DropFarLines();
+            const PVLayoutRoot::LineBoundary keptStart = keeping.GetLineStart(node, offset, after);
+            const PVLayoutRoot::LineBoundary keptEnd = keeping.GetLineEnd(node, offset, after);
+            ASSERT_TRUE(start.x == keptStart.x && start.node == keptStart.node && start.offset == keptStart.offset &&
+                        end.x == keptEnd.x && end.node == keptEnd.node && end.offset == keptEnd.offset)
+                << where << " at " << offset;
+          }
+        }
+      }
+      for (PVInt32 y = 0; y < keeping.GetTotalHeight() + 10; y += 3) {
+        for (const PVInt32 x : {0, 12, 40, 90, 190}) {
+          const PVLayoutHit a = dropping.root.HitTest(x, y, false);
+          layout.DropFarLines();
+          const PVLayoutHit& b = keeping.HitTest(x, y, false);
+          ASSERT_TRUE(a.node == b.node && a.offset == b.offset && a.belowLastLine == b.belowLastLine &&
+                      a.info.kind == b.info.kind)
+              << where << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// The whole layout lets the paragraphs far below the part kept go of their
+// lines as it goes; once it stands, every paragraph outside that part has
+// none and every one meeting it has its lines. A paint where the view went
+// lays out the lines there and lets those it left go.
+TEST(DisplayLayout, LinesStayLaidOutOnlyInThePartKept) {
+  std::string doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]>\n<doc>";
+  for (int i = 0; i < 80; ++i) doc += "<p>paragraph " + std::to_string(i) + " with words enough to wrap twice</p>";
+  doc += "</doc>";
+  LaidOutSample sample(doc, "doc, p { display: block; margin-bottom: 4px }");
+  LinesView view(*sample.engine, sample.document.get());
+  view.width = 200;
+  view.kept.emplace(0, 150);
+  PVDocumentLayoutRoot root(sample.document.get(), view);
+  root.EnsureLaidOut();
+  PVDisplayLayout& layout = *view.layout;
+  ASSERT_GT(root.GetTotalHeight(), 2000);
+  const auto expectKeptIn = [&](PVInt32 top, PVInt32 bottom) {
+    for (const PVLinesBlock* block : linesBlocksOf(layout)) {
+      PVInt32 x = 0, y = 0;
+      block->OffsetInRoot(&x, &y);
+      // The first block's run begins at the document element, whose other
+      // blocks follow it: it keeps its lines wherever it is.
+      const bool meets = y < bottom && y + block->GetHeight() > top;
+      const bool paragraph = sample.Name(block->runStart.box->GetNode()) == u"p";
+      EXPECT_EQ(block->LinesDropped(), !meets && paragraph) << "block at " << y;
+    }
+  };
+  expectKeptIn(0, 150);
+
+  view.kept.emplace(1500, 1650);
+  view.paint.calls.clear();
+  layout.Paint(PVDocRect{0, 1500, 1000, 150});
+  EXPECT_FALSE(view.paint.calls.empty());
+  expectKeptIn(1500, 1650);
+}
+
 // Forgotten lines wait for the re-flow of their range; a question asked
 // before it comes is answered from a full layout.
 TEST(DisplayLayout, ForgottenLinesWithoutAReflowAreLaidOutAgainInFull) {
@@ -424,38 +589,41 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
       {kBoxedDoc, kBoxedSheet, true, {u"p", u"b", u"c"}},
   };
-  for (const auto& c : cases) {
-    Sample s(c.doc, c.sheet, c.tagsOn);
-    std::mt19937 random(7);
-    std::vector<PVNode*> holders;
-    for (const std::u16string& name : c.holders)
-      for (int i = 0; s.sample.Element(name, i); ++i) holders.push_back(s.sample.Element(name, i));
-    const std::u16string alphabet = u"abc  wxyz";
-    for (int edit = 0; edit < 160; ++edit) {
-      PVNode* node = holders[random() % holders.size()];
-      const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
-      const PVUInt32 length = node->GetLength();
-      if (random() % 3 != 0 || length < 2) {
-        const PVUInt32 at = PVUInt32(random() % (length + 1));
-        const PVWChar ch = alphabet[random() % alphabet.size()];
-        static_cast<PVContentNode*>(node)->InsertText(at, &ch, 1);
-        s.root.PatchInsertedChar(node, at, ch);
-      } else {
-        const PVUInt32 at = PVUInt32(random() % length);
-        if (text[at] == 0) continue;  // a child's place
-        node->DeleteRange(at, at + 1);
-        s.root.PatchDeletedChars(node, at, 1);
+  // Edits in and beside paragraphs that dropped their lines, too.
+  for (const bool dropsLines : {false, true}) {
+    for (const auto& c : cases) {
+      Sample s(c.doc, c.sheet, c.tagsOn, dropsLines);
+      std::mt19937 random(7);
+      std::vector<PVNode*> holders;
+      for (const std::u16string& name : c.holders)
+        for (int i = 0; s.sample.Element(name, i); ++i) holders.push_back(s.sample.Element(name, i));
+      const std::u16string alphabet = u"abc  wxyz";
+      for (int edit = 0; edit < 160; ++edit) {
+        PVNode* node = holders[random() % holders.size()];
+        const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
+        const PVUInt32 length = node->GetLength();
+        if (random() % 3 != 0 || length < 2) {
+          const PVUInt32 at = PVUInt32(random() % (length + 1));
+          const PVWChar ch = alphabet[random() % alphabet.size()];
+          static_cast<PVContentNode*>(node)->InsertText(at, &ch, 1);
+          s.root.PatchInsertedChar(node, at, ch);
+        } else {
+          const PVUInt32 at = PVUInt32(random() % length);
+          if (text[at] == 0) continue;  // a child's place
+          node->DeleteRange(at, at + 1);
+          s.root.PatchDeletedChars(node, at, 1);
+        }
+        ASSERT_NE(s.view.layout, nullptr);
+        const std::vector<std::string> patched = s.PaintAll(), fresh = s.FreshPaint();
+        const auto differs = std::mismatch(patched.begin(), patched.end(), fresh.begin(), fresh.end());
+        ASSERT_TRUE(differs.first == patched.end() && differs.second == fresh.end())
+            << "tags on " << c.tagsOn << ", lines dropped " << dropsLines << ", after edit " << edit << ": "
+            << (differs.first == patched.end() ? "(end)" : *differs.first) << " / "
+            << (differs.second == fresh.end() ? "(end)" : *differs.second) << "\n"
+            << window(patched, differs.first - patched.begin()) << "\n"
+            << window(fresh, differs.second - fresh.begin());
+        ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
       }
-      ASSERT_NE(s.view.layout, nullptr);
-      const std::vector<std::string> patched = s.PaintAll(), fresh = s.FreshPaint();
-      const auto differs = std::mismatch(patched.begin(), patched.end(), fresh.begin(), fresh.end());
-      ASSERT_TRUE(differs.first == patched.end() && differs.second == fresh.end())
-          << "tags on " << c.tagsOn << ", after edit " << edit << ": "
-          << (differs.first == patched.end() ? "(end)" : *differs.first) << " / "
-          << (differs.second == fresh.end() ? "(end)" : *differs.second) << "\n"
-          << window(patched, differs.first - patched.begin()) << "\n"
-          << window(fresh, differs.second - fresh.begin());
-      ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
     }
   }
 }
@@ -511,8 +679,8 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
        19},
   };
   for (const auto& c : cases) {
-    for (const bool tagsOn : {false, true}) {
-      Sample s(c.doc, c.sheet, tagsOn);
+    for (const auto& [tagsOn, dropsLines] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+      Sample s(c.doc, c.sheet, tagsOn, dropsLines);
       std::mt19937 random(c.seed);
       for (int edit = 0; edit < 80; ++edit) {
         std::vector<PVNode*> containers;
@@ -550,7 +718,8 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
           ASSERT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*other.GetRootBox())) << what;
         }
         ASSERT_EQ(s.PaintAll(), s.FreshPaint())
-            << "seed " << c.seed << ", tags on " << tagsOn << ", edit " << edit << ": " << what << " in "
+            << "seed " << c.seed << ", tags on " << tagsOn << ", lines dropped " << dropsLines << ", edit " << edit
+            << ": " << what << " in "
             << pvToUtf8(name);
         ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
       }

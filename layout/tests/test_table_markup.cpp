@@ -283,8 +283,8 @@ std::string cellTags(const PVTableCellBlock& cell, const PVDocument& document) {
   for (const PVLayoutBlock* b = cell.FirstChild(); b; b = b->next) {
     const auto* lines = dynamic_cast<const PVLinesBlock*>(b);
     if (!lines) continue;
-    for (std::size_t i = 0; i < lines->lines.Count(); ++i)
-      for (const PVInlineBox* box = lines->lines.At(i).firstBox.get(); box; box = box->next.get())
+    for (std::size_t i = 0; i < lines->Lines().Count(); ++i)
+      for (const PVInlineBox* box = lines->Lines().At(i).firstBox.get(); box; box = box->next.get())
         if (const auto* tag = dynamic_cast<const PVTagBox*>(box)) {
           const auto* element = static_cast<const PVElement*>(tag->node);
           tags += std::string(tag->IsStartTag() ? "<" : "</") +
