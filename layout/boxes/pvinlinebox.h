@@ -159,6 +159,10 @@ private:
   PVInt32 CharWidth(PVDisplay& display, PVWChar c) const;
 };
 
+// A laid-out document holds text runs by the million, and the box memory
+// sizes go 8 bytes apart.
+static_assert(sizeof(PVTextBox) <= 80, "a text run stays in its size class");
+
 // A small-caps run of lower-case characters, drawn upper-cased in the
 // smaller size. Only these keep a copy of their text, made when first
 // asked: the other runs draw their source text.

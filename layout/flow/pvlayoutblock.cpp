@@ -404,8 +404,8 @@ const PVLineArray& PVLinesBlock::Lines() const {
 
 PVBoxBlock::PVBoxBlock(PVLayoutBox* record, PVInt32 width, PVInt32 leftIndent, PVInt32 rightIndent,
                        PVUInt16 background, PVInt32 borderWidth, PVInt32 padding, PVUInt16 borderColor)
-    : record(record), leftIndent(leftIndent), rightIndent(rightIndent), background(background),
-      borderWidth(borderWidth), padding(padding), borderColor(borderColor) {
+    : record(record), leftIndent(leftIndent), rightIndent(rightIndent), borderWidth(borderWidth), padding(padding),
+      background(background), borderColor(borderColor) {
   availableWidth = width;
 }
 

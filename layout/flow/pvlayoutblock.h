@@ -176,12 +176,13 @@ protected:
 private:
   void ForgetTopHint() const { hintChild_ = nullptr; }
 
+  // The pointers first, the 32-bit fields after them: no padding between.
   PVLayoutBlock* first_ = nullptr;
   PVLayoutBlock* last_ = nullptr;
-  PVInt32 totalHeight_ = 0;
   // The last child whose top was asked for: typing asks about one place
   // again and again, and long documents have many children.
   mutable const PVLayoutBlock* hintChild_ = nullptr;
+  PVInt32 totalHeight_ = 0;
   mutable PVInt32 hintTop_ = 0;
 };
 
@@ -243,10 +244,15 @@ protected:
 
 private:
   void Unregister();
-  // Laying the lines out again leaves the block as it was: a cache.
-  mutable PVLineArray lines_;
+  // Laying the lines out again leaves the block as it was: a cache. The
+  // flag after it goes in the array's tail.
+  [[no_unique_address]] mutable PVLineArray lines_;
   bool registered_ = false;
 };
+
+// A document holds lines blocks by the hundred thousand, and the box memory
+// sizes go 8 bytes apart.
+static_assert(sizeof(PVLinesBlock) <= 112, "a lines block stays in its size class");
 
 // An element with a background colour or a border around its children.
 class PVBoxBlock : public PVContainerBlock {
@@ -261,12 +267,17 @@ public:
   void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
   void GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const override;
 
+  // The 16-bit colours after the 32-bit fields: no padding between.
   PVLayoutBox* record;
   PVInt32 leftIndent, rightIndent;
-  PVUInt16 background;
   PVInt32 borderWidth, padding;
+  PVUInt16 background;
   PVUInt16 borderColor;
 };
+
+// A document holds box blocks by the hundred thousand, and the box memory
+// sizes go 8 bytes apart.
+static_assert(sizeof(PVBoxBlock) <= 112, "a box block stays in its size class");
 
 // Vertical space between blocks: collapsed margins or a fixed height.
 class PVSpacerBlock : public PVLayoutBlock {
