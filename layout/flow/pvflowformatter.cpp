@@ -350,8 +350,7 @@ void PVFlowFormatter::FlushLines() {
     block->cleanStart = runIsClean_;
     AppendBox(block);
     block->Register();
-    if (farBelow && linesMadeHeight_ >= farBelowFrom && block->cleanStart && block->runStart.offset == 0)
-      farCandidate_ = block;
+    if (farBelow && linesMadeHeight_ >= farBelowFrom) farCandidate_ = block;
     linesMadeHeight_ += block->GetHeight();
   }
   runStart_ = PVLayoutCursor{};

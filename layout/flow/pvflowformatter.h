@@ -58,10 +58,10 @@ public:
   // The entity name shown in an entity reference's label.
   std::function<std::u16string(const PVNode&)> entityName;
   bool tagsMakeLinesNonEmpty = false;
-  // Each lines block that begins clean at a record's start below a height
-  // (its lines' heights alone reach it: it stands at least that low) is
-  // handed to farBelow once the block after it is made, so that a layout
-  // of a large document can let go of its lines while it goes on.
+  // Each lines block below a height (its lines' heights alone reach it: it
+  // stands at least that low) is handed to farBelow once the block after it
+  // is made, so that a layout of a large document can let go of its lines
+  // while it goes on; farBelow decides which may.
   PVInt32 farBelowFrom = 0;
   std::function<void(PVLinesBlock&)> farBelow;
   PVInt32 WidestLine() const { return widestLine_; }
