@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "layout/boxes/pvboxmemory.h"
 #include "layout/boxes/pvlabeltext.h"
+#include "layout/boxes/pvsharedmetrics.h"
 #include "layout/boxes/pvtextstyle.h"
 
 #include <memory>
@@ -97,6 +98,9 @@ public:
   virtual PVInt32 XToOffset(PVInt32 x, PVDisplay& display);
   virtual PVInt32 GetHitKind(PVInt32 /*x*/) const { return kHitNone; }
   virtual const PVNode* GetHitNode() const { return nullptr; }
+  // The caret's metrics at the box's start (atStart) or past it, for a box
+  // that stands between text; null where the caret takes the box's own.
+  virtual const PVCaretMetrics* CaretMetrics(bool /*atStart*/) const { return nullptr; }
   // The length the box covers in its run.
   PVInt32 Length(PVDisplay& display) { return XToOffset(width + 1, display); }
   // Depth below the baseline: descent plus shift.
@@ -204,52 +208,70 @@ public:
   PVLabelText label;
 };
 
-// A label that stands for a node; keeps the metrics of the text around it
-// for the caret.
-class PVNodeLabelBox : public PVLabelBox {
-public:
-  PVNodeLabelBox(std::u16string_view text, const PVNode* node) : PVLabelBox(text), node(node) {}
-  const PVNode* GetHitNode() const override { return node; }
-  void SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after);
-  struct Metrics {
-    PVInt32 height = 0, descent = 0, shift = 0;
-  };
-  Metrics before, after;
-  const PVNode* node;
-};
-
-// Entity and character references shown as labels.
-class PVReferenceLabelBox : public PVNodeLabelBox {
+// Entity and character references shown as labels; the caret beside one
+// takes the metrics of the text around it.
+class PVReferenceLabelBox : public PVLabelBox {
 public:
   PVReferenceLabelBox(std::u16string_view text, const PVNode* node, bool characterReference)
-      : PVNodeLabelBox(text, node), characterReference_(characterReference) {}
+      : PVLabelBox(text), node(node), characterReference_(characterReference) {}
+  const PVNode* GetHitNode() const override { return node; }
+  const PVCaretMetrics* CaretMetrics(bool) const override { return &around.Get(); }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
+
+  const PVNode* node;
+  PVSharedMetrics around;
 
 private:
   bool characterReference_;
 };
 
-// Start and end tags of the tags-on view.
-class PVTagBox : public PVNodeLabelBox {
+// A start or end tag. The caret before and after it takes the metrics of
+// the text outside and inside the element. A view that does not show a
+// tag keeps it as this box, with no label (the normal view holds them by
+// the hundred thousand); a shown tag is a PVLabelledTagBox.
+class PVTagBox : public PVInlineBox {
 public:
-  PVTagBox(std::u16string_view text, const PVNode* node, bool start, bool block)
-      : PVNodeLabelBox(text, node), start_(start), block_(block) {}
+  PVTagBox(const PVNode* node, bool start, bool block) : start_(start), block_(block), node(node) {}
+  bool IsLabel() const override { return true; }
   const PVTagBox* AsTagBox() const override { return this; }
   bool IsBlockStartTag() const override { return start_ && block_; }
   bool IsBlockEndTag() const override { return !start_ && block_; }
   bool IsStartTag() const { return start_; }
   bool IsBlockTag() const { return block_; }
+  // The label drawn; empty for a tag the view does not show.
+  virtual std::u16string_view Label() const { return {}; }
+  const PVNode* GetHitNode() const override { return node; }
+  const PVCaretMetrics* CaretMetrics(bool atStart) const override { return &(atStart ? before : after).Get(); }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
 
-  PVElementDecoration decoration;
-
 private:
-  bool start_;
-  bool block_;
+  // First, into the byte of padding after the base's fields.
+  bool start_ : 1;
+  bool block_ : 1;
+
+public:
+  const PVNode* node;
+  PVSharedMetrics before, after;
+  PVElementDecoration decoration;
 };
+
+static_assert(sizeof(PVTagBox) <= 48, "a hidden tag stays in its size class");
+
+// A tag with its label: the tags-on view's tags, the structure view's
+// block start tags.
+class PVLabelledTagBox final : public PVTagBox {
+public:
+  PVLabelledTagBox(std::u16string_view text, const PVNode* node, bool start, bool block)
+      : PVTagBox(node, start, block), label(text) {}
+  std::u16string_view Label() const override { return label; }
+  PVLabelText label;
+};
+
+// A tag box of the kind its label asks: none for an empty label.
+std::unique_ptr<PVTagBox> pvMakeTagBox(std::u16string_view label, const PVNode* node, bool start, bool block);
 
 // The marker of a list item.
 class PVListMarkerBox : public PVInlineBox {

@@ -87,7 +87,7 @@ TEST(InlineBoxes, SmallCapsAreUpperCasedAndSmaller) {
 }
 
 TEST(InlineBoxes, LabelsReportTheirHitKinds) {
-  PVTagBox start(u"para", nullptr, true, true), end(u"para", nullptr, false, false);
+  PVLabelledTagBox start(u"para", nullptr, true, true), end(u"para", nullptr, false, false);
   PVReferenceLabelBox entity(u"amp", nullptr, false), character(u"#x0003", nullptr, true);
   for (PVInlineBox* box : std::initializer_list<PVInlineBox*>{&start, &end, &entity, &character}) box->width = 40;
   const struct {
