@@ -118,26 +118,30 @@ public:
   PVUInt8 revision = 0;
 };
 
+// The line height, descent and baseline shift of a state.
+PVSharedMetrics pvMetricsOf(const PVStyleState& state);
+
 // Base of the text-like boxes.
 class PVStyledBox : public PVInlineBox {
 public:
   bool IsText() const override { return true; }
   PVInt32 BaselineAligned() const override { return 1; }
-  PVInt32 BaselineShift() const override { return shift; }
-  PVInt32 Descent() const override { return descent; }
+  PVInt32 BaselineShift() const override { return metrics.Get().shift; }
+  PVInt32 Descent() const override { return metrics.Get().descent; }
   PVInt32 GetHitKind(PVInt32) const override { return kHitText; }
   // Style, height, background, descent and shift of a state.
   void SetFromState(const PVStyleState& state);
 
   PVTextStyle style;
-  PVInt32 descent = 0;
-  PVInt32 shift = 0;
+  // The state's line height, descent and baseline shift by number: the runs
+  // of a paragraph mostly share them.
+  PVSharedMetrics metrics;
 };
 
 // A run of characters of a text record.
 class PVTextBox : public PVStyledBox {
 public:
-  enum EndKind : PVInt32 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
+  enum EndKind : PVUInt8 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
   PVTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count) : source(source), sourceOffset(offset), count(count) {}
 
   PVTextBox* AsTextBox() override { return this; }
@@ -152,7 +156,7 @@ public:
   // The characters drawn: the source text here.
   virtual const PVWChar* DisplayText();
 
-  PVInt32 endKind = kUnbroken;
+  PVUInt8 endKind = kUnbroken;  // beside the metrics' number, before the pointer
   const PVLayoutBox* source;
   PVInt32 sourceOffset;
   PVInt32 count;  // without trailing white space
@@ -165,7 +169,7 @@ private:
 
 // A laid-out document holds text runs by the million, and the box memory
 // sizes go 8 bytes apart.
-static_assert(sizeof(PVTextBox) <= 80, "a text run stays in its size class");
+static_assert(sizeof(PVTextBox) <= 72, "a text run stays in its size class");
 
 // A small-caps run of lower-case characters, drawn upper-cased in the
 // smaller size. Only these keep a copy of their text, made when first

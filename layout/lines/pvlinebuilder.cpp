@@ -43,8 +43,7 @@ std::unique_ptr<PVTextBox> restOf(const PVTextBox& box, PVInt32 from) {
   rest->background = box.background;
   rest->revision = box.revision;
   rest->style = box.style;
-  rest->descent = box.descent;
-  rest->shift = box.shift;
+  rest->metrics = box.metrics;
   return rest;
 }
 
@@ -64,10 +63,6 @@ void applyStyleDecoration(PVElementDecoration& decoration, const PVStyle& style)
 
 // A character with an upper-case form of its own.
 bool isLowerCase(PVWChar c) { return pvToUpper(c) != c; }
-
-PVSharedMetrics metricsOf(const PVStyleState& state) {
-  return PVSharedMetrics({PVInt32(state.lineHeight), PVInt32(state.descent), state.baselineShift});
-}
 
 }  // namespace
 
@@ -440,8 +435,8 @@ void PVLineBuilder::AddTagLabel(const PVNode* node, bool isStart, bool isBlock, 
   box->height = display_.GetTagLabelHeight();
   box->start = runOffset;
   box->revision = outside.changed || inside.changed;
-  box->before = metricsOf(outside);
-  box->after = metricsOf(inside);
+  box->before = pvMetricsOf(outside);
+  box->after = pvMetricsOf(inside);
   applyStyleDecoration(box->decoration, style);
   AddBox(std::move(box));
 }
@@ -468,7 +463,7 @@ void PVLineBuilder::AddEntityLabel(const PVNode* reference, std::u16string name,
   box->height = display_.GetLabelHeight();
   box->start = runOffset;
   box->revision = state.changed;
-  box->around = metricsOf(state);
+  box->around = pvMetricsOf(state);
   AddBox(std::move(box));
 }
 
@@ -478,7 +473,7 @@ void PVLineBuilder::AddCharRefLabel(const PVCharRefNode& reference, const PVStyl
   box->height = display_.GetLabelHeight();
   box->start = runOffset;
   box->revision = state.changed;
-  box->around = metricsOf(state);
+  box->around = pvMetricsOf(state);
   AddBox(std::move(box));
 }
 

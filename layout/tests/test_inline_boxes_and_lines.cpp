@@ -204,7 +204,7 @@ TEST(Lines, PointsAndOffsetsMapBothWays) {
     box->style.fontSize = 12;
     box->width = 18;
     box->height = 14;
-    box->descent = 3;
+    box->metrics = PVSharedMetrics({14, 3, 0});
   }
   second->start = 3;
   line.AppendBoxes(std::move(first));

@@ -1,6 +1,7 @@
 // The line builder on the fixed-width font cache: 6 units a character at
 // 12 points, lines 14 units high.
 #include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvlayoutblock.h"
 #include "layout/lines/pvline.h"
 #include "layout/lines/pvlinebuilder.h"
 #include "layout/flow/pvstylestate.h"
@@ -292,6 +293,19 @@ TEST(LineBuilder, TagsKeepCaretMetricsDecorationAndRevisionMarks) {
       EXPECT_EQ(off.line->height, 14);
       EXPECT_EQ(off.line->baseline, 11);
       EXPECT_EQ(off.line->OffsetToPoint(endTag, off.b.display).y, -17);
+      continue;
     }
+    // The raised text inside sets the line's height and baseline by its
+    // depth (descent less the raise) and is drawn 5 above the others.
+    EXPECT_EQ(off.line->height, 31);
+    EXPECT_EQ(off.line->baseline, 28);
+    off.b.display.calls.clear();
+    off.line->Paint(0, 0, PVClipRect{0, 0, 400, 40}, off.b.display);
+    std::vector<PVInt32> tops;
+    for (const std::string& call : off.b.display.calls)
+      if (call.starts_with("text ")) tops.push_back(std::stoi(call.substr(call.find(',') + 1)));
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(tops[1], tops[0] - 5);
+    EXPECT_EQ(tops[2], tops[0]);
   }
 }
