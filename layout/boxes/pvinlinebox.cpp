@@ -23,16 +23,19 @@ void PVInlineBox::FillHitInfo(PVInt32 x, PVInt32 offset, PVHitInfo* hit) const {
   hit->node = GetHitNode();
 }
 
+PVSharedMetrics pvMetricsOf(const PVStyleState& state) {
+  return PVSharedMetrics({PVInt32(state.lineHeight), PVInt32(state.descent), state.baselineShift});
+}
+
 void PVStyledBox::SetFromState(const PVStyleState& state) {
   style.SetFromState(state);
   height = PVInt32(state.lineHeight);
   background = PVUInt16(state.backgroundColor);
-  descent = PVInt32(state.descent);
-  shift = state.baselineShift;
+  metrics = pvMetricsOf(state);
 }
 
 void PVCharBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
   if (code > 0xFFFF) return;
   const auto c = PVWChar(code);
-  style.DrawText(&c, 1, x, y + line.baseline + shift, display, width);
+  style.DrawText(&c, 1, x, y + line.baseline + BaselineShift(), display, width);
 }

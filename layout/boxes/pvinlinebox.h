@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "layout/boxes/pvboxmemory.h"
 #include "layout/boxes/pvlabeltext.h"
+#include "layout/boxes/pvsharedmetrics.h"
 #include "layout/boxes/pvtextstyle.h"
 
 #include <memory>
@@ -97,6 +98,9 @@ public:
   virtual PVInt32 XToOffset(PVInt32 x, PVDisplay& display);
   virtual PVInt32 GetHitKind(PVInt32 /*x*/) const { return kHitNone; }
   virtual const PVNode* GetHitNode() const { return nullptr; }
+  // The caret's metrics at the box's start (atStart) or past it, for a box
+  // that stands between text; null where the caret takes the box's own.
+  virtual const PVCaretMetrics* CaretMetrics(bool /*atStart*/) const { return nullptr; }
   // The length the box covers in its run.
   PVInt32 Length(PVDisplay& display) { return XToOffset(width + 1, display); }
   // Depth below the baseline: descent plus shift.
@@ -114,26 +118,30 @@ public:
   PVUInt8 revision = 0;
 };
 
+// The line height, descent and baseline shift of a state.
+PVSharedMetrics pvMetricsOf(const PVStyleState& state);
+
 // Base of the text-like boxes.
 class PVStyledBox : public PVInlineBox {
 public:
   bool IsText() const override { return true; }
   PVInt32 BaselineAligned() const override { return 1; }
-  PVInt32 BaselineShift() const override { return shift; }
-  PVInt32 Descent() const override { return descent; }
+  PVInt32 BaselineShift() const override { return metrics.Get().shift; }
+  PVInt32 Descent() const override { return metrics.Get().descent; }
   PVInt32 GetHitKind(PVInt32) const override { return kHitText; }
   // Style, height, background, descent and shift of a state.
   void SetFromState(const PVStyleState& state);
 
   PVTextStyle style;
-  PVInt32 descent = 0;
-  PVInt32 shift = 0;
+  // The state's line height, descent and baseline shift by number: the runs
+  // of a paragraph mostly share them.
+  PVSharedMetrics metrics;
 };
 
 // A run of characters of a text record.
 class PVTextBox : public PVStyledBox {
 public:
-  enum EndKind : PVInt32 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
+  enum EndKind : PVUInt8 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
   PVTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count) : source(source), sourceOffset(offset), count(count) {}
 
   PVTextBox* AsTextBox() override { return this; }
@@ -148,7 +156,7 @@ public:
   // The characters drawn: the source text here.
   virtual const PVWChar* DisplayText();
 
-  PVInt32 endKind = kUnbroken;
+  PVUInt8 endKind = kUnbroken;  // beside the metrics' number, before the pointer
   const PVLayoutBox* source;
   PVInt32 sourceOffset;
   PVInt32 count;  // without trailing white space
@@ -161,7 +169,7 @@ private:
 
 // A laid-out document holds text runs by the million, and the box memory
 // sizes go 8 bytes apart.
-static_assert(sizeof(PVTextBox) <= 80, "a text run stays in its size class");
+static_assert(sizeof(PVTextBox) <= 72, "a text run stays in its size class");
 
 // A small-caps run of lower-case characters, drawn upper-cased in the
 // smaller size. Only these keep a copy of their text, made when first
@@ -204,52 +212,70 @@ public:
   PVLabelText label;
 };
 
-// A label that stands for a node; keeps the metrics of the text around it
-// for the caret.
-class PVNodeLabelBox : public PVLabelBox {
-public:
-  PVNodeLabelBox(std::u16string_view text, const PVNode* node) : PVLabelBox(text), node(node) {}
-  const PVNode* GetHitNode() const override { return node; }
-  void SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after);
-  struct Metrics {
-    PVInt32 height = 0, descent = 0, shift = 0;
-  };
-  Metrics before, after;
-  const PVNode* node;
-};
-
-// Entity and character references shown as labels.
-class PVReferenceLabelBox : public PVNodeLabelBox {
+// Entity and character references shown as labels; the caret beside one
+// takes the metrics of the text around it.
+class PVReferenceLabelBox : public PVLabelBox {
 public:
   PVReferenceLabelBox(std::u16string_view text, const PVNode* node, bool characterReference)
-      : PVNodeLabelBox(text, node), characterReference_(characterReference) {}
+      : PVLabelBox(text), node(node), characterReference_(characterReference) {}
+  const PVNode* GetHitNode() const override { return node; }
+  const PVCaretMetrics* CaretMetrics(bool) const override { return &around.Get(); }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
+
+  const PVNode* node;
+  PVSharedMetrics around;
 
 private:
   bool characterReference_;
 };
 
-// Start and end tags of the tags-on view.
-class PVTagBox : public PVNodeLabelBox {
+// A start or end tag. The caret before and after it takes the metrics of
+// the text outside and inside the element. A view that does not show a
+// tag keeps it as this box, with no label (the normal view holds them by
+// the hundred thousand); a shown tag is a PVLabelledTagBox.
+class PVTagBox : public PVInlineBox {
 public:
-  PVTagBox(std::u16string_view text, const PVNode* node, bool start, bool block)
-      : PVNodeLabelBox(text, node), start_(start), block_(block) {}
+  PVTagBox(const PVNode* node, bool start, bool block) : start_(start), block_(block), node(node) {}
+  bool IsLabel() const override { return true; }
   const PVTagBox* AsTagBox() const override { return this; }
   bool IsBlockStartTag() const override { return start_ && block_; }
   bool IsBlockEndTag() const override { return !start_ && block_; }
   bool IsStartTag() const { return start_; }
   bool IsBlockTag() const { return block_; }
+  // The label drawn; empty for a tag the view does not show.
+  virtual std::u16string_view Label() const { return {}; }
+  const PVNode* GetHitNode() const override { return node; }
+  const PVCaretMetrics* CaretMetrics(bool atStart) const override { return &(atStart ? before : after).Get(); }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
 
-  PVElementDecoration decoration;
-
 private:
-  bool start_;
-  bool block_;
+  // First, into the byte of padding after the base's fields.
+  bool start_ : 1;
+  bool block_ : 1;
+
+public:
+  const PVNode* node;
+  PVSharedMetrics before, after;
+  PVElementDecoration decoration;
 };
+
+static_assert(sizeof(PVTagBox) <= 48, "a hidden tag stays in its size class");
+
+// A tag with its label: the tags-on view's tags, the structure view's
+// block start tags.
+class PVLabelledTagBox final : public PVTagBox {
+public:
+  PVLabelledTagBox(std::u16string_view text, const PVNode* node, bool start, bool block)
+      : PVTagBox(node, start, block), label(text) {}
+  std::u16string_view Label() const override { return label; }
+  PVLabelText label;
+};
+
+// A tag box of the kind its label asks: none for an empty label.
+std::unique_ptr<PVTagBox> pvMakeTagBox(std::u16string_view label, const PVNode* node, bool start, bool block);
 
 // The marker of a list item.
 class PVListMarkerBox : public PVInlineBox {

@@ -5,14 +5,6 @@
 #include "model/nodes/pvnode.h"
 #include "style/pvcolortable.h"
 
-void PVNodeLabelBox::SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after) {
-  const auto metricsOf = [](const PVStyledBox* box) {
-    return box ? Metrics{box->height, box->descent, box->shift} : Metrics{};
-  };
-  this->before = metricsOf(before);
-  this->after = metricsOf(after);
-}
-
 void PVReferenceLabelBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
   display.DrawLabel(label, x, y + line.height);
 }
@@ -22,12 +14,17 @@ PVInt32 PVReferenceLabelBox::GetHitKind(PVInt32 x) const {
   return kHitText;
 }
 
+std::unique_ptr<PVTagBox> pvMakeTagBox(std::u16string_view label, const PVNode* node, bool start, bool block) {
+  if (label.empty()) return std::make_unique<PVTagBox>(node, start, block);
+  return std::make_unique<PVLabelledTagBox>(label, node, start, block);
+}
+
 void PVTagBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
   // An element type with a label colour of its own fills its labels with it.
   PVColorTable* table = PVColorTable::Current();
   const PVUInt16 tagFill = display.labelColours.tagFill;
   if (table) display.labelColours.tagFill = pvElementLabelFill(*table, node, tagFill);
-  display.DrawTagLabel(start_, label, decoration.lines, decoration.color, x, y + line.height);
+  display.DrawTagLabel(start_, Label(), decoration.lines, decoration.color, x, y + line.height);
   display.labelColours.tagFill = tagFill;
 }
 

@@ -81,5 +81,5 @@ PVInt32 PVTextBox::LocateChar(PVInt32, PVDisplay& display, PVWChar c, bool* foun
 }
 
 void PVTextBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
-  style.DrawText(DisplayText(), count, x, y + line.baseline + shift, display, width);
+  style.DrawText(DisplayText(), count, x, y + line.baseline + BaselineShift(), display, width);
 }

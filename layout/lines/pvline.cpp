@@ -124,13 +124,9 @@ PVLine::Point PVLine::OffsetToPoint(PVInt32 offset, PVDisplay& display) const {
   }
   PVInt32 h = box->height;
   PVInt32 c = box->BaselineAligned() == 1 ? box->Depth() : height - baseline;
-  if (box->IsLabel()) {
-    const auto* label = static_cast<const PVLabelBox*>(box);
-    if (const auto* nodeLabel = dynamic_cast<const PVNodeLabelBox*>(label)) {
-      const PVNodeLabelBox::Metrics& m = offset == box->start ? nodeLabel->before : nodeLabel->after;
-      h = m.height;
-      c = m.descent + m.shift;
-    }
+  if (const PVCaretMetrics* m = box->CaretMetrics(offset == box->start)) {
+    h = m->height;
+    c = m->descent + m->shift;
   }
   point.caretHeight = h;
   point.y = height < c + baseline ? height - h : baseline + c - h;

@@ -25,7 +25,7 @@ constexpr PVInt32 kPrintLineExtent = 32000;
 // A tag box of the normal view: no label, no room.
 bool isHiddenTag(const PVInlineBox& box) {
   const PVTagBox* tag = box.AsTagBox();
-  return tag && tag->label.empty();
+  return tag && tag->Label().empty();
 }
 
 bool isTextRun(PVInlineBox& box) { return box.AsTextBox() != nullptr; }
@@ -43,8 +43,7 @@ std::unique_ptr<PVTextBox> restOf(const PVTextBox& box, PVInt32 from) {
   rest->background = box.background;
   rest->revision = box.revision;
   rest->style = box.style;
-  rest->descent = box.descent;
-  rest->shift = box.shift;
+  rest->metrics = box.metrics;
   return rest;
 }
 
@@ -64,10 +63,6 @@ void applyStyleDecoration(PVElementDecoration& decoration, const PVStyle& style)
 
 // A character with an upper-case form of its own.
 bool isLowerCase(PVWChar c) { return pvToUpper(c) != c; }
-
-PVNodeLabelBox::Metrics metricsOf(const PVStyleState& state) {
-  return {PVInt32(state.lineHeight), PVInt32(state.descent), state.baselineShift};
-}
 
 }  // namespace
 
@@ -435,13 +430,13 @@ void PVLineBuilder::AddEmbeddedItem(const PVLayoutObject& item, PVInt32 runOffse
 void PVLineBuilder::AddTagLabel(const PVNode* node, bool isStart, bool isBlock, std::u16string label,
                                 PVInt32 runOffset, const PVStyleState& outside, const PVStyleState& inside,
                                 const PVStyle& style) {
-  auto box = std::make_unique<PVTagBox>(label, node, isStart, isBlock);
+  std::unique_ptr<PVTagBox> box = pvMakeTagBox(label, node, isStart, isBlock);
   box->width = display_.MeasureTagLabel(label, isStart ? 0 : 1);
   box->height = display_.GetTagLabelHeight();
   box->start = runOffset;
   box->revision = outside.changed || inside.changed;
-  box->before = metricsOf(outside);
-  box->after = metricsOf(inside);
+  box->before = pvMetricsOf(outside);
+  box->after = pvMetricsOf(inside);
   applyStyleDecoration(box->decoration, style);
   AddBox(std::move(box));
 }
@@ -468,7 +463,7 @@ void PVLineBuilder::AddEntityLabel(const PVNode* reference, std::u16string name,
   box->height = display_.GetLabelHeight();
   box->start = runOffset;
   box->revision = state.changed;
-  box->before = box->after = metricsOf(state);
+  box->around = pvMetricsOf(state);
   AddBox(std::move(box));
 }
 
@@ -478,7 +473,7 @@ void PVLineBuilder::AddCharRefLabel(const PVCharRefNode& reference, const PVStyl
   box->height = display_.GetLabelHeight();
   box->start = runOffset;
   box->revision = state.changed;
-  box->before = box->after = metricsOf(state);
+  box->around = pvMetricsOf(state);
   AddBox(std::move(box));
 }
 

@@ -87,7 +87,7 @@ TEST(InlineBoxes, SmallCapsAreUpperCasedAndSmaller) {
 }
 
 TEST(InlineBoxes, LabelsReportTheirHitKinds) {
-  PVTagBox start(u"para", nullptr, true, true), end(u"para", nullptr, false, false);
+  PVLabelledTagBox start(u"para", nullptr, true, true), end(u"para", nullptr, false, false);
   PVReferenceLabelBox entity(u"amp", nullptr, false), character(u"#x0003", nullptr, true);
   for (PVInlineBox* box : std::initializer_list<PVInlineBox*>{&start, &end, &entity, &character}) box->width = 40;
   const struct {
@@ -204,7 +204,7 @@ TEST(Lines, PointsAndOffsetsMapBothWays) {
     box->style.fontSize = 12;
     box->width = 18;
     box->height = 14;
-    box->descent = 3;
+    box->metrics = PVSharedMetrics({14, 3, 0});
   }
   second->start = 3;
   line.AppendBoxes(std::move(first));

@@ -1,6 +1,7 @@
 // The line builder on the fixed-width font cache: 6 units a character at
 // 12 points, lines 14 units high.
 #include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvlayoutblock.h"
 #include "layout/lines/pvline.h"
 #include "layout/lines/pvlinebuilder.h"
 #include "layout/flow/pvstylestate.h"
@@ -199,5 +200,112 @@ TEST(LineBuilder, ShownInlineTagsAreBreakOpportunities) {
     } else {
       EXPECT_EQ(widths.size(), 1u);
     }
+  }
+}
+
+namespace {
+
+// The state inside an inline element: larger, raised, revision-marked.
+PVStyleState insideState(const PVStyleState& outside) {
+  PVStyleState inside = outside;
+  inside.lineHeight = 30;
+  inside.descent = 7;
+  inside.baselineShift = -5;
+  inside.changed = 1;
+  return inside;
+}
+
+// Tags laid out as the flow formatter lays them: a label only where the
+// view shows it.
+struct TaggedLine {
+  Builder b;
+  PVStyle style;
+  std::unique_ptr<PVLine> line;
+
+  // "ab<e>cd</e>ef", or "<e></e>" alone when empty, on one line; offsets
+  // count each tag as one position.
+  TaggedLine(bool tagsOn, bool empty) {
+    b.display.tagsOn = tagsOn;
+    PVTextDecoration underlined;
+    underlined.Init();
+    underlined.underline = 1;
+    style.Set(std::make_shared<PVStyleDecorationValue>(underlined), true);
+    const PVStyleState inside = insideState(b.state);
+    const std::u16string start = tagsOn ? u"e" : u"", end = tagsOn ? u"/e" : u"";
+    b.builder.NewLine(0, 400, false, b.state);
+    b.builder.InitLine(400, 0, b.state);
+    PVInt32 offset = 0;
+    const auto text = [&](const PVStyleState& state) {
+      if (empty) return;
+      b.records.push_back(std::make_unique<PVFixedTextBox>(u"ab"));
+      b.builder.AddText(b.records.back().get(), 0, 2, state, offset);
+      offset += 2;
+    };
+    text(b.state);
+    b.builder.AddTagLabel(nullptr, true, false, start, offset++, b.state, inside, style);
+    text(inside);
+    b.builder.AddTagLabel(nullptr, false, false, end, offset++, inside, b.state, style);
+    text(b.state);
+    b.builder.FinishLine(0, b.state, offset);
+    line = b.builder.TakeLine();
+  }
+
+  std::vector<const PVTagBox*> Tags() const {
+    std::vector<const PVTagBox*> tags;
+    for (const PVInlineBox* box = line->firstBox.get(); box; box = box->next.get())
+      if (const PVTagBox* tag = box->AsTagBox()) tags.push_back(tag);
+    return tags;
+  }
+};
+
+}  // namespace
+
+// A tag keeps, shown or not, what the caret and the paint take from it: the
+// caret before a start tag has the outside text's height and depth, inside
+// the element the inside's; the tag names its element's decoration and
+// marks the line changed where the element is revision-marked. Hidden tags
+// hold no label.
+TEST(LineBuilder, TagsKeepCaretMetricsDecorationAndRevisionMarks) {
+  for (const bool empty : {false, true}) {
+    TaggedLine on(true, empty), off(false, empty);
+    SCOPED_TRACE(empty ? "an empty element" : "an element between text");
+    const PVInt32 positions = empty ? 2 : 8;
+    for (PVInt32 offset = 0; offset <= positions; ++offset) {
+      const PVLine::Point shown = on.line->OffsetToPoint(offset, on.b.display);
+      const PVLine::Point hidden = off.line->OffsetToPoint(offset, off.b.display);
+      EXPECT_EQ(shown.caretHeight, hidden.caretHeight) << offset;
+    }
+    const PVInt32 startTag = empty ? 0 : 2, endTag = startTag + (empty ? 1 : 3);
+    for (TaggedLine* view : {&on, &off}) {
+      EXPECT_EQ(view->line->changed, 1);
+      EXPECT_EQ(view->line->OffsetToPoint(startTag, view->b.display).caretHeight, 14);
+      EXPECT_EQ(view->line->OffsetToPoint(endTag, view->b.display).caretHeight, 30);
+      const std::vector<const PVTagBox*> tags = view->Tags();
+      ASSERT_EQ(tags.size(), 2u);
+      for (const PVTagBox* tag : tags) {
+        EXPECT_EQ(tag->decoration.lines.Get().underline, 1);
+        EXPECT_EQ(tag->Label().empty(), view == &off);
+      }
+    }
+    // Hidden tags alone take no room: the line is the outside text's, and
+    // the caret inside the empty element stands on its baseline, raised.
+    if (empty) {
+      EXPECT_EQ(off.line->height, 14);
+      EXPECT_EQ(off.line->baseline, 11);
+      EXPECT_EQ(off.line->OffsetToPoint(endTag, off.b.display).y, -17);
+      continue;
+    }
+    // The raised text inside sets the line's height and baseline by its
+    // depth (descent less the raise) and is drawn 5 above the others.
+    EXPECT_EQ(off.line->height, 31);
+    EXPECT_EQ(off.line->baseline, 28);
+    off.b.display.calls.clear();
+    off.line->Paint(0, 0, PVClipRect{0, 0, 400, 40}, off.b.display);
+    std::vector<PVInt32> tops;
+    for (const std::string& call : off.b.display.calls)
+      if (call.starts_with("text ")) tops.push_back(std::stoi(call.substr(call.find(',') + 1)));
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(tops[1], tops[0] - 5);
+    EXPECT_EQ(tops[2], tops[0]);
   }
 }
