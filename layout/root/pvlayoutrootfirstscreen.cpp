@@ -7,6 +7,7 @@
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/root/pvslicedwork.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 
