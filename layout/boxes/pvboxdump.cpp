@@ -6,6 +6,7 @@
 #include "layout/boxes/pvfloatbox.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/boxes/pvlayoutobject.h"
+#include "layout/flow/pvstructurehead.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
@@ -54,6 +55,11 @@ std::string nodeName(const PVNode* node) {
 
 std::string objectText(const PVFormatInfo* object) {
   if (!object) return " object none";
+  if (const auto* head = dynamic_cast<const PVStructureHead*>(object)) {
+    std::string parts;
+    for (const PVFormatInfo* part : head->GetParts()) parts += (parts.empty() ? "" : " +") + objectText(part);
+    return parts;
+  }
   if (const auto* marker = dynamic_cast<const PVFloatPlaceMarker*>(object))
     return marker->IsLeft() ? " left-float-marker" : " right-float-marker";
   std::string out = " object kind " + std::to_string(object->GetRecordKind());

@@ -10,6 +10,7 @@
 #include <string>
 
 class PVDisplay;
+class PVFormatInfo;
 class PVLayoutBox;
 class PVNode;
 struct PVLine;
@@ -55,6 +56,8 @@ struct PVHitInfo {
   PVInt32 height = 0;
   const PVNode* node = nullptr;
   PVInt32 flag = 0;
+  // The object under the point where the box hit draws several side by side.
+  const PVFormatInfo* part = nullptr;
 };
 
 // The text decoration an element's style gives a box that stands for the
@@ -101,6 +104,15 @@ public:
   // The caret's metrics at the box's start (atStart) or past it, for a box
   // that stands between text; null where the caret takes the box's own.
   virtual const PVCaretMetrics* CaretMetrics(bool /*atStart*/) const { return nullptr; }
+  // A box drawing several objects side by side names in the hit the one
+  // under a point at x from its left edge (onBox false: a point beside the
+  // line's content, left or right of the box). True where the hit may count
+  // as one at the line's end, as for a box of one object: a box of several
+  // holds one position where each of them held its own, so a hit on it
+  // never stood at the line's start.
+  virtual bool NarrowHit(PVHitInfo& /*hit*/, PVInt32 /*x*/, bool /*onBox*/, PVDisplay& /*display*/) const {
+    return true;
+  }
   // The length the box covers in its run.
   PVInt32 Length(PVDisplay& display) { return XToOffset(width + 1, display); }
   // Depth below the baseline: descent plus shift.

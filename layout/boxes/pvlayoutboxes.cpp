@@ -2,6 +2,7 @@
 
 #include "engine/tables/pvtablecursor.h"
 #include "layout/boxes/pvlistnumber.h"
+#include "layout/flow/pvstructurehead.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvformatinfo.h"
 #include "style/pvstyle.h"
@@ -37,6 +38,12 @@ bool locateAtNextChild(PVBoxListHead& children, const PVNode* node, PVUInt32 off
     return true;
   }
   return false;
+}
+
+// An object record standing first replaces its element's content; the head
+// of a structure view's line stands first too and replaces nothing.
+bool replacesContent(PVLayoutBox* first) {
+  return dynamic_cast<PVObjectRecordBox*>(first) && !dynamic_cast<PVStructureHeadBox*>(first);
 }
 
 // A parent with a node of its own answers for the records inside it.
@@ -81,7 +88,7 @@ bool PVElementBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const 
 bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
   // The position just before an element whose content an object replaces
   // is the object's near side, not the text after the element.
-  if (PVLayoutBox* first = children_.First(); first != &children_ && dynamic_cast<PVObjectRecordBox*>(first)) {
+  if (PVLayoutBox* first = children_.First(); first != &children_ && replacesContent(first)) {
     PVNode* parent = nullptr;
     PVUInt32 at = 0;
     if (pvNodeStartOf(node_, &parent, &at) && node == parent && offset == at) {
@@ -194,6 +201,10 @@ bool PVObjectRecordBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCurs
   out->Set(this, 0);
   return true;
 }
+
+PVStructureHeadBox::PVStructureHeadBox(PVStructureHead* head) : PVObjectRecordBox(kBoxObject, head) {}
+
+const PVStructureHead& PVStructureHeadBox::GetHead() const { return *static_cast<PVStructureHead*>(GetObject()); }
 
 void PVSpanBox::ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) {
   if (node != element_) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class PVFormatInfo;
+class PVStructureHead;
 class PVTableCursor;
 
 // The element records of kinds 0, 4, 7, 10, 11, 12, 16 and 17: a node and a
@@ -157,6 +158,17 @@ public:
 private:
   PVFormatInfo* object_;
   PVInt32 kind_;
+};
+
+// The head of an element's line in the structure view (kind 6): its icons
+// and label as one shared object. It stands where its element starts and,
+// unlike an object replacing the element's content, holds no position of
+// the element's.
+class PVStructureHeadBox : public PVObjectRecordBox {
+public:
+  explicit PVStructureHeadBox(PVStructureHead* head);
+  const PVStructureHead& GetHead() const;
+  bool Locate(const PVNode*, PVUInt32, PVLayoutCursor*) override { return false; }
 };
 
 // Kinds 8 and 9: a span inside an element, from an offset of it.

@@ -3,6 +3,7 @@
 #include "engine/formats/pvformatrecords.h"
 #include "layout/display/pvdisplay.h"
 #include "layout/flow/pviconitems.h"
+#include "layout/flow/pvstructurehead.h"
 #include "layout/boxes/pvlayoutobject.h"
 #include "layout/lines/pvline.h"
 
@@ -63,23 +64,36 @@ void drawFloatMarker(const PVFloatPlaceMarker& marker, PVDisplay& display, PVInt
 
 }  // namespace
 
-// An icon item takes its offsets as room around its picture.
-PVInt32 pvObjectWidth(const PVLayoutObject& object, const PVDisplay& display) {
+// An icon item takes its offsets as room around its picture; a head of the
+// structure view takes its parts' room.
+PVInt32 pvObjectWidth(const PVLayoutObject& object, PVInt32 xScale) {
+  if (const auto* head = dynamic_cast<const PVStructureHead*>(&object)) return head->Width(xScale);
   PVInt32 width = object.GetWidth();
   if (const auto* item = dynamic_cast<const PVIconItem*>(&object); item && width > 0)
     width += item->LeftOffset() + item->SecondOffset();
-  return object.Scales() ? width * display.xScale : width;
+  return object.Scales() ? width * xScale : width;
+}
+
+PVInt32 pvObjectHeight(const PVLayoutObject& object, PVInt32 yScale) {
+  if (const auto* head = dynamic_cast<const PVStructureHead*>(&object)) return head->Height(yScale);
+  PVInt32 height = object.GetHeight();
+  if (const auto* item = dynamic_cast<const PVIconItem*>(&object); item && height > 0) height += item->TopOffset();
+  return object.Scales() ? height * yScale : height;
+}
+
+PVInt32 pvObjectWidth(const PVLayoutObject& object, const PVDisplay& display) {
+  return pvObjectWidth(object, display.xScale);
 }
 
 PVInt32 pvObjectHeight(const PVLayoutObject& object, const PVDisplay& display) {
-  PVInt32 height = object.GetHeight();
-  if (const auto* item = dynamic_cast<const PVIconItem*>(&object); item && height > 0) height += item->TopOffset();
-  return object.Scales() ? height * display.yScale : height;
+  return pvObjectHeight(object, display.yScale);
 }
 
 void pvDrawLayoutObject(const PVLayoutObject& object, PVDisplay& display, PVInt32 left, PVInt32 top, PVInt32 width,
                         PVInt32 height) {
-  if (const auto* item = dynamic_cast<const PVIconItem*>(&object))
+  if (const auto* head = dynamic_cast<const PVStructureHead*>(&object))
+    head->Draw(display, left, top, height);
+  else if (const auto* item = dynamic_cast<const PVIconItem*>(&object))
     item->Draw(display, left, top);
   else if (const auto* picture = dynamic_cast<const PVImageRecord*>(&object))
     drawPicture(*picture, display, left, top, width, height);
@@ -95,6 +109,11 @@ void PVObjectBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& dis
   style.ApplyColor(display);
   const PVInt32 top = baselineAligned ? line.BoxTop(*this) : line.height - height;
   pvDrawLayoutObject(*object, display, x, y + top, width, height);
+}
+
+bool PVControlBox::NarrowHit(PVHitInfo& hit, PVInt32 x, bool onBox, PVDisplay& display) const {
+  const auto* head = dynamic_cast<const PVStructureHead*>(control);
+  return !head || head->NarrowHit(hit, x, onBox, display);
 }
 
 void PVControlBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {

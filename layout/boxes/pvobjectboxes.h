@@ -31,6 +31,8 @@ public:
   PVInt32 BaselineAligned() const override { return 1; }
   PVInt32 XToOffset(PVInt32, PVDisplay&) override { return 0; }
   PVInt32 GetHitKind(PVInt32) const override { return kHitObject; }
+  // A structure view's head tells which of its parts the hit is on.
+  bool NarrowHit(PVHitInfo& hit, PVInt32 x, bool onBox, PVDisplay& display) const override;
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
 
   const PVLayoutObject* control;  // the record's, not owned
@@ -40,8 +42,11 @@ public:
 // scales when the object scales.
 PVInt32 pvObjectWidth(const PVLayoutObject& object, const PVDisplay& display);
 PVInt32 pvObjectHeight(const PVLayoutObject& object, const PVDisplay& display);
+PVInt32 pvObjectWidth(const PVLayoutObject& object, PVInt32 xScale);
+PVInt32 pvObjectHeight(const PVLayoutObject& object, PVInt32 yScale);
 // Draws an object into the rectangle it takes: a picture (an empty frame
 // when none could be loaded), an icon item, the place of a control that
-// this program cannot run, the marker of a float.
+// this program cannot run, the marker of a float, the head of a line of the
+// structure view.
 void pvDrawLayoutObject(const PVLayoutObject& object, PVDisplay& display, PVInt32 left, PVInt32 top, PVInt32 width,
                         PVInt32 height);

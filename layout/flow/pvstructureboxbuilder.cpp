@@ -2,9 +2,9 @@
 #include "style/pvstyle.h"
 #include "layout/flow/pvboxbuilder.h"
 
-#include "layout/boxes/pvgeneratedcontent.h"
 #include "layout/flow/pviconitems.h"
 #include "layout/flow/pvlabelitems.h"
+#include "layout/flow/pvstructureheads.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -85,6 +85,26 @@ void applyCollapseLevel(PVLayoutRoot& root, PVNode* element, Shape shape) {
     setExpanded(element, true);
 }
 
+// What the head of an element's line shows, in order: its plus or minus,
+// its structure icon, its label. Elements in one state with one label share
+// one head, as elements of one label share its item; an empty label shows
+// nothing and takes no room, so it is left out.
+PVStructureHead::Parts headParts(PVLayoutRoot& root, PVNode* element, bool container, bool expanded) {
+  PVLayoutDisplay& display = root.GetDisplay();
+  PVStructureHead::Parts parts;
+  if (display.HasPlusMinus() || (!expanded && !display.HasStructureViewIcons()))
+    parts.push_back(display.GetStructureIcon(!expanded ? kIconPlus : container ? kIconMinus : kIconLeaf));
+  if (display.HasStructureViewIcons()) {
+    if (!container)
+      parts.push_back(display.GetStructureIcon(expanded ? kIconExpandedLeaf : kIconCollapsedLeaf));
+    else
+      parts.push_back(display.GetStructureIcon(expanded ? kIconExpandedContainer : kIconCollapsed));
+  }
+  if (display.HasStartOnlyTags())
+    if (PVTextLabelItem* label = root.GetLabelItems().ItemFor(display.GetNodeLabel(element))) parts.push_back(label);
+  return parts;
+}
+
 }  // namespace
 
 void PVStructureBoxBuilder::SetCollapseLevel(PVInt32 level) {
@@ -122,7 +142,6 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   if (!root_.TakeBuildWork(pvElementBuildWork(), element, 0)) return;
   const Shape shape = shapeOf(root_, element);
   applyCollapseLevel(root_, element, shape);
-  PVLayoutDisplay& display = root_.GetDisplay();
   if (shape != kContainer) element->SetFlags(kExpandedFlag);
   const bool expanded = element->HasFlags(kExpandedFlag);
   if (shape == kHidden) return;
@@ -133,25 +152,9 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   EnterCounters(box);
 
   if (kind == kBoxBlock || !expanded) {
-    auto icons = std::make_unique<PVGeneratedBox>(nullptr, element, true);
-    auto addIcon = [&](PVStructureIcon icon) {
-      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, display.GetStructureIcon(icon)));
-    };
-    const bool container = shape == kContainer;
-    if (display.HasPlusMinus() || (!expanded && !display.HasStructureViewIcons()))
-      addIcon(!expanded ? kIconPlus : container ? kIconMinus : kIconLeaf);
-    if (display.HasStructureViewIcons()) {
-      if (!container)
-        addIcon(expanded ? kIconExpandedLeaf : kIconCollapsedLeaf);
-      else
-        addIcon(expanded ? kIconExpandedContainer : kIconCollapsed);
-    }
-    // Elements of one name share their label's item; an empty label shows
-    // nothing and takes no room, so it makes no record.
-    if (display.HasStartOnlyTags())
-      if (PVTextLabelItem* label = root_.GetLabelItems().ItemFor(display.GetNodeLabel(element)))
-        icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, label));
-    if (!icons->GetChildList()->IsEmpty()) box.GetChildList()->Append(std::move(icons));
+    const PVStructureHead::Parts parts = headParts(root_, element, shape == kContainer, expanded);
+    if (!parts.empty())
+      box.GetChildList()->Append(std::make_unique<PVStructureHeadBox>(root_.GetStructureHeads().HeadFor(parts)));
   }
 
   BuildBefore(box, element, box.GetStyle());

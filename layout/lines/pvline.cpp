@@ -140,6 +140,7 @@ PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit,
     hit->kind = onMarker ? kHitListMarker : kHitLeftOfLine;
     hit->offset = contentOffset;
     hit->x = x;
+    if (firstBox) firstBox->NarrowHit(*hit, x - contentOffset, false, display);
     return StartPosition();
   }
   if (!HasVisibleContent()) {
@@ -153,13 +154,16 @@ PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit,
       const PVInt32 offset = box->XToOffset(x - left, display);
       box->FillHitInfo(x - left, offset, hit);
       hit->y = y - BoxTop(*box);
-      if (!box->next && atEnd) *atEnd = offset >= box->Length(display);
+      const bool mayEnd = box->NarrowHit(*hit, x - left, true, display);
+      if (!box->next && atEnd) *atEnd = mayEnd && offset >= box->Length(display);
       return box->start + offset;
     }
     left += box->width;
   }
   hit->kind = kHitBeyondLine;
   hit->x = x - left;
-  if (atEnd) *atEnd = true;
+  PVInlineBox* last = LastBox();
+  const bool mayEnd = !last || last->NarrowHit(*hit, x - left + last->width, false, display);
+  if (atEnd) *atEnd = mayEnd;
   return EndPosition(display);
 }

@@ -5,6 +5,7 @@
 
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/flow/pvlabelitems.h"
+#include "layout/flow/pvstructureheads.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -36,6 +37,11 @@ PVLayoutRoot::~PVLayoutRoot() { Discard(); }
 PVLabelItems& PVLayoutRoot::GetLabelItems() {
   if (!labelItems_) labelItems_ = std::make_unique<PVLabelItems>();
   return *labelItems_;
+}
+
+PVStructureHeads& PVLayoutRoot::GetStructureHeads() {
+  if (!structureHeads_) structureHeads_ = std::make_unique<PVStructureHeads>();
+  return *structureHeads_;
 }
 
 PVTableRoleMap& PVLayoutRoot::GetTableRoles() {

@@ -22,6 +22,7 @@ class PVLabelItems;
 class PVLayoutDisplay;
 class PVRevisionMark;
 class PVSpan;
+class PVStructureHeads;
 class PVTableAttributeIds;
 class PVTableRoleMap;
 
@@ -188,6 +189,8 @@ public:
   PVTableRoleMap& GetTableRoles();
   // The label items the structure view's records borrow.
   PVLabelItems& GetLabelItems();
+  // The heads the structure view's records borrow.
+  PVStructureHeads& GetStructureHeads();
   // The attribute ids the table grids of this layout keep, shared among them.
   const std::shared_ptr<PVTableAttributeIds>& GetTableAttributeIds();
   bool HasBoxTree() const { return root_ && lines_; }
@@ -266,8 +269,9 @@ private:
 
   PVLayoutDisplay& display_;
   PVDocument* document_;
-  // Before the records and lines that borrow its items, so that it goes after them.
+  // Before the records and lines that borrow their items, so that they go after them.
   std::unique_ptr<PVLabelItems> labelItems_;
+  std::unique_ptr<PVStructureHeads> structureHeads_;
   std::unique_ptr<PVLineTable> lines_;
   std::unique_ptr<PVElementBox> root_;
   std::unique_ptr<PVStyle> rootStyle_;

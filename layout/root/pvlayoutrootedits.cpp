@@ -6,6 +6,7 @@
 #include "layout/root/pvlayoutroot.h"
 #include "layout/flow/pvpositions.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"

@@ -54,9 +54,11 @@ const PVLayoutHit& PVLayoutRoot::HitTest(PVInt32 x, PVInt32 y, bool wantHint) {
   PVLayoutCursor at;
   lines_->HitTest(x, y, &hit_.info, &at, &hit_.belowLastLine);
   if (!at.box) return nothing();
-  // The icons of the structure view stand in the icon box of their element.
+  // The icons of the structure view stand in the head of their element's
+  // line, which the line tells the part of under the point.
   if (const auto* icon = dynamic_cast<const PVObjectRecordBox*>(at.box); icon && icon->GetParent()) {
-    hit_.iconItem = dynamic_cast<const PVIconItem*>(icon->GetObject());
+    const bool head = dynamic_cast<const PVStructureHeadBox*>(icon) != nullptr;
+    hit_.iconItem = dynamic_cast<const PVIconItem*>(head ? hit_.info.part : icon->GetObject());
     hit_.iconOwner = hit_.iconItem ? icon->GetParent()->GetNode() : nullptr;
   }
   if (PVLayoutBox* span = enclosing(at.box, kBoxInsertedSpan); span && hit_.info.kind == kHitPosition) {

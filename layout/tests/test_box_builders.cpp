@@ -3,6 +3,7 @@
 #include "base/core/pvfailure.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/flow/pviconitems.h"
+#include "layout/flow/pvstructurehead.h"
 #include "layout/tests/boxtestsupport.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvnodeproperty.h"
@@ -124,9 +125,9 @@ TEST(BoxBuilders, StructureViewShapesAndIcons) {
   const std::string dump = build(sample, true);
   // No box for display none in the structure view; the document view has one.
   EXPECT_FALSE(contains(dump, "gone")) << dump;
-  EXPECT_TRUE(contains(dump, "  10 block doc\n    13 generated doc before\n      6 icon object kind 101\n")) << dump;
+  EXPECT_TRUE(contains(dump, "  10 block doc\n    6 icon object kind 101\n")) << dump;
   // A leaf block shows the leaf icon, an expanded inline no icons.
-  EXPECT_TRUE(contains(dump, "    10 block p\n      13 generated p before\n        6 icon object kind 102\n")) << dump;
+  EXPECT_TRUE(contains(dump, "    10 block p\n      6 icon object kind 102\n")) << dump;
   EXPECT_TRUE(contains(dump, "  7 inline em\n")) << dump;
 }
 
@@ -149,25 +150,114 @@ TEST(BoxBuilders, CollapseLevelTwoCollapsesTheSecondLevelOfContainers) {
   PVStructureBoxBuilder::SetCollapseLevel(0);
   // The collapsed section shows the plus icon and no content of its own
   // beyond its leading inline children (none: its title is a block).
-  EXPECT_TRUE(contains(dump, "    10 block sec\n      13 generated sec before\n        6 icon object kind 100\n    10 block p"))
+  EXPECT_TRUE(contains(dump, "    10 block sec\n      6 icon object kind 100\n    10 block p"))
       << dump;
 }
 
-// The label record of each element in the structure view's icon box, by
-// the element's box; elements without one are left out.
+// The head of each element's line in the structure view, by the element;
+// elements without one are left out.
+std::map<const PVNode*, const PVStructureHead*> headsOf(PVLayoutBox& box) {
+  std::map<const PVNode*, const PVStructureHead*> heads;
+  PVBoxListHead* list = box.GetChildList();
+  if (!list) return heads;
+  for (PVLayoutBox* child = list->First(); child != list; child = child->GetNext()) {
+    if (const auto* head = dynamic_cast<const PVStructureHeadBox*>(child)) heads[box.GetNode()] = &head->GetHead();
+    heads.merge(headsOf(*child));
+  }
+  return heads;
+}
+
+// The label item of each element's head, by the element; elements without
+// one are left out.
 std::map<const PVNode*, const PVTextLabelItem*> labelsOf(PVLayoutBox& box) {
   std::map<const PVNode*, const PVTextLabelItem*> labels;
-  PVBoxListHead* list = box.GetChildList();
-  if (!list) return labels;
-  for (PVLayoutBox* child = list->First(); child != list; child = child->GetNext()) {
-    if (child->GetKind() == kBoxGenerated)
-      for (PVLayoutBox* icon = child->GetChildList()->First(); icon != child->GetChildList(); icon = icon->GetNext()) {
-        const PVFormatInfo* object = static_cast<PVObjectRecordBox*>(icon)->GetObject();
-        if (const auto* label = dynamic_cast<const PVTextLabelItem*>(object)) labels[box.GetNode()] = label;
-      }
-    labels.merge(labelsOf(*child));
-  }
+  for (const auto& [element, head] : headsOf(box))
+    for (const PVFormatInfo* part : head->GetParts())
+      if (const auto* label = dynamic_cast<const PVTextLabelItem*>(part)) labels[element] = label;
   return labels;
+}
+
+// The kinds of a head's parts (a label counts as 0).
+std::vector<PVInt32> partKinds(const PVStructureHead* head) {
+  std::vector<PVInt32> kinds;
+  for (const PVFormatInfo* part : head ? head->GetParts() : PVStructureHead::Parts{})
+    kinds.push_back(dynamic_cast<const PVTextLabelItem*>(part) ? 0 : part->GetRecordKind());
+  return kinds;
+}
+
+// Elements of one name share a head only in one state: a collapsed
+// section shows the plus and the closed container where an open one shows
+// the minus and the open container, each with the same label; a leaf shows
+// the leaf icons; opening or closing one element moves it to the other
+// head and leaves the others as they were. Icon kinds are 100 + the icon.
+TEST(BoxBuilders, StructureViewHeadsAreSharedByStateAndLabel) {
+  LaidOutSample sample(kDoc, std::string(kSheet) + "@pv-plus-minus; @pv-structure-view-icons; @pv-start-only-tags;");
+  sample.display->labelOf = [&](const PVNode* node) { return node->IsElement() ? sample.Name(node) : u""; };
+  PVStructureLayoutRoot root(sample.document.get(), *sample.display);
+  PVNode* outer = sample.Element(u"sec");
+  PVNode* middle = sample.Element(u"sec", 1);
+  PVNode* inner = sample.Element(u"sec", 2);
+  PVNode* title = sample.Element(u"title");
+  PVNode* otherTitle = sample.Element(u"title", 1);
+  middle->ClearFlags(0x200);
+  root.Rebuild();
+  std::map<const PVNode*, const PVStructureHead*> heads = headsOf(*root.GetRootBox());
+  EXPECT_EQ(partKinds(heads[outer]), (std::vector<PVInt32>{101, 105, 0}));
+  EXPECT_EQ(partKinds(heads[middle]), (std::vector<PVInt32>{100, 106, 0}));
+  EXPECT_EQ(partKinds(heads[title]), (std::vector<PVInt32>{102, 103, 0}));
+  EXPECT_EQ(heads.count(inner), 0u) << "inside a collapsed section";
+  const PVStructureHead* open = heads[outer];
+  const PVStructureHead* leaf = heads[title];
+  const PVStructureHead* closed = heads[middle];
+
+  middle->SetFlags(0x200);
+  outer->ClearFlags(0x200);
+  root.Rebuild();
+  heads = headsOf(*root.GetRootBox());
+  EXPECT_EQ(heads[outer], closed);
+  EXPECT_EQ(heads.count(middle), 0u) << "inside a collapsed section";
+  outer->SetFlags(0x200);
+  root.Rebuild();
+  heads = headsOf(*root.GetRootBox());
+  EXPECT_EQ(heads[outer], open);
+  EXPECT_EQ(heads[middle], open);
+  EXPECT_EQ(heads[inner], open);
+  EXPECT_EQ(heads[title], leaf);
+  EXPECT_EQ(heads[otherTitle], leaf);
+  EXPECT_EQ(partKinds(heads[sample.Element(u"p")]), (std::vector<PVInt32>{102, 103, 0}));
+  EXPECT_NE(heads[sample.Element(u"p")], leaf) << "another label";
+
+}
+
+// What an open and a collapsed section's head shows under each set of the
+// sheet's switches: without plus and minus a collapsed element still shows
+// the plus where it shows no icons; an open element without either shows
+// its label alone, or no head at all.
+TEST(BoxBuilders, StructureViewHeadsFollowTheSheetsSwitches) {
+  struct Case {
+    const char* switches;
+    std::vector<PVInt32> open, collapsed;
+  };
+  const Case cases[] = {
+      {"@pv-plus-minus; @pv-structure-view-icons;", {101, 105}, {100, 106}},
+      {"@pv-structure-view-icons;", {105}, {106}},
+      {"@pv-plus-minus;", {101}, {100}},
+      {"", {}, {100}},
+      {"@pv-start-only-tags;", {0}, {100, 0}},
+      {"@pv-structure-view-icons; @pv-start-only-tags;", {105, 0}, {106, 0}},
+  };
+  for (const Case& c : cases) {
+    LaidOutSample sample(kDoc, std::string(kSheet) + c.switches);
+    sample.display->labelOf = [&](const PVNode* node) { return node->IsElement() ? sample.Name(node) : u""; };
+    PVNode* outer = sample.Element(u"sec");
+    PVNode* middle = sample.Element(u"sec", 1);
+    middle->ClearFlags(0x200);
+    PVStructureLayoutRoot root(sample.document.get(), *sample.display);
+    root.Rebuild();
+    const std::map<const PVNode*, const PVStructureHead*> heads = headsOf(*root.GetRootBox());
+    EXPECT_EQ(partKinds(heads.count(outer) ? heads.at(outer) : nullptr), c.open) << c.switches;
+    EXPECT_EQ(partKinds(heads.count(middle) ? heads.at(middle) : nullptr), c.collapsed) << c.switches;
+  }
 }
 
 // Elements of one label share its item, which outlives a build again of
@@ -189,6 +279,7 @@ TEST(BoxBuilders, StructureViewLabelsShareOneItemPerText) {
   EXPECT_EQ(labels[inner], labels[sec]);
   EXPECT_EQ(labels[fig]->GetText(), u"fig");
   const PVTextLabelItem* secItem = labels[sec];
+  const PVStructureHead* secHead = headsOf(*root.GetRootBox())[sec];
 
   static_cast<PVElement*>(middle)->SetElementId(fig->GetElementId());
   root.Rebuild();
@@ -198,12 +289,19 @@ TEST(BoxBuilders, StructureViewLabelsShareOneItemPerText) {
   EXPECT_EQ(labels[sec], secItem);
   EXPECT_EQ(labels[inner], secItem);
   EXPECT_EQ(secItem->GetText(), u"sec");
+  // The renamed container has a head of its own; the others keep theirs.
+  std::map<const PVNode*, const PVStructureHead*> heads = headsOf(*root.GetRootBox());
+  EXPECT_EQ(heads[sec], secHead);
+  EXPECT_EQ(heads[inner], secHead);
+  EXPECT_NE(heads[middle], secHead);
+  EXPECT_EQ(partKinds(heads[middle]), (std::vector<PVInt32>{101, 0}));
+  EXPECT_NE(heads[middle], heads[fig]) << "a leaf";
 
   sample.display->labelOf = [](const PVNode*) { return std::u16string(); };
   root.Rebuild();
   EXPECT_TRUE(labelsOf(*root.GetRootBox()).empty());
   const std::string dump = pvDumpBoxTree(*root.GetRootBox());
-  EXPECT_TRUE(contains(dump, "  10 block doc\n    13 generated doc before\n      6 icon object kind 101\n")) << dump;
+  EXPECT_TRUE(contains(dump, "  10 block doc\n    6 icon object kind 101\n")) << dump;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace {
@@ -606,6 +607,56 @@ struct IconDisplay : PVDocDisplay {
   PVPlaceholderItem leaf{&plus};
 };
 
+// An editor over the DocBook sample, its main view with the DocBook sheet
+// and a structure view of a display class and sheet, on recording surfaces.
+template <class StructureDisplay>
+struct StructureViewSample {
+  explicit StructureViewSample(const char* sheet) {
+    editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+    const std::string folder = std::string(QN_DATA_DIR) + "/Display/";
+    auto mainOwned = std::make_unique<PVDocDisplay>(mainSurface, pvFromUtf8(folder + "docbookx.css"));
+    mainDisplay = mainOwned.get();
+    mainDisplay->Attach(&mainHost);
+    editor.SetMainDisplay(std::move(mainOwned));
+    auto owned = std::make_unique<StructureDisplay>(surface, pvFromUtf8(folder + sheet), kStructureDisplay);
+    display = owned.get();
+    display->Attach(&host);
+    editor.SetSecondDisplay(std::move(owned));
+  }
+  ~StructureViewSample() {
+    display->Detach();
+    mainDisplay->Detach();
+    editor.ReleaseDisplays();
+  }
+  // The rectangles of the pictures a paint of the whole view draws.
+  std::vector<std::array<int, 4>> Pictures() {
+    surface.calls.clear();
+    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    std::vector<std::array<int, 4>> at;
+    for (const std::string& c : surface.calls) {
+      std::array<int, 4> r{};
+      if (std::sscanf(c.c_str(), "picture %d %d %d %d", &r[0], &r[1], &r[2], &r[3]) == 4) at.push_back(r);
+    }
+    return at;
+  }
+  // A left button press at a client point; the tracker it starts, if any.
+  std::unique_ptr<PVMouseTracker> Press(int x, int y) {
+    PVInputEvent event;
+    event.kind = kInputLeftButton;
+    event.SetModifier(PVInputEvent::kPress, true);
+    event.clickCount = 1;
+    event.x = x, event.y = y;
+    return display->CreateMouseTracker(event, 1);
+  }
+
+  RecordedUi ui;
+  RecordingDisplay surface, mainSurface;
+  RecordingHost host, mainHost;
+  PVDocEditor editor;
+  PVDocDisplay* mainDisplay = nullptr;
+  StructureDisplay* display = nullptr;
+};
+
 // An XHTML page's head and title are not displayed: in either view they
 // paint neither text nor tag labels (a sheet that shows them paints both),
 // and caret steps that follow the screen never stop inside them.
@@ -714,44 +765,17 @@ TEST(DisplayNone, CaretStepsPassOverAHiddenElementAtALineBreak) {
 }
 
 TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep) {
-  RecordedUi ui;
-  RecordingDisplay surface, mainSurface;
-  RecordingHost host, mainHost;
-  PVDocEditor editor;
-  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
-  const std::u16string sheet = pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
-  auto mainOwned = std::make_unique<PVDocDisplay>(mainSurface, sheet);
-  PVDocDisplay& mainDisplay = *mainOwned;
-  mainDisplay.Attach(&mainHost);
-  editor.SetMainDisplay(std::move(mainOwned));
-  auto owned = std::make_unique<IconDisplay>(surface, sheet, kStructureDisplay);
-  IconDisplay& display = *owned;
-  display.Attach(&host);
-  editor.SetSecondDisplay(std::move(owned));
-  const auto pictures = [&] {
-    surface.calls.clear();
-    display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
-    std::vector<std::array<int, 4>> at;
-    for (const std::string& c : surface.calls) {
-      std::array<int, 4> r{};
-      if (std::sscanf(c.c_str(), "picture %d %d %d %d", &r[0], &r[1], &r[2], &r[3]) == 4) at.push_back(r);
-    }
-    return at;
-  };
-  const auto press = [&](int x, int y) {
-    PVInputEvent event;
-    event.kind = kInputLeftButton;
-    event.SetModifier(PVInputEvent::kPress, true);
-    event.clickCount = 1;
-    event.x = x, event.y = y;
-    return display.CreateMouseTracker(event, 1);
-  };
+  StructureViewSample<IconDisplay> sample("docbookx.css");
+  PVDocEditor& editor = sample.editor;
+  IconDisplay& display = *sample.display;
+  const auto pictures = [&] { return sample.Pictures(); };
+  const auto press = [&](int x, int y) { return sample.Press(x, y); };
   const auto send = [&](PVInt32 id) {
     PVCommand command(id, nullptr);
     return pvDispatchCommand(editor, command);
   };
   const std::vector<std::array<int, 4>> before = pictures();
-  ASSERT_FALSE(before.empty()) << ::testing::PrintToString(surface.calls);
+  ASSERT_FALSE(before.empty()) << ::testing::PrintToString(sample.surface.calls);
   const int height = display.GetContentHeight();
   const PVInt32 changes = editor.GetChangeCount();
   // The first icon is the outermost element's: collapsing it leaves one line.
@@ -783,51 +807,125 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep
   ASSERT_TRUE(send(PVOperation::kUndoCommand));
   EXPECT_TRUE(outer->HasFlags(0x200));
   EXPECT_EQ(display.GetContentHeight(), height);
-  display.Detach();
-  mainDisplay.Detach();
-  editor.ReleaseDisplays();
 }
 
 TEST(StructureIcons, WithTheStructureSheetsAtRulesAPressBesideAnIconPutsTheCaretBeforeTheElement) {
-  RecordedUi ui;
-  RecordingDisplay surface, mainSurface;
-  RecordingHost host, mainHost;
-  PVDocEditor editor;
-  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
-  const std::string folder = std::string(QN_DATA_DIR) + "/Display/";
-  auto mainOwned = std::make_unique<PVDocDisplay>(mainSurface, pvFromUtf8(folder + "docbookx.css"));
-  PVDocDisplay& mainDisplay = *mainOwned;
-  mainDisplay.Attach(&mainHost);
-  editor.SetMainDisplay(std::move(mainOwned));
-  auto owned = std::make_unique<IconDisplay>(surface, pvFromUtf8(folder + "docbookx_structure.css"), kStructureDisplay);
-  IconDisplay& display = *owned;
-  display.Attach(&host);
-  editor.SetSecondDisplay(std::move(owned));
-  ASSERT_TRUE(display.HasStartOnlyTags());
-  surface.calls.clear();
-  display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
-  std::array<int, 4> first{};
-  bool found = false;
-  for (const std::string& c : surface.calls)
-    if (!found && std::sscanf(c.c_str(), "picture %d %d %d %d", &first[0], &first[1], &first[2], &first[3]) == 4)
-      found = true;
-  ASSERT_TRUE(found) << ::testing::PrintToString(surface.calls);
+  StructureViewSample<IconDisplay> sample("docbookx_structure.css");
+  PVDocEditor& editor = sample.editor;
+  ASSERT_TRUE(sample.display->HasStartOnlyTags());
+  const std::vector<std::array<int, 4>> pictures = sample.Pictures();
+  ASSERT_FALSE(pictures.empty()) << ::testing::PrintToString(sample.surface.calls);
+  const std::array<int, 4> first = pictures.front();
   PVNode* outer = editor.GetDocument()->GetRoot()->GetFirstChild();
   while (outer && !outer->IsElement()) outer = outer->GetNext();
   ASSERT_NE(outer, nullptr);
-  PVInputEvent event;
-  event.kind = kInputLeftButton;
-  event.SetModifier(PVInputEvent::kPress, true);
-  event.clickCount = 1;
-  event.x = first[0] + first[2] + 3, event.y = first[1] + 1;
-  EXPECT_EQ(display.CreateMouseTracker(event, 1), nullptr);
+  EXPECT_EQ(sample.Press(first[0] + first[2] + 3, first[1] + 1), nullptr);
   EXPECT_TRUE(outer->HasFlags(0x200));
   EXPECT_EQ(editor.GetSelection()->GetContainer(), outer->GetParent());
   EXPECT_EQ(editor.GetSelection()->GetStart(), outer->GetAnchor());
   EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
-  display.Detach();
-  mainDisplay.Detach();
-  editor.ReleaseDisplays();
+}
+
+// A structure display with all seven icons, each picture of a size of its
+// own so that a painted picture names its icon.
+struct AllIconsDisplay : PVDocDisplay {
+  using PVDocDisplay::PVDocDisplay;
+  PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override {
+    PVFormatInfo* icons[] = {&plus, &minus, &leaf, &openLeaf, &closedLeaf, &open, &closed};
+    return icons[std::size_t(icon)];
+  }
+  PVImage plusPicture{9, 9}, minusPicture{9, 8}, openPicture{16, 14}, closedPicture{16, 13}, leafPicture{12, 18};
+  PVKind15PictureItem plus{&plusPicture, true};
+  PVKind15PictureItem minus{&minusPicture, true};
+  PVPlaceholderItem leaf{&plus};
+  PVPictureItem openLeaf{&leafPicture, true, 13}, closedLeaf{&leafPicture, true, 13};
+  PVPictureItem open{&openPicture, true, 14}, closed{&closedPicture, true, 14};
+};
+
+// The plus or minus, the structure picture and the label of an element's
+// line are drawn as one head, yet a point on each is on that icon: the
+// icon drawn there, its element, the point relative to the icon. A click on
+// the minus or on an open container closes the element, which then shows
+// the plus and the closed container while another element of its name
+// keeps the minus and the open one; a click on a leaf's picture selects the
+// leaf, one on the room beside it puts the caret before the leaf.
+TEST(StructureIcons, APointOnEachIconOfAnElementsHeadIsOnThatIcon) {
+  StructureViewSample<AllIconsDisplay> sample("docbookx_structure.css");
+  PVDocEditor& editor = sample.editor;
+  AllIconsDisplay& display = *sample.display;
+  const auto element = [&](std::u16string_view name, int nth) -> PVNode* {
+    for (PVNode* n = editor.GetDocument()->GetRoot(); n; n = n->NextInDocOrder())
+      if (n->IsElement() && name == editor.GetElementTypeName(n) && nth-- == 0) return n;
+    return nullptr;
+  };
+  PVNode* first = element(u"section", 0);
+  PVNode* second = element(u"section", 1);
+  PVNode* title = element(u"title", 0);
+  ASSERT_TRUE(first && second && title);
+  // Each painted picture, hit in its middle: the icons of each element in order.
+  struct Icon {
+    const PVIconItem* item;
+    std::array<int, 4> at;
+  };
+  const auto icons = [&] {
+    std::map<const PVNode*, std::vector<Icon>> of;
+    for (const std::array<int, 4>& r : sample.Pictures()) {
+      const PVLayoutHit& hit = display.GetLayoutRoot()->HitTest(r[0] + r[2] / 2, r[1] + r[3] / 2, false);
+      const std::string at = ::testing::PrintToString(r);
+      if (!hit.iconItem || !hit.iconOwner) {
+        ADD_FAILURE() << "no icon under the picture at " << at;
+        continue;
+      }
+      EXPECT_EQ(hit.iconItem->GetWidth(), r[2]) << at;
+      EXPECT_EQ(hit.iconItem->GetHeight(), r[3]) << at;
+      const PVItemHit on{hit.iconItem->GetSubKind(), hit.iconItem, true, hit.info.x, hit.info.y};
+      EXPECT_EQ(hit.iconItem->HitClass(on), PVIconItem::kOnItem) << at;
+      of[hit.iconOwner].push_back({hit.iconItem, r});
+    }
+    return of;
+  };
+  const auto items = [](const std::vector<Icon>& drawn) {
+    std::vector<const PVIconItem*> out;
+    for (const Icon& icon : drawn) out.push_back(icon.item);
+    return out;
+  };
+  const auto press = [&](int x, int y) { return sample.Press(x, y); };
+  using Items = std::vector<const PVIconItem*>;
+  std::map<const PVNode*, std::vector<Icon>> drawn = icons();
+  EXPECT_EQ(items(drawn[first]), (Items{&display.minus, &display.open}));
+  EXPECT_EQ(items(drawn[second]), (Items{&display.minus, &display.open}));
+  EXPECT_EQ(items(drawn[title]), (Items{&display.openLeaf}));
+
+  // The minus closes the first section.
+  EXPECT_EQ(press(drawn[first][0].at[0] + 1, drawn[first][0].at[1] + 1), nullptr);
+  EXPECT_FALSE(first->HasFlags(0x200));
+  drawn = icons();
+  EXPECT_EQ(items(drawn[first]), (Items{&display.plus, &display.closed}));
+  EXPECT_EQ(items(drawn[second]), (Items{&display.minus, &display.open}));
+  // The closed container opens it again, the open one closes the other.
+  EXPECT_EQ(press(drawn[first][1].at[0] + 1, drawn[first][1].at[1] + 1), nullptr);
+  EXPECT_TRUE(first->HasFlags(0x200));
+  drawn = icons();
+  EXPECT_EQ(press(drawn[second][1].at[0] + 1, drawn[second][1].at[1] + 1), nullptr);
+  EXPECT_FALSE(second->HasFlags(0x200));
+  drawn = icons();
+  EXPECT_EQ(items(drawn[first]), (Items{&display.minus, &display.open}));
+  EXPECT_EQ(items(drawn[second]), (Items{&display.plus, &display.closed}));
+
+  // A leaf's picture selects the leaf; the room of a plus before it puts the
+  // caret before the leaf.
+  const std::array<int, 4> leafAt = drawn[title][0].at;
+  EXPECT_EQ(press(leafAt[0] + 1, leafAt[1] + 1), nullptr);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), title->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), title->GetAnchor());
+  EXPECT_EQ(editor.GetSelection()->GetEnd(), title->GetAnchor() + 1);
+  const PVLayoutHit& room = display.GetLayoutRoot()->HitTest(leafAt[0] - 6, leafAt[1] + leafAt[3] - 4, false);
+  EXPECT_EQ(room.iconItem, &display.leaf);
+  EXPECT_EQ(room.iconOwner, title);
+  EXPECT_EQ(press(leafAt[0] - 6, leafAt[1] + leafAt[3] - 4), nullptr);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), title->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), title->GetAnchor());
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
 }
 
 }  // namespace
