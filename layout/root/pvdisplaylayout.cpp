@@ -220,25 +220,36 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
   RelayoutRange(from, to, changedCounters);
 }
 
-bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
+bool PVDisplayLayout::BeginsBlockRecord(const PVLinesBlock& block) const {
   if (block.IsDetached() || block.HasFloatSets() || block.runStart.offset != 0) return false;
   PVLayoutBox* record = block.runStart.box;
   if (!record || !record->IsBlock() || pvIsInsideCell(record)) return false;
-  // The content of the record's own box: the record makes that box again.
-  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent); box && box->record == record) return false;
-  for (const bool after : {false, true})
-    if (const PVLayoutBlock* other = neighbour(&block, after); other && holds(record, recordOf(other))) return false;
   const PVLayoutBox* up = record->GetParent();
   for (; up && up != &rootRecord_; up = up->GetParent())
     if (!up->IsBlock()) return false;
   return up == &rootRecord_;
 }
 
-bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
-  return !block.LinesDropped() && block.cleanStart && StandsAlone(block);
+bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
+  if (!BeginsBlockRecord(block)) return false;
+  PVLayoutBox* record = block.runStart.box;
+  // The content of the record's own box: the record makes that box again.
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent); box && box->record == record) return false;
+  for (const bool after : {false, true})
+    if (const PVLayoutBlock* other = neighbour(&block, after); other && holds(record, recordOf(other))) return false;
+  return true;
 }
 
-bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, PVStyleStateStack& states, PVLineArray* lines) {
+bool PVDisplayLayout::LaysOutAgainAlone(const PVLinesBlock& block) const {
+  return block.freshRun && BeginsBlockRecord(block);
+}
+
+bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
+  return !block.LinesDropped() && LaysOutAgainAlone(block);
+}
+
+bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states,
+                                      PVLineArray* lines) {
   PVLayoutBox* record = block.runStart.box;
   std::vector<PVLayoutBox*> enclosing;
   for (PVLayoutBox* up = record->GetParent(); up != &rootRecord_; up = up->GetParent()) enclosing.push_back(up);
@@ -249,14 +260,19 @@ bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, PVStyleStateSta
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
-  formatter.FormatRecord(record, &scratch, states);
   PVLinesBlock* made = nullptr;
-  for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
-    if (b->IsSpacer() && b->GetHeight() == 0) continue;
-    if (!b->IsLines() || made) return false;
-    made = static_cast<PVLinesBlock*>(b);
+  if (walk == Walk::kFirstLines) {
+    made = formatter.FormatFirstLines(record, &scratch, states);
+  } else {
+    formatter.FormatRecord(record, &scratch, states);
+    for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
+      if (b->IsSpacer() && b->GetHeight() == 0) continue;
+      if (!b->IsLines() || made) return false;
+      made = static_cast<PVLinesBlock*>(b);
+    }
   }
-  if (!made || made->HasFloatSets() || made->leftMargin != block.leftMargin || made->rightMargin != block.rightMargin)
+  if (!made || made->runStart != block.runStart || made->HasFloatSets() || made->leftMargin != block.leftMargin ||
+      made->rightMargin != block.rightMargin)
     return false;
   *lines = std::move(made->StoredLines());
   return true;
@@ -279,7 +295,7 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!old || !StandsAlone(*old) || !holds(old->runStart.box, at.box)) return false;
   PVLineArray made;
-  if (!LayOutParagraph(*old, states_, &made)) return false;
+  if (!LayOutParagraph(*old, Walk::kWholeRecord, states_, &made)) return false;
 
   const PVInt32 difference = made.TotalHeight() - old->GetHeight();
   const bool sameStarts = !old->LinesDropped() && sameLineStarts(old->StoredLines(), made);
@@ -299,7 +315,7 @@ void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
   // A stack of its own: a question may come while the layout's stack is in use.
   PVStyleStateStack states(display_);
   PVLineArray made;
-  const bool laidOut = StandsAlone(block) && LayOutParagraph(block, states, &made);
+  const bool laidOut = LaysOutAgainAlone(block) && LayOutParagraph(block, Walk::kFirstLines, states, &made);
   assert(laidOut && made.TotalHeight() == block.GetHeight());
   if (!laidOut) {
     // The block stays as it is, painting nothing; only a layout in full is
