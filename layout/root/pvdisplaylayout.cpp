@@ -346,12 +346,25 @@ void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
 void PVDisplayLayout::DropFarLines() {
   Band kept;
   if (!root_ || root_->layoutInProgress || !view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
+  // One walk from the top serves every band: the bands, in order and
+  // joined where they meet.
+  std::vector<Band> bands;
   for (const Band& band : undropped_)
-    if (!band.IsEmpty()) DropLinesOutside(*root_, 0, band, kept);
+    if (!band.IsEmpty()) bands.push_back(band);
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
+  std::vector<Band> within;
+  for (const Band& band : bands) {
+    if (!within.empty() && band.top <= within.back().bottom)
+      within.back().bottom = std::max(within.back().bottom, band.bottom);
+    else
+      within.push_back(band);
+  }
+  if (!within.empty()) DropLinesOutside(*root_, 0, within, kept);
   undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
 }
 
-void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept) {
+void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within,
+                                       const Band& kept) {
   if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
     const bool outside = y + lines->GetHeight() <= kept.top || y >= kept.bottom;
     if (outside && CanDropLines(*lines)) lines->DropLines();
@@ -362,11 +375,13 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Ba
   if (!child) return;
   PVInt32 x = 0, top = y;
   container->GetChildOffset(child, &x, &top);
-  for (; child && top < within.bottom; child = child->next) {
+  auto band = within.begin();
+  for (; child; child = child->next) {
+    while (band != within.end() && band->bottom <= top) ++band;
+    if (band == within.end()) return;
     const PVInt32 bottom = top + child->GetHeight();
     // A band wholly inside the part kept holds nothing to drop.
-    if (bottom > within.top && (top < kept.top || bottom > kept.bottom))
-      DropLinesOutside(*child, top, within, kept);
+    if (bottom > band->top && (top < kept.top || bottom > kept.bottom)) DropLinesOutside(*child, top, within, kept);
     top = bottom;
   }
 }

@@ -135,9 +135,10 @@ private:
   // grows by the difference, the tops of the blocks on the way staying.
   static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
   void RestoreLines(PVLinesBlock& block) override;
-  // Drops the lines of the blocks that meet a band of a block's content
-  // and lie outside the part kept (the block's top at a y).
-  void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept);
+  // Drops the lines of the blocks that meet one of the bands (apart, in
+  // order) of a block's content and lie outside the part kept (the block's
+  // top at a y).
+  void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within, const Band& kept);
   void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);

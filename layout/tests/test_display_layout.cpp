@@ -606,6 +606,18 @@ TEST(DisplayLayout, LinesStayLaidOutOnlyInThePartKept) {
   layout.Paint(PVDocRect{0, 1500, 1000, 150});
   EXPECT_FALSE(view.paint.calls.empty());
   expectKeptIn(1500, 1650);
+
+  // Questions about paragraphs far apart, in no order, lay their lines out
+  // in bands of their own; the next drop lets all of them go.
+  std::vector<PVNode*> asked;
+  for (const int nth : {70, 5, 40, 41, 20, 79, 60}) {
+    asked.push_back(sample.Element(u"p", nth));
+    root.PositionToPoint(asked.back(), 3, false, nullptr);
+  }
+  for (const PVLinesBlock* block : linesBlocksOf(layout))
+    if (std::count(asked.begin(), asked.end(), block->runStart.box->GetNode())) EXPECT_FALSE(block->LinesDropped());
+  layout.DropFarLines();
+  expectKeptIn(1500, 1650);
 }
 
 // Forgotten lines wait for the re-flow of their range; a question asked
