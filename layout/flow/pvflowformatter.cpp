@@ -280,7 +280,7 @@ PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, boo
   runStart_.box = record;
   runStart_.offset = offset;
   runOffset_ = 0;
-  runIsClean_ = clean;
+  runIsClean_ = runIsFresh_ = clean;
   state_ = states_->At(stateIndex_);
   NewLine(force);
   if (!reflowRoot_ || offset != 0) return nullptr;
@@ -292,7 +292,7 @@ PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, boo
 
 void PVFlowFormatter::OpenRunAt(const PVLayoutCursor& at) {
   runStart_ = at;
-  runIsClean_ = false;
+  runIsClean_ = runIsFresh_ = false;
   state_ = states_->At(stateIndex_);
 }
 
@@ -348,13 +348,23 @@ void PVFlowFormatter::FlushLines() {
     auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
     pending_.MoveTo(block->StoredLines());
     block->cleanStart = runIsClean_;
+    block->freshRun = runIsFresh_ && !RunInOwnBox();
     AppendBox(block);
     block->Register();
     if (farBelow && linesMadeHeight_ >= farBelowFrom) farCandidate_ = block;
     linesMadeHeight_ += block->GetHeight();
+    if (firstLinesOnly_ && !firstLines_) {
+      firstLines_ = block;
+      continueWalk = false;
+    }
   }
   runStart_ = PVLayoutCursor{};
-  runIsClean_ = false;
+  runIsClean_ = runIsFresh_ = false;
+}
+
+bool PVFlowFormatter::RunInOwnBox() const {
+  const auto* box = dynamic_cast<const PVBoxBlock*>(container_);
+  return box && box->record == runStart_.box;
 }
 
 void PVFlowFormatter::OfferFarCandidate() {
@@ -575,6 +585,10 @@ void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   // Tables are laid out by the table formatter; the paragraph before ends here.
   FlushEndedBlock();
   FormatLines(1);
+  if (firstLinesOnly_) {
+    continueWalk = false;
+    return;
+  }
   auto* table = dynamic_cast<PVTableBox*>(record);
   if (!table) return;
   AppendSpacer();
@@ -646,6 +660,12 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
     AppendSpacer();
     lineBuilder_.DropHiddenTagLine();
     FormatLines(1);
+  }
+  // One run laid out again ends with its block, or at a box: no run begun
+  // before a box goes on inside it.
+  if (firstLinesOnly_ && (firstLines_ || boxed)) {
+    continueWalk = false;
+    return;
   }
   const bool clean = IsCleanPoint();
   const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
@@ -957,6 +977,16 @@ void PVFlowFormatter::FormatRecord(PVLayoutBox* record, PVContainerBlock* contai
   VisitRange(record, record->GetNext());
   FormatLines(1);
   EndContainer(false);
+}
+
+PVLinesBlock* PVFlowFormatter::FormatFirstLines(PVLayoutBox* record, PVContainerBlock* container,
+                                               PVStyleStateStack& states) {
+  Begin(container, states);
+  atBlockStart_ = true;
+  firstLinesOnly_ = true;
+  firstLines_ = nullptr;
+  VisitRange(record, record->GetNext());
+  return firstLines_;
 }
 
 void PVFlowFormatter::ResumeInside(PVBoxBlock* box) {

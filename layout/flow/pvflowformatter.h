@@ -46,6 +46,11 @@ public:
   // Formats one record, not its siblings, into a container whose
   // enclosing states the stack already holds.
   void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
+  // Walks one record, in such a container, only until its first lines
+  // block is made, and answers that block (the formatter owns it); null
+  // when a box or a table comes first. The lines of a run that began at
+  // the record's start are made again so, however many blocks follow them.
+  PVLinesBlock* FormatFirstLines(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
   // Re-flows the root block around a position up to the first block that
   // can be kept: from the nearest paragraph before it that began with
   // nothing carried in (inside the boxes around the position when one is
@@ -122,6 +127,8 @@ private:
   // the open run already goes on there.
   PVLayoutCursor BreakLine();
   void FlushLines();
+  // The open run lies inside the box its start record made.
+  bool RunInOwnBox() const;
   // Hands the lines block far below to farBelow: the blocks beside it are made.
   void OfferFarCandidate();
   void FlushEndedBlock();
@@ -202,6 +209,11 @@ private:
   std::vector<const PVLayoutBlock*> replaced_;
   // The open run began in a clean state.
   bool runIsClean_ = false;
+  // The open run began with nothing carried into it, margins aside.
+  bool runIsFresh_ = false;
+  // The walk ends at the first lines block made, kept here.
+  bool firstLinesOnly_ = false;
+  PVLinesBlock* firstLines_ = nullptr;
   // The heights of the lines made so far, and the last lines block made far
   // below in the current container, not yet handed to farBelow.
   PVInt32 linesMadeHeight_ = 0;

@@ -248,6 +248,13 @@ private:
   // flag after it goes in the array's tail.
   [[no_unique_address]] mutable PVLineArray lines_;
   bool registered_ = false;
+
+public:
+  // The block's run began at its record's start with nothing carried into
+  // it, outside a box of the record's own: the record's walk alone makes
+  // its lines again. Margins met inside the run may have gone to the spacer
+  // above it (cleanStart says none did), which leaves the lines as they are.
+  bool freshRun = false;
 };
 
 // A document holds lines blocks by the hundred thousand, and the box memory

@@ -220,25 +220,36 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
   RelayoutRange(from, to, changedCounters);
 }
 
-bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
+bool PVDisplayLayout::BeginsBlockRecord(const PVLinesBlock& block) const {
   if (block.IsDetached() || block.HasFloatSets() || block.runStart.offset != 0) return false;
   PVLayoutBox* record = block.runStart.box;
   if (!record || !record->IsBlock() || pvIsInsideCell(record)) return false;
-  // The content of the record's own box: the record makes that box again.
-  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent); box && box->record == record) return false;
-  for (const bool after : {false, true})
-    if (const PVLayoutBlock* other = neighbour(&block, after); other && holds(record, recordOf(other))) return false;
   const PVLayoutBox* up = record->GetParent();
   for (; up && up != &rootRecord_; up = up->GetParent())
     if (!up->IsBlock()) return false;
   return up == &rootRecord_;
 }
 
-bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
-  return !block.LinesDropped() && block.cleanStart && StandsAlone(block);
+bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
+  if (!BeginsBlockRecord(block)) return false;
+  PVLayoutBox* record = block.runStart.box;
+  // The content of the record's own box: the record makes that box again.
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent); box && box->record == record) return false;
+  for (const bool after : {false, true})
+    if (const PVLayoutBlock* other = neighbour(&block, after); other && holds(record, recordOf(other))) return false;
+  return true;
 }
 
-bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, PVStyleStateStack& states, PVLineArray* lines) {
+bool PVDisplayLayout::LaysOutAgainAlone(const PVLinesBlock& block) const {
+  return block.freshRun && BeginsBlockRecord(block);
+}
+
+bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
+  return !block.LinesDropped() && LaysOutAgainAlone(block);
+}
+
+bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states,
+                                      PVLineArray* lines) {
   PVLayoutBox* record = block.runStart.box;
   std::vector<PVLayoutBox*> enclosing;
   for (PVLayoutBox* up = record->GetParent(); up != &rootRecord_; up = up->GetParent()) enclosing.push_back(up);
@@ -249,14 +260,19 @@ bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, PVStyleStateSta
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
-  formatter.FormatRecord(record, &scratch, states);
   PVLinesBlock* made = nullptr;
-  for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
-    if (b->IsSpacer() && b->GetHeight() == 0) continue;
-    if (!b->IsLines() || made) return false;
-    made = static_cast<PVLinesBlock*>(b);
+  if (walk == Walk::kFirstLines) {
+    made = formatter.FormatFirstLines(record, &scratch, states);
+  } else {
+    formatter.FormatRecord(record, &scratch, states);
+    for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
+      if (b->IsSpacer() && b->GetHeight() == 0) continue;
+      if (!b->IsLines() || made) return false;
+      made = static_cast<PVLinesBlock*>(b);
+    }
   }
-  if (!made || made->HasFloatSets() || made->leftMargin != block.leftMargin || made->rightMargin != block.rightMargin)
+  if (!made || made->runStart != block.runStart || made->HasFloatSets() || made->leftMargin != block.leftMargin ||
+      made->rightMargin != block.rightMargin)
     return false;
   *lines = std::move(made->StoredLines());
   return true;
@@ -279,7 +295,7 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!old || !StandsAlone(*old) || !holds(old->runStart.box, at.box)) return false;
   PVLineArray made;
-  if (!LayOutParagraph(*old, states_, &made)) return false;
+  if (!LayOutParagraph(*old, Walk::kWholeRecord, states_, &made)) return false;
 
   const PVInt32 difference = made.TotalHeight() - old->GetHeight();
   const bool sameStarts = !old->LinesDropped() && sameLineStarts(old->StoredLines(), made);
@@ -299,7 +315,7 @@ void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
   // A stack of its own: a question may come while the layout's stack is in use.
   PVStyleStateStack states(display_);
   PVLineArray made;
-  const bool laidOut = StandsAlone(block) && LayOutParagraph(block, states, &made);
+  const bool laidOut = LaysOutAgainAlone(block) && LayOutParagraph(block, Walk::kFirstLines, states, &made);
   assert(laidOut && made.TotalHeight() == block.GetHeight());
   if (!laidOut) {
     // The block stays as it is, painting nothing; only a layout in full is
@@ -330,12 +346,25 @@ void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
 void PVDisplayLayout::DropFarLines() {
   Band kept;
   if (!root_ || root_->layoutInProgress || !view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
+  // One walk from the top serves every band: the bands, in order and
+  // joined where they meet.
+  std::vector<Band> bands;
   for (const Band& band : undropped_)
-    if (!band.IsEmpty()) DropLinesOutside(*root_, 0, band, kept);
+    if (!band.IsEmpty()) bands.push_back(band);
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
+  std::vector<Band> within;
+  for (const Band& band : bands) {
+    if (!within.empty() && band.top <= within.back().bottom)
+      within.back().bottom = std::max(within.back().bottom, band.bottom);
+    else
+      within.push_back(band);
+  }
+  if (!within.empty()) DropLinesOutside(*root_, 0, within, kept);
   undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
 }
 
-void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept) {
+void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within,
+                                       const Band& kept) {
   if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
     const bool outside = y + lines->GetHeight() <= kept.top || y >= kept.bottom;
     if (outside && CanDropLines(*lines)) lines->DropLines();
@@ -346,11 +375,13 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Ba
   if (!child) return;
   PVInt32 x = 0, top = y;
   container->GetChildOffset(child, &x, &top);
-  for (; child && top < within.bottom; child = child->next) {
+  auto band = within.begin();
+  for (; child; child = child->next) {
+    while (band != within.end() && band->bottom <= top) ++band;
+    if (band == within.end()) return;
     const PVInt32 bottom = top + child->GetHeight();
     // A band wholly inside the part kept holds nothing to drop.
-    if (bottom > within.top && (top < kept.top || bottom > kept.bottom))
-      DropLinesOutside(*child, top, within, kept);
+    if (bottom > band->top && (top < kept.top || bottom > kept.bottom)) DropLinesOutside(*child, top, within, kept);
     top = bottom;
   }
 }

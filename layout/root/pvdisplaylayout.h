@@ -107,25 +107,38 @@ private:
   // place; false when the paragraph shares its blocks or its lines with
   // others (a re-flow has to find out what changed then).
   bool ReflowParagraph(const PVLayoutCursor& at);
+  // A lines block's run begins a block record whose enclosing records up
+  // to the root are blocks, and no float stands beside it.
+  bool BeginsBlockRecord(const PVLinesBlock& block) const;
   // The paragraph of a lines block can be laid out alone: its run begins
-  // a block record whose enclosing records up to the root are blocks, no
-  // other block shows that record and no float stands beside it.
+  // a block record, outside a box of the record's own, and no other block
+  // shows that record.
   bool StandsAlone(const PVLinesBlock& block) const;
-  // A lines block that may let its lines go: it stands alone and began
-  // clean (boxes waiting before it, such as the tags-on view's labels,
-  // would not be laid out again with it).
+  // A lines block's run begins a block record with nothing carried into
+  // it, so that the record's walk up to its first lines block makes its
+  // lines again, whatever blocks the record makes after them (boxes waiting
+  // before the run would not be laid out again with it).
+  bool LaysOutAgainAlone(const PVLinesBlock& block) const;
+  // A lines block that may let its lines go: it has them and lays them out
+  // again alone.
   bool CanDropLines(const PVLinesBlock& block) const;
-  // Lays a paragraph that stands alone out again as the layout around it
-  // made it, with a stack of its own; false when it makes other than one
-  // lines block with the block's margins.
-  bool LayOutParagraph(const PVLinesBlock& block, PVStyleStateStack& states, PVLineArray* lines);
+  // How much of a record's walk lays a block's lines out again: all of it
+  // (typing's re-flow, where the record makes that block alone), or the
+  // walk up to its first lines block (restoring dropped lines).
+  enum class Walk { kWholeRecord, kFirstLines };
+  // Lays the lines of a block whose run begins a block record out again as
+  // the layout around it made them, with a stack of its own; false when the
+  // walk makes no such block with the block's margins (with the whole
+  // record, or other than one lines block).
+  bool LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states, PVLineArray* lines);
   // The paragraph's lines take a new height: each container on the way up
   // grows by the difference, the tops of the blocks on the way staying.
   static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
   void RestoreLines(PVLinesBlock& block) override;
-  // Drops the lines of the blocks that meet a band of a block's content
-  // and lie outside the part kept (the block's top at a y).
-  void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const Band& within, const Band& kept);
+  // Drops the lines of the blocks that meet one of the bands (apart, in
+  // order) of a block's content and lie outside the part kept (the block's
+  // top at a y).
+  void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within, const Band& kept);
   void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);

@@ -422,10 +422,99 @@ const std::string kIndentedDoc = nestedProlog() + R"(<doc>
 // which laying the paragraph out again would make anew: they keep them.
 const std::string kBoxedParagraphSheet = std::string(kSheet) + "p { background-color: yellow }";
 
-// A layout whose paragraphs dropped their lines paints, hits and answers
-// every position as one that kept them all: each question meets dropped
-// lines (they are dropped again before it) and lays them out again as the
-// whole layout made them.
+// Lists whose items begin with paragraphs (the item's marker and start tag
+// wait before the paragraph's text, and the paragraph's top margin is met
+// inside the item's run), items of two paragraphs and of a nested list,
+// sections whose runs go on into their titles (nested sections' start tags
+// among them) and make the blocks after them too, numbered markers.
+const std::string kWaitingDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (sect|list|p)*>
+<!ELEMENT sect (title?, (p|list|sect)*)>
+<!ELEMENT title (#PCDATA|b)*>
+<!ELEMENT p (#PCDATA|b)*>
+<!ELEMENT b (#PCDATA)>
+<!ELEMENT list (item)*>
+<!ELEMENT item (p|list)*>
+]>
+<doc><list><item><p>first item words that wrap onto a line more</p></item><item><p>two</p><p>second para of the item</p></item><item><list><item><p>nested item</p></item><item><p><b>bold</b> start</p></item></list></item></list><sect><title>Section <b>one</b></title><p>para text</p><sect><sect><title>Deep</title><p><b>bold</b> first</p></sect></sect><list><item><p>x</p></item></list></sect><p>last</p></doc>)";
+
+const std::string kNumberedSheet = std::string(kNestedSheet) + R"css(
+title { margin-top: 5px }
+list { counter-reset: n }
+item { list-style-type: decimal }
+)css";
+// An item's first paragraph meets no margin above it inside the item's run.
+const std::string kWaitingSheet = kNumberedSheet + "item > p:first-child { margin-top: 0 }";
+
+// The structure view of the nested sample: every container's line, its
+// icons and label, stands above the lines of its children.
+constexpr const char* kStructureSheet = R"(
+@pv-structure-view-icons;
+@pv-start-only-tags;
+@pv-plus-minus;
+doc, sect, title, p, list, item, box { display: block; white-space: nowrap }
+sect, list, item, box { margin-left: 12px }
+b { display: inline; font-weight: bold }
+)";
+
+// Two layouts of one document, one that keeps no part laid out and one
+// that keeps every line, paint, hit and answer every position alike: each
+// question meets dropped lines (they are dropped again before it), which
+// are laid out again as the whole layout made them.
+void expectAnswersAsKeptLines(PVLayoutRoot& dropping, LinesView& droppingView, PVLayoutRoot& keeping,
+                              LinesView& keepingView, PVDocument& document, const std::string& where) {
+  PVDisplayLayout& layout = *droppingView.layout;
+  EXPECT_EQ(dropping.GetTotalHeight(), keeping.GetTotalHeight()) << where;
+  EXPECT_EQ(Sample::PaintAll(droppingView), Sample::PaintAll(keepingView)) << where;
+  layout.DropFarLines();
+  for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
+    for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
+      for (const bool after : {false, true}) {
+        const PVLayoutPoint a = dropping.PositionToPoint(node, offset, after, nullptr);
+        layout.DropFarLines();
+        const PVLayoutPoint b = keeping.PositionToPoint(node, offset, after, nullptr);
+        ASSERT_TRUE(a.x == b.x && a.y == b.y && a.height == b.height) << where << " at " << offset;
+        const PVLayoutRoot::LineBoundary start = dropping.GetLineStart(node, offset, after);
+        layout.DropFarLines();
+        const PVLayoutRoot::LineBoundary end = dropping.GetLineEnd(node, offset, after);
+        layout.DropFarLines();
+        const PVLayoutRoot::LineBoundary keptStart = keeping.GetLineStart(node, offset, after);
+        const PVLayoutRoot::LineBoundary keptEnd = keeping.GetLineEnd(node, offset, after);
+        ASSERT_TRUE(start.x == keptStart.x && start.node == keptStart.node && start.offset == keptStart.offset &&
+                    end.x == keptEnd.x && end.node == keptEnd.node && end.offset == keptEnd.offset)
+            << where << " at " << offset;
+      }
+    }
+  }
+  for (PVInt32 y = 0; y < keeping.GetTotalHeight() + 10; y += 3) {
+    for (const PVInt32 x : {0, 12, 40, 90, 190}) {
+      const PVLayoutHit a = dropping.HitTest(x, y, false);
+      layout.DropFarLines();
+      const PVLayoutHit& b = keeping.HitTest(x, y, false);
+      ASSERT_TRUE(a.node == b.node && a.offset == b.offset && a.belowLastLine == b.belowLastLine &&
+                  a.info.kind == b.info.kind)
+          << where << " at " << x << "," << y;
+    }
+  }
+}
+
+// The lines blocks whose runs begin at an element of a name that dropped
+// their lines, and all such blocks.
+std::pair<int, int> droppedOfRunsAt(PVDisplayLayout& layout, const LaidOutSample& sample, const std::u16string& name) {
+  std::pair<int, int> counts;
+  for (const PVLinesBlock* block : linesBlocksOf(layout)) {
+    const PVNode* node = block->runStart.box ? block->runStart.box->GetNode() : nullptr;
+    if (!node || block->runStart.box->GetKind() == kBoxListHead || sample.Name(node) != name) continue;
+    counts.first += block->LinesDropped();
+    ++counts.second;
+  }
+  return counts;
+}
+
+// A layout whose paragraphs dropped their lines answers as one that kept
+// them; list items and sections, whose runs begin with their markers and
+// start tags waiting and go on into the blocks inside, let them go too.
 TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
   const struct {
     const char* doc;
@@ -436,6 +525,7 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
                  {kIndentedDoc.c_str(), kNestedSheet, true},
                  {kBoxedDoc, kBoxedSheet, true},
                  {kDoc, kCountedSheet.c_str(), true},
+                 {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true},
                  {kDoc, kBoxedParagraphSheet.c_str(), false}};
   for (const auto& c : samples) {
     for (const bool tagsOn : {false, true}) {
@@ -447,42 +537,39 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
       keeping.EnsureLaidOut();
       PVDisplayLayout& layout = *dropping.view.layout;
       const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
-      ASSERT_EQ(droppedCount(layout) > 0, c.drops) << where;
-      EXPECT_EQ(dropping.root.GetTotalHeight(), keeping.GetTotalHeight()) << where;
-      EXPECT_EQ(dropping.PaintAll(), Sample::PaintAll(keepingView)) << where;
-      layout.DropFarLines();
-      EXPECT_EQ(droppedCount(layout) > 0, c.drops) << where;
-
-      for (PVNode* node = dropping.sample.document->GetRoot(); node; node = node->NextInDocOrder()) {
-        for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
-          for (const bool after : {false, true}) {
-            const PVLayoutPoint a = dropping.root.PositionToPoint(node, offset, after, nullptr);
-            layout.DropFarLines();
-            const PVLayoutPoint b = keeping.PositionToPoint(node, offset, after, nullptr);
-            ASSERT_TRUE(a.x == b.x && a.y == b.y && a.height == b.height) << where << " at " << offset;
-            const PVLayoutRoot::LineBoundary start = dropping.root.GetLineStart(node, offset, after);
-            layout.DropFarLines();
-            const PVLayoutRoot::LineBoundary end = dropping.root.GetLineEnd(node, offset, after);
-            layout.DropFarLines();
-            const PVLayoutRoot::LineBoundary keptStart = keeping.GetLineStart(node, offset, after);
-            const PVLayoutRoot::LineBoundary keptEnd = keeping.GetLineEnd(node, offset, after);
-            ASSERT_TRUE(start.x == keptStart.x && start.node == keptStart.node && start.offset == keptStart.offset &&
-                        end.x == keptEnd.x && end.node == keptEnd.node && end.offset == keptEnd.offset)
-                << where << " at " << offset;
-          }
+      // Only the tags-on view's line of the document's start tag can go
+      // where every paragraph stands in a box of its own.
+      ASSERT_EQ(droppedCount(layout) > 0, c.drops || tagsOn) << where;
+      if (c.doc == kWaitingDoc.c_str())
+        for (const std::u16string name : {u"item", u"sect"}) {
+          const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
+          EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
         }
-      }
-      for (PVInt32 y = 0; y < keeping.GetTotalHeight() + 10; y += 3) {
-        for (const PVInt32 x : {0, 12, 40, 90, 190}) {
-          const PVLayoutHit a = dropping.root.HitTest(x, y, false);
-          layout.DropFarLines();
-          const PVLayoutHit& b = keeping.HitTest(x, y, false);
-          ASSERT_TRUE(a.node == b.node && a.offset == b.offset && a.belowLastLine == b.belowLastLine &&
-                      a.info.kind == b.info.kind)
-              << where << " at " << x << "," << y;
-        }
-      }
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping, keepingView, *dropping.sample.document, where);
     }
+  }
+}
+
+// The structure view's lines of containers, which their records' blocks
+// follow, drop and come back as the layout made them.
+TEST(DisplayLayout, TheStructureViewsDroppedLinesAnswerAsLaidOutLines) {
+  for (const char* doc : {kNestedDoc, kWaitingDoc.c_str()}) {
+    LaidOutSample sample(doc, kStructureSheet);
+    const auto labelOf = [&](const PVNode* node) { return sample.Name(node); };
+    LinesView droppingView(*sample.engine, sample.document.get()), keepingView(*sample.engine, sample.document.get());
+    for (LinesView* view : {&droppingView, &keepingView}) {
+      view->width = 200;
+      view->labelOf = labelOf;
+    }
+    droppingView.kept.emplace(0, 0);
+    PVStructureLayoutRoot dropping(sample.document.get(), droppingView), keeping(sample.document.get(), keepingView);
+    dropping.EnsureLaidOut();
+    keeping.EnsureLaidOut();
+    for (const std::u16string name : {u"doc", u"sect", u"list", u"item"}) {
+      const auto [dropped, all] = droppedOfRunsAt(*droppingView.layout, sample, name);
+      EXPECT_TRUE(all > 0 && dropped == all) << pvToUtf8(name) << ": " << dropped << " of " << all;
+    }
+    expectAnswersAsKeptLines(dropping, droppingView, keeping, keepingView, *sample.document, "structure view");
   }
 }
 
@@ -507,10 +594,9 @@ TEST(DisplayLayout, LinesStayLaidOutOnlyInThePartKept) {
       PVInt32 x = 0, y = 0;
       block->OffsetInRoot(&x, &y);
       // The first block's run begins at the document element, whose other
-      // blocks follow it: it keeps its lines wherever it is.
+      // blocks follow it: its lines go all the same.
       const bool meets = y < bottom && y + block->GetHeight() > top;
-      const bool paragraph = sample.Name(block->runStart.box->GetNode()) == u"p";
-      EXPECT_EQ(block->LinesDropped(), !meets && paragraph) << "block at " << y;
+      EXPECT_EQ(block->LinesDropped(), !meets) << "block at " << y;
     }
   };
   expectKeptIn(0, 150);
@@ -519,6 +605,18 @@ TEST(DisplayLayout, LinesStayLaidOutOnlyInThePartKept) {
   view.paint.calls.clear();
   layout.Paint(PVDocRect{0, 1500, 1000, 150});
   EXPECT_FALSE(view.paint.calls.empty());
+  expectKeptIn(1500, 1650);
+
+  // Questions about paragraphs far apart, in no order, lay their lines out
+  // in bands of their own; the next drop lets all of them go.
+  std::vector<PVNode*> asked;
+  for (const int nth : {70, 5, 40, 41, 20, 79, 60}) {
+    asked.push_back(sample.Element(u"p", nth));
+    root.PositionToPoint(asked.back(), 3, false, nullptr);
+  }
+  for (const PVLinesBlock* block : linesBlocksOf(layout))
+    if (std::count(asked.begin(), asked.end(), block->runStart.box->GetNode())) EXPECT_FALSE(block->LinesDropped());
+  layout.DropFarLines();
   expectKeptIn(1500, 1650);
 }
 
@@ -588,6 +686,8 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
       {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
       {kBoxedDoc, kBoxedSheet, true, {u"p", u"b", u"c"}},
+      {kWaitingDoc.c_str(), kWaitingSheet.c_str(), false, {u"p", u"b", u"title"}},
+      {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true, {u"p", u"b", u"title"}},
   };
   // Edits in and beside paragraphs that dropped their lines, too.
   for (const bool dropsLines : {false, true}) {
@@ -623,6 +723,9 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
             << window(patched, differs.first - patched.begin()) << "\n"
             << window(fresh, differs.second - fresh.begin());
         ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
+        // Lines laid out again by the edit go again: the next edit meets
+        // dropped lines around it.
+        if (dropsLines) s.view.layout->LayOut();
       }
     }
   }
@@ -646,6 +749,38 @@ void deleteChild(PVLayoutRoot& root, PVNode* container, PVUInt32 at) {
   container->DeleteRange(at, at + 1);
   root.OnContentInserted(PVSpan(container, at, at), PVSpan(container, at, at));
   root.OnNodeChanged(PVSpan(container, at, at));
+}
+
+// A copy of an element inserted at a random place of a random container
+// (anywhere in a paragraph's mixed content, between the children
+// elsewhere), or a child deleted there; what was done.
+std::string editAtRandom(const LaidOutSample& sample, PVLayoutRoot& root,
+                         const std::map<std::u16string, std::u16string>& copyInto, std::mt19937& random) {
+  std::vector<PVNode*> containers;
+  std::map<std::u16string, std::vector<PVNode*>> byName;
+  for (PVNode* n = sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
+    const std::u16string name = sample.Name(n);
+    if (copyInto.count(name)) containers.push_back(n);
+    byName[name].push_back(n);
+  }
+  PVNode* container = containers[random() % containers.size()];
+  const std::u16string name = sample.Name(container);
+  const PVUInt32 children = container->ChildCount();
+  const std::vector<PVNode*>& originals = byName[copyInto.at(name)];
+  std::string what;
+  if (random() % 5 < 2 && children > 1) {
+    const PVNode* child = container->ChildAt(PVUInt32(random() % children));
+    what = "delete at " + std::to_string(child->GetAnchor());
+    deleteChild(root, container, child->GetAnchor());
+  } else if (!originals.empty()) {
+    const PVNode* original = originals[random() % originals.size()];
+    PVUInt32 at = PVUInt32(random() % (children + 1));
+    at = at < children ? container->ChildAt(at)->GetAnchor() : container->GetLength();
+    if (name == u"p") at = PVUInt32(random() % (container->GetLength() + 1));
+    what = "insert at " + std::to_string(at);
+    insertCopy(root, container, at, *original);
+  }
+  return what + " in " + pvToUtf8(name);
 }
 
 // Copies of elements inserted at random places, and elements deleted
@@ -677,37 +812,15 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
        {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
         {u"c", u"b"}},
        19},
+      {kWaitingDoc.c_str(), kNumberedSheet.c_str(),
+       {{u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"title", u"b"}}, 13},
   };
   for (const auto& c : cases) {
     for (const auto& [tagsOn, dropsLines] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
       Sample s(c.doc, c.sheet, tagsOn, dropsLines);
       std::mt19937 random(c.seed);
       for (int edit = 0; edit < 80; ++edit) {
-        std::vector<PVNode*> containers;
-        std::map<std::u16string, std::vector<PVNode*>> byName;
-        for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
-          const std::u16string name = s.sample.Name(n);
-          if (c.copyInto.count(name)) containers.push_back(n);
-          byName[name].push_back(n);
-        }
-        PVNode* container = containers[random() % containers.size()];
-        const std::u16string name = s.sample.Name(container);
-        const PVUInt32 children = container->ChildCount();
-        const std::vector<PVNode*>& originals = byName[c.copyInto.at(name)];
-        std::string what;
-        if (random() % 5 < 2 && children > 1) {
-          const PVNode* child = container->ChildAt(PVUInt32(random() % children));
-          what = "delete at " + std::to_string(child->GetAnchor());
-          deleteChild(s.root, container, child->GetAnchor());
-        } else if (!originals.empty()) {
-          const PVNode* original = originals[random() % originals.size()];
-          // Anywhere in mixed content, between the children elsewhere.
-          PVUInt32 at = PVUInt32(random() % (children + 1));
-          at = at < children ? container->ChildAt(at)->GetAnchor() : container->GetLength();
-          if (name == u"p") at = PVUInt32(random() % (container->GetLength() + 1));
-          what = "insert at " + std::to_string(at);
-          insertCopy(s.root, container, at, *original);
-        }
+        const std::string what = editAtRandom(s.sample, s.root, c.copyInto, random);
         ASSERT_NE(s.view.layout, nullptr);
         {
           LinesView fresh(*s.sample.engine, s.sample.document.get());
@@ -719,11 +832,44 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
         }
         ASSERT_EQ(s.PaintAll(), s.FreshPaint())
             << "seed " << c.seed << ", tags on " << tagsOn << ", lines dropped " << dropsLines << ", edit " << edit
-            << ": " << what << " in "
-            << pvToUtf8(name);
+            << ": " << what;
         ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
+        // Lines laid out again by the edit go again: the next edit meets
+        // dropped lines around it.
+        if (dropsLines) s.view.layout->LayOut();
       }
     }
+  }
+}
+
+// Copies inserted and elements deleted in the structure view beside lines
+// of containers and leaves that were dropped: after each edit the view
+// paints as a fresh one.
+TEST(DisplayLayout, StructureViewEditsBesideDroppedLinesPaintAsAFullLayout) {
+  LaidOutSample sample(kWaitingDoc, kStructureSheet);
+  const auto structureView = [&](LinesView& view) {
+    view.width = 200;
+    view.labelOf = [&](const PVNode* node) { return sample.Name(node); };
+  };
+  LinesView view(*sample.engine, sample.document.get());
+  structureView(view);
+  view.kept.emplace(0, 0);
+  PVStructureLayoutRoot root(sample.document.get(), view);
+  root.EnsureLaidOut();
+  const std::map<std::u16string, std::u16string> copyInto = {
+      {u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}};
+  ASSERT_GT(droppedCount(*view.layout), 0u);
+  std::mt19937 random(17);
+  for (int edit = 0; edit < 60; ++edit) {
+    const std::string what = editAtRandom(sample, root, copyInto, random);
+    ASSERT_NE(view.layout, nullptr);
+    LinesView freshView(*sample.engine, sample.document.get());
+    structureView(freshView);
+    PVStructureLayoutRoot fresh(sample.document.get(), freshView);
+    fresh.EnsureLaidOut();
+    ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
+    ASSERT_EQ(root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
+    view.layout->LayOut();
   }
 }
 
