@@ -10,9 +10,7 @@
 // The entries of one catalog file, in the order written.
 class PVCatalogFile {
 public:
-  PVCatalogFile(std::u16string path, std::u16string url) : path_(std::move(path)), url_(std::move(url)) {
-    entries_.reserve(1000);
-  }
+  PVCatalogFile(std::u16string path, std::u16string url) : path_(std::move(path)), url_(std::move(url)) {}
 
   // Parses catalog text; the first entry that does not parse ends it, the
   // entries read until then stay.

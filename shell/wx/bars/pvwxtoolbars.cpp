@@ -65,7 +65,7 @@ constexpr int kFirstShippedBarId = 59406;
 std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
 // The face of a button whose command has no image: an empty frame.
-wxBitmap blankImage() {
+wxBitmap drawBlankImage() {
   wxBitmap bitmap(PVWxImageStore::kImageSize, PVWxImageStore::kImageSize);
   wxMemoryDC dc(bitmap);
   dc.SetBackground(*wxWHITE_BRUSH);
@@ -127,7 +127,7 @@ public:
 protected:
   void OnButtonsShown() override {
     if (!BoundBar()) return;
-    toolbars_.FillToolbar(toolbar_, *BoundBar());
+    toolbars_.FillToolbar(toolbar_, *BoundBar(), shown_);
     pvRefreshAccessibleBar(toolbar_);
     // A bar the author just made takes its bar's name as its caption.
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
@@ -142,12 +142,14 @@ private:
   PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
+  std::optional<PVWxToolbars::Tools> shown_;  // none until the first fill
   PVWxAccessibleToolbar accessible_;
 };
 
 PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
     : frame_(frame),
       app_(app),
+      mainMenu_(pvLoadMenuResource(pvcmd::kMainMenu)),
       manager_(app.GetCommandBars()),
       builtIn_(manager_.GetBuiltInSet()),
       toolBarManager_(std::make_unique<PVToolBarManager>(manager_, *this)),
@@ -194,27 +196,25 @@ wxBitmap PVWxToolbars::MenuImage(int command) const {
 
 std::u16string PVWxToolbars::ToolTipOf(int command) const {
   std::u16string prompt;
-  if (!app_.GetMessageString(command, prompt)) {
-    const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
-    return menu ? pvtoolbars::MenuCommandLabel(*menu, command) : std::u16string();
-  }
+  if (!app_.GetMessageString(command, prompt))
+    return mainMenu_ ? pvtoolbars::MenuCommandLabel(*mainMenu_, command) : std::u16string();
   const auto newline = prompt.find(u'\n');
   return newline == std::u16string::npos ? prompt : prompt.substr(newline + 1);
 }
 
 bool PVWxToolbars::CreateBars() {
-  const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
-  if (!menu) return false;
+  if (!mainMenu_) return false;
+  const std::vector<PVMenuItem>& menu = *mainMenu_;
   PVMenuBuildRules rules;
   rules.isHidden = [](int id) { return pvIsHiddenCommand(id, {}); };
   rules.hasRecentFileList = app_.GetRecentFileList() != nullptr;
   manager_.SetMenuRules(rules);
   PVCmdBar& menuBar = builtIn_.AddBar(PVCmdBar::kMenuBarName, true);
   const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
-  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304))) {
+  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(menu, pvcmd::kMainMenu, ownProduct, message(304))) {
     PVCBControl& popup = *menuBar.Controls().AddPopup(PVCBControl::kPopupMenu, static_cast<int>(button.id));
     popup.PVCBControl::SetCaption(PVCBText::Of(button.text));
-    pvBuildControlsFromMenu(popup, (*menu)[static_cast<std::size_t>(button.position)].children, rules);
+    pvBuildControlsFromMenu(popup, menu[static_cast<std::size_t>(button.position)].children, rules);
   }
   menuBarWindow_ =
       std::make_unique<PVWxMenuBarWindow>(
@@ -371,48 +371,54 @@ wxAuiToolBar* PVWxToolbars::NewToolbarWindow() {
   return toolbar;
 }
 
-wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+wxAuiToolBar* PVWxToolbars::MakeToolbar(const PVCmdBar& bar) {
   wxAuiToolBar* toolbar = NewToolbarWindow();
   toolbar->SetName(pvToWx(bar.GetName()));
-  FillToolbar(*toolbar, bar);
   return toolbar;
 }
 
-void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
-  // The combo boxes and edit fields stay for the tools of their ids; the
-  // others go with their tools.
-  std::map<int, wxControl*> controls;
-  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
-    wxAuiToolBarItem* item = toolbar.FindToolByIndex(static_cast<int>(i));
-    if (auto* control = dynamic_cast<wxControl*>(item->GetWindow())) controls[item->GetId()] = control;
-  }
-  toolbar.ClearTools();
+const wxBitmap& PVWxToolbars::BlankImage() {
+  if (!blankImage_.IsOk()) blankImage_ = drawBlankImage();
+  return blankImage_;
+}
+
+bool PVWxToolbars::Tool::operator==(const Tool& other) const {
+  return kind == other.kind && command == other.command && face.IsSameAs(other.face) && text == other.text &&
+         menu == other.menu;
+}
+
+PVWxToolbars::Tools PVWxToolbars::ToolsOf(const PVCmdBar& bar) {
+  Tools tools;
   for (int i = 1; i <= bar.Controls().Count(); ++i) {
     const PVCBControl& control = *bar.Controls().Item(i);
     if (!control.IsVisible()) continue;
-    if (control.GetBeginGroup() && toolbar.GetToolCount() > 0) toolbar.AddSeparator();
-    const int button = control.GetId();
+    if (control.GetBeginGroup() && !tools.empty()) tools.push_back({});
+    Tool tool;
+    tool.command = control.GetId();
     if (control.GetType() == PVCBControl::kPopup) {
-      AddMenuButton(toolbar, control);
-      continue;
+      tool.kind = Tool::kMenu;
+      tool.text = pvtoolbars::PlainMenuText(CaptionOf(control));
+      tool.menu = &control;
+    } else if (pvtoolbars::ControlType(tool.command) != PVCBControl::kButton) {
+      tool.kind = Tool::kControl;
+    } else {
+      tool.kind = Tool::kButton;
+      tool.face = images_.Find(pvButtonImageId(tool.command, &control));
+      if (!tool.face.IsOk()) tool.face = BlankImage();
+      std::optional<std::u16string> tip = toolBarManager_->ToolTipFor(tool.command);
+      if (!tip) tip = pvButtonToolTip(&control, ToolTipOf(tool.command));
+      if (tip) tool.text = std::move(*tip);
     }
-    if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
-      const auto kept = controls.find(frame_.ToWindowId(button));
-      if (kept == controls.end()) {
-        AddCustomControl(toolbar, button);
-        continue;
-      }
-      toolbar.AddControl(kept->second);
-      controls.erase(kept);
-      continue;
-    }
-    wxBitmap face = images_.Find(pvButtonImageId(button, &control));
-    if (!face.IsOk()) face = blankImage();
-    std::optional<std::u16string> tip = toolBarManager_->ToolTipFor(button);
-    if (!tip) tip = pvButtonToolTip(&control, ToolTipOf(button));
-    toolbar.AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
+    tools.push_back(std::move(tool));
   }
-  for (const auto& [id, control] : controls) control->Destroy();
+  return tools;
+}
+
+void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar, std::optional<Tools>& shown) {
+  Tools tools = ToolsOf(bar);
+  if (shown == tools) return;
+  AddTools(toolbar, tools);
+  shown = std::move(tools);
   toolbar.Realize();
   // The pane takes the new row of tools' size at the next layout; an empty
   // bar keeps room for the first button the author drops on it.
@@ -421,6 +427,37 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
   toolbar.SetMinSize(size);
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
   if (pane.IsOk()) pane.BestSize(size);
+}
+
+void PVWxToolbars::AddTools(wxAuiToolBar& toolbar, const Tools& tools) {
+  // The combo boxes and edit fields stay for the tools of their ids; the
+  // others go with their tools.
+  std::map<int, wxControl*> controls;
+  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
+    wxAuiToolBarItem* item = toolbar.FindToolByIndex(static_cast<int>(i));
+    if (auto* control = dynamic_cast<wxControl*>(item->GetWindow())) controls[item->GetId()] = control;
+  }
+  toolbar.ClearTools();
+  for (const Tool& tool : tools) {
+    switch (tool.kind) {
+      case Tool::kSeparator: toolbar.AddSeparator(); break;
+      case Tool::kMenu: AddMenuButton(toolbar, tool); break;
+      case Tool::kButton:
+        toolbar.AddTool(frame_.ToWindowId(tool.command), wxEmptyString, tool.face, pvToWx(tool.text));
+        break;
+      case Tool::kControl: {
+        const auto kept = controls.find(frame_.ToWindowId(tool.command));
+        if (kept == controls.end()) {
+          AddCustomControl(toolbar, tool.command);
+          break;
+        }
+        toolbar.AddControl(kept->second);
+        controls.erase(kept);
+        break;
+      }
+    }
+  }
+  for (const auto& [id, control] : controls) control->Destroy();
 }
 
 std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
@@ -440,9 +477,10 @@ std::u16string PVWxToolbars::CaptionOf(const PVCBControl& control) const {
   return LabelOf(control.GetId());
 }
 
-void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control) {
+void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const Tool& tool) {
+  const PVCBControl& control = *tool.menu;
   const int windowId = frame_.ToWindowId(control.GetId());
-  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(pvtoolbars::PlainMenuText(CaptionOf(control))));
+  toolbar.AddTool(windowId, wxEmptyString, BlankImage(), pvToWx(tool.text));
   toolbar.SetToolDropDown(windowId, true);
   // The button and its arrow both open the menu of its items below it.
   auto open = [this, &toolbar, &control, windowId] {

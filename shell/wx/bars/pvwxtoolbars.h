@@ -8,8 +8,10 @@
 #include "shell/bars/pvcommandstate.h"
 #include "shell/app/pvfullscreen.h"
 #include "cmdbars/wx/pvwximagestore.h"
+#include "resources/pvmenuresource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,21 @@ public:
   // The windows of the set's own bars go; shared ones return to the
   // application set's bars.
   void DropBarWindows(PVCmdBars& set) override;
-  // The toolbar's tools made anew from the bar's visible controls.
-  void FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar);
+  // One tool as a bar's visible control gives it.
+  struct Tool {
+    enum Kind { kSeparator, kButton, kMenu, kControl };
+    Kind kind = kSeparator;
+    int command = 0;
+    wxBitmap face;                       // a button's; held, so that no other image takes its identity
+    std::u16string text;                 // a button's tip, a menu button's label
+    const PVCBControl* menu = nullptr;   // a menu button's control, which opening it reads
+    bool operator==(const Tool& other) const;
+  };
+  using Tools = std::vector<Tool>;
+  // The toolbar's tools made anew from the bar's visible controls, unless
+  // they are the tools it shows already (a bar set that takes its turn
+  // with the same buttons).
+  void FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar, std::optional<Tools>& shown);
   // One layout of the dock manager at the next idle, however many bars
   // changed before it.
   void ScheduleLayout();
@@ -100,7 +115,9 @@ private:
   // A toolbar window that takes no focus, with the bars' context menu and
   // the button drag.
   wxAuiToolBar* NewToolbarWindow();
-  wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
+  // The bar's toolbar window, still empty: binding the bar to it fills it,
+  // once the window is the dock manager's pane.
+  wxAuiToolBar* MakeToolbar(const PVCmdBar& bar);
   void BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId);
   // A press on a tool in customize mode or with Alt held drags the button;
   // the release drops it where the pointer is.
@@ -115,13 +132,17 @@ private:
   std::vector<std::vector<int>> TopRowWidths() const;
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
   // A pop-up menu of a bar: a button whose menu lists its submenus and items.
-  void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
+  void AddMenuButton(wxAuiToolBar& toolbar, const Tool& tool);
   void AppendMenuItems(wxMenu& menu, const PVCBControls* items);
   // A command's tip as a label; "?" when it has none.
   std::u16string LabelOf(int command) const;
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
+  Tools ToolsOf(const PVCmdBar& bar);
+  void AddTools(wxAuiToolBar& toolbar, const Tools& tools);
+  // The face of every button without an image, drawn at its first use.
+  const wxBitmap& BlankImage();
   // The whole string ("prompt\ntip") of a tool's command, by the tool's
   // window id, as the tool's accessible button reads it; its tip alone
   // when the command has no prompt.
@@ -137,7 +158,11 @@ private:
 
   PVMainFrame& frame_;
   PVApp& app_;
+  // The main menu's resource, read once: the tips of commands without a
+  // prompt are its entries' texts.
+  const std::optional<std::vector<PVMenuItem>> mainMenu_;
   PVWxImageStore images_;
+  wxBitmap blankImage_;
   PVCmdBarMgr& manager_;
   PVCmdBars& builtIn_;  // the command-bar manager's built-in set
   // Before the windows, which it lists, and gone after them.
