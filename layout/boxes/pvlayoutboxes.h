@@ -40,15 +40,30 @@ private:
   PVBoxListHead children_;
 };
 
-// A table cell: caches its rows and columns (-1 until computed).
+// A table cell: caches its rows and columns (-1 until computed); the laid
+// out cell reads them here. Its spans are what lies between its first and
+// last row and column, placed or not: a record not yet placed stands at -1
+// and keeps the spans it was given past it.
 class PVCellBox : public PVElementBox {
 public:
   PVCellBox(std::shared_ptr<const PVStyle> style, PVNode* node) : PVElementBox(kBoxTableCell, std::move(style), node) {}
+  PVInt32 RowSpan() const { return lastRow - firstRow + 1; }
+  PVInt32 ColumnSpan() const { return lastColumn - firstColumn + 1; }
+  // The spans a table without markup places the cell by; the builders'
+  // records span one row and one column.
+  void SetSpans(PVInt32 rows, PVInt32 columns) {
+    lastRow = firstRow + rows - 1;
+    lastColumn = firstColumn + columns - 1;
+  }
+
   PVInt32 firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
-  PVInt32 rowSpan = 1, columnSpan = 1;
   // The measured extents the table layout keeps across layouts; -1 unknown.
   PVInt32 minimumWidth = -1, maximumWidth = -1;
 };
+
+// A book holds cell records by the hundred thousand, and the box memory
+// sizes go 8 bytes apart.
+static_assert(sizeof(PVCellBox) <= 136, "a cell record stays in its size class");
 
 // A run of a node's text (kind 1).
 class PVTextRunBox : public PVLayoutBox {

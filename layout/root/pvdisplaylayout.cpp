@@ -574,9 +574,9 @@ bool PVDisplayLayout::GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) {
       if (!block || block->record != &cell) continue;
       PVInt32 x = 0, y = 0;
       block->OffsetInRoot(&x, &y);
-      *rect = PVDocRect{x + block->spacing.left, y + block->spacing.top,
-                        block->SpanWidth() - block->spacing.left - block->spacing.right,
-                        block->SpanHeight() - block->spacing.top - block->spacing.bottom};
+      const PVCellSides spacing = block->Spacing();
+      *rect = PVDocRect{x + spacing.left, y + spacing.top, block->SpanWidth() - spacing.left - spacing.right,
+                        block->SpanHeight() - spacing.top - spacing.bottom};
       return true;
     }
   }

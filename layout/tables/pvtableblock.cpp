@@ -201,9 +201,9 @@ void PVTableBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt3
     *y += StartLineHeight() + (captionSide_ == 0 ? 0 : GridHeight());
     return;
   }
-  if (const auto* cell = dynamic_cast<const PVTableCellBlock*>(child); cell && &cell->table == this) {
-    *x += ColumnX(cell->firstColumn);
-    *y += RowY(cell->row);
+  if (const auto* cell = dynamic_cast<const PVTableCellBlock*>(child); cell && cell->parent == this) {
+    *x += ColumnX(cell->FirstColumn());
+    *y += RowY(cell->FirstRow());
   }
 }
 

@@ -163,6 +163,8 @@ public:
   PVUInt16 background = 0xFFFF;
   PVInt32 minimumCellWidth = 4;
   PVInt32 cellSpacing = 0, cellExtra = 0;
+  // The padding inside every cell's border.
+  PVInt32 cellPadding = 0;
   PVInt32 percentSum = 0;
   // Passes of the last width distribution (bounded: see the .cpp).
   PVInt32 distributionPasses = 0;

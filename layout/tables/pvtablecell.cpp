@@ -15,31 +15,49 @@ constexpr PVInt32 kHandleBand = 2;
 
 }  // namespace
 
-PVTableCellBlock::PVTableCellBlock(PVTableBlock& table, PVCellBox* record, PVInt32 width, PVInt32 row,
-                                   PVInt32 lastRow, PVInt32 firstColumn, PVInt32 lastColumn)
-    : table(table), record(record), row(row), lastRow(lastRow), firstColumn(firstColumn), lastColumn(lastColumn) {
+PVTableCellBlock::PVTableCellBlock(PVTableBlock& table, PVCellBox* record, PVInt32 width) : record(record) {
   availableWidth = width;
   parent = &table;
 }
 
-void PVTableCellBlock::SetSpacing(PVInt32 value) {
-  spacing = PVCellSides{value - value / 2, value - value / 2, value / 2, value / 2};
+PVTableBlock& PVTableCellBlock::Table() const { return *static_cast<PVTableBlock*>(parent); }
+
+PVInt32 PVTableCellBlock::FirstRow() const { return record->firstRow; }
+PVInt32 PVTableCellBlock::LastRow() const { return record->lastRow; }
+PVInt32 PVTableCellBlock::FirstColumn() const { return record->firstColumn; }
+PVInt32 PVTableCellBlock::LastColumn() const { return record->lastColumn; }
+
+PVCellSides PVTableCellBlock::Spacing() const {
+  const PVInt32 value = Table().cellSpacing;
+  return PVCellSides{value - value / 2, value - value / 2, value / 2, value / 2};
 }
+
+PVInt32 PVTableCellBlock::Padding() const { return Table().cellPadding; }
+
+PVInt32 PVTableCellBlock::InsetLeft() const { return Spacing().left + Border(border.left) + Padding(); }
+PVInt32 PVTableCellBlock::InsetTop() const { return Spacing().top + Border(border.top) + Padding(); }
+PVInt32 PVTableCellBlock::InsetRight() const { return Spacing().right + Border(border.right) + Padding(); }
+PVInt32 PVTableCellBlock::InsetBottom() const { return Spacing().bottom + Border(border.bottom) + Padding(); }
 
 PVInt32 PVTableCellBlock::SpanWidth() const {
-  return table.SumColumnWidths(lastColumn + 1) - table.SumColumnWidths(firstColumn);
+  const PVTableBlock& table = Table();
+  return table.SumColumnWidths(LastColumn() + 1) - table.SumColumnWidths(FirstColumn());
 }
 
-PVInt32 PVTableCellBlock::SpanHeight() const { return table.SumRowHeights(lastRow + 1) - table.SumRowHeights(row); }
+PVInt32 PVTableCellBlock::SpanHeight() const {
+  const PVTableBlock& table = Table();
+  return table.SumRowHeights(LastRow() + 1) - table.SumRowHeights(FirstRow());
+}
 
 PVInt32 PVTableCellBlock::GetHeight() const {
-  return ContentHeight() + padding.top + padding.bottom + spacing.top + spacing.bottom + Border(border.top) +
-         Border(border.bottom);
+  const PVCellSides spacing = Spacing();
+  return ContentHeight() + 2 * Padding() + spacing.top + spacing.bottom + Border(border.top) + Border(border.bottom);
 }
 
 PVClipRect PVTableCellBlock::GetContentRect() const {
+  const PVCellSides spacing = Spacing();
   const PVInt32 left = spacing.left + Border(border.left), top = spacing.top + Border(border.top);
-  return PVClipRect{left, top, ContentWidth() + padding.left + padding.right,
+  return PVClipRect{left, top, ContentWidth() + 2 * Padding(),
                     SpanHeight() - Border(border.bottom) - spacing.bottom - top};
 }
 
@@ -52,9 +70,10 @@ void PVTableCellBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PV
 // ---- painting
 
 void PVTableCellBlock::PaintBorders(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display, int pass) const {
+  const PVCellSides spacing = Spacing();
   const PVInt32 ix = x + spacing.left, iy = y + spacing.top;
   const PVInt32 iw = SpanWidth() - spacing.left - spacing.right, ih = SpanHeight() - spacing.top - spacing.bottom;
-  const int far = table.model.isCals ? 4 : 1;
+  const int far = Table().model.isCals ? 4 : 1;
   // A border side of width n is n inset lines; a side without border gets
   // one dotted placeholder in the gridline pass.
   const auto side = [&](PVInt32 width, int style, auto line) {
@@ -76,6 +95,8 @@ void PVTableCellBlock::PaintBorders(PVInt32 x, PVInt32 y, const PVClipRect& clip
 
 void PVTableCellBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
   const PVInt32 w = SpanWidth(), h = SpanHeight();
+  const PVCellSides spacing = Spacing();
+  const PVInt32 padding = Padding();
   PVClipRect inside;
   if (!clip.Intersect(x, y, w, h, &inside)) return;
   pvFillClipped(display, clip, x, y, spacing.left, h);
@@ -86,8 +107,8 @@ void PVTableCellBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const
   const PVUInt16 saved = ownBackground ? display.SetBackgroundColor(background) : kNoColor;
   const PVInt32 ix = x + spacing.left, iy = y + spacing.top;
   const PVInt32 iw = w - spacing.left - spacing.right, ih = h - spacing.top - spacing.bottom;
-  const PVInt32 left = Border(border.left) + padding.left, top = Border(border.top) + padding.top;
-  const PVInt32 right = Border(border.right) + padding.right, bottom = Border(border.bottom) + padding.bottom;
+  const PVInt32 left = Border(border.left) + padding, top = Border(border.top) + padding;
+  const PVInt32 right = Border(border.right) + padding, bottom = Border(border.bottom) + padding;
   if (left > 0) pvFillClipped(display, clip, ix, iy, left, ih);
   if (top > 0) pvFillClipped(display, clip, ix, iy, iw, top);
   if (right > 0) pvFillClipped(display, clip, ix + iw - right, iy, right, ih);
@@ -111,12 +132,14 @@ void PVTableCellBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const
 
 bool PVTableCellBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
   bool answered = HitChildren(x - InsetLeft(), y - contentOffset - InsetTop(), out, display);
-  if (table.model.isTableElement && HitHandles(x, y, &out->hit)) answered = true;
+  if (Table().model.isTableElement && HitHandles(x, y, &out->hit)) answered = true;
   return answered;
 }
 
 bool PVTableCellBlock::HitHandles(PVInt32 x, PVInt32 y, PVHitInfo* hit) const {
   const PVInt32 w = SpanWidth(), h = SpanHeight();
+  const PVTableBlock& table = Table();
+  const PVInt32 row = FirstRow(), lastRow = LastRow(), firstColumn = FirstColumn(), lastColumn = LastColumn();
   const PVNode* tableNode = table.record ? table.record->GetNode() : nullptr;
   if (table.model.hasRowHeightAttribute && x >= InsetLeft() && x < w - InsetRight()) {
     PVInt32 handle = -1, inset = 0;

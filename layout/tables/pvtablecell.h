@@ -14,11 +14,12 @@ struct PVCellSides {
 
 // One cell of a table block: its laid-out children inside the cell's share
 // of the spacing, its border and its padding. A negative border width means
-// no border and counts as 0. The table block is the cell's parent.
+// no border and counts as 0. The table block is the cell's parent; the
+// spacing and the padding are the table's, the same for every cell, and the
+// rows and columns the cell covers are its record's.
 class PVTableCellBlock : public PVContainerBlock {
 public:
-  PVTableCellBlock(PVTableBlock& table, PVCellBox* record, PVInt32 width, PVInt32 row, PVInt32 lastRow,
-                   PVInt32 firstColumn, PVInt32 lastColumn);
+  PVTableCellBlock(PVTableBlock& table, PVCellBox* record, PVInt32 width);
 
   void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
   bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
@@ -26,28 +27,33 @@ public:
   PVInt32 GetWidth() const override { return SpanWidth(); }
   void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
 
-  // Gives the cell the larger half of a spacing on the left and top.
-  void SetSpacing(PVInt32 spacing);
+  PVTableBlock& Table() const;
+  PVInt32 FirstRow() const;
+  PVInt32 LastRow() const;
+  PVInt32 FirstColumn() const;
+  PVInt32 LastColumn() const;
+  // The cell's share of the table's cell spacing: the larger half on the
+  // left and top.
+  PVCellSides Spacing() const;
+  PVInt32 Padding() const;
   void SetBorders(PVInt32 width) { border = PVCellSides{width, width, width, width}; }
-  void SetPadding(PVInt32 value) { padding = PVCellSides{value, value, value, value}; }
 
   PVInt32 SpanWidth() const;
   PVInt32 SpanHeight() const;
-  PVInt32 InsetLeft() const { return spacing.left + Border(border.left) + padding.left; }
-  PVInt32 InsetTop() const { return spacing.top + Border(border.top) + padding.top; }
-  PVInt32 InsetRight() const { return spacing.right + Border(border.right) + padding.right; }
-  PVInt32 InsetBottom() const { return spacing.bottom + Border(border.bottom) + padding.bottom; }
+  PVInt32 InsetLeft() const;
+  PVInt32 InsetTop() const;
+  PVInt32 InsetRight() const;
+  PVInt32 InsetBottom() const;
   PVInt32 ContentWidth() const { return SpanWidth() - InsetLeft() - InsetRight(); }
   PVInt32 ContentHeight() const { return ChildrenHeight(); }
   // The padding box: left, top, width, height.
   PVClipRect GetContentRect() const;
 
-  PVTableBlock& table;
+  // The narrow fields after the wide ones: no padding between.
   PVCellBox* record;
-  PVInt32 row, lastRow, firstColumn, lastColumn;
-  PVCellSides spacing, border{1, 1, 1, 1}, padding{3, 3, 3, 3};
-  PVUInt16 background = 0xFFFF;
+  PVCellSides border{1, 1, 1, 1};
   PVInt32 contentOffset = 0;
+  PVUInt16 background = 0xFFFF;
   bool laidOut = false;
 
 private:
@@ -55,3 +61,7 @@ private:
   void PaintBorders(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display, int pass) const;
   bool HitHandles(PVInt32 x, PVInt32 y, PVHitInfo* hit) const;
 };
+
+// A book holds cells by the hundred thousand, and the box memory sizes go
+// 8 bytes apart.
+static_assert(sizeof(PVTableCellBlock) <= 112, "a cell block stays in its size class");

@@ -80,7 +80,7 @@ void PVTableFormatter::CollectRows() {
 
 // Cells take the first free column of their row, past the places that row
 // spans from above cover; spans end at the last row.
-void PVTableFormatter::PlaceCells() {
+void PVTableFormatter::PlaceCells(bool oneSpan) {
   const PVInt32 rowCount = PVInt32(rows_.size());
   std::vector<PVInt32> busyUntil;
   columns_ = 0;
@@ -88,9 +88,10 @@ void PVTableFormatter::PlaceCells() {
     std::size_t column = 0;
     ForEachCell(row, [&](PVCellBox& cell) {
       while (column < busyUntil.size() && busyUntil[column] > row.index) ++column;
-      const PVInt32 span = std::max(cell.columnSpan, 1);
+      const PVInt32 span = oneSpan ? 1 : std::max(cell.ColumnSpan(), 1);
+      const PVInt32 rowSpan = oneSpan ? 1 : std::max(cell.RowSpan(), 1);
       cell.firstRow = row.index;
-      cell.lastRow = std::min(row.index + std::max(cell.rowSpan, 1) - 1, rowCount - 1);
+      cell.lastRow = std::min(row.index + rowSpan - 1, rowCount - 1);
       cell.firstColumn = PVInt32(column);
       cell.lastColumn = PVInt32(column) + span - 1;
       if (busyUntil.size() < column + std::size_t(span)) busyUntil.resize(column + std::size_t(span), 0);
@@ -116,7 +117,10 @@ void PVTableFormatter::Begin(PVTableBlock* table, PVTableBox* record, bool recom
   CollectRows();
   if (!PlaceCellsFromMarkup(recompute)) {
     record->markupRowIndexes.clear();
-    PlaceCells();
+    // The builder gives the cells of a markup table no spans of their own
+    // (the grid holds them), and a placement from the markup that failed
+    // part way may have left the grid's in some of them.
+    PlaceCells(PVTableQueries::MarkupOf(*record) != nullptr);
   }
   const PVNode* node = record->GetNode();
   table->model.isTableElement = PVTableQueries::IsTableElement(*record) || (node && node->GetKind() == kKindTableElement);
@@ -164,6 +168,7 @@ void PVTableFormatter::ReadFrame() {
   spacingAfter_ = spacing / 2;
   padding_ = PVTableQueries::CellPadding(*record_) * display_.xScale;
   table_->SetSpacing(spacing, 2 * (padding_ + (hasBorder_ ? 1 : 0)));
+  table_->cellPadding = padding_;
 }
 
 PVInt32 PVTableFormatter::ColumnsWidth(const PVCellBox& cell) const {
@@ -175,11 +180,9 @@ PVInt32 PVTableFormatter::CellWidth(const PVCellBox& cell) const {
   return std::max(w, 0);
 }
 
-PVTableCellBlock* PVTableFormatter::MakeCell(PVCellBox& cell, PVInt32 row, PVInt32 width) {
-  auto* block = new PVTableCellBlock(*table_, &cell, width, row, cell.lastRow, cell.firstColumn, cell.lastColumn);
-  block->SetSpacing(spacingBefore_ + spacingAfter_);
+PVTableCellBlock* PVTableFormatter::MakeCell(PVCellBox& cell, PVInt32 width) {
+  auto* block = new PVTableCellBlock(*table_, &cell, width);
   block->border = hasBorder_ ? PVTableQueries::CellBorders(cell) : PVCellSides{};
-  block->SetPadding(padding_);
   return block;
 }
 
@@ -208,7 +211,7 @@ void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
       if (!rowPushed) states.Push(*row.record, table_->tableWidth, display_);
       rowPushed = true;
       const PVInt32 width = CellWidth(cell);
-      PVTableCellBlock* block = MakeCell(cell, row.index, width);
+      PVTableCellBlock* block = MakeCell(cell, width);
       table_->SetCellBlock(row.index, cell.firstColumn, block);
       states.Push(cell, width, display_);
       PVFlowFormatter flow(display_);
@@ -233,7 +236,7 @@ void PVTableFormatter::LayoutCells(PVStyleStateStack& states) {
       if (old && old->laidOut && old->availableWidth == width) return;
       if (!rowPushed) states.Push(*row.record, table_->tableWidth, display_);
       rowPushed = true;
-      PVTableCellBlock* block = MakeCell(cell, row.index, width);
+      PVTableCellBlock* block = MakeCell(cell, width);
       const PVUInt16 own = PVTableQueries::Background(cell);
       block->background = own != kNoColor ? own : PVTableQueries::Background(*row.record);
       states.Push(cell, width, display_);
@@ -259,7 +262,7 @@ void PVTableFormatter::ComputeRowHeights() {
   for (PVInt32 r = 0; r < table_->RowCount(); ++r)
     for (PVInt32 c = 0; c < table_->ColumnCount(); ++c)
       if (const PVTableCellBlock* cell = table_->CellAt(r, c)) {
-        if (cell->lastRow > cell->row)
+        if (cell->LastRow() > cell->FirstRow())
           spanning = true;
         else
           heights[std::size_t(r)] = std::max(heights[std::size_t(r)], needed(*cell));
@@ -267,8 +270,8 @@ void PVTableFormatter::ComputeRowHeights() {
   if (spanning)
     for (PVInt32 r = 0; r < table_->RowCount(); ++r)
       for (PVInt32 c = 0; c < table_->ColumnCount(); ++c)
-        if (const PVTableCellBlock* cell = table_->CellAt(r, c); cell && cell->lastRow > cell->row)
-          pvSpreadRowSpan(needed(*cell), &heights[std::size_t(r)], cell->lastRow - cell->row + 1);
+        if (const PVTableCellBlock* cell = table_->CellAt(r, c); cell && cell->LastRow() > cell->FirstRow())
+          pvSpreadRowSpan(needed(*cell), &heights[std::size_t(r)], cell->LastRow() - cell->FirstRow() + 1);
   for (PVInt32 r = 0; r < table_->RowCount(); ++r) table_->SetRowHeight(r, heights[std::size_t(r)]);
 }
 
@@ -371,11 +374,11 @@ bool PVTableFormatter::RelayoutCell(PVLayoutBox* edited, PVStyleStateStack& stat
     PVTableCellBlock* outerCell = enclosingCell(target);
     if (!outerCell || !target->ColumnsDependOnContent()) break;
     if (target->minimumWidth == oldMinimum && target->maximumWidth == oldMaximum) break;
-    PVTableBlock& outer = outerCell->table;
+    PVTableBlock& outer = outerCell->Table();
     outerCell->record->minimumWidth = outerCell->record->maximumWidth = -1;
     record = dynamic_cast<PVTableBox*>(outer.record);
     if (!record) return false;
-    outer.DeleteCellBlock(outerCell->row, outerCell->firstColumn);  // deletes the inner table
+    outer.DeleteCellBlock(outerCell->FirstRow(), outerCell->FirstColumn());  // deletes the inner table
     target = &outer;
   }
   const PVInt32 oldHeight = target->GetHeight();
@@ -393,7 +396,7 @@ bool PVTableFormatter::RelayoutCell(PVLayoutBox* edited, PVStyleStateStack& stat
       holder = dynamic_cast<PVTableCellBlock*>(p);
     }
     if (!holder) break;
-    PVTableBlock& outer = holder->table;
+    PVTableBlock& outer = holder->Table();
     const PVInt32 before = outer.GetHeight();
     table_ = &outer;
     ComputeRowHeights();

@@ -54,7 +54,8 @@ private:
   // keep the places found before (a one-cell re-layout).
   void Begin(PVTableBlock* table, PVTableBox* record, bool recompute);
   void CollectRows();
-  void PlaceCells();
+  // oneSpan: every cell takes one row and one column, whatever its record says.
+  void PlaceCells(bool oneSpan);
   bool PlaceCellsFromMarkup(bool recompute);
   void ReadAttributeIds();
   void ReadWidth();
@@ -68,7 +69,7 @@ private:
   void FormatCaption(PVStyleStateStack& states);
   void BuildTagLines(PVStyleStateStack& states);
   void FinishLayout(PVStyleStateStack& states);
-  PVTableCellBlock* MakeCell(PVCellBox& cell, PVInt32 row, PVInt32 width);
+  PVTableCellBlock* MakeCell(PVCellBox& cell, PVInt32 width);
   PVInt32 CellWidth(const PVCellBox& cell) const;
   PVInt32 ColumnsWidth(const PVCellBox& cell) const;
   template <class Visit>

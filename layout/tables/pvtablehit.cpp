@@ -65,11 +65,11 @@ PVTableCellBlock* PVTableBlock::CellCovering(PVInt32 row, PVInt32 column) const 
   for (PVInt32 r = row - 1; r >= 0 && !above; --r) above = CellAt(r, column);
   PVTableCellBlock* before = nullptr;
   for (PVInt32 c = column - 1; c >= 0 && !before; --c) before = CellAt(row, c);
-  if (before && before->lastColumn >= column) return before;
-  if (above && above->lastRow >= row) return above;
+  if (before && before->LastColumn() >= column) return before;
+  if (above && above->LastRow() >= row) return above;
   if (above && before) {
-    PVTableCellBlock* diagonal = CellAt(above->row, before->firstColumn);
-    if (diagonal && diagonal->lastRow >= row && diagonal->lastColumn >= column) return diagonal;
+    PVTableCellBlock* diagonal = CellAt(above->FirstRow(), before->FirstColumn());
+    if (diagonal && diagonal->LastRow() >= row && diagonal->LastColumn() >= column) return diagonal;
   }
   if (before) return before;
   if (above) return above;
@@ -86,7 +86,7 @@ bool PVTableBlock::HitGrid(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& d) 
     setPosition(out, record->GetChildList()->First());
     return true;
   }
-  const PVInt32 cx = x - SumColumnWidths(cell->firstColumn), cy = y - SumRowHeights(cell->row);
+  const PVInt32 cx = x - SumColumnWidths(cell->FirstColumn()), cy = y - SumRowHeights(cell->FirstRow());
   bool answered = false;
   if (!model.isTableElement) {
     // A table of display values answers the places between and beside its
@@ -98,7 +98,7 @@ bool PVTableBlock::HitGrid(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& d) 
     out->hit.flag = 2;
     out->hit.height = RowHeight(row);
     const PVInt32 width = ColumnWidth(column);
-    if (cx < -1 && cell->firstColumn == 0) {
+    if (cx < -1 && cell->FirstColumn() == 0) {
       setPosition(out, cell->record->GetParent());
     } else if (cx <= 0) {
       setPosition(out, cell->record);

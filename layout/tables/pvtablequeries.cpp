@@ -302,7 +302,10 @@ PVInt32 PVTableQueries::FirstRow(PVCellBox& cell) {
   PVInt32 before = 0;
   PVBoxListHead* rows = table->GetChildList();
   for (PVLayoutBox* r = rows->First(); r != rows; r = r->GetNext()) {
-    if (r == row) return cell.firstRow = cell.lastRow = before;
+    if (r == row) {
+      cell.lastRow += before - cell.firstRow;  // its span kept
+      return cell.firstRow = before;
+    }
     if (r->GetKind() == kBoxTableRow) ++before;
   }
   return -1;
@@ -314,6 +317,7 @@ PVInt32 PVTableQueries::FirstColumn(PVCellBox& cell) {
   PVBoxListHead* list = cell.GetOwnerList();
   if (!list) return 0;
   for (PVLayoutBox* c = list->First(); c != list && c != &cell; c = c->GetNext()) ++index;
-  cell.firstColumn = cell.lastColumn = index;
+  cell.lastColumn += index - cell.firstColumn;  // its span kept
+  cell.firstColumn = index;
   return index;
 }

@@ -8,10 +8,10 @@
 PVTableSnapshot::PVTableSnapshot(const PVTableBlock& table, const PVTableCellBlock& cell)
     : columns_(table.ColumnCount()),
       rows_(table.RowCount()),
-      cellRow_(cell.row),
-      cellColumn_(cell.firstColumn),
-      cellLastColumn_(cell.lastColumn),
-      cellTop_(table.RowY(cell.row) + cell.contentOffset),
+      cellRow_(cell.FirstRow()),
+      cellColumn_(cell.FirstColumn()),
+      cellLastColumn_(cell.LastColumn()),
+      cellTop_(table.RowY(cell.FirstRow()) + cell.contentOffset),
       cellHeight_(cell.GetHeight()),
       tableWidth_(table.tableWidth),
       tableHeight_(table.GetHeight()) {
@@ -30,10 +30,10 @@ bool PVTableSnapshot::CompareCellExtents(const PVTableBlock& table, const PVTabl
   const PVInt32 extra = table.cellExtra;
   const PVInt32 oldLeft = ColumnLeft(table, cellColumn_) + extra;
   const PVInt32 oldRight = ColumnLeft(table, cellLastColumn_ + 1) - extra;
-  const PVInt32 newLeft = table.ColumnX(cell.firstColumn) + extra;
-  const PVInt32 newRight = table.ColumnX(cell.lastColumn + 1) - extra;
-  const PVInt32 top = table.RowY(cell.row);
-  const PVInt32 height = table.RowY(cell.lastRow + 1) - top;
+  const PVInt32 newLeft = table.ColumnX(cell.FirstColumn()) + extra;
+  const PVInt32 newRight = table.ColumnX(cell.LastColumn() + 1) - extra;
+  const PVInt32 top = table.RowY(cell.FirstRow());
+  const PVInt32 height = table.RowY(cell.LastRow() + 1) - top;
   *before = PVDocRect{oldLeft, top, oldRight - oldLeft, height};
   *now = PVDocRect{newLeft, top, newRight - newLeft, height};
   return oldLeft != newLeft || oldRight != newRight;
@@ -57,7 +57,7 @@ bool PVTableSnapshot::CompareSnapshot(const PVTableBlock& table, const PVTableCe
     return true;
   }
   if (!cell) return false;
-  const PVInt32 left = table.ColumnX(cell->firstColumn), top = table.RowY(cell->row);
-  *changed = PVDocRect{left, top, table.ColumnX(cell->lastColumn + 1) - left, table.RowY(cell->lastRow + 1) - top};
+  const PVInt32 left = table.ColumnX(cell->FirstColumn()), top = table.RowY(cell->FirstRow());
+  *changed = PVDocRect{left, top, table.ColumnX(cell->LastColumn() + 1) - left, table.RowY(cell->LastRow() + 1) - top};
   return true;
 }

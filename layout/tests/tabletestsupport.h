@@ -43,8 +43,7 @@ struct TableDocument {
   }
   PVCellBox* Cell(PVLayoutBox* row, std::u16string text, PVInt32 columnSpan = 1, PVInt32 rowSpan = 1) {
     auto* cell = static_cast<PVCellBox*>(row->GetChildList()->Append(std::make_unique<PVCellBox>(nullptr, nullptr)));
-    cell->columnSpan = columnSpan;
-    cell->rowSpan = rowSpan;
+    cell->SetSpans(rowSpan, columnSpan);
     cell->GetChildList()->Append(std::make_unique<EditableText>(std::move(text)));
     return cell;
   }

@@ -248,7 +248,8 @@ namespace {
 // one-entry rows and a table with a title, a head and rows of several
 // entries, one holding a paragraph.
 struct FollowedTableEditsFixture : FollowedEditsFixture {
-  FollowedTableEditsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/cals-tables.xml") {}
+  explicit FollowedTableEditsFixture(const std::string& file = "cals-tables.xml")
+      : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/" + file) {}
 
   // The nodes holding the text of the table entries, in document order.
   std::vector<PVNode*> EntryTexts() {
@@ -386,6 +387,37 @@ TEST_F(FollowedTableEditsFixture, SplitsAndJoinsInAnEntryReflowOnlyTheirTable) {
     step("Backspace", [&] { Type(8); });
     step("undo of Backspace", [&] { pvHistoryOf(editor).Undo(1); });
     step("redo of Backspace", [&] { pvHistoryOf(editor).Redo(1); });
+    if (HasFatalFailure()) return;
+  }
+}
+
+// testdata/layout/cals-spans.xml: entries spanning rows and columns, some
+// with rules of their own.
+struct FollowedSpanningTableEditsFixture : FollowedTableEditsFixture {
+  FollowedSpanningTableEditsFixture() : FollowedTableEditsFixture("cals-spans.xml") {}
+};
+
+// In every entry: a long word typed at its end, which widens its columns
+// and the rows it spans (the cells right of and below it move), Enter
+// inside it, which splits the entry and moves the cells after it, and the
+// undo of both; each step's layouts equal fresh ones.
+TEST_F(FollowedSpanningTableEditsFixture, EditsThatMoveCellsLeaveTheLayoutsOfFreshDisplays) {
+  ExpectLikeFreshLayouts("the first layout");
+  const std::vector<PVNode*> texts = EntryTexts();
+  ASSERT_EQ(texts.size(), 10u);
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    PVNode* text = texts[index];
+    const std::string where = " in entry " + std::to_string(index);
+    editor.SetSelection(PVCaretPos(PVSpan(text, text->GetLength(), text->GetLength()), &editor, false));
+    for (const PVWChar c : std::u16string_view(u" widerthananyother")) Type(c);
+    ExpectLikeFreshLayouts("typing" + where);
+    editor.SetSelection(PVCaretPos(PVSpan(text, 1, 1), &editor, false));
+    ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
+    ExpectLikeFreshLayouts("Enter" + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of Enter" + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of typing" + where);
     if (HasFatalFailure()) return;
   }
 }

@@ -265,6 +265,63 @@ TEST(TableFormatter, AnEditInANestedTableCarriesItsChangesOut) {
   }
 }
 
+// A table without markup places its cells again at each one-cell re-layout,
+// by the spans its records keep: spans of rows and of columns, one that the
+// last row cuts short, cells past those spanning from above. After edits
+// that widen a column and make rows taller (the cells right of and below
+// them move), every cell stands and is painted where a full layout of the
+// same texts puts it.
+TEST(TableFormatter, SpanningCellsKeepTheirPlacesThroughEditsThatMoveThem) {
+  const struct {
+    PVInt32 row, columnSpan, rowSpan;
+  } shape[] = {{0, 1, 2}, {0, 2, 1}, {0, 1, 1}, {1, 1, 1}, {1, 2, 1}, {2, 1, 1}, {2, 1, 3}, {2, 2, 1}};
+  const auto build = [&](TableDocument& d, const std::vector<std::u16string>& texts) {
+    std::vector<PVCellBox*> cells;
+    PVLayoutBox* rows[3] = {d.Row(), d.Row(), d.Row()};
+    for (std::size_t i = 0; i < std::size(shape); ++i)
+      cells.push_back(d.Cell(rows[shape[i].row], texts[i], shape[i].columnSpan, shape[i].rowSpan));
+    d.Layout(300);
+    return cells;
+  };
+  const auto picture = [](TableDocument& d) {
+    PVTableBlock& t = d.Table();
+    std::string text = EditedTable::Geometry(d) + "\n";
+    for (PVInt32 r = 0; r < t.RowCount(); ++r)
+      for (PVInt32 c = 0; c < t.ColumnCount(); ++c)
+        if (const PVTableCellBlock* cell = t.CellAt(r, c)) {
+          const PVClipRect content = cell->GetContentRect();
+          text += std::to_string(cell->FirstRow()) + "-" + std::to_string(cell->LastRow()) + " " +
+                  std::to_string(cell->FirstColumn()) + "-" + std::to_string(cell->LastColumn()) + " " +
+                  std::to_string(content.x) + "," + std::to_string(content.y) + " " + std::to_string(content.width) +
+                  "x" + std::to_string(content.height) + "\n";
+        }
+    d.display.calls.clear();
+    const PVClipRect all{-100000, -100000, 200000, 200000};
+    t.Paint(0, 0, all, all, d.display);
+    for (const std::string& call : d.display.calls) text += call + "\n";
+    return text;
+  };
+  std::vector<std::u16string> texts(std::size(shape), u"cell");
+  TableDocument edited;
+  const std::vector<PVCellBox*> cells = build(edited, texts);
+  const std::pair<std::size_t, std::u16string> edits[] = {
+      {3, u"a much wider cell"},                  // widens the second column
+      {0, u"tall cell tall cell tall cell tall"},  // the rows it spans grow
+      {6, u"cut short by the last row"},
+      {4, u"x"},
+  };
+  for (const auto& [index, text] : edits) {
+    texts[index] = text;
+    PVTableFormatter formatter(edited.display);
+    ASSERT_TRUE(formatter.RelayoutCell(TableDocument::Edit(cells[index], text), edited.states)) << index;
+    TableDocument full;
+    build(full, texts);
+    EXPECT_EQ(picture(edited), picture(full)) << "after the edit of cell " << index;
+  }
+  EXPECT_EQ(cells[6]->lastRow, 2);  // the span the last row cut short
+  EXPECT_EQ(edited.Table().ColumnCount(), 4);
+}
+
 // What a snapshot before a cell's re-layout reports after it: the cell
 // alone when the grid kept its geometry, the rows from the first taller one
 // down when only heights changed, the whole table when a column changed.

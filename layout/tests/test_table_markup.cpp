@@ -152,8 +152,8 @@ TEST(MarkupTables, CalsSpansAndSectionOrder) {
       {"head", "-", "h3"}, {"tall", "b2", "b3"}, {"-", "d2", "d3"}, {"f1", "f2", "f3"}};
   for (PVInt32 r = 0; r < 4; ++r)
     for (PVInt32 c = 0; c < 3; ++c) EXPECT_EQ(doc.CellText(r, c), grid[r][c]) << r << "," << c;
-  EXPECT_EQ(t.CellAt(0, 0)->lastColumn, 1);
-  EXPECT_EQ(t.CellAt(1, 0)->lastRow, 2);
+  EXPECT_EQ(t.CellAt(0, 0)->LastColumn(), 1);
+  EXPECT_EQ(t.CellAt(1, 0)->LastRow(), 2);
 }
 
 // Counters count a table's parts in the order the markup gives them (a
@@ -216,7 +216,7 @@ TEST(MarkupTables, HtmlRowSpanCoversTheRowsBelow) {
   EXPECT_EQ(doc.CellText(0, 0), "x");
   EXPECT_EQ(doc.CellText(1, 0), "-");
   EXPECT_EQ(doc.CellText(1, 1), "b");
-  EXPECT_EQ(doc.Table().CellAt(0, 0)->lastRow, 1);
+  EXPECT_EQ(doc.Table().CellAt(0, 0)->LastRow(), 1);
 }
 
 // Rows, cells and sections whose display is none make no boxes: the rows
@@ -268,7 +268,7 @@ TEST(MarkupTables, PartsWhoseDisplayIsNoneAreLeftOut) {
       for (std::size_t col = 0; col < c.grid[r].size(); ++col)
         EXPECT_EQ(doc.CellText(PVInt32(r), PVInt32(col)), c.grid[r][col]) << r << "," << col;
     if (const PVTableCellBlock* first = t.CellAt(0, 0)) {
-      EXPECT_EQ(first->lastRow, c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
+      EXPECT_EQ(first->LastRow(), c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
     }
     // A row border dragged in the view resizes the row the markup has there.
     const PVInt32 last = t.RowCount() - 1;
