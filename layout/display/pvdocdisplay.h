@@ -73,8 +73,6 @@ public:
   bool ContinueLayout(std::chrono::nanoseconds slice);
   // How long the window waits before the next slice (after edits stopped them).
   std::chrono::nanoseconds WaitBeforeSlice() const;
-  // The document position under a client point; false without a layout.
-  bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
   // The element whose start-tag label lies under a client point, else null.
   PVNode* StartTagAt(PVInt32 x, PVInt32 y);
   // What a tag tip would show for a client point: the element of a tag
@@ -145,6 +143,7 @@ public:
   bool GetCaretPoint(PVNode* node, PVUInt32 offset, bool lineStart, const PVCaretGoal* goal,
                      PVCaretPoint* point) override;
   bool HitPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) override;
+  bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) override;
   bool GetLineBoundary(PVNode* node, PVUInt32 offset, bool lineStart, bool end, PVNode** outNode,
                        PVUInt32* outOffset) override;
   bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,

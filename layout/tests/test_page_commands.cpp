@@ -48,4 +48,39 @@ TEST(PageCommands, PagingMovesTheCaretToTheTopOfTheDisplay) {
   editor.SetMainDisplay(nullptr);
 }
 
+// A window lower than the document: each page lands the caret at the top
+// of the page now shown, never back at the document's start.
+TEST(PageCommands, PagingALongDocumentKeepsThePageItScrolledTo) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  host.height = 60;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  auto owned = std::make_unique<PVDocDisplay>(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"));
+  owned->Attach(&host);
+  owned->SetEditor(&editor);
+  PVDocDisplay* display = owned.get();
+  editor.SetMainDisplay(std::move(owned));
+  ASSERT_GT(display->GetContentHeight(), 3 * host.height);
+  PVInt32 previous = display->GetScrollY();
+  for (const PVInt32 command : {301, 301, 303}) {
+    PVCommand page(command, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, page)) << command;
+    const PVInt32 scrolled = display->GetScrollY();
+    EXPECT_EQ(scrolled > previous, command == 301) << command;
+    const PVCaretPos* caret = editor.GetSelection();
+    ASSERT_NE(caret, nullptr);
+    PVCaretPoint point;
+    ASSERT_TRUE(display->GetCaretPoint(caret->GetContainer(), caret->ActiveOffset(), caret->IsAtLineStart(), nullptr,
+                                       &point));
+    EXPECT_GE(point.y + point.height, scrolled) << command;
+    EXPECT_LT(point.y, scrolled + host.height) << command;
+    previous = scrolled;
+  }
+  EXPECT_GT(previous, 0);
+  display->Detach();
+  editor.SetMainDisplay(nullptr);
+}
+
 }  // namespace

@@ -164,6 +164,11 @@ void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 pag
   // The toolkit's range includes the page.
   if (wxScrollBar* bar = GetScrollBarCtrl(vertical)) {
     bar->SetScrollbar(position, page, maximum + page, page);
+    // Left alone, the toolkit kept the thumb drawn at the place before the
+    // last move until something else repainted the bar (the display paints
+    // at once, before the toolkit's layout has moved the thumb). A repaint
+    // asked for once the toolkit is idle draws it where it now is.
+    bar->CallAfter([bar] { bar->Refresh(); });
     return;
   }
   SetScrollbar(vertical ? wxVERTICAL : wxHORIZONTAL, position, page, maximum + page);
