@@ -40,9 +40,10 @@ struct FollowedEditsFixture : ::testing::Test {
   EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
-  explicit FollowedEditsFixture(const std::string& path = styleData("docbook.xml")) {
+  explicit FollowedEditsFixture(const std::string& path = styleData("docbook.xml"),
+                                const std::u16string& mainSheet = displaySheet("docbookx.css")) {
     editor.SetDocument(openDocument(path).release());
-    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
+    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, mainSheet);
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
     editor.SetMainDisplay(std::move(mainOwned));
@@ -51,7 +52,7 @@ struct FollowedEditsFixture : ::testing::Test {
     structure.display = structureOwned.get();
     structure.display->Attach(&structure.host);
     editor.SetSecondDisplay(std::move(structureOwned));
-    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, displaySheet("docbookx.css"));
+    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, mainSheet);
     freshStructureOwned =
         std::make_unique<PVDocDisplay>(freshStructure.surface, displaySheet("docbookx_structure.css"), kStructureDisplay);
     freshMain.display = freshMainOwned.get();
@@ -72,6 +73,21 @@ struct FollowedEditsFixture : ::testing::Test {
       fresh->display->SetEditor(&editor);
       ASSERT_EQ(followed->Picture(), fresh->Picture()) << "after " << step;
     }
+  }
+
+  void SetTagsOn() {
+    main.display->SetTagsOn(true);
+    freshMain.display->SetTagsOn(true);
+  }
+
+  // Undoes the edit, redoes it and undoes it again, each step compared.
+  void ExpectUndoRedoUndoLikeFresh(const std::string& edit) {
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of " + edit);
+    pvHistoryOf(editor).Redo(1);
+    ExpectLikeFreshLayouts("redo of " + edit);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of " + edit + " again");
   }
 
   // Positions in text: the offsets of the nodes holding text.
@@ -265,10 +281,6 @@ struct FollowedTableEditsFixture : FollowedEditsFixture {
     }
     return false;
   }
-  void SetTagsOn() {
-    main.display->SetTagsOn(true);
-    freshMain.display->SetTagsOn(true);
-  }
 };
 
 // In every entry: a character typed at the end of its text and at its
@@ -303,12 +315,7 @@ TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays
     const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
     ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
     ExpectLikeFreshLayouts("Enter" + where);
-    pvHistoryOf(editor).Undo(1);
-    ExpectLikeFreshLayouts("undo of Enter" + where);
-    pvHistoryOf(editor).Redo(1);
-    ExpectLikeFreshLayouts("redo of Enter" + where);
-    pvHistoryOf(editor).Undo(1);
-    ExpectLikeFreshLayouts("undo of Enter again" + where);
+    ExpectUndoRedoUndoLikeFresh("Enter" + where);
     if (HasFatalFailure()) return;
     // The structure view shows none of a table's rows: nothing of it was laid out again.
     EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
@@ -429,5 +436,80 @@ TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {
   ASSERT_NE(main.Picture().find("start-tag"), std::string::npos);
   RandomEdits(15, 80);
 }
+
+}  // namespace
+
+namespace {
+
+// Rules that look at an element's place among its siblings, for a list
+// item of four paragraphs (testdata/layout/sibling-rules.xml): the first
+// paragraph, a paragraph after one and after two others.
+const char kSiblingRules[] =
+    "article, itemizedlist, listitem, para { display: block }\n"
+    "para { margin-top: 10pt; margin-bottom: 4pt }\n"
+    "listitem > para:first-child { margin-top: 0 }\n"
+    "para + para { margin-left: 12pt }\n"
+    "para + para + para { padding-left: 6pt }\n";
+
+// The sheet's folder outlives the displays that read it.
+struct SiblingRulesSheet {
+  SheetFolder folder;
+  std::u16string path = folder.Write("sibling-rules.css", kSiblingRules);
+};
+
+struct FollowedSiblingRulesFixture : SiblingRulesSheet, FollowedEditsFixture {
+  FollowedSiblingRulesFixture()
+      : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/sibling-rules.xml", path) {}
+
+  // The list item: the parent of the first element without children.
+  PVNode* ListItem() {
+    PVNode* top = editor.GetDocument()->GetRoot();
+    for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top))
+      if (node->IsElement() && !node->GetFirstChild()) return node->GetParent();
+    return nullptr;
+  }
+  void DeleteEachPlaceAndUndo();
+};
+
+// Deleting the first, a middle and the last paragraph, the undo that puts
+// it back before, between or after the others, and the redo: the siblings
+// whose first-child or '+' rules change follow, as in a fresh layout, in
+// place: the main display's line table stays.
+void FollowedSiblingRulesFixture::DeleteEachPlaceAndUndo() {
+  ExpectLikeFreshLayouts("the first layout");
+  for (const PVUInt32 index : {0u, 1u, 3u}) {
+    PVNode* item = ListItem();
+    ASSERT_NE(item, nullptr);
+    const std::string where = "the paragraph at " + std::to_string(index);
+    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    editor.SetSelection(PVCaretPos(PVSpan(item, index, index + 1), &editor, false));
+    Type(8);
+    ASSERT_EQ(item->GetLength(), 3u) << "deleting " << where;
+    ExpectLikeFreshLayouts("deleting " + where);
+    ExpectUndoRedoUndoLikeFresh("deleting " + where);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+  }
+}
+
+TEST_F(FollowedSiblingRulesFixture, RemovedAndInsertedParagraphsRestyleTheirSiblings) { DeleteEachPlaceAndUndo(); }
+
+TEST_F(FollowedSiblingRulesFixture, TheTagsOnViewRestylesTheSiblingsToo) {
+  SetTagsOn();
+  ASSERT_NE(main.Picture().find("start-tag"), std::string::npos);
+  DeleteEachPlaceAndUndo();
+}
+
+// Enter inside the first paragraph puts a second one after it: those after
+// it move a place on.
+TEST_F(FollowedSiblingRulesFixture, EnterInTheFirstParagraphRestylesTheOnesAfter) {
+  PVNode* first = ListItem()->GetFirstChild();
+  editor.SetSelection(PVCaretPos(PVSpan(first, 1, 1), &editor, false));
+  ASSERT_TRUE(Send(pvcmd::kTypingSplit));
+  ExpectLikeFreshLayouts("Enter");
+  ExpectUndoRedoUndoLikeFresh("Enter");
+}
+
+TEST_F(FollowedSiblingRulesFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(7, 60); }
 
 }  // namespace

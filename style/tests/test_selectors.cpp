@@ -4,6 +4,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnode.h"
 #include "style/pvcssselector.h"
+#include "style/pvcsssiblingreach.h"
 
 namespace {
 
@@ -164,6 +165,36 @@ TEST_F(Selectors, DescendantMatchDoesNotBacktrack) {
   EXPECT_FALSE(Matches(u"sec p", Element(u"p", 1)));
   EXPECT_TRUE(Matches(u"p + p", Element(u"p", 2)));
   EXPECT_FALSE(Matches(u"p + p", Element(u"p", 1)));
+}
+
+// How far a selector looks back among siblings: :first-child anywhere in
+// the chain, and the longest run of '+' joins (a descendant or child join
+// starts a new run at an ancestor).
+TEST_F(Selectors, SiblingReachOfSelectors) {
+  const struct {
+    const char16_t* text;
+    bool firstElement;
+    int adjacent;
+  } cases[] = {
+      {u"p", false, 0},
+      {u"sec > p, a b c", false, 0},
+      {u"listitem > p:first-child", true, 0},
+      {u"sec:first-child p", true, 0},
+      {u"p + p", false, 1},
+      {u"p + p + p", false, 2},
+      {u"a + b > c + d", false, 1},
+      {u"a + b + c d + e", false, 2},
+      {u"a:first-child + b", true, 1},
+  };
+  for (const auto& c : cases) {
+    auto selectors = Read(c.text);
+    ASSERT_FALSE(selectors.empty()) << pvToUtf8(c.text);
+    PVCssSiblingReach reach;
+    for (const auto& selector : selectors) reach.Include(pvCssSiblingReach(*selector));
+    EXPECT_EQ(reach.firstElement, c.firstElement) << pvToUtf8(c.text);
+    EXPECT_EQ(reach.adjacent, c.adjacent) << pvToUtf8(c.text);
+    EXPECT_EQ(reach.ReachesSiblings(), c.firstElement || c.adjacent > 0) << pvToUtf8(c.text);
+  }
 }
 
 }  // namespace
