@@ -207,7 +207,7 @@ void PVCssRuleSet::OnBlockEnd(std::unique_ptr<PVCssItem>) {
 void PVCssRuleSet::IndexEntry(const PVCssRuleEntry* entry) {
   const PVCssSelector& selector = *entry->selector;
   const PVUInt8 pseudo = pseudoBit(selector.GetPseudo());
-  siblingReach_.Include(pvCssSiblingReach(selector));
+  siblingReach_.Include(selector);
   if (selector.GetSubject()->IsUniversal()) {
     universal_.push_back(entry);
     universalPseudos_ |= pseudo;

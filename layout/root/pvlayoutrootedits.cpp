@@ -10,6 +10,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+#include "style/pvcssselector.h"
 
 #include <algorithm>
 #include <utility>
@@ -173,22 +174,6 @@ const PVNode* childFrom(const PVNode* container, PVUInt32 offset) {
 bool holdsChildren(const PVNode* container, PVUInt32 start, PVUInt32 end) {
   const PVNode* child = childFrom(container, start);
   return child && child->GetAnchor() < end;
-}
-
-// The end of the children from `from` on whose match a change of the
-// children before them can change: the first element (which may become or
-// stop being the first) and, for '+' joins, as many children after it (or
-// after `from`) as the longest run looks back. `from` when none can.
-PVUInt32 siblingsReachEnd(const PVNode* container, PVUInt32 from, const PVCssSiblingReach& reach) {
-  bool awaitsElement = reach.firstElement;
-  int left = reach.adjacent;
-  PVUInt32 end = from;
-  for (const PVNode* child = childFrom(container, from); child; child = child->GetNext()) {
-    if (!awaitsElement && left-- == 0) break;
-    end = child->GetAnchor() + 1;
-    if (child->IsElement()) awaitsElement = false;
-  }
-  return end;
 }
 
 }  // namespace
@@ -358,7 +343,9 @@ void PVLayoutRoot::NoteSiblingsAfter(RangeChange& change) {
   // The children after the range stand where they stood, moved by what the
   // changes begun so far added or took.
   const PVInt64 grown = PVInt64(container->GetLength()) - PVInt64(change.lengthBefore);
-  const PVInt64 end = PVInt64(siblingsReachEnd(container, PVUInt32(change.end + grown), reach)) - grown;
+  const PVCssContext context{document_ ? document_->GetDocType() : nullptr};
+  const PVInt64 end =
+      PVInt64(reach.ReachEnd(container, change.start, PVUInt32(change.end + grown), context)) - grown;
   if (end <= PVInt64(change.end)) return;
   RangeChange::SiblingsAfter siblings;
   siblings.end = PVUInt32(end);

@@ -5,6 +5,7 @@
 #include "layout/tests/editorviewsupport.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/clipboard/pveditorclipboard.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
@@ -14,6 +15,7 @@
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/flow/pvlayoutblock.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
@@ -21,6 +23,7 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "style/tests/styletestsupport.h"
 
 #include <memory>
@@ -511,5 +514,105 @@ TEST_F(FollowedSiblingRulesFixture, EnterInTheFirstParagraphRestylesTheOnesAfter
 }
 
 TEST_F(FollowedSiblingRulesFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(7, 60); }
+
+}  // namespace
+
+namespace {
+
+// Keeps what a copy announces, in the program's own format.
+class KeptClipboard : public PVEditorClipboard {
+public:
+  bool HasText() const override { return !markup_.empty(); }
+  bool HasOwnFormat() const override { return !markup_.empty(); }
+  std::u16string GetUnicodeText() const override { return markup_; }
+  bool Announce(const std::u16string& markup) override {
+    markup_ = markup;
+    return true;
+  }
+
+private:
+  std::u16string markup_;
+};
+
+// A chapter of sections with lists, laid out with the program's DocBook
+// sheet (testdata/layout/chapter-sections.xml); a clipboard to copy and
+// paste through.
+struct FollowedChapterEditsFixture : FollowedEditsFixture {
+  KeptClipboard clipboard;
+  PVEditorClipboard* previousClipboard = pvSetEditorClipboard(&clipboard);
+
+  FollowedChapterEditsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/chapter-sections.xml") {
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  }
+  ~FollowedChapterEditsFixture() override {
+    PVDocEditor::SetFragmentParser(nullptr);
+    pvSetEditorClipboard(previousClipboard);
+  }
+
+  // The elements of a type, in document order.
+  std::vector<PVNode*> Elements(std::u16string_view type) {
+    std::vector<PVNode*> found;
+    PVNode* top = editor.GetDocument()->GetRoot();
+    for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top))
+      if (node->IsElement() && std::u16string_view(editor.GetElementTypeName(node)) == type) found.push_back(node);
+    return found;
+  }
+  // The block of a paragraph's first line in the main view.
+  const PVLayoutBlock* FirstLinesOf(PVNode* paragraph) {
+    const PVLayoutCursor at = main.display->GetLayoutRoot()->Locate(paragraph, 0);
+    const PVLayoutCursor start = at.box ? pvLocateBoxStart(at.box, at.offset, true) : at;
+    return start.box ? pvBoxAt(start.box, start.offset) : nullptr;
+  }
+  // Copies an element whole, as the select-element command and Ctrl+C do.
+  void CopyElement(PVNode* element) {
+    const PVUInt32 anchor = element->GetAnchor();
+    editor.SetSelection(PVCaretPos(PVSpan(element->GetParent(), anchor, anchor + 1), &editor, false));
+    ASSERT_TRUE(Send(kCopyCommand));
+    ASSERT_TRUE(clipboard.HasOwnFormat());
+  }
+  static std::size_t ChildCount(const PVNode* parent) {
+    std::size_t count = 0;
+    for (const PVNode* child = parent->GetFirstChild(); child; child = child->GetNext()) ++count;
+    return count;
+  }
+  static constexpr PVInt32 kCopyCommand = 57634;
+};
+
+// A paragraph pasted at the start and at the end of another, in the first
+// chapter's introduction and in a list item, and each paste undone: the
+// paste goes in beside the paragraph, the first paragraph of the list item
+// is styled as a first child no more or again, and the re-flow ends before
+// the next chapter: the lines of its paragraph stay the same block, as does
+// the main view's line table.
+TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
+  ExpectLikeFreshLayouts("the first layout");
+  CopyElement(Elements(u"para")[1]);
+  PVNode* last = Elements(u"para").back();
+  const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+  ASSERT_NE(FirstLinesOf(last), nullptr);
+  const struct {
+    const char* name;
+    int paragraph;  // in document order
+  } targets[] = {{"the introduction", 0}, {"the first list item", 2}};
+  for (const auto& target : targets) {
+    for (const bool atEnd : {false, true}) {
+      PVNode* paragraph = Elements(u"para")[std::size_t(target.paragraph)];
+      PVNode* parent = paragraph->GetParent();
+      const std::size_t children = ChildCount(parent);
+      const std::string where = std::string(atEnd ? " at the end of " : " at the start of ") + target.name;
+      const PVUInt32 at = atEnd ? paragraph->GetLength() : 0;
+      editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
+      const PVLayoutBlock* far = FirstLinesOf(last);
+      ASSERT_TRUE(Send(pvcmd::kPaste)) << where;
+      ASSERT_EQ(ChildCount(parent), children + 1) << "the paste went in beside the paragraph" << where;
+      ExpectLikeFreshLayouts("pasting" + where);
+      EXPECT_EQ(FirstLinesOf(last), far) << "pasting" << where;
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undoing the paste" + where);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    }
+  }
+}
 
 }  // namespace
