@@ -9,6 +9,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/tables/pvtablecursor.h"
 #include "layout/boxes/pvboxdump.h"
@@ -19,6 +20,8 @@
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvcmdtarget.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvcontentnode.h"
@@ -448,7 +451,7 @@ namespace {
 // item of four paragraphs (testdata/layout/sibling-rules.xml): the first
 // paragraph, a paragraph after one and after two others.
 const char kSiblingRules[] =
-    "article, itemizedlist, listitem, para { display: block }\n"
+    "article, itemizedlist, listitem, para, simpara { display: block }\n"
     "para { margin-top: 10pt; margin-bottom: 4pt }\n"
     "listitem > para:first-child { margin-top: 0 }\n"
     "para + para { margin-left: 12pt }\n"
@@ -511,6 +514,38 @@ TEST_F(FollowedSiblingRulesFixture, EnterInTheFirstParagraphRestylesTheOnesAfter
   ASSERT_TRUE(Send(pvcmd::kTypingSplit));
   ExpectLikeFreshLayouts("Enter");
   ExpectUndoRedoUndoLikeFresh("Enter");
+}
+
+// Renaming a paragraph a simpara, by the exchange the element change runs
+// (each run exchanges the waiting element with the one in the document, so
+// a second run renames it back, as its undo does): the paragraphs after it
+// that '+' rules reach are styled again, the first and second after the
+// first paragraph, the one after the third, in place.
+TEST_F(FollowedSiblingRulesFixture, RenamedParagraphsRestyleTheParagraphsAfter) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVDocType* doctype = editor.GetDocument()->GetDocType();
+  const PVInt16 simpara = doctype->ElementIdByName(u"simpara");
+  ASSERT_GE(simpara, 0);
+  for (const PVUInt32 index : {0u, 2u}) {
+    PVNode* inTree = ListItem()->GetFirstChild();
+    for (PVUInt32 i = 0; i < index; ++i) inTree = inTree->GetNext();
+    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    std::unique_ptr<PVDocument> scratch = PVDocument::PVDocumentCopy(*editor.GetDocument());
+    PVNode* waiting = pvNewElementOfType(doctype, simpara);
+    PVSpan(scratch->GetRoot(), 0, 0).InsertNode(waiting);
+    for (const char* step : {"renaming", "renaming back"}) {
+      const std::string where = std::string(step) + " the paragraph at " + std::to_string(index);
+      {
+        const PVViewUpdateScope update(editor);
+        const PVUpdateBracket bracket(&editor);
+        editor.ExchangeContainer(inTree, waiting, *scratch);
+      }
+      std::swap(inTree, waiting);
+      ExpectLikeFreshLayouts(where);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    }
+  }
 }
 
 TEST_F(FollowedSiblingRulesFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(7, 60); }
@@ -580,10 +615,11 @@ struct FollowedChapterEditsFixture : FollowedEditsFixture {
 
 // A paragraph pasted at the start and at the end of another, in the first
 // chapter's introduction and in a list item, and each paste undone: the
-// paste goes in beside the paragraph, the first paragraph of the list item
-// is styled as a first child no more or again, and the re-flow ends before
-// the next chapter: the lines of its paragraph stay the same block, as does
-// the main view's line table.
+// paste goes in beside the paragraph (in the list item, where the sheet's
+// first-child rule reaches the paragraph after it), the layouts equal fresh
+// ones, and the re-flow ends before the next chapter: the lines of its
+// paragraph stay the same block, as does the main view's line table. (The
+// sibling-rules fixture shows restyled siblings; here margins collapse.)
 TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
   ExpectLikeFreshLayouts("the first layout");
   CopyElement(Elements(u"para")[1]);
