@@ -153,6 +153,10 @@ bool pvCssCompoundMatches(const PVCssCompound& compound, const PVNode* node, con
   return elementPartMatches(compound, node, context);
 }
 
+bool pvCssElementNameMatches(const PVCssCompound& compound, const PVNode* node, const PVCssContext& context) {
+  return elementPartMatches(compound, node, context);
+}
+
 // The subject must match; each compound further left then matches the
 // parent (child), the preceding sibling (adjacent) or the nearest matching
 // ancestor (descendant). There is no backtracking: a later failure is not

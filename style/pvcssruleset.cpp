@@ -106,6 +106,7 @@ void PVCssRuleSet::Clear() {
   selectors_.clear();
   blocks_.clear();
   for (bool& s : switches_) s = false;
+  siblingReach_ = {};
   for (PVCssUrlValue& icon : icons_) icon.SetNone();
   loaded_.clear();
   currentBlock_ = nullptr;
@@ -206,6 +207,7 @@ void PVCssRuleSet::OnBlockEnd(std::unique_ptr<PVCssItem>) {
 void PVCssRuleSet::IndexEntry(const PVCssRuleEntry* entry) {
   const PVCssSelector& selector = *entry->selector;
   const PVUInt8 pseudo = pseudoBit(selector.GetPseudo());
+  siblingReach_.Include(selector);
   if (selector.GetSubject()->IsUniversal()) {
     universal_.push_back(entry);
     universalPseudos_ |= pseudo;

@@ -4,6 +4,7 @@
 #include "style/pvcsshandler.h"
 #include "style/pvcssscan.h"
 #include "style/pvcssselector.h"
+#include "style/pvcsssiblingreach.h"
 
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ public:
   const PVCssNamespaceMap& GetNamespaces() const { return namespaces_; }
   const std::vector<std::u16string>& LoadedSheets() const { return loaded_; }
   std::size_t RuleEntryCount() const { return entries_.size(); }
+  const PVCssSiblingReach& GetSiblingReach() const { return siblingReach_; }
 
   void OnAtRule(std::unique_ptr<PVCssItem> item, const std::u16string& sheetName) override;
   void OnSelectorGroup(std::unique_ptr<PVCssItem> item) override;
@@ -87,6 +89,8 @@ private:
   std::vector<std::unique_ptr<PVCssSelector>> selectors_;
   std::vector<std::unique_ptr<PVCssRuleEntry>> entries_;
   bool switches_[4] = {false, false, false, false};
+  // Known once for the rules indexed: edits pay for it only where a rule looks at siblings.
+  PVCssSiblingReach siblingReach_;
   PVCssUrlValue icons_[3];
   std::vector<std::u16string> loaded_;
   // The sheets being read, the outermost first: an import of one of them is a cycle.

@@ -118,3 +118,6 @@ std::unique_ptr<PVCssSelector> readCssSelector(std::u16string_view text, PVUInt3
 PVInt16 cssSubjectId(const PVQName& name, const PVCssContext& context);
 // Whether a compound matches a node.
 bool pvCssCompoundMatches(const PVCssCompound& compound, const PVNode* node, const PVCssContext& context);
+// Whether a compound's element name (or "*") matches a node, its conditions
+// and :first-child left aside.
+bool pvCssElementNameMatches(const PVCssCompound& compound, const PVNode* node, const PVCssContext& context);

@@ -120,6 +120,12 @@ bool PVStyleEngine::HasStructureViewIcons() const {
   return AnyLoadedSet([](const PVCssRuleSet& s) { return s.HasStructureViewIcons(); });
 }
 
+PVCssSiblingReach PVStyleEngine::SiblingReach() const {
+  PVCssSiblingReach reach;
+  for (const auto& set : ruleSets_) reach.Include(set->GetSiblingReach());
+  return reach;
+}
+
 PVTwoSheetStyleEngine::PVTwoSheetStyleEngine(const PVCssContext& context, std::u16string sheetName,
                                              std::u16string secondSheetName)
     : PVStyleEngine(context, std::move(sheetName)), secondSheetName_(std::move(secondSheetName)) {}

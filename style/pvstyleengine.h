@@ -47,6 +47,8 @@ public:
   bool HasStartOnlyTags() const;
   bool HasPlusMinus() const;
   bool HasStructureViewIcons() const;
+  // How far the rules of all four sets look among siblings.
+  PVCssSiblingReach SiblingReach() const;
 
   // Rule set 1 to 4.
   PVCssRuleSet& RuleSet(int n) { return *ruleSets_[std::size_t(n - 1)]; }

@@ -394,6 +394,9 @@ PVInt32 PVDocDisplay::GetDisplayValue(const PVNode* node) {
   return style ? pvDisplayOf(*style) : -1;
 }
 
+PVCssSiblingReach PVDocDisplay::GetSiblingReach() const {
+  return styleEngine_ ? styleEngine_->SiblingReach() : PVCssSiblingReach{};
+}
 bool PVDocDisplay::HasPlusMinus() const { return styleEngine_ && styleEngine_->HasPlusMinus(); }
 bool PVDocDisplay::HasStructureViewIcons() const { return styleEngine_ && styleEngine_->HasStructureViewIcons(); }
 

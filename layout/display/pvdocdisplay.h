@@ -161,6 +161,7 @@ public:
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
   std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) override;
   bool HasPlusMinus() const override;
+  PVCssSiblingReach GetSiblingReach() const override;
   bool HasStructureViewIcons() const override;
   bool HasStartOnlyTags() const override;
   PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "style/pvcsssiblingreach.h"
 
 #include <memory>
 #include <string>
@@ -68,6 +69,8 @@ public:
   virtual bool HasPlusMinus() const { return false; }
   virtual bool HasStructureViewIcons() const { return false; }
   virtual bool HasStartOnlyTags() const { return false; }
+  // How far the sheet's rules look among siblings (see PVCssSiblingReach).
+  virtual PVCssSiblingReach GetSiblingReach() const { return {}; }
   // A structure icon (owned by the display).
   virtual PVFormatInfo* GetStructureIcon(PVStructureIcon /*icon*/) { return nullptr; }
   // The editor's label text of a node.

@@ -24,6 +24,7 @@ std::shared_ptr<const PVStyle> PVSheetLayoutDisplay::ComputeSharedStyle(const PV
   return engine_.ComputeSharedStyle(node, document_ ? document_->GetDocType() : nullptr, pseudo, pool);
 }
 
+PVCssSiblingReach PVSheetLayoutDisplay::GetSiblingReach() const { return engine_.SiblingReach(); }
 bool PVSheetLayoutDisplay::HasPlusMinus() const { return engine_.HasPlusMinus(); }
 
 bool PVSheetLayoutDisplay::HasStructureViewIcons() const { return engine_.HasStructureViewIcons(); }

@@ -293,6 +293,16 @@ private:
     // Inside content this display does not show: nothing to cut or build.
     bool hidden = false;
     PVInt32 depth = 0;  // changes begun inside it and not ended
+    // Where the sheet's rules look among siblings: the children after the
+    // range whose match a change of the range's children can change. Their
+    // boxes are built again too when the range held or holds children.
+    struct SiblingsAfter {
+      PVUInt32 end = 0;
+      PVLayoutCursor endEdge;
+      bool heldChildren = false;
+      bool found = false;  // their boxes' end was located
+    };
+    std::optional<SiblingsAfter> siblings{};
   };
   std::optional<RangeChange> rangeChange_;
   // The range a change began with as it stands now; false when the changed
@@ -304,6 +314,8 @@ private:
   // their nearest common container. False where that cannot be followed.
   bool WidenRangeChange(const PVSpan& inner);
   bool CompleteRangeChange(const PVSpan* changed);
+  // Notes the siblings after the change's range that sibling rules reach.
+  void NoteSiblingsAfter(RangeChange& change);
   // Only the first part of the document is laid out; its lines are right
   // down to firstScreenCovered_. The work the build of that part spent
   // against the whole document's estimates the whole height.

@@ -10,6 +10,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+#include "style/pvcssselector.h"
 
 #include <algorithm>
 #include <utility>
@@ -161,6 +162,18 @@ PVNode* nearestCommonContainer(PVNode* one, PVNode* other) {
 PVNode* childHolding(const PVNode* container, PVNode* node) {
   while (node->GetParent() != container) node = node->GetParent();
   return node;
+}
+
+// The first child at or after a position of its container.
+const PVNode* childFrom(const PVNode* container, PVUInt32 offset) {
+  const PVNode* child = container->GetFirstChild();
+  while (child && child->GetAnchor() < offset) child = child->GetNext();
+  return child;
+}
+
+bool holdsChildren(const PVNode* container, PVUInt32 start, PVUInt32 end) {
+  const PVNode* child = childFrom(container, start);
+  return child && child->GetAnchor() < end;
 }
 
 }  // namespace
@@ -319,6 +332,28 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
                            FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
   // Content this display does not show has no boxes to cut or build.
   if (!rangeChange_->followed && IsHiddenHere(container)) rangeChange_->hidden = rangeChange_->followed = true;
+  if (rangeChange_->followed && !rangeChange_->hidden) NoteSiblingsAfter(*rangeChange_);
+}
+
+void PVLayoutRoot::NoteSiblingsAfter(RangeChange& change) {
+  change.siblings.reset();
+  const PVCssSiblingReach reach = display_.GetSiblingReach();
+  if (!reach.ReachesSiblings()) return;
+  PVNode* container = change.container;
+  // The children after the range stand where they stood, moved by what the
+  // changes begun so far added or took.
+  const PVInt64 grown = PVInt64(container->GetLength()) - PVInt64(change.lengthBefore);
+  const PVCssContext context{document_ ? document_->GetDocType() : nullptr};
+  const PVInt64 end =
+      PVInt64(reach.ReachEnd(container, change.start, PVUInt32(change.end + grown), context)) - grown;
+  if (end <= PVInt64(change.end)) return;
+  RangeChange::SiblingsAfter siblings;
+  siblings.end = PVUInt32(end);
+  // A change begun inside another holds the child that holds the first.
+  siblings.heldChildren = change.depth > 0 || holdsChildren(container, change.start, change.end);
+  PVLayoutCursor start;
+  siblings.found = FindRangeEdges(PVSpan(container, change.start, siblings.end), &start, &siblings.endEdge);
+  change.siblings = siblings;
 }
 
 bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
@@ -341,9 +376,18 @@ bool PVLayoutRoot::CompleteRangeChange(const PVSpan* changed) {
   if (!change || !change->followed || !root_) return false;
   if (change->hidden) return !changed || ShowsNothingOf(*changed);
   if (!ChangedRange(*change, changed, &range)) return false;
+  PVUInt32 cutEnd = change->end;
+  PVLayoutCursor endEdge = change->endEdge;
+  if (const auto& siblings = change->siblings;
+      siblings && (siblings->heldChildren || holdsChildren(change->container, range.GetStart(), range.GetEnd()))) {
+    // Children came or went: the siblings after them are styled again.
+    if (!siblings->found) return false;
+    range.Set(range.GetStart(), range.GetEnd() + siblings->end - change->end, change->container);
+    cutEnd = siblings->end;
+    endEdge = siblings->endEdge;
+  }
   // Boxes half cut stand for nothing: the caller builds the layout again.
-  if (!CutRangeBoxes(change->startEdge, change->endEdge, PVSpan(change->container, change->start, change->end)))
-    return false;
+  if (!CutRangeBoxes(change->startEdge, endEdge, PVSpan(change->container, change->start, cutEnd))) return false;
   if (!CanFollowRange(range.GetContainerNode()) || !InsertContent(range, range)) return false;
   RedoLines(range);
   return true;
@@ -408,6 +452,7 @@ bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
   change.lengthBefore = PVUInt32(lengthBefore);
   change.startEdge = startEdge;
   change.endEdge = endEdge;
+  NoteSiblingsAfter(change);
   return true;
 }
 

@@ -5,22 +5,28 @@
 #include "layout/tests/editorviewsupport.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/clipboard/pveditorclipboard.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/tables/pvtablecursor.h"
 #include "layout/boxes/pvboxdump.h"
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/flow/pvlayoutblock.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvcmdtarget.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "style/tests/styletestsupport.h"
 
 #include <memory>
@@ -40,9 +46,10 @@ struct FollowedEditsFixture : ::testing::Test {
   EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
-  explicit FollowedEditsFixture(const std::string& path = styleData("docbook.xml")) {
+  explicit FollowedEditsFixture(const std::string& path = styleData("docbook.xml"),
+                                const std::u16string& mainSheet = displaySheet("docbookx.css")) {
     editor.SetDocument(openDocument(path).release());
-    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
+    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, mainSheet);
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
     editor.SetMainDisplay(std::move(mainOwned));
@@ -51,7 +58,7 @@ struct FollowedEditsFixture : ::testing::Test {
     structure.display = structureOwned.get();
     structure.display->Attach(&structure.host);
     editor.SetSecondDisplay(std::move(structureOwned));
-    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, displaySheet("docbookx.css"));
+    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, mainSheet);
     freshStructureOwned =
         std::make_unique<PVDocDisplay>(freshStructure.surface, displaySheet("docbookx_structure.css"), kStructureDisplay);
     freshMain.display = freshMainOwned.get();
@@ -72,6 +79,21 @@ struct FollowedEditsFixture : ::testing::Test {
       fresh->display->SetEditor(&editor);
       ASSERT_EQ(followed->Picture(), fresh->Picture()) << "after " << step;
     }
+  }
+
+  void SetTagsOn() {
+    main.display->SetTagsOn(true);
+    freshMain.display->SetTagsOn(true);
+  }
+
+  // Undoes the edit, redoes it and undoes it again, each step compared.
+  void ExpectUndoRedoUndoLikeFresh(const std::string& edit) {
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of " + edit);
+    pvHistoryOf(editor).Redo(1);
+    ExpectLikeFreshLayouts("redo of " + edit);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo of " + edit + " again");
   }
 
   // Positions in text: the offsets of the nodes holding text.
@@ -265,10 +287,6 @@ struct FollowedTableEditsFixture : FollowedEditsFixture {
     }
     return false;
   }
-  void SetTagsOn() {
-    main.display->SetTagsOn(true);
-    freshMain.display->SetTagsOn(true);
-  }
 };
 
 // In every entry: a character typed at the end of its text and at its
@@ -303,12 +321,7 @@ TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays
     const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
     ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
     ExpectLikeFreshLayouts("Enter" + where);
-    pvHistoryOf(editor).Undo(1);
-    ExpectLikeFreshLayouts("undo of Enter" + where);
-    pvHistoryOf(editor).Redo(1);
-    ExpectLikeFreshLayouts("redo of Enter" + where);
-    pvHistoryOf(editor).Undo(1);
-    ExpectLikeFreshLayouts("undo of Enter again" + where);
+    ExpectUndoRedoUndoLikeFresh("Enter" + where);
     if (HasFatalFailure()) return;
     // The structure view shows none of a table's rows: nothing of it was laid out again.
     EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
@@ -428,6 +441,214 @@ TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {
   SetTagsOn();
   ASSERT_NE(main.Picture().find("start-tag"), std::string::npos);
   RandomEdits(15, 80);
+}
+
+}  // namespace
+
+namespace {
+
+// Rules that look at an element's place among its siblings, for a list
+// item of four paragraphs (testdata/layout/sibling-rules.xml): the first
+// paragraph, a paragraph after one and after two others.
+const char kSiblingRules[] =
+    "article, itemizedlist, listitem, para, simpara { display: block }\n"
+    "para { margin-top: 10pt; margin-bottom: 4pt }\n"
+    "listitem > para:first-child { margin-top: 0 }\n"
+    "para + para { margin-left: 12pt }\n"
+    "para + para + para { padding-left: 6pt }\n";
+
+// The sheet's folder outlives the displays that read it.
+struct SiblingRulesSheet {
+  SheetFolder folder;
+  std::u16string path = folder.Write("sibling-rules.css", kSiblingRules);
+};
+
+struct FollowedSiblingRulesFixture : SiblingRulesSheet, FollowedEditsFixture {
+  FollowedSiblingRulesFixture()
+      : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/sibling-rules.xml", path) {}
+
+  // The list item: the parent of the first element without children.
+  PVNode* ListItem() {
+    PVNode* top = editor.GetDocument()->GetRoot();
+    for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top))
+      if (node->IsElement() && !node->GetFirstChild()) return node->GetParent();
+    return nullptr;
+  }
+  void DeleteEachPlaceAndUndo();
+};
+
+// Deleting the first, a middle and the last paragraph, the undo that puts
+// it back before, between or after the others, and the redo: the siblings
+// whose first-child or '+' rules change follow, as in a fresh layout, in
+// place: the main display's line table stays.
+void FollowedSiblingRulesFixture::DeleteEachPlaceAndUndo() {
+  ExpectLikeFreshLayouts("the first layout");
+  for (const PVUInt32 index : {0u, 1u, 3u}) {
+    PVNode* item = ListItem();
+    ASSERT_NE(item, nullptr);
+    const std::string where = "the paragraph at " + std::to_string(index);
+    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    editor.SetSelection(PVCaretPos(PVSpan(item, index, index + 1), &editor, false));
+    Type(8);
+    ASSERT_EQ(item->GetLength(), 3u) << "deleting " << where;
+    ExpectLikeFreshLayouts("deleting " + where);
+    ExpectUndoRedoUndoLikeFresh("deleting " + where);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+  }
+}
+
+TEST_F(FollowedSiblingRulesFixture, RemovedAndInsertedParagraphsRestyleTheirSiblings) { DeleteEachPlaceAndUndo(); }
+
+TEST_F(FollowedSiblingRulesFixture, TheTagsOnViewRestylesTheSiblingsToo) {
+  SetTagsOn();
+  ASSERT_NE(main.Picture().find("start-tag"), std::string::npos);
+  DeleteEachPlaceAndUndo();
+}
+
+// Enter inside the first paragraph puts a second one after it: those after
+// it move a place on.
+TEST_F(FollowedSiblingRulesFixture, EnterInTheFirstParagraphRestylesTheOnesAfter) {
+  PVNode* first = ListItem()->GetFirstChild();
+  editor.SetSelection(PVCaretPos(PVSpan(first, 1, 1), &editor, false));
+  ASSERT_TRUE(Send(pvcmd::kTypingSplit));
+  ExpectLikeFreshLayouts("Enter");
+  ExpectUndoRedoUndoLikeFresh("Enter");
+}
+
+// Renaming a paragraph a simpara, by the exchange the element change runs
+// (each run exchanges the waiting element with the one in the document, so
+// a second run renames it back, as its undo does): the paragraphs after it
+// that '+' rules reach are styled again, the first and second after the
+// first paragraph, the one after the third, in place.
+TEST_F(FollowedSiblingRulesFixture, RenamedParagraphsRestyleTheParagraphsAfter) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVDocType* doctype = editor.GetDocument()->GetDocType();
+  const PVInt16 simpara = doctype->ElementIdByName(u"simpara");
+  ASSERT_GE(simpara, 0);
+  for (const PVUInt32 index : {0u, 2u}) {
+    PVNode* inTree = ListItem()->GetFirstChild();
+    for (PVUInt32 i = 0; i < index; ++i) inTree = inTree->GetNext();
+    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    std::unique_ptr<PVDocument> scratch = PVDocument::PVDocumentCopy(*editor.GetDocument());
+    PVNode* waiting = pvNewElementOfType(doctype, simpara);
+    PVSpan(scratch->GetRoot(), 0, 0).InsertNode(waiting);
+    for (const char* step : {"renaming", "renaming back"}) {
+      const std::string where = std::string(step) + " the paragraph at " + std::to_string(index);
+      {
+        const PVViewUpdateScope update(editor);
+        const PVUpdateBracket bracket(&editor);
+        editor.ExchangeContainer(inTree, waiting, *scratch);
+      }
+      std::swap(inTree, waiting);
+      ExpectLikeFreshLayouts(where);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    }
+  }
+}
+
+TEST_F(FollowedSiblingRulesFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(7, 60); }
+
+}  // namespace
+
+namespace {
+
+// Keeps what a copy announces, in the program's own format.
+class KeptClipboard : public PVEditorClipboard {
+public:
+  bool HasText() const override { return !markup_.empty(); }
+  bool HasOwnFormat() const override { return !markup_.empty(); }
+  std::u16string GetUnicodeText() const override { return markup_; }
+  bool Announce(const std::u16string& markup) override {
+    markup_ = markup;
+    return true;
+  }
+
+private:
+  std::u16string markup_;
+};
+
+// A chapter of sections with lists, laid out with the program's DocBook
+// sheet (testdata/layout/chapter-sections.xml); a clipboard to copy and
+// paste through.
+struct FollowedChapterEditsFixture : FollowedEditsFixture {
+  KeptClipboard clipboard;
+  PVEditorClipboard* previousClipboard = pvSetEditorClipboard(&clipboard);
+
+  FollowedChapterEditsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/chapter-sections.xml") {
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  }
+  ~FollowedChapterEditsFixture() override {
+    PVDocEditor::SetFragmentParser(nullptr);
+    pvSetEditorClipboard(previousClipboard);
+  }
+
+  // The elements of a type, in document order.
+  std::vector<PVNode*> Elements(std::u16string_view type) {
+    std::vector<PVNode*> found;
+    PVNode* top = editor.GetDocument()->GetRoot();
+    for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top))
+      if (node->IsElement() && std::u16string_view(editor.GetElementTypeName(node)) == type) found.push_back(node);
+    return found;
+  }
+  // The block of a paragraph's first line in the main view.
+  const PVLayoutBlock* FirstLinesOf(PVNode* paragraph) {
+    const PVLayoutCursor at = main.display->GetLayoutRoot()->Locate(paragraph, 0);
+    const PVLayoutCursor start = at.box ? pvLocateBoxStart(at.box, at.offset, true) : at;
+    return start.box ? pvBoxAt(start.box, start.offset) : nullptr;
+  }
+  // Copies an element whole, as the select-element command and Ctrl+C do.
+  void CopyElement(PVNode* element) {
+    const PVUInt32 anchor = element->GetAnchor();
+    editor.SetSelection(PVCaretPos(PVSpan(element->GetParent(), anchor, anchor + 1), &editor, false));
+    ASSERT_TRUE(Send(kCopyCommand));
+    ASSERT_TRUE(clipboard.HasOwnFormat());
+  }
+  static std::size_t ChildCount(const PVNode* parent) {
+    std::size_t count = 0;
+    for (const PVNode* child = parent->GetFirstChild(); child; child = child->GetNext()) ++count;
+    return count;
+  }
+  static constexpr PVInt32 kCopyCommand = 57634;
+};
+
+// A paragraph pasted at the start and at the end of another, in the first
+// chapter's introduction and in a list item, and each paste undone: the
+// paste goes in beside the paragraph (in the list item, where the sheet's
+// first-child rule reaches the paragraph after it), the layouts equal fresh
+// ones, and the re-flow ends before the next chapter: the lines of its
+// paragraph stay the same block, as does the main view's line table. (The
+// sibling-rules fixture shows restyled siblings; here margins collapse.)
+TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
+  ExpectLikeFreshLayouts("the first layout");
+  CopyElement(Elements(u"para")[1]);
+  PVNode* last = Elements(u"para").back();
+  const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+  ASSERT_NE(FirstLinesOf(last), nullptr);
+  const struct {
+    const char* name;
+    int paragraph;  // in document order
+  } targets[] = {{"the introduction", 0}, {"the first list item", 2}};
+  for (const auto& target : targets) {
+    for (const bool atEnd : {false, true}) {
+      PVNode* paragraph = Elements(u"para")[std::size_t(target.paragraph)];
+      PVNode* parent = paragraph->GetParent();
+      const std::size_t children = ChildCount(parent);
+      const std::string where = std::string(atEnd ? " at the end of " : " at the start of ") + target.name;
+      const PVUInt32 at = atEnd ? paragraph->GetLength() : 0;
+      editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
+      const PVLayoutBlock* far = FirstLinesOf(last);
+      ASSERT_TRUE(Send(pvcmd::kPaste)) << where;
+      ASSERT_EQ(ChildCount(parent), children + 1) << "the paste went in beside the paragraph" << where;
+      ExpectLikeFreshLayouts("pasting" + where);
+      EXPECT_EQ(FirstLinesOf(last), far) << "pasting" << where;
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undoing the paste" + where);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnode.h"
 #include "style/pvcssselector.h"
+#include "style/pvcsssiblingreach.h"
 
 namespace {
 
@@ -164,6 +165,50 @@ TEST_F(Selectors, DescendantMatchDoesNotBacktrack) {
   EXPECT_FALSE(Matches(u"sec p", Element(u"p", 1)));
   EXPECT_TRUE(Matches(u"p + p", Element(u"p", 2)));
   EXPECT_FALSE(Matches(u"p + p", Element(u"p", 1)));
+}
+
+// Which children after a change among the root's children (a comment, two
+// instructions, p1, p2, p3, a, sec) a sheet's sibling tests reach: the
+// change lies between the children `start` and `from` (the same child for
+// an insertion there, the next one for a removal or rename of `start`),
+// and the tests reach up to `reached` children after it (0 for none).
+TEST_F(Selectors, SiblingReachOfSelectors) {
+  const struct {
+    const char16_t* text;
+    int start, from, reached;
+  } cases[] = {
+      {u"p, sec > p, a b c", 3, 3, 0},
+      {u"p + p", 4, 4, 1},         // p2 looks back into the change
+      {u"p + p", 3, 4, 1},         // p1 renamed: p2 looks back at it
+      {u"p + p", 5, 5, 1},         // p3 alone: a is no p
+      {u"p + p", 6, 6, 0},         // a and sec are no p
+      {u"p + p + p", 4, 4, 2},     // p2 and p3
+      {u"p + em", 4, 4, 0},        // p2 is no em, whatever comes before it
+      {u"* + sec", 6, 6, 0},       // sec is two children after the change
+      {u"* + sec", 7, 7, 1},
+      {u"doc > p:first-child", 3, 3, 1},  // only instructions stand before
+      {u"doc > p:first-child", 4, 4, 0},  // p1 stands before
+      {u"sec > p:first-child, a:first-child", 3, 3, 0},
+      {u"p:first-child + p", 3, 3, 2},  // p1 may become first, and p2 follows it
+      {u"b:first-child, b + c", 3, 3, 0},  // inside a, not among these children
+  };
+  std::vector<const PVNode*> children;
+  const PVNode* root = Element(u"doc");
+  for (const PVNode* child = root->GetFirstChild(); child; child = child->GetNext()) children.push_back(child);
+  ASSERT_EQ(children.size(), 8u);
+  for (const auto& c : cases) {
+    PVCssSiblingReach reach;
+    const auto selectors = Read(c.text);
+    ASSERT_FALSE(selectors.empty()) << pvToUtf8(c.text);
+    for (const auto& selector : selectors) reach.Include(*selector);
+    const PVUInt32 from = children[std::size_t(c.from)]->GetAnchor();
+    const PVUInt32 expected = c.reached == 0 ? from : children[std::size_t(c.from + c.reached - 1)]->GetAnchor() + 1;
+    EXPECT_EQ(reach.ReachEnd(root, children[std::size_t(c.start)]->GetAnchor(), from, context_), expected)
+        << pvToUtf8(c.text) << " from child " << c.from;
+  }
+  PVCssSiblingReach none;
+  for (const auto& selector : Read(u"p, sec > p, a b c")) none.Include(*selector);
+  EXPECT_FALSE(none.ReachesSiblings());
 }
 
 }  // namespace
