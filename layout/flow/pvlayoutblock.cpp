@@ -353,8 +353,8 @@ PVLinesBlock::~PVLinesBlock() { Unregister(); }
 
 void PVLinesBlock::Register() {
   if (registered_ || !runStart.box) return;
-  nextInRecord = runStart.box->linesBlocks;
-  runStart.box->linesBlocks = this;
+  nextInRecord = runStart.box->GetLinesBlocks();
+  runStart.box->SetLinesBlocks(this);
   registered_ = true;
 }
 
@@ -366,11 +366,15 @@ void PVLinesBlock::ForgetRecord() {
 
 void PVLinesBlock::Unregister() {
   if (!registered_) return;
-  for (PVLinesBlock** link = &runStart.box->linesBlocks; *link; link = &(*link)->nextInRecord)
-    if (*link == this) {
-      *link = nextInRecord;
-      break;
-    }
+  PVLinesBlock* first = runStart.box->GetLinesBlocks();
+  if (first == this)
+    runStart.box->SetLinesBlocks(nextInRecord);
+  else
+    for (PVLinesBlock* b = first; b; b = b->nextInRecord)
+      if (b->nextInRecord == this) {
+        b->nextInRecord = nextInRecord;
+        break;
+      }
   nextInRecord = nullptr;
   registered_ = false;
 }
