@@ -259,7 +259,7 @@ public:
 
 // A document holds lines blocks by the hundred thousand, and the box memory
 // sizes go 8 bytes apart.
-static_assert(sizeof(PVLinesBlock) <= 112, "a lines block stays in its size class");
+static_assert(sizeof(PVLinesBlock) <= 96, "a lines block stays in its size class");
 
 // An element with a background colour or a border around its children.
 class PVBoxBlock : public PVContainerBlock {
