@@ -1,5 +1,6 @@
 #include "layout/flow/pvlayoutblock.h"
 
+#include "layout/boxes/pvpointertable.h"
 #include "layout/display/pvdisplay.h"
 #include "layout/display/pvpagelist.h"
 #include "base/core/pvmessages.h"
@@ -44,10 +45,24 @@ std::unordered_set<const PVLayoutBlock*>& detachedBlocks() {
   return *blocks;
 }
 
+// The floats of the blocks beside floats.
+PVPointerTable& floatsOfBlocks() {
+  static auto* table = new PVPointerTable;
+  return *table;
+}
+
 }  // namespace
 
 PVLayoutBlock::~PVLayoutBlock() {
   if (detached_) detachedBlocks().erase(this);
+  if (hasFloats_) {
+    delete FloatsBeside();
+    floatsOfBlocks().Set(this, nullptr);
+  }
+}
+
+const PVLayoutBlock::Floats* PVLayoutBlock::FloatsBeside() const {
+  return hasFloats_ ? static_cast<const Floats*>(floatsOfBlocks().Find(this)) : nullptr;
 }
 
 const PVFloatSet& PVLayoutBlock::NoFloats() {
@@ -56,7 +71,12 @@ const PVFloatSet& PVLayoutBlock::NoFloats() {
 }
 
 void PVLayoutBlock::SetFloats(const PVFloatSet& left, const PVFloatSet& right) {
-  floats_ = std::make_unique<Floats>(Floats{left, right});
+  auto floats = std::make_unique<Floats>(Floats{left, right});
+  const Floats* old = FloatsBeside();
+  floatsOfBlocks().Set(this, floats.get());
+  floats.release();
+  delete old;
+  hasFloats_ = true;
 }
 
 void PVLayoutBlock::Detach() {
