@@ -1,23 +1,25 @@
 #include "layout/boxes/pvpointertable.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace {
 
 constexpr std::size_t kSmallest = 64;
 
-// Fuller than seven in eight and the probes grow long; emptier than one in
-// eight and the array is mostly air.
+// Fuller than seven in eight and the probes grow long; the array grows by a
+// quarter, not twice over, so that a large table stays mostly full.
 bool tooFull(std::size_t count, std::size_t capacity) { return count * 8 > capacity * 7; }
-bool tooEmpty(std::size_t count, std::size_t capacity) { return capacity > kSmallest && count * 8 < capacity; }
+bool tooEmpty(std::size_t count, std::size_t capacity) { return capacity > kSmallest && count * 4 < capacity; }
+std::size_t grown(std::size_t capacity) { return capacity ? capacity + capacity / 4 : kSmallest; }
 
 }  // namespace
 
 std::size_t PVPointerTable::Home(const void* key) const {
-  // Fibonacci hashing: the high bits of the product, which every bit of
-  // the address reaches (the low three are zero for aligned objects).
+  // Fibonacci hashing, the product's high bits scaled to the capacity:
+  // every bit of the address reaches them (the low three are zero for
+  // aligned objects).
   const std::uint64_t mixed = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
-  return std::size_t(mixed >> (64 - std::countr_zero(capacity_)));
+  return std::size_t((static_cast<unsigned __int128>(mixed) * capacity_) >> 64);
 }
 
 std::size_t PVPointerTable::SlotOf(const void* key) const {
@@ -38,10 +40,10 @@ void PVPointerTable::Set(const void* key, void* value) {
     const std::size_t slot = SlotOf(key);
     if (!slots_[slot].key) return;
     Erase(slot);
-    if (tooEmpty(count_, capacity_)) Resize(capacity_ / 2);
+    if (tooEmpty(count_, capacity_)) Resize(std::max(kSmallest, capacity_ / 2));
     return;
   }
-  if (!capacity_ || tooFull(count_ + 1, capacity_)) Resize(capacity_ ? capacity_ * 2 : kSmallest);
+  if (!capacity_ || tooFull(count_ + 1, capacity_)) Resize(grown(capacity_));
   Slot& slot = slots_[SlotOf(key)];
   if (!slot.key) ++count_;
   slot = {key, value};

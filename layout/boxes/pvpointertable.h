@@ -25,13 +25,13 @@ private:
     void* value;
   };
   std::size_t Home(const void* key) const;
-  std::size_t Next(std::size_t slot) const { return (slot + 1) & (capacity_ - 1); }
+  std::size_t Next(std::size_t slot) const { return slot + 1 == capacity_ ? 0 : slot + 1; }
   // The slot of a key, or the empty slot where it would go.
   std::size_t SlotOf(const void* key) const;
   void Erase(std::size_t slot);
   void Resize(std::size_t capacity);
 
   std::unique_ptr<Slot[]> slots_;
-  std::size_t capacity_ = 0;  // zero or a power of two
+  std::size_t capacity_ = 0;
   std::size_t count_ = 0;
 };
