@@ -8,10 +8,11 @@
 
 namespace {
 
-// The first lines block of each record flagged as a run start.
+// The first lines block of each record flagged as a run start. Records are
+// laid out on one thread; the table outlives every record, static ones too.
 PVPointerTable& runStarts() {
-  static PVPointerTable table;
-  return table;
+  static auto* table = new PVPointerTable;
+  return *table;
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ std::unordered_set<const PVLayoutBlock*>& detachedBlocks() {
   return *blocks;
 }
 
-// The floats of the blocks beside floats.
+// The floats of the blocks beside floats; like the set above, it outlives
+// every block.
 PVPointerTable& floatsOfBlocks() {
   static auto* table = new PVPointerTable;
   return *table;
