@@ -77,6 +77,10 @@ public:
   }
   // The document position under a point in document coordinates.
   virtual bool HitPosition(PVInt32 /*x*/, PVInt32 /*y*/, PVNode** /*node*/, PVUInt32* /*offset*/) { return false; }
+  // The document position under a point of the window, wherever it is scrolled.
+  virtual bool PointToPosition(PVInt32 /*x*/, PVInt32 /*y*/, PVNode** /*node*/, PVUInt32* /*offset*/) {
+    return false;
+  }
   // The start (or end) of the display line that shows the position.
   virtual bool GetLineBoundary(PVNode* /*node*/, PVUInt32 /*offset*/, bool /*lineStart*/, bool /*end*/,
                                PVNode** /*outNode*/, PVUInt32* /*outOffset*/) {

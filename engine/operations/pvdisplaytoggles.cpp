@@ -65,7 +65,7 @@ void PVPageOp::Do() {
   constexpr PVInt32 kCaretX = 0, kCaretY = 5;
   PVNode* node = nullptr;
   PVUInt32 offset = 0;
-  if (display->HitPosition(kCaretX, kCaretY, &node, &offset)) {
+  if (display->PointToPosition(kCaretX, kCaretY, &node, &offset)) {
     PVCaretPos caret(PVSpan(node, offset, offset), &editor_, false);
     if (!editor_.GetViewOptions().tagsShown && !node->GetParent() && offset == 0) editor_.NormalizeCaret(caret, false);
     editor_.SetSelection(caret);

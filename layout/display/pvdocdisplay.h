@@ -74,7 +74,7 @@ public:
   // How long the window waits before the next slice (after edits stopped them).
   std::chrono::nanoseconds WaitBeforeSlice() const;
   // The document position under a client point; false without a layout.
-  bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) override;
   // The element whose start-tag label lies under a client point, else null.
   PVNode* StartTagAt(PVInt32 x, PVInt32 y);
   // What a tag tip would show for a client point: the element of a tag

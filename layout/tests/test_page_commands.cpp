@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -44,6 +45,44 @@ TEST(PageCommands, PagingMovesTheCaretToTheTopOfTheDisplay) {
     EXPECT_EQ(offset, 0u);
     EXPECT_NE(caret->GetContainer(), expected) << command;
   }
+  display->Detach();
+  editor.SetMainDisplay(nullptr);
+}
+
+// A document longer than the window: each page leaves the caret at the
+// window's point (0, 5) wherever the window stands, not at the point (0, 5)
+// of the document, which sent every page to the document's start.
+TEST(PageCommands, PagingALongDocumentLeavesTheCaretOnThePageShown) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  SheetFolder folder;
+  std::string markup = "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]><doc>";
+  for (int i = 0; i < 300; ++i) markup += "<p>Paragraph " + std::to_string(i) + "</p>";
+  markup += "</doc>";
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", markup))).release());
+  auto owned = std::make_unique<PVDocDisplay>(surface, folder.Write("long.css", "p { display: block }"));
+  owned->Attach(&host);
+  owned->SetEditor(&editor);
+  PVDocDisplay* display = owned.get();
+  editor.SetMainDisplay(std::move(owned));
+  PVInt32 lastScroll = 0;
+  for (const PVInt32 command : {301, 301, 303}) {
+    PVCommand page(command, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, page)) << command;
+    const PVInt32 scroll = display->GetScrollY();
+    EXPECT_TRUE(command == 301 ? scroll > lastScroll : scroll < lastScroll) << command;
+    lastScroll = scroll;
+    PVNode* shown = nullptr;
+    PVUInt32 offset = 0;
+    ASSERT_TRUE(display->PointToPosition(0, 5, &shown, &offset));
+    const PVCaretPos* caret = editor.GetSelection();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(caret->GetContainer(), shown) << command;
+    EXPECT_EQ(caret->GetStart(), offset) << command;
+  }
+  EXPECT_GT(lastScroll, 0);
   display->Detach();
   editor.SetMainDisplay(nullptr);
 }
