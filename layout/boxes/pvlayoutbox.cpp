@@ -1,13 +1,35 @@
 #include "layout/boxes/pvlayoutbox.h"
 
 #include "layout/boxes/pvboxstyleholds.h"
+#include "layout/boxes/pvpointertable.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
+namespace {
+
+// The first lines block of each record flagged as a run start. Records are
+// laid out on one thread; the table outlives every record, static ones too.
+PVPointerTable& runStarts() {
+  static auto* table = new PVPointerTable;
+  return *table;
+}
+
+}  // namespace
+
 PVLayoutBox::~PVLayoutBox() {
   // Lines blocks still made for the record let go of it.
-  while (linesBlocks) linesBlocks->ForgetRecord();
+  while (PVLinesBlock* first = GetLinesBlocks()) first->ForgetRecord();
+}
+
+PVLinesBlock* PVLayoutBox::GetLinesBlocks() const {
+  return (up_ & kRunStartFlag) ? static_cast<PVLinesBlock*>(runStarts().Find(this)) : nullptr;
+}
+
+void PVLayoutBox::SetLinesBlocks(PVLinesBlock* first) {
+  if (!first && !(up_ & kRunStartFlag)) return;
+  runStarts().Set(this, first);
+  up_ = first ? up_ | kRunStartFlag : up_ & ~kRunStartFlag;
 }
 
 const PVStyle& PVLayoutBox::EmptyStyle() {
@@ -25,7 +47,10 @@ void PVStyledLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) {
   style_ = held;
 }
 
-PVLayoutBox* PVLayoutBox::GetParent() const { return ownerList_ ? ownerList_->GetOwner() : nullptr; }
+PVLayoutBox* PVLayoutBox::GetParent() const {
+  const PVBoxListHead* list = GetOwnerList();
+  return list ? list->GetOwner() : nullptr;
+}
 
 bool PVLayoutBox::GetPosition(PVUInt32, PVNode**, PVUInt32*) const { return false; }
 
@@ -33,8 +58,8 @@ bool PVLayoutBox::Locate(const PVNode*, PVUInt32, PVLayoutCursor*) { return fals
 
 void PVLayoutBox::InsertBefore(PVLayoutBox* before) {
   Unlink();
-  PVBoxListHead* list = before->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(before) : before->ownerList_;
-  ownerList_ = list;
+  PVBoxListHead* list = (before->up_ & kHeadFlag) ? static_cast<PVBoxListHead*>(before) : before->GetOwnerList();
+  up_ = reinterpret_cast<std::uintptr_t>(list) | (up_ & kRunStartFlag);
   prev_ = before->prev_;
   next_ = before;
   prev_->next_ = this;
@@ -42,16 +67,17 @@ void PVLayoutBox::InsertBefore(PVLayoutBox* before) {
 }
 
 void PVLayoutBox::Unlink() {
-  if (GetKind() == kBoxListHead || !next_) return;
+  if ((up_ & kHeadFlag) || !next_) return;
   prev_->next_ = next_;
   next_->prev_ = prev_;
   next_ = prev_ = nullptr;
-  ownerList_ = nullptr;
+  up_ &= kRunStartFlag;
 }
 
-PVBoxListHead::PVBoxListHead(PVLayoutBox* owner) : owner_(owner) {
+PVBoxListHead::PVBoxListHead(PVLayoutBox* owner) {
   next_ = this;
   prev_ = this;
+  up_ = reinterpret_cast<std::uintptr_t>(owner) | kHeadFlag;
 }
 
 PVBoxListHead::~PVBoxListHead() { Clear(); }
@@ -87,7 +113,7 @@ bool PVSectionListHead::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset)
 }
 
 bool PVBoxListHead::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
-  PVNode* ownerNode = owner_->GetNode();
+  PVNode* ownerNode = GetOwner()->GetNode();
   if (!ownerNode) return false;
   *node = ownerNode;
   *offset = ownerNode->GetLength();

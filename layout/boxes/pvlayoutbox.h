@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "layout/boxes/pvboxmemory.h"
 
+#include <cstdint>
 #include <memory>
 
 class PVNode;
@@ -97,7 +98,10 @@ public:
   virtual const PVStyle& GetStyle() const { return EmptyStyle(); }
   PVLayoutBox* GetNext() const { return next_; }
   PVLayoutBox* GetPrev() const { return prev_; }
-  PVBoxListHead* GetOwnerList() const { return ownerList_; }
+  // The list the record is in; null for a list head and a record in none.
+  PVBoxListHead* GetOwnerList() const {
+    return (up_ & kHeadFlag) ? nullptr : reinterpret_cast<PVBoxListHead*>(up_ & ~kFlags);
+  }
   // The owner of the list the record is in; null for the root.
   PVLayoutBox* GetParent() const;
 
@@ -106,18 +110,29 @@ public:
   // Unlinks the record (the head itself never).
   void Unlink();
 
-  // The lines blocks whose runs start in this record, newest first.
-  PVLinesBlock* linesBlocks = nullptr;
+  // The lines blocks whose runs start in this record, newest first, chained
+  // through their nextInRecord. Few records start runs, so the first is
+  // kept in a table beside the records and a flag says which have one.
+  PVLinesBlock* GetLinesBlocks() const;
+  void SetLinesBlocks(PVLinesBlock* first);
 
 protected:
   static const PVStyle& EmptyStyle();
 
 private:
   friend class PVBoxListHead;
+  // Flags in the low bits of up_ (records are aligned to eight bytes).
+  static constexpr std::uintptr_t kHeadFlag = 1;      // up_ names the owner
+  static constexpr std::uintptr_t kRunStartFlag = 2;  // lines blocks start here
+  static constexpr std::uintptr_t kFlags = 3;
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
-  PVBoxListHead* ownerList_ = nullptr;
+  // A record: the list it is in (or none). A list head: the owner of the list.
+  std::uintptr_t up_ = 0;
 };
+
+// A book holds records by the million: the base takes four words.
+static_assert(sizeof(PVLayoutBox) == 32, "a record's base stays four words");
 
 // A record with a computed style of its own (records of equal styles share
 // one, which is never changed), held through the style holds. Text and
@@ -143,7 +158,7 @@ public:
   // The end of the owner's children: the owner node's end.
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
 
-  PVLayoutBox* GetOwner() const { return owner_; }
+  PVLayoutBox* GetOwner() const { return reinterpret_cast<PVLayoutBox*>(up_ & ~kFlags); }
   PVLayoutBox* First() const { return GetNext(); }
   PVLayoutBox* Last() const { return GetPrev(); }
   bool IsEmpty() const { return GetNext() == this; }
@@ -155,9 +170,6 @@ public:
   void Clear();
   // The node the list stands for: null but for a table's extra lists.
   virtual PVNode* GetListNode() const { return nullptr; }
-
-private:
-  PVLayoutBox* owner_;
 };
 
 // A table's caption, header or footer list, which names the node it stands

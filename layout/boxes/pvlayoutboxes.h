@@ -61,9 +61,10 @@ public:
   PVInt32 minimumWidth = -1, maximumWidth = -1;
 };
 
-// A book holds cell records by the hundred thousand, and the box memory
-// sizes go 8 bytes apart.
-static_assert(sizeof(PVCellBox) <= 136, "a cell record stays in its size class");
+// A book holds element, cell and text records by the hundred thousand, and
+// the box memory sizes go 8 bytes apart.
+static_assert(sizeof(PVElementBox) <= 88, "an element record stays in its size class");
+static_assert(sizeof(PVCellBox) <= 112, "a cell record stays in its size class");
 
 // A run of a node's text (kind 1).
 class PVTextRunBox : public PVLayoutBox {
@@ -91,6 +92,8 @@ private:
   PVUInt32 start_;
   PVUInt32 length_;
 };
+
+static_assert(sizeof(PVTextRunBox) <= 48, "a text record stays in its size class");
 
 // Generated texts (fixed strings, counter and counters texts) start where
 // their parent starts.

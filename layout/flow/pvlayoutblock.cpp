@@ -1,5 +1,6 @@
 #include "layout/flow/pvlayoutblock.h"
 
+#include "layout/boxes/pvpointertable.h"
 #include "layout/display/pvdisplay.h"
 #include "layout/display/pvpagelist.h"
 #include "base/core/pvmessages.h"
@@ -44,10 +45,25 @@ std::unordered_set<const PVLayoutBlock*>& detachedBlocks() {
   return *blocks;
 }
 
+// The floats of the blocks beside floats; like the set above, it outlives
+// every block.
+PVPointerTable& floatsOfBlocks() {
+  static auto* table = new PVPointerTable;
+  return *table;
+}
+
 }  // namespace
 
 PVLayoutBlock::~PVLayoutBlock() {
   if (detached_) detachedBlocks().erase(this);
+  if (hasFloats_) {
+    delete FloatsBeside();
+    floatsOfBlocks().Set(this, nullptr);
+  }
+}
+
+const PVLayoutBlock::Floats* PVLayoutBlock::FloatsBeside() const {
+  return hasFloats_ ? static_cast<const Floats*>(floatsOfBlocks().Find(this)) : nullptr;
 }
 
 const PVFloatSet& PVLayoutBlock::NoFloats() {
@@ -56,7 +72,12 @@ const PVFloatSet& PVLayoutBlock::NoFloats() {
 }
 
 void PVLayoutBlock::SetFloats(const PVFloatSet& left, const PVFloatSet& right) {
-  floats_ = std::make_unique<Floats>(Floats{left, right});
+  auto floats = std::make_unique<Floats>(Floats{left, right});
+  const Floats* old = FloatsBeside();
+  floatsOfBlocks().Set(this, floats.get());
+  floats.release();
+  delete old;
+  hasFloats_ = true;
 }
 
 void PVLayoutBlock::Detach() {
@@ -353,8 +374,8 @@ PVLinesBlock::~PVLinesBlock() { Unregister(); }
 
 void PVLinesBlock::Register() {
   if (registered_ || !runStart.box) return;
-  nextInRecord = runStart.box->linesBlocks;
-  runStart.box->linesBlocks = this;
+  nextInRecord = runStart.box->GetLinesBlocks();
+  runStart.box->SetLinesBlocks(this);
   registered_ = true;
 }
 
@@ -366,11 +387,15 @@ void PVLinesBlock::ForgetRecord() {
 
 void PVLinesBlock::Unregister() {
   if (!registered_) return;
-  for (PVLinesBlock** link = &runStart.box->linesBlocks; *link; link = &(*link)->nextInRecord)
-    if (*link == this) {
-      *link = nextInRecord;
-      break;
-    }
+  PVLinesBlock* first = runStart.box->GetLinesBlocks();
+  if (first == this)
+    runStart.box->SetLinesBlocks(nextInRecord);
+  else
+    for (PVLinesBlock* b = first; b; b = b->nextInRecord)
+      if (b->nextInRecord == this) {
+        b->nextInRecord = nextInRecord;
+        break;
+      }
   nextInRecord = nullptr;
   registered_ = false;
 }

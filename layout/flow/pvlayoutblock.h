@@ -69,11 +69,14 @@ public:
   void OffsetInRoot(PVInt32* x, PVInt32* y) const;
   // The width of the view the root block fills.
   PVInt32 ViewWidth() const;
-  bool HasFloatSets() const { return floats_ && (floats_->left.InUse() || floats_->right.InUse()); }
+  bool HasFloatSets() const {
+    const Floats* floats = FloatsBeside();
+    return floats && (floats->left.InUse() || floats->right.InUse());
+  }
   // The floats beside the block, on either side: a set not in use when the
   // block has none.
-  const PVFloatSet& LeftFloats() const { return floats_ ? floats_->left : NoFloats(); }
-  const PVFloatSet& RightFloats() const { return floats_ ? floats_->right : NoFloats(); }
+  const PVFloatSet& LeftFloats() const { return hasFloats_ ? FloatsBeside()->left : NoFloats(); }
+  const PVFloatSet& RightFloats() const { return hasFloats_ ? FloatsBeside()->right : NoFloats(); }
   void SetFloats(const PVFloatSet& left, const PVFloatSet& right);
   // Paints the floats of both sets with the block's top-left corner at (x, y).
   void PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
@@ -105,17 +108,24 @@ private:
     PVFloatSet left, right;
   };
   static const PVFloatSet& NoFloats();
+  // The block's floats; null without them.
+  const Floats* FloatsBeside() const;
 
-  // Apart from the block: few blocks lie beside floats, and a document
-  // holds blocks by the hundred thousand.
   bool detached_ = false;
-  std::unique_ptr<Floats> floats_;
+  // The floats are kept in a table apart from the block, owned by it: few
+  // blocks lie beside floats, and a document holds blocks by the hundred
+  // thousand.
+  bool hasFloats_ = false;
 };
+
+// Every block pays for the base's fields: five words.
+static_assert(sizeof(PVLayoutBlock) == 40, "a block's base stays five words");
 
 template <class Visit>
 bool PVLayoutBlock::ForEachFloat(Visit visit) const {
-  if (!floats_) return false;
-  for (const PVFloatSet* set : {&floats_->left, &floats_->right}) {
+  const Floats* floats = FloatsBeside();
+  if (!floats) return false;
+  for (const PVFloatSet* set : {&floats->left, &floats->right}) {
     if (!set->InUse()) continue;
     for (const PVFloatList::Entry& e : set->list->Entries()) {
       const PVInt32 x = set->x + (set->list->IsLeft() ? e.x : -e.x - e.Width());
@@ -259,7 +269,7 @@ public:
 
 // A document holds lines blocks by the hundred thousand, and the box memory
 // sizes go 8 bytes apart.
-static_assert(sizeof(PVLinesBlock) <= 112, "a lines block stays in its size class");
+static_assert(sizeof(PVLinesBlock) <= 88, "a lines block stays in its size class");
 
 // An element with a background colour or a border around its children.
 class PVBoxBlock : public PVContainerBlock {
@@ -284,7 +294,7 @@ public:
 
 // A document holds box blocks by the hundred thousand, and the box memory
 // sizes go 8 bytes apart.
-static_assert(sizeof(PVBoxBlock) <= 112, "a box block stays in its size class");
+static_assert(sizeof(PVBoxBlock) <= 104, "a box block stays in its size class");
 
 // Vertical space between blocks: collapsed margins or a fixed height.
 class PVSpacerBlock : public PVLayoutBlock {

@@ -134,7 +134,7 @@ PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
 
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
   while (record) {
-    for (PVLinesBlock* b = record->linesBlocks; b; b = b->nextInRecord)
+    for (PVLinesBlock* b = record->GetLinesBlocks(); b; b = b->nextInRecord)
       if (b->runStart.offset == offset) return b;
     if (offset != 0) return nullptr;
     PVLayoutBox* previous = record->GetPrev();

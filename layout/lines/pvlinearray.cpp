@@ -1,42 +1,79 @@
 #include "layout/lines/pvlinearray.h"
 
-void PVLineArray::Assign(Lines lines) {
-  lines_ = std::move(lines);
+#include <new>
+#include <utility>
+
+PVLineArray::PVLineArray(PVLineArray&& other) noexcept
+    : stored_(std::exchange(other.stored_, nullptr)),
+      totalHeight_(std::exchange(other.totalHeight_, 0)),
+      dropped_(std::exchange(other.dropped_, false)) {}
+
+PVLineArray& PVLineArray::operator=(PVLineArray&& other) noexcept {
+  if (this == &other) return *this;
+  Free();
+  stored_ = std::exchange(other.stored_, nullptr);
+  totalHeight_ = std::exchange(other.totalHeight_, 0);
+  dropped_ = std::exchange(other.dropped_, false);
+  return *this;
+}
+
+const PVLine* PVLineArray::begin() const {
+  return stored_ ? reinterpret_cast<const PVLine*>(reinterpret_cast<const char*>(stored_) + kHeadBytes) : nullptr;
+}
+
+void PVLineArray::Assign(std::unique_ptr<PVLine>* lines, std::size_t count) {
+  Free();
   dropped_ = false;
   totalHeight_ = 0;
-  for (const PVLine& line : lines_) totalHeight_ += line.height;
+  if (count == 0) return;
+  void* block = pvAllocBoxMemory(kHeadBytes + count * sizeof(PVLine));
+  stored_ = ::new (block) Stored{PVUInt32(count)};
+  PVLine* into = const_cast<PVLine*>(begin());
+  for (std::size_t i = 0; i < count; ++i) {
+    totalHeight_ += lines[i]->height;
+    ::new (into + i) PVLine(std::move(*lines[i]));
+  }
+}
+
+void PVLineArray::Free() noexcept {
+  if (!stored_) return;
+  const std::size_t count = stored_->count;
+  PVLine* lines = const_cast<PVLine*>(begin());
+  for (std::size_t i = 0; i < count; ++i) lines[i].~PVLine();
+  pvFreeBoxMemory(stored_, kHeadBytes + count * sizeof(PVLine));
+  stored_ = nullptr;
 }
 
 void PVLineArray::Drop() {
-  Lines().swap(lines_);
+  Free();
   dropped_ = true;
 }
 
 PVLineArray::Found PVLineArray::FindLine(PVInt32 offset, bool preferPrevious, PVDisplay& display) const {
   Found found;
-  if (lines_.empty()) return found;
+  if (Count() == 0) return found;
   std::size_t i = 0;
   PVInt32 top = 0;
-  for (; i + 1 < lines_.size(); ++i) {
-    const PVInt32 nextStart = lines_[i + 1].StartPosition();
+  for (; i + 1 < Count(); ++i) {
+    const PVInt32 nextStart = At(i + 1).StartPosition();
     if (nextStart > offset || (preferPrevious && nextStart == offset)) break;
-    top += lines_[i].height;
+    top += At(i).height;
   }
-  const PVLine& line = lines_[i];
+  const PVLine& line = At(i);
   const PVLine::Point point = line.OffsetToPoint(offset, display);
   return Found{&line, PVInt32(i), point.x, point.y + top, point.caretHeight, top, line.height};
 }
 
 PVLineArray::Found PVLineArray::FindLineAt(PVInt32 y) const {
   Found found;
-  if (lines_.empty()) return found;
+  if (Count() == 0) return found;
   std::size_t i = 0;
   PVInt32 top = 0;
-  for (; i + 1 < lines_.size() && y >= top + lines_[i].height; ++i) top += lines_[i].height;
-  found.line = &lines_[i];
+  for (; i + 1 < Count() && y >= top + At(i).height; ++i) top += At(i).height;
+  found.line = &At(i);
   found.index = PVInt32(i);
   found.lineTop = top;
-  found.lineHeight = lines_[i].height;
+  found.lineHeight = At(i).height;
   return found;
 }
 
@@ -57,10 +94,7 @@ void PVPendingLines::Append(std::unique_ptr<PVLine> line) {
 }
 
 void PVPendingLines::MoveTo(PVLineArray& array) {
-  PVLineArray::Lines moved;
-  moved.reserve(lines_.size());
-  for (std::unique_ptr<PVLine>& line : lines_) moved.push_back(std::move(*line));
-  array.Assign(std::move(moved));
+  array.Assign(lines_.data(), lines_.size());
   lines_.clear();
   totalHeight_ = 0;
 }

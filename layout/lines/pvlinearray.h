@@ -3,6 +3,7 @@
 #include "layout/boxes/pvboxmemory.h"
 #include "layout/lines/pvline.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -12,11 +13,12 @@ struct PVPageWalk;
 // The lines of a lines block, one under the other from the array's top.
 // Lines far from what any view shows may be dropped: the array keeps their
 // height alone and answers as an empty one until they are laid out again
-// (PVLinesBlock::Lines does that before any question reaches them).
+// (PVLinesBlock::Lines does that before any question reaches them). The
+// lines lie in one block of the box memory with their count before them:
+// a document holds arrays by the hundred thousand, most of them dropped,
+// and the array itself takes two words.
 class PVLineArray {
 public:
-  using Lines = std::vector<PVLine, PVBoxAllocator<PVLine>>;
-
   struct Found {
     const PVLine* line = nullptr;
     PVInt32 index = -1;
@@ -24,14 +26,17 @@ public:
     PVInt32 lineTop = 0, lineHeight = 0;
   };
 
-  // Takes the lines over; their heights make the total.
-  void Assign(Lines lines);
+  PVLineArray() = default;
+  PVLineArray(PVLineArray&& other) noexcept;
+  PVLineArray& operator=(PVLineArray&& other) noexcept;
+  ~PVLineArray() { Free(); }
+
   // Lets go of the lines and keeps their total height.
   void Drop();
   bool IsDropped() const { return dropped_; }
-  std::size_t Count() const { return lines_.size(); }
+  std::size_t Count() const { return stored_ ? stored_->count : 0; }
   PVInt32 TotalHeight() const { return totalHeight_; }
-  const PVLine& At(std::size_t i) const { return lines_[i]; }
+  const PVLine& At(std::size_t i) const { return begin()[i]; }
 
   // The line that holds a text offset and the point of the offset in it;
   // with preferPrevious an offset at a line's start stays on the line before.
@@ -47,7 +52,21 @@ public:
   void Paginate(PVPageWalk& walk) const;
 
 private:
-  Lines lines_;
+  friend class PVPendingLines;
+  // The head of the block; the lines follow it.
+  struct Stored {
+    PVUInt32 count;
+  };
+  static constexpr std::size_t kHeadBytes = 8;  // keeps the lines aligned
+  static_assert(sizeof(Stored) <= kHeadBytes && alignof(PVLine) <= kHeadBytes);
+
+  // Takes the lines over; their heights make the total.
+  void Assign(std::unique_ptr<PVLine>* lines, std::size_t count);
+  void Free() noexcept;
+  const PVLine* begin() const;
+  const PVLine* end() const { return begin() + Count(); }
+
+  Stored* stored_ = nullptr;
   PVInt32 totalHeight_ = 0;
   bool dropped_ = false;
 };

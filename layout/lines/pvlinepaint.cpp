@@ -33,7 +33,7 @@ void PVLine::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& disp
 }
 
 PVInt32 PVLineArray::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const {
-  for (const PVLine& line : lines_) {
+  for (const PVLine& line : *this) {
     if (y > clip.Bottom()) break;
     if (y + line.height > clip.y) line.Paint(x, y, clip, display);
     y += line.height;
@@ -42,7 +42,7 @@ PVInt32 PVLineArray::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDispl
 }
 
 void PVLineArray::Paginate(PVPageWalk& walk) const {
-  for (const PVLine& line : lines_) {
+  for (const PVLine& line : *this) {
     if (line.height > walk.room && walk.top < walk.cur) walk.EndPage();
     walk.Advance(line.height);
   }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -48,37 +49,40 @@ TEST(PageCommands, PagingMovesTheCaretToTheTopOfTheDisplay) {
   editor.SetMainDisplay(nullptr);
 }
 
-// A window lower than the document: each page lands the caret at the top
-// of the page now shown, never back at the document's start.
-TEST(PageCommands, PagingALongDocumentKeepsThePageItScrolledTo) {
+// A document longer than the window: each page leaves the caret at the
+// window's point (0, 5) wherever the window stands, not at the point (0, 5)
+// of the document, which sent every page to the document's start.
+TEST(PageCommands, PagingALongDocumentLeavesTheCaretOnThePageShown) {
   RecordedUi ui;
   RecordingDisplay surface;
   RecordingHost host;
-  host.height = 60;
+  SheetFolder folder;
+  std::string markup = "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]><doc>";
+  for (int i = 0; i < 300; ++i) markup += "<p>Paragraph " + std::to_string(i) + "</p>";
+  markup += "</doc>";
   PVDocEditor editor;
-  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
-  auto owned = std::make_unique<PVDocDisplay>(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"));
+  editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", markup))).release());
+  auto owned = std::make_unique<PVDocDisplay>(surface, folder.Write("long.css", "p { display: block }"));
   owned->Attach(&host);
   owned->SetEditor(&editor);
   PVDocDisplay* display = owned.get();
   editor.SetMainDisplay(std::move(owned));
-  ASSERT_GT(display->GetContentHeight(), 3 * host.height);
-  PVInt32 previous = display->GetScrollY();
+  PVInt32 lastScroll = 0;
   for (const PVInt32 command : {301, 301, 303}) {
     PVCommand page(command, nullptr);
     ASSERT_TRUE(pvDispatchCommand(editor, page)) << command;
-    const PVInt32 scrolled = display->GetScrollY();
-    EXPECT_EQ(scrolled > previous, command == 301) << command;
+    const PVInt32 scroll = display->GetScrollY();
+    EXPECT_TRUE(command == 301 ? scroll > lastScroll : scroll < lastScroll) << command;
+    lastScroll = scroll;
+    PVNode* shown = nullptr;
+    PVUInt32 offset = 0;
+    ASSERT_TRUE(display->PointToPosition(0, 5, &shown, &offset));
     const PVCaretPos* caret = editor.GetSelection();
     ASSERT_NE(caret, nullptr);
-    PVCaretPoint point;
-    ASSERT_TRUE(display->GetCaretPoint(caret->GetContainer(), caret->ActiveOffset(), caret->IsAtLineStart(), nullptr,
-                                       &point));
-    EXPECT_GE(point.y + point.height, scrolled) << command;
-    EXPECT_LT(point.y, scrolled + host.height) << command;
-    previous = scrolled;
+    EXPECT_EQ(caret->GetContainer(), shown) << command;
+    EXPECT_EQ(caret->GetStart(), offset) << command;
   }
-  EXPECT_GT(previous, 0);
+  EXPECT_GT(lastScroll, 0);
   display->Detach();
   editor.SetMainDisplay(nullptr);
 }
