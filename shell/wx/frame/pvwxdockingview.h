@@ -35,6 +35,9 @@ public:
   }
   std::function<void(int)> selectMode;
   std::function<void()> refreshList;
+  // Contents that most sessions never show are made when the view first
+  // shows, by `make` (once).
+  void MakeContentsWhenShown(std::function<void()> make);
   // The text of the view and of the frame around it.
   void SetTitle(const wxString& title);
   const wxString& GetTitle() const { return title_; }
@@ -66,6 +69,7 @@ private:
   void OpenWorksheet();
   void CloseWorksheet();
   void ReturnFromWorksheet();
+  void MakePendingContents();
 
   wxAuiMDIParentFrame& frame_;
   wxAuiManager& dock_;
@@ -74,4 +78,5 @@ private:
   PVControlBarWorksheet* worksheet_ = nullptr;
   wxAuiPaneInfo dockedInfo_;                // the pane as it was before it became a document window
   wxString title_;
+  std::function<void()> makeContents_;     // until the view first shows
 };
