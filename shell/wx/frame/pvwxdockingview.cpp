@@ -151,26 +151,7 @@ bool PVWxDockingView::Contains(PVHWnd window) const {
 
 void PVWxDockingView::InvalidateHighlight() { panel_->Refresh(false); }
 
-void PVWxDockingView::MakeContentsWhenShown(std::function<void()> make) {
-  makeContents_ = std::move(make);
-  // The dock manager, a floating frame and a worksheet all show the panel.
-  panel_->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-    event.Skip();
-    if (event.IsShown()) MakePendingContents();
-  });
-}
-
-void PVWxDockingView::MakePendingContents() {
-  if (!makeContents_) return;
-  const std::function<void()> make = std::move(makeContents_);
-  makeContents_ = nullptr;
-  make();
-}
-
 void PVWxDockingView::PaintHighlight() {
-  // A panel painted without having been shown since (one shown from the
-  // start) gets its contents after this paint.
-  if (makeContents_) panel_->CallAfter([this] { MakePendingContents(); });
   wxPaintDC dc(panel_);
   const bool lit = IsHighlighted() && !(GetOptions() & kNoHighlight);
   // This toolkit's active-caption colour is its face colour: the selection

@@ -35,9 +35,6 @@ public:
   }
   std::function<void(int)> selectMode;
   std::function<void()> refreshList;
-  // Contents that most sessions never show are made when the view first
-  // shows, by `make` (once).
-  void MakeContentsWhenShown(std::function<void()> make);
   // The text of the view and of the frame around it.
   void SetTitle(const wxString& title);
   const wxString& GetTitle() const { return title_; }
@@ -69,7 +66,6 @@ private:
   void OpenWorksheet();
   void CloseWorksheet();
   void ReturnFromWorksheet();
-  void MakePendingContents();
 
   wxAuiMDIParentFrame& frame_;
   wxAuiManager& dock_;
@@ -78,5 +74,4 @@ private:
   PVControlBarWorksheet* worksheet_ = nullptr;
   wxAuiPaneInfo dockedInfo_;                // the pane as it was before it became a document window
   wxString title_;
-  std::function<void()> makeContents_;     // until the view first shows
 };

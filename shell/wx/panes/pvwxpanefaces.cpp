@@ -138,22 +138,16 @@ void PVWxPaneFaces::MakeElementListFace() {
   };
   auto* list = new PVElementList(elementListHost_);
   const int slot = gPaneTable.AppendPane(list);
-  // The list works without its window, which most sessions never show: the
-  // window is made when the view first shows, and shows the list's state.
-  view->MakeContentsWhenShown([view, inner, list, slot, focusDocument = elementListHost_.focusDocument] {
-    // The program's end took the list already.
-    if (PVElementList::Current() != list) return;
-    PVWxElementList::View hooks;
-    hooks.isVisible = [view] { return view->IsVisible(); };
-    hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
-    hooks.hide = [view] { view->ShowView(false); };
-    hooks.focusDocument = focusDocument;
-    if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
-    auto* panel = new PVWxElementList(inner, *list, std::move(hooks), slot);
-    if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
-    inner->Layout();
-    inner->Bind(wxEVT_SET_FOCUS, [panel](wxFocusEvent&) { panel->GetListWindow()->SetFocus(); });
-  });
+  PVWxElementList::View hooks;
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
+  hooks.hide = [view] { view->ShowView(false); };
+  hooks.focusDocument = elementListHost_.focusDocument;
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  auto* panel = new PVWxElementList(inner, *list, std::move(hooks), slot);
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  inner->Layout();
+  inner->Bind(wxEVT_SET_FOCUS, [panel](wxFocusEvent&) { panel->GetListWindow()->SetFocus(); });
   view->selectMode = [list](int mode) {
     if (mode == 1) list->SelectInsertMode();
     else list->SelectChangeMode();

@@ -1,11 +1,8 @@
 #include "shell/wx/tests/gui/mainframefixture.h"
 #include "shell/wx/frame/pvwxdockingview.h"
-#include "panes/elementlist/pvelementlist.h"
-#include "panes/wx/pvwxelementlist.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/tglbtn.h>
 
 namespace {
 
@@ -33,53 +30,6 @@ TEST_F(MainFrameTest, StartsWithMenu128TheStatusBarAndHiddenPanes) {
   app_->OnIdle(0);
   EXPECT_TRUE(app_->IsFirstIdleDone());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "main_frame").empty());
-}
-
-// The element list's window, which most sessions never show, is made when
-// its view first shows; the list itself serves from the start.
-TEST_F(MainFrameTest, TheElementListsWindowIsMadeWhenItsViewFirstShows) {
-  ASSERT_TRUE(app_->InitApplication({"quenta4"}));
-  ASSERT_TRUE(app_->InitInstance());
-  PVMainFrame* frame = front_.GetFrame();
-  ASSERT_NE(frame, nullptr);
-  auto& view = *frame->GetDockingViews()[1];
-  ASSERT_EQ(view.GetName(), u"elements");
-  const auto windows = [&] {
-    int count = 0;
-    for (wxWindow* child : view.GetInnerWindow()->GetChildren()) count += dynamic_cast<PVWxElementList*>(child) != nullptr;
-    return count;
-  };
-  app_->OnIdle(0);
-  pvguitest::PumpEvents();
-  EXPECT_EQ(windows(), 0);
-  PVElementList* list = PVElementList::Current();
-  ASSERT_NE(list, nullptr);
-  EXPECT_FALSE(list->IsVisible());
-  list->SelectChangeMode();  // chosen while no window shows it
-
-  const auto toggle = [&] {
-    wxCommandEvent command(wxEVT_MENU, 20209);
-    frame->GetEventHandler()->ProcessEvent(command);
-    pvguitest::PumpEvents();
-  };
-  toggle();
-  ASSERT_TRUE(view.IsVisible());
-  EXPECT_EQ(windows(), 1);
-  EXPECT_TRUE(list->IsVisible());
-  // The window shows the mode chosen before it was made (Change, the first toggle).
-  EXPECT_FALSE(list->IsInsertMode());
-  wxToggleButton* change = nullptr;
-  for (wxWindow* child : view.GetInnerWindow()->GetChildren())
-    if (dynamic_cast<PVWxElementList*>(child))
-      for (wxWindow* part : child->GetChildren())
-        if (!change) change = dynamic_cast<wxToggleButton*>(part);
-  ASSERT_NE(change, nullptr);
-  EXPECT_TRUE(change->GetValue());
-  toggle();
-  EXPECT_FALSE(view.IsVisible());
-  toggle();
-  EXPECT_EQ(windows(), 1) << "made once";
-  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "main_frame_element_list").empty());
 }
 
 TEST_F(MainFrameTest, AMenuCommandReachesTheEngineAndClosingRunsInOrder) {
