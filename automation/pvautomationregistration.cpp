@@ -47,18 +47,23 @@ std::u16string pvApplicationProgId(std::u16string_view product) { return std::u1
 std::u16string pvGlobalProgId(std::u16string_view product) { return std::u16string(product) + u".Global"; }
 
 HRESULT pvRegisterAutomationServer(std::u16string_view modulePath, std::u16string_view product) {
+  const HRESULT recorded = pvRecordAutomationServer(modulePath, product);
+  if (FAILED(recorded)) return recorded;
+  return pvClassRegistry()->Save() ? S_OK : E_ACCESSDENIED;
+}
+
+HRESULT pvRecordAutomationServer(std::u16string_view modulePath, std::u16string_view product) {
   PVRegistry* registry = pvClassRegistry();
   if (!registry) return E_ACCESSDENIED;
   for (const ServerClass& c : serverClasses(product)) writeClass(*registry, c, modulePath);
-  if (!registry->Save()) return E_ACCESSDENIED;
   ITypeLib* library = nullptr;
   const HRESULT hr = pvLoadTypeLibData(pvQuentaTypeLibrary(), &library);
   if (FAILED(hr)) return hr;
   const std::u16string path(modulePath);
   const std::u16string folder = folderOf(modulePath);
-  const HRESULT registered = RegisterTypeLib(library, path.c_str(), folder.c_str());
+  const HRESULT recorded = pvRecordTypeLib(library, path.c_str(), folder.c_str());
   library->Release();
-  return registered;
+  return recorded;
 }
 
 HRESULT pvUnregisterAutomationServer(std::u16string_view product) {

@@ -10,6 +10,9 @@
 // and product + ".Global", served by the program at modulePath (a full
 // path), and then its type library.
 HRESULT pvRegisterAutomationServer(std::u16string_view modulePath, std::u16string_view product);
+// As pvRegisterAutomationServer, in the class registry's memory only: the
+// caller saves it (the editor's start, once its first screen is painted).
+HRESULT pvRecordAutomationServer(std::u16string_view modulePath, std::u16string_view product);
 // Removes the two classes' ProgID and class keys (the CLSID key itself
 // stays) and then the type library's.
 HRESULT pvUnregisterAutomationServer(std::u16string_view product);

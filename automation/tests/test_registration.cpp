@@ -59,3 +59,16 @@ TEST_F(Registration, AClassKeyIsWrittenAfreshAndUnregistrationKeepsTheClsidKey) 
   ITypeLib* library = nullptr;
   EXPECT_EQ(LoadRegTypeLib(LIBID_Quenta, 1, 0, 0x409, &library), TYPE_E_LIBNOTREGISTERED);
 }
+
+TEST_F(Registration, RecordingServesTheProcessAndLeavesTheFileToItsCaller) {
+  ASSERT_EQ(pvUnregisterAutomationServer(u"Quenta"), S_OK);
+  ASSERT_EQ(pvRecordAutomationServer(u"/opt/quenta/bin/quenta4", u"Quenta"), S_OK);
+  const std::u16string server = u"Classes\\CLSID\\{3BBEE98D-742B-11D2-BD0A-00A024C36143}\\LocalServer32";
+  EXPECT_EQ(registry_->GetString(server, u""), u"/opt/quenta/bin/quenta4");
+  ITypeLib* library = nullptr;
+  ASSERT_EQ(LoadRegTypeLib(LIBID_Quenta, 1, 0, 0x409, &library), S_OK) << "the process finds its library at once";
+  library->Release();
+  EXPECT_FALSE(reread(*registry_)->HasKey(server)) << "the file waits for the caller's save";
+  ASSERT_TRUE(registry_->Save());
+  EXPECT_EQ(reread(*registry_)->GetString(server, u""), u"/opt/quenta/bin/quenta4");
+}

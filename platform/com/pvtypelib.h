@@ -23,6 +23,8 @@ void pvAddTypeLibResource(const PVTlLibrary& data);
 // with the file under "0\linux64") and of their interfaces
 // ("Classes\Interface\{IID}"), in the class registry (pvclassobjects.h).
 HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir);
+// As RegisterTypeLib, in the class registry's memory only: the caller saves it.
+HRESULT pvRecordTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir);
 HRESULT UnRegisterTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, SYSKIND kind);
 // The standard OLE library (version 1.0, always there) describes IDispatch.
 inline constexpr GUID LIBID_StdOle = pvGuid("00020430-0000-0000-C000-000000000046");

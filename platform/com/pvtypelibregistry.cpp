@@ -52,6 +52,12 @@ std::vector<std::pair<std::u16string, IID>> interfacesOf(ITypeLib& library) {
 void pvAddTypeLibResource(const PVTlLibrary& data) { resources()[pvFormatGuid(data.libid)] = &data; }
 
 HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir) {
+  const HRESULT recorded = pvRecordTypeLib(library, fullPath, helpDir);
+  if (FAILED(recorded)) return recorded;
+  return pvClassRegistry()->Save() ? S_OK : E_ACCESSDENIED;
+}
+
+HRESULT pvRecordTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir) {
   PVRegistry* registry = pvClassRegistry();
   if (!library || !fullPath) return E_INVALIDARG;
   if (!registry) return E_ACCESSDENIED;
@@ -75,7 +81,7 @@ HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir
     registry->SetString(at + u"\\TypeLib", u"", libid);
     registry->SetString(at + u"\\TypeLib", u"Version", version);
   }
-  return registry->Save() ? S_OK : E_ACCESSDENIED;
+  return S_OK;
 }
 
 HRESULT UnRegisterTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, SYSKIND kind) {

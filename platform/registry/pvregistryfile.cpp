@@ -219,6 +219,16 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// Whether the file holds exactly these bytes already.
+bool fileHolds(const std::string& path, const std::string& text) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != text.size())
+    return false;
+  std::ifstream in(path, std::ios::binary);
+  std::string held(text.size(), '\0');
+  return in.read(held.data(), static_cast<std::streamsize>(held.size())) && in.peek() == EOF && held == text;
+}
+
 }  // namespace
 
 PVRegistry::LoadResult PVRegistry::Load() {
@@ -257,12 +267,17 @@ bool PVRegistry::Save() const {
   text << kHeader << '\n';
   writeKey(text, u"", root_);
   text << kEnd << '\n';
+  // A file that holds this already is left as it is: most saves (the
+  // registration at every start among them) change nothing, and each write
+  // waits for the disk twice.
+  const std::string contents = text.str();
+  if (fileHolds(path_, contents)) return true;
   // A unique temporary file beside the registry, renamed over it only once
   // it is complete on disk.
   std::string temporary = path_ + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
-  const bool written = writeAll(fd, text.str()) && ::fsync(fd) == 0;
+  const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temporary.c_str(), path_.c_str()) != 0) {
     ::unlink(temporary.c_str());

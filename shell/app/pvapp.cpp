@@ -81,6 +81,14 @@ bool loadResourceLibrary(const PVApp::Options& options) {
   return pvLoadMenuResources(options.menuPath) && pvLoadMenuResource(pvcmd::kMainMenu).has_value();
 }
 
+// The failure printed; true for success.
+bool reportRegistration(bool registering, HRESULT hr) {
+  if (FAILED(hr))
+    std::fprintf(stderr, "quenta4: the automation server could not be %s (0x%08X)\n",
+                 registering ? "registered" : "unregistered", static_cast<unsigned>(hr));
+  return SUCCEEDED(hr);
+}
+
 PVAccelTable loadAccelerators(int number) {
   std::vector<PVAccelEntry> entries;
   for (const PVResourceAccel& a : pvLoadAcceleratorResource(number)) entries.push_back({a.flags, a.key, a.command});
@@ -217,8 +225,9 @@ bool PVApp::InitInstance() {
     return RegisterServer(switches.registration);
   }
   // Every ordinary start registers again, so that the entries name the
-  // program that ran last.
-  if (!switches.automation) RegisterServer(true);
+  // program that ran last; the start-up's macros find them at once, the
+  // file has them once the first screen is painted.
+  if (!switches.automation) RecordServerAtStart();
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (!module->Init(profile_.get())) return false;
 
@@ -334,10 +343,18 @@ bool PVApp::RegisterServer(bool registering) {
   const std::u16string product = GetProductText(kProductName);
   const HRESULT hr = registering ? pvRegisterAutomationServer(pvFromUtf8(pvExecutablePath()), product)
                                  : pvUnregisterAutomationServer(product);
-  if (FAILED(hr))
-    std::fprintf(stderr, "quenta4: the automation server could not be %s (0x%08X)\n",
-                 registering ? "registered" : "unregistered", static_cast<unsigned>(hr));
-  return SUCCEEDED(hr);
+  return reportRegistration(registering, hr);
+}
+
+void PVApp::RecordServerAtStart() {
+  const HRESULT hr = pvRecordAutomationServer(pvFromUtf8(pvExecutablePath()), GetProductText(kProductName));
+  saveRegistration_ = reportRegistration(true, hr);
+}
+
+void PVApp::SaveRegistration() {
+  if (!saveRegistration_) return;
+  saveRegistration_ = false;
+  reportRegistration(true, registry_->Save() ? S_OK : E_ACCESSDENIED);
 }
 
 void PVApp::CreateAutomationObjects() {

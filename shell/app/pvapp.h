@@ -264,6 +264,9 @@ private:
   // The automation server's registration (or its removal); false when the
   // registry could not be written.
   bool RegisterServer(bool registering);
+  // An ordinary start's registration: in the registry at once, in its file at the first idle time.
+  void RecordServerAtStart();
+  void SaveRegistration();
   // The class objects and the Application object made at start-up, and
   // their end at exit.
   void CreateAutomationObjects();
@@ -350,6 +353,7 @@ private:
   bool startupComplete_ = false;
   bool updatePassRunning_ = false;
   bool firstIdleDone_ = false;
+  bool saveRegistration_ = false;  // recorded at start, written at the first idle time
   bool prompting_ = true;
   bool skipExitMacro_ = false;
   bool exited_ = false;

@@ -265,6 +265,7 @@ bool PVApp::OnIdle(long count) {
     gPaneTable.IdleUpdatePanes();
     front_.FocusEditingView();
     PVSplashNotify(kSplashNotWanted);
+    SaveRegistration();
     ShowTips(true);
   }
   cmdBars_->DeleteRemovedControls();

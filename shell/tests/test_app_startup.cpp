@@ -69,10 +69,14 @@ TEST_F(StartupTest, TheServerIsRegisteredAtEveryOrdinaryStartAndNotUnderAutomati
     return file.GetString(u"Classes\\CLSID\\{3BBEE98D-742B-11D2-BD0A-00A024C36143}\\LocalServer32", u"");
   };
   ASSERT_TRUE(Start({"-Automation"}));
+  app->OnIdle(0);
   EXPECT_FALSE(registered().has_value());
   app.reset();
   Make();
   ASSERT_TRUE(Start());
+  // The first screen does not wait for it: the first idle time registers.
+  EXPECT_FALSE(registered().has_value());
+  app->OnIdle(0);
   const std::optional<std::u16string> program = registered();
   ASSERT_TRUE(program.has_value());
   EXPECT_EQ(program->front(), u'/') << "the program's absolute path";

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +135,49 @@ TEST_F(RegistryTest, AWriterKilledMidWriteLeavesAWholeFile) {
     PVRegistry reg(path);
     ASSERT_EQ(reg.Load(), PVRegistry::LoadResult::kLoaded) << "round " << round;
     EXPECT_TRUE(reg.GetNumber(u"Run", u"n").has_value());
+  }
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(RegistryTest, ASaveThatChangesNothingLeavesTheFileAlone) {
+  PVRegistry reg(path);
+  reg.SetString(u"Classes/Quenta.Application", u"", u"Quenta.Application");
+  ASSERT_TRUE(reg.Save());
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto before = inode();
+  // The same value set again: the file is not replaced.
+  reg.SetString(u"Classes/Quenta.Application", u"", u"Quenta.Application");
+  ASSERT_TRUE(reg.Save());
+  EXPECT_EQ(inode(), before);
+
+  // Another value, and a file changed behind the registry's back (one
+  // character, the size kept; shorter; gone): each save writes it again.
+  const auto readFile = [&] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  reg.SetNumber(u"Classes", u"n", 1);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        std::string text = readFile();
+        text[text.find("Application\n") + 10] = 'x';
+        WriteFile(text);
+      },
+      [&] { WriteFile("QuentaRegistry 1\nEND\n"); },
+      [&] { fs::remove(path); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    ASSERT_TRUE(reg.Save());
+    PVRegistry back(path);
+    ASSERT_EQ(back.Load(), PVRegistry::LoadResult::kLoaded);
+    EXPECT_EQ(back.GetString(u"Classes/Quenta.Application", u""), u"Quenta.Application");
+    EXPECT_EQ(back.GetNumber(u"Classes", u"n"), 1);
   }
   EXPECT_TRUE(ui.shown().empty());
 }

@@ -322,10 +322,15 @@ std::u16string PVWxMainView::GetContextText() const {
 
 // ---- PVWxSourceView ----
 
-PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {
-  text_ = new wxStyledTextCtrl(this, wxID_ANY);
-  text_->SetReadOnly(true);
-  text_->Hide();
+PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {}
+
+wxStyledTextCtrl& PVWxSourceView::MarkupText() {
+  // Made when the view first shows a document: most documents are never shown as plain text.
+  if (!text_) {
+    text_ = new wxStyledTextCtrl(this, wxID_ANY);
+    text_->Hide();
+  }
+  return *text_;
 }
 
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
@@ -352,9 +357,10 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
 void PVWxSourceView::OnActivate() {
   // The markup as the document now stands, in the editor's plain-text view.
   if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
-    text_->SetReadOnly(false);
-    text_->SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
-    text_->SetReadOnly(true);
+    wxStyledTextCtrl& text = MarkupText();
+    text.SetReadOnly(false);
+    text.SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
+    text.SetReadOnly(true);
     if (pvHasSourceViewService() && pvEnterSourceMode(*editor))
       if (PVSourceController* controller = editor->GetSourceController()) ShowController(*controller);
   }
@@ -372,7 +378,7 @@ std::u16string PVWxSourceView::GetContextText() const {
 }
 
 std::u16string PVWxSourceView::GetShownText() const {
-  if (!editor_) return pvFromWx(text_->GetText());
+  if (!editor_) return text_ ? pvFromWx(text_->GetText()) : std::u16string();
   SrcEditBuffer& buffer = editor_->Buffer();
   PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), kLineEndLf);
   if (!text) return {};

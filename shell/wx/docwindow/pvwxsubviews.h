@@ -152,6 +152,7 @@ public:
   int GetViewType() const override;
   void OnActivate() override;
   void FocusContent() override;
+  // The markup's text control, once the view has shown a document.
   wxStyledTextCtrl* GetText() const { return text_; }
   // The text the view shows: the source editor's as it now stands, else
   // the markup it was filled with.
@@ -168,8 +169,9 @@ protected:
 private:
   // The editor window over the controller's editor (made again for another).
   void ShowController(PVSourceController& controller);
+  wxStyledTextCtrl& MarkupText();
 
-  wxStyledTextCtrl* text_;
+  wxStyledTextCtrl* text_ = nullptr;
   SrcEditWnd* editor_ = nullptr;
   PVSourceController* controller_ = nullptr;
 };
