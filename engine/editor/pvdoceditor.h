@@ -862,10 +862,18 @@ private:
   // What every node of a pass over all the document's records would ask
   // again, asked once while the pass runs (pvformatrebuild.cpp).
   struct FormatPass {
+    static constexpr PVUInt8 kPlainType = 1;
+    static constexpr PVUInt8 kRecordType = 2;
     PVInt16 htmlImg = -1;
     bool emptyElementImageFile = false;
+    bool replacementsDeclared = true;
+    // By element id, whether an element of the type can get a record of
+    // its own or be hidden: 0 not known yet, kPlainType, kRecordType.
+    std::vector<PVUInt8> elementTypes;
   };
   std::optional<FormatPass> formatPass_;
+  // Whether the pass over all records would leave the node as it is.
+  bool PassLeavesAlone(const PVNode& node);
   std::unique_ptr<PVPrettyPrintSettings> prettyPrintOptions_;
   PVTypingOperation* typing_ = nullptr;  // the open run's operation, owned by the history
 };

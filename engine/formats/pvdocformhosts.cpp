@@ -126,19 +126,21 @@ bool commitInDocument(PVDocEditor& target, PVNode* element) {
 }  // namespace
 
 PVFormatInfo* PVDocFormHosts::MakeRecord(PVDocEditor& target, PVNode* node, Part part, PVFormatInfo* old) {
-  if (!node || !node->IsElement() || !inDocumentOf(target, node)) return nullptr;
-  // The walk up for collapsed tags waits for a form: most elements have none.
+  if (!node || !node->IsElement()) return nullptr;
+  // The walks up, to the document root and for collapsed tags, wait for a
+  // form: most elements have none.
   if (old && old->GetRecordKind() == kHostKind && dynamic_cast<PVDocFormHost*>(old))
-    return insideCollapsedTags(node) ? nullptr : old;
+    return inDocumentOf(target, node) && !insideCollapsedTags(node) ? old : nullptr;
   const PVInt32 oldKind = old ? old->GetRecordKind() : 0;
   if (old && oldKind != kLabelKind && oldKind != kPlaceholderKind && oldKind != kHostKind) return nullptr;
   PVDocType* docType = target.GetDocType();
-  PVDocSite* site = pvDocSiteOf(target);
-  if (!docType || !site) return nullptr;
+  if (!docType) return nullptr;
   const PVInt32 style = displayStyleOf(part);
   for (PVReplacement* declaration = docType->FindReplacement(node, nullptr, kRunModeEmbedded, style); declaration;
        declaration = docType->FindReplacement(node, declaration, kRunModeEmbedded, style)) {
     if (declaration->GetReplacementKind() != PVReplacement::kForm) continue;
+    PVDocSite* site = pvDocSiteOf(target);
+    if (!site || !inDocumentOf(target, node)) return nullptr;
     if (insideCollapsedTags(node) || !formsRuntimeInstalled()) return nullptr;
     if (!site->ShouldCreate(&target, node, declaration)) continue;
     pvFormsMapper();  // made with the first host

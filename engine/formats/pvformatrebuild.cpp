@@ -19,6 +19,7 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvreplacement.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 #include <system_error>
@@ -209,16 +210,43 @@ void PVDocEditor::RebuildDeletionMarkFormats() {
       if (PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld()) RebuildSubtreeFormat(held->GetRoot());
 }
 
+// Most nodes of a document just read get no record: a node holding no
+// property (so no record, rendered content or mark), shown by its tags and
+// no reference, under a document type that declares no replacement, is
+// left alone when its element type is not hidden, no image and, with the
+// placeholder picture there, not empty. The types are asked once each.
+bool PVDocEditor::PassLeavesAlone(const PVNode& node) {
+  FormatPass& pass = *formatPass_;
+  if (pass.replacementsDeclared || node.HasProperties() || node.HasFlags(kNodeCollapsedTags)) return false;
+  const PVInt16 id = node.GetElementId();
+  if (!node.IsElement()) return id == kPVNoElement;
+  if (id < 0 || std::size_t(id) >= pass.elementTypes.size()) return false;
+  PVUInt8& type = pass.elementTypes[std::size_t(id)];
+  if (type == 0) {
+    const bool hidden = !viewOptions_.tagsWanted && IsHiddenByCustomization(&node);
+    const bool empty = pass.emptyElementImageFile && GetDocType()->GetContentKind(id) == kContentEmpty;
+    type = hidden || empty || IsImageElement(&node) ? FormatPass::kRecordType : FormatPass::kPlainType;
+  }
+  return type == FormatPass::kPlainType;
+}
+
 void PVDocEditor::RebuildAllFormatInfo() {
   if (!GetDocument()) return;
   // Neither the document type nor the picture settings change during the pass.
-  formatPass_ = FormatPass{FindHtmlElementId(u"img"), isRegularFile(pvImageSettings().emptyElementImage)};
+  formatPass_.emplace();
+  formatPass_->htmlImg = FindHtmlElementId(u"img");
+  formatPass_->emptyElementImageFile = isRegularFile(pvImageSettings().emptyElementImage);
+  if (const PVDocType* docType = GetDocType()) {
+    formatPass_->replacementsDeclared = docType->DeclaresReplacements();
+    formatPass_->elementTypes.resize(std::size_t(std::max<PVInt32>(docType->GetElementCount(), 0)));
+  }
   struct PassEnd {
     std::optional<FormatPass>& pass;
     ~PassEnd() { pass.reset(); }
   } passEnd{formatPass_};
   PVNode* root = GetDocument()->GetRoot();
-  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) RebuildNodeFormat(n);
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
+    if (!PassLeavesAlone(*n)) RebuildNodeFormat(n);
   RebuildDeletionMarkFormats();
 }
 

@@ -351,3 +351,75 @@ TEST_F(FormatRebuildTest, ElementsTheCustomizationHidesFoldOnlyOutsideTheTagsVie
 }
 
 }  // namespace
+
+// The pass over the whole document leaves most nodes of a document just
+// read alone without asking about each: what it leaves must be what
+// rebuilding every node in turn leaves, record by record and fold by fold,
+// under each view setting and with the placeholder picture there or not.
+TEST(FormatRebuildPass, AWholePassMakesWhatRebuildingEachNodeMakes) {
+  constexpr const char* kMarkup =
+      "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p|img|br|hid)*><!ELEMENT p (#PCDATA|br)*>"
+      "<!ELEMENT img EMPTY><!ATTLIST img src CDATA #IMPLIED><!ELEMENT br EMPTY><!ELEMENT hid (#PCDATA)>"
+      "<!ENTITY ent \"X\">]>"
+      "<d><p>a&ent;b<br/>c</p><img src=\"none.png\"/><hid>h</hid><!-- note --><?pi x?><p>label</p>"
+      "<p>rendered</p><br/></d>";
+  struct Case {
+    bool tagsWanted;
+    bool expandEntities;
+    bool picture;
+  };
+  const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, false}, {true, true, true}};
+  PVHeadlessUserInterface ui{false};
+  pvSetUserInterface(&ui);
+  const std::string picture = writePlaceholderPicture();
+  const auto describe = [](PVDocument& document) {
+    std::vector<std::string> lines;
+    PVNode* root = document.GetRoot();
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      std::string line = std::to_string(n->GetKind()) + (n->IsShown() ? " shown" : " hidden");
+      for (const PVWChar* name : {kBeforeFormatInfoName, kFormatInfoName, kAfterFormatInfoName}) {
+        const auto* record = static_cast<const PVFormatInfo*>(n->GetPropertyData(name));
+        line += " " + (record ? std::to_string(record->GetRecordKind()) : std::string("-"));
+        if (const auto* text = dynamic_cast<const PVTextRecord*>(record)) line += "'" + pvToUtf8(text->GetText()) + "'";
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  for (const Case& c : cases) {
+    pvImageSettings().emptyElementImage = c.picture ? pvFromUtf8(picture) : std::u16string();
+    std::vector<std::string> results[2];
+    for (int way = 0; way < 2; ++way) {
+      PVDocEditor editor;
+      edtest::load(editor, kMarkup);
+      PVDocType* docType = editor.GetDocument()->GetDocType();
+      ASSERT_NE(docType, nullptr);
+      docType->AddImage(PVSelector(PVQName(u"*", u"img")), u"src", nullptr, nullptr, nullptr, u"alt", true);
+      docType->SetElementProperties(PVSelector(PVQName(u"*", u"hid")), nullptr, nullptr, nullptr, false, true);
+      editor.GetViewOptions().tagsWanted = c.tagsWanted;
+      editor.GetViewOptions().expandEntities = c.expandEntities;
+      PVDocument& document = *editor.GetDocument();
+      pvSetLabelFlag(edtest::find(document, u"p", 1));
+      editor.SetRenderedContent(edtest::find(document, u"p", 2), u"shown instead");
+      if (way == 0) {
+        editor.RebuildAllFormatInfo();
+      } else {
+        PVNode* root = document.GetRoot();
+        for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) editor.RebuildNodeFormat(n);
+      }
+      results[way] = describe(document);
+    }
+    const std::string setting = std::string("tags ") + (c.tagsWanted ? "on" : "off") + ", entities " +
+                                (c.expandEntities ? "expanded" : "by name") + (c.picture ? ", picture" : "");
+    EXPECT_EQ(results[0], results[1]) << setting;
+    // The fixture reaches every kind of record the pass may make.
+    std::string all;
+    for (const std::string& line : results[0]) all += line + "\n";
+    EXPECT_NE(all.find("'shown instead'"), std::string::npos) << setting << "\n" << all;
+    EXPECT_EQ(all.find("'ent'") == std::string::npos, c.expandEntities) << setting << "\n" << all;
+    EXPECT_EQ(all.find("hidden") == std::string::npos, c.tagsWanted) << setting << "\n" << all;
+  }
+  std::filesystem::remove(picture);
+  pvImageSettings().emptyElementImage.clear();
+  pvSetUserInterface(nullptr);
+}

@@ -294,12 +294,16 @@ std::size_t After(const std::vector<PVReplacement*>& list, const PVReplacement* 
 
 }  // namespace
 
+bool PVDocType::DeclaresReplacements() const {
+  return !custom_->automationReplacements.empty() || !custom_->customReplacements.empty();
+}
+
 PVReplacement* PVDocType::FindReplacement(const PVNode* node, const PVReplacement* previous, PVInt32 runMode,
                                           PVInt32 displayStyle) const {
   const auto& automation = custom_->automationReplacements;
   const auto& custom = custom_->customReplacements;
   // Asked for every element a display shows: most document types declare none.
-  if (!node || (automation.empty() && custom.empty())) return nullptr;
+  if (!node || !DeclaresReplacements()) return nullptr;
   const PVQName name = ElementNameOf(*this, node->GetElementId());
   const PVNode* parent = node->GetParent();
   if (!previous) {

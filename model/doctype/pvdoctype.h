@@ -280,6 +280,8 @@ public:
   bool IsImageElement(const PVNode* node) const;
   // The element ids offered for the node, null when no change list applies.
   const std::vector<PVInt16>* FindChangeList(const PVNode* node) const;
+  // Whether any replacement is declared, so that FindReplacement may find one.
+  bool DeclaresReplacements() const;
   // The replacement for the node's element after previous (null: from the start).
   PVReplacement* FindReplacement(const PVNode* node, const PVReplacement* previous,
                                  PVInt32 runMode, PVInt32 displayStyle) const;

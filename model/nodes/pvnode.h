@@ -113,6 +113,8 @@ public:
   PVNode* GetPrev() const { return parent_ && parent_->firstChild_ == this ? nullptr : prev_; }
   PVNode* GetFirstChild() const { return firstChild_; }
   PVNodeProperty* GetFirstProperty() const;
+  // Told from the flag word alone, without a look in the property table.
+  bool HasProperties() const { return (flags_ & kPropertiesHeld) != 0; }
   bool IsTextMarker() const { return GetKind() == kKindTextMarker; }
 
   // ---- Flags ----

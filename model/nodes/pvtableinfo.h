@@ -36,8 +36,9 @@ private:
   std::vector<PVTableGridEntry> entries_;
 };
 
-// For role 8 (cell): words 3-6 and 11-14 take the eight construction values;
-// words 7-10 are -1.
+// For role 8 (cell): words 3-6 (first) and 11-14 (last) take the eight
+// construction values; words 7-10 (middle) are -1. Words 1 and 2, two links
+// that nothing reads, are not kept: the grids make one record for every cell.
 class PVTableCellInfo : public PVTableInfo {
 public:
   PVTableCellInfo(PVInt32 v1, PVInt32 v2, PVInt32 v3, PVInt32 v4, PVInt32 v5, PVInt32 v6, PVInt32 v7,
@@ -45,7 +46,6 @@ public:
       : first{v1, v2, v3, v4}, middle{-1, -1, -1, -1}, last{v5, v6, v7, v8} {}
   PVTableCellInfo* Clone() const override { return new PVTableCellInfo(*this); }
 
-  std::array<void*, 2> links{nullptr, nullptr};
   std::array<PVInt32, 4> first;
   std::array<PVInt32, 4> middle;
   std::array<PVInt32, 4> last;
