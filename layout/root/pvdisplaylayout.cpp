@@ -85,7 +85,7 @@ void PVDisplayLayout::LayoutAll() {
   if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
     formatter.farBelowFrom = kept.bottom;
     formatter.farBelow = [this](PVLinesBlock& block) {
-      if (CanDropLines(block)) block.DropLines();
+      if (CanDropLines(block) || CellLayingOutAgain(block)) block.DropLines();
     };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);

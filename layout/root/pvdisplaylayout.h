@@ -149,6 +149,7 @@ private:
   // makes those blocks again. Null otherwise.
   static PVTableCellBlock* CellLayingOutAgain(const PVLinesBlock& block);
   static bool LaysOutAgainInCell(const PVTableCellBlock& cell);
+  static void DropCellLines(PVTableCellBlock& cell);
   // Drops the lines of a table's cells that meet one of the bands and lie
   // outside the part kept, where the cell lays them out again alone; the
   // tables inside other cells are looked at in the same way.

@@ -120,27 +120,27 @@ bool PVDisplayLayout::RestoreCellLines(PVTableCellBlock& cell) {
 
 void PVDisplayLayout::DropCellLinesOutside(PVTableBlock& table, PVInt32 y, const std::vector<Band>& within,
                                            const Band& kept) {
-  for (PVInt32 r = 0; r < table.RowCount(); ++r)
-    for (PVInt32 c = 0; c < table.ColumnCount(); ++c) {
-      PVTableCellBlock* cell = table.CellAt(r, c);
-      // A spanning cell is met once, at its first row and column.
-      if (!cell || cell->FirstRow() != r || cell->FirstColumn() != c) continue;
-      PVInt32 x = 0, top = 0;
-      table.GetChildOffset(cell, &x, &top);
-      top += y;
-      // The rows go down the page: no band is met below the last.
-      if (top >= within.back().bottom) return;
-      const PVInt32 bottom = top + cell->GetHeight();
-      const bool meetsBand = std::any_of(within.begin(), within.end(),
-                                         [&](const Band& band) { return top < band.bottom && bottom > band.top; });
-      if (!meetsBand) continue;
-      if (!LaysOutAgainInCell(*cell)) {
-        // Tables inside the cell may hold cells that do.
-        DropLinesOutside(*cell, top, within, kept);
-        continue;
-      }
-      if (bottom > kept.top && top < kept.bottom) continue;
-      for (PVLayoutBlock* child = cell->FirstChild(); child; child = child->next)
-        if (child->IsLines()) static_cast<PVLinesBlock*>(child)->DropLines();
+  table.ForEachCellBlock([&](PVTableCellBlock& cell) {
+    PVInt32 x = 0, top = 0;
+    table.GetChildOffset(&cell, &x, &top);
+    top += y;
+    // The rows go down the page: no band is met below the last.
+    if (top >= within.back().bottom) return false;
+    const PVInt32 bottom = top + cell.GetHeight();
+    const bool meetsBand = std::any_of(within.begin(), within.end(),
+                                       [&](const Band& band) { return top < band.bottom && bottom > band.top; });
+    if (!meetsBand) return true;
+    if (!LaysOutAgainInCell(cell)) {
+      // Tables inside the cell may hold cells that do.
+      DropLinesOutside(cell, top, within, kept);
+    } else if (bottom <= kept.top || top >= kept.bottom) {
+      DropCellLines(cell);
     }
+    return true;
+  });
+}
+
+void PVDisplayLayout::DropCellLines(PVTableCellBlock& cell) {
+  for (PVLayoutBlock* child = cell.FirstChild(); child; child = child->next)
+    if (child->IsLines()) static_cast<PVLinesBlock*>(child)->DropLines();
 }

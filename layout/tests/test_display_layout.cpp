@@ -381,10 +381,10 @@ void collectLinesBlocks(const PVLayoutBlock& block, std::vector<const PVLinesBlo
   if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block))
     for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) collectLinesBlocks(*b, out);
   if (const auto* table = dynamic_cast<const PVTableBlock*>(&block))
-    for (PVInt32 r = 0; r < table->RowCount(); ++r)
-      for (PVInt32 c = 0; c < table->ColumnCount(); ++c)
-        if (const PVTableCellBlock* cell = table->CellAt(r, c); cell && cell->FirstRow() == r && cell->FirstColumn() == c)
-          collectLinesBlocks(*cell, out);
+    table->ForEachCellBlock([&](const PVTableCellBlock& cell) {
+      collectLinesBlocks(cell, out);
+      return true;
+    });
 }
 
 std::vector<const PVLinesBlock*> linesBlocksOf(PVDisplayLayout& layout) {
