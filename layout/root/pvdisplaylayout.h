@@ -148,6 +148,7 @@ private:
   // nothing up to the root is detached: the table's layout of the cell
   // makes those blocks again. Null otherwise.
   static PVTableCellBlock* CellLayingOutAgain(const PVLinesBlock& block);
+  // The same of a cell: its content is laid out again with it.
   static bool LaysOutAgainInCell(const PVTableCellBlock& cell);
   static void DropCellLines(PVTableCellBlock& cell);
   // Drops the lines of a table's cells that meet one of the bands and lie
