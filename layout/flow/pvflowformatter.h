@@ -21,6 +21,7 @@ class PVLayoutBlock;
 class PVLinesBlock;
 class PVRootBlock;
 class PVSpacerBlock;
+class PVTableBlock;
 
 // Turns the children of one format record into the layout blocks of one
 // container: lines blocks of running text, box blocks for elements with a
@@ -63,10 +64,11 @@ public:
   // The entity name shown in an entity reference's label.
   std::function<std::u16string(const PVNode&)> entityName;
   bool tagsMakeLinesNonEmpty = false;
-  // Each lines block below a height (its lines' heights alone reach it: it
-  // stands at least that low) is handed to farBelow once the block after it
-  // is made, so that a layout of a large document can let go of its lines
-  // while it goes on; farBelow decides which may.
+  // Each lines block below a height (the heights of the lines and tables
+  // above it alone reach it: it stands at least that low) is handed to
+  // farBelow once the block after it is made, and the lines blocks of a
+  // table's cells once the table is, so that a layout of a large document
+  // can let go of its lines while it goes on; farBelow decides which may.
   PVInt32 farBelowFrom = 0;
   std::function<void(PVLinesBlock&)> farBelow;
   PVInt32 WidestLine() const { return widestLine_; }
@@ -129,6 +131,8 @@ private:
   void FlushLines();
   // The open run lies inside the box its start record made.
   bool RunInOwnBox() const;
+  // Hands the lines blocks of a table's cells, far below, to farBelow.
+  void OfferCellLines(const PVTableBlock& table);
   // Hands the lines block far below to farBelow: the blocks beside it are made.
   void OfferFarCandidate();
   void FlushEndedBlock();
@@ -214,7 +218,7 @@ private:
   // The walk ends at the first lines block made, kept here.
   bool firstLinesOnly_ = false;
   PVLinesBlock* firstLines_ = nullptr;
-  // The heights of the lines made so far, and the last lines block made far
+  // The heights of the lines and tables made so far, and the last lines block made far
   // below in the current container, not yet handed to farBelow.
   PVInt32 linesMadeHeight_ = 0;
   PVLinesBlock* farCandidate_ = nullptr;

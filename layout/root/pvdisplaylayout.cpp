@@ -85,7 +85,7 @@ void PVDisplayLayout::LayoutAll() {
   if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
     formatter.farBelowFrom = kept.bottom;
     formatter.farBelow = [this](PVLinesBlock& block) {
-      if (CanDropLines(block)) block.DropLines();
+      if (CanDropLines(block) || CellLayingOutAgain(block)) block.DropLines();
     };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
@@ -312,18 +312,22 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
 }
 
 void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
+  PVTableCellBlock* cell = CellLayingOutAgain(block);
+  const bool restored = cell ? RestoreCellLines(*cell) : RestoreParagraphLines(block);
+  assert(restored);
+  if (restored) return;
+  // The block stays as it is, painting nothing; only a layout in full is
+  // sure to be right, and the next question makes it.
+  awaitingReflow_ = true;
+  view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), root_->GetHeight()});
+}
+
+bool PVDisplayLayout::RestoreParagraphLines(PVLinesBlock& block) {
   // A stack of its own: a question may come while the layout's stack is in use.
   PVStyleStateStack states(display_);
   PVLineArray made;
-  const bool laidOut = LaysOutAgainAlone(block) && LayOutParagraph(block, Walk::kFirstLines, states, &made);
-  assert(laidOut && made.TotalHeight() == block.GetHeight());
-  if (!laidOut) {
-    // The block stays as it is, painting nothing; only a layout in full is
-    // sure to be right, and the next question makes it.
-    awaitingReflow_ = true;
-    view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), root_->GetHeight()});
-    return;
-  }
+  if (!LaysOutAgainAlone(block) || !LayOutParagraph(block, Walk::kFirstLines, states, &made)) return false;
+  assert(made.TotalHeight() == block.GetHeight());
   const PVInt32 difference = made.TotalHeight() - block.GetHeight();
   block.StoredLines() = std::move(made);
   GrowContainers(block, difference);
@@ -331,6 +335,7 @@ void PVDisplayLayout::RestoreLines(PVLinesBlock& block) {
   pvOffsetInView(block, *root_, &x, &y);
   TakeUndropped(y, y + block.GetHeight());
   if (difference != 0) view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), root_->GetHeight() - y});
+  return true;
 }
 
 void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
@@ -368,6 +373,10 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const st
   if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
     const bool outside = y + lines->GetHeight() <= kept.top || y >= kept.bottom;
     if (outside && CanDropLines(*lines)) lines->DropLines();
+    return;
+  }
+  if (auto* table = dynamic_cast<PVTableBlock*>(&block)) {
+    DropCellLinesOutside(*table, y, within, kept);
     return;
   }
   auto* container = dynamic_cast<PVContainerBlock*>(&block);

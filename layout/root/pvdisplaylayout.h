@@ -19,6 +19,7 @@ class PVLinesBlock;
 class PVPageList;
 class PVRootBlock;
 class PVTableBlock;
+class PVTableCellBlock;
 
 // The laid-out blocks of one display: owns the root block and the stack of
 // inherited style states, lays the records below the root record out with
@@ -135,6 +136,25 @@ private:
   // grows by the difference, the tops of the blocks on the way staying.
   static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
   void RestoreLines(PVLinesBlock& block) override;
+  // Lays a paragraph's dropped lines out again (LaysOutAgainAlone); false
+  // when the walk does not make them.
+  bool RestoreParagraphLines(PVLinesBlock& block);
+  // Lays the dropped lines of a cell whose content is lines blocks alone out
+  // again, with the table's layout of the cell (pvdisplaylayouttables.cpp);
+  // false when that layout makes other blocks or other heights.
+  bool RestoreCellLines(PVTableCellBlock& cell);
+  // The cell a lines block stands in when the cell's content is lines
+  // blocks and the space between them alone, none beside a float, and
+  // nothing up to the root is detached: the table's layout of the cell
+  // makes those blocks again. Null otherwise.
+  static PVTableCellBlock* CellLayingOutAgain(const PVLinesBlock& block);
+  // The same of a cell: its content is laid out again with it.
+  static bool LaysOutAgainInCell(const PVTableCellBlock& cell);
+  static void DropCellLines(PVTableCellBlock& cell);
+  // Drops the lines of a table's cells that meet one of the bands and lie
+  // outside the part kept, where the cell lays them out again alone; the
+  // tables inside other cells are looked at in the same way.
+  void DropCellLinesOutside(PVTableBlock& table, PVInt32 y, const std::vector<Band>& within, const Band& kept);
   // Drops the lines of the blocks that meet one of the bands (apart, in
   // order) of a block's content and lie outside the part kept (the block's
   // top at a y).

@@ -1,6 +1,8 @@
 // Tables in the display layout: the re-layout of the one cell an edit
-// changed.
+// changed, and the lines of cells far from the view let go and laid out
+// again.
 #include "layout/root/pvdisplaylayout.h"
+#include "layout/flow/pvfloatedcontent.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
@@ -13,6 +15,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -69,4 +72,75 @@ bool PVDisplayLayout::RelayoutCellRange(const PVLayoutCursor& start, const PVLay
   PVLayoutCursor inCell;
   inCell.Set(cell, 0);
   return RelayoutEditedCell(inCell);
+}
+
+bool PVDisplayLayout::LaysOutAgainInCell(const PVTableCellBlock& cell) {
+  if (!cell.laidOut || !cell.record) return false;
+  for (const PVLayoutBlock* up = &cell; up; up = up->parent)
+    if (up->IsDetached()) return false;
+  for (const PVLayoutBlock* child = cell.FirstChild(); child; child = child->next)
+    if ((!child->IsLines() && !child->IsSpacer()) || child->HasFloatSets()) return false;
+  return true;
+}
+
+PVTableCellBlock* PVDisplayLayout::CellLayingOutAgain(const PVLinesBlock& block) {
+  auto* cell = dynamic_cast<PVTableCellBlock*>(block.parent);
+  return cell && LaysOutAgainInCell(*cell) ? cell : nullptr;
+}
+
+bool PVDisplayLayout::RestoreCellLines(PVTableCellBlock& cell) {
+  // A stack of its own: a question may come while the layout's stack is in use.
+  PVStyleStateStack states(display_);
+  PushRootStyle(states);
+  PVTableFormatter formatter(display_);
+  const std::unique_ptr<PVTableCellBlock> made = formatter.LayOutCellAgain(cell, states);
+  if (!made) return false;
+  // The cell's blocks come again one for one, where they were: the row
+  // heights measured from them stand.
+  const auto same = [](const PVLayoutBlock& kept, const PVLayoutBlock& again) {
+    if (kept.IsLines() != again.IsLines() || kept.GetHeight() != again.GetHeight()) return false;
+    if (!kept.IsLines()) return true;
+    const auto& a = static_cast<const PVLinesBlock&>(kept);
+    const auto& b = static_cast<const PVLinesBlock&>(again);
+    return a.runStart == b.runStart && a.leftMargin == b.leftMargin && a.rightMargin == b.rightMargin &&
+           !b.HasFloatSets();
+  };
+  const PVLayoutBlock *kept = cell.FirstChild(), *again = made->FirstChild();
+  for (; kept && again; kept = kept->next, again = again->next)
+    if (!same(*kept, *again)) return false;
+  if (kept || again) return false;
+  for (PVLayoutBlock *to = cell.FirstChild(), *from = made->FirstChild(); to; to = to->next, from = from->next)
+    if (to->IsLines() && static_cast<PVLinesBlock*>(to)->LinesDropped())
+      static_cast<PVLinesBlock*>(to)->StoredLines() = std::move(static_cast<PVLinesBlock*>(from)->StoredLines());
+  PVInt32 x = 0, y = 0;
+  pvOffsetInView(cell, *root_, &x, &y);
+  TakeUndropped(y, y + cell.GetHeight());
+  return true;
+}
+
+void PVDisplayLayout::DropCellLinesOutside(PVTableBlock& table, PVInt32 y, const std::vector<Band>& within,
+                                           const Band& kept) {
+  table.ForEachCellBlock([&](PVTableCellBlock& cell) {
+    PVInt32 x = 0, top = 0;
+    table.GetChildOffset(&cell, &x, &top);
+    top += y;
+    // The rows go down the page: no band is met below the last.
+    if (top >= within.back().bottom) return false;
+    const PVInt32 bottom = top + cell.GetHeight();
+    const bool meetsBand = std::any_of(within.begin(), within.end(),
+                                       [&](const Band& band) { return top < band.bottom && bottom > band.top; });
+    if (!meetsBand) return true;
+    if (!LaysOutAgainInCell(cell)) {
+      // Tables inside the cell may hold cells that do.
+      DropLinesOutside(cell, top, within, kept);
+    } else if (bottom <= kept.top || top >= kept.bottom) {
+      DropCellLines(cell);
+    }
+    return true;
+  });
+}
+
+void PVDisplayLayout::DropCellLines(PVTableCellBlock& cell) {
+  for (PVLayoutBlock* child = cell.FirstChild(); child; child = child->next)
+    if (child->IsLines()) static_cast<PVLinesBlock*>(child)->DropLines();
 }

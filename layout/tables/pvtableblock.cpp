@@ -66,6 +66,10 @@ const PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) const {
   return const_cast<PVTableBlock*>(this)->Slot(r, c);
 }
 
+bool PVTableBlock::StartsAt(const PVTableCellBlock& cell, PVInt32 r, PVInt32 c) {
+  return cell.FirstRow() == r && cell.FirstColumn() == c;
+}
+
 PVTableCellBlock* PVTableBlock::CellAt(PVInt32 r, PVInt32 c) const {
   const PVTableSlot* slot = Slot(r, c);
   return slot ? slot->cell : nullptr;

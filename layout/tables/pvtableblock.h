@@ -115,6 +115,14 @@ public:
   PVTableSlot* Slot(PVInt32 r, PVInt32 c);
   const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
   PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
+  // Visits each cell block once, at its first row and column, row by row;
+  // a visit that answers false ends the walk.
+  template <class Visit>
+  void ForEachCellBlock(Visit visit) const {
+    for (PVInt32 r = 0; r < RowCount(); ++r)
+      for (PVInt32 c = 0; c < ColumnCount(); ++c)
+        if (PVTableCellBlock* cell = CellAt(r, c); cell && StartsAt(*cell, r, c) && !visit(*cell)) return;
+  }
   // Makes a place a cell's start with its column range (and marks the
   // places its span covers); the old block there is deleted when replaced.
   void SetCellRange(PVInt32 r, PVInt32 firstColumn, PVInt32 lastColumn);
@@ -173,6 +181,8 @@ protected:
   void DetachBody() override;
 
 private:
+  // A cell block begins at a row and column (its span covers the places after).
+  static bool StartsAt(const PVTableCellBlock& cell, PVInt32 r, PVInt32 c);
   // The automatic layout's steps.
   void ResetRanges();
   void ApplyCellSpecs();

@@ -188,6 +188,29 @@ PVTableCellBlock* PVTableFormatter::MakeCell(PVCellBox& cell, PVInt32 width) {
 
 // ---- measuring and laying out the cells
 
+PVTableFormatter::Extents PVTableFormatter::FormatContent(PVCellBox& cell, PVTableCellBlock* block,
+                                                          PVStyleStateStack& states, bool keep, bool measureOnly) {
+  states.Push(cell, block->availableWidth, display_);
+  PVFlowFormatter flow(display_);
+  flow.FormatCell(&cell, block, states, keep, measureOnly);
+  states.Pop();
+  return Extents{flow.MinimumWidth(), flow.MaximumWidth()};
+}
+
+std::unique_ptr<PVTableCellBlock> PVTableFormatter::LayOutCellAgain(const PVTableCellBlock& cell,
+                                                                    PVStyleStateStack& states) {
+  PVTableBlock& table = cell.Table();
+  PVLayoutBox* row = table.RowRecord(cell.FirstRow());
+  if (!table.record || !row) return nullptr;
+  const std::size_t depth = states.Depth();
+  pushChain(states, table.record, table.availableWidth, display_);
+  states.Push(*row, table.tableWidth, display_);
+  auto block = std::make_unique<PVTableCellBlock>(table, cell.record, cell.availableWidth);
+  FormatContent(*cell.record, block.get(), states, true, false);
+  popTo(states, depth);
+  return block;
+}
+
 void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
   // The columns of a CALS table in its fixed layout take their widths from
   // the colspecs alone: its cells' extents would not be used.
@@ -213,12 +236,9 @@ void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
       const PVInt32 width = CellWidth(cell);
       PVTableCellBlock* block = MakeCell(cell, width);
       table_->SetCellBlock(row.index, cell.firstColumn, block);
-      states.Push(cell, width, display_);
-      PVFlowFormatter flow(display_);
-      flow.FormatCell(&cell, block, states, keep, true);
-      states.Pop();
-      cell.minimumWidth = flow.MinimumWidth();
-      cell.maximumWidth = flow.MaximumWidth();
+      const Extents extents = FormatContent(cell, block, states, keep, true);
+      cell.minimumWidth = extents.minimum;
+      cell.maximumWidth = extents.maximum;
       table_->SetCellExtents(row.index, cell.firstColumn, cell.minimumWidth, cell.maximumWidth);
       ++cellsMeasured_;
     });
@@ -239,10 +259,7 @@ void PVTableFormatter::LayoutCells(PVStyleStateStack& states) {
       PVTableCellBlock* block = MakeCell(cell, width);
       const PVUInt16 own = PVTableQueries::Background(cell);
       block->background = own != kNoColor ? own : PVTableQueries::Background(*row.record);
-      states.Push(cell, width, display_);
-      PVFlowFormatter flow(display_);
-      flow.FormatCell(&cell, block, states, true, false);
-      states.Pop();
+      FormatContent(cell, block, states, true, false);
       block->laidOut = true;
       table_->SetCellBlock(row.index, cell.firstColumn, block);
       ++cellsLaidOut_;

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+#include <memory>
 #include <vector>
 
 class PVCellBox;
@@ -37,6 +38,10 @@ public:
   // change out through the enclosing tables; false when the table cannot be
   // updated in place (the caller lays out with the flow formatter).
   bool RelayoutCell(PVLayoutBox* edited, PVStyleStateStack& states);
+  // Lays a laid-out cell's content out again at its width, as the table's
+  // layout laid it, into a cell block the table does not hold: the lines a
+  // cell let go of come from it. The stack holds the root's state.
+  std::unique_ptr<PVTableCellBlock> LayOutCellAgain(const PVTableCellBlock& cell, PVStyleStateStack& states);
 
   PVInt32 MinimumWidth() const { return minimumWidth_; }
   PVInt32 MaximumWidth() const { return maximumWidth_; }
@@ -72,6 +77,13 @@ private:
   PVTableCellBlock* MakeCell(PVCellBox& cell, PVInt32 width);
   PVInt32 CellWidth(const PVCellBox& cell) const;
   PVInt32 ColumnsWidth(const PVCellBox& cell) const;
+  // The narrowest and widest a cell's content lays out.
+  struct Extents {
+    PVInt32 minimum, maximum;
+  };
+  // Formats a cell's content into its block, inside the cell's state.
+  Extents FormatContent(PVCellBox& cell, PVTableCellBlock* block, PVStyleStateStack& states, bool keep,
+                        bool measureOnly);
   template <class Visit>
   void ForEachCell(const RowEntry& row, Visit visit) const;
 

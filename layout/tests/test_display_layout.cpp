@@ -7,15 +7,19 @@
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/display/pvpagelist.h"
 #include "layout/flow/pvpositions.h"
+#include "layout/tables/pvtableblock.h"
+#include "layout/tables/pvtablecell.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/nodes/pvcontentnode.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "model/document/pvspan.h"
 #include "style/pvcssscan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -370,11 +374,17 @@ TEST(DisplayLayout, PaginatesAndRefusesEmptyPages) {
   EXPECT_TRUE(none.Ranges().empty());
 }
 
-// The lines blocks under a block, in document order.
+// The lines blocks under a block, those in table cells too (each cell
+// once, at its first row and column).
 void collectLinesBlocks(const PVLayoutBlock& block, std::vector<const PVLinesBlock*>& out) {
   if (const auto* lines = dynamic_cast<const PVLinesBlock*>(&block)) out.push_back(lines);
   if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block))
     for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) collectLinesBlocks(*b, out);
+  if (const auto* table = dynamic_cast<const PVTableBlock*>(&block))
+    table->ForEachCellBlock([&](const PVTableCellBlock& cell) {
+      collectLinesBlocks(cell, out);
+      return true;
+    });
 }
 
 std::vector<const PVLinesBlock*> linesBlocksOf(PVDisplayLayout& layout) {
@@ -499,6 +509,30 @@ void expectAnswersAsKeptLines(PVLayoutRoot& dropping, LinesView& droppingView, P
   }
 }
 
+// The lines blocks standing in table cells that dropped their lines, and
+// all such blocks.
+std::pair<int, int> droppedInCells(PVDisplayLayout& layout) {
+  std::pair<int, int> counts;
+  for (const PVLinesBlock* block : linesBlocksOf(layout)) {
+    if (!dynamic_cast<const PVTableCellBlock*>(block->parent)) continue;
+    counts.first += block->LinesDropped();
+    ++counts.second;
+  }
+  return counts;
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The CALS tables of testdata/layout under the program's DocBook sheet:
+// entries of text and of paragraphs, a head row, a caption, entries
+// spanning rows and columns.
+const std::string kCalsTablesDoc = fileText(std::string(QN_TESTDATA) + "/layout/cals-tables.xml");
+const std::string kCalsSpansDoc = fileText(std::string(QN_TESTDATA) + "/layout/cals-spans.xml");
+const std::string kDocBookSheet = fileText(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
+
 // The lines blocks whose runs begin at an element of a name that dropped
 // their lines, and all such blocks.
 std::pair<int, int> droppedOfRunsAt(PVDisplayLayout& layout, const LaidOutSample& sample, const std::u16string& name) {
@@ -514,7 +548,8 @@ std::pair<int, int> droppedOfRunsAt(PVDisplayLayout& layout, const LaidOutSample
 
 // A layout whose paragraphs dropped their lines answers as one that kept
 // them; list items and sections, whose runs begin with their markers and
-// start tags waiting and go on into the blocks inside, let them go too.
+// start tags waiting and go on into the blocks inside, let them go too, and
+// so does every table cell, whose row keeps its height.
 TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
   const struct {
     const char* doc;
@@ -526,7 +561,9 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
                  {kBoxedDoc, kBoxedSheet, true},
                  {kDoc, kCountedSheet.c_str(), true},
                  {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true},
-                 {kDoc, kBoxedParagraphSheet.c_str(), false}};
+                 {kDoc, kBoxedParagraphSheet.c_str(), false},
+                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), true},
+                 {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), true}};
   for (const auto& c : samples) {
     for (const bool tagsOn : {false, true}) {
       Sample dropping(c.doc, c.sheet, tagsOn, true);
@@ -545,6 +582,9 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
           EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
         }
+      const auto [droppedCells, allCells] = droppedInCells(layout);
+      EXPECT_EQ(droppedCells, allCells) << where;
+      if (c.sheet == kDocBookSheet.c_str()) EXPECT_GT(allCells, 0) << where;
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping, keepingView, *dropping.sample.document, where);
     }
   }
@@ -688,6 +728,10 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       {kBoxedDoc, kBoxedSheet, true, {u"p", u"b", u"c"}},
       {kWaitingDoc.c_str(), kWaitingSheet.c_str(), false, {u"p", u"b", u"title"}},
       {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true, {u"p", u"b", u"title"}},
+      {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), false, {u"entry", u"para"}},
+      {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), true, {u"entry", u"para"}},
+      {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), false, {u"entry", u"para"}},
+      {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), true, {u"entry", u"para"}},
   };
   // Edits in and beside paragraphs that dropped their lines, too.
   for (const bool dropsLines : {false, true}) {
