@@ -17,7 +17,7 @@
 
 namespace {
 
-[[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
+[[noreturn]] void refuse() { pvThrowDefaultFailure(); }
 
 bool isImage(const PVDocument& document, const PVNode* node) {
   return node && node->IsElement() && pvIsHtmlElementNamed(document, node, u"img");

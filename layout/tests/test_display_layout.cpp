@@ -584,7 +584,9 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
         }
       const auto [droppedCells, allCells] = droppedInCells(layout);
       EXPECT_EQ(droppedCells, allCells) << where;
-      if (c.sheet == kDocBookSheet.c_str()) EXPECT_GT(allCells, 0) << where;
+      if (c.sheet == kDocBookSheet.c_str()) {
+        EXPECT_GT(allCells, 0) << where;
+      }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping, keepingView, *dropping.sample.document, where);
     }
   }
@@ -655,7 +657,9 @@ TEST(DisplayLayout, LinesStayLaidOutOnlyInThePartKept) {
     root.PositionToPoint(asked.back(), 3, false, nullptr);
   }
   for (const PVLinesBlock* block : linesBlocksOf(layout))
-    if (std::count(asked.begin(), asked.end(), block->runStart.box->GetNode())) EXPECT_FALSE(block->LinesDropped());
+    if (std::count(asked.begin(), asked.end(), block->runStart.box->GetNode())) {
+      EXPECT_FALSE(block->LinesDropped());
+    }
   layout.DropFarLines();
   expectKeptIn(1500, 1650);
 }
