@@ -163,12 +163,15 @@ void PVWxDisplayWindow::ScrollPixels(PVInt32 dx, PVInt32 dy) { ScrollWindow(dx, 
 void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) {
   // The toolkit's range includes the page.
   if (wxScrollBar* bar = GetScrollBarCtrl(vertical)) {
+    const bool moved =
+        bar->GetThumbPosition() != position || bar->GetThumbSize() != page || bar->GetRange() != maximum + page;
     bar->SetScrollbar(position, page, maximum + page, page);
     // Left alone, the toolkit kept the thumb drawn at the place before the
     // last move until something else repainted the bar (the display paints
     // at once, before the toolkit's layout has moved the thumb). A repaint
-    // asked for once the toolkit is idle draws it where it now is.
-    bar->CallAfter([bar] { bar->Refresh(); });
+    // asked for once the toolkit is idle draws it where it now is; the bar
+    // is set again at every refresh of the display, mostly unchanged.
+    if (moved) bar->CallAfter([bar] { bar->Refresh(); });
     return;
   }
   SetScrollbar(vertical ? wxVERTICAL : wxHORIZONTAL, position, page, maximum + page);
