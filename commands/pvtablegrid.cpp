@@ -129,7 +129,9 @@ public:
   LayoutPass& operator=(const LayoutPass&) = delete;
   ~LayoutPass() {
     grid_.inPass_ = false;
-    grid_.passRoles_.clear();
+    // What a pass kept goes with it: a grid lives as long as its table's
+    // layout, and a book holds thousands of tables.
+    grid_.passRoles_ = std::vector<PVInt8>();
     ids_.EndPass();
     grid_.KeepInheritedValues(false);
   }
@@ -934,7 +936,7 @@ const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWCh
 
 void PVCalsTableGrid::KeepInheritedValues(bool keep) const {
   keepInheritedValues_ = keep;
-  inheritedValues_.clear();
+  inheritedValues_ = std::vector<InheritedValue>();
   passColumnSpecs_ = 0;
   passSpanSpecs_ = false;
   if (!keep) return;

@@ -168,6 +168,21 @@ TEST(TableGrid, KeptInheritedValuesGiveWayToACellsOrARowsOwn) {
   EXPECT_EQ((std::array<PVInt32, 4>{-1, 0, -1, -1}), grid->CellInfo(b1)->middle);
 }
 
+// What a pass keeps holds for that pass only: the next one reads the
+// markup again.
+TEST(TableGrid, EachPassReadsTheInheritedValuesAfresh) {
+  auto document = Open("tables/cals.xml");
+  PVNode* b1 = Find(*document, "entry", 11);
+  auto grid = pvMakeTableGrid(document.get(), b1);
+  ASSERT_TRUE(grid && grid->IsValid());
+  for (const auto& [colsep, drawn] : {std::pair{u"0", 0}, {u"12", 1}, {u"0", 0}}) {
+    ASSERT_TRUE(grid->WriteAttr(grid->GetTable(), u"colsep", colsep));
+    grid->RecomputeLayout();
+    EXPECT_EQ(grid->CellInfo(b1)->middle[1], drawn) << pvToUtf8(colsep);
+    EXPECT_EQ(grid->GetCellColumn(b1), 0);
+  }
+}
+
 }  // namespace
 
 namespace {
