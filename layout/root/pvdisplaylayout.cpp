@@ -46,6 +46,18 @@ const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
   return nullptr;
 }
 
+// A record holds no more records, those inside them counted too, than a
+// small box does; counts them into a number. The records stand before the
+// layout begins, where a box's blocks are still being made.
+bool holdsFewRecords(PVLayoutBox& record, PVInt32* records) {
+  constexpr PVInt32 kFewRecords = 256;
+  PVBoxListHead* children = record.GetChildList();
+  if (!children) return true;
+  for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+    if (++*records > kFewRecords || !holdsFewRecords(*child, records)) return false;
+  return true;
+}
+
 bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
   if (a.Count() != b.Count()) return false;
   for (std::size_t i = 0; i < a.Count(); ++i)
@@ -220,14 +232,17 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
   RelayoutRange(from, to, changedCounters);
 }
 
-bool PVDisplayLayout::BeginsBlockRecord(const PVLinesBlock& block) const {
-  if (block.IsDetached() || block.HasFloatSets() || block.runStart.offset != 0) return false;
-  PVLayoutBox* record = block.runStart.box;
+bool PVDisplayLayout::IsBlockUnderRoot(PVLayoutBox* record) const {
   if (!record || !record->IsBlock() || pvIsInsideCell(record)) return false;
   const PVLayoutBox* up = record->GetParent();
   for (; up && up != &rootRecord_; up = up->GetParent())
     if (!up->IsBlock()) return false;
   return up == &rootRecord_;
+}
+
+bool PVDisplayLayout::BeginsBlockRecord(const PVLinesBlock& block) const {
+  if (block.IsDetached() || block.HasFloatSets() || block.runStart.offset != 0) return false;
+  return IsBlockUnderRoot(block.runStart.box);
 }
 
 bool PVDisplayLayout::StandsAlone(const PVLinesBlock& block) const {
@@ -244,13 +259,55 @@ bool PVDisplayLayout::LaysOutAgainAlone(const PVLinesBlock& block) const {
   return block.freshRun && BeginsBlockRecord(block);
 }
 
-bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
-  return !block.LinesDropped() && LaysOutAgainAlone(block);
+const PVBoxBlock* PVDisplayLayout::BoxLayingOutAgain(const PVLinesBlock& block) const {
+  const auto* box = dynamic_cast<const PVBoxBlock*>(block.parent);
+  if (!box || !box->cleanStart || box->IsDetached() || block.IsDetached() || block.HasFloatSets()) return nullptr;
+  // A run that begins with an end tag starts at the list head of the
+  // element the tag ends.
+  const PVLayoutBox* start = block.runStart.box;
+  if (start && start->GetKind() == kBoxListHead) start = static_cast<const PVBoxListHead*>(start)->GetOwner();
+  return IsBlockUnderRoot(box->record) && holds(box->record, start) ? box : nullptr;
 }
+
+bool PVDisplayLayout::CanDropLines(const PVLinesBlock& block) const {
+  if (block.LinesDropped()) return false;
+  if (LaysOutAgainAlone(block)) return true;
+  // Each block's lines laid out again walk the whole box: a large one (a
+  // background around a whole book) keeps its lines.
+  const PVBoxBlock* box = BoxLayingOutAgain(block);
+  PVInt32 records = 0;
+  return box && holdsFewRecords(*box->record, &records);
+}
+
+namespace {
+
+// The block standing where a lines block stands in its box, among the
+// children of the box that a walk of the box's record made again; null
+// when the walk made other blocks than that one box (spacers aside) or
+// other children in it.
+PVLinesBlock* sameInBoxMadeAgain(const PVContainerBlock& made, const PVBoxBlock& box, const PVLinesBlock& block) {
+  const PVBoxBlock* again = nullptr;
+  for (const PVLayoutBlock* b = made.FirstChild(); b; b = b->next) {
+    if (b->IsSpacer()) continue;
+    if (again || !b->IsBox()) return nullptr;
+    again = static_cast<const PVBoxBlock*>(b);
+  }
+  if (!again || again->record != box.record || again->GetHeight() != box.GetHeight()) return nullptr;
+  PVLayoutBlock* found = nullptr;
+  const PVLayoutBlock* kept = box.FirstChild();
+  PVLayoutBlock* b = again->FirstChild();
+  for (; kept && b; kept = kept->next, b = b->next)
+    if (kept == &block) found = b;
+  if (kept || b || !found || !found->IsLines()) return nullptr;
+  return static_cast<PVLinesBlock*>(found);
+}
+
+}  // namespace
 
 bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states,
                                       PVLineArray* lines) {
-  PVLayoutBox* record = block.runStart.box;
+  const PVBoxBlock* box = walk == Walk::kInBox ? static_cast<const PVBoxBlock*>(block.parent) : nullptr;
+  PVLayoutBox* record = box ? box->record : block.runStart.box;
   std::vector<PVLayoutBox*> enclosing;
   for (PVLayoutBox* up = record->GetParent(); up != &rootRecord_; up = up->GetParent()) enclosing.push_back(up);
   PushRootStyle(states);
@@ -263,6 +320,9 @@ bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, Walk walk, PVSt
   PVLinesBlock* made = nullptr;
   if (walk == Walk::kFirstLines) {
     made = formatter.FormatFirstLines(record, &scratch, states);
+  } else if (box) {
+    formatter.FormatRecord(record, &scratch, states);
+    made = sameInBoxMadeAgain(scratch, *box, block);
   } else {
     formatter.FormatRecord(record, &scratch, states);
     for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
@@ -326,7 +386,9 @@ bool PVDisplayLayout::RestoreParagraphLines(PVLinesBlock& block) {
   // A stack of its own: a question may come while the layout's stack is in use.
   PVStyleStateStack states(display_);
   PVLineArray made;
-  if (!LaysOutAgainAlone(block) || !LayOutParagraph(block, Walk::kFirstLines, states, &made)) return false;
+  const bool alone = LaysOutAgainAlone(block);
+  if (!alone && !BoxLayingOutAgain(block)) return false;
+  if (!LayOutParagraph(block, alone ? Walk::kFirstLines : Walk::kInBox, states, &made)) return false;
   assert(made.TotalHeight() == block.GetHeight());
   const PVInt32 difference = made.TotalHeight() - block.GetHeight();
   block.StoredLines() = std::move(made);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class PVBoxBlock;
 class PVDisplay;
 class PVDocument;
 class PVLayoutBlock;
@@ -120,24 +121,37 @@ private:
   // lines again, whatever blocks the record makes after them (boxes waiting
   // before the run would not be laid out again with it).
   bool LaysOutAgainAlone(const PVLinesBlock& block) const;
+  // A block record whose enclosing records up to the root are blocks,
+  // outside table cells.
+  bool IsBlockUnderRoot(PVLayoutBox* record) const;
+  // The box (a background or a border) a lines block stands in, when the
+  // box began with nothing carried into it, its record is a block record
+  // under the root that holds the block's run and no float stands beside
+  // the block: the record's whole walk makes the box, and every block in
+  // it, again (the box ends the runs inside it). Null otherwise.
+  const PVBoxBlock* BoxLayingOutAgain(const PVLinesBlock& block) const;
   // A lines block that may let its lines go: it has them and lays them out
-  // again alone.
+  // again alone or with its box, a small one.
   bool CanDropLines(const PVLinesBlock& block) const;
   // How much of a record's walk lays a block's lines out again: all of it
-  // (typing's re-flow, where the record makes that block alone), or the
-  // walk up to its first lines block (restoring dropped lines).
-  enum class Walk { kWholeRecord, kFirstLines };
-  // Lays the lines of a block whose run begins a block record out again as
-  // the layout around it made them, with a stack of its own; false when the
-  // walk makes no such block with the block's margins (with the whole
-  // record, or other than one lines block).
+  // (typing's re-flow, where the record makes that block alone), the walk
+  // up to its first lines block (restoring dropped lines), or all of the
+  // walk of the record of the box the block stands in (restoring them
+  // there, BoxLayingOutAgain).
+  enum class Walk { kWholeRecord, kFirstLines, kInBox };
+  // Lays the lines of a block whose run begins a block record, or that
+  // stands in a box laid out again, out again as the layout around it made
+  // them, with a stack of its own; false when the walk makes no such block
+  // with the block's run and margins (with the whole record, or other than
+  // one lines block; in a box, other than that box, of its height, with the
+  // same children).
   bool LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states, PVLineArray* lines);
   // The paragraph's lines take a new height: each container on the way up
   // grows by the difference, the tops of the blocks on the way staying.
   static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
   void RestoreLines(PVLinesBlock& block) override;
-  // Lays a paragraph's dropped lines out again (LaysOutAgainAlone); false
-  // when the walk does not make them.
+  // Lays a paragraph's dropped lines out again (LaysOutAgainAlone or
+  // BoxLayingOutAgain); false when the walk does not make them.
   bool RestoreParagraphLines(PVLinesBlock& block);
   // Lays the dropped lines of a cell whose content is lines blocks alone out
   // again, with the table's layout of the cell (pvdisplaylayouttables.cpp);

@@ -429,7 +429,7 @@ const std::string kIndentedDoc = nestedProlog() + R"(<doc>
 )";
 
 // Paragraphs with backgrounds: each one's lines stand in a box of its own,
-// which laying the paragraph out again would make anew: they keep them.
+// which laying the paragraph out again makes anew around them.
 const std::string kBoxedParagraphSheet = std::string(kSheet) + "p { background-color: yellow }";
 
 // Lists whose items begin with paragraphs (the item's marker and start tag
@@ -532,6 +532,9 @@ std::string fileText(const std::string& path) {
 const std::string kCalsTablesDoc = fileText(std::string(QN_TESTDATA) + "/layout/cals-tables.xml");
 const std::string kCalsSpansDoc = fileText(std::string(QN_TESTDATA) + "/layout/cals-spans.xml");
 const std::string kDocBookSheet = fileText(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
+// Listings, notes (one with a footnote) and a warning of two paragraphs,
+// which the program's DocBook sheet draws in boxes of their own.
+const std::string kBoxedBlocksDoc = fileText(std::string(QN_TESTDATA) + "/layout/boxed-blocks.xml");
 
 // The lines blocks whose runs begin at an element of a name that dropped
 // their lines, and all such blocks.
@@ -546,24 +549,42 @@ std::pair<int, int> droppedOfRunsAt(PVDisplayLayout& layout, const LaidOutSample
   return counts;
 }
 
+// The lines blocks standing in boxes (a background or a border) that
+// dropped their lines, and all such blocks; a box begun beside a float, or
+// with content carried into it, keeps them.
+std::pair<int, int> droppedInBoxes(PVDisplayLayout& layout) {
+  std::pair<int, int> counts;
+  for (const PVLinesBlock* block : linesBlocksOf(layout)) {
+    const auto* box = dynamic_cast<const PVBoxBlock*>(block->parent);
+    if (!box || !box->cleanStart || block->HasFloatSets()) continue;
+    counts.first += block->LinesDropped();
+    ++counts.second;
+  }
+  return counts;
+}
+
 // A layout whose paragraphs dropped their lines answers as one that kept
 // them; list items and sections, whose runs begin with their markers and
 // start tags waiting and go on into the blocks inside, let them go too, and
-// so does every table cell, whose row keeps its height.
+// so does every table cell, whose row keeps its height, and every block in
+// a box, bordered or not, nested or not, its run begun at the box's record
+// or inside it after a block in an inline element (a footnote's paragraph
+// and the text after it).
 TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
   const struct {
     const char* doc;
     const char* sheet;
-    bool drops;  // false: no paragraph can let its lines go
-  } samples[] = {{kDoc, kSheet, true},
+    bool boxed;  // lines blocks stand in boxes
+  } samples[] = {{kDoc, kSheet, false},
                  {kNestedDoc, kNestedSheet, true},
                  {kIndentedDoc.c_str(), kNestedSheet, true},
                  {kBoxedDoc, kBoxedSheet, true},
-                 {kDoc, kCountedSheet.c_str(), true},
-                 {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true},
-                 {kDoc, kBoxedParagraphSheet.c_str(), false},
-                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), true},
-                 {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), true}};
+                 {kDoc, kCountedSheet.c_str(), false},
+                 {kWaitingDoc.c_str(), kWaitingSheet.c_str(), false},
+                 {kDoc, kBoxedParagraphSheet.c_str(), true},
+                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), false},
+                 {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), false},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), true}};
   for (const auto& c : samples) {
     for (const bool tagsOn : {false, true}) {
       Sample dropping(c.doc, c.sheet, tagsOn, true);
@@ -574,9 +595,10 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
       keeping.EnsureLaidOut();
       PVDisplayLayout& layout = *dropping.view.layout;
       const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
-      // Only the tags-on view's line of the document's start tag can go
-      // where every paragraph stands in a box of its own.
-      ASSERT_EQ(droppedCount(layout) > 0, c.drops || tagsOn) << where;
+      ASSERT_GT(droppedCount(layout), 0u) << where;
+      const auto [droppedBoxed, allBoxed] = droppedInBoxes(layout);
+      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0) == c.boxed)
+          << where << ": " << droppedBoxed << " of " << allBoxed;
       if (c.doc == kWaitingDoc.c_str())
         for (const std::u16string name : {u"item", u"sect"}) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
@@ -584,11 +606,34 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
         }
       const auto [droppedCells, allCells] = droppedInCells(layout);
       EXPECT_EQ(droppedCells, allCells) << where;
-      if (c.sheet == kDocBookSheet.c_str()) {
+      if (c.doc == kCalsTablesDoc.c_str() || c.doc == kCalsSpansDoc.c_str()) {
         EXPECT_GT(allCells, 0) << where;
       }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping, keepingView, *dropping.sample.document, where);
     }
+  }
+}
+
+// Laying a box's run out again walks the whole box: the run that begins at
+// a small box's start lets its lines go, the same run of a box of many
+// paragraphs keeps them (the paragraphs inside drop theirs alike).
+TEST(DisplayLayout, OnlySmallBoxesLayTheirOwnRunsOutAgain) {
+  for (const int paragraphs : {4, 120}) {
+    std::string doc = nestedProlog() + "<doc><sect><title>Boxed</title><box>";
+    for (int i = 0; i < paragraphs; ++i) doc += "<p>words of <b>paragraph</b> " + std::to_string(i) + "</p>";
+    doc += "</box></sect></doc>";
+    Sample s(doc.c_str(), kNestedSheet, false, true);
+    int ownRuns = 0, ownDropped = 0, inside = 0, insideDropped = 0;
+    for (const PVLinesBlock* block : linesBlocksOf(*s.view.layout)) {
+      if (!dynamic_cast<const PVBoxBlock*>(block->parent)) continue;
+      const bool own = s.sample.Name(block->runStart.box->GetNode()) == u"box";
+      (own ? ownRuns : inside) += 1;
+      (own ? ownDropped : insideDropped) += block->LinesDropped();
+    }
+    EXPECT_EQ(ownRuns, 1) << paragraphs;
+    EXPECT_EQ(ownDropped, paragraphs < 10 ? 1 : 0) << paragraphs;
+    EXPECT_TRUE(inside == paragraphs - 1 && insideDropped == inside) << paragraphs << ": " << insideDropped;
+    EXPECT_EQ(s.PaintAll(), s.FreshPaint()) << paragraphs;
   }
 }
 
@@ -730,12 +775,16 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
       {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
       {kBoxedDoc, kBoxedSheet, true, {u"p", u"b", u"c"}},
+      {kDoc, kBoxedParagraphSheet.c_str(), false, {u"p", u"b"}},
+      {kDoc, kBoxedParagraphSheet.c_str(), true, {u"p", u"b"}},
       {kWaitingDoc.c_str(), kWaitingSheet.c_str(), false, {u"p", u"b", u"title"}},
       {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true, {u"p", u"b", u"title"}},
       {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), false, {u"entry", u"para"}},
       {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), true, {u"entry", u"para"}},
       {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), false, {u"entry", u"para"}},
       {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), true, {u"entry", u"para"}},
+      {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), false, {u"para", u"programlisting", u"screen"}},
+      {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), true, {u"para", u"programlisting", u"screen"}},
   };
   // Edits in and beside paragraphs that dropped their lines, too.
   for (const bool dropsLines : {false, true}) {
