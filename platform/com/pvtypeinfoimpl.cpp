@@ -67,8 +67,8 @@ HRESULT PVTypeInfoImpl::GetTypeComp(ITypeComp** comp) {
 HRESULT PVTypeInfoImpl::GetFuncDesc(UINT index, FUNCDESC** description) {
   if (!description) return E_INVALIDARG;
   *description = nullptr;
-  if (index >= funcs_.size()) return TYPE_E_ELEMENTNOTFOUND;
-  *description = &funcs_[index].desc;
+  if (index >= Funcs().size()) return TYPE_E_ELEMENTNOTFOUND;
+  *description = &Funcs()[index].desc;
   return S_OK;
 }
 
@@ -111,14 +111,14 @@ PVTypeInfoImpl* PVTypeInfoImpl::Base() const {
 
 const PVTypeInfoImpl::Func* PVTypeInfoImpl::FindFunc(MEMBERID id) const {
   for (const PVTypeInfoImpl* info = this; info; info = info->Base())
-    for (const Func& func : info->funcs_)
+    for (const Func& func : info->Funcs())
       if (func.desc.memid == id) return &func;
   return nullptr;
 }
 
 const PVTypeInfoImpl::Func* PVTypeInfoImpl::FindFuncByName(std::u16string_view name) const {
   for (const PVTypeInfoImpl* info = this; info; info = info->Base())
-    for (const Func& func : info->funcs_)
+    for (const Func& func : info->Funcs())
       if (!func.names.empty() && pvEqualNoCase(func.names.front(), name)) return &func;
   return nullptr;
 }
@@ -130,7 +130,7 @@ HRESULT PVTypeInfoImpl::GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* 
   if (const Func* func = FindFunc(id)) {
     // Of a property's get and put, the one that names more parameters.
     for (const PVTypeInfoImpl* info = this; info && found.empty(); info = info->Base())
-      for (const Func& each : info->funcs_)
+      for (const Func& each : info->Funcs())
         if (each.desc.memid == id && each.names.size() > found.size()) found.assign(each.names.begin(), each.names.end());
     if (found.empty()) found.assign(func->names.begin(), func->names.end());
   } else {

@@ -96,6 +96,15 @@ protected:
   // Points the description's parameters at their storage and keeps the counts.
   void SealFunc(Func& func);
   void UpdateCounts();
+  // A type may make its functions when they are first read (a data table's,
+  // whose attributes alone serve the registry at every start); every reader
+  // goes through Funcs().
+  virtual void MakeFuncs() {}
+  std::deque<Func>& Funcs() {
+    MakeFuncs();
+    return funcs_;
+  }
+  const std::deque<Func>& Funcs() const { return const_cast<PVTypeInfoImpl*>(this)->Funcs(); }
 
   PVTypeInfoOwner& owner_;
   UINT index_;

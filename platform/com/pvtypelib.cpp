@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -32,25 +33,42 @@ class TypeInfo final : public PVTypeInfoImpl {
 public:
   TypeInfo(TypeLib& library, UINT index, TYPEKIND kind, std::u16string name);
 
+  // An interface's attributes and base; its members wait for their first reader.
   void BuildInterface(const PVTlInterface& data);
   void BuildCoclass(const PVTlCoclass& data);
   void BuildEnum(const PVTlEnum& data);
 
+  // What could not be read of this type's table, its members made first.
+  const std::vector<std::u16string>& Problems() {
+    MakeFuncs();
+    return problems_;
+  }
+
 private:
+  void MakeFuncs() override;
+  void BuildMembers(const PVTlInterface& data);
   bool ParseType(std::u16string_view text, TYPEDESC& type, Func& func);
   void ParseParams(std::u16string_view text, Func& func);
   USHORT ParseAttributes(std::u16string_view attributes, Func& func, std::u16string& defaultValue);
   void SetDefault(std::u16string_view literal, ELEMDESC& param, Func& func);
 
   TypeLib& library_;
+  std::vector<std::u16string> problems_;
+  // The interface whose members are still to be made.
+  const PVTlInterface* unmadeMembers_ = nullptr;
+  std::once_flag membersMade_;
 };
 
 class TypeLib final : public PVTypeLibImpl {
 public:
   explicit TypeLib(const PVTlLibrary& data);
 
-  // The problems found while reading the table.
-  std::vector<std::u16string> problems;
+  // The problems found while reading the table, type by type in their order.
+  std::vector<std::u16string> Problems() const {
+    std::vector<std::u16string> all;
+    for (TypeInfo* type : types_) all.insert(all.end(), type->Problems().begin(), type->Problems().end());
+    return all;
+  }
 
   std::optional<HREFTYPE> FindRef(std::u16string_view name) const {
     if (pvEqualNoCase(name, u"IDispatch")) return kIDispatchRef;
@@ -79,6 +97,7 @@ public:
 
 private:
   std::unique_ptr<TypeInfo> dispatch_;
+  std::vector<TypeInfo*> types_;
   ULONG count_ = 0;
 };
 
@@ -168,8 +187,8 @@ USHORT TypeInfo::ParseAttributes(std::u16string_view attributes, Func& func, std
       flags |= PARAMFLAG_FHASDEFAULT;
       defaultValue = trim(attribute.substr(kDefault.size(), attribute.size() - kDefault.size() - 1));
     } else {
-      library_.problems.push_back(name_ + u"." + func.names.front() + u": unknown attribute " +
-                                  std::u16string(attribute));
+      problems_.push_back(name_ + u"." + func.names.front() + u": unknown attribute " +
+                          std::u16string(attribute));
     }
   }
   if (!(flags & PARAMFLAG_FOUT)) flags |= PARAMFLAG_FIN;
@@ -189,8 +208,8 @@ void TypeInfo::SetDefault(std::u16string_view literal, ELEMDESC& param, Func& fu
     char* end = nullptr;
     const long value = std::strtol(digits.c_str(), &end, 0);
     if (digits.empty() || *end != '\0') {
-      library_.problems.push_back(name_ + u"." + func.names.front() + u": malformed default " +
-                                  std::u16string(literal));
+      problems_.push_back(name_ + u"." + func.names.front() + u": malformed default " +
+                          std::u16string(literal));
       return;
     }
     parsed = pvVariantLong(static_cast<LONG>(value));
@@ -201,8 +220,8 @@ void TypeInfo::SetDefault(std::u16string_view literal, ELEMDESC& param, Func& fu
   const VARTYPE vt = param.tdesc.vt == VT_USERDEFINED ? static_cast<VARTYPE>(VT_I4) : param.tdesc.vt;
   if (vt == VT_VARIANT || FAILED(VariantChangeType(&holder.varDefaultValue, &parsed, 0, vt))) {
     if (vt != VT_VARIANT)
-      library_.problems.push_back(name_ + u"." + func.names.front() + u": default " + std::u16string(literal) +
-                                  u" does not fit its parameter");
+      problems_.push_back(name_ + u"." + func.names.front() + u": default " + std::u16string(literal) +
+                          u" does not fit its parameter");
     VariantCopy(&holder.varDefaultValue, &parsed);
   }
   VariantClear(&parsed);
@@ -218,7 +237,7 @@ void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
     if (!piece.empty() && piece.front() == u'[') {
       const std::size_t close = closingBracket(piece);
       if (close == std::u16string_view::npos) {
-        library_.problems.push_back(name_ + u": malformed parameter " + std::u16string(piece));
+        problems_.push_back(name_ + u": malformed parameter " + std::u16string(piece));
         continue;
       }
       flags = ParseAttributes(piece.substr(1, close - 1), func, defaultValue);
@@ -226,15 +245,15 @@ void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
     }
     const std::size_t space = piece.find_last_of(u" *");
     if (space == std::u16string_view::npos) {
-      library_.problems.push_back(name_ + u": malformed parameter " + std::u16string(piece));
+      problems_.push_back(name_ + u": malformed parameter " + std::u16string(piece));
       continue;
     }
     ELEMDESC& param = func.params.emplace_back();
     param = ELEMDESC{};
     param.paramdesc.wParamFlags = flags;
     if (!ParseType(piece.substr(0, space + 1), param.tdesc, func))
-      library_.problems.push_back(name_ + u"." + func.names.front() + u": unknown type " +
-                                  std::u16string(trim(piece.substr(0, space + 1))));
+      problems_.push_back(name_ + u"." + func.names.front() + u": unknown type " +
+                          std::u16string(trim(piece.substr(0, space + 1))));
     func.names.emplace_back(trim(piece.substr(space + 1)));
     if (flags & PARAMFLAG_FHASDEFAULT) SetDefault(defaultValue, param, func);
   }
@@ -252,16 +271,29 @@ void TypeInfo::BuildInterface(const PVTlInterface& data) {
     if (const std::optional<HREFTYPE> ref = library_.FindRef(data.base))
       implTypes_.emplace_back(*ref, 0);
     else
-      library_.problems.push_back(name_ + u": unknown base " + data.base);
+      problems_.push_back(name_ + u": unknown base " + data.base);
   }
+  // Every member makes one function.
+  attr_.cFuncs = static_cast<WORD>(data.members.size());
+  attr_.cImplTypes = static_cast<WORD>(implTypes_.size());
+  unmadeMembers_ = &data;
+}
+
+void TypeInfo::MakeFuncs() {
+  std::call_once(membersMade_, [this] {
+    if (unmadeMembers_) BuildMembers(*unmadeMembers_);
+  });
+}
+
+void TypeInfo::BuildMembers(const PVTlInterface& data) {
   for (const PVTlMember& member : data.members) {
     Func& func = funcs_.emplace_back();
     func.names.emplace_back(member.name);
     func.help = member.help ? member.help : u"";
     ParseParams(member.params ? member.params : u"", func);
     if (!ParseType(member.result ? member.result : u"void", func.desc.elemdescFunc.tdesc, func))
-      library_.problems.push_back(name_ + u"." + func.names.front() + u": unknown result type " +
-                                  std::u16string(member.result));
+      problems_.push_back(name_ + u"." + func.names.front() + u": unknown result type " +
+                          std::u16string(member.result));
     func.desc.memid = member.id;
     func.desc.funckind = FUNC_DISPATCH;
     func.desc.invkind = member.kind;
@@ -269,8 +301,6 @@ void TypeInfo::BuildInterface(const PVTlInterface& data) {
     func.desc.cParams = static_cast<SHORT>(func.params.size());
     func.desc.lprgelemdescParam = func.params.empty() ? nullptr : func.params.data();
   }
-  attr_.cFuncs = static_cast<WORD>(funcs_.size());
-  attr_.cImplTypes = static_cast<WORD>(implTypes_.size());
 }
 
 void TypeInfo::BuildCoclass(const PVTlCoclass& data) {
@@ -282,7 +312,7 @@ void TypeInfo::BuildCoclass(const PVTlCoclass& data) {
     if (const std::optional<HREFTYPE> ref = library_.FindRef(impl.interface))
       implTypes_.emplace_back(*ref, impl.flags);
     else
-      library_.problems.push_back(name_ + u": unknown interface " + std::u16string(impl.interface));
+      problems_.push_back(name_ + u": unknown interface " + std::u16string(impl.interface));
   }
   attr_.cImplTypes = static_cast<WORD>(implTypes_.size());
 }
@@ -312,10 +342,9 @@ TypeLib::TypeLib(const PVTlLibrary& data) {
   attr_.wMajorVerNum = data.majorVersion;
   attr_.wMinorVerNum = data.minorVersion;
   // Every type is named first, so that members may name any of them.
-  std::vector<TypeInfo*> types;
   const auto add = [&](TYPEKIND kind, const char16_t* name) {
     auto info = std::make_unique<TypeInfo>(*this, static_cast<UINT>(infos_.size()), kind, name);
-    types.push_back(info.get());
+    types_.push_back(info.get());
     infos_.push_back(std::move(info));
   };
   for (const PVTlInterface& i : data.interfaces) add(TKIND_DISPATCH, i.name);
@@ -324,9 +353,9 @@ TypeLib::TypeLib(const PVTlLibrary& data) {
   dispatch_ = std::make_unique<TypeInfo>(*this, kIDispatchRef, TKIND_DISPATCH, kIDispatchData.name);
   dispatch_->BuildInterface(kIDispatchData);
   std::size_t at = 0;
-  for (const PVTlInterface& i : data.interfaces) types[at++]->BuildInterface(i);
-  for (const PVTlCoclass& c : data.coclasses) types[at++]->BuildCoclass(c);
-  for (const PVTlEnum& e : data.enums) types[at++]->BuildEnum(e);
+  for (const PVTlInterface& i : data.interfaces) types_[at++]->BuildInterface(i);
+  for (const PVTlCoclass& c : data.coclasses) types_[at++]->BuildCoclass(c);
+  for (const PVTlEnum& e : data.enums) types_[at++]->BuildEnum(e);
 }
 
 std::map<const PVTlLibrary*, std::unique_ptr<TypeLib>>& libraries() {
@@ -350,4 +379,4 @@ HRESULT pvLoadTypeLibData(const PVTlLibrary& data, ITypeLib** library) {
   return S_OK;
 }
 
-std::vector<std::u16string> pvTypeLibDataProblems(const PVTlLibrary& data) { return libraryOf(data).problems; }
+std::vector<std::u16string> pvTypeLibDataProblems(const PVTlLibrary& data) { return libraryOf(data).Problems(); }

@@ -3,8 +3,7 @@
 #include "base/urls/pvremoteeditmgr.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvutf.h"
-
-#include <curl/curl.h>
+#include "shell/download/pvcurllibrary.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +20,8 @@ constexpr long kConnectSeconds = 30;
 constexpr std::size_t kMaxNameLength = 64;
 
 struct CurlDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  const PVCurlLibrary* library;
+  void operator()(CURL* handle) const { library->easyCleanup(handle); }
 };
 
 // Bytes go into the open file until the limit would be passed.
@@ -88,24 +88,25 @@ std::string cacheFolder() {
 // Fetches the URL into the file; false (the file possibly partly written)
 // when the transfer failed, was refused or passed a limit.
 bool fetchInto(const std::string& url, std::FILE* file, const PVLinkFetchLimits& limits) {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  std::unique_ptr<CURL, CurlDeleter> curl(initialised ? curl_easy_init() : nullptr);
+  const PVCurlLibrary* library = pvCurlLibrary();
+  if (!library) return false;
+  std::unique_ptr<CURL, CurlDeleter> curl(library->easyInit(), CurlDeleter{library});
   if (!curl) return false;
   CURL* handle = curl.get();
   Sink sink{file, limits.maxBytes};
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, std::min(kConnectSeconds, limits.timeoutSeconds));
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT, limits.timeoutSeconds);
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
-  curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-  return curl_easy_perform(handle) == CURLE_OK && !sink.tooLarge && std::fflush(file) == 0;
+  library->easySetopt(handle, CURLOPT_URL, url.c_str());
+  library->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  library->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  library->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  library->easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  library->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  library->easySetopt(handle, CURLOPT_CONNECTTIMEOUT, std::min(kConnectSeconds, limits.timeoutSeconds));
+  library->easySetopt(handle, CURLOPT_TIMEOUT, limits.timeoutSeconds);
+  library->easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+  library->easySetopt(handle, CURLOPT_FAILONERROR, 1L);
+  library->easySetopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+  library->easySetopt(handle, CURLOPT_WRITEDATA, &sink);
+  return library->easyPerform(handle) == CURLE_OK && !sink.tooLarge && std::fflush(file) == 0;
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include "base/pvrc/pvrc.h"
 #include "platform/text/pvutf.h"
-
-#include <curl/curl.h>
+#include "shell/download/pvcurllibrary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,13 +44,13 @@ int configInt(const char16_t* name, int fallback, int low, int high) {
 }
 
 // Splits "A: b\r\nC: d\r\n" into header lines.
-curl_slist* headerList(const std::string& text) {
+curl_slist* headerList(const PVCurlLibrary& library, const std::string& text) {
   curl_slist* list = nullptr;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) list = curl_slist_append(list, text.substr(start, end - start).c_str());
+    if (end > start) list = library.slistAppend(list, text.substr(start, end - start).c_str());
     start = end + 1;
   }
   return list;
@@ -91,6 +90,7 @@ std::string pvDownloadDetail(std::int64_t total, std::int64_t expected, int* per
 // What the library's callbacks share with the item during one transfer.
 struct PVUrlDownload::Transfer {
   PVUrlDownload& item;
+  const PVCurlLibrary& library;
   CURL* curl;
   bool ftp;
   bool located = false;
@@ -109,7 +109,7 @@ struct PVUrlDownload::Transfer {
     if (located) return;
     located = true;
     curl_off_t length = -1;
-    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+    if (library.easyGetinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
       expected = length;
     item.Progress("Located...", item.url_, 0, {});
     if (!item.checkOnly_) item.Progress("Downloading...", item.url_, 0, {});
@@ -118,7 +118,7 @@ struct PVUrlDownload::Transfer {
   // At the blank line that ends an HTTP response's headers: go on only for a
   // 200 answer whose body is wanted.
   bool HeadersEnded() {
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpCode);
+    library.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &httpCode);
     if (httpCode >= 300 && httpCode < 400) return true;  // a redirection that the library follows
     if (httpCode == 200) Locate();
     stopped = httpCode != 200 || item.checkOnly_ || item.IsCancelled();
@@ -176,16 +176,17 @@ int onConnected(void* data, char*, char*, int, int) {
 }
 
 struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  const PVCurlLibrary* library;
+  void operator()(CURL* curl) const { library->easyCleanup(curl); }
+  void operator()(CURLU* url) const { library->urlCleanup(url); }
+  void operator()(curl_slist* list) const { library->slistFreeAll(list); }
 };
 
-std::string urlPart(CURLU* url, CURLUPart part) {
+std::string urlPart(const PVCurlLibrary& library, CURLU* url, CURLUPart part) {
   char* text = nullptr;
-  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+  if (library.urlGet(url, part, &text, 0) != CURLUE_OK || !text) return {};
   std::string value = text;
-  curl_free(text);
+  library.free(text);
   return value;
 }
 
@@ -203,63 +204,69 @@ void PVUrlDownload::Fail(int status, std::string message) {
 }
 
 void PVUrlDownload::Run() {
-  static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  std::unique_ptr<CURLU, CurlDeleter> url(curl_url());
-  if (!initialised || !url || curl_url_set(url.get(), CURLUPART_URL, url_.c_str(), 0) != CURLUE_OK) {
-    Fail(kDownloadFailed, formatted("Unable to parse \"%s\"", url_));
-  } else {
-    const std::string scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    server_ = urlPart(url.get(), CURLUPART_HOST);
-    objectPath_ = urlPart(url.get(), CURLUPART_PATH);
-    if (scheme == "http" || scheme == "ftp")
-      RunTransfer(scheme == "ftp");
-    else
-      Fail(kDownloadUnsupportedService, formatted("Unsupported service \"%s\"", url_));
-  }
+  std::string why;
+  if (const PVCurlLibrary* library = pvCurlLibrary(&why))
+    RunOnUrl(*library);
+  else
+    Fail(kDownloadFailed, pvCurlMissingMessage(why));
   if (!message_.empty()) Message(message_);
 }
 
-void PVUrlDownload::RunTransfer(bool ftp) {
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+void PVUrlDownload::RunOnUrl(const PVCurlLibrary& library) {
+  std::unique_ptr<CURLU, CurlDeleter> url(library.url(), CurlDeleter{&library});
+  if (!url || library.urlSet(url.get(), CURLUPART_URL, url_.c_str(), 0) != CURLUE_OK)
+    return Fail(kDownloadFailed, formatted("Unable to parse \"%s\"", url_));
+  const std::string scheme = urlPart(library, url.get(), CURLUPART_SCHEME);
+  server_ = urlPart(library, url.get(), CURLUPART_HOST);
+  objectPath_ = urlPart(library, url.get(), CURLUPART_PATH);
+  if (scheme == "http" || scheme == "ftp")
+    RunTransfer(library, scheme == "ftp");
+  else
+    Fail(kDownloadUnsupportedService, formatted("Unsupported service \"%s\"", url_));
+}
+
+void PVUrlDownload::RunTransfer(const PVCurlLibrary& library, bool ftp) {
+  std::unique_ptr<CURL, CurlDeleter> curl(library.easyInit(), CurlDeleter{&library});
   if (!curl) return Fail(kDownloadOutOfMemory, unspecified(objectPath_, server_));
-  Transfer transfer{*this, curl.get(), ftp};
-  std::unique_ptr<curl_slist, CurlDeleter> headers(ftp ? nullptr : headerList(options_.requestHeader));
+  Transfer transfer{*this, library, curl.get(), ftp};
+  std::unique_ptr<curl_slist, CurlDeleter> headers(ftp ? nullptr : headerList(library, options_.requestHeader),
+                                                   CurlDeleter{&library});
   char error[CURL_ERROR_SIZE] = "";
   CURL* handle = curl.get();
-  curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,ftp");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,ftp");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, 4096L);
-  if (!options_.agent.empty()) curl_easy_setopt(handle, CURLOPT_USERAGENT, options_.agent.c_str());
-  if (options_.accessType == 1) curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+  library.easySetopt(handle, CURLOPT_URL, url_.c_str());
+  library.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,ftp");
+  library.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,ftp");
+  library.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  library.easySetopt(handle, CURLOPT_MAXREDIRS, 10L);
+  library.easySetopt(handle, CURLOPT_ERRORBUFFER, error);
+  library.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  library.easySetopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+  library.easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  library.easySetopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  library.easySetopt(handle, CURLOPT_BUFFERSIZE, 4096L);
+  if (!options_.agent.empty()) library.easySetopt(handle, CURLOPT_USERAGENT, options_.agent.c_str());
+  if (options_.accessType == 1) library.easySetopt(handle, CURLOPT_NOPROXY, "*");
   if (options_.accessType == 3 && !options_.proxy.empty()) {
-    curl_easy_setopt(handle, CURLOPT_PROXY, options_.proxy.c_str());
-    if (!options_.proxyBypass.empty()) curl_easy_setopt(handle, CURLOPT_NOPROXY, options_.proxyBypass.c_str());
+    library.easySetopt(handle, CURLOPT_PROXY, options_.proxy.c_str());
+    if (!options_.proxyBypass.empty()) library.easySetopt(handle, CURLOPT_NOPROXY, options_.proxyBypass.c_str());
   }
-  if (headers) curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  if (headers) library.easySetopt(handle, CURLOPT_HTTPHEADER, headers.get());
   if (ftp) {
-    curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
-    if (checkOnly_) curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    library.easySetopt(handle, CURLOPT_FTPPORT, "-");
+    if (checkOnly_) library.easySetopt(handle, CURLOPT_NOBODY, 1L);
   }
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, onConnected);
-  curl_easy_setopt(handle, CURLOPT_PREREQDATA, &transfer);
+  library.easySetopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+  library.easySetopt(handle, CURLOPT_HEADERDATA, &transfer);
+  library.easySetopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+  library.easySetopt(handle, CURLOPT_WRITEDATA, &transfer);
+  library.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
+  library.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+  library.easySetopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  library.easySetopt(handle, CURLOPT_PREREQFUNCTION, onConnected);
+  library.easySetopt(handle, CURLOPT_PREREQDATA, &transfer);
 
   Progress("Connecting to...", server_, 0, {});
-  const CURLcode code = curl_easy_perform(handle);
+  const CURLcode code = library.easyPerform(handle);
 
   if (IsCancelled()) return Fail(ftp ? kDownloadFtpCancelled : kDownloadHttpCancelled, {});
   if (transfer.outOfMemory) return Fail(kDownloadOutOfMemory, unspecified(objectPath_, server_));
@@ -267,7 +274,7 @@ void PVUrlDownload::RunTransfer(bool ftp) {
   if (code == CURLE_REMOTE_FILE_NOT_FOUND)
     return Fail(kDownloadNotFound, formatted("Object \"%s\" not found on \"%s\"", objectPath_, server_));
   if (code != CURLE_OK && !(transfer.stopped && checkOnly_)) {
-    std::string text = *error ? error : curl_easy_strerror(code);
+    std::string text = *error ? error : library.easyStrerror(code);
     if (text.size() > kMessageLimit) text.resize(kMessageLimit);
     return Fail(kDownloadFailed, text);
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct PVCurlLibrary;
+
 // How the session reaches the network, from the configuration variables
 // internet_session_*.
 struct PVInternetSessionOptions {
@@ -57,7 +59,8 @@ public:
   struct Transfer;
 
 private:
-  void RunTransfer(bool ftp);
+  void RunOnUrl(const PVCurlLibrary& library);
+  void RunTransfer(const PVCurlLibrary& library, bool ftp);
   void ReportHttpStatus(long code);
   void Fail(int status, std::string message);
 

@@ -77,6 +77,43 @@ TEST(TypeLib, TheTableReadsWithoutProblemsAndAFaultyOneTellsThem) {
   EXPECT_EQ(problems[2], u"Broken.Bad: unknown result type Missing*");
 }
 
+// A table no other test loads: its members are made by whichever reading
+// comes first, so each road must make them (the library lives for the process).
+constexpr PVTlMember kSolidMembers[] = {{7, INVOKE_PROPERTYGET, u"Volume", u"", u"double", u""}};
+constexpr PVTlMember kCubeMembers[] = {{8, INVOKE_FUNC, u"Turn", u"long quarter", u"Cube*", u""}};
+constexpr PVTlMember kPyramidMembers[] = {{9, INVOKE_PROPERTYGET, u"Apex", u"", u"Missing", u""}};
+constexpr PVTlInterface kSolidInterfaces[] = {
+    {u"Solid", pvGuid("7E570000-0000-4000-8000-000000000021"), u"IDispatch", 0, u"", kSolidMembers},
+    {u"Cube", pvGuid("7E570000-0000-4000-8000-000000000022"), u"Solid", 0, u"", kCubeMembers},
+    {u"Pyramid", pvGuid("7E570000-0000-4000-8000-000000000023"), u"Solid", 0, u"", kPyramidMembers}};
+constexpr PVTlLibrary kSolidLibrary = {u"Solids", pvGuid("7E570000-0000-4000-8000-0000000000FD"), 1, 0, 0x409,
+                                       u"", kSolidInterfaces, {}, {}};
+
+TEST(TypeLib, MembersAreMadeByTheirFirstReaderWhicheverItIs) {
+  PVComPtr<ITypeLib> library;
+  ASSERT_EQ(pvLoadTypeLibData(kSolidLibrary, library.Put()), S_OK);
+  PVComPtr<ITypeInfo> cube;
+  ASSERT_EQ(library->GetTypeInfo(1, cube.Put()), S_OK);
+  TYPEATTR* attr = nullptr;
+  ASSERT_EQ(cube->GetTypeAttr(&attr), S_OK);
+  EXPECT_EQ(attr->cFuncs, 1);
+  cube->ReleaseTypeAttr(attr);
+  // The base's member, found through the derived type before the base was read.
+  std::u16string volume = u"Volume";
+  LPOLESTR names[] = {volume.data()};
+  MEMBERID id = 0;
+  ASSERT_EQ(cube->GetIDsOfNames(names, 1, &id), S_OK);
+  EXPECT_EQ(id, 7);
+  std::u16string turn = u"Turn";
+  BOOL found = 0;
+  ASSERT_EQ(library->IsName(turn.data(), 0, &found), S_OK);
+  EXPECT_TRUE(found);
+  // The problems of members never read are told all the same.
+  const std::vector<std::u16string> problems = pvTypeLibDataProblems(kSolidLibrary);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], u"Pyramid.Apex: unknown result type Missing");
+}
+
 TEST(TypeLib, TypesComeInterfacesFirstThenClassesThenEnumerations) {
   PVComPtr<ITypeLib> library;
   ASSERT_EQ(pvLoadTypeLibData(kLibrary, library.Put()), S_OK);
