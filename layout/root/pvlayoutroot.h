@@ -244,7 +244,8 @@ private:
     ~Built();
   };
   void SwapBuilt(Built& other);
-  // Drops the whole layout begun in slices.
+  // Drops the whole layout begun in slices; while slices stopped wait for
+  // the edits to pause, starts their pause again.
   void StopSlicedLayout();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);

@@ -153,7 +153,13 @@ std::chrono::nanoseconds PVLayoutRoot::WaitBeforeSlice(std::chrono::steady_clock
 }
 
 void PVLayoutRoot::StopSlicedLayout() {
-  if (!slicedLayout_ || inSlice_) return;
+  if (inSlice_) return;
+  // The pause after a stop runs from the last edit: an edit while the
+  // slices wait for it to end puts their start off again.
+  if (!slicedLayout_) {
+    if (slicesStopped_) slicesStopped_ = std::chrono::steady_clock::now();
+    return;
+  }
   slicesStopped_ = std::chrono::steady_clock::now();
   // Its records stand in while it unwinds.
   SwapBuilt(*slicedBuilt_);

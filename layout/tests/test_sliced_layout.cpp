@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -196,7 +197,13 @@ TEST_F(SlicedLayoutFixture, SlicesAnEditStoppedWaitForTheEditsToPause) {
   ASSERT_TRUE(pvDispatchCommand(editor, typed));
   const auto typedAt = std::chrono::steady_clock::now();
   EXPECT_GT(root.WaitBeforeSlice(typedAt).count(), 0);
-  EXPECT_EQ(root.WaitBeforeSlice(typedAt + std::chrono::seconds(1)).count(), 0);
+  // A key while they wait puts them off again: the pause runs from the last
+  // edit, not from the stop (a run of typing stops no slices begun anew).
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(pvDispatchCommand(editor, typed));
+  const auto typedAgainAt = std::chrono::steady_clock::now();
+  EXPECT_GT(root.WaitBeforeSlice(typedAgainAt + std::chrono::milliseconds(300)).count(), 0);
+  EXPECT_EQ(root.WaitBeforeSlice(typedAgainAt + std::chrono::seconds(1)).count(), 0);
   // Asked to go on at once, they do, and end in the layout made at once.
   while (main.display->ContinueLayout(kTinySlice)) {}
   ExpectLikeFreshLayout("after the pause");
