@@ -297,9 +297,9 @@ void PVDocDisplay::EnsureLaidOut() {
 
 bool PVDocDisplay::IsFirstScreenOnly() const { return layoutRoot_ && layoutRoot_->IsFirstScreenOnly(); }
 
-bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice) {
+bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (!IsFirstScreenOnly()) return false;
-  if (!layoutRoot_->ContinueLayout(slice)) return true;
+  if (!layoutRoot_->ContinueLayout(slice, std::move(othersWait))) return true;
   Refresh();
   return false;
 }

@@ -68,9 +68,10 @@ public:
   // question about a place further down, which lays out the rest at once).
   void SetFirstScreenFirst(bool on) { firstScreenFirst_ = on; }
   bool IsFirstScreenOnly() const;
-  // A slice of the rest of the layout; true while more remains. The window
-  // is painted again once the whole layout stands.
-  bool ContinueLayout(std::chrono::nanoseconds slice);
+  // A slice of the rest of the layout, ended early once `othersWait` says
+  // that other work waits; true while more remains. The window is painted
+  // again once the whole layout stands.
+  bool ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait = {});
   // How long the window waits before the next slice (after edits stopped them).
   std::chrono::nanoseconds WaitBeforeSlice() const;
   // The element whose start-tag label lies under a client point, else null.

@@ -10,6 +10,7 @@
 #include "style/pvstylepool.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,8 +117,9 @@ public:
   // about a slice of time, the first screen answering every question and
   // paint in between; true once the whole layout stands. An edit, a build
   // again or a question past the first screen (which lays out the rest at
-  // once) ends the slices.
-  bool ContinueLayout(std::chrono::nanoseconds slice);
+  // once) ends the slices. A slice ends early once `othersWait` says that
+  // other work waits (see PVSlicedWork::Resume).
+  bool ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait = {});
   // How long to wait before the next slice: a whole layout that an edit
   // stopped begins again only once the edits have paused for a while, so
   // that each key of a run of typing neither waits for a slice nor throws
@@ -242,7 +244,8 @@ private:
     ~Built();
   };
   void SwapBuilt(Built& other);
-  // Drops the whole layout begun in slices.
+  // Drops the whole layout begun in slices; while slices stopped wait for
+  // the edits to pause, starts their pause again.
   void StopSlicedLayout();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);

@@ -113,7 +113,7 @@ void PVLayoutRoot::SwapBuilt(Built& other) {
 // screen stands as it was. The builders pause only between boxes and the
 // flow formatter only as a block begins: no font selected for measuring
 // is relied on across a pause, where paints and other layouts select theirs.
-bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice) {
+bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (!firstScreenOnly_) return true;
   if (inSlice_) return false;
   if (!slicedLayout_) {
@@ -127,7 +127,7 @@ bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice) {
   SwapBuilt(*slicedBuilt_);
   inSlice_ = true;
   try {
-    ended = slicedLayout_->Resume(slice);
+    ended = slicedLayout_->Resume(slice, std::move(othersWait));
   } catch (...) {
     // As the layout at once would: neither the first screen nor a half tree stays.
     inSlice_ = false;
@@ -153,7 +153,13 @@ std::chrono::nanoseconds PVLayoutRoot::WaitBeforeSlice(std::chrono::steady_clock
 }
 
 void PVLayoutRoot::StopSlicedLayout() {
-  if (!slicedLayout_ || inSlice_) return;
+  if (inSlice_) return;
+  // The pause after a stop runs from the last edit: an edit while the
+  // slices wait for it to end puts their start off again.
+  if (!slicedLayout_) {
+    if (slicesStopped_) slicesStopped_ = std::chrono::steady_clock::now();
+    return;
+  }
   slicesStopped_ = std::chrono::steady_clock::now();
   // Its records stand in while it unwinds.
   SwapBuilt(*slicedBuilt_);

@@ -26,6 +26,10 @@ constexpr std::size_t kStackBytes = std::size_t(64) << 20;
 constexpr std::size_t kGuardBytes = std::size_t(64) << 10;
 // The clock is read at one slice point in so many.
 constexpr unsigned kPointsPerClockRead = 32;
+// Whether other work waits is first asked once a slice has run this long,
+// which every slice does whatever waits, and then at most this often.
+constexpr std::chrono::milliseconds kLeastSlice{2};
+constexpr std::chrono::microseconds kAskEvery{250};
 
 PVSlicedWork* current = nullptr;
 
@@ -61,7 +65,7 @@ PVSlicedWork::~PVSlicedWork() {
   }
 }
 
-bool PVSlicedWork::Resume(std::chrono::nanoseconds slice) {
+bool PVSlicedWork::Resume(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (ended_) return true;
   if (!stack_) {
     void* memory =
@@ -80,9 +84,13 @@ bool PVSlicedWork::Resume(std::chrono::nanoseconds slice) {
   }
   started_ = true;
   unlimited_ = slice.count() <= 0;
-  deadline_ = std::chrono::steady_clock::now() + slice;
+  const auto now = std::chrono::steady_clock::now();
+  deadline_ = now + slice;
+  othersWait_ = std::move(othersWait);
+  nextAsk_ = now + kLeastSlice;
   countdown_ = 0;
   SwitchIn();
+  othersWait_ = nullptr;
   if (ended_ && failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   return ended_;
 }
@@ -134,7 +142,11 @@ void PVSlicedWork::SwitchOut() {
 bool PVSlicedWork::TimeIsUp() {
   if (unlimited_ || ++countdown_ < kPointsPerClockRead) return false;
   countdown_ = 0;
-  return std::chrono::steady_clock::now() >= deadline_;
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= deadline_) return true;
+  if (!othersWait_ || now < nextAsk_) return false;
+  nextAsk_ = now + kAskEvery;
+  return othersWait_();
 }
 
 void PVSlicedWork::SlicePoint() {

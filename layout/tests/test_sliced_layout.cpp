@@ -17,8 +17,10 @@
 #include "style/tests/styletestsupport.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -101,30 +103,44 @@ struct SlicedLayoutFixture : ::testing::Test {
     fresh.display->SetEditor(&editor);
     EXPECT_EQ(main.Picture(), fresh.Picture()) << step;
   }
+
+  // Runs the main view's slices to their end, the other view's slices and a
+  // paint of the first screen between them, at least so many of them.
+  void SliceToTheEnd(const std::function<bool(PVDocDisplay&)>& slice, int leastSlices) {
+    ShowFirstScreens();
+    const std::string top = TopPicture();
+    const PVLineTable* firstScreenLines = main.display->GetLayoutRoot()->GetLineTable();
+    int slices = 0;
+    while (slice(*main.display)) {
+      ++slices;
+      ASSERT_TRUE(main.display->IsFirstScreenOnly());
+      ASSERT_EQ(main.display->GetLayoutRoot()->GetLineTable(), firstScreenLines);
+      slice(*structure.display);
+      main.surface.GetFontMetrics().SelectFont(0, 31, 1, 0x10);
+      if (slices % 25 == 0) {
+        ASSERT_EQ(TopPicture(), top) << "after slice " << slices;
+      }
+    }
+    EXPECT_GE(slices, leastSlices);
+    EXPECT_FALSE(main.display->IsFirstScreenOnly());
+    EXPECT_EQ(TopPicture(), top);
+    ExpectLikeFreshLayout("after the slices");
+    while (slice(*structure.display)) {}
+    EXPECT_FALSE(structure.display->IsFirstScreenOnly());
+  }
 };
 
 TEST_F(SlicedLayoutFixture, SlicesEndInTheLayoutMadeAtOnce) {
-  ShowFirstScreens();
-  const std::string top = TopPicture();
-  const PVLineTable* firstScreenLines = main.display->GetLayoutRoot()->GetLineTable();
-  int slices = 0;
-  while (main.display->ContinueLayout(kTinySlice)) {
-    ++slices;
-    ASSERT_TRUE(main.display->IsFirstScreenOnly());
-    ASSERT_EQ(main.display->GetLayoutRoot()->GetLineTable(), firstScreenLines);
-    // The other view's slices and a paint of the first screen come between.
-    structure.display->ContinueLayout(kTinySlice);
-    main.surface.GetFontMetrics().SelectFont(0, 31, 1, 0x10);
-    if (slices % 25 == 0) {
-      ASSERT_EQ(TopPicture(), top) << "after slice " << slices;
-    }
-  }
-  EXPECT_GT(slices, 10);
-  EXPECT_FALSE(main.display->IsFirstScreenOnly());
-  EXPECT_EQ(TopPicture(), top);
-  ExpectLikeFreshLayout("after the slices");
-  while (structure.display->ContinueLayout(kTinySlice)) {}
-  EXPECT_FALSE(structure.display->IsFirstScreenOnly());
+  SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
+}
+
+// Slices that input waiting for the main loop ends early, wherever they are.
+TEST_F(SlicedLayoutFixture, SlicesEndedForWaitingInputEndInTheLayoutMadeAtOnce) {
+  int asks = 0;
+  SliceToTheEnd([&](PVDocDisplay& display) {
+    return display.ContinueLayout(std::chrono::seconds(30), [&] { return ++asks % 2 == 0; });
+  }, 1);
+  EXPECT_GT(asks, 0);
 }
 
 TEST_F(SlicedLayoutFixture, AQuestionPastTheFirstScreenLaysOutTheRestAtOnce) {
@@ -181,7 +197,13 @@ TEST_F(SlicedLayoutFixture, SlicesAnEditStoppedWaitForTheEditsToPause) {
   ASSERT_TRUE(pvDispatchCommand(editor, typed));
   const auto typedAt = std::chrono::steady_clock::now();
   EXPECT_GT(root.WaitBeforeSlice(typedAt).count(), 0);
-  EXPECT_EQ(root.WaitBeforeSlice(typedAt + std::chrono::seconds(1)).count(), 0);
+  // A key while they wait puts them off again: the pause runs from the last
+  // edit, not from the stop (a run of typing stops no slices begun anew).
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(pvDispatchCommand(editor, typed));
+  const auto typedAgainAt = std::chrono::steady_clock::now();
+  EXPECT_GT(root.WaitBeforeSlice(typedAgainAt + std::chrono::milliseconds(300)).count(), 0);
+  EXPECT_EQ(root.WaitBeforeSlice(typedAgainAt + std::chrono::seconds(1)).count(), 0);
   // Asked to go on at once, they do, and end in the layout made at once.
   while (main.display->ContinueLayout(kTinySlice)) {}
   ExpectLikeFreshLayout("after the pause");

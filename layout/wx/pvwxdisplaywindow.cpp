@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kCaretTimer = kCaretTimerId;
 // The rest of a large document's layout runs in slices this long, each
-// after a pause, once the main loop has served the input and paints at hand.
+// after a pause, once the main loop has served the input and paints at hand;
+// a slice ends sooner when input comes meanwhile.
 constexpr std::chrono::milliseconds kLayoutSlice{8};
 constexpr int kLayoutPauseMs = 1;
 // No paint but the caret's is this narrow.
@@ -242,7 +243,8 @@ void PVWxDisplayWindow::OnLayoutTimer() {
     layoutTimer_.StartOnce(int(wait.count()));
     return;
   }
-  if (display_->ContinueLayout(kLayoutSlice)) layoutTimer_.StartOnce(kLayoutPauseMs);
+  if (display_->ContinueLayout(kLayoutSlice, &PVWxBackgroundTimer::EventsWaiting))
+    layoutTimer_.StartOnce(kLayoutPauseMs);
 }
 
 void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {

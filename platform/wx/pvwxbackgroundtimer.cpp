@@ -1,5 +1,6 @@
 #include "platform/wx/pvwxbackgroundtimer.h"
 
+#include <gdk/gdk.h>
 #include <glib.h>
 
 #include <utility>
@@ -25,6 +26,8 @@ void PVWxBackgroundTimer::StartOnce(int milliseconds) {
 void PVWxBackgroundTimer::Stop() {
   if (source_ != 0) g_source_remove(std::exchange(source_, 0));
 }
+
+bool PVWxBackgroundTimer::EventsWaiting() { return gdk_events_pending(); }
 
 int PVWxBackgroundTimer::Fire(void* self) {
   auto* timer = static_cast<PVWxBackgroundTimer*>(self);

@@ -19,6 +19,9 @@ public:
   void StartOnce(int milliseconds);
   void Stop();
   bool IsRunning() const { return source_ != 0; }
+  // Whether the window system holds events not delivered yet (a key, a
+  // click, an exposure): a tick of long work ends early for them.
+  static bool EventsWaiting();
 
 private:
   static int Fire(void* self);
