@@ -202,7 +202,8 @@ TEST_F(SlicedLayoutFixture, SlicesAnEditStoppedWaitForTheEditsToPause) {
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   ASSERT_TRUE(pvDispatchCommand(editor, typed));
   const auto typedAgainAt = std::chrono::steady_clock::now();
-  EXPECT_GT(root.WaitBeforeSlice(typedAgainAt + std::chrono::milliseconds(300)).count(), 0);
+  // Past the first key's pause, before the second's however slow the edits ran.
+  EXPECT_GT(root.WaitBeforeSlice(typedAt + std::chrono::milliseconds(450)).count(), 0);
   EXPECT_EQ(root.WaitBeforeSlice(typedAgainAt + std::chrono::seconds(1)).count(), 0);
   // Asked to go on at once, they do, and end in the layout made at once.
   while (main.display->ContinueLayout(kTinySlice)) {}
