@@ -164,8 +164,12 @@ void PVWxDisplayWindow::ScrollPixels(PVInt32 dx, PVInt32 dy) { ScrollWindow(dx, 
 void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) {
   // The toolkit's range includes the page.
   if (wxScrollBar* bar = GetScrollBarCtrl(vertical)) {
-    const bool moved =
-        bar->GetThumbPosition() != position || bar->GetThumbSize() != page || bar->GetRange() != maximum + page;
+    // Compared with what was set last, not with the bar: a drag moves the
+    // bar's value before the display scrolls.
+    const BarSetting setting{position, page, maximum + page};
+    BarSetting& last = lastBarSetting_[vertical];
+    const bool moved = setting != last;
+    last = setting;
     bar->SetScrollbar(position, page, maximum + page, page);
     // Left alone, the toolkit kept the thumb drawn at the place before the
     // last move until something else repainted the bar (the display paints

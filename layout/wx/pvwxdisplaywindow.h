@@ -121,6 +121,12 @@ private:
   // The view's bars, which may go before this window.
   wxWeakRef<wxScrollBar> hBar_;
   wxWeakRef<wxScrollBar> vBar_;
+  // What each bar (horizontal, vertical) was last set to.
+  struct BarSetting {
+    int position = -1, page = -1, range = -1;
+    bool operator==(const BarSetting&) const = default;
+  };
+  BarSetting lastBarSetting_[2];
   FocusLossRule focusLossRule_;
 
   wxDECLARE_EVENT_TABLE();
