@@ -15,11 +15,15 @@ bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUI
   return pvComparePoints(node, offset, startNode, startOffset) < 0;
 }
 
-// A position before the record's first position is located at the record.
-bool locateBeforeStart(PVLayoutBox& box, const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+// A position before the record's first position (or, asked so, at it) is
+// located at the record.
+bool locateBeforeStart(PVLayoutBox& box, const PVNode* node, PVUInt32 offset, PVLayoutCursor* out,
+                       bool atStartToo = false) {
   PVNode* startNode = nullptr;
   PVUInt32 start = 0;
-  if (!box.GetPosition(0, &startNode, &start) || !isBefore(node, offset, startNode, start)) return false;
+  if (!box.GetPosition(0, &startNode, &start)) return false;
+  const int order = pvComparePoints(node, offset, startNode, start);
+  if (order > 0 || (order == 0 && !atStartToo)) return false;
   out->Set(&box, 0);
   return true;
 }
@@ -102,7 +106,9 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
       out->Set(&children_, 0);
     return true;
   }
-  return locateBeforeStart(*this, node, offset, out);
+  // The position just before the element is the record's own first step
+  // (its start tag), not the first record after the element.
+  return locateBeforeStart(*this, node, offset, out, true);
 }
 
 PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -1452,4 +1453,53 @@ item { display: list-item; list-style-type: disc }
   EXPECT_GT(markers[1], markers[0]);
   EXPECT_EQ(markers[2], markers[0]);
   EXPECT_EQ(textX("two"), textX("one"));
+}
+
+// The caret goes where the author clicked: the position just before an
+// inline element (a click on the near half of the character before it) is
+// drawn before the element, also where the element holds a block, and the
+// tags-on view draws it before the start tag.
+TEST(DisplayLayout, APositionJustBeforeAnInlineElementIsDrawnBeforeIt) {
+  const std::string doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p)*>
+<!ELEMENT p (#PCDATA|fn)*>
+<!ELEMENT fn (#PCDATA|q)*>
+<!ELEMENT q (#PCDATA)>
+]>
+<doc><p>ab<fn>cd</fn>ef</p><p>abcd<fn><q>note</q></fn>.</p></doc>)";
+  const std::string sheet = "doc, p, q { display: block } fn { display: inline }";
+  for (const bool tagsOn : {false, true}) {
+    LaidOutSample sample(doc, sheet);
+    LinesView view(*sample.engine, sample.document.get());
+    view.width = 300;
+    view.paint.tagsOn = tagsOn;
+    PVDocumentLayoutRoot root(sample.document.get(), view);
+    root.EnsureLaidOut();
+    PVNode* inlineParent = sample.Element(u"p");
+    PVNode* inlineElement = sample.Element(u"fn");
+    PVNode* blockParent = sample.Element(u"p", 1);
+    const PVLayoutPoint before = root.PositionToPoint(inlineParent, 2, false, nullptr);
+    const PVLayoutPoint inside = root.PositionToPoint(inlineElement, 0, false, nullptr);
+    const PVLayoutPoint after = root.PositionToPoint(inlineParent, 3, false, nullptr);
+    EXPECT_EQ(before.y, inside.y) << "tags on: " << tagsOn;
+    EXPECT_TRUE(tagsOn ? before.x < inside.x : before.x == inside.x) << "tags on: " << tagsOn;
+    EXPECT_LT(before.x, after.x) << "tags on: " << tagsOn;
+
+    const PVLayoutPoint lastLetter = root.PositionToPoint(blockParent, 3, false, nullptr);
+    const PVLayoutPoint beforeNote = root.PositionToPoint(blockParent, 4, false, nullptr);
+    const PVLayoutPoint afterNote = root.PositionToPoint(blockParent, 5, false, nullptr);
+    EXPECT_EQ(beforeNote.y, lastLetter.y) << "tags on: " << tagsOn;
+    EXPECT_GT(beforeNote.x, lastLetter.x) << "tags on: " << tagsOn;
+    EXPECT_GT(afterNote.y, beforeNote.y) << "tags on: " << tagsOn;
+
+    if (tagsOn) continue;
+    // Every click along the first line puts the caret within half a
+    // character of the click.
+    for (PVInt32 x = before.x - 10; x < after.x + 10; ++x) {
+      const PVLayoutHit& hit = root.HitTest(x, before.y + 1, false);
+      const PVLayoutPoint caret = root.PositionToPoint(hit.node, hit.offset, false, nullptr);
+      EXPECT_LE(std::abs(caret.x - x), 4) << "x " << x;
+    }
+  }
 }
