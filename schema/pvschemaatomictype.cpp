@@ -1,9 +1,7 @@
 #include "schema/pvschemaatomictype.h"
 
-#include "DatatypeValidatorLib/pvdatatyperegistry.h"
-#include "DatatypeValidatorLib/pvdatatypevalidator.h"
-#include "DatatypeValidatorLib/util/pvdvfacettable.h"
-#include "DatatypeValidatorLib/util/pvdvstringlist.h"
+#include "DatatypeValidatorLib/pvdatatypemodule.h"
+#include "schema/pvschemadatatypes.h"
 #include "schema/pvschemadecltable.h"
 
 #include <unordered_set>
@@ -85,20 +83,17 @@ void PVSchemaAtomicType::SetFacetFixed(PVInt32 facet, bool fixed) {
 
 // Only this type's own enumeration goes into the facets: the base validator
 // carries the base's. White space is the base's business.
-PVDatatypeValidator* PVSchemaAtomicType::CreateValidator(PVDatatypeValidator* baseValidator) const {
-  PVDatatypeRegistry* registry = baseValidator && !IsBuiltIn() ? PVDatatypeRegistry::Get() : nullptr;
-  if (!registry) return nullptr;
-  PVDvFacetTable facets;
-  if (enumeration_ && enumeration_->GetCount() > 0) {
-    auto values = std::make_unique<PVDvStringList>();
-    for (std::size_t n = 0; n < enumeration_->GetCount(); ++n)
-      values->AddUnique(PVDvString(std::u16string_view(enumeration_->GetAt(n))));
-    facets.SetFacetList(u"enumeration", values.release());
+std::unique_ptr<PVDatatype> PVSchemaAtomicType::CreateValidator(PVDatatype* baseValidator,
+                                                                std::optional<std::u16string>* refusal) const {
+  PVDatatypeLibrary* library = baseValidator && !IsBuiltIn() ? pvSchemaDatatypes() : nullptr;
+  if (!library) return nullptr;
+  PVDatatypeFacets facets;
+  if (enumeration_) {
+    for (std::size_t n = 0; n < enumeration_->GetCount(); ++n) facets.enumeration.emplace_back(enumeration_->GetAt(n));
   }
   for (PVInt32 facet = 0; facet < kPVSchemaFacetCount; ++facet) {
     if (facet == kPVSchemaFacetWhiteSpace || facets_[std::size_t(facet)].empty()) continue;
-    const std::u16string facetName(pvSchemaFacetName(facet));
-    facets.SetFacet(facetName.c_str(), facets_[std::size_t(facet)].c_str());
+    facets.values.emplace_back(pvSchemaFacetName(facet), facets_[std::size_t(facet)]);
   }
-  return registry->DeriveValidator(name.c_str(), baseValidator, &facets, baseValidator->IsDerivedByList());
+  return library->Derive(name.c_str(), *baseValidator, facets, false, refusal);
 }

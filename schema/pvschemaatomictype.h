@@ -42,7 +42,7 @@ public:
 
 protected:
   PVSchemaRef GetValidatorSource() const override { return baseType; }
-  PVDatatypeValidator* CreateValidator(PVDatatypeValidator* base) const override;
+  std::unique_ptr<PVDatatype> CreateValidator(PVDatatype* base, std::optional<std::u16string>* refusal) const override;
 
 private:
   static bool IsFacetNumber(PVInt32 facet) { return facet >= 0 && facet < kPVSchemaFacetCount; }

@@ -1,7 +1,7 @@
 #include "schema/pvschemalisttype.h"
 
-#include "DatatypeValidatorLib/pvdatatyperegistry.h"
-#include "DatatypeValidatorLib/util/pvdvfacettable.h"
+#include "DatatypeValidatorLib/pvdatatypemodule.h"
+#include "schema/pvschemadatatypes.h"
 
 PVSchemaListType::~PVSchemaListType() = default;
 
@@ -14,9 +14,9 @@ PVUInt8 PVSchemaListType::GetAttributeTypeCode(const PVSchemaDeclTable*) const {
   }
 }
 
-PVDatatypeValidator* PVSchemaListType::CreateValidator(PVDatatypeValidator* itemValidator) const {
-  PVDatatypeRegistry* registry = itemValidator && !IsBuiltIn() ? PVDatatypeRegistry::Get() : nullptr;
-  if (!registry) return nullptr;
-  PVDvFacetTable noFacets;
-  return registry->DeriveValidator(name.c_str(), itemValidator, &noFacets, true);
+std::unique_ptr<PVDatatype> PVSchemaListType::CreateValidator(PVDatatype* itemValidator,
+                                                              std::optional<std::u16string>* refusal) const {
+  PVDatatypeLibrary* library = itemValidator && !IsBuiltIn() ? pvSchemaDatatypes() : nullptr;
+  if (!library) return nullptr;
+  return library->Derive(name.c_str(), *itemValidator, PVDatatypeFacets(), true, refusal);
 }

@@ -21,5 +21,6 @@ public:
 
 protected:
   PVSchemaRef GetValidatorSource() const override { return itemType; }
-  PVDatatypeValidator* CreateValidator(PVDatatypeValidator* itemValidator) const override;
+  std::unique_ptr<PVDatatype> CreateValidator(PVDatatype* itemValidator,
+                                              std::optional<std::u16string>* refusal) const override;
 };

@@ -22,3 +22,4 @@ inline constexpr PVUInt16 kPVSchemaTooManyExpansions = 63608;
 inline constexpr PVUInt16 kPVSchemaCircularSimpleType = 63609;
 inline constexpr PVUInt16 kPVSchemaFacetsRefused = 63610;
 inline constexpr PVUInt16 kPVSchemaUnnamedFacetsRefused = 63611;
+inline constexpr PVUInt16 kPVSchemaDatatypesMissing = 63612;

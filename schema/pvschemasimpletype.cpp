@@ -1,17 +1,14 @@
 #include "schema/pvschemasimpletype.h"
 
-#include "DatatypeValidatorLib/pvdatatyperegistry.h"
-#include "DatatypeValidatorLib/pvdatatypevalidator.h"
-#include "DatatypeValidatorLib/util/pvdvexceptions.h"
-#include "base/core/pvfailure.h"
+#include "DatatypeValidatorLib/pvdatatypemodule.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "schema/pvschemadatatypes.h"
 #include "schema/pvschemadecltable.h"
 #include "schema/pvschemaenumeration.h"
 #include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 
-#include <new>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -31,87 +28,89 @@ PVSchemaSimpleType::PVSchemaSimpleType(std::u16string_view typeName) : PVSchemaT
 
 PVSchemaSimpleType::~PVSchemaSimpleType() {
   ownValidator_.reset();
-  if (--gLiveSimpleTypes == 0) PVDatatypeRegistry::Delete();
+  if (--gLiveSimpleTypes == 0) pvSchemaReleaseDatatypes();
 }
 
 long PVSchemaSimpleType::GetLiveCount() { return gLiveSimpleTypes; }
 
-PVDatatypeValidator* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* table) const {
+PVDatatype* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* table) const {
+  std::optional<std::u16string> refusal;
+  return MakeValidator(table, refusal);
+}
+
+PVDatatype* PVSchemaSimpleType::MakeValidator(const PVSchemaDeclTable* table,
+                                              std::optional<std::u16string>& refusal) const {
   if (validator_) return validator_;
   if (IsBuiltIn()) {
-    if (PVDatatypeRegistry* registry = PVDatatypeRegistry::Get()) validator_ = registry->GetValidator(name.c_str());
+    if (PVDatatypeLibrary* library = pvSchemaDatatypes()) validator_ = library->GetBuiltIn(name.c_str(), &refusal);
     return validator_;
   }
   // The types still without a validator, down to one that has it or is built in.
   std::vector<const PVSchemaSimpleType*> chain{this};
   std::unordered_set<const PVSchemaSimpleType*> seen{this};
-  PVDatatypeValidator* source = nullptr;
+  PVDatatype* source = nullptr;
   for (const PVSchemaSimpleType* type = this; table;) {
     const PVSchemaRef sourceRef = type->GetValidatorSource();
     const PVSchemaTypeDef* next = sourceRef.IsNone() ? nullptr : table->GetTypeDef(sourceRef);
     const PVSchemaSimpleType* simple = next ? next->AsSimpleType() : nullptr;
     if (!simple) break;
     if (simple->validator_ || simple->IsBuiltIn()) {
-      source = simple->GetValidator(table);
+      source = simple->MakeValidator(table, refusal);
       break;
     }
     if (!seen.insert(simple).second) return nullptr;
     chain.push_back(simple);
     type = simple;
   }
-  for (auto type = chain.rbegin(); type != chain.rend(); ++type) {
-    (*type)->ownValidator_.reset((*type)->CreateValidator(source));
+  for (auto type = chain.rbegin(); type != chain.rend() && !refusal; ++type) {
+    (*type)->ownValidator_ = (*type)->CreateValidator(source, &refusal);
     (*type)->validator_ = (*type)->ownValidator_.get();
     source = (*type)->validator_;
   }
   return validator_;
 }
 
+std::unique_ptr<PVDatatype> PVSchemaSimpleType::CreateValidator(PVDatatype*, std::optional<std::u16string>*) const {
+  return nullptr;
+}
+
 void PVSchemaSimpleType::CheckFacets(const PVSchemaDeclTable& table) const {
-  try {
-    GetValidator(&table);
-    return;
-  } catch (DatatypeException* refused) {
-    const std::unique_ptr<DatatypeException> owner(refused);
-    if (!refused->GetMessage().View().empty()) pvThrowSchemaText(refused->GetMessage().View());
-  } catch (xercesc::XMLException* other) {
-    delete other;
-  }
+  std::optional<std::u16string> refusal;
+  MakeValidator(&table, refusal);
+  if (!refusal) return;
+  if (!refusal->empty()) pvThrowSchemaText(*refusal);
   if (name.empty()) pvThrowSchemaError(kPVSchemaUnnamedFacetsRefused);
   pvThrowSchemaErrorWith(kPVSchemaFacetsRefused, name);
 }
 
 // The value is checked as the type's white space rule leaves it. A failure
-// of the check itself, or of making the validator (a facet the
-// base refuses), is never taken for a valid value: it is reported with
-// message 8606. Running out of memory goes on as everywhere.
+// of the check itself, or of making the validator (a facet the base
+// refuses), is never taken for a valid value: it is reported with message
+// 8606, and a datatype library that cannot be loaded with its message.
+// Running out of memory goes on as everywhere.
 PVInt32 PVSchemaSimpleType::Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                                      std::size_t length) const {
   const std::u16string text = pvSchemaNormalizeWhiteSpace(value, GetWhiteSpace(table));
-  try {
-    PVDatatypeValidator* validator = GetValidator(table);
-    if (!validator) return ValidateByEnumeration(table, text, buffer, length);
-    validator->Validate(text.c_str());
-    return 0;
-  } catch (InvalidDatatypeValueException* invalid) {
-    const std::unique_ptr<InvalidDatatypeValueException> owner(invalid);
-    pvSchemaCopyMessage(invalid->GetMessage().View(), buffer, length);
+  std::optional<std::u16string> refusal;
+  if (PVDatatype* validator = MakeValidator(table, refusal)) {
+    std::u16string reason;
+    switch (validator->Check(text.c_str(), &reason)) {
+      case PVDatatype::kValid: return 0;
+      case PVDatatype::kInvalid: pvSchemaCopyMessage(reason, buffer, length); return -1;
+      case PVDatatype::kNotChecked: break;
+    }
+  } else if (!refusal) {
+    std::u16string missing;
+    if (pvSchemaDatatypes(&missing)) return ValidateByEnumeration(table, text, buffer, length);
+    pvSchemaCopyMessage(missing, buffer, length);
     return -1;
-  } catch (xercesc::XMLException* other) {
-    delete other;
-  } catch (Failure* failure) {
-    if (failure->GetKind() == Failure::kOutOfMemory) throw;
-    pvDiscardFailure(failure);
-  } catch (const std::bad_alloc&) {
-    throw;
-  } catch (...) {
   }
   pvSchemaCopyMessage(pvLoadMessage(kPVSchemaValueNotChecked), buffer, length);
   return -1;
 }
 
-// Without a validator (no registry, or a union), a value is checked against
-// the enumeration of its type alone.
+// Without a validator (a union, or a type whose validator cannot be made), a
+// value is checked against the enumeration of its type alone.
 PVInt32 PVSchemaSimpleType::ValidateByEnumeration(const PVSchemaDeclTable* table, std::u16string_view value,
                                                   PVWChar* buffer, std::size_t length) const {
   const PVSchemaEnumeration* values = GetEnumeration(table);

@@ -6,16 +6,18 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-class PVDatatypeValidator;
+class PVDatatype;
 class PVSchemaDeclTable;
 class PVSchemaEnumeration;
 
 // A simple type: atomic, list or union. Its datatype validator is made on
-// first use: a built-in type's comes from the shared registry, a type the
-// schema defines derives its own from its base's.
+// first use: a built-in type's is the datatype library's shared one, a type
+// the schema defines derives its own from its base's.
 class PVSchemaSimpleType : public PVSchemaTypeDef {
 public:
   // Varieties.
@@ -48,14 +50,15 @@ public:
   virtual PVInt32 GetVariety() const = 0;
   virtual bool AcceptsFacet(PVInt32) const { return true; }
   // 0 when the value is valid, else -1 with the reason in the buffer (cut to
-  // its length, always terminated).
+  // its length, always terminated). Without the datatype library, a value is
+  // not valid: the reason is the library's message 63612.
   virtual PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                            std::size_t length) const;
   // The validator, made on first use; null when none can be made (a later
   // call tries again). A type the schema defines derives its validator from
   // the one of its base (or item) type, which is made first: the chain is
   // walked with its own stack, and a cycle of bases gets no validator.
-  PVDatatypeValidator* GetValidator(const PVSchemaDeclTable* table) const;
+  PVDatatype* GetValidator(const PVSchemaDeclTable* table) const;
   virtual bool IsBuiltIn() const = 0;
   // What the type does with a value's white space before checking it.
   virtual PVSchemaWhiteSpace GetWhiteSpace(const PVSchemaDeclTable*) const { return PVSchemaWhiteSpace::kCollapse; }
@@ -78,14 +81,18 @@ protected:
   // a list's item type; none for a union.
   virtual PVSchemaRef GetValidatorSource() const { return PVSchemaRef::None(); }
   // A new validator for a type the schema defines, derived from the source
-  // type's validator (null when it has none); owned by the caller, null when
-  // none can be made.
-  virtual PVDatatypeValidator* CreateValidator(PVDatatypeValidator*) const { return nullptr; }
+  // type's validator (null when it has none); null when none can be made,
+  // with the library's text in *refusal when it refused to make it.
+  virtual std::unique_ptr<PVDatatype> CreateValidator(PVDatatype* source,
+                                                      std::optional<std::u16string>* refusal) const;
 
 private:
+  // GetValidator, with the datatype library's refusal of a validator on the
+  // way in refusal.
+  PVDatatype* MakeValidator(const PVSchemaDeclTable* table, std::optional<std::u16string>& refusal) const;
   PVInt32 ValidateByEnumeration(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                                 std::size_t length) const;
 
-  mutable PVDatatypeValidator* validator_ = nullptr;
-  mutable std::unique_ptr<PVDatatypeValidator> ownValidator_;
+  mutable PVDatatype* validator_ = nullptr;
+  mutable std::unique_ptr<PVDatatype> ownValidator_;
 };

@@ -22,6 +22,7 @@ extern const char COM_TEST_SERVER[];
 extern const char TEST_MODULE_GOOD[];
 extern const char TEST_MODULE_REFUSING[];
 extern const char TEST_MODULE_NOENTRY[];
+extern const char DATATYPES_MODULE[];    // the datatype module of the build
 }  // namespace qnbuild
 
 #define QN_TESTDATA ::qnbuild::TESTDATA
@@ -38,3 +39,4 @@ extern const char TEST_MODULE_NOENTRY[];
 #define PV_TEST_MODULE_good_PATH ::qnbuild::TEST_MODULE_GOOD
 #define PV_TEST_MODULE_refusing_PATH ::qnbuild::TEST_MODULE_REFUSING
 #define PV_TEST_MODULE_noentry_PATH ::qnbuild::TEST_MODULE_NOENTRY
+#define QN_DATATYPES_MODULE ::qnbuild::DATATYPES_MODULE

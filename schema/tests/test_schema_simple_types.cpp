@@ -2,9 +2,7 @@
 // attribute type codes, enumerations, facets, dependencies and the values
 // they accept.
 
-#include "DatatypeValidatorLib/pvdatatypevalidator.h"
-#include "DatatypeValidatorLib/util/pvdvexceptions.h"
-#include "base/core/pvfailure.h"
+#include "DatatypeValidatorLib/pvdatatypemodule.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemabuiltintypes.h"
 #include "schema/pvschemadecltable.h"
@@ -16,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -246,74 +246,61 @@ TEST_F(SchemaBuiltIns, AFacetTheBaseRefusesLeavesValuesNotChecked) {
   EXPECT_EQ(std::u16string(message), MessageText(8606));
 }
 
-// A validator whose check raises what it is told to.
-class RaisingValidator : public PVDatatypeValidator {
+// A datatype whose check comes to what it is told; without a verdict it
+// runs out of memory.
+class ToldDatatype final : public PVDatatype {
 public:
-  enum Raise { kNothing, kInvalidValue, kOtherException, kFailure, kOutOfMemory };
-  explicit RaisingValidator(Raise raise) : raise_(raise) {}
-  void Validate(const PVWChar* text) override {
-    switch (raise_) {
-      case kNothing: return;
-      case kInvalidValue: throw new InvalidDatatypeValueException(PVDvString(u"bad: ").Concat(PVDvString(text)));
-      case kOtherException: throw new InvalidFacetException(PVDvString(u"t"), PVDvString(u"f"));
-      case kFailure: throw new Failure(Failure::kSystemError);
-      case kOutOfMemory: pvThrowOutOfMemory();
-    }
+  explicit ToldDatatype(std::optional<Verdict> verdict) : verdict_(verdict) {}
+  Verdict Check(const PVWChar* value, std::u16string* reason) override {
+    if (!verdict_) throw std::bad_alloc();
+    if (*verdict_ == kInvalid) *reason = u"bad: " + std::u16string(value);
+    return *verdict_;
   }
-  int GetFacetsDefined() const override { return 0; }
-  bool IsDerivedByList() const override { return false; }
-  bool GetSecondFlag() const override { return false; }
-  bool GetThirdFlag() const override { return false; }
-  bool IsListValidator() const override { return false; }
-  void SetFacets(const PVDvFacetTable&) override {}
-  void SetDerivedByList(bool) override {}
-  const PVWChar* GetName() const override { return u"raising"; }
-  void SetName(const PVWChar*) override {}
 
 private:
-  Raise raise_;
+  std::optional<Verdict> verdict_;
 };
 
+// A type whose validator is a told one, or is refused by the library.
 class TypeWithValidator : public PVSchemaAtomicType {
 public:
-  explicit TypeWithValidator(RaisingValidator::Raise raise) : PVSchemaAtomicType(u"t", kDefinedBySchema), raise_(raise) {}
+  explicit TypeWithValidator(std::optional<PVDatatype::Verdict> verdict, bool refused = false)
+      : PVSchemaAtomicType(u"t", kDefinedBySchema), verdict_(verdict), refused_(refused) {}
 
 protected:
-  PVDatatypeValidator* CreateValidator(PVDatatypeValidator*) const override {
-    return new RaisingValidator(raise_);
+  std::unique_ptr<PVDatatype> CreateValidator(PVDatatype*, std::optional<std::u16string>* refusal) const override {
+    if (!refused_) return std::make_unique<ToldDatatype>(verdict_);
+    *refusal = u"";
+    return nullptr;
   }
 
 private:
-  RaisingValidator::Raise raise_;
+  std::optional<PVDatatype::Verdict> verdict_;
+  bool refused_;
 };
 
 TEST(SchemaSimpleTypes, AFailedCheckIsNeverAValidValue) {
   const struct {
-    RaisingValidator::Raise raise;
+    std::optional<PVDatatype::Verdict> verdict;
+    bool refused;
     PVInt32 result;
     std::u16string message;
   } cases[] = {
-      {RaisingValidator::kNothing, 0, u"unchanged"},
-      {RaisingValidator::kInvalidValue, -1, u"bad: v"},
-      {RaisingValidator::kOtherException, -1, MessageText(8606)},
-      {RaisingValidator::kFailure, -1, MessageText(8606)},
+      {PVDatatype::kValid, false, 0, u"unchanged"},
+      {PVDatatype::kInvalid, false, -1, u"bad: v"},
+      {PVDatatype::kNotChecked, false, -1, MessageText(8606)},
+      {std::nullopt, true, -1, MessageText(8606)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.raise);
-    TypeWithValidator type(c.raise);
+    SCOPED_TRACE(&c - cases);
+    const TypeWithValidator type(c.verdict, c.refused);
     PVWChar message[128] = u"unchanged";
     EXPECT_EQ(type.Validate(nullptr, u"v", message, 128), c.result);
     EXPECT_EQ(std::u16string(message), c.message);
   }
-  TypeWithValidator starved(RaisingValidator::kOutOfMemory);
+  const TypeWithValidator starved(std::nullopt);
   PVWChar message[8];
-  try {
-    starved.Validate(nullptr, u"v", message, 8);
-    ADD_FAILURE() << "running out of memory goes on";
-  } catch (Failure* failure) {
-    EXPECT_EQ(failure->GetKind(), Failure::kOutOfMemory);
-    pvDiscardFailure(failure);
-  }
+  EXPECT_THROW(starved.Validate(nullptr, u"v", message, 8), std::bad_alloc) << "running out of memory goes on";
 }
 
 TEST_F(SchemaBuiltIns, LongChainsGetAValidatorAndCyclesOfBasesNone) {
