@@ -265,6 +265,11 @@ bool PVApp::InitInstance() {
   if (!ShowMainWindowAtStart()) return false;
   cmdBars_->TakeFrameMenu();
   ProcessShellCommand();
+  // The bars and panes take their places before the first paint. Laid out
+  // at the first idle time, which a large document's layout holds back
+  // until the first key, they would repaint both views while that key
+  // waits.
+  front_.RecalcLayout();
   if (documents_->GetCount() == 0) IdleUpdate();
 
   startupComplete_ = true;

@@ -261,7 +261,6 @@ bool PVApp::PreTranslateKey(const PVKeyStroke& stroke, bool focusInEditingView) 
 bool PVApp::OnIdle(long count) {
   if (!firstIdleDone_) {
     firstIdleDone_ = true;
-    front_.RecalcLayout();
     gPaneTable.IdleUpdatePanes();
     front_.FocusEditingView();
     PVSplashNotify(kSplashNotWanted);

@@ -35,6 +35,8 @@ public:
   virtual void RebuildViewMenu() {}
   virtual void SetStatusText(std::u16string_view text) = 0;
   virtual void SetWaitCursor(bool) {}
+  // One layout of the frame's bars and panes now, standing for any a bar's
+  // change scheduled for later.
   virtual void RecalcLayout() {}
   virtual void FocusEditingView() {}
   // Asks the main frame to close (File Exit); the close runs as when the

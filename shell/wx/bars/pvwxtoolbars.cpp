@@ -341,10 +341,14 @@ void PVWxToolbars::ScheduleLayout() {
   if (layoutScheduled_) return;
   layoutScheduled_ = true;
   frame_.CallAfter([this] {
-    layoutScheduled_ = false;
-    ++layouts_;
-    frame_.GetDockManager().Update();
+    if (layoutScheduled_) LayOutNow();
   });
+}
+
+void PVWxToolbars::LayOutNow() {
+  layoutScheduled_ = false;
+  ++layouts_;
+  frame_.GetDockManager().Update();
 }
 
 PVCmdBars& PVWxToolbars::GetCommandBars() const {

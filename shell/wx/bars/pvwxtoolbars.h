@@ -74,6 +74,8 @@ public:
   // One layout of the dock manager at the next idle, however many bars
   // changed before it.
   void ScheduleLayout();
+  // The dock manager's layout at once; a scheduled one is then left out.
+  void LayOutNow();
   int GetLayoutCount() const { return layouts_; }
   // The View menu's list of docking views, made anew; the toolbar manager
   // takes the views of its commands and every module's views anew.

@@ -91,7 +91,7 @@ void PVWxFrontEnd::SetWaitCursor(bool on) {
 }
 
 void PVWxFrontEnd::RecalcLayout() {
-  if (frame_) frame_->GetDockManager().Update();
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->LayOutNow();
 }
 
 void PVWxFrontEnd::RequestClose() {

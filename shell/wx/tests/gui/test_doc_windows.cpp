@@ -20,6 +20,8 @@
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/bars/pvwxtoolbars.h"
+#include "cmdbars/pvcmdbarmodel.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
@@ -35,7 +37,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include <wx/aui/auibar.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -51,19 +55,22 @@ using docroad::readFile;
 // in a private folder.
 class DocWindowTest : public DocWindowsTest {
 protected:
-
+  // The program started on the sample book, copied into the test's folder
+  // as book.xml; its frame, or none when the start failed.
+  PVMainFrame* StartWithTheSampleBook() {
+    const std::string book = dir_ + "/book.xml";
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
+    // The book's type finds its style sheet among the program's display styles.
+    std::filesystem::create_directory(dir_ + "/Display");
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    if (!app_->InitApplication({"quenta4", book}) || !app_->InitInstance()) return nullptr;
+    return front_.GetFrame();
+  }
 };
 
 TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
-  // The book's type finds its style sheet among the program's display styles.
-  std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
-  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
-  ASSERT_TRUE(app_->InitInstance());
-  PVMainFrame* frame = front_.GetFrame();
+  PVMainFrame* frame = StartWithTheSampleBook();
   ASSERT_NE(frame, nullptr);
   pvguitest::PumpEvents();
 
@@ -100,7 +107,7 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   frame->ProcessWindowEvent(save);
   pvguitest::PumpEvents();
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(readFile(book), readFile(std::string(QN_TESTDATA) + "/docroad/book-typed.xml"));
+  EXPECT_EQ(readFile(dir_ + "/book.xml"), readFile(std::string(QN_TESTDATA) + "/docroad/book-typed.xml"));
   window->Refresh(false);
   window->Update();
   pvguitest::PumpEvents();
@@ -338,13 +345,7 @@ void pressKey(wxWindow& window, int code, bool ctrl = false, bool shift = false)
 
 TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
-  std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
-  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
-  ASSERT_TRUE(app_->InitInstance());
-  PVMainFrame* frame = front_.GetFrame();
+  PVMainFrame* frame = StartWithTheSampleBook();
   ASSERT_NE(frame, nullptr);
   pvguitest::PumpEvents();
   PVDoc* doc = documents_->GetManager().GetDocument(0);
@@ -397,13 +398,7 @@ TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
 
 TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
-  std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
-  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
-  ASSERT_TRUE(app_->InitInstance());
-  PVMainFrame* frame = front_.GetFrame();
+  PVMainFrame* frame = StartWithTheSampleBook();
   ASSERT_NE(frame, nullptr);
   pvguitest::PumpEvents();
   PVDoc* doc = documents_->GetManager().GetDocument(0);
@@ -467,6 +462,35 @@ TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
   ASSERT_NE(child->GetMarkupView(), nullptr);
   EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+}
+
+// The bars a start shows, the document type's among them, stand in their
+// places when the start-up ends, before anything is painted: neither the
+// layout their change asked for nor the first idle time moves them again.
+TEST_F(DocWindowTest, AStartWithABookLaysOutItsBarsOnceBeforeTheFirstPaint) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  PVMainFrame* frame = StartWithTheSampleBook();
+  ASSERT_NE(frame, nullptr);
+  PVWxToolbars& toolbars = *frame->GetToolbars();
+  const auto shownBars = [&] {
+    std::map<std::u16string, wxRect> placed;
+    for (const PVCmdBar* bar : toolbars.FrameOrder())
+      if (wxAuiToolBar* window = toolbars.FindToolbar(bar->GetName()); window && bar->IsVisible())
+        placed[bar->GetName()] = window->GetRect();
+    return placed;
+  };
+  const std::map<std::u16string, wxRect> atStart = shownBars();
+  EXPECT_GE(atStart.size(), 2u);
+  const int layouts = toolbars.GetLayoutCount();
+  EXPECT_GT(layouts, 0);
+
+  pvguitest::PumpEvents();
+  app_->OnIdle(0);
+  EXPECT_TRUE(app_->IsFirstIdleDone());
+  EXPECT_EQ(toolbars.GetLayoutCount(), layouts);
+  EXPECT_EQ(shownBars(), atStart);
+  frame->Close(true);
+  pvguitest::PumpEvents();
 }
 
 TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitledDocumentInATab) {
