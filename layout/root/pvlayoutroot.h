@@ -114,6 +114,8 @@ public:
   // place below that part, a paint reaches below it or an edit comes.
   void EnsureFirstScreen(PVInt32 bottom);
   bool IsFirstScreenOnly() const { return firstScreenOnly_; }
+  // The records of paragraphs far from the view let their content go.
+  bool LetsFarContentGo() { return ContentRebuilder() != nullptr; }
   // Goes on laying out the whole document in place of a first screen for
   // about a slice of time, the first screen answering every question and
   // paint in between; true once the whole layout stands. An edit, a build
