@@ -60,7 +60,8 @@ void forEachChildList(PVLayoutBox& box, Visit visit) {
         return pvComparePoints(firstNodeOf(a), 0, firstNodeOf(b), 0) < 0;
       });
     for (PVBoxListHead* list : lists) visit(*list);
-  } else if (PVBoxListHead* children = box.GetChildList()) {
+  } else if (PVBoxListHead* children = box.HasLetContentGo() ? nullptr : box.GetChildList()) {
+    // Content let go (passed by) neither shows nor changes counters.
     visit(*children);
   }
 }

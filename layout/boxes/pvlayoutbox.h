@@ -66,8 +66,12 @@ public:
   virtual bool IsBlock() const { return false; }
   // The node the record stands for; null for generated records.
   virtual PVNode* GetNode() const { return nullptr; }
-  // The head of a container's child list; null for leaves.
+  // The head of a container's child list; null for leaves. A record that
+  // let its content go builds it again first.
   virtual PVBoxListHead* GetChildList() { return nullptr; }
+  // The record let its content go (PVElementBox::LetContentGo): walks of
+  // the whole tree whose questions that content cannot change pass it by.
+  virtual bool HasLetContentGo() const { return false; }
   // The text of a text record (kind 1) and its length.
   virtual const PVWChar* GetText() const { return nullptr; }
   virtual PVUInt32 GetLength() const { return 0; }

@@ -1,15 +1,20 @@
 #include "layout/boxes/pvlayoutboxes.h"
 
 #include "engine/tables/pvtablecursor.h"
+#include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvlistnumber.h"
 #include "layout/flow/pvstructurehead.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvformatinfo.h"
 #include "style/pvstyle.h"
 
+#include <cassert>
 #include <initializer_list>
 
 namespace {
+
+// The times a record on this thread built its content again.
+thread_local PVUInt64 contentBuildsAgain = 0;
 
 bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUInt32 startOffset) {
   return pvComparePoints(node, offset, startNode, startOffset) < 0;
@@ -71,6 +76,22 @@ bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
 PVElementBox::PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
     : PVStyledLayoutBox(std::move(style)), kind_(static_cast<PVUInt8>(kind)), node_(node), children_(this) {}
 
+void PVElementBox::LetContentGo() {
+  children_.Clear();
+  contentLetGo_ = true;
+}
+
+PVUInt64 PVElementBox::ContentBuildsAgain() { return contentBuildsAgain; }
+
+void PVElementBox::BuildContentAgain() {
+  contentLetGo_ = false;
+  ++contentBuildsAgain;
+  PVLayoutBox* top = this;
+  while (PVLayoutBox* up = top->GetParent()) top = up;
+  assert(top->GetKind() == kBoxRoot);
+  static_cast<PVRootBox*>(top)->GetRebuilder()->BuildContentAgain(*this);
+}
+
 bool PVElementBox::IsBlock() const {
   return kind_ == kBoxBlock || kind_ == kBoxListItem || kind_ == kBoxTableCell;
 }
@@ -101,7 +122,7 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
     }
   }
   if (kind_ == kBoxRoot || isInside(node, node_)) {
-    if (children_.LocateInChildren(node, offset, out)) return true;
+    if (GetChildList()->LocateInChildren(node, offset, out)) return true;
     if (kind_ != kBoxRoot || node != node_ || !locateAtNextChild(children_, node, offset, out))
       out->Set(&children_, 0);
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class PVContentRebuilder;
 class PVFormatInfo;
 class PVStructureHead;
 class PVTableCursor;
@@ -17,7 +18,20 @@ public:
   PVInt32 GetKind() const override { return kind_; }
   bool IsBlock() const override;
   PVNode* GetNode() const override { return node_; }
-  PVBoxListHead* GetChildList() override { return &children_; }
+  PVBoxListHead* GetChildList() override {
+    if (contentLetGo_) BuildContentAgain();
+    return &children_;
+  }
+  bool HasLetContentGo() const override { return contentLetGo_; }
+  // Deletes the records of the content, which the root's rebuilder builds
+  // again from the document when anything asks for the child list. Only
+  // for a record whose content nothing points into, under a root that
+  // names a rebuilder.
+  void LetContentGo();
+  // The times records on this thread built their content again: a patch
+  // that located its place sees whether the records there already follow
+  // the edit.
+  static PVUInt64 ContentBuildsAgain();
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   PVInt32 GetPresentationalRole() const override { return role; }
@@ -35,9 +49,24 @@ public:
   bool showsTags = false;
 
 private:
+  void BuildContentAgain();
+
   PVUInt8 kind_;
+  bool contentLetGo_ = false;
   PVNode* node_;
   PVBoxListHead children_;
+};
+
+// The root record (kind 0): it names the rebuilder of the records below
+// it; without one no record lets its content go.
+class PVRootBox : public PVElementBox {
+public:
+  PVRootBox(std::shared_ptr<const PVStyle> style, PVNode* node, PVContentRebuilder* rebuilder)
+      : PVElementBox(kBoxRoot, std::move(style), node), rebuilder_(rebuilder) {}
+  PVContentRebuilder* GetRebuilder() const { return rebuilder_; }
+
+private:
+  PVContentRebuilder* rebuilder_;
 };
 
 // A table cell: caches its rows and columns (-1 until computed); the laid

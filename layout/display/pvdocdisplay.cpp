@@ -297,6 +297,8 @@ void PVDocDisplay::EnsureLaidOut() {
 
 bool PVDocDisplay::IsFirstScreenOnly() const { return layoutRoot_ && layoutRoot_->IsFirstScreenOnly(); }
 
+bool PVDocDisplay::LetsFarRecordsGo() const { return layoutRoot_ && layoutRoot_->LetsFarContentGo(); }
+
 bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (!IsFirstScreenOnly()) return false;
   if (!layoutRoot_->ContinueLayout(slice, std::move(othersWait))) return true;

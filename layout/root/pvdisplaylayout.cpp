@@ -51,7 +51,8 @@ const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
 // layout begins, where a box's blocks are still being made.
 bool holdsFewRecords(PVLayoutBox& record, PVInt32* records) {
   constexpr PVInt32 kFewRecords = 256;
-  PVBoxListHead* children = record.GetChildList();
+  // Content let go holds no records now.
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
   if (!children) return true;
   for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
     if (++*records > kFewRecords || !holdsFewRecords(*child, records)) return false;
@@ -427,6 +428,7 @@ void PVDisplayLayout::DropFarLines() {
       within.push_back(band);
   }
   if (!within.empty()) DropLinesOutside(*root_, 0, within, kept);
+  contentGoDue_ = true;
   undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
 }
 

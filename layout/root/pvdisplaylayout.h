@@ -11,8 +11,10 @@
 #include <vector>
 
 class PVBoxBlock;
+class PVBoxListHead;
 class PVDisplay;
 class PVDocument;
+class PVElementBox;
 class PVLayoutBlock;
 class PVLayoutDisplay;
 class PVLineArray;
@@ -85,6 +87,9 @@ public:
   void ForwardNode(PVNode* node) override;
   // Lets the paragraphs outside the part the view keeps go of their lines.
   void DropFarLines();
+  // After lines went: the records of those paragraphs whose content is
+  // inline only let that content go (pvdisplaylayoutcontent.cpp).
+  void LetFarContentGo() override;
 
 private:
   // A span of the document's height; empty when top is not above bottom.
@@ -173,6 +178,10 @@ private:
   // order) of a block's content and lie outside the part kept (the block's
   // top at a y).
   void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within, const Band& kept);
+  // The block records of a list and inside it (outside tables) whose
+  // content may go let it go where its lines went.
+  void LetContentGoIn(PVBoxListHead& list);
+  void LetContentGoIfDropped(PVElementBox& record);
   void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);
@@ -203,4 +212,6 @@ private:
   // Where lines may stand outside the part the view keeps: the band kept
   // at the last drop and every paragraph laid out again since.
   std::vector<Band> undropped_;
+  // Lines went since records last let their content go.
+  bool contentGoDue_ = false;
 };

@@ -92,7 +92,7 @@ void PVLayoutRoot::BuildBoxTree() {
   PVNode* rootNode = document_->GetRoot();
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(rootNode, 0);
   rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
-  root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
+  root_ = std::make_unique<PVRootBox>(std::make_shared<const PVStyle>(*rootStyle_), rootNode, ContentRebuilder());
   counters_.Clear();
   countersStale_ = false;
   // Styles pooled for an earlier tree may hold values of sheets since
@@ -172,7 +172,15 @@ void PVLayoutRoot::SetLinesEnabled(bool on) {
 
 void PVLayoutRoot::ForwardPaintRequest(const PVDocRect& rect) {
   CompleteUnlessShown(rect.Bottom());
-  if (lines_) lines_->Paint(rect);
+  if (!lines_) return;
+  lines_->Paint(rect);
+  LetFarContentGo();
+}
+
+void PVLayoutRoot::LetFarContentGo() {
+  // A first screen's records may stop short of a paragraph's end, and a
+  // change begun holds places among the records.
+  if (lines_ && !firstScreenOnly_ && !rangeChange_) lines_->LetFarContentGo();
 }
 
 void PVLayoutRoot::ForwardNodeToPainter(PVNode* node) {
@@ -268,6 +276,12 @@ bool PVLayoutRoot::GetCaretBottom(PVNode* node, PVUInt32 offset, PVInt32* x, PVI
 std::unique_ptr<PVBoxBuilder> PVDocumentLayoutRoot::CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                                      PVCounterStore* store) {
   return std::make_unique<PVBoxBuilder>(*this, list, before, store);
+}
+
+void PVDocumentLayoutRoot::BuildContentAgain(PVElementBox& record) {
+  // Content that lets go neither shows nor changes counters: no store.
+  PVBoxBuilder(*this, *record.GetChildList(), nullptr, nullptr)
+      .BuildDecoratedContent(record, record.GetNode(), record.GetStyle());
 }
 
 PVSpan PVLayoutRoot::FollowedSpan(const PVSpan& range) const { return range; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvinlinebox.h"
 #include "layout/boxes/pvlayoutbox.h"
@@ -113,6 +114,8 @@ public:
   // place below that part, a paint reaches below it or an edit comes.
   void EnsureFirstScreen(PVInt32 bottom);
   bool IsFirstScreenOnly() const { return firstScreenOnly_; }
+  // The records of paragraphs far from the view let their content go.
+  bool LetsFarContentGo() { return ContentRebuilder() != nullptr; }
   // Goes on laying out the whole document in place of a first screen for
   // about a slice of time, the first screen answering every question and
   // paint in between; true once the whole layout stands. An edit, a build
@@ -201,6 +204,9 @@ public:
   PVLayoutCursor Locate(const PVNode* node, PVUInt32 offset, const PVRevisionHint* hint = nullptr);
 
 protected:
+  // What builds the content of records that let it go again; none: no
+  // record lets its content go.
+  virtual PVContentRebuilder* ContentRebuilder() { return nullptr; }
   void BuildBoxTree();
   void BreakLines();
   void Discard();
@@ -244,12 +250,18 @@ private:
     ~Built();
   };
   void SwapBuilt(Built& other);
+  // The records of paragraphs whose lines went far from the view let
+  // their content go, where nothing holds a place among the records.
+  void LetFarContentGo();
   // Drops the whole layout begun in slices; while slices stopped wait for
   // the edits to pause, starts their pause again.
   void StopSlicedLayout();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  // The same where the records located for the patch were built from the
+  // edited text (they had let their content go): only the lines follow.
+  bool FinishBuiltPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
   // An edit of a node's text where the display shows an outer container in
   // its place: that container's box is built again (true), or false where
   // the node is shown itself.
@@ -344,13 +356,20 @@ private:
 constexpr PVUInt32 pvElementBuildWork() { return 1; }
 constexpr PVUInt32 pvTextBuildWork(PVUInt32 length) { return 1 + length / 32; }
 
-// The layout of the document view.
-class PVDocumentLayoutRoot : public PVLayoutRoot {
+// The layout of the document view. Its paragraphs far from the view let
+// the records of their content go, and build them again when asked.
+class PVDocumentLayoutRoot : public PVLayoutRoot, private PVContentRebuilder {
 public:
   using PVLayoutRoot::PVLayoutRoot;
   std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                  PVCounterStore* store) override;
   bool CanPatchInsertion(const PVNode* node) override;
+
+protected:
+  PVContentRebuilder* ContentRebuilder() override { return this; }
+
+private:
+  void BuildContentAgain(PVElementBox& record) override;
 };
 
 // The layout of the structure view.

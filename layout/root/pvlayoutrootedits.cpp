@@ -261,8 +261,11 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   PVNode* container = inserted.GetContainerNode();
   PVUInt32 from = inserted.GetStart();
   PVUInt32 to = inserted.GetEnd();
+  const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
   PVLayoutCursor at = Locate(container, from);
   if (!at.box) return false;
+  // Records that had let their content go built it with the content inserted.
+  if (PVElementBox::ContentBuildsAgain() != builtBefore) return true;
   if (parentOf(at)->GetKind() == kBoxInsertedSpan) at.Set(parentOf(at), 0);
   if (isTableLevel(parentOf(at))) {
     // Inside a table only the whole table can be built again.
@@ -529,10 +532,15 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
+  const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
   const PVLayoutCursor at = Locate(node, offset);
+  // Records around the node that had let their content go built it from
+  // the text as it is now: the character stands in their runs already.
+  const bool builtWithEdit = PVElementBox::ContentBuildsAgain() != builtBefore;
   if (!at.box || !standsFor(parentOf(at), node)) return IsHiddenHere(node);
   PVLineExtent before;
   lines_->GetLineExtent(at, &before);
+  if (builtWithEdit) return FinishBuiltPatch(at, before, true, c == u'\r' || c == u'\n');
 
   PVTextRunBox* text = asTextRun(at.box);
   if (text && text->GetNode() == node && text->GetStart() > offset) text = nullptr;
@@ -563,8 +571,16 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
   if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
+  const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
   PVLayoutCursor at = Locate(node, offset);
+  const bool builtWithEdit = PVElementBox::ContentBuildsAgain() != builtBefore;
   if (!at.box || !standsFor(parentOf(at), node)) return IsHiddenHere(node);
+  if (builtWithEdit) {
+    // Built from the text as it is now: the characters are gone from the runs.
+    PVLineExtent before;
+    lines_->GetLineExtent(at, &before);
+    return FinishBuiltPatch(at, before, false, false);
+  }
   if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);
   PVTextRunBox* text = asTextRun(at.box);
   if (!text || text->GetNode() != node || offset < text->GetStart() ||
@@ -589,6 +605,15 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
     return true;
   }
   return FinishPatch(at, before, false, false);
+}
+
+bool PVLayoutRoot::FinishBuiltPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion,
+                                    bool lineBreak) {
+  if (!(insertion ? lines_->CharInserted(at) : lines_->CharDeleted(at))) {
+    BreakLines();
+    return true;
+  }
+  return FinishPatch(at, before, insertion, lineBreak);
 }
 
 bool PVLayoutRoot::FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool, bool lineBreak) {

@@ -144,6 +144,8 @@ bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice, std::function<
   SwapBuilt(*slicedBuilt_);
   slicedBuilt_.reset();
   firstScreenOnly_ = false;
+  // The other view's layout may follow: it takes the records' memory.
+  LetFarContentGo();
   return true;
 }
 

@@ -72,4 +72,8 @@ public:
   // Painter forwards.
   virtual void Paint(const PVDocRect& rect) = 0;
   virtual void ForwardNode(PVNode* node) = 0;
+  // Lets the records of paragraphs whose lines went far from the view go
+  // of their content; only where nothing holds a place inside the records
+  // (after a paint, outside any change).
+  virtual void LetFarContentGo() {}
 };

@@ -3,6 +3,8 @@
 // after random edits that paints the same as a full layout.
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/boxes/pvboxdump.h"
+#include "layout/boxes/pvcounterstore.h"
+#include "layout/boxes/pvlayoutboxes.h"
 #include "layout/flow/pvfloatedcontent.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/display/pvpagelist.h"
@@ -154,6 +156,7 @@ struct Sample {
     view.paint.tagsOn = tagsOn;
     if (dropsLines) view.kept.emplace(0, 0);
     root.EnsureLaidOut();
+    if (dropsLines) view.layout->LetFarContentGo();
   }
   // Every drawing call of a paint of the whole document.
   static std::vector<std::string> PaintAll(LinesView& on) {
@@ -162,6 +165,18 @@ struct Sample {
     return on.paint.calls;
   }
   std::vector<std::string> PaintAll() { return PaintAll(view); }
+  // Lets the lines outside the part kept go, and the records of the
+  // content of their paragraphs, as a paint after a drop does.
+  static void DropAgain(PVDisplayLayout& layout) {
+    layout.DropFarLines();
+    layout.LetFarContentGo();
+  }
+  // Lays the document out again, which lays every line out, and lets them
+  // go again with the records.
+  void LayOutAndDropAgain() {
+    view.layout->LayOut();
+    view.layout->LetFarContentGo();
+  }
   PVInt32 FreshHeight() {
     LinesView fresh(*sample.engine, sample.document.get());
     fresh.width = view.width;
@@ -179,6 +194,19 @@ struct Sample {
     return PaintAll(fresh);
   }
   LaidOutSample sample;
+  LinesView view;
+  PVDocumentLayoutRoot root;
+};
+
+// A layout that keeps every line of a sample's document, beside the
+// sample's own, at its width and with its tags.
+struct KeepingLayout {
+  explicit KeepingLayout(const Sample& beside)
+      : view(*beside.sample.engine, beside.sample.document.get()), root(beside.sample.document.get(), view) {
+    view.width = beside.view.width;
+    view.paint.tagsOn = beside.view.paint.tagsOn;
+    root.EnsureLaidOut();
+  }
   LinesView view;
   PVDocumentLayoutRoot root;
 };
@@ -475,21 +503,21 @@ b { display: inline; font-weight: bold }
 // are laid out again as the whole layout made them.
 void expectAnswersAsKeptLines(PVLayoutRoot& dropping, LinesView& droppingView, PVLayoutRoot& keeping,
                               LinesView& keepingView, PVDocument& document, const std::string& where) {
-  PVDisplayLayout& layout = *droppingView.layout;
   EXPECT_EQ(dropping.GetTotalHeight(), keeping.GetTotalHeight()) << where;
   EXPECT_EQ(Sample::PaintAll(droppingView), Sample::PaintAll(keepingView)) << where;
-  layout.DropFarLines();
+  const auto dropAgain = [&] { Sample::DropAgain(*droppingView.layout); };
+  dropAgain();
   for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
     for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
       for (const bool after : {false, true}) {
         const PVLayoutPoint a = dropping.PositionToPoint(node, offset, after, nullptr);
-        layout.DropFarLines();
+        dropAgain();
         const PVLayoutPoint b = keeping.PositionToPoint(node, offset, after, nullptr);
         ASSERT_TRUE(a.x == b.x && a.y == b.y && a.height == b.height) << where << " at " << offset;
         const PVLayoutRoot::LineBoundary start = dropping.GetLineStart(node, offset, after);
-        layout.DropFarLines();
+        dropAgain();
         const PVLayoutRoot::LineBoundary end = dropping.GetLineEnd(node, offset, after);
-        layout.DropFarLines();
+        dropAgain();
         const PVLayoutRoot::LineBoundary keptStart = keeping.GetLineStart(node, offset, after);
         const PVLayoutRoot::LineBoundary keptEnd = keeping.GetLineEnd(node, offset, after);
         ASSERT_TRUE(start.x == keptStart.x && start.node == keptStart.node && start.offset == keptStart.offset &&
@@ -501,7 +529,7 @@ void expectAnswersAsKeptLines(PVLayoutRoot& dropping, LinesView& droppingView, P
   for (PVInt32 y = 0; y < keeping.GetTotalHeight() + 10; y += 3) {
     for (const PVInt32 x : {0, 12, 40, 90, 190}) {
       const PVLayoutHit a = dropping.HitTest(x, y, false);
-      layout.DropFarLines();
+      dropAgain();
       const PVLayoutHit& b = keeping.HitTest(x, y, false);
       ASSERT_TRUE(a.node == b.node && a.offset == b.offset && a.belowLastLine == b.belowLastLine &&
                   a.info.kind == b.info.kind)
@@ -589,11 +617,7 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
   for (const auto& c : samples) {
     for (const bool tagsOn : {false, true}) {
       Sample dropping(c.doc, c.sheet, tagsOn, true);
-      LinesView keepingView(*dropping.sample.engine, dropping.sample.document.get());
-      keepingView.width = dropping.view.width;
-      keepingView.paint.tagsOn = tagsOn;
-      PVDocumentLayoutRoot keeping(dropping.sample.document.get(), keepingView);
-      keeping.EnsureLaidOut();
+      KeepingLayout keeping(dropping);
       PVDisplayLayout& layout = *dropping.view.layout;
       const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
       ASSERT_GT(droppedCount(layout), 0u) << where;
@@ -610,7 +634,51 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
       if (c.doc == kCalsTablesDoc.c_str() || c.doc == kCalsSpansDoc.c_str()) {
         EXPECT_GT(allCells, 0) << where;
       }
-      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping, keepingView, *dropping.sample.document, where);
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                               where);
+    }
+  }
+}
+
+// The records that let their content go, counted without building any again.
+int recordsLetGo(PVLayoutBox& record) {
+  if (record.HasLetContentGo()) return 1;
+  int count = 0;
+  if (PVBoxListHead* children = record.GetChildList())
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+      count += recordsLetGo(*child);
+  return count;
+}
+
+// Paragraphs that dropped their lines and hold inline content only (text,
+// inline elements, references, generated text) let the records of that
+// content go. Counting the counters again over the whole tree passes them
+// by; the box dumps, which build every record again, match a layout that
+// keeps everything, and so does the paint after them. Paragraphs whose
+// content shows counters keep their records.
+TEST(DisplayLayout, ParagraphsThatDroppedTheirLinesLetTheirContentGo) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    bool letsGo;
+  } samples[] = {{kDoc, kSheet, true},
+                 {kNestedDoc, kNestedSheet, true},
+                 {kBoxedDoc, kBoxedSheet, true},
+                 {kDoc, kCountedSheet.c_str(), false},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), true}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc, c.sheet, tagsOn, true);
+      KeepingLayout keeping(dropping);
+      const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
+      PVElementBox& root = *dropping.root.GetRootBox();
+      const int letGo = recordsLetGo(root);
+      EXPECT_EQ(letGo > 0, c.letsGo) << where << ": " << letGo;
+      pvRecountCounters(root);
+      EXPECT_EQ(recordsLetGo(root), letGo) << where;
+      EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*keeping.root.GetRootBox())) << where;
+      EXPECT_EQ(recordsLetGo(root), 0) << where;
+      EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
     }
   }
 }
@@ -823,7 +891,7 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
         ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
         // Lines laid out again by the edit go again: the next edit meets
         // dropped lines around it.
-        if (dropsLines) s.view.layout->LayOut();
+        if (dropsLines) s.LayOutAndDropAgain();
       }
     }
   }
@@ -934,10 +1002,31 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
         ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
         // Lines laid out again by the edit go again: the next edit meets
         // dropped lines around it.
-        if (dropsLines) s.view.layout->LayOut();
+        if (dropsLines) s.LayOutAndDropAgain();
       }
     }
   }
+}
+
+// A paint may come between the report that a range's records go and the
+// report of what came there: the paragraph lets its content go at that
+// paint and builds it again with the copy inserted, which the insertion
+// then finds built rather than building it a second time.
+TEST(DisplayLayout, ContentLetGoBeforeAnInsertionIsBuiltOnce) {
+  Sample s(kNestedDoc, kNestedSheet, false, true);
+  const int letGo = recordsLetGo(*s.root.GetRootBox());
+  ASSERT_GT(letGo, 0);
+  PVNode* paragraph = s.sample.Element(u"p", 1);
+  const PVUInt32 at = 3;
+  s.root.OnTextChanged(PVSpan(paragraph, at, at), PVSpan(paragraph, at, at + 1));
+  s.root.ForwardPaintRequest(PVDocRect{0, 0, 1000, 10});
+  EXPECT_EQ(recordsLetGo(*s.root.GetRootBox()), letGo);
+  paragraph->InsertChild(s.sample.Element(u"b", 0)->CloneDeep(), at);
+  s.root.OnContentInserted(PVSpan(paragraph, at, at + 1), PVSpan(paragraph, at, at + 1));
+  s.root.OnNodeChanged(PVSpan(paragraph, at, at + 1));
+  KeepingLayout fresh(s);
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*fresh.root.GetRootBox()));
+  EXPECT_EQ(s.PaintAll(), Sample::PaintAll(fresh.view));
 }
 
 // Copies inserted and elements deleted in the structure view beside lines

@@ -16,6 +16,9 @@
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
@@ -29,6 +32,12 @@ constexpr std::chrono::milliseconds kLayoutSlice{8};
 constexpr int kLayoutPauseMs = 1;
 // No paint but the caret's is this narrow.
 constexpr int kCaretPaintWidth = 8;
+
+// Every display window, for the order of their layouts' slices.
+std::vector<PVWxDisplayWindow*>& allWindows() {
+  static std::vector<PVWxDisplayWindow*> windows;
+  return windows;
+}
 
 // The scroll-bar events as the display's scroll codes, in one table: the
 // window's own bars send the first kind, scroll-bar controls the second.
@@ -109,9 +118,11 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id, long scrol
       tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
+  allWindows().push_back(this);
 }
 
 PVWxDisplayWindow::~PVWxDisplayWindow() {
+  std::erase(allWindows(), this);
   if (imeAssociated_) ImeDissociate(this);
   tagTips_.reset();
   SetDisplay(nullptr);
@@ -238,11 +249,29 @@ void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
   if (layoutTimer_.IsRunning() || !display_ || !display_->IsFirstScreenOnly()) return;
   // After the paints already asked for (the other views' first screens
   // among them).
+  static PVUInt64 turns = 0;
+  layoutTurn_ = ++turns;
   layoutTimer_.StartOnce(kLayoutPauseMs);
+}
+
+bool PVWxDisplayWindow::LaysOutBefore(const PVWxDisplayWindow& other) const {
+  if (!display_ || !display_->IsFirstScreenOnly() || !layoutTimer_.IsRunning()) return false;
+  const bool letsGo = display_->LetsFarRecordsGo();
+  if (!other.display_ || letsGo != other.display_->LetsFarRecordsGo()) return letsGo;
+  return layoutTurn_ < other.layoutTurn_;
+}
+
+bool PVWxDisplayWindow::WaitsForAnotherLayout() const {
+  return std::any_of(allWindows().begin(), allWindows().end(),
+                     [this](const PVWxDisplayWindow* other) { return other != this && other->LaysOutBefore(*this); });
 }
 
 void PVWxDisplayWindow::OnLayoutTimer() {
   if (!display_) return;
+  if (WaitsForAnotherLayout()) {
+    layoutTimer_.StartOnce(int(kLayoutSlice.count()));
+    return;
+  }
   if (const auto wait = std::chrono::ceil<std::chrono::milliseconds>(display_->WaitBeforeSlice()); wait.count() > 0) {
     layoutTimer_.StartOnce(int(wait.count()));
     return;

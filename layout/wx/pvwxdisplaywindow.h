@@ -108,11 +108,19 @@ private:
   // waits for the input and paints at hand.
   void CompleteLayoutAfterPaint();
   void OnLayoutTimer();
+  // The rest of the layout runs in one window at a time, first in the
+  // windows whose far paragraphs let their records go (that memory is what
+  // the next window's records then take: the views' records never stand
+  // whole all at once), else in the order their first screens were painted.
+  bool LaysOutBefore(const PVWxDisplayWindow& other) const;
+  bool WaitsForAnotherLayout() const;
 
   PVDocDisplay* display_ = nullptr;  // not owned
   PVWxDrawSurface surface_;
   wxTimer caretTimer_;
   PVWxBackgroundTimer layoutTimer_;
+  // When the layout timer was started after a first screen's paint.
+  PVUInt64 layoutTurn_ = 0;
   PVInt32 laidOutWidth_ = -1;
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;

@@ -1,0 +1,80 @@
+// The records of paragraphs far from the view in the display layout: a
+// block record whose content is inline only, and whose lines went, lets
+// the records of that content go; they are built again when anything asks
+// for them (laying the lines out again, locating a position, an edit).
+#include "layout/root/pvdisplaylayout.h"
+
+#include "layout/boxes/pvcounterstore.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/flow/pvpositions.h"
+
+namespace {
+
+bool buildsAgainAsItStands(PVLayoutBox& record);
+
+// Every record of a list, and the list itself, builds again as it stands.
+bool listBuildsAgain(PVBoxListHead& list) {
+  if (list.GetLinesBlocks()) return false;
+  for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext())
+    if (!buildsAgainAsItStands(*child)) return false;
+  return true;
+}
+
+// Inline content that the builders make again as it stands, which no lines
+// block's run begins in: text, inline elements, references and inline
+// generated text. Revision spans, objects, floats, tables and blocks keep
+// their records.
+bool buildsAgainAsItStands(PVLayoutBox& record) {
+  if (record.GetLinesBlocks()) return false;
+  switch (record.GetKind()) {
+    case kBoxText: return dynamic_cast<PVTextRunBox*>(&record) || dynamic_cast<PVFixedTextBox*>(&record);
+    case kBoxCharGlyph:
+    case kBoxCharRefLabel: return true;
+    case kBoxInline:
+    case kBoxGenerated: return !record.IsBlock() && listBuildsAgain(*record.GetChildList());
+    default: return false;
+  }
+}
+
+// The content of a block record (outside table cells) that may go: inline
+// only, and neither showing nor changing counters, which are counted again
+// over the whole tree without it.
+bool contentMayGo(PVLayoutBox& record) {
+  if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || pvIsInsideCell(&record)) return false;
+  PVBoxListHead& content = *record.GetChildList();
+  return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content);
+}
+
+}  // namespace
+
+void PVDisplayLayout::LetFarContentGo() {
+  if (!contentGoDue_ || !root_ || root_->layoutInProgress || awaitingReflow_) return;
+  const auto* rootBox = dynamic_cast<const PVRootBox*>(&rootRecord_);
+  if (!rootBox || !rootBox->GetRebuilder()) return;
+  contentGoDue_ = false;
+  LetContentGoIn(*rootRecord_.GetChildList());
+}
+
+void PVDisplayLayout::LetContentGoIn(PVBoxListHead& list) {
+  for (PVLayoutBox* record = list.First(); record != &list; record = record->GetNext()) {
+    if (record->HasLetContentGo() || record->GetKind() == kBoxTable) continue;
+    if (contentMayGo(*record)) {
+      LetContentGoIfDropped(static_cast<PVElementBox&>(*record));
+    } else if (PVBoxListHead* children = record->GetChildList()) {
+      LetContentGoIn(*children);
+    }
+  }
+}
+
+void PVDisplayLayout::LetContentGoIfDropped(PVElementBox& record) {
+  // No run begins inside the content: one lines block shows all of it, the
+  // one whose run holds its first record. With that block's lines gone
+  // nothing points into the content.
+  PVLayoutBox* first = record.GetChildList()->First();
+  const PVLayoutCursor start = pvLocateBoxStart(first, 0, true);
+  const auto* lines = dynamic_cast<const PVLinesBlock*>(start.box ? pvBoxAt(start.box, start.offset) : nullptr);
+  if (!lines || lines->IsDetached() || !lines->LinesDropped()) return;
+  if (const PVLinesBlock* own = record.GetLinesBlocks(); own && (own != lines || own->nextInRecord)) return;
+  record.LetContentGo();
+}
