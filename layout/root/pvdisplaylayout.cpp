@@ -66,6 +66,25 @@ bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
   return true;
 }
 
+// Visits the children of a container block that meet one of the bands
+// (apart, in order), each with its top; the block's top is at y.
+template <class Band, class Visit>
+void forEachChildMeeting(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands, Visit visit) {
+  auto* container = dynamic_cast<PVContainerBlock*>(&block);
+  PVLayoutBlock* child = container ? container->FirstChild() : nullptr;
+  if (!child) return;
+  PVInt32 x = 0, top = y;
+  container->GetChildOffset(child, &x, &top);
+  auto band = bands.begin();
+  for (; child; child = child->next) {
+    while (band != bands.end() && band->bottom <= top) ++band;
+    if (band == bands.end()) return;
+    const PVInt32 bottom = top + child->GetHeight();
+    if (bottom > band->top) visit(*child, top);
+    top = bottom;
+  }
+}
+
 }  // namespace
 
 PVDisplayLayout::PVDisplayLayout(PVLayoutBox& rootRecord, PVDisplay& display, PVLayoutDisplay& view,
@@ -411,24 +430,26 @@ void PVDisplayLayout::TakeUndropped(PVInt32 top, PVInt32 bottom) {
   undropped_.push_back(Band{top, bottom});
 }
 
+std::vector<PVDisplayLayout::Band> PVDisplayLayout::Joined(std::vector<Band> bands) {
+  std::erase_if(bands, [](const Band& band) { return band.IsEmpty(); });
+  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
+  std::vector<Band> joined;
+  for (const Band& band : bands) {
+    if (!joined.empty() && band.top <= joined.back().bottom)
+      joined.back().bottom = std::max(joined.back().bottom, band.bottom);
+    else
+      joined.push_back(band);
+  }
+  return joined;
+}
+
 void PVDisplayLayout::DropFarLines() {
   Band kept;
   if (!root_ || root_->layoutInProgress || !view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
-  // One walk from the top serves every band: the bands, in order and
-  // joined where they meet.
-  std::vector<Band> bands;
-  for (const Band& band : undropped_)
-    if (!band.IsEmpty()) bands.push_back(band);
-  std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.top < b.top; });
-  std::vector<Band> within;
-  for (const Band& band : bands) {
-    if (!within.empty() && band.top <= within.back().bottom)
-      within.back().bottom = std::max(within.back().bottom, band.bottom);
-    else
-      within.push_back(band);
-  }
+  // One walk from the top serves every band.
+  const std::vector<Band> within = Joined(undropped_);
   if (!within.empty()) DropLinesOutside(*root_, 0, within, kept);
-  contentGoDue_ = true;
+  contentBands_.insert(contentBands_.end(), within.begin(), within.end());
   undropped_.assign(1, Band{std::max(kept.top, 0), std::min(kept.bottom, root_->GetHeight())});
 }
 
@@ -443,20 +464,21 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const st
     DropCellLinesOutside(*table, y, within, kept);
     return;
   }
-  auto* container = dynamic_cast<PVContainerBlock*>(&block);
-  PVLayoutBlock* child = container ? container->FirstChild() : nullptr;
-  if (!child) return;
-  PVInt32 x = 0, top = y;
-  container->GetChildOffset(child, &x, &top);
-  auto band = within.begin();
-  for (; child; child = child->next) {
-    while (band != within.end() && band->bottom <= top) ++band;
-    if (band == within.end()) return;
-    const PVInt32 bottom = top + child->GetHeight();
+  forEachChildMeeting(block, y, within, [&](PVLayoutBlock& child, PVInt32 top) {
     // A band wholly inside the part kept holds nothing to drop.
-    if (bottom > band->top && (top < kept.top || bottom > kept.bottom)) DropLinesOutside(*child, top, within, kept);
-    top = bottom;
+    if (top < kept.top || top + child.GetHeight() > kept.bottom) DropLinesOutside(child, top, within, kept);
+  });
+}
+
+void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands) {
+  if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
+    if (lines->LinesDropped() && !lines->IsDetached() && lines->runStart.box) LetContentGoAt(*lines->runStart.box);
+    return;
   }
+  // The content of table cells keeps its records.
+  if (dynamic_cast<PVTableBlock*>(&block)) return;
+  forEachChildMeeting(block, y, bands,
+                      [&](PVLayoutBlock& child, PVInt32 top) { LetContentGoWithin(child, top, bands); });
 }
 
 bool PVDisplayLayout::DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent* extent) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 class PVBoxBlock;
-class PVBoxListHead;
 class PVDisplay;
 class PVDocument;
 class PVElementBox;
@@ -97,6 +96,8 @@ private:
     PVInt32 top = 0, bottom = 0;
     bool IsEmpty() const { return top >= bottom; }
   };
+  // The bands that are not empty, in order, joined where they meet.
+  static std::vector<Band> Joined(std::vector<Band> bands);
   // A span joins the band it meets, or stands as a band of its own: lines
   // laid out at the caret far from the window leave the blocks between
   // the two alone.
@@ -178,9 +179,11 @@ private:
   // order) of a block's content and lie outside the part kept (the block's
   // top at a y).
   void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within, const Band& kept);
-  // The block records of a list and inside it (outside tables) whose
-  // content may go let it go where its lines went.
-  void LetContentGoIn(PVBoxListHead& list);
+  // The block records of the runs of lines blocks that dropped their lines
+  // in the bands (apart, in order) of a block's content (its top at a y),
+  // and inside them, let their content go where it may (outside tables).
+  void LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands);
+  void LetContentGoAt(PVLayoutBox& record);
   void LetContentGoIfDropped(PVElementBox& record);
   void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
@@ -212,6 +215,6 @@ private:
   // Where lines may stand outside the part the view keeps: the band kept
   // at the last drop and every paragraph laid out again since.
   std::vector<Band> undropped_;
-  // Lines went since records last let their content go.
-  bool contentGoDue_ = false;
+  // Where lines went since records last let their content go.
+  std::vector<Band> contentBands_;
 };

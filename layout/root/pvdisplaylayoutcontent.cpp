@@ -49,21 +49,25 @@ bool contentMayGo(PVLayoutBox& record) {
 }  // namespace
 
 void PVDisplayLayout::LetFarContentGo() {
-  if (!contentGoDue_ || !root_ || root_->layoutInProgress || awaitingReflow_) return;
   const auto* rootBox = dynamic_cast<const PVRootBox*>(&rootRecord_);
-  if (!rootBox || !rootBox->GetRebuilder()) return;
-  contentGoDue_ = false;
-  LetContentGoIn(*rootRecord_.GetChildList());
+  if (!rootBox || !rootBox->GetRebuilder()) {
+    contentBands_.clear();
+    return;
+  }
+  if (contentBands_.empty() || !root_ || root_->layoutInProgress || awaitingReflow_) return;
+  // Only where lines went since the last time: the blocks there name the
+  // records their runs begin in.
+  const std::vector<Band> bands = Joined(std::move(contentBands_));
+  contentBands_.clear();
+  LetContentGoWithin(*root_, 0, bands);
 }
 
-void PVDisplayLayout::LetContentGoIn(PVBoxListHead& list) {
-  for (PVLayoutBox* record = list.First(); record != &list; record = record->GetNext()) {
-    if (record->HasLetContentGo() || record->GetKind() == kBoxTable) continue;
-    if (contentMayGo(*record)) {
-      LetContentGoIfDropped(static_cast<PVElementBox&>(*record));
-    } else if (PVBoxListHead* children = record->GetChildList()) {
-      LetContentGoIn(*children);
-    }
+void PVDisplayLayout::LetContentGoAt(PVLayoutBox& record) {
+  if (record.HasLetContentGo() || record.GetKind() == kBoxTable) return;
+  if (contentMayGo(record)) {
+    LetContentGoIfDropped(static_cast<PVElementBox&>(record));
+  } else if (PVBoxListHead* children = record.GetChildList()) {
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext()) LetContentGoAt(*child);
   }
 }
 
