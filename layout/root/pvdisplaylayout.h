@@ -179,9 +179,9 @@ private:
   // order) of a block's content and lie outside the part kept (the block's
   // top at a y).
   void DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& within, const Band& kept);
-  // The block records of the runs of lines blocks that dropped their lines
-  // in the bands (apart, in order) of a block's content (its top at a y),
-  // and inside them, let their content go where it may (outside tables).
+  // The block records where the runs of lines blocks that dropped their
+  // lines begin, in the bands (apart, in order) of a block's content (its
+  // top at a y), let their content go where it may (outside tables).
   void LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands);
   void LetContentGoAt(PVLayoutBox& record);
   void LetContentGoIfDropped(PVElementBox& record);

@@ -63,11 +63,16 @@ void PVDisplayLayout::LetFarContentGo() {
 }
 
 void PVDisplayLayout::LetContentGoAt(PVLayoutBox& record) {
-  if (record.HasLetContentGo() || record.GetKind() == kBoxTable) return;
-  if (contentMayGo(record)) {
-    LetContentGoIfDropped(static_cast<PVElementBox&>(record));
-  } else if (PVBoxListHead* children = record.GetChildList()) {
-    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext()) LetContentGoAt(*child);
+  // A run begins at the start of its record: the records its lines showed
+  // begin there too, down the first children. (A run may begin at a
+  // chapter's record: its whole content is not walked for it.)
+  for (PVLayoutBox* at = &record; at && !at->HasLetContentGo() && at->GetKind() != kBoxTable;) {
+    if (contentMayGo(*at)) {
+      LetContentGoIfDropped(static_cast<PVElementBox&>(*at));
+      return;
+    }
+    PVBoxListHead* children = at->GetChildList();
+    at = children && !children->IsEmpty() ? children->First() : nullptr;
   }
 }
 
