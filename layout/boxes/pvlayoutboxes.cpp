@@ -112,11 +112,12 @@ bool PVElementBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const 
 
 bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
   // The position just before an element whose content an object replaces
-  // is the object's near side, not the text after the element.
-  if (PVLayoutBox* first = children_.First(); first != &children_ && replacesContent(first)) {
-    PVNode* parent = nullptr;
-    PVUInt32 at = 0;
-    if (pvNodeStartOf(node_, &parent, &at) && node == parent && offset == at) {
+  // is the object's near side, not the text after the element. (The
+  // position is asked first: a long list is searched record by record.)
+  PVNode* parent = nullptr;
+  PVUInt32 at = 0;
+  if (pvNodeStartOf(node_, &parent, &at) && node == parent && offset == at) {
+    if (PVLayoutBox* first = children_.First(); first != &children_ && replacesContent(first)) {
       out->Set(first, 0);
       return true;
     }
