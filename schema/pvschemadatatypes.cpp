@@ -24,7 +24,7 @@ std::atomic<bool> gOpened{false};
 
 // Installed beside the program, else where this build made it.
 std::string modulePath() {
-  const std::string installed = pvExecutableDir() + "/../lib/quenta/" + kDatatypeModuleFile;
+  const std::string installed = pvInstalledModulePath(kDatatypeModuleFile);
   return access(installed.c_str(), R_OK) == 0 ? installed : std::string(QN_DATATYPES_MODULE);
 }
 

@@ -16,3 +16,7 @@ std::string pvExecutableDir() {
   const auto slash = exe.rfind('/');
   return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
+
+std::string pvInstalledModulePath(std::string_view file) {
+  return pvExecutableDir() + "/../lib/quenta/" + std::string(file);
+}

@@ -1,12 +1,12 @@
 #include "shell/wx/browser/pvwxwebbrowser.h"
 
+#include "platform/os/pvprocess.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/browser/pvwebbrowsermodule.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include <wx/string.h>
@@ -14,18 +14,10 @@
 
 namespace {
 
-std::string programFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  const std::string program(path, std::size_t(length));
-  return program.substr(0, program.rfind('/'));
-}
-
 // Beside the program in the build folder, else where it is installed.
 std::string modulePath() {
-  const std::string folder = programFolder();
-  for (const std::string& path : {folder + "/" + kWebBrowserModuleFile, folder + "/../lib/quenta/" + kWebBrowserModuleFile})
+  for (const std::string& path :
+       {pvExecutableDir() + "/" + kWebBrowserModuleFile, pvInstalledModulePath(kWebBrowserModuleFile)})
     if (access(path.c_str(), R_OK) == 0) return path;
   return {};
 }
