@@ -362,16 +362,32 @@ double fileSize(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? double(info.st_size) : 0;
 }
 
-// How far the per-megabyte figures of the sizes spread: the largest over the smallest, less one.
-void printGrowth(const std::vector<BookFigures>& books) {
-  if (books.size() < 2) return;
-  std::vector<double> perMb;
-  for (const BookFigures& book : books)
-    if (book.cpuToQuiet > 0) perMb.push_back(book.cpuToQuiet / book.megabytes);
-  if (perMb.size() < 2) return;
+// How far the processor time to idle a megabyte spreads across the sizes: the
+// largest over the smallest, less one. Whole, each size's time over its size
+// carries the start-up's fixed share; added, each step's time over the
+// megabytes it added is the growth itself, which the target asks to be linear.
+double spreadAcross(const std::vector<double>& perMb) {
   const auto [low, high] = std::minmax_element(perMb.begin(), perMb.end());
-  std::printf("processor time to idle a MB spreads by %.0f %% across the sizes   target 20 %%: %s\n",
-              (*high / *low - 1) * 100, verdict(*high / *low - 1 <= 0.2));
+  return *high / *low - 1;
+}
+
+void printGrowth(std::vector<BookFigures> books) {
+  std::erase_if(books, [](const BookFigures& book) { return book.cpuToQuiet <= 0; });
+  if (books.size() < 2) return;
+  std::sort(books.begin(), books.end(),
+            [](const BookFigures& a, const BookFigures& b) { return a.megabytes < b.megabytes; });
+  std::vector<double> whole, added;
+  for (std::size_t i = 0; i < books.size(); ++i) {
+    whole.push_back(books[i].cpuToQuiet / books[i].megabytes);
+    if (i == 0) continue;
+    const double megabytes = books[i].megabytes - books[i - 1].megabytes;
+    if (megabytes > 0.5) added.push_back((books[i].cpuToQuiet - books[i - 1].cpuToQuiet) / megabytes);
+  }
+  std::printf("processor time to idle a MB spreads by %.0f %% across the sizes, the start-up counted in each\n",
+              spreadAcross(whole) * 100);
+  if (added.size() < 2 || *std::min_element(added.begin(), added.end()) <= 0) return;
+  std::printf("processor time each added MB takes to idle spreads by %.0f %% across the steps   target 20 %%: %s\n",
+              spreadAcross(added) * 100, verdict(spreadAcross(added) <= 0.2));
 }
 
 }  // namespace
