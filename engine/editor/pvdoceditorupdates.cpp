@@ -56,7 +56,7 @@ void PVDocEditor::EndViewUpdate(bool repaint) {
   const bool release = caretHidden_;
   caretHidden_ = false;
   ForEachDisplay([&](PVEditorDisplay& display) {
-    display.Refresh();
+    display.RefreshAfterEdit();
     if (release) display.CaretOp(repaint ? PVEditorDisplay::kCaretShowErased : PVEditorDisplay::kCaretShow);
   });
 }

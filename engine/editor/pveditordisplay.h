@@ -38,6 +38,9 @@ public:
   virtual void CaretOp(PVInt32 op) = 0;
   // Brings layout and drawing up to date.
   virtual void Refresh() = 0;
+  // The same at the end of an edit: a display may leave alone what the
+  // edit's notices repainted already.
+  virtual void RefreshAfterEdit() { Refresh(); }
   // Before a change: the span about to change and its copy widened to the
   // revision marks around it. The answer is passed back to the editor's caller.
   virtual PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) = 0;

@@ -48,6 +48,7 @@
 #include "style/pvstyleengine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr PVInt32 kLayoutWidthLimit = 1900;
@@ -316,10 +317,35 @@ void PVDocDisplay::Refresh() {
     SetLayoutBusy(false);
     if (layoutRoot_) RebuildUnlessFollowed(layoutRoot_->FinishRangeChange());
   }
+  BringUpToDate();
+  repaintedByPatches_ = false;
+  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
+void PVDocDisplay::RefreshAfterEdit() {
+  if (std::exchange(repaintedByPatches_, false) && !IsLayoutBusy()) {
+    BringUpToDate();
+    return;
+  }
+  Refresh();
+}
+
+void PVDocDisplay::BringUpToDate() {
   EnsureLaidOut();
   Rescroll();
   RecomputeSelectionRects();
-  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
+void PVDocDisplay::RefreshAfterPatch(bool patched) {
+  if (!patched) {
+    if (layoutRoot_) layoutRoot_->Rebuild();
+    Refresh();
+  } else if (!layoutRoot_->PatchRepaintedItsLines()) {
+    Refresh();
+  } else {
+    BringUpToDate();
+    repaintedByPatches_ = true;
+  }
 }
 
 // The layout follows a change of a span in place: the boxes of the span go
@@ -350,13 +376,11 @@ void PVDocDisplay::RebuildUnlessFollowed(bool followed) {
 }
 
 void PVDocDisplay::CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) {
-  if (layoutRoot_ && !layoutRoot_->PatchInsertedChar(node, offset, c)) layoutRoot_->Rebuild();
-  Refresh();
+  RefreshAfterPatch(layoutRoot_ && layoutRoot_->PatchInsertedChar(node, offset, c));
 }
 
 void PVDocDisplay::CharDeleted(PVNode* node, PVUInt32 index, PVWChar /*c*/) {
-  if (layoutRoot_ && !layoutRoot_->PatchDeletedChars(node, index, 1)) layoutRoot_->Rebuild();
-  Refresh();
+  RefreshAfterPatch(layoutRoot_ && layoutRoot_->PatchDeletedChars(node, index, 1));
 }
 
 // ---- The layout's view ----

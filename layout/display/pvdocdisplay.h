@@ -136,6 +136,7 @@ public:
   void SetEditor(PVDocEditor* editor) override;
   void CaretOp(PVInt32 op) override { PVDisplayWindow::CaretOp(op); }
   void Refresh() override;
+  void RefreshAfterEdit() override;
   PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) override;
   void RelayoutSpan(const PVSpan& widened, const PVSpan& span) override;
   void ApplySpanUpdate(const PVSpan& widened) override;
@@ -207,6 +208,13 @@ private:
   // Lays out what the display needs: the whole document, or while one is
   // shown the first screen.
   void EnsureLaidOut();
+  // The layout, the scroll bars and the selection's shape brought up to
+  // date, without repainting.
+  void BringUpToDate();
+  // After a typed or removed character: where the patch repainted the
+  // lines it changed nothing more is; else everything is repainted, the
+  // layout built again when the patch could not follow the change.
+  void RefreshAfterPatch(bool patched);
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // Whether a document point lies on the drawn selection.
   bool IsInSelection(PVInt32 x, PVInt32 y);
@@ -244,6 +252,9 @@ private:
   std::optional<PVDocRect> dropCaret_;  // document coordinates
   bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
+  // Since the last whole repaint only patches changed the layout, each
+  // repainting the lines it changed.
+  bool repaintedByPatches_ = false;
   bool firstScreenFirst_ = false;
   PVInt32 layoutsMade_ = 0;
   PVInt32 printWidth_ = 0;  // 0: the window's width

@@ -165,6 +165,9 @@ public:
   // The typing fast path: true when more than the repainted line changed.
   virtual bool PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c);
   virtual bool PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count);
+  // The last patch repainted what it changed, its line and what moved
+  // below it; else only a whole repaint shows its result.
+  bool PatchRepaintedItsLines() const { return patchRepainted_; }
   virtual bool GetCaretTop(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y);
   virtual bool GetCaretBottom(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y);
   virtual void ForwardNodeToPainter(PVNode* node);
@@ -337,6 +340,7 @@ private:
   bool firstScreenOnly_ = false;
   // An edit dropped the first screen and no layout was built since.
   bool firstScreenDropped_ = false;
+  bool patchRepainted_ = false;
   PVInt32 firstScreenCovered_ = 0;
   PVUInt32 buildBudget_ = 0, buildSpent_ = 0;
   // Where the first screen's boxes end: the first content left out.

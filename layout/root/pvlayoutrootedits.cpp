@@ -528,6 +528,7 @@ bool PVLayoutRoot::IsHiddenHere(const PVNode* node) const {
 }
 
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
+  patchRepainted_ = false;
   if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
@@ -568,6 +569,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
 }
 
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
+  patchRepainted_ = false;
   if (!KeepFirstScreenAt(node, offset)) return true;
   if (!HasBoxTree()) return false;
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
@@ -631,5 +633,6 @@ bool PVLayoutRoot::FinishPatch(const PVLayoutCursor& at, const PVLineExtent& bef
   const PVInt32 rectBottom = std::max(line.Bottom(), bottom);
   if (top >= rectBottom) return false;
   display_.InvalidateDocRect(PVDocRect{0, top, display_.GetPageWidth(), rectBottom - top});
+  patchRepainted_ = true;
   return true;
 }

@@ -170,6 +170,32 @@ struct FollowedEditsFixture : ::testing::Test {
 
 TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(74, 60); }
 
+// A typed or removed character that the document view's patches follow
+// repaints the lines they changed; where they do not follow (the structure
+// view here shows the paragraph's text in its head), after typing over a
+// selection, and when a repaint is asked for, the whole window is.
+TEST_F(FollowedEditsFixture, TypingRepaintsOnlyTheLinesItChanged) {
+  const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
+  ASSERT_GT(places.size(), 40u);
+  const auto [node, at] = places[40];
+  editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+  for (const PVWChar c : {PVWChar(u'x'), PVWChar(u' '), PVWChar(8), PVWChar(u'y')}) {
+    const int main0 = main.host.invalidatedAll, structure0 = structure.host.invalidatedAll;
+    ASSERT_TRUE(Type(c));
+    EXPECT_EQ(main.host.invalidatedAll, main0) << "after typing " << int(c);
+    EXPECT_GT(structure.host.invalidatedAll, structure0) << "after typing " << int(c);
+    ExpectLikeFreshLayouts("typing " + std::to_string(int(c)));
+  }
+  int main0 = main.host.invalidatedAll;
+  editor.RepaintAll();
+  EXPECT_GT(main.host.invalidatedAll, main0) << "a repaint asked for after typing";
+  main0 = main.host.invalidatedAll;
+  editor.SetSelection(PVCaretPos(PVSpan(node, at, at + 3), &editor, false));
+  ASSERT_TRUE(Type(u'z'));
+  EXPECT_GT(main.host.invalidatedAll, main0) << "after typing over a selection";
+  ExpectLikeFreshLayouts("typing over a selection");
+}
+
 // Enter, its undo and its redo, in each paragraph after an inline child
 // (where the undo and redo reach the paragraph's parent after changing the
 // paragraph), lay out no display whole: their line tables stay the same
