@@ -102,6 +102,14 @@ bool PVBoxListHead::LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayo
   return false;
 }
 
+bool PVBoxListHead::LocateInContentOf(const PVNode* element, const PVNode* node, PVUInt32 offset,
+                                      PVLayoutCursor* out) {
+  const PVUInt32 place = node == element ? offset : element->ChildTowards(node)->GetAnchor();
+  for (PVLayoutBox* child = First(); child != this; child = child->GetNext())
+    if (!child->LiesBefore(element, place) && child->Locate(node, offset, out)) return true;
+  return false;
+}
+
 bool PVSectionListHead::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const {
   if (!listNode) return PVBoxListHead::GetPosition(a, node, offset);
   PVNode* parent = nullptr;

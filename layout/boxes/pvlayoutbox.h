@@ -96,6 +96,11 @@ public:
   // True when the record holds the document position (the cursor is then
   // set); false when the position lies after it.
   virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
+  // The record lies wholly before a place of the content of an element its
+  // list stands for (an offset there, or the anchor of the child the
+  // position lies in): Locate of any position there or after it is false.
+  // False when the record cannot tell so from the document tree alone.
+  virtual bool LiesBefore(const PVNode* /*element*/, PVUInt32 /*place*/) const { return false; }
 
   // The record's computed style; a record without one answers a shared
   // empty style.
@@ -170,6 +175,10 @@ public:
   PVLayoutBox* Append(std::unique_ptr<PVLayoutBox> box);
   // Asks the children in order; the first that holds the position wins.
   bool LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
+  // LocateInChildren for a position inside the element the list stands
+  // for: children that lie before the position's place there are passed by
+  // without being asked (a book's chapters are thousands of records).
+  bool LocateInContentOf(const PVNode* element, const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
   // Deletes every child.
   void Clear();
   // The node the list stands for: null but for a table's extra lists.

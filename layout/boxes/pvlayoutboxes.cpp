@@ -35,6 +35,12 @@ bool locateBeforeStart(PVLayoutBox& box, const PVNode* node, PVUInt32 offset, PV
 
 bool isInside(const PVNode* node, const PVNode* element) { return node == element || node->HasAncestor(element); }
 
+// A child node of the element anchored before the place: a position at
+// the place or after it lies after the child's start and outside it.
+bool isChildBefore(const PVNode* child, const PVNode* element, PVUInt32 place) {
+  return child && child->GetParent() == element && child->GetAnchor() < place;
+}
+
 // A position of the document root that no child holds (before the
 // document element, where no text run ends) lies at the first child that
 // starts at or after it; false after the last child.
@@ -122,8 +128,11 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
       return true;
     }
   }
-  if (kind_ == kBoxRoot || isInside(node, node_)) {
-    if (GetChildList()->LocateInChildren(node, offset, out)) return true;
+  const bool inside = isInside(node, node_);
+  if (kind_ == kBoxRoot || inside) {
+    PVBoxListHead* children = GetChildList();
+    if (inside ? children->LocateInContentOf(node_, node, offset, out) : children->LocateInChildren(node, offset, out))
+      return true;
     if (kind_ != kBoxRoot || node != node_ || !locateAtNextChild(children_, node, offset, out))
       out->Set(&children_, 0);
     return true;
@@ -131,6 +140,10 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
   // The position just before the element is the record's own first step
   // (its start tag), not the first record after the element.
   return locateBeforeStart(*this, node, offset, out, true);
+}
+
+bool PVElementBox::LiesBefore(const PVNode* element, PVUInt32 place) const {
+  return kind_ != kBoxRoot && isChildBefore(node_, element, place);
 }
 
 PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)
@@ -300,6 +313,10 @@ void PVTableBox::SetTableCursor(std::unique_ptr<PVTableCursor> cursor) { cursor_
 
 bool PVTableBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   return pvNodeStartOf(node_, node, offset);
+}
+
+bool PVTableBox::LiesBefore(const PVNode* element, PVUInt32 place) const {
+  return isChildBefore(node_, element, place);
 }
 
 bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {

@@ -34,6 +34,7 @@ public:
   static PVUInt64 ContentBuildsAgain();
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  bool LiesBefore(const PVNode* element, PVUInt32 place) const override;
   PVInt32 GetPresentationalRole() const override { return role; }
   bool ShowsRevisionMark() const override { return revisionMarked; }
   bool IsElementBox() const override;
@@ -105,6 +106,9 @@ public:
   PVUInt32 GetLength() const override { return length_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  bool LiesBefore(const PVNode* element, PVUInt32 place) const override {
+    return node_ == element && start_ + length_ <= place;
+  }
   PVUInt32 GetStart() const { return start_; }
   void SetRange(PVUInt32 start, PVUInt32 length) {
     start_ = start;
@@ -281,6 +285,7 @@ public:
   PVSectionListHead& FooterList() { return footer_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  bool LiesBefore(const PVNode* element, PVUInt32 place) const override;
 
   // The table information of the markup: a cursor on the table's grid, or
   // null when the element plays no table role in its document type.

@@ -206,16 +206,33 @@ void PVContainerBlock::DeleteChildren() {
   ForgetTopHint();
 }
 
+namespace {
+// How far from the remembered child a walk looks before it counts from the first.
+constexpr int kTopHintReach = 512;
+}  // namespace
+
 void PVContainerBlock::PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) {
   PVInt32 top = y;
   const PVLayoutBlock* from = first_;
-  // Every child above the remembered one ends above the clip too.
-  if (hintChild_ && y + hintTop_ <= clip.y) {
-    from = hintChild_;
-    top = y + hintTop_;
+  // Every child above one that starts above the clip ends above it too:
+  // the remembered child, or a child a little above it (the caret's block
+  // lies inside the clip of most paints).
+  if (hintChild_) {
+    const PVLayoutBlock* near = hintChild_;
+    PVInt32 nearTop = y + hintTop_;
+    for (int steps = 0; near->prev && nearTop > clip.y && steps < kTopHintReach; ++steps) {
+      near = near->prev;
+      nearTop -= near->GetHeight();
+    }
+    if (nearTop <= clip.y || !near->prev) {
+      from = near;
+      top = nearTop;
+    }
   }
   PVLayoutBlock* b = const_cast<PVLayoutBlock*>(from);
   for (; b && !(top + b->GetHeight() > clip.y && top + b->GetHeight() > 0); b = b->next) top += b->GetHeight();
+  // The next paint, and the caret's questions, start from the first child painted.
+  if (b) RememberChildTop(b, top - y);
   for (; b && top < clip.Bottom(); b = b->next) {
     b->PaintIfReady(x, top, clip, display);
     top += b->GetHeight();
@@ -264,10 +281,6 @@ void PVContainerBlock::Paginate(PVPageWalk& walk) {
       b->Paginate(walk);
   }
 }
-
-namespace {
-constexpr int kTopHintReach = 512;
-}  // namespace
 
 bool PVContainerBlock::NearChildTop(const PVLayoutBlock* child, PVInt32* top) const {
   if (!hintChild_) return false;

@@ -207,4 +207,101 @@ TEST(LayoutPositions, TablesOfDisplayValuesTakeTheDefaults) {
   EXPECT_EQ(PVTableQueries::Background(table), 0xFFFF);
 }
 
+// A long book: <book><chapter>t<para>text</para></chapter>... with a table
+// element among the chapters, each chapter's record between the generated
+// records of its ::before and ::after, and the book's own around them all,
+// as the builders make them.
+class LongBook {
+public:
+  explicit LongBook(int chapters) {
+    doc->AppendChild(book, 0);
+    bookBox = add<PVElementBox>(&root, kBoxBlock, nullptr, book);
+    add<PVGeneratedBox>(bookBox, nullptr, book, true);
+    bookAfter = add<PVGeneratedBox>(bookBox, nullptr, book, false);
+    for (int i = 0; i < chapters; ++i) {
+      if (i == chapters / 3) {
+        book->AppendChild(table, book->GetLength());
+        tableBox = static_cast<PVTableBox*>(bookBox->GetChildList()->Append(std::make_unique<PVTableBox>(nullptr, table)));
+        tableBox->InsertBefore(bookAfter);
+      }
+      InsertChapter(book->GetLength(), bookAfter);
+    }
+  }
+  ~LongBook() { root.GetChildList()->Clear(); }
+
+  // A chapter at a place of the book, its record before another record.
+  void InsertChapter(PVUInt32 place, PVLayoutBox* before) {
+    auto* chapter = new PVElement(2);
+    auto* para = new PVElement(3);
+    appendText(chapter, u"t");
+    chapter->AppendChild(para, 1);
+    appendText(para, u"some words");
+    book->InsertChild(chapter, place);
+    auto* chapterBox = static_cast<PVElementBox*>(
+        bookBox->GetChildList()->Append(std::make_unique<PVElementBox>(kBoxBlock, nullptr, chapter)));
+    chapterBox->InsertBefore(before);
+    add<PVGeneratedBox>(chapterBox, nullptr, chapter, true)->GetChildList()->Append(std::make_unique<PVFixedTextBox>(u"1. "));
+    add<PVTextRunBox>(chapterBox, chapter, 0u, 1u);
+    add<PVTextRunBox>(add<PVElementBox>(chapterBox, kBoxBlock, nullptr, para), para, 0u, para->GetLength());
+    add<PVGeneratedBox>(chapterBox, nullptr, chapter, false);
+  }
+
+  // Every place of the book and where it is located: the record of the
+  // element that starts there, the text run holding it, the generated
+  // record after a chapter's content at its end, a list's end.
+  void ExpectEveryPlaceLocated() {
+    const auto expect = [&](const PVNode* node, PVUInt32 offset, PVLayoutBox* box, PVInt32 boxOffset) {
+      PVLayoutCursor at;
+      ASSERT_TRUE(root.Locate(node, offset, &at));
+      EXPECT_EQ(at, (PVLayoutCursor{box, boxOffset})) << "anchor " << node->GetAnchor() << ", offset " << offset;
+    };
+    PVLayoutBox* first = bookBox->GetChildList()->First()->GetNext();  // after the book's ::before
+    for (PVLayoutBox* box = first; box != bookAfter; box = box->GetNext()) {
+      PVNode* element = box->GetNode();
+      if (box == tableBox) {
+        // The place before a table is the next record's, not the table's.
+        expect(book, element->GetAnchor(), box->GetNext(), 0);
+        expect(table, 0, tableBox->GetChildList(), 0);
+        continue;
+      }
+      expect(book, element->GetAnchor(), box, 0);
+      PVLayoutBox* run = box->GetChildList()->First()->GetNext();
+      PVLayoutBox* paraBox = run->GetNext();
+      expect(element, 0, run, 0);
+      expect(element, 1, paraBox, 0);
+      expect(element, 2, paraBox->GetNext(), 0);
+      PVNode* para = paraBox->GetNode();
+      for (PVUInt32 k = 0; k < para->GetLength(); ++k) expect(para, k, paraBox->GetChildList()->First(), PVInt32(k));
+      expect(para, para->GetLength(), paraBox->GetChildList(), 0);
+    }
+    expect(book, book->GetLength(), bookAfter, 0);
+  }
+
+  std::unique_ptr<PVDocRoot> doc{new PVDocRoot};
+  PVElement* book = new PVElement(1);
+  PVElement* table = new PVElement(4);
+  PVElementBox root{kBoxRoot, nullptr, doc.get()};
+  PVElementBox* bookBox;
+  PVGeneratedBox* bookAfter;
+  PVTableBox* tableBox = nullptr;
+};
+
+TEST(LayoutPositions, EveryPlaceOfALongListIsLocatedBeforeAndAfterEdits) {
+  LongBook b(300);
+  b.ExpectEveryPlaceLocated();
+  // A chapter in the middle, the first one gone, text at the end of the last.
+  PVLayoutBox* middle = b.bookBox->GetChildList()->First();
+  for (int i = 0; i < 150; ++i) middle = middle->GetNext();
+  b.InsertChapter(middle->GetNode()->GetAnchor(), middle);
+  PVLayoutBox* firstChapter = b.bookBox->GetChildList()->First()->GetNext();
+  b.book->DeleteRange(0, 1);
+  firstChapter->Unlink();
+  delete firstChapter;
+  PVLayoutBox* lastPara = b.bookAfter->GetPrev()->GetChildList()->Last()->GetPrev();
+  static_cast<PVContentNode*>(lastPara->GetNode())->InsertText(3, u"xyz", 3);
+  auto* lastRun = static_cast<PVTextRunBox*>(lastPara->GetChildList()->First());
+  lastRun->SetRange(0, lastRun->GetLength() + 3);
+  b.ExpectEveryPlaceLocated();
+}
+
 }  // namespace
