@@ -181,6 +181,11 @@ void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 pag
     BarSetting& last = lastBarSetting_[vertical];
     const bool moved = setting != last;
     last = setting;
+    // Each setting makes the toolkit size the window's children again: a
+    // bar that shows the setting already is left as it is.
+    if (!moved && bar->GetThumbPosition() == setting.position && bar->GetThumbSize() == setting.page &&
+        bar->GetRange() == setting.range)
+      return;
     bar->SetScrollbar(position, page, maximum + page, page);
     // Left alone, the toolkit kept the thumb drawn at the place before the
     // last move until something else repainted the bar (the display paints
