@@ -340,6 +340,8 @@ TEST_F(ViewHostTest, ViewCommandsAndModeStates) {
       {20345, kViewNormal, R::kDocumentWindow}, {20345, kViewBrowse, R::kNotHanded},
       {20102, kViewNormal, R::kDocumentWindow}, {20102, kViewBrowse, R::kNotHanded},
       {57601, kViewNormal, R::kNotHanded},    {20206, kViewNormal, R::kNotHanded},
+      {57632, kViewNormal, R::kInsideView},   {57632, kViewPlainText, R::kInsideView},
+      {57632, kViewBrowse, R::kNotHanded},
   };
   for (const auto& r : routes) EXPECT_EQ(pvEditorFocusRule(r.id, r.type), r.rule) << r.id << " in " << r.type;
 

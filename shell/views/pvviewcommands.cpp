@@ -57,8 +57,10 @@ const char16_t* pvParagraphTypeElement(int id) {
 
 PVEditorFocusRule pvEditorFocusRule(int id, int currentType) {
   using R = PVEditorFocusRule;
-  constexpr int kCopyFormat = 20101, kCopy = 57634, kCut = 57635, kPaste = 57637;
+  constexpr int kCopyFormat = 20101, kCopy = 57634, kCut = 57635, kPaste = 57637, kClear = 57632;
   if (id == kCopyFormat || id == kCopy || id == kCut || id == kPaste) return R::kInsideView;
+  // The Delete key: the browse preview has nothing to delete.
+  if (id == kClear) return currentType == kViewBrowse ? R::kNotHanded : R::kInsideView;
   // The document's history answers undo and redo in every view.
   if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) return R::kDocumentWindow;
   if (pvParagraphTypeElement(id)) return currentType == kViewBrowse ? R::kNotHanded : R::kDocumentWindow;

@@ -33,7 +33,8 @@ bool pvViewDispatchesToEditor(int id, int currentType);
 // Where the keyboard focus must be for the view to hand a command to the
 // document's editor: anywhere in the document's window for the editor
 // commands, inside the view itself for the clipboard commands (copy, cut,
-// paste, 20101), which otherwise belong to the control that has the focus.
+// paste, 20101) and the Delete key's clear (57632), which otherwise belong
+// to the control that has the focus.
 // None for a command the view does not hand on.
 enum class PVEditorFocusRule { kNotHanded, kDocumentWindow, kInsideView };
 PVEditorFocusRule pvEditorFocusRule(int id, int currentType);

@@ -278,15 +278,21 @@ void PVMainFrame::OnMenuHighlight(wxMenuEvent& event) {
 void PVMainFrame::OnCharHook(wxKeyEvent& event) {
   pvBenchTrace("input", GetId());
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
-  // The editing view comes with the document windows; until then the focus
-  // counts as being in it.
   // An image-map editor takes its keys before the accelerators see them.
   if (PVWxImageMapWindow::TakesKey(event)) {
     event.Skip();
     return;
   }
-  if (stroke.key != 0 && app_.PreTranslateKey(stroke, true)) return;
+  if (stroke.key != 0 && app_.PreTranslateKey(stroke, FocusInEditingView())) return;
   event.Skip();
+}
+
+bool PVMainFrame::FocusInEditingView() const {
+  const wxWindow* document = GetActiveChild();
+  if (!document) return true;
+  for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
+    if (at == document) return true;
+  return false;
 }
 
 void PVMainFrame::OnClose(wxCloseEvent& event) {

@@ -69,6 +69,10 @@ protected:
 private:
   void OnClose(wxCloseEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // The focus lies in the active document window, or no document window is
+  // open: only then do the accelerator tables take keys (those typed in a
+  // pane or a bar stay with its control).
+  bool FocusInEditingView() const;
   // The status prompt of a highlighted menu command.
   void OnMenuHighlight(wxMenuEvent& event);
   // The dock manager's active pane takes the focus.

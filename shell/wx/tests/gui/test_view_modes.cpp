@@ -5,6 +5,7 @@
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/caret/pvcaretpos.h"
+#include "model/nodes/pvcontentnode.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -520,6 +521,39 @@ TEST_F(ViewModesTest, ThePlainTextScrollsWithTheSubViewsOwnBars) {
 // Losing the focus to a pane or another window keeps a selected range in
 // sight and stops a blinking caret; focus moving to the structure view
 // always stops it.
+// The Delete key deletes the character after the caret while the focus is
+// in the document's view; typed in a control outside the document window it
+// stays with that control.
+TEST_F(ViewModesTest, TheDeleteKeyDeletesAfterTheCaretWhileTheFocusIsInTheView) {
+  PVShellDocEditor& editor = *doc()->GetEditor();
+  auto* title = pvNodeCast<PVContentNode>(findText(editor.GetDocument()->GetRoot(), u"Getting started"));
+  ASSERT_NE(title, nullptr);
+  const auto text = [&] { return std::u16string(title->GetText(), title->GetLength()); };
+  const auto pressDelete = [&] {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_DELETE;
+    key.SetEventObject(wxWindow::FindFocus());
+    frame_->ProcessWindowEvent(key);
+    pvguitest::PumpEvents();
+  };
+  const auto focusOn = [&](wxWindow* window) {
+    window->SetFocus();
+    pvguitest::PumpEvents();
+    return wxWindow::FindFocus() == window;
+  };
+  const std::u16string before = text();
+  wxTextCtrl* elsewhere = new wxTextCtrl(frame_, wxID_ANY);
+  editor.SetSelection(PVCaretPos(PVSpan(title, 2, 2), &editor, false));
+  if (!focusOn(elsewhere)) GTEST_SKIP() << "the display gives no keyboard focus";
+  pressDelete();
+  EXPECT_EQ(text(), before) << "with the focus in a control outside the document window";
+  ASSERT_TRUE(focusOn(views_->GetMainView()->GetDisplayWindow()));
+  editor.SetSelection(PVCaretPos(PVSpan(title, 2, 2), &editor, false));
+  pressDelete();
+  EXPECT_EQ(text(), std::u16string(before).erase(2, 1));
+  elsewhere->Destroy();
+}
+
 TEST_F(ViewModesTest, ASelectedRangeStaysInSightWhenTheFocusGoesElsewhere) {
   PVShellDocEditor& editor = *doc()->GetEditor();
   PVNode* title = findText(editor.GetDocument()->GetRoot(), u"Getting started");
