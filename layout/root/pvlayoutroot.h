@@ -262,9 +262,9 @@ private:
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
-  // The same where the records located for the patch were built from the
-  // edited text (they had let their content go): only the lines follow.
-  bool FinishBuiltPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  // The lines follow a character inserted or deleted in the records at a
+  // place, or are broken anew where they cannot; then FinishPatch.
+  bool PatchLines(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
   // An edit of a node's text where the display shows an outer container in
   // its place: that container's box is built again (true), or false where
   // the node is shown itself.

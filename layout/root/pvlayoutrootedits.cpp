@@ -541,7 +541,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (!at.box || !standsFor(parentOf(at), node)) return IsHiddenHere(node);
   PVLineExtent before;
   lines_->GetLineExtent(at, &before);
-  if (builtWithEdit) return FinishBuiltPatch(at, before, true, c == u'\r' || c == u'\n');
+  if (builtWithEdit) return PatchLines(at, before, true, c == u'\r' || c == u'\n');
 
   PVTextRunBox* text = asTextRun(at.box);
   if (text && text->GetNode() == node && text->GetStart() > offset) text = nullptr;
@@ -561,11 +561,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (text->GetNext()) shiftFollowing(text->GetNext(), [&](PVLayoutBox& box) { box.ShiftForward(node, offset, 1); });
   PVLayoutCursor changed;
   changed.Set(text, PVInt32(offset - text->GetStart()));
-  if (!lines_->CharInserted(changed)) {
-    BreakLines();
-    return true;
-  }
-  return FinishPatch(changed, before, true, c == u'\r' || c == u'\n');
+  return PatchLines(changed, before, true, c == u'\r' || c == u'\n');
 }
 
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
@@ -581,7 +577,7 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
     // Built from the text as it is now: the characters are gone from the runs.
     PVLineExtent before;
     lines_->GetLineExtent(at, &before);
-    return FinishBuiltPatch(at, before, false, false);
+    return PatchLines(at, before, false, false);
   }
   if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);
   PVTextRunBox* text = asTextRun(at.box);
@@ -602,15 +598,10 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
     BreakLines();
     return true;
   }
-  if (!lines_->CharDeleted(at)) {
-    BreakLines();
-    return true;
-  }
-  return FinishPatch(at, before, false, false);
+  return PatchLines(at, before, false, false);
 }
 
-bool PVLayoutRoot::FinishBuiltPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion,
-                                    bool lineBreak) {
+bool PVLayoutRoot::PatchLines(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak) {
   if (!(insertion ? lines_->CharInserted(at) : lines_->CharDeleted(at))) {
     BreakLines();
     return true;

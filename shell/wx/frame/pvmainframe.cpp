@@ -289,10 +289,7 @@ void PVMainFrame::OnCharHook(wxKeyEvent& event) {
 
 bool PVMainFrame::FocusInEditingView() const {
   const wxWindow* document = GetActiveChild();
-  if (!document) return true;
-  for (const wxWindow* at = wxWindow::FindFocus(); at; at = at->GetParent())
-    if (at == document) return true;
-  return false;
+  return !document || document->IsDescendant(wxWindow::FindFocus());
 }
 
 void PVMainFrame::OnClose(wxCloseEvent& event) {
