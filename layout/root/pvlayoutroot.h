@@ -162,7 +162,8 @@ public:
   virtual LineBoundary GetLineEnd(PVNode* node, PVUInt32 offset, bool after);
   virtual const PVLayoutHit& HitTest(PVInt32 x, PVInt32 y, bool wantHint);
   virtual bool GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y);
-  // The typing fast path: true when more than the repainted line changed.
+  // The typing fast path: true when the layout followed the edit (or has
+  // nothing to show of it), false when only a rebuild shows it.
   virtual bool PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c);
   virtual bool PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count);
   // The last patch repainted what it changed, its line and what moved
@@ -261,10 +262,11 @@ private:
   void StopSlicedLayout();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
-  bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
   // The lines follow a character inserted or deleted in the records at a
-  // place, or are broken anew where they cannot; then FinishPatch.
+  // place (its line repainted, and what moved below it), or are broken anew
+  // where they cannot; true: the layout shows the edit.
   bool PatchLines(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  void RepaintPatchedLine(const PVLayoutCursor& at, const PVLineExtent& before, bool lineBreak);
   // An edit of a node's text where the display shows an outer container in
   // its place: that container's box is built again (true), or false where
   // the node is shown itself.

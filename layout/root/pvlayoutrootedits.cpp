@@ -602,14 +602,14 @@ bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 cou
 }
 
 bool PVLayoutRoot::PatchLines(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak) {
-  if (!(insertion ? lines_->CharInserted(at) : lines_->CharDeleted(at))) {
+  if (insertion ? lines_->CharInserted(at) : lines_->CharDeleted(at))
+    RepaintPatchedLine(at, before, lineBreak);
+  else
     BreakLines();
-    return true;
-  }
-  return FinishPatch(at, before, insertion, lineBreak);
+  return true;
 }
 
-bool PVLayoutRoot::FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool, bool lineBreak) {
+void PVLayoutRoot::RepaintPatchedLine(const PVLayoutCursor& at, const PVLineExtent& before, bool lineBreak) {
   PVLineExtent after;
   lines_->GetLineExtent(at, &after);
   const PVInt32 top = std::min(before.top, after.top);
@@ -618,12 +618,15 @@ bool PVLayoutRoot::FinishPatch(const PVLayoutCursor& at, const PVLineExtent& bef
                        std::max(before.height, after.height)};
   display_.InvalidateDocRect(line);
   lines_->Paint(line);
-  if (!lineBreak && after.top == before.top && after.xEnd == before.xEnd && after.height == before.height)
-    return false;
+  // The line table invalidated the paragraph's other lines where they broke
+  // anew: a line that kept its place and size is all there is to repaint.
+  if (!lineBreak && after.top == before.top && after.xEnd == before.xEnd && after.height == before.height) {
+    patchRepainted_ = true;
+    return;
+  }
   display_.MoveAreaBelow(line);
   const PVInt32 rectBottom = std::max(line.Bottom(), bottom);
-  if (top >= rectBottom) return false;
+  if (top >= rectBottom) return;
   display_.InvalidateDocRect(PVDocRect{0, top, display_.GetPageWidth(), rectBottom - top});
   patchRepainted_ = true;
-  return true;
 }

@@ -196,6 +196,30 @@ TEST_F(FollowedEditsFixture, TypingRepaintsOnlyTheLinesItChanged) {
   ExpectLikeFreshLayouts("typing over a selection");
 }
 
+// A character whose line keeps its place and size (a space typed where the
+// line wraps, among others) is followed like any other: the document view
+// neither builds its boxes again nor repaints its whole window.
+TEST_F(FollowedEditsFixture, TypingThatKeepsItsLinesExtentIsFollowedInPlace) {
+  const std::size_t count = TextPlaces().size();
+  int typed = 0;
+  for (std::size_t i = 0; i < count; i += 3) {
+    const auto [node, at] = TextPlaces()[i];
+    editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+    // Places between blocks make a paragraph for the character, or take
+    // no typing: only characters that join the node's text are patches.
+    PVUInt32 offset = at;
+    for (const PVWChar c : {PVWChar(u'x'), PVWChar(u' ')}) {
+      const int before = main.host.invalidatedAll;
+      if (!Type(c) || static_cast<PVContentNode*>(node)->GetText()[offset++] != c) break;
+      ++typed;
+      EXPECT_EQ(main.host.invalidatedAll, before) << "typing " << int(c) << " at place " << i;
+    }
+    ExpectLikeFreshLayouts("typing at place " + std::to_string(i));
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(typed, 200);
+}
+
 // Enter, its undo and its redo, in each paragraph after an inline child
 // (where the undo and redo reach the paragraph's parent after changing the
 // paragraph), lay out no display whole: their line tables stay the same

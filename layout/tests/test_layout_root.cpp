@@ -80,7 +80,8 @@ TEST(LayoutRoot, TypingInsideAWordRepaintsOnlyItsLine) {
   PVNode* p = sample.Element(u"p");
   const int tables = sample.display->lineTablesMade;
   // "hello world" fills two lines of ten; one more character keeps them.
-  EXPECT_FALSE(laid.Type(p, 3, u'X'));
+  EXPECT_TRUE(laid.Type(p, 3, u'X'));
+  EXPECT_TRUE(laid.root.PatchRepaintedItsLines());
   EXPECT_EQ(sample.display->moves, 0);
   EXPECT_EQ(sample.display->invalidated.size(), 1u);
   EXPECT_EQ(laid.Lines().paints, 1);
