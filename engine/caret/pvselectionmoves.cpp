@@ -67,11 +67,12 @@ PVCaretPos& selectionOf(PVDocEditor& editor) {
   return *selection;
 }
 
-// The position shown, inside a view update so that the displays redraw the caret.
+// The position shown, inside a view update so that the displays redraw the
+// caret; the document is as it was, so they need not repaint it.
 void show(PVDocEditor& editor, const PVCaretPos& position) {
   editor.BeginViewUpdate();
   editor.SetSelection(position);
-  editor.EndViewUpdate(false);
+  editor.EndViewUpdateAfterMove();
   if (PVEditorDisplay* display = editor.GetMainDisplay()) display->ScrollCaretIntoView();
 }
 

@@ -226,6 +226,8 @@ public:
   // ---- View-update lock and node-change brackets ----
   void BeginViewUpdate();
   void EndViewUpdate(bool repaint);
+  // Ends a view update in which only the selection moved.
+  void EndViewUpdateAfterMove();
   PVInt16 GetViewUpdateLock() const { return viewUpdateLock_; }
   PVInt16 GetChangeNesting() const { return changeNesting_; }
   void BeginEdit() override;
@@ -781,6 +783,8 @@ private:
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   // The displays hear that the mark's range changed.
   void AnnounceMarkChange(const PVRevisionMark* mark);
+  // Ends a view update: each display brought up to date by `refresh`.
+  void EndViewUpdateWith(bool repaint, void (PVEditorDisplay::*refresh)());
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
     if (mainDisplay_) fn(*mainDisplay_);

@@ -50,13 +50,18 @@ void PVDocEditor::BeginViewUpdate() {
 
 // A hide level is given back only when the first lock took one: a lock that
 // began while the displays were held hid nothing.
-void PVDocEditor::EndViewUpdate(bool repaint) {
+void PVDocEditor::EndViewUpdate(bool repaint) { EndViewUpdateWith(repaint, &PVEditorDisplay::RefreshAfterEdit); }
+
+// An outer update still open refreshes as its own end asks.
+void PVDocEditor::EndViewUpdateAfterMove() { EndViewUpdateWith(false, &PVEditorDisplay::RefreshAfterMove); }
+
+void PVDocEditor::EndViewUpdateWith(bool repaint, void (PVEditorDisplay::*refresh)()) {
   if (viewUpdateLock_ <= 0) viewUpdateLock_ = 1;
   if (--viewUpdateLock_ > 0 || IsDisplayHeld()) return;
   const bool release = caretHidden_;
   caretHidden_ = false;
   ForEachDisplay([&](PVEditorDisplay& display) {
-    display.RefreshAfterEdit();
+    (display.*refresh)();
     if (release) display.CaretOp(repaint ? PVEditorDisplay::kCaretShowErased : PVEditorDisplay::kCaretShow);
   });
 }

@@ -41,6 +41,9 @@ public:
   // The same at the end of an edit: a display may leave alone what the
   // edit's notices repainted already.
   virtual void RefreshAfterEdit() { Refresh(); }
+  // The same after the selection alone moved: a display may leave its
+  // content as it stands, the selection and caret drawn where they went.
+  virtual void RefreshAfterMove() { RefreshAfterEdit(); }
   // Before a change: the span about to change and its copy widened to the
   // revision marks around it. The answer is passed back to the editor's caller.
   virtual PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) = 0;

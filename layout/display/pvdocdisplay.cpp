@@ -127,6 +127,7 @@ void PVDocDisplay::UpdateLabelColours() {
                                          text(settings.tag_icon_background_color, u"DEDEDE"),
                                          text(settings.entity_icon_color, u""),
                                          text(settings.entity_icon_background_color, u""));
+  unpainted_ = Unpainted::kWhole;
 }
 
 PVDocDisplay::~PVDocDisplay() = default;
@@ -170,6 +171,7 @@ void PVDocDisplay::SetTagsOnSheet(std::u16string sheet) {
 }
 
 void PVDocDisplay::DeleteLayout() {
+  unpainted_ = Unpainted::kWhole;
   layoutRoot_.reset();
   styleEngine_.reset();
 }
@@ -193,6 +195,7 @@ void PVDocDisplay::Relayout(bool fill) {
   ClampScrollY(0);
   ClampScrollX(scrollX_);
   RecomputeSelectionRects();
+  unpainted_ = Unpainted::kNothing;
   PVDisplayWindow::InvalidateDocRect(nullptr);
 }
 
@@ -318,16 +321,26 @@ void PVDocDisplay::Refresh() {
     if (layoutRoot_) RebuildUnlessFollowed(layoutRoot_->FinishRangeChange());
   }
   BringUpToDate();
-  repaintedByPatches_ = false;
+  unpainted_ = Unpainted::kNothing;
   PVDisplayWindow::InvalidateDocRect(nullptr);
 }
 
 void PVDocDisplay::RefreshAfterEdit() {
-  if (std::exchange(repaintedByPatches_, false) && !IsLayoutBusy()) {
+  if (std::exchange(unpainted_, Unpainted::kNothing) == Unpainted::kPatchedLines && !IsLayoutBusy()) {
     BringUpToDate();
     return;
   }
   Refresh();
+}
+
+// The selection's rectangles and the caret were drawn as the selection
+// moved: only a change not yet repainted asks for more.
+void PVDocDisplay::RefreshAfterMove() {
+  if (unpainted_ == Unpainted::kWhole || IsLayoutBusy()) {
+    Refresh();
+    return;
+  }
+  BringUpToDate();
 }
 
 void PVDocDisplay::BringUpToDate() {
@@ -344,13 +357,14 @@ void PVDocDisplay::RefreshAfterPatch(bool patched) {
     Refresh();
   } else {
     BringUpToDate();
-    repaintedByPatches_ = true;
+    if (unpainted_ == Unpainted::kNothing) unpainted_ = Unpainted::kPatchedLines;
   }
 }
 
 // The layout follows a change of a span in place: the boxes of the span go
 // before it and those of its new content come after it.
 PVInt32 PVDocDisplay::InvalidateSpan(const PVSpan& widened, const PVSpan& /*span*/) {
+  unpainted_ = Unpainted::kWhole;
   SetLayoutBusy(true);
   if (layoutRoot_) layoutRoot_->BeginRangeChange(widened);
   return 0;

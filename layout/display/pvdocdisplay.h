@@ -137,6 +137,7 @@ public:
   void CaretOp(PVInt32 op) override { PVDisplayWindow::CaretOp(op); }
   void Refresh() override;
   void RefreshAfterEdit() override;
+  void RefreshAfterMove() override;
   PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) override;
   void RelayoutSpan(const PVSpan& widened, const PVSpan& span) override;
   void ApplySpanUpdate(const PVSpan& widened) override;
@@ -252,9 +253,13 @@ private:
   std::optional<PVDocRect> dropCaret_;  // document coordinates
   bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
-  // Since the last whole repaint only patches changed the layout, each
-  // repainting the lines it changed.
-  bool repaintedByPatches_ = false;
+  // What the changes since the last whole repaint left to repaint.
+  enum class Unpainted : PVUInt8 {
+    kNothing,
+    kPatchedLines,  // only patches changed the layout, each repainting its lines
+    kWhole,         // the layout went, or a change of a range began
+  };
+  Unpainted unpainted_ = Unpainted::kNothing;
   bool firstScreenFirst_ = false;
   PVInt32 layoutsMade_ = 0;
   PVInt32 printWidth_ = 0;  // 0: the window's width

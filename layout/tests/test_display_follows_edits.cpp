@@ -196,6 +196,31 @@ TEST_F(FollowedEditsFixture, TypingRepaintsOnlyTheLinesItChanged) {
   ExpectLikeFreshLayouts("typing over a selection");
 }
 
+// The caret's moves and a selection extended by a key change nothing in the
+// document: both views draw the selection and the caret where they went
+// and repaint nothing else, unless a change before the move is still to be
+// repainted.
+TEST_F(FollowedEditsFixture, CaretMovesRepaintOnlyTheSelection) {
+  const auto [node, at] = TextPlaces()[40];
+  editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+  main.display->Refresh();
+  structure.display->Refresh();
+  constexpr PVInt32 kLeft = 278, kRight = 279, kDown = 283, kUp = 284, kExtendRight = 118;
+  for (const PVInt32 move : {kRight, kRight, kLeft, kDown, kUp, kExtendRight, kRight}) {
+    const int main0 = main.host.invalidatedAll, structure0 = structure.host.invalidatedAll;
+    const int overlay0 = main.host.overlayChanges;
+    ASSERT_TRUE(Send(move)) << "move " << move;
+    EXPECT_EQ(main.host.invalidatedAll, main0) << "move " << move;
+    EXPECT_EQ(structure.host.invalidatedAll, structure0) << "move " << move;
+    EXPECT_GT(main.host.overlayChanges, overlay0) << "move " << move;
+    ExpectLikeFreshLayouts("move " + std::to_string(move));
+  }
+  main.display->UpdateLabelColours();
+  const int main0 = main.host.invalidatedAll;
+  ASSERT_TRUE(Send(kRight));
+  EXPECT_GT(main.host.invalidatedAll, main0) << "a move after the label colours changed";
+}
+
 // A character whose line keeps its place and size (a space typed where the
 // line wraps, among others) is followed like any other: the document view
 // neither builds its boxes again nor repaints its whole window.
