@@ -36,6 +36,7 @@ constexpr double kPageMs = 16, kJumpMs = 100;
 constexpr double kMemoryTimesFile = 10;
 constexpr double kTimeout = 120;
 constexpr int kKeysWhileLaidOut = 20;
+constexpr int kMovesEachWay = 5;
 constexpr double kSettleSeconds = 0.5;
 
 struct Options {
@@ -90,18 +91,26 @@ PeerRun runXmllint(const std::string& file) {
 
 // From sending an event to the end of the first paint after the program took it, in milliseconds; negative
 // when no paint came.
-double timeEvent(EditorProcess& editor, const std::function<void()>& send) {
+// Which paint ends an event's time: the first paint of a window after the
+// program took it (what an edit shows), or the last paint of either window
+// or of the caret before the program is quiet (where a caret move shows).
+enum class PaintTimed { kFirstWindow, kLastOfAll };
+
+double timeEvent(EditorProcess& editor, const std::function<void()>& send, PaintTimed timed = PaintTimed::kFirstWindow) {
   editor.SkipPending();
   const std::int64_t sent = monotonicNs();
   send();
   TraceLine input, paint;
   if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "input" && line.ns >= sent; }, 10, &input))
     return -1;
-  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "paint" && line.ns >= input.ns; }, 10, &paint))
-    return -1;
+  const auto painted = [&](const TraceLine& line) {
+    return line.ns >= input.ns && (line.what == "paint" || (timed == PaintTimed::kLastOfAll && line.what == "caret"));
+  };
+  if (!editor.WaitFor(painted, 10, &paint)) return -1;
   // What follows the paint (the other view, the bars) settles before the next event.
   TraceLine later;
-  while (editor.WaitFor([](const TraceLine&) { return true; }, 0.03, &later)) {}
+  while (editor.WaitFor([](const TraceLine&) { return true; }, 0.03, &later))
+    if (timed == PaintTimed::kLastOfAll && painted(later)) paint = later;
   return double(paint.ns - sent) / 1e6;
 }
 
@@ -131,6 +140,14 @@ std::string milliseconds(double ms) {
 
 const char* verdict(bool met) { return met ? "met" : "NOT met"; }
 
+// A run of keys beside the keys' targets.
+void printKeys(const std::string& what, const Spread& spread) {
+  const std::string missing = spread.missing ? " (" + std::to_string(spread.missing) + " never painted)" : "";
+  std::printf("  %s: median %.1f ms, 99th percentile %.1f ms%s   target %.0f / %.0f ms: %s\n", what.c_str(),
+              spread.median, spread.p99, missing.c_str(), kKeyMedianMs, kKeyP99Ms,
+              verdict(spread.median <= kKeyMedianMs && spread.p99 <= kKeyP99Ms && !spread.missing));
+}
+
 struct BookFigures {
   double megabytes = 0;
   double firstPaint = -1, toQuiet = -1, cpuToQuiet = -1, peakTimesFile = 0, idleCpu = -1, idleCpuUnblinking = -1;
@@ -158,6 +175,7 @@ public:
     MeasureEdits(editor);
     MeasureTyping(editor, "end", {"End"}, nullptr);
     MeasurePaste(editor);
+    MeasureCaretMoves(editor);
     return true;
   }
 
@@ -257,12 +275,7 @@ private:
     for (int i = 0; i < options_.keys; ++i) times.push_back(Key(editor, std::string(1, char('a' + i % 26))));
     const Spread spread = spreadOf(times);
     if (figures) figures->keyMedian = spread.median;
-    std::printf("  %d characters typed at the %s: median %.1f ms, 99th percentile %.1f ms%s   target %.0f / %.0f ms: "
-                "%s\n",
-                options_.keys, where, spread.median, spread.p99,
-                spread.missing ? (" (" + std::to_string(spread.missing) + " never painted)").c_str() : "",
-                kKeyMedianMs, kKeyP99Ms, verdict(spread.median <= kKeyMedianMs && spread.p99 <= kKeyP99Ms &&
-                                                 !spread.missing));
+    printKeys(std::to_string(options_.keys) + " characters typed at the " + where, spread);
   }
 
   void MeasureEdits(EditorProcess& editor) {
@@ -317,6 +330,16 @@ private:
                            " of a paragraph near the book's start (outside tables)", "v", true);
       TimeEdit(editor, std::string("undo of the paste ") + place.where, "z", true);
     }
+  }
+
+  // The arrow keys where the paste's undo left the caret, near the book's
+  // start: each move from its event to the last paint it makes.
+  void MeasureCaretMoves(EditorProcess& editor) {
+    std::vector<double> times;
+    for (const char* key : {"Right", "Down", "Left", "Up"})
+      for (int i = 0; i < kMovesEachWay; ++i)
+        times.push_back(timeEvent(editor, [&] { input_.Key(key, false); }, PaintTimed::kLastOfAll));
+    printKeys(std::to_string(times.size()) + " caret moves with the arrow keys", spreadOf(times));
   }
 
   // An edit's time from its event to its paint, and its processor time with
