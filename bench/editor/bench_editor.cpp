@@ -5,10 +5,11 @@
 // their targets and beside `xmllint --valid --noout` on the same file. It
 // needs a display: run it under scripts/with-xvfb.sh.
 //
-//   bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]
+//   bench_editor [--sizes 1,5,10,20] [--keys N] [--runs N] [--file F] [--program P] [--instructions]
 #include "bench/common/benchbook.h"
 #include "bench/editor/editorprocess.h"
 #include "bench/editor/fakeinput.h"
+#include "bench/editor/instructioncount.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,9 +44,15 @@ constexpr double kSettleSeconds = 0.5;
 struct Options {
   std::vector<double> sizes{1, 5, 10, 20};
   int keys = 200;
+  // Opens to idle of each book, the sizes in turn round after round.
+  int runs = 3;
   std::string file;
   std::string program = QN_EDITOR_PROGRAM;
+  bool instructions = false;
 };
+
+constexpr const char* kUsage =
+    "usage: bench_editor [--sizes 1,5,10,20] [--keys N] [--runs N] [--file F] [--program P] [--instructions]\n";
 
 bool readOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
@@ -54,12 +62,16 @@ bool readOptions(int argc, char** argv, Options* options) {
       for (std::string size; std::getline(list, size, ',');) options->sizes.push_back(std::atof(size.c_str()));
     } else if (!std::strcmp(argv[i], "--keys") && i + 1 < argc) {
       options->keys = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
+      options->runs = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--instructions")) {
+      options->instructions = true;
     } else if (!std::strcmp(argv[i], "--file") && i + 1 < argc) {
       options->file = argv[++i];
     } else if (!std::strcmp(argv[i], "--program") && i + 1 < argc) {
       options->program = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]\n");
+      std::fprintf(stderr, "%s", kUsage);
       return false;
     }
   }
@@ -152,6 +164,8 @@ struct BookFigures {
   double megabytes = 0;
   double firstPaint = -1, toQuiet = -1, cpuToQuiet = -1, peakTimesFile = 0, idleCpu = -1, idleCpuUnblinking = -1;
   double keyMedian = -1;
+  // The processor time to idle of every open of the book, the first's among them.
+  std::vector<double> cpuToQuietRuns;
 };
 
 class BookRun {
@@ -225,6 +239,7 @@ private:
                 figures->firstPaint / peer.seconds, kFirstPaintSeconds, verdict(met));
     figures->toQuiet = editor.WaitUntilQuiet(1.0, kTimeout);
     figures->cpuToQuiet = editor.CpuSeconds();
+    if (figures->toQuiet >= 0) figures->cpuToQuietRuns.push_back(figures->cpuToQuiet);
     figures->peakTimesFile = double(editor.PeakResidentBytes()) / fileBytes_;
     std::printf("  open to idle: %.2f s, processor %.2f s; peak memory %.1f times the file   target at most %.0f: "
                 "%s\n",
@@ -385,32 +400,105 @@ double fileSize(const std::string& path) {
   return stat(path.c_str(), &info) == 0 ? double(info.st_size) : 0;
 }
 
-// How far the processor time to idle a megabyte spreads across the sizes: the
-// largest over the smallest, less one. Whole, each size's time over its size
-// carries the start-up's fixed share; added, each step's time over the
-// megabytes it added is the growth itself, which the target asks to be linear.
+// How far a figure a megabyte spreads across the sizes: the largest over the
+// smallest, less one.
 double spreadAcross(const std::vector<double>& perMb) {
   const auto [low, high] = std::minmax_element(perMb.begin(), perMb.end());
   return *high / *low - 1;
 }
 
-void printGrowth(std::vector<BookFigures> books) {
-  std::erase_if(books, [](const BookFigures& book) { return book.cpuToQuiet <= 0; });
-  if (books.size() < 2) return;
-  std::sort(books.begin(), books.end(),
-            [](const BookFigures& a, const BookFigures& b) { return a.megabytes < b.megabytes; });
+// What grows with the book: its name, and how its values print.
+struct Measure {
+  const char* name;
+  double scale;
+  int precision;
+  const char* unit;
+};
+constexpr Measure kProcessorTime{"processor time to idle", 1, 2, " s"};
+constexpr Measure kInstructions{"instructions to idle", 1e-6, 0, " million"};
+
+struct SizeFigure {
+  double megabytes = 0, value = 0;
+};
+
+std::string valueText(const Measure& measure, double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f%s", measure.precision, value * measure.scale, measure.unit);
+  return text;
+}
+
+// Whole, each size's figure over its size carries the start-up's fixed
+// share; added, each step's figure over the megabytes it added is the
+// growth itself, which the target asks to be linear.
+void printGrowth(const Measure& measure, std::vector<SizeFigure> sizes) {
+  std::erase_if(sizes, [](const SizeFigure& size) { return size.value <= 0; });
+  if (sizes.size() < 2) return;
+  std::sort(sizes.begin(), sizes.end(),
+            [](const SizeFigure& a, const SizeFigure& b) { return a.megabytes < b.megabytes; });
   std::vector<double> whole, added;
-  for (std::size_t i = 0; i < books.size(); ++i) {
-    whole.push_back(books[i].cpuToQuiet / books[i].megabytes);
+  std::string steps;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    whole.push_back(sizes[i].value / sizes[i].megabytes);
     if (i == 0) continue;
-    const double megabytes = books[i].megabytes - books[i - 1].megabytes;
-    if (megabytes > 0.5) added.push_back((books[i].cpuToQuiet - books[i - 1].cpuToQuiet) / megabytes);
+    const double megabytes = sizes[i].megabytes - sizes[i - 1].megabytes;
+    if (megabytes <= 0.5) continue;
+    added.push_back((sizes[i].value - sizes[i - 1].value) / megabytes);
+    char step[96];
+    std::snprintf(step, sizeof step, "%s%.0f->%.0f MB %s", steps.empty() ? "" : ", ", sizes[i - 1].megabytes,
+                  sizes[i].megabytes, valueText(measure, added.back()).c_str());
+    steps += step;
   }
-  std::printf("processor time to idle a MB spreads by %.0f %% across the sizes, the start-up counted in each\n",
+  std::printf("%s a MB spreads by %.0f %% across the sizes, the start-up counted in each\n", measure.name,
               spreadAcross(whole) * 100);
+  if (added.empty()) return;
+  std::printf("%s of each added MB: %s\n", measure.name, steps.c_str());
   if (added.size() < 2 || *std::min_element(added.begin(), added.end()) <= 0) return;
-  std::printf("processor time each added MB takes to idle spreads by %.0f %% across the steps   target 20 %%: %s\n",
+  std::printf("%s of each added MB spreads by %.0f %% across the steps   target 20 %%: %s\n", measure.name,
               spreadAcross(added) * 100, verdict(spreadAcross(added) <= 0.2));
+}
+
+// A later open of a book, in a process of its own: its processor time to the
+// first quiet second, negative when it never got there.
+double openToIdle(const Options& options, const std::string& file, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  EditorProcess editor(options.program, file, folder);
+  return editor.WaitUntilQuiet(1.0, kTimeout) < 0 ? -1 : editor.CpuSeconds();
+}
+
+// The machine's load only adds to an open's processor time: each size's
+// least is the figure nearest the program's own, which the growth takes.
+void printProcessorGrowth(const std::vector<BookFigures>& books) {
+  std::vector<SizeFigure> sizes;
+  for (const BookFigures& book : books) {
+    if (book.cpuToQuietRuns.empty()) continue;
+    const auto [least, most] = std::minmax_element(book.cpuToQuietRuns.begin(), book.cpuToQuietRuns.end());
+    std::printf("%.1f MB book: processor time to idle %.2f to %.2f s in %zu opens\n", book.megabytes, *least, *most,
+                book.cpuToQuietRuns.size());
+    sizes.push_back({book.megabytes, *least});
+  }
+  printGrowth(kProcessorTime, sizes);
+}
+
+// Only the instructions to idle of each book, counted under callgrind; false
+// when one was not counted.
+bool countInstructions(const Options& options, const std::vector<std::string>& files, const std::string& folder) {
+  std::vector<SizeFigure> sizes;
+  bool counted = true;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string countFolder = folder + "/count" + std::to_string(i);
+    std::filesystem::create_directories(countFolder);
+    const double megabytes = fileSize(files[i]) / 1048576.0;
+    const double instructions = countInstructionsToIdle(options.program, files[i], countFolder);
+    counted = counted && instructions >= 0;
+    if (instructions < 0)
+      std::printf("%.1f MB book: instructions to idle not counted (is valgrind installed?)\n", megabytes);
+    else
+      std::printf("%.1f MB book: %s instructions to idle (callgrind, every thread)\n", megabytes,
+                  valueText(kInstructions, instructions).c_str());
+    sizes.push_back({megabytes, instructions});
+  }
+  printGrowth(kInstructions, sizes);
+  return counted;
 }
 
 }  // namespace
@@ -426,28 +514,42 @@ int main(int argc, char** argv) {
   }
   std::string folder = std::filesystem::temp_directory_path().string() + "/qn-bench-editor-XXXXXX";
   if (!mkdtemp(folder.data())) return 2;
+  std::vector<std::unique_ptr<BenchBook>> generated;
+  std::vector<std::string> files;
+  if (!options.file.empty()) {
+    files.push_back(options.file);
+  } else {
+    for (double megabytes : options.sizes) {
+      generated.push_back(std::make_unique<BenchBook>("bench_editor", megabytes));
+      if (!generated.back()->IsWritten()) return 2;
+      files.push_back(generated.back()->GetPath());
+    }
+  }
+  if (options.instructions) {
+    const bool counted = countInstructions(options, files, folder);
+    std::filesystem::remove_all(folder);
+    return counted ? 0 : 2;
+  }
   std::vector<BookFigures> books;
   bool ran = true;
-  auto runOn = [&](const std::string& file, const std::string& runFolder) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string runFolder = folder + "/" + std::to_string(i);
     std::filesystem::create_directories(runFolder);
     BookFigures figures;
-    BookRun run(file, fileSize(file), runFolder, options);
+    BookRun run(files[i], fileSize(files[i]), runFolder, options);
     if (run.Run(&figures))
       run.MeasureTypingWhileLaidOut();
     else
       ran = false;
     books.push_back(figures);
-  };
-  if (!options.file.empty()) {
-    runOn(options.file, folder + "/file");
-  } else {
-    for (double megabytes : options.sizes) {
-      const BenchBook book("bench_editor", megabytes);
-      if (!book.IsWritten()) return 2;
-      runOn(book.GetPath(), folder + "/" + std::to_string(int(megabytes * 10)));
-    }
   }
-  printGrowth(books);
+  // The sizes in turn, so that a busy minute of the machine weighs on each.
+  for (int round = 1; round < options.runs; ++round)
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const double cpu = openToIdle(options, files[i], folder + "/" + std::to_string(i) + "-" + std::to_string(round));
+      if (cpu >= 0) books[i].cpuToQuietRuns.push_back(cpu);
+    }
+  printProcessorGrowth(books);
   std::filesystem::remove_all(folder);
   return ran ? 0 : 2;
 }

@@ -30,7 +30,8 @@ std::int64_t monotonicNs() {
   return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-EditorProcess::EditorProcess(const std::string& program, const std::string& file, const std::string& folder)
+EditorProcess::EditorProcess(const std::string& program, const std::string& file, const std::string& folder,
+                             const std::vector<std::string>& runner)
     : tracePath_(folder + "/trace") {
   const std::string config = folder + "/config", runtime = folder + "/runtime";
   mkdir(config.c_str(), 0700);
@@ -46,9 +47,13 @@ EditorProcess::EditorProcess(const std::string& program, const std::string& file
   setenv("QN_BENCH_TRACE", tracePath_.c_str(), 1);
   // The program's warnings about the window system are not the measure.
   if (std::FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDERR_FILENO);
-  std::string name = program, path = file;
-  char* argv[] = {name.data(), path.data(), nullptr};
-  execv(name.c_str(), argv);
+  std::vector<std::string> command = runner;
+  command.push_back(program);
+  command.push_back(file);
+  std::vector<char*> argv;
+  for (std::string& argument : command) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
   _exit(127);
 }
 

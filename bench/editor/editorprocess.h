@@ -21,8 +21,10 @@ std::int64_t monotonicNs();
 
 class EditorProcess {
 public:
-  // Starts `program` on `file`; the folder holds the settings, runtime and trace.
-  EditorProcess(const std::string& program, const std::string& file, const std::string& folder);
+  // Starts `program` on `file`; the folder holds the settings, runtime and
+  // trace. A command in `runner` (found on the path) runs the program.
+  EditorProcess(const std::string& program, const std::string& file, const std::string& folder,
+                const std::vector<std::string>& runner = {});
   EditorProcess(const EditorProcess&) = delete;
   EditorProcess& operator=(const EditorProcess&) = delete;
   ~EditorProcess();
