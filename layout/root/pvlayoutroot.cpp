@@ -143,7 +143,7 @@ PVInt32 PVLayoutRoot::GetTotalHeight() const {
 bool PVLayoutRoot::CheckWidth() {
   if (display_.GetLayoutWidth() == lastWidth_ && lines_) return false;
   if (firstScreenOnly_) {
-    LayOutFirstScreen(lines_->GetTotalHeight() - firstScreenCovered_);
+    LayOutFirstScreen(firstScreenMargin_);
     return true;
   }
   if (!root_) BuildBoxTree();

@@ -111,7 +111,8 @@ public:
   // the first part of the document that reaches well below it, so that a
   // large document's first screen shows before the rest is built. The rest
   // follows at EnsureLaidOut, or at once where a question asks about a
-  // place below that part, a paint reaches below it or an edit comes.
+  // place below that part or a paint reaches below it. An edit inside that
+  // part is followed in it; one that reaches past it drops it.
   void EnsureFirstScreen(PVInt32 bottom);
   bool IsFirstScreenOnly() const { return firstScreenOnly_; }
   // The records of paragraphs far from the view let their content go.
@@ -237,9 +238,19 @@ private:
   void CompleteUnlessShown(PVInt32 y);
   // An edit drops a first screen: the next layout starts again from the top.
   bool DropFirstScreen();
+  // An edit the layout cannot follow: a first screen is dropped, any other
+  // layout discarded.
+  void DiscardForEdit();
+  // Where the lines of a first screen stop being right (they are laid out
+  // further down than that, and edits above it move it).
+  PVInt32 FirstScreenCovered() const { return lines_ ? lines_->GetTotalHeight() - firstScreenMargin_ : 0; }
+  // A first screen holds a position of a container, shown above where its
+  // lines stop being right, and its boxes do not end in the container's own
+  // content (where an edit would move their end's offset).
+  bool FirstScreenHolds(const PVNode* container, PVUInt32 offset) const;
   // A character typed or deleted where a first screen shows it is patched
-  // into the first screen (the slices begun stop; they begin again after
-  // the paint); false where the first screen was dropped instead.
+  // into the first screen (see PutSlicesOff); false where the first screen
+  // was dropped instead.
   bool KeepFirstScreenAt(const PVNode* node, PVUInt32 offset);
   // What a layout builds, kept apart while another stands in its place.
   struct Built {
@@ -334,16 +345,24 @@ private:
   // their nearest common container. False where that cannot be followed.
   bool WidenRangeChange(const PVSpan& inner);
   bool CompleteRangeChange(const PVSpan* changed);
+  // A first screen follows a change begun whose range (with the siblings
+  // after it that it restyles) it holds (see PutSlicesOff); it is dropped
+  // where the change reaches past it.
+  void FollowInFirstScreen(const RangeChange& change);
+  // An edit a first screen follows: the slices begun stop, and whether they
+  // had begun or not, they begin only once the edits pause, so that the
+  // keys after the first meet no slice either.
+  void PutSlicesOff();
   // Notes the siblings after the change's range that sibling rules reach.
   void NoteSiblingsAfter(RangeChange& change);
   // Only the first part of the document is laid out; its lines are right
-  // down to firstScreenCovered_. The work the build of that part spent
-  // against the whole document's estimates the whole height.
+  // down to firstScreenMargin_ above their end. The work the build of that
+  // part spent against the whole document's estimates the whole height.
   bool firstScreenOnly_ = false;
   // An edit dropped the first screen and no layout was built since.
   bool firstScreenDropped_ = false;
   bool patchRepainted_ = false;
-  PVInt32 firstScreenCovered_ = 0;
+  PVInt32 firstScreenMargin_ = 0;
   PVUInt32 buildBudget_ = 0, buildSpent_ = 0;
   // Where the first screen's boxes end: the first content left out.
   const PVNode* firstScreenEnd_ = nullptr;
@@ -354,7 +373,8 @@ private:
   std::unique_ptr<PVSlicedWork> slicedLayout_;
   std::unique_ptr<Built> slicedBuilt_;
   bool inSlice_ = false;
-  // When a whole layout laid out in slices was last stopped before its end.
+  // When an edit last stopped the whole layout laid out in slices, or put
+  // off its start.
   std::optional<std::chrono::steady_clock::time_point> slicesStopped_;
 };
 

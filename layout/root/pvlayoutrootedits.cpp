@@ -318,14 +318,16 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
     ++rangeChange_->depth;
     PVSpan current;
     if (rangeChange_->hidden) {
-      if (!ShowsNothingOf(range)) Discard();
+      if (!ShowsNothingOf(range)) DiscardForEdit();
       return;
     }
-    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current) && !WidenRangeChange(range))
-      Discard();
+    // A first screen follows a change only inside the range it was found to hold.
+    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current) &&
+        (firstScreenOnly_ || !WidenRangeChange(range)))
+      DiscardForEdit();
     return;
   }
-  if (DropFirstScreen() || !HasBoxTree()) return;
+  if (!HasBoxTree()) return;
   const PVSpan followed = range.GetContainerNode() ? outsideTableParts(*this, FollowedSpan(range)) : range;
   PVNode* container = followed.GetContainerNode();
   if (!container) return;
@@ -336,6 +338,7 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
   // Content this display does not show has no boxes to cut or build.
   if (!rangeChange_->followed && IsHiddenHere(container)) rangeChange_->hidden = rangeChange_->followed = true;
   if (rangeChange_->followed && !rangeChange_->hidden) NoteSiblingsAfter(*rangeChange_);
+  if (firstScreenOnly_) FollowInFirstScreen(*rangeChange_);
 }
 
 void PVLayoutRoot::NoteSiblingsAfter(RangeChange& change) {
@@ -365,7 +368,7 @@ bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
     PVSpan current;
     if (rangeChange_->hidden ? !ShowsNothingOf(changed)
                              : rangeChange_->followed && !ChangedRange(*rangeChange_, &changed, &current))
-      Discard();
+      DiscardForEdit();
     return true;
   }
   return CompleteRangeChange(&changed);

@@ -61,12 +61,12 @@ void PVLayoutRoot::LayOutFirstScreen(PVInt32 bottom, const PVNode* node, PVUInt3
     if (height >= 2 * asked && (!node || ShowsOnFirstScreen(node, offset, height - asked))) break;
   }
   firstScreenOnly_ = true;
-  firstScreenCovered_ = lines_->GetTotalHeight() - asked;
+  firstScreenMargin_ = asked;
   documentWork_ = document_ ? documentWorkOf(document_->GetRoot()) : 0;
 }
 
 void PVLayoutRoot::CompleteUnlessShown(PVInt32 y) {
-  if (firstScreenOnly_ && y >= firstScreenCovered_) EnsureLaidOut();
+  if (firstScreenOnly_ && y >= FirstScreenCovered()) EnsureLaidOut();
 }
 
 bool PVLayoutRoot::ShowsOnFirstScreen(const PVNode* node, PVUInt32 offset, PVInt32 covered) const {
@@ -84,11 +84,11 @@ void PVLayoutRoot::CompleteUnlessShown(const PVNode* node, PVUInt32 offset) {
     EnsureLaidOut();
     return;
   }
-  if (ShowsOnFirstScreen(node, offset, firstScreenCovered_)) return;
+  if (ShowsOnFirstScreen(node, offset, FirstScreenCovered())) return;
   // A first screen that reaches the position answers for it (the other
   // view's caret, a selection's end not far down): the whole document is
   // laid out only where the position lies too far down for that.
-  LayOutFirstScreen(lines_->GetTotalHeight() - firstScreenCovered_, node, offset);
+  LayOutFirstScreen(firstScreenMargin_, node, offset);
 }
 
 // The lines let go of the boxes before the boxes go.
@@ -115,7 +115,8 @@ void PVLayoutRoot::SwapBuilt(Built& other) {
 // is relied on across a pause, where paints and other layouts select theirs.
 bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (!firstScreenOnly_) return true;
-  if (inSlice_) return false;
+  // A change begun holds places among the first screen's records.
+  if (inSlice_ || rangeChange_) return false;
   if (!slicedLayout_) {
     slicedBuilt_ = std::make_unique<Built>();
     slicedLayout_ = std::make_unique<PVSlicedWork>([this] {
@@ -172,16 +173,30 @@ void PVLayoutRoot::StopSlicedLayout() {
   slicedBuilt_.reset();
 }
 
+bool PVLayoutRoot::FirstScreenHolds(const PVNode* container, PVUInt32 offset) const {
+  return container != firstScreenEnd_ && lines_ && ShowsOnFirstScreen(container, offset, FirstScreenCovered());
+}
+
 bool PVLayoutRoot::KeepFirstScreenAt(const PVNode* node, PVUInt32 offset) {
   if (!firstScreenOnly_) return true;
-  // The place where the first screen ends is a node and an offset in it:
-  // an edit of that node's text could move it.
-  if (node != firstScreenEnd_ && lines_ && ShowsOnFirstScreen(node, offset, firstScreenCovered_)) {
-    StopSlicedLayout();
+  if (FirstScreenHolds(node, offset)) {
+    PutSlicesOff();
     return true;
   }
   DropFirstScreen();
   return false;
+}
+
+void PVLayoutRoot::FollowInFirstScreen(const RangeChange& change) {
+  // The siblings after the range that are styled again lie in it too.
+  const PVUInt32 end = change.siblings ? change.siblings->end : change.end;
+  if (change.followed && FirstScreenHolds(change.container, end)) PutSlicesOff();
+  else DropFirstScreen();
+}
+
+void PVLayoutRoot::PutSlicesOff() {
+  StopSlicedLayout();
+  slicesStopped_ = std::chrono::steady_clock::now();
 }
 
 bool PVLayoutRoot::DropFirstScreen() {
@@ -189,4 +204,8 @@ bool PVLayoutRoot::DropFirstScreen() {
   Discard();
   firstScreenDropped_ = true;
   return true;
+}
+
+void PVLayoutRoot::DiscardForEdit() {
+  if (!DropFirstScreen()) Discard();
 }

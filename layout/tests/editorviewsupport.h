@@ -2,6 +2,8 @@
 
 // One display of an editor's document as the tests see it: its surface,
 // its window and a picture of all it shows.
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "layout/boxes/pvboxdump.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvdocdisplay.h"
@@ -33,3 +35,14 @@ struct EditorView {
     return picture;
   }
 };
+
+// A key typed into an editor, and a command sent to it, as its displays hand them on.
+inline bool pvTypeInto(PVCmdTarget& editor, PVWChar c) {
+  PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+  typed.SetChar(c);
+  return pvDispatchCommand(editor, typed);
+}
+inline bool pvSendTo(PVCmdTarget& editor, PVInt32 id) {
+  PVCommand command(id, nullptr);
+  return pvDispatchCommand(editor, command);
+}

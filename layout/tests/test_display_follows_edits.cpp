@@ -109,15 +109,8 @@ struct FollowedEditsFixture : ::testing::Test {
     return places;
   }
 
-  bool Type(PVWChar c) {
-    PVCommand typed(PVCommand::kTypedCharacter, nullptr);
-    typed.SetChar(c);
-    return pvDispatchCommand(editor, typed);
-  }
-  bool Send(PVInt32 id) {
-    PVCommand command(id, nullptr);
-    return pvDispatchCommand(editor, command);
-  }
+  bool Type(PVWChar c) { return pvTypeInto(editor, c); }
+  bool Send(PVInt32 id) { return pvSendTo(editor, id); }
 
   // Typing, Enter, Backspace, typing over a selection, undo and redo at
   // random text places, each compared with fresh layouts.

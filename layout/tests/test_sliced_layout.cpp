@@ -3,24 +3,30 @@
 // layouts' slices and paints selecting their own fonts meanwhile), the
 // layout the slices end with equals one made at once, and an edit, a
 // question past the first screen or the display's end stop the slices
-// (those an edit stopped waiting for the edits to pause).
+// (those an edit stopped waiting for the edits to pause). Edits inside a
+// first screen are followed in it, as a fresh first screen of the edited
+// document shows it; edits past it drop it.
 #include "layout/tests/editorviewsupport.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvophistory.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "style/tests/styletestsupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,11 @@ std::string longArticle(int sections) {
   return markup + "</article>";
 }
 
+std::u16string nameOf(PVDocEditor& editor, const PVNode* node) {
+  const PVWChar* name = node->IsElement() ? editor.GetElementTypeName(node) : nullptr;
+  return name ? name : u"";
+}
+
 // The first element that holds text.
 PVNode* firstTextHolder(PVDocEditor& editor) {
   for (PVNode* node = editor.GetDocument()->GetRoot(); node; node = node->NextInDocOrder())
@@ -54,6 +65,9 @@ struct SlicedLayoutFixture : ::testing::Test {
   PVDocEditor editor;
   EditorView main, structure, fresh;
   std::unique_ptr<PVDocDisplay> freshOwned;
+  // First screens laid out afresh before each comparison.
+  EditorView freshMain, freshStructure;
+  std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
   SlicedLayoutFixture() {
     editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", longArticle(400)))).release());
@@ -71,8 +85,19 @@ struct SlicedLayoutFixture : ::testing::Test {
     freshOwned = std::make_unique<PVDocDisplay>(fresh.surface, displaySheet("docbookx.css"));
     fresh.display = freshOwned.get();
     fresh.display->Attach(&fresh.host);
+    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, displaySheet("docbookx.css"));
+    freshStructureOwned = std::make_unique<PVDocDisplay>(freshStructure.surface,
+                                                         displaySheet("docbookx_structure.css"), kStructureDisplay);
+    for (auto [view, owned] :
+         {std::pair{&freshMain, &freshMainOwned}, std::pair{&freshStructure, &freshStructureOwned}}) {
+      view->display = owned->get();
+      view->display->Attach(&view->host);
+      view->display->SetFirstScreenFirst(true);
+    }
   }
   ~SlicedLayoutFixture() override {
+    freshMain.display->Detach();
+    freshStructure.display->Detach();
     fresh.display->Detach();
     main.display->Detach();
     structure.display->Detach();
@@ -102,6 +127,67 @@ struct SlicedLayoutFixture : ::testing::Test {
   void ExpectLikeFreshLayout(const std::string& step) {
     fresh.display->SetEditor(&editor);
     EXPECT_EQ(main.Picture(), fresh.Picture()) << step;
+  }
+
+  // What a view shows from some way above the caret down to the caret's
+  // line: the paint, the hits at points of a grid and the caret's point.
+  std::string AboveTheCaret(EditorView& view) {
+    PVLayoutRoot& root = *view.display->GetLayoutRoot();
+    const PVCaretPos& caret = *editor.GetSelection();
+    const PVLayoutPoint point = root.PositionToPoint(caret.GetContainer(), caret.GetStart(), false, nullptr);
+    const PVInt32 top = std::max(0, point.y - 300), bottom = point.y + point.height;
+    std::string seen = "caret " + std::to_string(point.x) + "," + std::to_string(point.y) + "," +
+                       std::to_string(point.height) + "\n";
+    view.surface.calls.clear();
+    const PVInt32 clientTop = top - view.display->GetScrollY();
+    view.display->PaintRect(view.surface,
+                            PVRect16::FromXYWH(0, PVInt16(clientTop), view.host.width, PVInt16(bottom - top)));
+    for (const std::string& call : view.surface.calls) seen += call + "\n";
+    for (PVInt32 y = top; y < bottom; y += 7)
+      for (PVInt32 x = 0; x < view.host.width; x += 23) {
+        const PVLayoutHit& hit = root.HitTest(x, y, false);
+        seen += std::to_string(x) + "," + std::to_string(y) + ": " +
+                pvToUtf8(hit.node ? nameOf(editor, hit.node) : u"-") + " " + std::to_string(hit.offset) + " " +
+                std::to_string(hit.info.kind) + "\n";
+      }
+    return seen;
+  }
+
+  // Both views show the document around the caret as displays that lay
+  // out a first screen afresh do (the main view as the whole layout does,
+  // where asked).
+  void ExpectFirstScreensLikeFresh(const std::string& step, bool mainLikeWhole = false) {
+    EditorView& freshOfMain = mainLikeWhole ? fresh : freshMain;
+    for (auto [followed, laidOut] : {std::pair{&main, &freshOfMain}, std::pair{&structure, &freshStructure}}) {
+      laidOut->display->SetEditor(&editor);
+      ASSERT_EQ(AboveTheCaret(*followed), AboveTheCaret(*laidOut)) << step;
+    }
+  }
+
+  // The line tables of both views: the same objects while the views follow edits in place.
+  std::pair<const PVLineTable*, const PVLineTable*> LineTables() const {
+    return {main.display->GetLayoutRoot()->GetLineTable(), structure.display->GetLayoutRoot()->GetLineTable()};
+  }
+
+  bool Type(PVWChar c) { return pvTypeInto(editor, c); }
+  bool Send(PVInt32 id) { return pvSendTo(editor, id); }
+  void PlaceCaret(PVNode* node, PVUInt32 offset) {
+    editor.SetSelection(PVCaretPos(PVSpan(node, offset, offset), &editor, false));
+  }
+
+  // The article's sections and the paragraph of each.
+  std::vector<PVNode*> Sections() {
+    std::vector<PVNode*> sections;
+    PVNode* article = editor.GetDocument()->GetRoot()->GetFirstChild();
+    while (article && !article->IsElement()) article = article->GetNext();
+    for (PVNode* child = article ? article->GetFirstChild() : nullptr; child; child = child->GetNext())
+      if (nameOf(editor, child) == u"section") sections.push_back(child);
+    return sections;
+  }
+  PVNode* ParagraphOf(PVNode* section) {
+    for (PVNode* child = section->GetFirstChild(); child; child = child->GetNext())
+      if (nameOf(editor, child) == u"para") return child;
+    return nullptr;
   }
 
   // Runs the main view's slices to their end, the other view's slices and a
@@ -164,14 +250,98 @@ TEST_F(SlicedLayoutFixture, EditsDropTheSlicesBegunAndTheyBeginAgain) {
   main.display->Refresh();
   EXPECT_TRUE(main.display->IsFirstScreenOnly());
   SliceAWhile();
-  // Enter, which the displays do not follow in place while a first screen
-  // stands, lays out a first screen again, not the whole document.
+  // Enter, which the displays follow in their first screens, leaves them
+  // first screens, not the whole document.
   PVCommand split(pvcmd::kTypingSplit, nullptr);
   ASSERT_TRUE(pvDispatchCommand(editor, split));
   EXPECT_TRUE(main.display->IsFirstScreenOnly());
   EXPECT_TRUE(structure.display->IsFirstScreenOnly());
   while (main.display->ContinueLayout(kTinySlice)) {}
   ExpectLikeFreshLayout("after typing and Enter during the slices");
+}
+
+// The first key after the first paint, a click between two blocks before
+// it, makes a paragraph for its character. That, the next key, Enter,
+// Backspace joining and their undo and redo are followed in both views'
+// first screens (their line tables stay) as fresh first screens show them;
+// the slices then begin again and end in the layout made at once.
+TEST_F(SlicedLayoutFixture, EditsOnTheFirstScreenAreFollowedInIt) {
+  ShowFirstScreens();
+  SliceAWhile();
+  const auto lines = LineTables();
+  PVNode* section = Sections().at(2);
+  const PVUInt32 children = section->ChildCount();
+  PlaceCaret(section, section->GetFirstChild()->GetAnchor() + 1);
+  ASSERT_TRUE(Type(u'x'));
+  EXPECT_EQ(section->ChildCount(), children + 1);
+  ExpectFirstScreensLikeFresh("a key between blocks");
+  ASSERT_TRUE(Type(u'y'));
+  ExpectFirstScreensLikeFresh("the next key");
+  PlaceCaret(editor.GetSelection()->GetContainer(), 1);
+  ASSERT_TRUE(Send(pvcmd::kTypingSplit));
+  ExpectFirstScreensLikeFresh("Enter");
+  ASSERT_TRUE(Type(8));
+  ExpectFirstScreensLikeFresh("Backspace joining");
+  for (const char* step : {"undo of the join", "undo of the split", "undo of the keys"}) {
+    pvHistoryOf(editor).Undo(1);
+    ExpectFirstScreensLikeFresh(step);
+  }
+  EXPECT_EQ(section->ChildCount(), children);
+  for (const char* step : {"redo of the keys", "redo of the split"}) {
+    pvHistoryOf(editor).Redo(1);
+    ExpectFirstScreensLikeFresh(step);
+  }
+  EXPECT_EQ(LineTables(), lines);
+  EXPECT_TRUE(main.display->IsFirstScreenOnly());
+  EXPECT_TRUE(structure.display->IsFirstScreenOnly());
+
+  while (main.display->ContinueLayout(kTinySlice)) {}
+  ExpectLikeFreshLayout("the slices after the edits");
+  while (structure.display->ContinueLayout(kTinySlice)) {}
+  freshStructure.display->SetFirstScreenFirst(false);
+  freshStructure.display->SetEditor(&editor);
+  EXPECT_EQ(structure.Picture(), freshStructure.Picture());
+}
+
+// Enter and its undo in each paragraph from well above where the main
+// view's first screen stops being right towards its boxes' end: those its
+// first screen holds are followed in it, the first one past drops it (the
+// layout that follows reaches the caret: here the whole document), and
+// every step shows what fresh displays show, the main view what the whole
+// layout shows. (The structure view shows no
+// caret inside a paragraph's text: its first screen grows to the whole
+// layout in search of one far down.)
+TEST_F(SlicedLayoutFixture, EditsAtAndPastTheFirstScreensEndAreFollowedOrDropIt) {
+  ShowFirstScreens();
+  const PVInt32 laidOut = main.display->GetLayoutRoot()->GetLineTable()->GetTotalHeight();
+  fresh.display->SetEditor(&editor);
+  std::vector<PVNode*> paragraphs;
+  for (PVNode* section : Sections()) {
+    PVNode* paragraph = ParagraphOf(section);
+    PVLayoutPoint point;
+    ASSERT_TRUE(fresh.display->GetLayoutRoot()->FindPositionPoint(paragraph, 0, false, &point));
+    // A first screen of a window this small is laid out 1,500 pixels past where its lines stop being right.
+    if (point.y > laidOut - 1500 - 600 && point.y < laidOut + 300) paragraphs.push_back(paragraph);
+  }
+  ASSERT_GT(paragraphs.size(), 5u);
+  int followed = 0, dropped = 0;
+  for (PVNode* paragraph : paragraphs) {
+    const std::string where = " in the paragraph of section " + std::to_string(paragraph->GetParent()->GetAnchor());
+    const auto lines = LineTables();
+    const bool firstScreen = main.display->IsFirstScreenOnly();
+    PlaceCaret(paragraph, 5);
+    ASSERT_TRUE(Send(pvcmd::kTypingSplit));
+    const bool kept = LineTables().first == lines.first;
+    if (firstScreen) (kept ? followed : dropped) += 1;
+    EXPECT_TRUE(!firstScreen || !kept || main.display->IsFirstScreenOnly()) << where;
+    EXPECT_TRUE(kept || paragraph != paragraphs.front()) << where;
+    ExpectFirstScreensLikeFresh("Enter" + where, true);
+    pvHistoryOf(editor).Undo(1);
+    ExpectFirstScreensLikeFresh("undo of Enter" + where, true);
+    if (HasFatalFailure() || dropped > 0) break;
+  }
+  EXPECT_GT(followed, 1);
+  EXPECT_EQ(dropped, 1);
 }
 
 TEST_F(SlicedLayoutFixture, DisplaysThatGoWhileSlicedUnwindTheirSlices) {
