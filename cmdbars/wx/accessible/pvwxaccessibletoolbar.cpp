@@ -6,8 +6,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/toplevel.h>
 
-PVWxAccessibleToolbar::PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings)
-    : toolbar_(toolbar), strings_(std::move(strings)) {}
+PVWxAccessibleToolbar::PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings,
+                                             std::function<void()> beforeReading)
+    : toolbar_(toolbar), strings_(std::move(strings)), beforeReading_(std::move(beforeReading)) {}
 
 std::u16string PVWxAccessibleToolbar::GetWindowText() const { return pvFromWx(toolbar_.GetName()); }
 
@@ -38,6 +39,7 @@ bool isButton(wxAuiToolBarItem& item) { return item.GetKind() <= wxITEM_DROPDOWN
 }  // namespace
 
 void PVWxAccessibleToolbar::ForEachButton(const std::function<bool(wxAuiToolBarItem&, LONG key)>& visit) const {
+  if (beforeReading_) beforeReading_();
   std::map<int, int> seen;
   for (size_t i = 0; i < toolbar_.GetToolCount(); ++i) {
     wxAuiToolBarItem& item = *toolbar_.FindToolByIndex(static_cast<int>(i));

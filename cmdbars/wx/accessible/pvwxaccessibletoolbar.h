@@ -17,7 +17,9 @@ class wxAuiToolBarItem;
 class PVWxAccessibleToolbar final : public PVWxAccBarWindow {
 public:
   using CommandStrings = std::function<std::u16string(int id)>;
-  PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings);
+  // `beforeReading` runs before the tools are read: a toolbar that makes its
+  // tools when first needed makes them there.
+  PVWxAccessibleToolbar(wxAuiToolBar& toolbar, CommandStrings strings, std::function<void()> beforeReading = {});
 
   bool IsMenuBar() const override { return false; }
   std::u16string GetWindowText() const override;
@@ -39,5 +41,6 @@ private:
 
   wxAuiToolBar& toolbar_;
   CommandStrings strings_;
+  std::function<void()> beforeReading_;
   mutable std::map<std::pair<int, int>, LONG> keys_;
 };

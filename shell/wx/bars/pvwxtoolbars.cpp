@@ -80,7 +80,9 @@ wxBitmap drawBlankImage() {
 
 // A toolbar pane of the dock manager as the window of the bar it is bound
 // to: the bars of every set that share it take turns. Its tools are the
-// buttons of the bound bar's visible controls.
+// buttons of the bound bar's visible controls. A window whose pane starts
+// hidden takes its tools at its first show, or as soon as anything asks for
+// them (its controls' places, its accessible buttons, a saved layout).
 class PVWxBarWindow : public PVCustomToolBar {
 public:
   PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId,
@@ -90,13 +92,17 @@ public:
         toolbars_(toolbars),
         dock_(frame.GetDockManager()),
         toolbar_(toolbar),
-        accessible_(toolbar, std::move(commandStrings)) {
+        // Read while it waits, the tools are the answer: no change to announce.
+        accessible_(toolbar, std::move(commandStrings), [this] {
+          if (waiting_) Fill(false);
+        }) {
     pvExposeAccessibleBar(toolbar_, accessible_);
   }
   ~PVWxBarWindow() override { pvForgetAccessibleBar(toolbar_); }
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
+    if (show) FillIfWaiting();
     pane.Show(show);
     toolbars_.ScheduleLayout();
   }
@@ -114,6 +120,7 @@ public:
     toolbars_.ScheduleLayout();
   }
   bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
+    const_cast<PVWxBarWindow*>(this)->FillIfWaiting();
     wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
     const wxWindow* window = item ? item->GetWindow() : nullptr;
     if (!window) return false;
@@ -123,14 +130,19 @@ public:
   }
   wxAuiToolBar& GetToolbar() const { return toolbar_; }
   PVCmdBar& GetBar() const { return *BoundBar(); }
+  // The tools of a window that waits for its first show, made now.
+  void FillIfWaiting() {
+    if (waiting_) Fill(true);
+  }
+  bool IsWaiting() const { return waiting_; }
 
 protected:
   void OnButtonsShown() override {
     if (!BoundBar()) return;
-    toolbars_.FillToolbar(toolbar_, *BoundBar(), shown_);
-    pvRefreshAccessibleBar(toolbar_);
-    // A bar the author just made takes its bar's name as its caption.
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
+    if (!shown_ && pane.IsOk() && !pane.IsShown()) waiting_ = true;
+    else Fill(true);
+    // A bar the author just made takes its bar's name as its caption.
     if (pane.IsOk() && pane.caption.empty()) pane.Caption(pvToWx(BoundBar()->GetName()));
     toolbars_.ScheduleLayout();
   }
@@ -138,11 +150,19 @@ protected:
   void RecalculateLayout() override { toolbars_.ScheduleLayout(); }
 
 private:
+  void Fill(bool announce) {
+    waiting_ = false;
+    if (!BoundBar()) return;
+    toolbars_.FillToolbar(toolbar_, *BoundBar(), shown_);
+    if (announce) pvRefreshAccessibleBar(toolbar_);
+  }
+
   PVMainFrame& frame_;
   PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
   std::optional<PVWxToolbars::Tools> shown_;  // none until the first fill
+  bool waiting_ = false;  // hidden since it was made, its tools not made yet
   PVWxAccessibleToolbar accessible_;
 };
 
@@ -545,8 +565,20 @@ std::vector<PVCmdBar*> PVWxToolbars::FrameOrder() const {
 
 wxAuiToolBar* PVWxToolbars::FindToolbar(std::u16string_view name) const {
   for (const auto& window : barWindows_)
-    if (window->BoundBar() && window->BoundBar()->GetName() == name) return &window->GetToolbar();
+    if (window->BoundBar() && window->BoundBar()->GetName() == name) {
+      window->FillIfWaiting();
+      return &window->GetToolbar();
+    }
   return nullptr;
+}
+
+void PVWxToolbars::FillWaitingBars() {
+  for (const auto& window : barWindows_) window->FillIfWaiting();
+}
+
+int PVWxToolbars::CountWaitingBars() const {
+  return static_cast<int>(std::count_if(barWindows_.begin(), barWindows_.end(),
+                                        [](const auto& window) { return window->IsWaiting(); }));
 }
 
 namespace {

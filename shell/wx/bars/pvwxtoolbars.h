@@ -91,7 +91,14 @@ public:
   // The shown set's toolbars in the frame's order (the menu bar is not
   // among them).
   std::vector<PVCmdBar*> FrameOrder() const;
+  // The bar's toolbar window by name, its tools made if it waited for its
+  // first show.
   wxAuiToolBar* FindToolbar(std::u16string_view name) const;
+  // A bar hidden since the start waits for its first show to make its tools:
+  // these make them at once, as a docking layout saved or loaded reads and
+  // sets every bar's size.
+  void FillWaitingBars();
+  int CountWaitingBars() const;
   PVFullScreenMode& GetFullScreen() { return *fullScreen_; }
   PVWxFullScreenFrame& GetFullScreenFrame() { return *fullScreenFrame_; }
   const PVWxImageStore& GetImages() const { return images_; }

@@ -1,5 +1,6 @@
 #include "shell/wx/frame/pvwxworkspace.h"
 
+#include "shell/wx/bars/pvwxtoolbars.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxplacement.h"
@@ -16,6 +17,7 @@ PVWorkspaceRecord PVWxWorkspaceWindows::CaptureLayout() {
   record.mainPlacement = pvWindowPlacementOf(frame_);
   record.title = pvFromWx(frame_.GetTitle());
   for (const auto& view : frame_.GetDockingViews()) record.panes.push_back(view->GetState());
+  FillWaitingBars();
   record.dockState = pvFromWx(frame_.GetDockManager().SavePerspective());
   return record;
 }
@@ -27,6 +29,7 @@ void PVWxWorkspaceWindows::ApplyLayout(const PVWorkspaceRecord& record, bool sta
   for (const auto& view : frame_.GetDockingViews())
     if (view->GetContainer() == PVDockingViewBase::Container::kWorksheet)
       view->ApplyState({view->GetName(), PVPaneState::kDocked, view->IsVisible(), view->CanDock()});
+  FillWaitingBars();
   if (!record.dockState.empty()) dock.LoadPerspective(pvToWx(record.dockState), false);
   for (const auto& view : frame_.GetDockingViews()) {
     const auto saved = std::find_if(record.panes.begin(), record.panes.end(),
@@ -72,6 +75,7 @@ std::vector<wxString> perspectivePanes(const wxString& perspective) {
 
 void PVWxWorkspaceWindows::ApplyBarLayout(const PVWorkspaceRecord& record) {
   wxAuiManager& dock = frame_.GetDockManager();
+  FillWaitingBars();
   bool placed = false;
   for (const wxString& saved : perspectivePanes(pvToWx(record.dockState))) {
     if (!saved.StartsWith("name=")) continue;
@@ -84,6 +88,10 @@ void PVWxWorkspaceWindows::ApplyBarLayout(const PVWorkspaceRecord& record) {
     placed = true;
   }
   if (placed) dock.Update();
+}
+
+void PVWxWorkspaceWindows::FillWaitingBars() {
+  if (PVWxToolbars* toolbars = frame_.GetToolbars()) toolbars->FillWaitingBars();
 }
 
 void PVWxWorkspaceWindows::ShowPlaced(const PVWindowPlacement& placement) {

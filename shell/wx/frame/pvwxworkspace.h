@@ -21,6 +21,9 @@ public:
 
 private:
   void Place(const PVWindowPlacement& placement);
+  // The bars still waiting for their first show take their tools, so that
+  // a docking layout saves and loads every bar's size as it stands.
+  void FillWaitingBars();
 
   PVMainFrame& frame_;
 };

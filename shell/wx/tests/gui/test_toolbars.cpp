@@ -13,6 +13,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
+#include "shell/wx/frame/pvwxworkspace.h"
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "cmdbars/wx/pvcustomizesheet.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
@@ -191,6 +192,120 @@ TEST_F(ToolbarsTest, TheCommandBarFileBringsTheFurtherBarsDockedInTheirRows) {
   EXPECT_NE(toolbars.FindToolbar(nameOf(7105))->FindControl(frame.ToWindowId(20834)), nullptr);
   Settle(frame);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_every_row").empty());
+}
+
+// The window of a bar by its name, looked up without asking the toolbars
+// for it (which makes a waiting bar's tools).
+wxAuiToolBar* windowOfBar(PVMainFrame& frame, const std::u16string& name) {
+  wxAuiPaneInfoArray& panes = frame.GetDockManager().GetAllPanes();
+  for (std::size_t i = 0; i < panes.GetCount(); ++i)
+    if (auto* toolbar = dynamic_cast<wxAuiToolBar*>(panes[i].window); toolbar && toolbar->GetName() == pvToWx(name))
+      return toolbar;
+  return nullptr;
+}
+
+// What a toolbar shows: each tool's id, kind and tip, and the row's size.
+std::string toolsOf(const wxAuiToolBar& toolbar) {
+  std::string tools;
+  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
+    wxAuiToolBarItem& tool = *toolbar.FindToolByIndex(static_cast<int>(i));
+    tools += std::to_string(tool.GetId()) + "/" + std::to_string(tool.GetKind()) + "/" +
+             tool.GetShortHelp().utf8_string() + (tool.GetWindow() ? "/control" : "") + " ";
+  }
+  const wxSize size = toolbar.GetBestSize();
+  return tools + std::to_string(size.GetWidth()) + "x" + std::to_string(size.GetHeight());
+}
+
+// The tools the bar's window shows once filled, made in a window of their own.
+std::string expectedToolsOf(PVMainFrame& frame, const PVCmdBar& bar) {
+  auto* reference = new wxAuiToolBar(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_GRIPPER);
+  std::optional<PVWxToolbars::Tools> none;
+  frame.GetToolbars()->FillToolbar(*reference, bar, none);
+  const std::string tools = toolsOf(*reference);
+  reference->Destroy();
+  return tools;
+}
+
+// A bar hidden at the start makes its tools when first shown or read: shown
+// through its command, through its model, read by a screen reader or by a
+// saved layout, it shows what it would have shown made at the start, with
+// the changes its bar had while it waited.
+TEST_F(ToolbarsTest, AHiddenBarMakesItsToolsWhenFirstShownOrRead) {
+  std::filesystem::copy(std::string(QN_DATA_DIR) + "/Rules", dir_ + "/Rules", std::filesystem::copy_options::recursive);
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  ASSERT_EQ(toolbars.FrameOrder().size(), 16u);
+  // The fresh set's file reads the places of the bars' control windows:
+  // those bars made their tools for it.
+  EXPECT_GE(toolbars.CountWaitingBars(), 10);
+  PVCmdBars& set = toolbars.GetCommandBars();
+  for (const int message : {7114, 7110, 7108, 7103})
+    ASSERT_EQ(windowOfBar(frame, nameOf(message))->GetToolCount(), 0u) << message;
+
+  // Through the bar's command, as the View menu shows it.
+  Command(frame, 22999);  // the second special-character bar
+  wxAuiToolBar* special = windowOfBar(frame, nameOf(7114));
+  EXPECT_TRUE(frame.GetDockManager().GetPane(special).IsShown());
+  EXPECT_EQ(toolsOf(*special), expectedToolsOf(frame, *set.FindBar(nameOf(7114))));
+  EXPECT_EQ(frame.GetDockManager().GetPane(special).best_size, special->GetBestSize());
+
+  // Through the model, as the Customize sheet and scripts show a bar, with
+  // a button added while it waited.
+  PVCmdBar& html = *set.FindBar(nameOf(7110));
+  html.AddControl(PVCBControl::kButton, 57603);
+  pvguitest::PumpEvents();
+  wxAuiToolBar* htmlWindow = windowOfBar(frame, nameOf(7110));
+  EXPECT_EQ(htmlWindow->GetToolCount(), 0u);
+  html.SetVisible(true);
+  pvguitest::PumpEvents();
+  EXPECT_NE(htmlWindow->FindTool(frame.ToWindowId(57603)), nullptr);
+  EXPECT_EQ(toolsOf(*htmlWindow), expectedToolsOf(frame, html));
+
+  // A screen reader asking for a hidden bar's buttons finds them all.
+  wxAuiToolBar* hidden = windowOfBar(frame, nameOf(7108));
+  AtkObject* accessible = gtk_widget_get_accessible(hidden->GetHandle());
+  const int buttons = atk_object_get_n_accessible_children(accessible);
+  EXPECT_GT(hidden->GetToolCount(), 0u);
+  EXPECT_EQ(buttons, static_cast<int>(hidden->GetToolCount()));
+  EXPECT_FALSE(frame.GetDockManager().GetPane(hidden).IsShown());
+
+  // The saved layout holds the size of every bar's row, waiting or not.
+  const std::u16string waiting = nameOf(7103);
+  ASSERT_EQ(windowOfBar(frame, waiting)->GetToolCount(), 0u);
+  PVWxWorkspaceWindows windows(frame);
+  const PVWorkspaceRecord record = windows.CaptureLayout();
+  EXPECT_EQ(toolbars.CountWaitingBars(), 0);
+  wxAuiToolBar* shown = windowOfBar(frame, waiting);
+  EXPECT_EQ(toolsOf(*shown), expectedToolsOf(frame, *set.FindBar(waiting)));
+  const wxSize size = shown->GetBestSize();
+  const std::string sizes = "bestw=" + std::to_string(size.GetWidth()) + ";besth=" + std::to_string(size.GetHeight());
+  const std::string saved = pvToUtf8(record.dockState);
+  const std::size_t pane = saved.find("caption=" + pvToUtf8(waiting) + ";");
+  ASSERT_NE(pane, std::string::npos) << saved;
+  EXPECT_EQ(saved.substr(pane, saved.find('|', pane) - pane).find(sizes) != std::string::npos, true) << saved;
+}
+
+// A workspace restored at the start brings a bar it shows with the tools
+// and the size it had, and every other bar made as the layout sizes it.
+TEST_F(ToolbarsTest, ARestoredWorkspaceShowsItsBarsWithTheirTools) {
+  PVMainFrame& frame = Start();
+  const std::u16string name = nameOf(7103);
+  frame.GetToolbars()->GetCommandBars().FindBar(name)->SetVisible(true);
+  pvguitest::PumpEvents();
+  const std::string shownTools = toolsOf(*windowOfBar(frame, name));
+  const wxSize shownSize = frame.GetDockManager().GetPane(windowOfBar(frame, name)).best_size;
+  Stop(frame);
+
+  MakeApp();
+  PVMainFrame& again = Start();
+  wxAuiToolBar* restored = windowOfBar(again, name);
+  const wxAuiPaneInfo& pane = again.GetDockManager().GetPane(restored);
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(restored->IsShown());
+  EXPECT_EQ(toolsOf(*restored), shownTools);
+  EXPECT_EQ(pane.best_size, shownSize);
+  EXPECT_EQ(again.GetToolbars()->CountWaitingBars(), 0);
 }
 
 TEST_F(ToolbarsTest, FullScreenHidesAndRestoresExactlyWhatWasVisible) {
