@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <pango/pangocairo.h>
 #include <wx/init.h>
 
 namespace {
@@ -22,9 +23,20 @@ private:
   bool set_;
 };
 
+// The text library reads the font configuration on a thread of its own,
+// begun when the thread's font map is made, and the first text measured or
+// face listed waits for it (some 10 ms). Made as soon as the toolkit has
+// started, the map, the one the toolkit uses, reads it while the program
+// builds its main window up to its first text. Not before: the toolkit's
+// start may fork a helper (the accessibility bus's), whose child would wait
+// for ever for a lock that thread held at the fork.
+void startReadingFontConfiguration() { (void)pango_cairo_font_map_get_default(); }
+
 }  // namespace
 
 bool pvWxEntryStart(int& argc, char** argv) {
   const WindowSystemWithoutGl withoutGl;
-  return wxEntryStart(argc, argv);
+  if (!wxEntryStart(argc, argv)) return false;
+  startReadingFontConfiguration();
+  return true;
 }
