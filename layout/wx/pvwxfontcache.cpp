@@ -12,8 +12,6 @@
 #include <wx/gdicmn.h>
 #include <wx/settings.h>
 
-#include <optional>
-
 namespace {
 
 wxString toWx(std::u16string_view text) {
@@ -50,21 +48,6 @@ const wxFont& systemFont() {
   static const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
   return font;
 }
-
-// The numbering over the installed faces, which it lists at its first question.
-class InstalledFamiliesWhenAsked final : public PVFontFamilyResolver {
-public:
-  int FindFamilyList(std::u16string_view list) override { return Families().FindFamilyList(list); }
-  std::u16string FamilyName(int index) const override { return Families().FamilyName(index); }
-
-private:
-  PVInstalledFamilies& Families() const {
-    if (!families_) families_.emplace(installedFaces(), fallbackFace);
-    return *families_;
-  }
-
-  mutable std::optional<PVInstalledFamilies> families_;
-};
 
 }  // namespace
 
@@ -103,7 +86,7 @@ std::vector<std::u16string> PVWxFontCache::InstalledFaces() { return installedFa
 std::u16string PVWxFontCache::FallbackFace(std::u16string_view name) const { return fallbackFace(name); }
 
 void pvUseInstalledFontFamilies() {
-  static InstalledFamiliesWhenAsked families;
+  static PVInstalledFamilies families(installedFaces(), fallbackFace);
   pvSetFontFamilyResolver(&families);
 }
 

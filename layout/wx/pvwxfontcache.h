@@ -71,7 +71,5 @@ private:
 // program, with the fallbacks of the font cache: at start-up, before any
 // style sheet is read, so sheets and displays agree on indices, and by each
 // display surface for displays made without the start-up. The faces are
-// listed once, when a family is first asked for (the font configuration,
-// which the listing waits for, is read meanwhile); calling again installs
-// the same numbering.
+// listed once; calling again installs the same numbering.
 void pvUseInstalledFontFamilies();

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include <pango/pangocairo.h>
 #include <wx/init.h>
 
 namespace {
@@ -23,20 +22,9 @@ private:
   bool set_;
 };
 
-// The text library reads the font configuration on a thread of its own,
-// begun when the thread's font map is made, and the first text measured or
-// face listed waits for it (some 10 ms). Made as soon as the toolkit has
-// started, the map, the one the toolkit uses, reads it while the program
-// builds its main window up to its first text. Not before: the toolkit's
-// start may fork a helper (the accessibility bus's), whose child would wait
-// for ever for a lock that thread held at the fork.
-void startReadingFontConfiguration() { (void)pango_cairo_font_map_get_default(); }
-
 }  // namespace
 
 bool pvWxEntryStart(int& argc, char** argv) {
   const WindowSystemWithoutGl withoutGl;
-  if (!wxEntryStart(argc, argv)) return false;
-  startReadingFontConfiguration();
-  return true;
+  return wxEntryStart(argc, argv);
 }

@@ -9,7 +9,4 @@
 // that keeps it off once, at that moment; it is taken back after that, so
 // that the programs the editor starts do not inherit it. A setting of the
 // author's own is kept.
-//
-// The font configuration is then read on the text library's own thread,
-// while the program goes on.
 bool pvWxEntryStart(int& argc, char** argv);
