@@ -333,14 +333,11 @@ void PVDocDisplay::RefreshAfterEdit() {
   Refresh();
 }
 
-// The selection's rectangles and the caret were drawn as the selection
-// moved: only a change not yet repainted asks for more.
+// The selection's rectangles were computed and drawn as the selection
+// moved (OnSelectionChanged), and the caret shows as the update ends: only
+// a change not yet repainted asks for more.
 void PVDocDisplay::RefreshAfterMove() {
-  if (unpainted_ == Unpainted::kWhole || IsLayoutBusy()) {
-    Refresh();
-    return;
-  }
-  BringUpToDate();
+  if (unpainted_ == Unpainted::kWhole || IsLayoutBusy()) Refresh();
 }
 
 void PVDocDisplay::BringUpToDate() {
