@@ -38,6 +38,8 @@ bool findContent(const PVLayoutBlock& block, PVInt32 x, PVInt32 y, const PVLayou
       if (findContentInChild(block, x, y, child, content, cx, cy)) return true;
   } else if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
     if (findContentInChild(block, x, y, table->Caption(), content, cx, cy)) return true;
+    // Cells let go held no floats.
+    if (table->CellsGone()) return false;
     for (PVInt32 r = 0; r < table->RowCount(); ++r)
       for (PVInt32 c = 0; c < table->ColumnCount(); ++c)
         if (findContentInChild(block, x, y, table->CellAt(r, c), content, cx, cy)) return true;

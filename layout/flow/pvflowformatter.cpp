@@ -12,7 +12,6 @@
 #include "layout/root/pvslicedwork.h"
 #include "layout/display/pvrounding.h"
 #include "layout/tables/pvtableblock.h"
-#include "layout/tables/pvtablecell.h"
 #include "layout/tables/pvtableformatter.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvnode.h"
@@ -603,16 +602,8 @@ void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   widestTableMaximum_ = std::max(widestTableMaximum_, formatter.MaximumWidth() + edges);
   AppendBox(block);
   table->laidOutBlock = block;
-  if (farBelow && linesMadeHeight_ >= farBelowFrom) OfferCellLines(*block);
+  if (farBelowTable && linesMadeHeight_ >= farBelowFrom) farBelowTable(*block);
   linesMadeHeight_ += block->GetHeight();
-}
-
-void PVFlowFormatter::OfferCellLines(const PVTableBlock& table) {
-  table.ForEachCellBlock([&](PVTableCellBlock& cell) {
-    for (PVLayoutBlock* child = cell.FirstChild(); child; child = child->next)
-      if (child->IsLines()) farBelow(*static_cast<PVLinesBlock*>(child));
-    return true;
-  });
 }
 
 void PVFlowFormatter::VisitObjectElement(PVLayoutBox* record) {

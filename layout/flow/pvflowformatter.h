@@ -66,11 +66,12 @@ public:
   bool tagsMakeLinesNonEmpty = false;
   // Each lines block below a height (the heights of the lines and tables
   // above it alone reach it: it stands at least that low) is handed to
-  // farBelow once the block after it is made, and the lines blocks of a
-  // table's cells once the table is, so that a layout of a large document
-  // can let go of its lines while it goes on; farBelow decides which may.
+  // farBelow once the block after it is made, and each table to
+  // farBelowTable once it is made, so that a layout of a large document
+  // can let go of its lines and cells while it goes on; they decide which may.
   PVInt32 farBelowFrom = 0;
   std::function<void(PVLinesBlock&)> farBelow;
+  std::function<void(PVTableBlock&)> farBelowTable;
   PVInt32 WidestLine() const { return widestLine_; }
   PVInt32 WidestFloat() const { return widestFloat_; }
   // The narrowest and widest extents of the formatted content: the widest
@@ -131,8 +132,6 @@ private:
   void FlushLines();
   // The open run lies inside the box its start record made.
   bool RunInOwnBox() const;
-  // Hands the lines blocks of a table's cells, far below, to farBelow.
-  void OfferCellLines(const PVTableBlock& table);
   // Hands the lines block far below to farBelow: the blocks beside it are made.
   void OfferFarCandidate();
   void FlushEndedBlock();

@@ -119,6 +119,12 @@ bool detachTable(PVLayoutBox* table, PVLayoutBlock** keptBefore) {
 
 }  // namespace
 
+PVTableBlock* pvTableBlockAround(PVLayoutBox* record) {
+  if (record && record->GetKind() == kBoxListHead) record = static_cast<PVBoxListHead*>(record)->GetOwner();
+  auto* table = static_cast<PVTableBox*>(tableAbove(record ? record->GetParent() : nullptr));
+  return table ? static_cast<PVTableBlock*>(table->laidOutBlock) : nullptr;
+}
+
 bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
 
 PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
@@ -152,6 +158,8 @@ PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
 }
 
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  // Only tables outside cells let theirs go: the outermost one.
+  if (const PVTableBlock* table = pvTableBlockAround(record)) table->BringCellsBack();
   if (pvIsInsideCell(record)) return locateInCell(record, offset, exactAllowed);
   if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
   if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
@@ -250,7 +258,11 @@ bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox*
   const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);
   PVLayoutBlock* starting = pvBoxAt(from.box, from.offset);
   if (starting && from.box == firstRecord && from.offset == firstOffset) starting = starting->prev;
-  const PVLayoutCursor to = pvLocateBoxStart(lastRecord, lastOffset, true);
+  // The records may have changed already: a table that let its cells go
+  // stands for a position inside it, and is detached whole.
+  const PVTableBlock* gone = pvTableBlockAround(lastRecord);
+  const PVLayoutCursor to = gone && gone->CellsGone() ? cursorAt(gone->record, 0)
+                                                      : pvLocateBoxStart(lastRecord, lastOffset, true);
   PVLayoutBlock* ending = pvBoxAt(to.box, to.offset);
   if (ending) {
     ending = followingBlock(ending);

@@ -7,6 +7,7 @@ class PVDisplay;
 class PVLayoutBlock;
 class PVLinesBlock;
 class PVRootBlock;
+class PVTableBlock;
 struct PVHitInfo;
 
 // Positions (record, offset) of the format records and the laid-out blocks
@@ -23,7 +24,12 @@ PVLayoutBox* pvCellOf(const PVLayoutCursor& at);
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset);
 // A table record's block, else the lines block starting there.
 PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset);
-// The position at or before a position at which a box starts.
+// The laid-out block of the outermost table a record stands inside (a list
+// head stands in its owner; a table's own record does not), or null.
+PVTableBlock* pvTableBlockAround(PVLayoutBox* record);
+// The position at or before a position at which a box starts. The cells of
+// a table that let them go (PVTableBlock::LetCellsGo) come back first when
+// the position lies in the table.
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed);
 // Forward steps from one position to another, stopping at a table record
 // or where stepping fails.

@@ -117,8 +117,9 @@ void PVDisplayLayout::LayoutAll() {
   if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
     formatter.farBelowFrom = kept.bottom;
     formatter.farBelow = [this](PVLinesBlock& block) {
-      if (CanDropLines(block) || CellLayingOutAgain(block)) block.DropLines();
+      if (CanDropLines(block)) block.DropLines();
     };
+    formatter.farBelowTable = [this](PVTableBlock& table) { LetFarTableGo(table); };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;
@@ -231,6 +232,12 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
   // The records of the range change or go next: the blocks that hold them
   // let go of them and wait for the re-flow of the replaced range.
   if (!root_) return;
+  // The records may have changed already, and a table that let its cells
+  // go is laid out again whole by the re-flow: nothing of it is looked for.
+  if (GoneTableOf(from) && GoneTableOf(from) == GoneTableOf(to)) {
+    awaitingReflow_ = true;
+    return;
+  }
   const bool inOneCell = pvCellOf(from) && pvCellOf(from) == pvCellOf(to);
   if (!inOneCell && (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_))) {
     Discard();
@@ -358,7 +365,7 @@ bool PVDisplayLayout::LayOutParagraph(const PVLinesBlock& block, Walk walk, PVSt
   return true;
 }
 
-void PVDisplayLayout::GrowContainers(PVLinesBlock& block, PVInt32 difference) {
+void PVDisplayLayout::GrowContainers(PVLayoutBlock& block, PVInt32 difference) {
   for (PVLayoutBlock* child = &block; child->parent; child = child->parent) {
     auto* container = static_cast<PVContainerBlock*>(child->parent);
     PVInt32 top = 0;
@@ -484,6 +491,16 @@ void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const 
 bool PVDisplayLayout::DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent* extent) {
   EnsureLaidOut();
   if (!at.box || pvTableOfRowPosition(at)) return false;
+  // A table that let its cells go answers for the position as a whole:
+  // its cells come back with the edit's re-layout, once the records
+  // follow the text.
+  if (const PVTableBlock* table = GoneTableOf(at)) {
+    PVInt32 x = 0, y = 0;
+    table->OffsetInRoot(&x, &y);
+    const PVInt32 left = x + table->TableLeft();
+    *extent = PVLineExtent{left, left + table->tableWidth, y, table->GetHeight()};
+    return true;
+  }
   const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
   const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines || lines->IsDetached() || !lines->LinesDropped()) return false;
@@ -687,6 +704,8 @@ PVTableBlock* findTable(PVLayoutBlock* block, const PVNode* node) {
   if (auto* table = dynamic_cast<PVTableBlock*>(block)) {
     if (table->record && table->record->GetNode() == node) return table;
     if (PVTableBlock* found = findTable(table->Caption(), node)) return found;
+    // Cells let go held no tables.
+    if (table->CellsGone()) return nullptr;
     for (PVInt32 r = 0; r < table->RowCount(); ++r)
       for (PVInt32 c = 0; c < table->ColumnCount(); ++c)
         if (PVTableBlock* found = findTable(table->CellAt(r, c), node)) return found;

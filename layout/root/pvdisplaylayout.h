@@ -152,9 +152,10 @@ private:
   // one lines block; in a box, other than that box, of its height, with the
   // same children).
   bool LayOutParagraph(const PVLinesBlock& block, Walk walk, PVStyleStateStack& states, PVLineArray* lines);
-  // The paragraph's lines take a new height: each container on the way up
-  // grows by the difference, the tops of the blocks on the way staying.
-  static void GrowContainers(PVLinesBlock& block, PVInt32 difference);
+  // A block (a paragraph's lines, a table) takes a new height: each
+  // container on the way up grows by the difference, the tops of the
+  // blocks on the way staying.
+  static void GrowContainers(PVLayoutBlock& block, PVInt32 difference);
   void RestoreLines(PVLinesBlock& block) override;
   // Lays a paragraph's dropped lines out again (LaysOutAgainAlone or
   // BoxLayingOutAgain); false when the walk does not make them.
@@ -171,6 +172,21 @@ private:
   // The same of a cell: its content is laid out again with it.
   static bool LaysOutAgainInCell(const PVTableCellBlock& cell);
   static void DropCellLines(PVTableCellBlock& cell);
+  // A table may let its cells go: it stands in the flow under the root,
+  // outside cells and floats, with no float beside it, and every cell's
+  // content is laid out again with the cell.
+  static bool CellsMayGo(const PVTableBlock& table);
+  // A table far from the view lets its cells go where it may, else the
+  // cells that lay their lines out again alone drop them.
+  void LetFarTableGo(PVTableBlock& table);
+  void RestoreCells(PVTableBlock& table) override;
+  // Lays the record of a table that let its cells go out again, in its
+  // place; false when the layout does not come back alike, unless the
+  // table's content was edited since (the new layout stands then, and the
+  // containers up to the root take its height).
+  bool LayOutTableAgain(PVTableBlock& table, bool edited);
+  // The table that let its cells go and holds a position, or null.
+  static PVTableBlock* GoneTableOf(const PVLayoutCursor& at);
   // Drops the lines of a table's cells that meet one of the bands and lie
   // outside the part kept, where the cell lays them out again alone; the
   // tables inside other cells are looked at in the same way.
@@ -189,7 +205,7 @@ private:
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);
   // The whole extent of the paragraph that holds a position when it dropped
-  // its lines; false otherwise.
+  // its lines, or of the table when it let its cells go; false otherwise.
   bool DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent* extent);
   // An edit inside a table cell lays out that cell alone and invalidates
   // what of its table changed (pvdisplaylayouttables.cpp); false when the
@@ -198,6 +214,8 @@ private:
   // A range inside the content of one laid-out cell: that cell alone is
   // laid out again; false when the range is not inside one such cell.
   bool RelayoutCellRange(const PVLayoutCursor& start, const PVLayoutCursor& end);
+  // An edit inside a table that let its cells go lays the table out again.
+  bool RelayoutGoneTable(PVTableBlock& table);
   bool Relayout(PVLayoutBox* record, PVInt32 offset, bool joined);
   void EnsureLaidOut();
   PVInt32 RootWidth() const;

@@ -15,6 +15,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 namespace {
@@ -33,8 +34,10 @@ bool PVDisplayLayout::RelayoutEditedCell(const PVLayoutCursor& at) {
   auto* cellRecord = dynamic_cast<PVCellBox*>(up);
   auto* tableRecord = cellRecord ? dynamic_cast<PVTableBox*>(pvFindTableRecord(cellRecord->GetParent())) : nullptr;
   auto* table = tableRecord ? static_cast<PVTableBlock*>(tableRecord->laidOutBlock) : nullptr;
-  const PVTableCellBlock* cell = table ? table->CellAt(cellRecord->firstRow, cellRecord->firstColumn) : nullptr;
-  if (!cell || table->IsDetached()) return false;
+  if (!table || table->IsDetached()) return false;
+  if (table->CellsGone()) return RelayoutGoneTable(*table);
+  const PVTableCellBlock* cell = table->CellAt(cellRecord->firstRow, cellRecord->firstColumn);
+  if (!cell) return false;
   const PVTableSnapshot snapshot(*table, *cell);
   PVInt32 tableX = 0, tableY = 0;
   table->OffsetInRoot(&tableX, &tableY);
@@ -63,6 +66,22 @@ bool PVDisplayLayout::RelayoutEditedCell(const PVLayoutCursor& at) {
   PVDocRect before, now;
   if (cell && snapshot.CompareCellExtents(*table, *cell, &before, &now)) changed = unite(changed, unite(before, now));
   view_.InvalidateDocRect(PVDocRect{tableX + changed.left, tableY + changed.top, changed.width + 1, changed.height});
+  return true;
+}
+
+bool PVDisplayLayout::RelayoutGoneTable(PVTableBlock& table) {
+  // The edited cell's content came with the edit: the whole table is laid
+  // out again, as the edit made it, in its place.
+  PVInt32 x = 0, y = 0;
+  table.OffsetInRoot(&x, &y);
+  const PVInt32 heightBefore = root_->GetHeight(), tableBefore = table.GetHeight();
+  if (!LayOutTableAgain(table, true)) {
+    LayoutAll();
+    view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), std::max(heightBefore, root_->GetHeight())});
+    return true;
+  }
+  const PVInt32 bottom = table.GetHeight() == tableBefore ? y + tableBefore : std::max(heightBefore, root_->GetHeight());
+  view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), bottom - y});
   return true;
 }
 
@@ -118,8 +137,71 @@ bool PVDisplayLayout::RestoreCellLines(PVTableCellBlock& cell) {
   return true;
 }
 
+bool PVDisplayLayout::CellsMayGo(const PVTableBlock& table) {
+  const auto* record = dynamic_cast<const PVTableBox*>(table.record);
+  if (!record || record->laidOutBlock != &table || table.CellsGone() || table.IsDetached() || table.HasFloatSets())
+    return false;
+  // While the layout goes on, the blocks above are not linked yet: only
+  // the root's flow offers its tables then.
+  for (const PVLayoutBlock* up = table.parent; up; up = up->parent)
+    if (up->IsDetached() || dynamic_cast<const PVTableCellBlock*>(up)) return false;
+  bool alike = true;
+  table.ForEachCellBlock([&](const PVTableCellBlock& cell) { return alike = LaysOutAgainInCell(cell); });
+  return alike;
+}
+
+void PVDisplayLayout::LetFarTableGo(PVTableBlock& table) {
+  if (CellsMayGo(table)) {
+    table.LetCellsGo();
+    return;
+  }
+  table.ForEachCellBlock([](PVTableCellBlock& cell) {
+    if (LaysOutAgainInCell(cell)) DropCellLines(cell);
+    return true;
+  });
+}
+
+void PVDisplayLayout::RestoreCells(PVTableBlock& table) {
+  // A detached table waits for the re-flow that replaces it.
+  if (table.IsDetached()) return;
+  const bool restored = LayOutTableAgain(table, false);
+  assert(restored);
+  if (restored) return;
+  // The table stays without cells, painting none; only a layout in full is
+  // sure to be right, and the next question makes it.
+  awaitingReflow_ = true;
+  view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), root_->GetHeight()});
+}
+
+bool PVDisplayLayout::LayOutTableAgain(PVTableBlock& table, bool edited) {
+  // A stack of its own: a question may come while the layout's stack is in use.
+  PVStyleStateStack states(display_);
+  PushRootStyle(states);
+  PVTableFormatter formatter(display_);
+  // An edited cell measures its content anew, and so does every cell then.
+  const std::unique_ptr<PVTableBlock> made = formatter.LayOutTableAgain(table, states, !edited);
+  if (!made || (!edited && !table.SameGeometry(*made))) return false;
+  const PVInt32 difference = made->GetHeight() - table.GetHeight();
+  table.TakeLayoutOf(*made);
+  GrowContainers(table, difference);
+  PVInt32 x = 0, y = 0;
+  pvOffsetInView(table, *root_, &x, &y);
+  TakeUndropped(y, y + table.GetHeight());
+  return true;
+}
+
+PVTableBlock* PVDisplayLayout::GoneTableOf(const PVLayoutCursor& at) {
+  PVTableBlock* table = pvTableBlockAround(at.box);
+  return table && table->CellsGone() ? table : nullptr;
+}
+
 void PVDisplayLayout::DropCellLinesOutside(PVTableBlock& table, PVInt32 y, const std::vector<Band>& within,
                                            const Band& kept) {
+  if (table.CellsGone()) return;
+  if ((y + table.GetHeight() <= kept.top || y >= kept.bottom) && CellsMayGo(table)) {
+    table.LetCellsGo();
+    return;
+  }
   table.ForEachCellBlock([&](PVTableCellBlock& cell) {
     PVInt32 x = 0, top = 0;
     table.GetChildOffset(&cell, &x, &top);

@@ -58,6 +58,7 @@ void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
 }
 
 PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) {
+  BringCellsBack();
   if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount()) return nullptr;
   return &grid_[std::size_t(r) * columns_.size() + std::size_t(c)];
 }
@@ -105,6 +106,67 @@ void PVTableBlock::SetCellBlock(PVInt32 r, PVInt32 c, PVTableCellBlock* cell) {
   if (slot->cell != cell) delete slot->cell;
   slot->cell = cell;
   if (cell) cell->parent = this;
+}
+
+// ---- cells let go and laid out again
+
+void PVTableBlock::LetCellsGo() {
+  for (PVTableSlot& slot : grid_) {
+    delete slot.cell;
+    slot.cell = nullptr;
+  }
+  cellsGone_ = true;
+}
+
+void PVTableBlock::BringCellsBack() const {
+  if (!cellsGone_) return;
+  // Once: a restorer that cannot lay the cells out alike leaves the table
+  // without them until the layout is made again.
+  const_cast<PVTableBlock*>(this)->cellsGone_ = false;
+  const PVLayoutBlock* top = this;
+  while (top->parent) top = top->parent;
+  const auto* root = dynamic_cast<const PVRootBlock*>(top);
+  if (root && root->restorer) root->restorer->RestoreCells(const_cast<PVTableBlock&>(*this));
+}
+
+void PVTableBlock::TakeLayoutOf(PVTableBlock& made) {
+  cellsGone_ = false;
+  columns_.swap(made.columns_);
+  rows_.swap(made.rows_);
+  rowTops_.clear();
+  grid_.swap(made.grid_);
+  for (PVTableSlot& slot : grid_)
+    if (slot.cell) slot.cell->parent = this;
+  std::swap(caption_, made.caption_);
+  if (caption_) caption_->parent = this;
+  captionSide_ = made.captionSide_;
+  startLine_.swap(made.startLine_);
+  endLine_.swap(made.endLine_);
+  model = made.model;
+  tableX = made.tableX;
+  tableWidth = made.tableWidth;
+  borderLeft = made.borderLeft, borderTop = made.borderTop, borderRight = made.borderRight;
+  borderBottom = made.borderBottom;
+  spacingLeft = made.spacingLeft, spacingTop = made.spacingTop, spacingRight = made.spacingRight;
+  spacingBottom = made.spacingBottom;
+  minimumWidth = made.minimumWidth, maximumWidth = made.maximumWidth;
+  specifiedWidth = made.specifiedWidth;
+  background = made.background;
+  minimumCellWidth = made.minimumCellWidth;
+  cellSpacing = made.cellSpacing, cellExtra = made.cellExtra, cellPadding = made.cellPadding;
+  percentSum = made.percentSum;
+  distributionPasses = made.distributionPasses;
+}
+
+bool PVTableBlock::SameGeometry(const PVTableBlock& other) const {
+  if (RowCount() != other.RowCount() || ColumnCount() != other.ColumnCount() || tableX != other.tableX ||
+      tableWidth != other.tableWidth || GetHeight() != other.GetHeight() || GridTop() != other.GridTop())
+    return false;
+  for (PVInt32 c = 0; c < ColumnCount(); ++c)
+    if (ColumnWidth(c) != other.ColumnWidth(c)) return false;
+  for (PVInt32 r = 0; r < RowCount(); ++r)
+    if (RowHeight(r) != other.RowHeight(r) || RowRecord(r) != other.RowRecord(r)) return false;
+  return true;
 }
 
 // ---- frame, caption and tag lines

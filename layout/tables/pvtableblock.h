@@ -115,6 +115,19 @@ public:
   PVTableSlot* Slot(PVInt32 r, PVInt32 c);
   const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
   PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
+  // Far from the view the table may let go of its cell blocks (and the
+  // blocks inside them), keeping its rows, columns and height, where a
+  // restorer of the root can lay them out again: asking for a cell or a
+  // slot, painting or a hit brings them back first.
+  void LetCellsGo();
+  bool CellsGone() const { return cellsGone_; }
+  void BringCellsBack() const;
+  // The rows, columns, grid, caption, tag lines and widths of a block laid
+  // out for the same record take the place of this block's own.
+  void TakeLayoutOf(PVTableBlock& made);
+  // The same counts, column widths, row heights and records, place and
+  // height as another block's.
+  bool SameGeometry(const PVTableBlock& other) const;
   // Visits each cell block once, at its first row and column, row by row;
   // a visit that answers false ends the walk.
   template <class Visit>
@@ -210,8 +223,14 @@ private:
   std::vector<PVTableSlot> grid_;
   PVLayoutBlock* caption_ = nullptr;
   PVInt32 captionSide_ = 0;
+  // Beside the caption's side: no padding of its own.
+  bool cellsGone_ = false;
   std::unique_ptr<PVLine> startLine_, endLine_;
 };
+
+// A book holds tables by the thousand, and the box memory sizes go 8 bytes
+// apart.
+static_assert(sizeof(PVTableBlock) <= 280, "a table block stays in its size class");
 
 // The laid-out table block of a position between its rows, or null.
 PVTableBlock* pvTableOfRowPosition(const PVLayoutCursor& at);

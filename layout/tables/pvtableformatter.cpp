@@ -211,6 +211,22 @@ std::unique_ptr<PVTableCellBlock> PVTableFormatter::LayOutCellAgain(const PVTabl
   return block;
 }
 
+std::unique_ptr<PVTableBlock> PVTableFormatter::LayOutTableAgain(const PVTableBlock& table,
+                                                                 PVStyleStateStack& states, bool keepCellExtents) {
+  auto* record = dynamic_cast<PVTableBox*>(table.record);
+  if (!record) return nullptr;
+  const std::size_t depth = states.Depth();
+  // As the flow lays a table out: its record's state in the width between
+  // its offsets.
+  pushChain(states, record->GetParent(), table.availableWidth, display_);
+  states.Push(*record, table.BetweenOffsets(), display_);
+  auto block = std::make_unique<PVTableBlock>(table.availableWidth, table.leftOffset, table.rightOffset, record,
+                                              table.display);
+  Format(block.get(), record, states, keepCellExtents);
+  popTo(states, depth);
+  return block;
+}
+
 void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
   // The columns of a CALS table in its fixed layout take their widths from
   // the colspecs alone: its cells' extents would not be used.

@@ -42,6 +42,12 @@ public:
   // layout laid it, into a cell block the table does not hold: the lines a
   // cell let go of come from it. The stack holds the root's state.
   std::unique_ptr<PVTableCellBlock> LayOutCellAgain(const PVTableCellBlock& cell, PVStyleStateStack& states);
+  // Lays a laid-out table's record out again, in the block's width and
+  // offsets (with keepCellExtents, with the extents its cells measured),
+  // into a table block of its own: the cells a table let go of come from
+  // it. The stack holds the root's state.
+  std::unique_ptr<PVTableBlock> LayOutTableAgain(const PVTableBlock& table, PVStyleStateStack& states,
+                                                 bool keepCellExtents);
 
   PVInt32 MinimumWidth() const { return minimumWidth_; }
   PVInt32 MaximumWidth() const { return maximumWidth_; }

@@ -19,6 +19,7 @@
 #include "layout/flow/pvpositions.h"
 #include "layout/root/pvdisplaylayout.h"
 #include "layout/root/pvlayoutroot.h"
+#include "layout/tables/pvtableblock.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
@@ -499,6 +500,79 @@ TEST_F(FollowedSpanningTableEditsFixture, EditsThatMoveCellsLeaveTheLayoutsOfFre
     ExpectLikeFreshLayouts("undo of Enter" + where);
     pvHistoryOf(editor).Undo(1);
     ExpectLikeFreshLayouts("undo of typing" + where);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The tables of cals-tables.xml far from the main view: a window a few
+// units tall at the document's top keeps the lines of the title alone.
+struct FollowedFarTableEditsFixture : FollowedTableEditsFixture {
+  PVDisplayLayout& MainLayout() {
+    return *dynamic_cast<PVDisplayLayout*>(main.display->GetLayoutRoot()->GetLineTable());
+  }
+  // The tables let their cells go, as a paint after the view moved away
+  // from the edits lets them: the next step meets them let go.
+  void LetTablesGo() {
+    // The edits were followed in view: the band kept then holds them.
+    MainLayout().DropFarLines();
+    main.host.height = 4;
+    main.display->ScrollToStart(true);
+    MainLayout().DropFarLines();
+    int gone = 0, tables = 0;
+    CountTables(MainLayout().GetRootBlock(), &gone, &tables);
+    ASSERT_TRUE(tables == 2 && gone == 2) << gone << " of " << tables;
+  }
+  static void CountTables(const PVLayoutBlock& block, int* gone, int* tables) {
+    if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
+      *gone += table->CellsGone();
+      ++*tables;
+    } else if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block)) {
+      for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) CountTables(*b, gone, tables);
+    }
+  }
+  // A step taken on tables let go, compared with fresh layouts.
+  template <class Step>
+  void AfterLettingGo(const std::string& name, Step step) {
+    LetTablesGo();
+    if (HasFatalFailure()) return;
+    step();
+    // The edit scrolled the window to the caret: the pictures start at the top.
+    main.display->ScrollToStart(true);
+    ExpectLikeFreshLayouts(name);
+  }
+};
+
+// In every entry of tables let go: a character typed, Backspace, their
+// undo and redo, Enter and its undo; below the first entry of each table a
+// row inserted and its undo; each step's layouts equal fresh ones. The
+// caret is placed first (which brings the table back), then the table lets
+// its cells go again before the edit.
+TEST_F(FollowedFarTableEditsFixture, EditsInTablesThatLetTheirCellsGoLeaveTheLayoutsOfFreshDisplays) {
+  ExpectLikeFreshLayouts("the first layout");
+  const std::vector<PVNode*> texts = EntryTexts();
+  ASSERT_EQ(texts.size(), 14u);
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    PVNode* text = texts[index];
+    const std::string where = " in entry " + std::to_string(index);
+    const auto placeCaret = [&](PVUInt32 at) { editor.SetSelection(PVCaretPos(PVSpan(text, at, at), &editor, false)); };
+    placeCaret(text->GetLength());
+    AfterLettingGo("typing" + where, [&] { ASSERT_TRUE(Type(u'x')); });
+    AfterLettingGo("Backspace" + where, [&] { ASSERT_TRUE(Type(8)); });
+    AfterLettingGo("undo" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    AfterLettingGo("redo" + where, [&] { pvHistoryOf(editor).Redo(1); });
+    placeCaret(1);
+    AfterLettingGo("Enter" + where, [&] { ASSERT_TRUE(Send(pvcmd::kTypingSplit)); });
+    AfterLettingGo("undo of Enter" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    if (HasFatalFailure()) return;
+  }
+  for (const std::size_t index : {std::size_t(0), std::size_t(2)}) {
+    const std::string where = " below entry " + std::to_string(index);
+    editor.SetSelection(PVCaretPos(PVSpan(texts[index], 0, 0), &editor, false));
+    const PVInt32 rows = PVTableCursor(editor, texts[index]).GetRowCount();
+    AfterLettingGo("a row inserted" + where, [&] { ASSERT_TRUE(Send(pvcmd::kInsertRowBelow)); });
+    EXPECT_EQ(PVTableCursor(editor, texts[index]).GetRowCount(), rows + 1) << where;
+    AfterLettingGo("undo of the row" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    EXPECT_EQ(PVTableCursor(editor, texts[index]).GetRowCount(), rows) << where;
     if (HasFatalFailure()) return;
   }
 }

@@ -539,7 +539,7 @@ void expectAnswersAsKeptLines(PVLayoutRoot& dropping, LinesView& droppingView, P
 }
 
 // The lines blocks standing in table cells that dropped their lines, and
-// all such blocks.
+// all such blocks (the cells of tables that let theirs go come back).
 std::pair<int, int> droppedInCells(PVDisplayLayout& layout) {
   std::pair<int, int> counts;
   for (const PVLinesBlock* block : linesBlocksOf(layout)) {
@@ -547,6 +547,23 @@ std::pair<int, int> droppedInCells(PVDisplayLayout& layout) {
     counts.first += block->LinesDropped();
     ++counts.second;
   }
+  return counts;
+}
+
+// The tables outside cells under a block that let their cells go, and all
+// such tables; no cell is brought back.
+void countTablesLetGo(const PVLayoutBlock& block, std::pair<int, int>& counts) {
+  if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
+    counts.first += table->CellsGone();
+    ++counts.second;
+  } else if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block)) {
+    for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) countTablesLetGo(*b, counts);
+  }
+}
+
+std::pair<int, int> tablesLetGo(PVDisplayLayout& layout) {
+  std::pair<int, int> counts;
+  countTablesLetGo(layout.GetRootBlock(), counts);
   return counts;
 }
 
@@ -595,7 +612,7 @@ std::pair<int, int> droppedInBoxes(PVDisplayLayout& layout) {
 // A layout whose paragraphs dropped their lines answers as one that kept
 // them; list items and sections, whose runs begin with their markers and
 // start tags waiting and go on into the blocks inside, let them go too, and
-// so does every table cell, whose row keeps its height, and every block in
+// so does every table, which lets its cells go and keeps its height, and every block in
 // a box, bordered or not, nested or not, its run begun at the box's record
 // or inside it after a block in an inline element (a footnote's paragraph
 // and the text after it).
@@ -620,6 +637,12 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
       KeepingLayout keeping(dropping);
       PVDisplayLayout& layout = *dropping.view.layout;
       const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
+      // Counted first: looking at the lines in cells brings the cells back.
+      const auto [tablesGone, allTables] = tablesLetGo(layout);
+      EXPECT_EQ(tablesGone, allTables) << where;
+      if (c.doc == kCalsTablesDoc.c_str() || c.doc == kCalsSpansDoc.c_str()) {
+        EXPECT_GT(allTables, 0) << where;
+      }
       ASSERT_GT(droppedCount(layout), 0u) << where;
       const auto [droppedBoxed, allBoxed] = droppedInBoxes(layout);
       EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0) == c.boxed)
@@ -629,14 +652,106 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
           EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
         }
-      const auto [droppedCells, allCells] = droppedInCells(layout);
-      EXPECT_EQ(droppedCells, allCells) << where;
-      if (c.doc == kCalsTablesDoc.c_str() || c.doc == kCalsSpansDoc.c_str()) {
-        EXPECT_GT(allCells, 0) << where;
-      }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
                                where);
     }
+  }
+}
+
+// The records of a kind under a record, in document order.
+void collectRecords(PVLayoutBox& record, PVLayoutBoxKind kind, std::vector<PVLayoutBox*>& out) {
+  if (record.GetKind() == kind) out.push_back(&record);
+  if (PVBoxListHead* children = record.GetChildList())
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+      collectRecords(*child, kind, out);
+}
+
+std::vector<PVLayoutBox*> recordsOf(PVLayoutRoot& root, PVLayoutBoxKind kind) {
+  std::vector<PVLayoutBox*> records;
+  collectRecords(*root.GetRootBox(), kind, records);
+  return records;
+}
+
+// Tables far from the view let their cells go and keep their heights: the
+// pages split where a layout keeping everything splits them, with the
+// cells still gone; the table blocks found for the tables' nodes, the
+// rectangles of their cells and a paint bring them back laid out as that
+// layout lays them out.
+TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
+  for (const std::string* doc : {&kCalsTablesDoc, &kCalsSpansDoc}) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(doc->c_str(), kDocBookSheet.c_str(), tagsOn, true);
+      KeepingLayout keeping(dropping);
+      PVDisplayLayout& layout = *dropping.view.layout;
+      const std::string where = (doc == &kCalsTablesDoc ? "cals-tables" : "cals-spans") +
+                                std::string(tagsOn ? ", tags on" : "");
+      const auto allGone = [&] {
+        const auto [gone, all] = tablesLetGo(layout);
+        return all > 0 && gone == all;
+      };
+      ASSERT_TRUE(allGone()) << where;
+      EXPECT_EQ(dropping.root.GetTotalHeight(), keeping.root.GetTotalHeight()) << where;
+      for (const PVInt32 pageHeight : {40, 90}) {
+        PVPageList pages(pageHeight), kept(pageHeight);
+        ASSERT_TRUE(layout.Paginate(pages));
+        ASSERT_TRUE(keeping.view.layout->Paginate(kept));
+        EXPECT_EQ(pages.Ranges(), kept.Ranges()) << where << ", pages of " << pageHeight;
+      }
+      EXPECT_TRUE(allGone()) << where << ": pagination brought cells back";
+      for (PVLayoutBox* table : recordsOf(dropping.root, kBoxTable)) {
+        PVInt32 x = 0, y = 0, keptX = 0, keptY = 0;
+        const PVTableBlock* found = layout.FindTableBlock(table->GetNode(), &x, &y);
+        const PVTableBlock* keptFound = keeping.view.layout->FindTableBlock(table->GetNode(), &keptX, &keptY);
+        ASSERT_TRUE(found && keptFound) << where;
+        EXPECT_TRUE(x == keptX && y == keptY && found->GetHeight() == keptFound->GetHeight()) << where;
+      }
+      for (PVLayoutBox* cell : recordsOf(dropping.root, kBoxTableCell)) {
+        Sample::DropAgain(layout);
+        ASSERT_TRUE(allGone()) << where;
+        PVDocRect rect, keptRect;
+        ASSERT_TRUE(layout.GetCellRect(*cell, &rect)) << where;
+        ASSERT_TRUE(keeping.view.layout->GetCellRect(*cell, &keptRect)) << where;
+        EXPECT_TRUE(rect.left == keptRect.left && rect.top == keptRect.top && rect.width == keptRect.width &&
+                    rect.height == keptRect.height)
+            << where;
+      }
+      Sample::DropAgain(layout);
+      ASSERT_TRUE(allGone()) << where;
+      EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
+    }
+  }
+}
+
+// A table whose layout could come out otherwise keeps its cells: one
+// beside a float (whose place the flow gives it) and one holding a table;
+// the table inside a cell keeps its cells too, and lets its lines go.
+TEST(DisplayLayout, TablesBesideFloatsOrHoldingTablesKeepTheirCells) {
+  const std::string doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p|note|t)*>
+<!ELEMENT p (#PCDATA)>
+<!ELEMENT note (#PCDATA)>
+<!ELEMENT t (r)*>
+<!ELEMENT r (c)*>
+<!ELEMENT c (#PCDATA|t)*>
+]>
+<doc><p>top</p><note>a float tall enough to stand beside the table below it</note><t><r><c>beside</c><c>float</c></r></t><p>between the tables with words that wrap</p><p>more words</p><t><r><c>outer</c><c>before<t><r><c>inner one</c><c>inner two</c></r></t></c></r></t><p>last</p></doc>)";
+  const std::string sheet = std::string(kSheet) + R"css(
+t { display: table }
+r { display: table-row }
+c { display: table-cell }
+)css";
+  for (const bool tagsOn : {false, true}) {
+    Sample dropping(doc.c_str(), sheet.c_str(), tagsOn, true);
+    KeepingLayout keeping(dropping);
+    PVDisplayLayout& layout = *dropping.view.layout;
+    const std::string where = tagsOn ? "tags on" : "tags off";
+    const auto [gone, all] = tablesLetGo(layout);
+    EXPECT_TRUE(all == 2 && gone == 0) << where << ": " << gone << " of " << all;
+    const auto [dropped, cellLines] = droppedInCells(layout);
+    EXPECT_GT(dropped, 0) << where;
+    expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                             where);
   }
 }
 
