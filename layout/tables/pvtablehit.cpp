@@ -37,7 +37,7 @@ bool PVTableBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& d) 
   if (startLine_ && y < startLine_->height) {
     const bool inside = hitLine(*startLine_, x - left, y, out, d);
     setPosition(out, inside && table ? firstInside(*table) : record);
-  } else if (y - StartLineHeight() < captionAbove) {
+  } else if (captionAbove > 0 && y - StartLineHeight() < captionAbove) {
     answered = caption_->HitTest(x - left, y - StartLineHeight(), out, d);
   } else if (const PVInt32 gy = y - GridTop(); gy >= GridHeight()) {
     PVInt32 by = gy - GridHeight();

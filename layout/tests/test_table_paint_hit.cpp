@@ -145,6 +145,16 @@ TEST(TableHits, ResizeHandlesAnswerInTheBandsAtCellEdges) {
   EXPECT_EQ(hit.hit.offset, 0);
 }
 
+// A point above a table without a caption (a cell's top inset over a table
+// that is the cell's first child) answers as the first row's top does.
+TEST(TableHits, PointsAboveATableWithoutACaptionHitItsFirstRow) {
+  HitTable t;
+  const PVTableBlock& table = t.d.Table();
+  const PVBlockHit hit = t.At(table.ColumnX(0) + 8, -3);
+  ASSERT_NE(hit.runStart.box, nullptr);
+  EXPECT_EQ(hit.runStart.box->GetParent(), t.tall);
+}
+
 TEST(TableHits, PointsBelowTheGridGoAfterTheTable) {
   HitTable t;
   const PVBlockHit hit = t.At(5, t.d.Table().GetHeight() + 3);
