@@ -64,4 +64,4 @@ private:
 
 // A book holds cells by the hundred thousand, and the box memory sizes go
 // 8 bytes apart.
-static_assert(sizeof(PVTableCellBlock) <= 112, "a cell block stays in its size class");
+static_assert(sizeof(PVTableCellBlock) <= 104, "a cell block stays in its size class");
