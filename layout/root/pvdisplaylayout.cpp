@@ -118,6 +118,7 @@ void PVDisplayLayout::LayoutAll() {
     formatter.farBelowFrom = kept.bottom;
     formatter.farBelow = [this](PVLinesBlock& block) {
       if (CanDropLines(block) || CellLayingOutAgain(block)) block.DropLines();
+      if (lettingContentGo_) LetContentGoBehind(block);
     };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
@@ -472,7 +473,7 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const st
 
 void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands) {
   if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
-    if (lines->LinesDropped() && !lines->IsDetached() && lines->runStart.box) LetContentGoAt(*lines->runStart.box);
+    LetContentGoOf(*lines);
     return;
   }
   // The content of table cells keeps its records.
