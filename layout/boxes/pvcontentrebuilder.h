@@ -7,6 +7,12 @@ class PVElementBox;
 class PVContentRebuilder {
 public:
   virtual void BuildContentAgain(PVElementBox& record) = 0;
+  // The record's content, built again, would come out as it stands; asked
+  // before the content goes.
+  virtual bool BuildsAgainAsItStands(PVElementBox& /*record*/) { return true; }
+  // Records let their content go after paints too, not only as the whole
+  // layout passes them.
+  virtual bool LetsContentGoAfterPaints() const { return true; }
 
 protected:
   ~PVContentRebuilder() = default;

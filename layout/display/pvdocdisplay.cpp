@@ -301,7 +301,9 @@ void PVDocDisplay::EnsureLaidOut() {
 
 bool PVDocDisplay::IsFirstScreenOnly() const { return layoutRoot_ && layoutRoot_->IsFirstScreenOnly(); }
 
-bool PVDocDisplay::LetsFarRecordsGo() const { return layoutRoot_ && layoutRoot_->LetsFarContentGo(); }
+bool PVDocDisplay::LaysOutBeforeOtherViews() const {
+  return layoutRoot_ && layoutRoot_->LaysOutBeforeOtherViews();
+}
 
 bool PVDocDisplay::ContinueLayout(std::chrono::nanoseconds slice, std::function<bool()> othersWait) {
   if (!IsFirstScreenOnly()) return false;

@@ -68,8 +68,9 @@ public:
   // question about a place further down, which lays out the rest at once).
   void SetFirstScreenFirst(bool on) { firstScreenFirst_ = on; }
   bool IsFirstScreenOnly() const;
-  // The view's paragraphs far from the window let their records go.
-  bool LetsFarRecordsGo() const;
+  // The view's whole layout runs before the other views' (see
+  // PVLayoutRoot::LaysOutBeforeOtherViews).
+  bool LaysOutBeforeOtherViews() const;
   // A slice of the rest of the layout, ended early once `othersWait` says
   // that other work waits; true while more remains. The window is painted
   // again once the whole layout stands.

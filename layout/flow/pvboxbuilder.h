@@ -82,6 +82,14 @@ public:
   void VisitPI(PVNode* node) override { PVBoxBuilder::VisitElement(node); }
   void VisitMarkedSection(PVNode* node) override { PVBoxBuilder::VisitElement(node); }
   void VisitEntityRef(PVNode* reference) override;
+  // The line of an element into its record: its head (a container's where
+  // container is set), ::before, the content it shows open or closed, and
+  // ::after. The record stands in its list already.
+  void BuildLine(PVLayoutBox& box, PVNode* element, bool container);
+  // The record's line starts as a leaf's does, or shows no head: built
+  // again as a leaf's line it comes out as it stands. Only the head tells a
+  // leaf's line from a container's that shows the same content.
+  static bool HasLeafHead(PVLayoutRoot& root, PVElementBox& record);
 
   // The structure view's collapse-to-level command: a level (0 off) and the
   // elements each walk expanded and collapsed.

@@ -209,30 +209,42 @@ void PVContainerBlock::DeleteChildren() {
 namespace {
 // How far from the remembered child a walk looks before it counts from the first.
 constexpr int kTopHintReach = 512;
+// The children this near the first are counted from it, and leave the
+// child remembered further down as it is (a view kept at its top while
+// the caret's questions come from far below).
+constexpr int kNearFirst = 64;
 }  // namespace
 
 void PVContainerBlock::PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) {
+  const auto meetsClip = [&](const PVLayoutBlock& b, PVInt32 top) {
+    return top + b.GetHeight() > clip.y && top + b.GetHeight() > 0;
+  };
   PVInt32 top = y;
-  const PVLayoutBlock* from = first_;
-  // Every child above one that starts above the clip ends above it too:
-  // the remembered child, or a child a little above it (the caret's block
-  // lies inside the clip of most paints).
-  if (hintChild_) {
-    const PVLayoutBlock* near = hintChild_;
-    PVInt32 nearTop = y + hintTop_;
-    for (int steps = 0; near->prev && nearTop > clip.y && steps < kTopHintReach; ++steps) {
-      near = near->prev;
-      nearTop -= near->GetHeight();
+  PVLayoutBlock* b = first_;
+  for (int steps = 0; b && steps < kNearFirst && !meetsClip(*b, top); b = b->next, ++steps) top += b->GetHeight();
+  if (!b || !meetsClip(*b, top)) {
+    top = y;
+    const PVLayoutBlock* from = first_;
+    // Every child above one that starts above the clip ends above it too:
+    // the remembered child, or a child a little above it (the caret's block
+    // lies inside the clip of most paints).
+    if (hintChild_) {
+      const PVLayoutBlock* near = hintChild_;
+      PVInt32 nearTop = y + hintTop_;
+      for (int steps = 0; near->prev && nearTop > clip.y && steps < kTopHintReach; ++steps) {
+        near = near->prev;
+        nearTop -= near->GetHeight();
+      }
+      if (nearTop <= clip.y || !near->prev) {
+        from = near;
+        top = nearTop;
+      }
     }
-    if (nearTop <= clip.y || !near->prev) {
-      from = near;
-      top = nearTop;
-    }
+    b = const_cast<PVLayoutBlock*>(from);
+    for (; b && !meetsClip(*b, top); b = b->next) top += b->GetHeight();
+    // The next paint, and the caret's questions, start from the first child painted.
+    if (b) RememberChildTop(b, top - y);
   }
-  PVLayoutBlock* b = const_cast<PVLayoutBlock*>(from);
-  for (; b && !(top + b->GetHeight() > clip.y && top + b->GetHeight() > 0); b = b->next) top += b->GetHeight();
-  // The next paint, and the caret's questions, start from the first child painted.
-  if (b) RememberChildTop(b, top - y);
   for (; b && top < clip.Bottom(); b = b->next) {
     b->PaintIfReady(x, top, clip, display);
     top += b->GetHeight();
@@ -307,10 +319,14 @@ bool PVContainerBlock::NearChildTop(const PVLayoutBlock* child, PVInt32* top) co
 
 PVInt32 PVContainerBlock::ChildTop(const PVLayoutBlock* child) const {
   PVInt32 top = 0;
+  const PVLayoutBlock* b = first_;
+  for (int steps = 0; b && steps < kNearFirst; b = b->next, ++steps) {
+    if (b == child) return top;
+    top += b->GetHeight();
+  }
   if (!NearChildTop(child, &top)) {
     top = 0;
-    const PVLayoutBlock* b = first_;
-    for (; b && b != child; b = b->next) top += b->GetHeight();
+    for (b = first_; b && b != child; b = b->next) top += b->GetHeight();
     if (!b) return top;  // not a child: the height of all of them
   }
   RememberChildTop(child, top);

@@ -178,6 +178,11 @@ public:
     hintChild_ = child;
     hintTop_ = top;
   }
+  // The child remembered last and its top; null when none is.
+  const PVLayoutBlock* RememberedChild(PVInt32* top) const {
+    *top = hintTop_;
+    return hintChild_;
+  }
 
 protected:
   void PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display);

@@ -8,7 +8,9 @@
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/root/pvlayoutroot.h"
+#include "model/revisions/pvrevisionmarks.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
@@ -105,6 +107,23 @@ PVStructureHead::Parts headParts(PVLayoutRoot& root, PVNode* element, bool conta
   return parts;
 }
 
+// The pseudo-element of an element shows nothing of its own (a prefix
+// text aside).
+bool generatesNothing(PVLayoutRoot& root, PVNode* element, int pseudo) {
+  const std::shared_ptr<const PVStyle> style = root.ComputeStyle(element, pseudo);
+  const PVWChar* object = pseudo == 1 ? kBeforeFormatInfoName : kAfterFormatInfoName;
+  return (!style || !style->GetContent()) && !element->GetPropertyData(object);
+}
+
+// The line of a leaf that holds text alone, with no revision marks shown
+// and no generated content, comes out the same whenever it is built: it
+// touches no counter, object or flag.
+bool linesBuildLater(PVLayoutRoot& root, PVNode* element) {
+  return !element->GetFirstChild() && pvShowsContentNormally(element) &&
+         (!root.GetDisplay().HighlightsRevisionMarks() || PVRevisionMarks(element).IsEmpty()) &&
+         generatesNothing(root, element, 1) && generatesNothing(root, element, 2);
+}
+
 }  // namespace
 
 void PVStructureBoxBuilder::SetCollapseLevel(PVInt32 level) {
@@ -148,11 +167,20 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
 
   std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
   const PVInt32 kind = shape == kInline && expanded ? kBoxInline : kBoxBlock;
-  PVLayoutBox& box = *Append(std::make_unique<PVElementBox>(kind, std::move(style), element));
+  auto& box = static_cast<PVElementBox&>(*Append(std::make_unique<PVElementBox>(kind, std::move(style), element)));
   EnterCounters(box);
+  const bool forTheLines = shape == kLeafBlock && root_.BuildsContentForTheLines() && !pvIsInsideCell(&box);
+  if (forTheLines && linesBuildLater(root_, element))
+    box.LetContentGo();
+  else
+    BuildLine(box, element, shape == kContainer);
+  CloseCounters(box);
+}
 
-  if (kind == kBoxBlock || !expanded) {
-    const PVStructureHead::Parts parts = headParts(root_, element, shape == kContainer, expanded);
+void PVStructureBoxBuilder::BuildLine(PVLayoutBox& box, PVNode* element, bool container) {
+  const bool expanded = element->HasFlags(kExpandedFlag);
+  if (box.GetKind() == kBoxBlock || !expanded) {
+    const PVStructureHead::Parts parts = headParts(root_, element, container, expanded);
     if (!parts.empty())
       box.GetChildList()->Append(std::make_unique<PVStructureHeadBox>(root_.GetStructureHeads().HeadFor(parts)));
   }
@@ -171,5 +199,14 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
     MakeChildBuilder(*box.GetChildList())->Build(element, 0, end);
   }
   BuildAfter(box, element);
-  CloseCounters(box);
+}
+
+bool PVStructureBoxBuilder::HasLeafHead(PVLayoutRoot& root, PVElementBox& record) {
+  PVNode* element = record.GetNode();
+  if (!element || record.GetKind() != kBoxBlock) return false;
+  const PVStructureHead::Parts parts = headParts(root, element, false, element->HasFlags(kExpandedFlag));
+  PVBoxListHead& content = *record.GetChildList();
+  const auto* head = dynamic_cast<const PVStructureHeadBox*>(content.IsEmpty() ? nullptr : content.First());
+  if (parts.empty()) return !head;
+  return head && &head->GetHead() == root.GetStructureHeads().Find(parts);
 }

@@ -9,3 +9,8 @@ PVStructureHead* PVStructureHeads::HeadFor(const PVStructureHead::Parts& parts) 
   if (!head) head = std::make_unique<PVStructureHead>(parts);
   return head.get();
 }
+
+const PVStructureHead* PVStructureHeads::Find(const PVStructureHead::Parts& parts) const {
+  const auto found = heads_.find(parts);
+  return found == heads_.end() ? nullptr : found->second.get();
+}

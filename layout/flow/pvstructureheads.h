@@ -18,6 +18,8 @@ public:
   ~PVStructureHeads();
 
   PVStructureHead* HeadFor(const PVStructureHead::Parts& parts);
+  // The head of a row lent before; null when none was.
+  const PVStructureHead* Find(const PVStructureHead::Parts& parts) const;
 
 private:
   std::map<PVStructureHead::Parts, std::unique_ptr<PVStructureHead>> heads_;

@@ -67,18 +67,29 @@ bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
 }
 
 // Visits the children of a container block that meet one of the bands
-// (apart, in order), each with its top; the block's top is at y.
+// (apart, in order), each with its top; the block's top is at y. A band
+// far down is reached from the child the container remembers when that
+// lies above it and below the children passed (the place last asked
+// about, where the lines were taken), not by counting every child above.
 template <class Band, class Visit>
 void forEachChildMeeting(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands, Visit visit) {
   auto* container = dynamic_cast<PVContainerBlock*>(&block);
   PVLayoutBlock* child = container ? container->FirstChild() : nullptr;
   if (!child) return;
+  PVInt32 rememberedTop = 0;
+  const PVLayoutBlock* remembered = container->RememberedChild(&rememberedTop);
   PVInt32 x = 0, top = y;
   container->GetChildOffset(child, &x, &top);
+  rememberedTop += top;
   auto band = bands.begin();
   for (; child; child = child->next) {
     while (band != bands.end() && band->bottom <= top) ++band;
     if (band == bands.end()) return;
+    if (remembered && rememberedTop > top && rememberedTop <= band->top) {
+      child = const_cast<PVLayoutBlock*>(remembered);
+      top = rememberedTop;
+      remembered = nullptr;
+    }
     const PVInt32 bottom = top + child->GetHeight();
     if (bottom > band->top) visit(*child, top);
     top = bottom;
@@ -118,6 +129,7 @@ void PVDisplayLayout::LayoutAll() {
     formatter.farBelowFrom = kept.bottom;
     formatter.farBelow = [this](PVLinesBlock& block) {
       if (CanDropLines(block)) block.DropLines();
+      if (lettingContentGo_) LetContentGoBehind(block);
     };
     formatter.farBelowTable = [this](PVTableBlock& table) { LetFarTableGo(table); };
   }
@@ -479,7 +491,7 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const st
 
 void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands) {
   if (auto* lines = dynamic_cast<PVLinesBlock*>(&block)) {
-    if (lines->LinesDropped() && !lines->IsDetached() && lines->runStart.box) LetContentGoAt(*lines->runStart.box);
+    LetContentGoOf(*lines);
     return;
   }
   // The content of table cells keeps its records.

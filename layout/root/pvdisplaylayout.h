@@ -13,6 +13,7 @@
 class PVBoxBlock;
 class PVDisplay;
 class PVDocument;
+class PVContentRebuilder;
 class PVElementBox;
 class PVLayoutBlock;
 class PVLayoutDisplay;
@@ -89,6 +90,7 @@ public:
   // After lines went: the records of those paragraphs whose content is
   // inline only let that content go (pvdisplaylayoutcontent.cpp).
   void LetFarContentGo() override;
+  void LayOutLettingContentGo() override;
 
 private:
   // A span of the document's height; empty when top is not above bottom.
@@ -199,8 +201,14 @@ private:
   // lines begin, in the bands (apart, in order) of a block's content (its
   // top at a y), let their content go where it may (outside tables).
   void LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands);
+  void LetContentGoOf(const PVLinesBlock& lines);
   void LetContentGoAt(PVLayoutBox& record);
   void LetContentGoIfDropped(PVElementBox& record);
+  // A lines block far below, handed over by the layout as it goes: the
+  // content of the block handed over before it goes once this one begins
+  // past that block's record with nothing carried in.
+  void LetContentGoBehind(PVLinesBlock& block);
+  PVContentRebuilder* Rebuilder() const;
   void PushRootStyle(PVStyleStateStack& states);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);
@@ -235,4 +243,8 @@ private:
   std::vector<Band> undropped_;
   // Where lines went since records last let their content go.
   std::vector<Band> contentBands_;
+  // The layout under way lets content go as it goes, and the block it
+  // handed over last that dropped its lines.
+  bool lettingContentGo_ = false;
+  const PVLinesBlock* behind_ = nullptr;
 };

@@ -4,6 +4,7 @@
 // for them (laying the lines out again, locating a position, an edit).
 #include "layout/root/pvdisplaylayout.h"
 
+#include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/flow/pvlayoutblock.h"
@@ -22,15 +23,16 @@ bool listBuildsAgain(PVBoxListHead& list) {
 }
 
 // Inline content that the builders make again as it stands, which no lines
-// block's run begins in: text, inline elements, references and inline
-// generated text. Revision spans, objects, floats, tables and blocks keep
-// their records.
+// block's run begins in: text, inline elements, references, inline
+// generated text and the structure view's heads. Revision spans, objects,
+// floats, tables and blocks keep their records.
 bool buildsAgainAsItStands(PVLayoutBox& record) {
   if (record.GetLinesBlocks()) return false;
   switch (record.GetKind()) {
     case kBoxText: return dynamic_cast<PVTextRunBox*>(&record) || dynamic_cast<PVFixedTextBox*>(&record);
     case kBoxCharGlyph:
     case kBoxCharRefLabel: return true;
+    case kBoxObject: return dynamic_cast<PVStructureHeadBox*>(&record);
     case kBoxInline:
     case kBoxGenerated: return !record.IsBlock() && listBuildsAgain(*record.GetChildList());
     default: return false;
@@ -38,19 +40,30 @@ bool buildsAgainAsItStands(PVLayoutBox& record) {
 }
 
 // The content of a block record (outside table cells) that may go: inline
-// only, and neither showing nor changing counters, which are counted again
-// over the whole tree without it.
-bool contentMayGo(PVLayoutBox& record) {
+// only, neither showing nor changing counters, which are counted again
+// over the whole tree without it, and what the rebuilder builds again.
+bool contentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder) {
   if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || pvIsInsideCell(&record)) return false;
   PVBoxListHead& content = *record.GetChildList();
-  return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content);
+  return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content) &&
+         rebuilder.BuildsAgainAsItStands(static_cast<PVElementBox&>(record));
+}
+
+bool isWithin(const PVLayoutBox* box, const PVLayoutBox* record) {
+  for (; box; box = box->GetParent())
+    if (box == record) return true;
+  return false;
 }
 
 }  // namespace
 
-void PVDisplayLayout::LetFarContentGo() {
+PVContentRebuilder* PVDisplayLayout::Rebuilder() const {
   const auto* rootBox = dynamic_cast<const PVRootBox*>(&rootRecord_);
-  if (!rootBox || !rootBox->GetRebuilder()) {
+  return rootBox ? rootBox->GetRebuilder() : nullptr;
+}
+
+void PVDisplayLayout::LetFarContentGo() {
+  if (!Rebuilder() || !Rebuilder()->LetsContentGoAfterPaints()) {
     contentBands_.clear();
     return;
   }
@@ -62,12 +75,38 @@ void PVDisplayLayout::LetFarContentGo() {
   LetContentGoWithin(*root_, 0, bands);
 }
 
+void PVDisplayLayout::LayOutLettingContentGo() {
+  struct Letting {
+    PVDisplayLayout& layout;
+    ~Letting() {
+      layout.lettingContentGo_ = false;
+      layout.behind_ = nullptr;
+    }
+  } letting{*this};
+  lettingContentGo_ = Rebuilder() != nullptr;
+  LayoutAll();
+}
+
+void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
+  // The layout is past the record where the last block's run began only
+  // when this block's run begins outside it; boxes carried into this run
+  // (tags waiting) may stand in that record's content.
+  if (behind_ && block.cleanStart && block.runStart.box && !isWithin(block.runStart.box, behind_->runStart.box))
+    LetContentGoOf(*behind_);
+  behind_ = block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box) ? &block : nullptr;
+}
+
+void PVDisplayLayout::LetContentGoOf(const PVLinesBlock& lines) {
+  if (lines.LinesDropped() && !lines.IsDetached() && lines.runStart.box) LetContentGoAt(*lines.runStart.box);
+}
+
 void PVDisplayLayout::LetContentGoAt(PVLayoutBox& record) {
   // A run begins at the start of its record: the records its lines showed
   // begin there too, down the first children. (A run may begin at a
   // chapter's record: its whole content is not walked for it.)
+  PVContentRebuilder& rebuilder = *Rebuilder();
   for (PVLayoutBox* at = &record; at && !at->HasLetContentGo() && at->GetKind() != kBoxTable;) {
-    if (contentMayGo(*at)) {
+    if (contentMayGo(*at, rebuilder)) {
       LetContentGoIfDropped(static_cast<PVElementBox&>(*at));
       return;
     }

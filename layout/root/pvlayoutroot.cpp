@@ -86,7 +86,7 @@ void PVLayoutRoot::Discard() {
   root_.reset();
 }
 
-void PVLayoutRoot::BuildBoxTree() {
+void PVLayoutRoot::BuildBoxTree(bool forTheLines) {
   firstScreenDropped_ = false;
   if (display_.GetLayoutWidth() < 1 || !document_) return;
   PVNode* rootNode = document_->GetRoot();
@@ -99,6 +99,11 @@ void PVLayoutRoot::BuildBoxTree() {
   // reloaded, and the kept attribute ids a document type since replaced.
   styles_.Clear();
   tableAttributeIds_.reset();
+  struct ForTheLines {
+    bool& building;
+    ~ForTheLines() { building = false; }
+  } lines{buildingForTheLines_};
+  buildingForTheLines_ = forTheLines && ContentRebuilder();
   try {
     CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
   } catch (Failure*) {
@@ -108,12 +113,16 @@ void PVLayoutRoot::BuildBoxTree() {
   }
 }
 
-void PVLayoutRoot::BreakLines() {
+void PVLayoutRoot::BreakLines(bool lettingContentGo) {
   if (!root_ || display_.GetLayoutWidth() <= 0) return;
   lastWidth_ = display_.GetLayoutWidth();
   lines_.reset();
   lines_ = display_.CreateLineTable(*root_, document_);
-  if (lines_) lines_->LayOut();
+  if (!lines_) return;
+  if (lettingContentGo)
+    lines_->LayOutLettingContentGo();
+  else
+    lines_->LayOut();
 }
 
 void PVLayoutRoot::RebuildAndBreak() {
@@ -295,6 +304,15 @@ bool PVDocumentLayoutRoot::CanPatchInsertion(const PVNode* node) {
 std::unique_ptr<PVBoxBuilder> PVStructureLayoutRoot::CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                                       PVCounterStore* store) {
   return std::make_unique<PVStructureBoxBuilder>(*this, list, before, store);
+}
+
+void PVStructureLayoutRoot::BuildContentAgain(PVElementBox& record) {
+  // Content that lets go neither shows nor changes counters: no store.
+  PVStructureBoxBuilder(*this, *record.GetChildList(), nullptr, nullptr).BuildLine(record, record.GetNode(), false);
+}
+
+bool PVStructureLayoutRoot::BuildsAgainAsItStands(PVElementBox& record) {
+  return PVStructureBoxBuilder::HasLeafHead(*this, record);
 }
 
 bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {

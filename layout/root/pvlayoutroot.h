@@ -115,8 +115,15 @@ public:
   // part is followed in it; one that reaches past it drops it.
   void EnsureFirstScreen(PVInt32 bottom);
   bool IsFirstScreenOnly() const { return firstScreenOnly_; }
-  // The records of paragraphs far from the view let their content go.
-  bool LetsFarContentGo() { return ContentRebuilder() != nullptr; }
+  // The whole layout gives back the most records' memory as it goes (the
+  // far paragraphs' content of the document view): it runs before the other
+  // views' whole layouts, whose records take that memory.
+  virtual bool LaysOutBeforeOtherViews() const { return false; }
+  // The box tree under way is built whole for the lines laid out after it,
+  // which let far content go as they pass it: a record whose content comes
+  // out the same whenever it is built may stand without it until the lines
+  // ask for it.
+  bool BuildsContentForTheLines() const { return buildingForTheLines_; }
   // Goes on laying out the whole document in place of a first screen for
   // about a slice of time, the first screen answering every question and
   // paint in between; true once the whole layout stands. An edit, a build
@@ -212,8 +219,13 @@ protected:
   // What builds the content of records that let it go again; none: no
   // record lets its content go.
   virtual PVContentRebuilder* ContentRebuilder() { return nullptr; }
-  void BuildBoxTree();
-  void BreakLines();
+  // forTheLines: see BuildsContentForTheLines (a layout that no change
+  // holds places in, whose lines are laid out letting content go).
+  void BuildBoxTree(bool forTheLines = false);
+  // Lays the lines out over the box tree; lettingContentGo for a tree built
+  // whole that no change holds places in (the far records let their
+  // content go as the lines pass them).
+  void BreakLines(bool lettingContentGo = false);
   void Discard();
   void RebuildAndBreak();
   // Follows a hit found by the line table to the document position.
@@ -364,6 +376,7 @@ private:
   bool patchRepainted_ = false;
   PVInt32 firstScreenMargin_ = 0;
   PVUInt32 buildBudget_ = 0, buildSpent_ = 0;
+  bool buildingForTheLines_ = false;
   // Where the first screen's boxes end: the first content left out.
   const PVNode* firstScreenEnd_ = nullptr;
   PVUInt32 firstScreenEndOffset_ = 0;
@@ -390,6 +403,7 @@ public:
   std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                  PVCounterStore* store) override;
   bool CanPatchInsertion(const PVNode* node) override;
+  bool LaysOutBeforeOtherViews() const override { return true; }
 
 protected:
   PVContentRebuilder* ContentRebuilder() override { return this; }
@@ -398,8 +412,12 @@ private:
   void BuildContentAgain(PVElementBox& record) override;
 };
 
-// The layout of the structure view.
-class PVStructureLayoutRoot : public PVLayoutRoot {
+// The layout of the structure view. Its leaves far from the view let the
+// records of their line go (the head and the content) as the whole layout
+// passes them, and build them again when asked. A leaf built again keeps
+// its records: the view does not follow the caret, and a leaf typed into
+// far down would let them go and build them again at every key.
+class PVStructureLayoutRoot : public PVLayoutRoot, private PVContentRebuilder {
 public:
   using PVLayoutRoot::PVLayoutRoot;
   std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
@@ -412,7 +430,13 @@ public:
   bool CanFollowRange(const PVNode* container) override;
   void GetSelectionRects(const PVLayoutSelection& selection) override;
 
+protected:
+  PVContentRebuilder* ContentRebuilder() override { return this; }
+
 private:
+  void BuildContentAgain(PVElementBox& record) override;
+  bool BuildsAgainAsItStands(PVElementBox& record) override;
+  bool LetsContentGoAfterPaints() const override { return false; }
   // The node's box shows none of its content.
   bool HidesContent(const PVNode* node) const;
   // The node is shown closed (its display is not looked at: that takes a

@@ -120,8 +120,8 @@ bool PVLayoutRoot::ContinueLayout(std::chrono::nanoseconds slice, std::function<
   if (!slicedLayout_) {
     slicedBuilt_ = std::make_unique<Built>();
     slicedLayout_ = std::make_unique<PVSlicedWork>([this] {
-      BuildBoxTree();
-      BreakLines();
+      BuildBoxTree(true);
+      BreakLines(true);
     });
   }
   bool ended = false;

@@ -34,6 +34,10 @@ public:
   virtual ~PVLineTable() = default;
 
   virtual void LayOut() = 0;
+  // Lays the lines out as LayOut does; the records of paragraphs whose
+  // lines went far below the view let their content go as the layout
+  // passes them. For a box tree built whole, outside any change.
+  virtual void LayOutLettingContentGo() { LayOut(); }
   virtual PVInt32 GetTotalHeight() const = 0;
   // The lines between two cursors are dropped; they are made again by the
   // next ReplaceLines or LayOut.

@@ -5,6 +5,7 @@
 #include "layout/boxes/pvboxdump.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvboxbuilder.h"
 #include "layout/flow/pvfloatedcontent.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/display/pvpagelist.h"
@@ -1172,6 +1173,152 @@ TEST(DisplayLayout, StructureViewEditsBesideDroppedLinesPaintAsAFullLayout) {
     ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
     ASSERT_EQ(root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
     view.layout->LayOut();
+  }
+}
+
+// Two structure views of a sample at its width, their labels the elements'
+// names: one that keeps no part laid out (where dropsLines) and one that
+// keeps every line.
+struct StructureViews {
+  StructureViews(const std::string& doc, bool dropsLines)
+      : sample(doc, kStructureSheet),
+        view(*sample.engine, sample.document.get()),
+        keepingView(*sample.engine, sample.document.get()),
+        root(sample.document.get(), view),
+        keeping(sample.document.get(), keepingView) {
+    Configure(view);
+    Configure(keepingView);
+    if (dropsLines) view.kept.emplace(0, 0);
+  }
+  void Configure(LinesView& on) {
+    on.width = 200;
+    on.labelOf = [this](const PVNode* node) { return sample.Name(node); };
+  }
+  void ExpectAnswersAsKept(const std::string& where) {
+    expectAnswersAsKeptLines(root, view, keeping, keepingView, *sample.document, where);
+  }
+  LaidOutSample sample;
+  LinesView view, keepingView;
+  PVStructureLayoutRoot root, keeping;
+};
+
+// The structure view's leaves whose lines dropped let the records of their
+// lines go (the head and the text) as the whole layout passes them;
+// containers, and containers shown closed whose line holds text alone,
+// keep theirs. The box dumps, which build them again, match a view that
+// keeps everything, and so do the paint and every answer, at each collapse
+// level. Records built again keep their content after a paint.
+TEST(DisplayLayout, TheStructureViewsLeavesLetTheRecordsOfTheirLinesGo) {
+  for (const int level : {0, 1, 2}) {
+    for (const char* doc : {kNestedDoc, kWaitingDoc.c_str()}) {
+      PVStructureBoxBuilder::SetCollapseLevel(level);
+      StructureViews s(doc, true);
+      s.root.EnsureLaidOut();
+      s.keeping.EnsureLaidOut();
+      s.view.layout->LayOutLettingContentGo();
+      const std::string where = "level " + std::to_string(level);
+      PVElementBox& root = *s.root.GetRootBox();
+      const int letGo = recordsLetGo(root);
+      // Shown closed at level 1, the document element shows no leaf; at
+      // level 2 its sections are closed, and the leaves left stand last
+      // (a leaf's records go once the next block begins past it).
+      EXPECT_EQ(letGo > 0, level == 0) << where;
+      EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*s.keeping.GetRootBox())) << where;
+      EXPECT_EQ(recordsLetGo(root), 0) << where;
+      Sample::DropAgain(*s.view.layout);
+      EXPECT_EQ(recordsLetGo(root), 0) << where;
+      s.view.layout->LayOutLettingContentGo();
+      EXPECT_EQ(recordsLetGo(root), letGo) << where;
+      s.ExpectAnswersAsKept(where);
+    }
+  }
+  PVStructureBoxBuilder::SetCollapseLevel(0);
+}
+
+// The whole layout lets the content of far paragraphs go as it passes
+// them, in both views, tags on and off: the records, the paint and the
+// answers are those of a layout that keeps everything. Paragraphs that
+// show counters keep their records.
+TEST(DisplayLayout, TheWholeLayoutLetsFarContentGoAsItPassesIt) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    bool letsGo;
+  } samples[] = {{kNestedDoc, kNestedSheet, true},
+                 {kBoxedDoc, kBoxedSheet, true},
+                 {kNestedDoc, kCountedNestedSheet.c_str(), false},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), true}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc, c.sheet, tagsOn, false);
+      dropping.view.kept.emplace(0, 0);
+      dropping.view.layout->LayOutLettingContentGo();
+      KeepingLayout keeping(dropping);
+      const std::string where = std::string(c.doc).substr(150, 30) + (tagsOn ? ", tags on" : "");
+      PVElementBox& root = *dropping.root.GetRootBox();
+      EXPECT_EQ(recordsLetGo(root) > 0, c.letsGo) << where;
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                               where);
+      EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*keeping.root.GetRootBox())) << where;
+    }
+  }
+  StructureViews s(kWaitingDoc, true);
+  s.root.EnsureLaidOut();
+  s.keeping.EnsureLaidOut();
+  s.view.layout->LayOutLettingContentGo();
+  EXPECT_GT(recordsLetGo(*s.root.GetRootBox()), 0);
+  s.ExpectAnswersAsKept("structure view");
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*s.keeping.GetRootBox()));
+}
+
+// A long document's structure view laid out in slices after its first
+// screen: its leaves that hold text alone are built without the records of
+// their lines, which the lines build and let go again as they pass. The
+// view stands as one laid out at once, and after typing, deletions and
+// copies in leaves far down it paints as a fresh one.
+TEST(DisplayLayout, TheStructureViewsSlicedLayoutBuildsTextLeavesForTheirLines) {
+  std::string doc = nestedProlog() + "<doc>";
+  for (int i = 0; i < 600; ++i)
+    doc += "<sect><title>Part " + std::to_string(i) + "</title><p>plain words " + std::to_string(i) +
+           "</p><p>some <b>bold</b> words</p><list><item><p>an item</p></item></list></sect>";
+  doc += "</doc>";
+  StructureViews s(doc, false);
+  s.view.kept.emplace(0, 400);
+  s.root.EnsureFirstScreen(400);
+  ASSERT_TRUE(s.root.IsFirstScreenOnly());
+  while (!s.root.ContinueLayout(std::chrono::seconds(30))) {
+  }
+  s.keeping.EnsureLaidOut();
+  EXPECT_GT(recordsLetGo(*s.root.GetRootBox()), 1000);
+  EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(s.keepingView));
+  EXPECT_EQ(s.root.GetTotalHeight(), s.keeping.GetTotalHeight());
+  std::mt19937 random(5);
+  const std::map<std::u16string, std::u16string> copyInto = {{u"sect", u"p"}, {u"item", u"p"}, {u"p", u"b"}};
+  for (int edit = 0; edit < 12; ++edit) {
+    const bool title = edit % 2;
+    auto* leaf = static_cast<PVContentNode*>(
+        s.sample.Element(title ? u"title" : u"p", title ? 300 + int(random() % 300) : 900 + int(random() % 900)));
+    const PVUInt32 at = PVUInt32(random() % leaf->GetLength());
+    std::string what = "typed";
+    if (edit % 3 == 0) {
+      what = editAtRandom(s.sample, s.root, copyInto, random);
+    } else if (edit % 3 == 1 || leaf->GetText()[at] == 0) {
+      const PVWChar ch = u'q';
+      leaf->InsertText(at, &ch, 1);
+      s.root.PatchInsertedChar(leaf, at, ch);
+    } else {
+      what = "deleted";
+      leaf->DeleteRange(at, at + 1);
+      s.root.PatchDeletedChars(leaf, at, 1);
+    }
+    what += " at " + std::to_string(at);
+    s.root.ForwardPaintRequest(PVDocRect{0, 0, 1000, 400});
+    LinesView freshView(*s.sample.engine, s.sample.document.get());
+    s.Configure(freshView);
+    PVStructureLayoutRoot fresh(s.sample.document.get(), freshView);
+    fresh.EnsureLaidOut();
+    ASSERT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
+    ASSERT_EQ(s.root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
   }
 }
 

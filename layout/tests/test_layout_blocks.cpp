@@ -101,6 +101,46 @@ TEST(LayoutBlocks, PaintingSkipsChildrenOutsideTheClip) {
   EXPECT_TRUE(blocks[3]->paintedAt.empty());
 }
 
+// A block of a fixed height that counts the questions for its height.
+class CountedBlock : public PVLayoutBlock {
+public:
+  explicit CountedBlock(int* asked) : asked_(asked) {}
+  void Paint(PVInt32, PVInt32, const PVClipRect&, const PVClipRect&, PVDisplay&) override {}
+  PVInt32 GetHeight() const override {
+    ++*asked_;
+    return 10;
+  }
+
+private:
+  int* asked_;
+};
+
+// The child a container remembers stays where the questions far down are
+// asked (a caret far below a view kept at the top): a paint or a question
+// near the first child counts from the first and leaves it, so that the
+// next question down there counts a few heights, not every child's above.
+// A paint far down moves it there.
+TEST(LayoutBlocks, AChildRememberedFarDownOutlivesPaintsAndQuestionsAtTheTop) {
+  RecordingDisplay display;
+  PVContainerBlock c;
+  int asked = 0;
+  std::vector<CountedBlock*> blocks;
+  for (int i = 0; i < 3000; ++i) {
+    blocks.push_back(new CountedBlock(&asked));
+    c.InsertChildren(blocks.back(), i ? blocks[i - 1] : nullptr);
+  }
+  EXPECT_EQ(c.ChildTop(blocks[2800]), 28000);
+  c.Paint(0, 0, PVClipRect{0, 0, 100, 50}, PVClipRect{}, display);
+  EXPECT_EQ(c.ChildTop(blocks[3]), 30);
+  asked = 0;
+  EXPECT_EQ(c.ChildTop(blocks[2801]), 28010);
+  EXPECT_LT(asked, 100);
+  c.Paint(0, 0, PVClipRect{0, 15000, 100, 50}, PVClipRect{}, display);
+  asked = 0;
+  EXPECT_EQ(c.ChildTop(blocks[1502]), 15020);
+  EXPECT_LT(asked, 100);
+}
+
 std::vector<std::pair<PVInt32, PVInt32>> paginate(std::vector<PVInt32> heights, PVInt32 pageHeight,
                                                   bool nested = false) {
   PVRootBlock root(0, 100, 0xFFFF);

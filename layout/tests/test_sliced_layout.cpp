@@ -344,6 +344,44 @@ TEST_F(SlicedLayoutFixture, EditsAtAndPastTheFirstScreensEndAreFollowedOrDropIt)
   EXPECT_EQ(dropped, 1);
 }
 
+// Both views laid out in slices to their ends (the structure view's far
+// leaves let the records of their lines go), the structure view kept at
+// its top: keys typed at the book's end, Enter there and the undo of both
+// show in both views what fresh displays show, around the caret and
+// scrolled to the end; the structure view paints as a fresh one whole.
+TEST_F(SlicedLayoutFixture, EditsAtTheEndShowAsFreshWhereTheStructureViewsLeavesLetGo) {
+  SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
+  PVNode* last = ParagraphOf(Sections().back());
+  ASSERT_NE(last, nullptr);
+  const PVUInt32 length = last->GetLength();
+  const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
+  PlaceCaret(last, length);
+  for (const PVWChar c : std::u16string(u"typed at the end")) {
+    ASSERT_TRUE(Type(c));
+    structure.display->PaintRect(structure.surface,
+                                 PVRect16::FromXYWH(0, 0, structure.host.width, structure.host.height));
+  }
+  // The leaf typed into built its line again; the others far up keep none.
+  EXPECT_GT(PVElementBox::ContentBuildsAgain(), builtBefore);
+  ExpectFirstScreensLikeFresh("typed at the end", true);
+  ASSERT_TRUE(Send(pvcmd::kTypingSplit));
+  ExpectFirstScreensLikeFresh("Enter at the end", true);
+  ASSERT_TRUE(Type(u'x'));
+  ExpectFirstScreensLikeFresh("a key after Enter", true);
+  pvHistoryOf(editor).Undo(2);
+  ExpectFirstScreensLikeFresh("undo of the key and Enter", true);
+  pvHistoryOf(editor).Undo(1);
+  ExpectFirstScreensLikeFresh("undo of the keys", true);
+  EXPECT_EQ(ParagraphOf(Sections().back())->GetLength(), length);
+  freshStructure.display->SetFirstScreenFirst(false);
+  freshStructure.display->SetEditor(&editor);
+  for (const bool toTheEnd : {true, false}) {
+    for (EditorView* view : {&structure, &freshStructure})
+      toTheEnd ? view->display->ScrollToEnd(true) : view->display->ScrollToStart(true);
+    EXPECT_EQ(structure.Picture(), freshStructure.Picture()) << (toTheEnd ? "at the end" : "at the start");
+  }
+}
+
 TEST_F(SlicedLayoutFixture, DisplaysThatGoWhileSlicedUnwindTheirSlices) {
   ShowFirstScreens();
   SliceAWhile();

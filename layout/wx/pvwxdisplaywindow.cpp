@@ -261,8 +261,8 @@ void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
 
 bool PVWxDisplayWindow::LaysOutBefore(const PVWxDisplayWindow& other) const {
   if (!display_ || !display_->IsFirstScreenOnly() || !layoutTimer_.IsRunning()) return false;
-  const bool letsGo = display_->LetsFarRecordsGo();
-  if (!other.display_ || letsGo != other.display_->LetsFarRecordsGo()) return letsGo;
+  const bool first = display_->LaysOutBeforeOtherViews();
+  if (!other.display_ || first != other.display_->LaysOutBeforeOtherViews()) return first;
   return layoutTurn_ < other.layoutTurn_;
 }
 

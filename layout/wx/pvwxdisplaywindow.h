@@ -109,9 +109,10 @@ private:
   void CompleteLayoutAfterPaint();
   void OnLayoutTimer();
   // The rest of the layout runs in one window at a time, first in the
-  // windows whose far paragraphs let their records go (that memory is what
-  // the next window's records then take: the views' records never stand
-  // whole all at once), else in the order their first screens were painted.
+  // windows whose layouts give back the most memory as they go (that memory
+  // is what the next window's records then take: the views' records never
+  // stand whole all at once), else in the order their first screens were
+  // painted.
   bool LaysOutBefore(const PVWxDisplayWindow& other) const;
   bool WaitsForAnotherLayout() const;
 
