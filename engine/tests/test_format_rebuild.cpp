@@ -21,12 +21,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-// A two-by-two picture for the empty-element placeholder.
+// A two-by-two picture for the empty-element placeholder, in a file of this
+// process's own: the tests run side by side, each in a process, and one
+// removes its picture while another looks for its own.
 std::string writePlaceholderPicture() {
-  const std::string path = (std::filesystem::temp_directory_path() / "qn-empty-element.xpm").string();
+  const std::string name = "qn-empty-element-" + std::to_string(getpid()) + ".xpm";
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
   std::ofstream out(path);
   out << "/* XPM */\nstatic char *e[] = {\"2 2 1 1\",\"a c #000000\",\"aa\",\"aa\"};\n";
   return path;
