@@ -103,6 +103,13 @@ PVInt32 PVLayoutBlock::ViewWidth() const {
   return top->availableWidth;
 }
 
+PVLinesRestorer* PVLayoutBlock::RootRestorer() const {
+  const PVLayoutBlock* top = this;
+  while (top->parent) top = top->parent;
+  const auto* root = dynamic_cast<const PVRootBlock*>(top);
+  return root ? root->restorer : nullptr;
+}
+
 void PVLayoutBlock::PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const {
   // Every block beside a float shares it: it is drawn once, by the block
   // its top lies in, or by the first block painted when it began above.
@@ -447,10 +454,7 @@ void PVLinesBlock::Paginate(PVPageWalk& walk) { Lines().Paginate(walk); }
 
 const PVLineArray& PVLinesBlock::Lines() const {
   if (!lines_.IsDropped() || IsDetached()) return lines_;
-  const PVLayoutBlock* top = this;
-  while (top->parent) top = top->parent;
-  const auto* root = dynamic_cast<const PVRootBlock*>(top);
-  if (root && root->restorer) root->restorer->RestoreLines(const_cast<PVLinesBlock&>(*this));
+  if (PVLinesRestorer* restorer = RootRestorer()) restorer->RestoreLines(const_cast<PVLinesBlock&>(*this));
   return lines_;
 }
 

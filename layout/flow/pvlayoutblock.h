@@ -69,6 +69,9 @@ public:
   void OffsetInRoot(PVInt32* x, PVInt32* y) const;
   // The width of the view the root block fills.
   PVInt32 ViewWidth() const;
+  // What lays out again what blocks under the root let go of; null outside
+  // a root block, or where its blocks let nothing go.
+  PVLinesRestorer* RootRestorer() const;
   bool HasFloatSets() const {
     const Floats* floats = FloatsBeside();
     return floats && (floats->left.InUse() || floats->right.InUse());

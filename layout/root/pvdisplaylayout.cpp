@@ -246,7 +246,7 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
   if (!root_) return;
   // The records may have changed already, and a table that let its cells
   // go is laid out again whole by the re-flow: nothing of it is looked for.
-  if (GoneTableOf(from) && GoneTableOf(from) == GoneTableOf(to)) {
+  if (const PVTableBlock* gone = GoneTableOf(from); gone && gone == GoneTableOf(to)) {
     awaitingReflow_ = true;
     return;
   }

@@ -123,10 +123,7 @@ void PVTableBlock::BringCellsBack() const {
   // Once: a restorer that cannot lay the cells out alike leaves the table
   // without them until the layout is made again.
   const_cast<PVTableBlock*>(this)->cellsGone_ = false;
-  const PVLayoutBlock* top = this;
-  while (top->parent) top = top->parent;
-  const auto* root = dynamic_cast<const PVRootBlock*>(top);
-  if (root && root->restorer) root->restorer->RestoreCells(const_cast<PVTableBlock&>(*this));
+  if (PVLinesRestorer* restorer = RootRestorer()) restorer->RestoreCells(const_cast<PVTableBlock&>(*this));
 }
 
 void PVTableBlock::TakeLayoutOf(PVTableBlock& made) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 // A text record whose text an edit changes in place.
 class EditableText : public PVFixedTextBox {
@@ -74,3 +75,20 @@ struct TableDocument {
     return text + "| " + std::to_string(t.tableWidth);
   }
 };
+
+// The tables outside cells under a block that let their cells go, and all
+// such tables; no cell is brought back.
+inline void countTablesLetGo(const PVLayoutBlock& block, std::pair<int, int>& counts) {
+  if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
+    counts.first += table->CellsGone();
+    ++counts.second;
+  } else if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block)) {
+    for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) countTablesLetGo(*b, counts);
+  }
+}
+
+inline std::pair<int, int> tablesLetGo(const PVLayoutBlock& block) {
+  std::pair<int, int> counts;
+  countTablesLetGo(block, counts);
+  return counts;
+}

@@ -21,6 +21,7 @@
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tables/pvtableblock.h"
 #include "layout/tests/layouttestsupport.h"
+#include "layout/tests/tabletestsupport.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdocument.h"
@@ -518,17 +519,8 @@ struct FollowedFarTableEditsFixture : FollowedTableEditsFixture {
     main.host.height = 4;
     main.display->ScrollToStart(true);
     MainLayout().DropFarLines();
-    int gone = 0, tables = 0;
-    CountTables(MainLayout().GetRootBlock(), &gone, &tables);
+    const auto [gone, tables] = tablesLetGo(MainLayout().GetRootBlock());
     ASSERT_TRUE(tables == 2 && gone == 2) << gone << " of " << tables;
-  }
-  static void CountTables(const PVLayoutBlock& block, int* gone, int* tables) {
-    if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
-      *gone += table->CellsGone();
-      ++*tables;
-    } else if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block)) {
-      for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) CountTables(*b, gone, tables);
-    }
   }
   // A step taken on tables let go, compared with fresh layouts.
   template <class Step>

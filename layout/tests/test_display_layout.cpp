@@ -14,6 +14,7 @@
 #include "layout/tables/pvtablecell.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
+#include "layout/tests/tabletestsupport.h"
 #include "model/nodes/pvcontentnode.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "model/document/pvspan.h"
@@ -551,23 +552,6 @@ std::pair<int, int> droppedInCells(PVDisplayLayout& layout) {
   return counts;
 }
 
-// The tables outside cells under a block that let their cells go, and all
-// such tables; no cell is brought back.
-void countTablesLetGo(const PVLayoutBlock& block, std::pair<int, int>& counts) {
-  if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
-    counts.first += table->CellsGone();
-    ++counts.second;
-  } else if (const auto* container = dynamic_cast<const PVContainerBlock*>(&block)) {
-    for (const PVLayoutBlock* b = container->FirstChild(); b; b = b->next) countTablesLetGo(*b, counts);
-  }
-}
-
-std::pair<int, int> tablesLetGo(PVDisplayLayout& layout) {
-  std::pair<int, int> counts;
-  countTablesLetGo(layout.GetRootBlock(), counts);
-  return counts;
-}
-
 std::string fileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -639,7 +623,7 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
       PVDisplayLayout& layout = *dropping.view.layout;
       const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
       // Counted first: looking at the lines in cells brings the cells back.
-      const auto [tablesGone, allTables] = tablesLetGo(layout);
+      const auto [tablesGone, allTables] = tablesLetGo(layout.GetRootBlock());
       EXPECT_EQ(tablesGone, allTables) << where;
       if (c.doc == kCalsTablesDoc.c_str() || c.doc == kCalsSpansDoc.c_str()) {
         EXPECT_GT(allTables, 0) << where;
@@ -687,7 +671,7 @@ TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
       const std::string where = (doc == &kCalsTablesDoc ? "cals-tables" : "cals-spans") +
                                 std::string(tagsOn ? ", tags on" : "");
       const auto allGone = [&] {
-        const auto [gone, all] = tablesLetGo(layout);
+        const auto [gone, all] = tablesLetGo(layout.GetRootBlock());
         return all > 0 && gone == all;
       };
       ASSERT_TRUE(allGone()) << where;
@@ -747,7 +731,7 @@ c { display: table-cell }
     KeepingLayout keeping(dropping);
     PVDisplayLayout& layout = *dropping.view.layout;
     const std::string where = tagsOn ? "tags on" : "tags off";
-    const auto [gone, all] = tablesLetGo(layout);
+    const auto [gone, all] = tablesLetGo(layout.GetRootBlock());
     EXPECT_TRUE(all == 2 && gone == 0) << where << ": " << gone << " of " << all;
     const auto [dropped, cellLines] = droppedInCells(layout);
     EXPECT_GT(dropped, 0) << where;
