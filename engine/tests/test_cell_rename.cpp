@@ -44,7 +44,9 @@ TEST_F(CellRenameTest, ACellBecomesACellOfTheOtherType) {
   // A table node stays one, of the new type's role.
   PVNode* th = edtest::find(*editor.GetDocument(), u"th");
   ASSERT_NE(th, nullptr);
-  if (th->GetKind() == kKindTableElement) EXPECT_EQ(static_cast<PVTableElement*>(th)->GetRole(), kPVRoleCell);
+  if (th->GetKind() == kKindTableElement) {
+    EXPECT_EQ(static_cast<PVTableElement*>(th)->GetRole(), kPVRoleCell);
+  }
   PVOpHistory& history = pvHistoryOf(editor);
   history.Undo(1);
   EXPECT_EQ(Now(), before);

@@ -472,7 +472,9 @@ TEST_F(HtmlDocBuilder, StartTagsWhoseAttributesChangeArePutToTheAuthor) {
     ASSERT_EQ(asked.size(), c.asked) << c.answer;
     EXPECT_EQ(pvToUtf8(asked[0].first), "<p foo=1 align=left align=right>");
     EXPECT_EQ(pvToUtf8(asked[0].second), "<P ALIGN=\"right\">");
-    if (!c.parsed) EXPECT_EQ(gLastFatalCode, c.fatal) << c.answer;
+    if (!c.parsed) {
+      EXPECT_EQ(gLastFatalCode, c.fatal) << c.answer;
+    }
   }
   pvSetTagProblemAsker(nullptr);
 }

@@ -220,7 +220,9 @@ TEST(MapShapes, CoordinatesLoadAsTheirKindReadsThem) {
   for (const auto& c : cases) {
     std::unique_ptr<PVMapShape> shape = PVMapShape::Make(c.kind, bounds);
     EXPECT_EQ(shape->LoadCoords(c.values), c.loads) << c.kind;
-    if (c.loads) EXPECT_EQ(shape->GetCoords(), c.written) << c.kind;
+    if (c.loads) {
+      EXPECT_EQ(shape->GetCoords(), c.written) << c.kind;
+    }
   }
   EXPECT_EQ(PVMapShape::KindOfName(u"polygon"), PVMapShape::kPolygon);
   EXPECT_EQ(PVMapShape::KindOfName(u"default"), 0);

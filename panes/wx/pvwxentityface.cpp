@@ -33,8 +33,8 @@ constexpr ButtonRow kButtons[] = {{PVEntityDeclPane::kCmdDeclare, "&Declare"},
 
 PVWxEntityFace::PVWxEntityFace(wxWindow* parent, wxAuiManager& dock, PVEntityDeclPane& pane, PVEntityFaceKind kind)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(300, 360)), dock_(dock), pane_(&pane),
-      internal_(kind == PVEntityFaceKind::kInternalText),
-      list_(new wxListCtrl(this, kListId, wxDefaultPosition, wxSize(-1, 140), wxLC_REPORT | wxLC_SINGLE_SEL)) {
+      list_(new wxListCtrl(this, kListId, wxDefaultPosition, wxSize(-1, 140), wxLC_REPORT | wxLC_SINGLE_SEL)),
+      internal_(kind == PVEntityFaceKind::kInternalText) {
   list_->InsertColumn(0, "Name", wxLIST_FORMAT_LEFT, 110);
   list_->InsertColumn(1, "Value", wxLIST_FORMAT_LEFT, 220);
   auto* grid = new wxFlexGridSizer(2, wxSize(6, 4));

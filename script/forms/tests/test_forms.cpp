@@ -351,7 +351,7 @@ TEST_F(FormsTest, ControlWindowKeepsTheDesignAndMapsKeysAndCommands) {
   }
   EXPECT_EQ(dialog.controlCommands, (std::vector<ULONG>{kPVFmCmdCopy, kPVFmCmdCut, kPVFmCmdPaste}));
   for (int id : {srcmd::kEditUndo, srcmd::kEditRedo, srcmd::kEditClear, srcmd::kEditSelectAll}) {
-    SLCommandState state{true, true};
+    SLCommandState state{true, true, {}};
     EXPECT_TRUE(window.OnUpdateCommand(id, state));
     EXPECT_FALSE(state.enabled) << id;
   }
