@@ -128,6 +128,7 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
     return false;
   auto box = std::make_unique<PVTableBox>(style, element);
   RecordShownTags(*box, element);
+  box->builtFromMarkup = true;
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
   PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);

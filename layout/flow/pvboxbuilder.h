@@ -12,6 +12,7 @@ class PVElementBox;
 class PVLayoutBox;
 class PVLayoutRoot;
 class PVStyle;
+class PVTableBox;
 
 // Turns document content into layout boxes: a content walker that appends
 // the boxes it makes to a child list, before a given box of it (or at its
@@ -109,3 +110,6 @@ PVInt32 pvDisplayOf(const std::shared_ptr<const PVStyle>& style);
 // The elements of a table box: PVTableBoxBuilder and PVCssTableBuilder.
 void pvBuildMarkupTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);
 void pvBuildCssTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);
+// The content of a table record that let it go, by the table code that
+// built it first.
+void pvBuildTableAgain(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table);

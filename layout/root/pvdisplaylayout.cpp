@@ -494,8 +494,12 @@ void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const 
     LetContentGoOf(*lines);
     return;
   }
-  // The content of table cells keeps its records.
-  if (dynamic_cast<PVTableBlock*>(&block)) return;
+  // The content of table cells keeps its records; a table that let its
+  // cells go lets them all go.
+  if (auto* table = dynamic_cast<PVTableBlock*>(&block)) {
+    LetTableContentGo(*table);
+    return;
+  }
   forEachChildMeeting(block, y, bands,
                       [&](PVLayoutBlock& child, PVInt32 top) { LetContentGoWithin(child, top, bands); });
 }
