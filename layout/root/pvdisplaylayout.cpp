@@ -131,7 +131,11 @@ void PVDisplayLayout::LayoutAll() {
       if (CanDropLines(block)) block.DropLines();
       if (lettingContentGo_) LetContentGoBehind(block);
     };
-    formatter.farBelowTable = [this](PVTableBlock& table) { LetFarTableGo(table); };
+    formatter.farBelowTable = [this](PVTableBlock& table) {
+      LetFarTableGo(table);
+      // The formatter is done with the table's records.
+      if (lettingContentGo_) LetTableContentGo(table);
+    };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;

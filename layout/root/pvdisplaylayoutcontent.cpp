@@ -65,19 +65,18 @@ bool holdsNoRunStart(PVBoxListHead& list) {
 }
 
 // The content of a table record whose block let its cells go that may go:
-// without a caption laid out beside the
-// cells (its lines show records of the table's), no run beginning in it,
-// and neither showing nor changing counters. The tag lines show the
-// table's own node alone.
+// no caption laid out beside the cells (its lines show records of the
+// table's content), no run beginning in it, and neither showing nor
+// changing counters. The tag lines show the table's own node alone.
 bool tableContentMayGo(const PVTableBlock& table) {
   auto* record = dynamic_cast<PVTableBox*>(table.record);
   if (!record || record->laidOutBlock != &table || !table.CellsGone() || record->HasLetContentGo() ||
-      table.Caption())
+      table.Caption() || pvTouchesCounters(*record))
     return false;
   for (PVBoxListHead* list : {static_cast<PVBoxListHead*>(&record->CaptionList()),
                               static_cast<PVBoxListHead*>(&record->HeaderList()), record->GetChildList(),
                               static_cast<PVBoxListHead*>(&record->FooterList())})
-    if (!holdsNoRunStart(*list) || pvTouchesCounters(list->First(), list)) return false;
+    if (!holdsNoRunStart(*list)) return false;
   return true;
 }
 
