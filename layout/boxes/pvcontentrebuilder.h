@@ -1,12 +1,16 @@
 #pragma once
 
 class PVElementBox;
+class PVTableBox;
 
 // What builds the content of an element record again, as the builders
 // built it, once the record let it go (PVElementBox::LetContentGo).
 class PVContentRebuilder {
 public:
   virtual void BuildContentAgain(PVElementBox& record) = 0;
+  // The rows, cells and caption of a table record that let them go
+  // (PVTableBox::LetContentGo), by the builders' table code.
+  virtual void BuildTableContentAgain(PVTableBox& record) = 0;
   // The record's content, built again, would come out as it stands; asked
   // before the content goes.
   virtual bool BuildsAgainAsItStands(PVElementBox& /*record*/) { return true; }

@@ -50,6 +50,7 @@ const PVNode* firstNodeOf(const PVBoxListHead* list) {
 // footer may come before the rows).
 template <class Visit>
 void forEachChildList(PVLayoutBox& box, Visit visit) {
+  if (box.HasLetContentGo()) return;  // passed by: neither shows nor changes counters
   if (auto* table = dynamic_cast<PVTableBox*>(&box)) {
     std::vector<PVBoxListHead*> lists;
     for (PVBoxListHead* list : std::initializer_list<PVBoxListHead*>{&table->CaptionList(), &table->HeaderList(),
@@ -60,8 +61,7 @@ void forEachChildList(PVLayoutBox& box, Visit visit) {
         return pvComparePoints(firstNodeOf(a), 0, firstNodeOf(b), 0) < 0;
       });
     for (PVBoxListHead* list : lists) visit(*list);
-  } else if (PVBoxListHead* children = box.HasLetContentGo() ? nullptr : box.GetChildList()) {
-    // Content let go (passed by) neither shows nor changes counters.
+  } else if (PVBoxListHead* children = box.GetChildList()) {
     visit(*children);
   }
 }

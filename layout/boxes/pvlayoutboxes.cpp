@@ -16,6 +16,14 @@ namespace {
 // The times a record on this thread built its content again.
 thread_local PVUInt64 contentBuildsAgain = 0;
 
+// The rebuilder named by the root above a record that let its content go.
+PVContentRebuilder& rebuilderOf(PVLayoutBox& record) {
+  PVLayoutBox* top = &record;
+  while (PVLayoutBox* up = top->GetParent()) top = up;
+  assert(top->GetKind() == kBoxRoot);
+  return *static_cast<PVRootBox*>(top)->GetRebuilder();
+}
+
 bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUInt32 startOffset) {
   return pvComparePoints(node, offset, startNode, startOffset) < 0;
 }
@@ -92,10 +100,7 @@ PVUInt64 PVElementBox::ContentBuildsAgain() { return contentBuildsAgain; }
 void PVElementBox::BuildContentAgain() {
   contentLetGo_ = false;
   ++contentBuildsAgain;
-  PVLayoutBox* top = this;
-  while (PVLayoutBox* up = top->GetParent()) top = up;
-  assert(top->GetKind() == kBoxRoot);
-  static_cast<PVRootBox*>(top)->GetRebuilder()->BuildContentAgain(*this);
+  rebuilderOf(*this).BuildContentAgain(*this);
 }
 
 bool PVElementBox::IsBlock() const {
@@ -309,6 +314,23 @@ PVTableBox::PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node)
 
 PVTableBox::~PVTableBox() = default;
 
+void PVTableBox::LetContentGo() {
+  for (PVSectionListHead* list : {&caption_, &header_, &footer_}) {
+    list->Clear();
+    list->listNode = nullptr;
+  }
+  rows_.Clear();
+  // The rows built again are placed from the markup anew.
+  std::vector<PVInt32>().swap(markupRowIndexes);
+  contentLetGo_ = true;
+}
+
+void PVTableBox::BuildContentAgain() {
+  contentLetGo_ = false;
+  ++contentBuildsAgain;
+  rebuilderOf(*this).BuildTableContentAgain(*this);
+}
+
 void PVTableBox::SetTableCursor(std::unique_ptr<PVTableCursor> cursor) { cursor_ = std::move(cursor); }
 
 bool PVTableBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
@@ -323,6 +345,7 @@ bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out
   // A position outside the table's element is the table's own when it lies
   // before it; a row never answers it (an edit there would take the table).
   if (node_ && node && !isInside(node, node_)) return locateBeforeStart(*this, node, offset, out);
+  BuiltContent();
   if (caption_.listNode && isInside(node, caption_.listNode)) {
     if (!caption_.LocateInChildren(node, offset, out)) out->Set(&caption_, 0);
     return true;

@@ -279,10 +279,18 @@ public:
   ~PVTableBox() override;
   PVInt32 GetKind() const override { return kBoxTable; }
   PVNode* GetNode() const override { return node_; }
-  PVBoxListHead* GetChildList() override { return &rows_; }
-  PVSectionListHead& CaptionList() { return caption_; }
-  PVSectionListHead& HeaderList() { return header_; }
-  PVSectionListHead& FooterList() { return footer_; }
+  // The lists build the content again first once the record let it go.
+  PVBoxListHead* GetChildList() override { return &BuiltContent().rows_; }
+  PVSectionListHead& CaptionList() { return BuiltContent().caption_; }
+  PVSectionListHead& HeaderList() { return BuiltContent().header_; }
+  PVSectionListHead& FooterList() { return BuiltContent().footer_; }
+  bool HasLetContentGo() const override { return contentLetGo_; }
+  // Deletes the rows, the caption, header and footer and everything in
+  // them, keeping the record and its table cursor; the root's rebuilder
+  // builds them again from the document when anything asks for a list or
+  // locates a position inside the table. Only for a record whose content
+  // nothing points into, under a root that names a rebuilder.
+  void LetContentGo();
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   bool LiesBefore(const PVNode* element, PVUInt32 place) const override;
@@ -294,11 +302,21 @@ public:
 
   void* laidOutBlock = nullptr;  // cleared when that block detaches
   bool showsTags = false;        // the element's own tags are drawn around it
+  // The content was built by the markup's table code (by the table roles
+  // of the elements), not from display values.
+  bool builtFromMarkup = false;
   // The grid's row index of each row record (in the order the rows were
   // collected) when the cells were placed from the markup; else empty.
   std::vector<PVInt32> markupRowIndexes;
 
 private:
+  PVTableBox& BuiltContent() {
+    if (contentLetGo_) BuildContentAgain();
+    return *this;
+  }
+  void BuildContentAgain();
+
+  bool contentLetGo_ = false;
   PVNode* node_;
   PVBoxListHead rows_;
   PVSectionListHead caption_, header_, footer_;

@@ -1,9 +1,11 @@
 #include "layout/flow/pvboxbuilder.h"
 
 #include "engine/formats/pvformatrecords.h"
+#include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvfloatbox.h"
 #include "layout/boxes/pvgeneratedcontent.h"
 #include "layout/display/pvlayoutdisplay.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/boxes/pvlayoutobject.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tables/pvtablequeries.h"
@@ -128,9 +130,11 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
     return false;
   auto box = std::make_unique<PVTableBox>(style, element);
   RecordShownTags(*box, element);
+  box->builtFromMarkup = true;
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
   PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);
+  LeaveForTheLines(static_cast<PVTableBox&>(placed));
   return true;
 }
 
@@ -144,8 +148,15 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PV
   RecordShownTags(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
   PVTableQueries::AttachMarkup(*box, root_);
-  Append(std::move(box));
+  LeaveForTheLines(static_cast<PVTableBox&>(*Append(std::move(box))));
   return true;
+}
+
+void PVBoxBuilder::LeaveForTheLines(PVTableBox& table) {
+  // Counted as it was built: content that neither shows nor changes
+  // counters comes out the same whenever it is built.
+  if (root_.BuildsContentForTheLines() && !pvIsInsideCell(&table) && !pvTouchesCounters(table))
+    table.LetContentGo();
 }
 
 std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,

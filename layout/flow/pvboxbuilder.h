@@ -12,6 +12,7 @@ class PVElementBox;
 class PVLayoutBox;
 class PVLayoutRoot;
 class PVStyle;
+class PVTableBox;
 
 // Turns document content into layout boxes: a content walker that appends
 // the boxes it makes to a child list, before a given box of it (or at its
@@ -71,6 +72,11 @@ private:
   bool BuildFloatedElement(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
+  // A tree built whole for the lines (PVLayoutRoot::BuildsContentForTheLines):
+  // a table outside cells whose content touches no counters stands without
+  // it until the layout reaches it, which lets it go again behind it when
+  // the table lies far below.
+  void LeaveForTheLines(PVTableBox& table);
 };
 
 // The builder of the structure view.
@@ -109,3 +115,6 @@ PVInt32 pvDisplayOf(const std::shared_ptr<const PVStyle>& style);
 // The elements of a table box: PVTableBoxBuilder and PVCssTableBuilder.
 void pvBuildMarkupTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);
 void pvBuildCssTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);
+// The content of a table record that let it go, by the table code that
+// built it first.
+void pvBuildTableAgain(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table);

@@ -591,6 +591,9 @@ void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   }
   auto* table = dynamic_cast<PVTableBox*>(record);
   if (!table) return;
+  // A table that let its content go builds it again here, as a block
+  // begins: its builders may pause a layout laid out in slices.
+  table->GetChildList();
   AppendSpacer();
   states_->Push(*record, AvailableWidth(), display_);
   auto* block = new PVTableBlock(containerWidth_, LeftEdge(), RightEdge(), record, display_);

@@ -131,7 +131,11 @@ void PVDisplayLayout::LayoutAll() {
       if (CanDropLines(block)) block.DropLines();
       if (lettingContentGo_) LetContentGoBehind(block);
     };
-    formatter.farBelowTable = [this](PVTableBlock& table) { LetFarTableGo(table); };
+    formatter.farBelowTable = [this](PVTableBlock& table) {
+      LetFarTableGo(table);
+      // The formatter is done with the table's records.
+      if (lettingContentGo_) LetTableContentGo(table);
+    };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;
@@ -494,8 +498,12 @@ void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const 
     LetContentGoOf(*lines);
     return;
   }
-  // The content of table cells keeps its records.
-  if (dynamic_cast<PVTableBlock*>(&block)) return;
+  // The content of table cells keeps its records; a table that let its
+  // cells go lets them all go.
+  if (auto* table = dynamic_cast<PVTableBlock*>(&block)) {
+    LetTableContentGo(*table);
+    return;
+  }
   forEachChildMeeting(block, y, bands,
                       [&](PVLayoutBlock& child, PVInt32 top) { LetContentGoWithin(child, top, bands); });
 }

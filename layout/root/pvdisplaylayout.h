@@ -91,6 +91,7 @@ public:
   // inline only let that content go (pvdisplaylayoutcontent.cpp).
   void LetFarContentGo() override;
   void LayOutLettingContentGo() override;
+  void TableContentBuiltAgain(PVLayoutBox& table) override;
 
 private:
   // A span of the document's height; empty when top is not above bottom.
@@ -204,6 +205,9 @@ private:
   void LetContentGoOf(const PVLinesBlock& lines);
   void LetContentGoAt(PVLayoutBox& record);
   void LetContentGoIfDropped(PVElementBox& record);
+  // A table that let its cells go lets its record's content go where it
+  // may: the rows, cells and everything in them.
+  void LetTableContentGo(PVTableBlock& table);
   // A lines block far below, handed over by the layout as it goes: the
   // content of the block handed over before it goes once this one begins
   // past that block's record with nothing carried in.

@@ -1,14 +1,18 @@
-// The records of paragraphs far from the view in the display layout: a
-// block record whose content is inline only, and whose lines went, lets
-// the records of that content go; they are built again when anything asks
-// for them (laying the lines out again, locating a position, an edit).
+// The records of paragraphs and tables far from the view in the display
+// layout: a block record whose content is inline only, and whose lines
+// went, lets the records of that content go, and so does a table record
+// whose block let its cells go; they are built again when anything asks
+// for them (laying the lines or the cells out again, locating a position,
+// an edit).
 #include "layout/root/pvdisplaylayout.h"
 
 #include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvfloatedcontent.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/flow/pvpositions.h"
+#include "layout/tables/pvtableblock.h"
 
 namespace {
 
@@ -47,6 +51,33 @@ bool contentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder) {
   PVBoxListHead& content = *record.GetChildList();
   return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content) &&
          rebuilder.BuildsAgainAsItStands(static_cast<PVElementBox&>(record));
+}
+
+// No lines block's run begins in a list or anywhere inside its records.
+bool holdsNoRunStart(PVBoxListHead& list) {
+  if (list.GetLinesBlocks()) return false;
+  for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext()) {
+    if (child->GetLinesBlocks()) return false;
+    PVBoxListHead* children = child->HasLetContentGo() ? nullptr : child->GetChildList();
+    if (children && !holdsNoRunStart(*children)) return false;
+  }
+  return true;
+}
+
+// The content of a table record whose block let its cells go that may go:
+// no caption laid out beside the cells (its lines show records of the
+// table's content), no run beginning in it, and neither showing nor
+// changing counters. The tag lines show the table's own node alone.
+bool tableContentMayGo(const PVTableBlock& table) {
+  auto* record = dynamic_cast<PVTableBox*>(table.record);
+  if (!record || record->laidOutBlock != &table || !table.CellsGone() || record->HasLetContentGo() ||
+      table.Caption() || pvTouchesCounters(*record))
+    return false;
+  for (PVBoxListHead* list : {static_cast<PVBoxListHead*>(&record->CaptionList()),
+                              static_cast<PVBoxListHead*>(&record->HeaderList()), record->GetChildList(),
+                              static_cast<PVBoxListHead*>(&record->FooterList())})
+    if (!holdsNoRunStart(*list)) return false;
+  return true;
 }
 
 bool isWithin(const PVLayoutBox* box, const PVLayoutBox* record) {
@@ -125,4 +156,22 @@ void PVDisplayLayout::LetContentGoIfDropped(PVElementBox& record) {
   if (!lines || lines->IsDetached() || !lines->LinesDropped()) return;
   if (const PVLinesBlock* own = record.GetLinesBlocks(); own && (own != lines || own->nextInRecord)) return;
   record.LetContentGo();
+}
+
+void PVDisplayLayout::LetTableContentGo(PVTableBlock& table) {
+  if (!Rebuilder() || !tableContentMayGo(table)) return;
+  table.ForgetRowRecords();
+  static_cast<PVTableBox*>(table.record)->LetContentGo();
+}
+
+void PVDisplayLayout::TableContentBuiltAgain(PVLayoutBox& record) {
+  // Cells brought back mark their band as laid out again; a table that
+  // stays without them names its band itself.
+  auto* table = static_cast<PVTableBlock*>(static_cast<PVTableBox&>(record).laidOutBlock);
+  if (!root_ || root_->layoutInProgress || !table || !table->CellsGone()) return;
+  for (const PVLayoutBlock* up = table; up; up = up->parent)
+    if (up->IsDetached()) return;
+  PVInt32 x = 0, y = 0;
+  pvOffsetInView(*table, *root_, &x, &y);
+  contentBands_.push_back(Band{y, y + table->GetHeight()});
 }

@@ -293,6 +293,13 @@ void PVDocumentLayoutRoot::BuildContentAgain(PVElementBox& record) {
       .BuildDecoratedContent(record, record.GetNode(), record.GetStyle());
 }
 
+void PVDocumentLayoutRoot::BuildTableContentAgain(PVTableBox& record) {
+  // Content that lets go neither shows nor changes counters: no store.
+  PVBoxBuilder builder(*this, *record.GetChildList(), nullptr, nullptr);
+  pvBuildTableAgain(builder, *this, record);
+  if (PVLineTable* lines = GetLineTable()) lines->TableContentBuiltAgain(record);
+}
+
 PVSpan PVLayoutRoot::FollowedSpan(const PVSpan& range) const { return range; }
 
 bool PVDocumentLayoutRoot::CanPatchInsertion(const PVNode* node) {

@@ -26,6 +26,7 @@ class PVRevisionMark;
 class PVSpan;
 class PVStructureHeads;
 class PVTableAttributeIds;
+class PVTableBox;
 class PVTableRoleMap;
 
 // The revision binding of a caret or selection end: a deleted-revision
@@ -410,6 +411,7 @@ protected:
 
 private:
   void BuildContentAgain(PVElementBox& record) override;
+  void BuildTableContentAgain(PVTableBox& record) override;
 };
 
 // The layout of the structure view. Its leaves far from the view let the
@@ -435,6 +437,8 @@ protected:
 
 private:
   void BuildContentAgain(PVElementBox& record) override;
+  // The structure view holds no table records.
+  void BuildTableContentAgain(PVTableBox&) override {}
   bool BuildsAgainAsItStands(PVElementBox& record) override;
   bool LetsContentGoAfterPaints() const override { return false; }
   // The node's box shows none of its content.

@@ -80,4 +80,8 @@ public:
   // of their content; only where nothing holds a place inside the records
   // (after a paint, outside any change).
   virtual void LetFarContentGo() {}
+  // A table record built its content again (a position inside it was
+  // located) while its table may still stand without cells: the next
+  // LetFarContentGo looks at it again.
+  virtual void TableContentBuiltAgain(PVLayoutBox& /*table*/) {}
 };

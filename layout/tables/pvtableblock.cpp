@@ -57,6 +57,11 @@ void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
   if (r >= 0 && r < RowCount()) rows_[std::size_t(r)].record = row;
 }
 
+PVLayoutBox* PVTableBlock::RowRecord(PVInt32 r) const {
+  BringCellsBack();
+  return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].record : nullptr;
+}
+
 PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) {
   BringCellsBack();
   if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount()) return nullptr;
@@ -162,8 +167,14 @@ bool PVTableBlock::SameGeometry(const PVTableBlock& other) const {
   for (PVInt32 c = 0; c < ColumnCount(); ++c)
     if (ColumnWidth(c) != other.ColumnWidth(c)) return false;
   for (PVInt32 r = 0; r < RowCount(); ++r)
-    if (RowHeight(r) != other.RowHeight(r) || RowRecord(r) != other.RowRecord(r)) return false;
+    if (const PVLayoutBox* row = rows_[std::size_t(r)].record;
+        RowHeight(r) != other.RowHeight(r) || (row && row != other.RowRecord(r)))
+      return false;
   return true;
+}
+
+void PVTableBlock::ForgetRowRecords() {
+  for (PVTableRow& row : rows_) row.record = nullptr;
 }
 
 // ---- frame, caption and tag lines

@@ -111,7 +111,9 @@ public:
   PVInt32 RowHeight(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].height : 0; }
   void SetRowHeight(PVInt32 r, PVInt32 height);
   void SetRowRecord(PVInt32 r, PVLayoutBox* record);
-  PVLayoutBox* RowRecord(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].record : nullptr; }
+  // Brings the cells back first: a table whose record let its content go
+  // knows its rows' records again only then.
+  PVLayoutBox* RowRecord(PVInt32 r) const;
   PVTableSlot* Slot(PVInt32 r, PVInt32 c);
   const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
   PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
@@ -125,9 +127,12 @@ public:
   // The rows, columns, grid, caption, tag lines and widths of a block laid
   // out for the same record take the place of this block's own.
   void TakeLayoutOf(PVTableBlock& made);
-  // The same counts, column widths, row heights and records, place and
-  // height as another block's.
+  // The same counts, column widths, row heights and records (those the
+  // block forgot match any), place and height as another block's.
   bool SameGeometry(const PVTableBlock& other) const;
+  // The table's record let go of its rows (the cells went before): the
+  // block no longer names them.
+  void ForgetRowRecords();
   // Visits each cell block once, at its first row and column, row by row;
   // a visit that answers false ends the walk.
   template <class Visit>

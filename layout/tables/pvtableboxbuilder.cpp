@@ -188,3 +188,19 @@ void pvBuildMarkupTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& 
 void pvBuildCssTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element) {
   CssTableBuilder(builder, root, static_cast<PVTableBox&>(table)).WalkChildren(element);
 }
+
+void pvBuildTableAgain(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table) {
+  if (table.builtFromMarkup) {
+    TableBuilder(builder, root, table).WalkChildren(table.GetNode());
+    return;
+  }
+  try {
+    CssTableBuilder(builder, root, table).WalkChildren(table.GetNode());
+  } catch (Failure*) {
+    // As a first build that fails: no half table stands. (Only an edit the
+    // layout has not followed yet can make the display values refuse.)
+    for (PVBoxListHead* list : {static_cast<PVBoxListHead*>(&table.CaptionList()), table.GetChildList()})
+      list->Clear();
+    throw;
+  }
+}

@@ -519,8 +519,20 @@ struct FollowedFarTableEditsFixture : FollowedTableEditsFixture {
     main.host.height = 4;
     main.display->ScrollToStart(true);
     MainLayout().DropFarLines();
+    MainLayout().LetFarContentGo();
     const auto [gone, tables] = tablesLetGo(MainLayout().GetRootBlock());
     ASSERT_TRUE(tables == 2 && gone == 2) << gone << " of " << tables;
+    // The table without a caption lets its records go too.
+    ASSERT_EQ(TableRecordsLetGo(), 1);
+  }
+  int TableRecordsLetGo() {
+    int count = 0;
+    PVBoxListHead& top = *main.display->GetLayoutRoot()->GetRootBox()->GetChildList();
+    for (PVLayoutBox* box = top.First(); box != &top; box = box->GetNext())
+      if (PVBoxListHead* article = box->GetChildList())
+        for (PVLayoutBox* child = article->First(); child != article; child = child->GetNext())
+          count += child->GetKind() == kBoxTable && child->HasLetContentGo();
+    return count;
   }
   // A step taken on tables let go, compared with fresh layouts.
   template <class Step>

@@ -690,12 +690,17 @@ TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
         ASSERT_TRUE(found && keptFound) << where;
         EXPECT_TRUE(x == keptX && y == keptY && found->GetHeight() == keptFound->GetHeight()) << where;
       }
-      for (PVLayoutBox* cell : recordsOf(dropping.root, kBoxTableCell)) {
+      const std::size_t cells = recordsOf(dropping.root, kBoxTableCell).size();
+      for (std::size_t index = 0; index < cells; ++index) {
         Sample::DropAgain(layout);
         ASSERT_TRUE(allGone()) << where;
+        // The records of the cells went with the cells: asked for, they are built again.
+        PVLayoutBox& cell = *recordsOf(dropping.root, kBoxTableCell)[index];
+        PVLayoutBox& keptCell = *recordsOf(keeping.root, kBoxTableCell)[index];
+        ASSERT_EQ(cell.GetNode(), keptCell.GetNode()) << where;
         PVDocRect rect, keptRect;
-        ASSERT_TRUE(layout.GetCellRect(*cell, &rect)) << where;
-        ASSERT_TRUE(keeping.view.layout->GetCellRect(*cell, &keptRect)) << where;
+        ASSERT_TRUE(layout.GetCellRect(cell, &rect)) << where;
+        ASSERT_TRUE(keeping.view.layout->GetCellRect(keptCell, &keptRect)) << where;
         EXPECT_TRUE(rect.left == keptRect.left && rect.top == keptRect.top && rect.width == keptRect.width &&
                     rect.height == keptRect.height)
             << where;
@@ -779,6 +784,85 @@ TEST(DisplayLayout, ParagraphsThatDroppedTheirLinesLetTheirContentGo) {
       EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*keeping.root.GetRootBox())) << where;
       EXPECT_EQ(recordsLetGo(root), 0) << where;
       EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
+    }
+  }
+}
+
+// The table records under a record that let their content go, counted
+// without building any again.
+int tableRecordsLetGo(PVLayoutBox& record) {
+  if (record.HasLetContentGo()) return record.GetKind() == kBoxTable;
+  int count = 0;
+  if (PVBoxListHead* children = record.GetChildList())
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+      count += tableRecordsLetGo(*child);
+  return count;
+}
+
+// cals-spans.xml with its table as an informal one: no caption.
+std::string withoutCaption(std::string doc) {
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"<table frame=\"all\"><title>Spans and rules</title>",
+                                                                     "<informaltable frame=\"all\">"},
+                                 {"</table>", "</informaltable>"}}) {
+    const std::size_t at = doc.find(from);
+    if (at != std::string::npos) doc.replace(at, from.size(), to);
+  }
+  return doc;
+}
+
+// Tables far from the view that let their cells go let their records go
+// too (rows, cells, entries, their text), unless they lay a caption out or
+// their content shows or changes counters: the layout answers as one that
+// keeps everything (heights, pages, paint, positions, line ends, hits),
+// each question meeting the records let go again; counting the counters
+// passes them by; the box dumps, which build every record again, match the
+// kept layout's, and so do they once the records went and came back again.
+TEST(DisplayLayout, TablesThatLetTheirRecordsGoAnswerAsKeptOnes) {
+  const std::string spans = withoutCaption(kCalsSpansDoc);
+  const std::string countedSheet = kDocBookSheet + R"css(
+article { counter-reset: e }
+entry { counter-increment: e }
+entry:before { content: counter(e) " " }
+)css";
+  const struct {
+    const std::string* doc;
+    const std::string* sheet;
+    int letGo;  // tables whose records go
+  } samples[] = {{&kCalsTablesDoc, &kDocBookSheet, 1},  // the informal table; the table has a caption
+                 {&spans, &kDocBookSheet, 1},
+                 {&kCalsSpansDoc, &kDocBookSheet, 0},
+                 {&kCalsTablesDoc, &countedSheet, 0}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc->c_str(), c.sheet->c_str(), tagsOn, true);
+      KeepingLayout keeping(dropping);
+      PVDisplayLayout& layout = *dropping.view.layout;
+      const std::string where = std::string(c.doc == &kCalsTablesDoc ? "cals-tables" : c.doc == &spans ? "spans, informal" : "cals-spans") +
+                                (c.sheet == &countedSheet ? ", counted" : "") + (tagsOn ? ", tags on" : "");
+      PVElementBox& root = *dropping.root.GetRootBox();
+      ASSERT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      pvRecountCounters(root);
+      EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      for (const PVInt32 pageHeight : {40, 90}) {
+        PVPageList pages(pageHeight), kept(pageHeight);
+        ASSERT_TRUE(layout.Paginate(pages));
+        ASSERT_TRUE(keeping.view.layout->Paginate(kept));
+        EXPECT_EQ(pages.Ranges(), kept.Ranges()) << where << ", pages of " << pageHeight;
+      }
+      EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where << ": pagination built records again";
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                               where);
+      if (HasFatalFailure()) return;
+      Sample::DropAgain(layout);
+      EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      const std::string keptDump = pvDumpBoxTree(*keeping.root.GetRootBox());
+      EXPECT_EQ(pvDumpBoxTree(root), keptDump) << where;
+      EXPECT_EQ(tableRecordsLetGo(root), 0) << where;
+      // Built again by the dump: the cells come back with them, and go again.
+      EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
+      Sample::DropAgain(layout);
+      EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      EXPECT_EQ(pvDumpBoxTree(root), keptDump) << where;
     }
   }
 }

@@ -33,8 +33,9 @@ namespace {
 constexpr std::chrono::nanoseconds kTinySlice{1};
 
 // An article of many sections, each with a title, emphasis and a list: runs
-// of several fonts.
-std::string longArticle(int sections) {
+// of several fonts; and, asked for, a table, which the whole layout builds
+// without its content, builds again as it reaches it and lets go behind it.
+std::string longArticle(int sections, bool withTables = false) {
   std::string markup =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
       "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">\n<article><title>Long</title>";
@@ -43,7 +44,11 @@ std::string longArticle(int sections) {
               "</title><para>Items <emphasis>stress</emphasis> and <emphasis role=\"bold\">bold</emphasis> "
               "words of a paragraph long enough to wrap over a line or two.</para><itemizedlist><listitem><para>"
               "First</para></listitem></itemizedlist><note><title>Remember</title><para>See <filename>/etc/hosts"
-              "</filename>.</para></note></section>";
+              "</filename>.</para></note>" +
+              (withTables ? "<informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a <emphasis>"
+                            "value</emphasis></entry></row></tbody></tgroup></informaltable>"
+                          : "") +
+              "</section>";
   return markup + "</article>";
 }
 
@@ -69,8 +74,8 @@ struct SlicedLayoutFixture : ::testing::Test {
   EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
-  SlicedLayoutFixture() {
-    editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", longArticle(400)))).release());
+  explicit SlicedLayoutFixture(bool withTables = false) {
+    editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", longArticle(400, withTables)))).release());
     auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
@@ -217,6 +222,17 @@ struct SlicedLayoutFixture : ::testing::Test {
 };
 
 TEST_F(SlicedLayoutFixture, SlicesEndInTheLayoutMadeAtOnce) {
+  SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
+}
+
+struct SlicedTablesFixture : SlicedLayoutFixture {
+  SlicedTablesFixture() : SlicedLayoutFixture(true) {}
+};
+
+// Tables built without their content for the whole layout: the slices,
+// which build each table's content again as they reach it (and may pause
+// there), end in the layout made at once.
+TEST_F(SlicedTablesFixture, SlicesEndInTheLayoutMadeAtOnce) {
   SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
 }
 
