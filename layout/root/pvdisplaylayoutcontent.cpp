@@ -5,49 +5,11 @@
 #include "layout/root/pvdisplaylayout.h"
 
 #include "layout/boxes/pvcontentrebuilder.h"
-#include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/flow/pvpositions.h"
 
 namespace {
-
-bool buildsAgainAsItStands(PVLayoutBox& record);
-
-// Every record of a list, and the list itself, builds again as it stands.
-bool listBuildsAgain(PVBoxListHead& list) {
-  if (list.GetLinesBlocks()) return false;
-  for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext())
-    if (!buildsAgainAsItStands(*child)) return false;
-  return true;
-}
-
-// Inline content that the builders make again as it stands, which no lines
-// block's run begins in: text, inline elements, references, inline
-// generated text and the structure view's heads. Revision spans, objects,
-// floats, tables and blocks keep their records.
-bool buildsAgainAsItStands(PVLayoutBox& record) {
-  if (record.GetLinesBlocks()) return false;
-  switch (record.GetKind()) {
-    case kBoxText: return dynamic_cast<PVTextRunBox*>(&record) || dynamic_cast<PVFixedTextBox*>(&record);
-    case kBoxCharGlyph:
-    case kBoxCharRefLabel: return true;
-    case kBoxObject: return dynamic_cast<PVStructureHeadBox*>(&record);
-    case kBoxInline:
-    case kBoxGenerated: return !record.IsBlock() && listBuildsAgain(*record.GetChildList());
-    default: return false;
-  }
-}
-
-// The content of a block record (outside table cells) that may go: inline
-// only, neither showing nor changing counters, which are counted again
-// over the whole tree without it, and what the rebuilder builds again.
-bool contentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder) {
-  if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || pvIsInsideCell(&record)) return false;
-  PVBoxListHead& content = *record.GetChildList();
-  return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content) &&
-         rebuilder.BuildsAgainAsItStands(static_cast<PVElementBox&>(record));
-}
 
 bool isWithin(const PVLayoutBox* box, const PVLayoutBox* record) {
   for (; box; box = box->GetParent())
@@ -106,7 +68,7 @@ void PVDisplayLayout::LetContentGoAt(PVLayoutBox& record) {
   // chapter's record: its whole content is not walked for it.)
   PVContentRebuilder& rebuilder = *Rebuilder();
   for (PVLayoutBox* at = &record; at && !at->HasLetContentGo() && at->GetKind() != kBoxTable;) {
-    if (contentMayGo(*at, rebuilder)) {
+    if (pvContentMayGo(*at, rebuilder)) {
       LetContentGoIfDropped(static_cast<PVElementBox&>(*at));
       return;
     }
