@@ -42,7 +42,7 @@ void PVDisplayLayout::LayOutLettingContentGo() {
     PVDisplayLayout& layout;
     ~Letting() {
       layout.lettingContentGo_ = false;
-      layout.behind_ = nullptr;
+      layout.behind_.clear();
     }
   } letting{*this};
   lettingContentGo_ = Rebuilder() != nullptr;
@@ -50,12 +50,18 @@ void PVDisplayLayout::LayOutLettingContentGo() {
 }
 
 void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
-  // The layout is past the record where the last block's run began only
-  // when this block's run begins outside it; boxes carried into this run
-  // (tags waiting) may stand in that record's content.
-  if (behind_ && block.cleanStart && block.runStart.box && !isWithin(block.runStart.box, behind_->runStart.box))
-    LetContentGoOf(*behind_);
-  behind_ = block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box) ? &block : nullptr;
+  // The layout is past the records where the runs before began only when
+  // this block's run begins clean outside them; boxes carried into a run
+  // (tags waiting) may stand in the content of the record before it. A
+  // record that this run begins inside (a section whose run began at its
+  // title) waits for a run past it.
+  if (block.cleanStart && block.runStart.box)
+    std::erase_if(behind_, [&](const PVLinesBlock* lines) {
+      if (isWithin(block.runStart.box, lines->runStart.box)) return false;
+      LetContentGoOf(*lines);
+      return true;
+    });
+  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box)) behind_.push_back(&block);
 }
 
 void PVDisplayLayout::LetContentGoOf(const PVLinesBlock& lines) {

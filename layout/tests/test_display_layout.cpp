@@ -1461,6 +1461,32 @@ TEST(DisplayLayout, TheDocumentViewsSlicedLayoutBuildsFarParagraphsForTheirLines
   }
 }
 
+// Paragraphs between lines of white space and indentation begin their
+// runs with the collapsed space waiting: the whole layout lets each one's
+// content go once a run begins clean past it, not only the one just
+// before a run that begins clean, so that all but the last few have gone
+// by the layout's end, as a paint after it would let them go.
+TEST(DisplayLayout, TheWholeLayoutLetsContentGoBehindRunsThatBeginWithSpaceWaiting) {
+  std::string doc = nestedProlog() + "<doc>\n";
+  for (int i = 0; i < 40; ++i)
+    doc += "  <sect>\n    <title>Part " + std::to_string(i) + "</title>\n    <p>plain words " + std::to_string(i) +
+           "</p>\n    <p>some <b>bold</b> words</p>\n  </sect>\n";
+  doc += "</doc>\n";
+  for (const bool tagsOn : {false, true}) {
+    Sample s(doc.c_str(), kNestedSheet, tagsOn, false);
+    s.view.kept.emplace(0, 0);
+    s.view.layout->LayOutLettingContentGo();
+    const int duringTheLayout = recordsLetGo(*s.root.GetRootBox());
+    s.view.layout->LetFarContentGo();
+    const int afterIt = recordsLetGo(*s.root.GetRootBox());
+    EXPECT_GT(afterIt, 100) << tagsOn;
+    EXPECT_GE(duringTheLayout, afterIt - 3) << tagsOn;
+    KeepingLayout keeping(s);
+    EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(keeping.view)) << tagsOn;
+    EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*keeping.root.GetRootBox())) << tagsOn;
+  }
+}
+
 // A long document's structure view laid out in slices after its first
 // screen: its leaves that hold text alone are built without the records of
 // their lines, which the lines build and let go again as they pass. The
