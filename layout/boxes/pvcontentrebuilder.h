@@ -1,6 +1,7 @@
 #pragma once
 
 class PVElementBox;
+class PVLayoutBox;
 class PVTableBox;
 
 // What builds the content of an element record again, as the builders
@@ -21,3 +22,10 @@ public:
 protected:
   ~PVContentRebuilder() = default;
 };
+
+// The content of a block record (outside table cells) that may go: inline
+// only, neither showing nor changing counters, which are counted again
+// over the whole tree without it, and what the rebuilder builds again as it
+// stands. The display layout lets such content go behind its lines, and a
+// box tree built for the lines builds such records without it.
+bool pvContentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder);

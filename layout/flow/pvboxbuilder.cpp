@@ -1,6 +1,7 @@
 #include "layout/flow/pvboxbuilder.h"
 
 #include "engine/formats/pvformatrecords.h"
+#include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvfloatbox.h"
 #include "layout/boxes/pvgeneratedcontent.h"
@@ -31,6 +32,14 @@ PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
 }
 
 bool isFolded(const PVNode* node) { return !node->IsShown(); }
+
+// A record inside a table keeps its content while the tree is built: a
+// table is built apart and placed once complete, its grid attached first.
+bool standsInTable(const PVLayoutBox& record) {
+  for (const PVLayoutBox* up = record.GetParent(); up; up = up->GetParent())
+    if (up->GetKind() == kBoxTable) return true;
+  return false;
+}
 
 bool isMarkupTable(const PVNode* node) {
   const PVInt32 role = pvTablePartRole(node);
@@ -90,7 +99,18 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
   if (BuildCssTable(element, style)) return;
   std::unique_ptr<PVElementBox> made = MakeElementBox(element, std::move(style));
   if (!made) return;
-  BuildCountedContent(*Append(std::move(made)), element);
+  PVElementBox& box = static_cast<PVElementBox&>(*Append(std::move(made)));
+  BuildCountedContent(box, element);
+  LeaveContentToTheLines(box);
+}
+
+void PVBoxBuilder::LeaveContentToTheLines(PVElementBox& box) {
+  if (!root_.BuildsContentForTheLines()) return;
+  // The content is built, and counted, as ever; what the lines would let
+  // go behind them goes at once, and the lines build it again as they
+  // reach it. The build never holds the whole document's inline content.
+  PVContentRebuilder& rebuilder = *static_cast<PVRootBox&>(*root_.GetRootBox()).GetRebuilder();
+  if (pvContentMayGo(box, rebuilder) && !standsInTable(box)) box.LetContentGo();
 }
 
 void PVBoxBuilder::BuildCountedContent(PVLayoutBox& box, PVNode* element) {

@@ -59,6 +59,10 @@ protected:
   void BuildElementContent(PVLayoutBox& box, PVNode* element);
   void EnterCounters(const PVLayoutBox& box);
   void CloseCounters(const PVLayoutBox& box);
+  // A box tree built for the lines (PVLayoutRoot::BuildsContentForTheLines)
+  // leaves a record without the content that the lines would let go
+  // behind them anyway: they build it again as they reach it.
+  void LeaveContentToTheLines(PVElementBox& box);
   // Marks a box whose element's tags the display draws around it.
   void RecordShownTags(PVLayoutBox& box, PVNode* element) const;
 

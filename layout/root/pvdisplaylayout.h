@@ -209,8 +209,8 @@ private:
   // may: the rows, cells and everything in them.
   void LetTableContentGo(PVTableBlock& table);
   // A lines block far below, handed over by the layout as it goes: the
-  // content of the block handed over before it goes once this one begins
-  // past that block's record with nothing carried in.
+  // content of the blocks handed over before it goes once this one begins
+  // past their records with nothing carried in.
   void LetContentGoBehind(PVLinesBlock& block);
   PVContentRebuilder* Rebuilder() const;
   void PushRootStyle(PVStyleStateStack& states);
@@ -247,8 +247,9 @@ private:
   std::vector<Band> undropped_;
   // Where lines went since records last let their content go.
   std::vector<Band> contentBands_;
-  // The layout under way lets content go as it goes, and the block it
-  // handed over last that dropped its lines.
+  // The layout under way lets content go as it goes, and the blocks it
+  // handed over that dropped their lines and whose content has not gone:
+  // the last one, and those whose records the runs after them began in.
   bool lettingContentGo_ = false;
-  const PVLinesBlock* behind_ = nullptr;
+  std::vector<const PVLinesBlock*> behind_;
 };

@@ -16,43 +16,6 @@
 
 namespace {
 
-bool buildsAgainAsItStands(PVLayoutBox& record);
-
-// Every record of a list, and the list itself, builds again as it stands.
-bool listBuildsAgain(PVBoxListHead& list) {
-  if (list.GetLinesBlocks()) return false;
-  for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext())
-    if (!buildsAgainAsItStands(*child)) return false;
-  return true;
-}
-
-// Inline content that the builders make again as it stands, which no lines
-// block's run begins in: text, inline elements, references, inline
-// generated text and the structure view's heads. Revision spans, objects,
-// floats, tables and blocks keep their records.
-bool buildsAgainAsItStands(PVLayoutBox& record) {
-  if (record.GetLinesBlocks()) return false;
-  switch (record.GetKind()) {
-    case kBoxText: return dynamic_cast<PVTextRunBox*>(&record) || dynamic_cast<PVFixedTextBox*>(&record);
-    case kBoxCharGlyph:
-    case kBoxCharRefLabel: return true;
-    case kBoxObject: return dynamic_cast<PVStructureHeadBox*>(&record);
-    case kBoxInline:
-    case kBoxGenerated: return !record.IsBlock() && listBuildsAgain(*record.GetChildList());
-    default: return false;
-  }
-}
-
-// The content of a block record (outside table cells) that may go: inline
-// only, neither showing nor changing counters, which are counted again
-// over the whole tree without it, and what the rebuilder builds again.
-bool contentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder) {
-  if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || pvIsInsideCell(&record)) return false;
-  PVBoxListHead& content = *record.GetChildList();
-  return !content.IsEmpty() && listBuildsAgain(content) && !pvTouchesCounters(content.First(), &content) &&
-         rebuilder.BuildsAgainAsItStands(static_cast<PVElementBox&>(record));
-}
-
 // No lines block's run begins in a list or anywhere inside its records.
 bool holdsNoRunStart(PVBoxListHead& list) {
   if (list.GetLinesBlocks()) return false;
@@ -111,7 +74,7 @@ void PVDisplayLayout::LayOutLettingContentGo() {
     PVDisplayLayout& layout;
     ~Letting() {
       layout.lettingContentGo_ = false;
-      layout.behind_ = nullptr;
+      layout.behind_.clear();
     }
   } letting{*this};
   lettingContentGo_ = Rebuilder() != nullptr;
@@ -119,12 +82,18 @@ void PVDisplayLayout::LayOutLettingContentGo() {
 }
 
 void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
-  // The layout is past the record where the last block's run began only
-  // when this block's run begins outside it; boxes carried into this run
-  // (tags waiting) may stand in that record's content.
-  if (behind_ && block.cleanStart && block.runStart.box && !isWithin(block.runStart.box, behind_->runStart.box))
-    LetContentGoOf(*behind_);
-  behind_ = block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box) ? &block : nullptr;
+  // The layout is past the records where the runs before began only when
+  // this block's run begins clean outside them; boxes carried into a run
+  // (tags waiting) may stand in the content of the record before it. A
+  // record that this run begins inside (a section whose run began at its
+  // title) waits for a run past it.
+  if (block.cleanStart && block.runStart.box)
+    std::erase_if(behind_, [&](const PVLinesBlock* lines) {
+      if (isWithin(block.runStart.box, lines->runStart.box)) return false;
+      LetContentGoOf(*lines);
+      return true;
+    });
+  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box)) behind_.push_back(&block);
 }
 
 void PVDisplayLayout::LetContentGoOf(const PVLinesBlock& lines) {
@@ -137,7 +106,7 @@ void PVDisplayLayout::LetContentGoAt(PVLayoutBox& record) {
   // chapter's record: its whole content is not walked for it.)
   PVContentRebuilder& rebuilder = *Rebuilder();
   for (PVLayoutBox* at = &record; at && !at->HasLetContentGo() && at->GetKind() != kBoxTable;) {
-    if (contentMayGo(*at, rebuilder)) {
+    if (pvContentMayGo(*at, rebuilder)) {
       LetContentGoIfDropped(static_cast<PVElementBox&>(*at));
       return;
     }

@@ -203,10 +203,11 @@ struct Sample {
 // A layout that keeps every line of a sample's document, beside the
 // sample's own, at its width and with its tags.
 struct KeepingLayout {
-  explicit KeepingLayout(const Sample& beside)
-      : view(*beside.sample.engine, beside.sample.document.get()), root(beside.sample.document.get(), view) {
-    view.width = beside.view.width;
-    view.paint.tagsOn = beside.view.paint.tagsOn;
+  explicit KeepingLayout(const Sample& beside) : KeepingLayout(beside.sample, beside.view) {}
+  KeepingLayout(const LaidOutSample& sample, const LinesView& beside)
+      : view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
+    view.width = beside.width;
+    view.paint.tagsOn = beside.paint.tagsOn;
     root.EnsureLaidOut();
   }
   LinesView view;
@@ -1337,6 +1338,237 @@ TEST(DisplayLayout, TheWholeLayoutLetsFarContentGoAsItPassesIt) {
   EXPECT_GT(recordsLetGo(*s.root.GetRootBox()), 0);
   s.ExpectAnswersAsKept("structure view");
   EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*s.keeping.GetRootBox()));
+}
+
+// Numbered sections: the titles show counters and keep their content, the
+// paragraphs show none.
+const std::string kNumberedSectionsSheet = std::string(kNestedSheet) + R"css(
+doc { counter-reset: sect }
+sect { counter-increment: sect }
+title:before { content: counter(sect) ". " }
+)css";
+
+// The document view's layout as its whole layout after a first screen
+// builds it: the box tree built for the lines, which build the content of
+// the paragraphs left without it as they reach them and let it go again
+// behind them. The view keeps no part laid out.
+class ForTheLinesRoot : public PVDocumentLayoutRoot {
+public:
+  using PVDocumentLayoutRoot::PVDocumentLayoutRoot;
+  void BuildForTheLines() {
+    Discard();
+    BuildBoxTree(true);
+  }
+  void BreakLinesLettingContentGo() { BreakLines(true); }
+};
+
+struct ForTheLinesSample {
+  ForTheLinesSample(const char* doc, const char* sheet, bool tagsOn)
+      : sample(doc, sheet), view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
+    view.width = 200;
+    view.paint.tagsOn = tagsOn;
+    view.kept.emplace(0, 0);
+    root.BuildForTheLines();
+  }
+  void ExpectPaintedAsFresh(const std::string& where) {
+    KeepingLayout fresh(sample, view);
+    ASSERT_EQ(root.GetTotalHeight(), fresh.root.GetTotalHeight()) << where;
+    ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(fresh.view)) << where;
+    ASSERT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*fresh.root.GetRootBox())) << where;
+  }
+  LaidOutSample sample;
+  LinesView view;
+  ForTheLinesRoot root;
+};
+
+// The records inside tables that let their content go, counted without
+// building any again.
+int recordsLetGoInTables(PVLayoutBox& record, bool inTable = false) {
+  if (record.HasLetContentGo()) return inTable;
+  inTable = inTable || record.GetKind() == kBoxTable;
+  int count = 0;
+  if (PVBoxListHead* children = record.GetChildList())
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+      count += recordsLetGoInTables(*child, inTable);
+  return count;
+}
+
+// A box tree built for the lines leaves the paragraphs whose content the
+// lines let go behind them without it; counting the counters again passes
+// them by, and the box dumps, which build every record again, match a tree
+// built whole. Laid out, it answers as a layout that keeps everything (its
+// heights, lines, paint, hits and positions) and lets go what a whole
+// layout over a tree built whole lets go. Paragraphs whose content shows
+// counters, and every record inside a table, are built whole.
+TEST(DisplayLayout, ABoxTreeBuiltForTheLinesAnswersAsOneBuiltWhole) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    bool letsGo;  // records stand without their content before the lines
+  } samples[] = {{kDoc, kSheet, true},
+                 {kNestedDoc, kNestedSheet, true},
+                 {kIndentedDoc.c_str(), kNestedSheet, true},
+                 {kBoxedDoc, kBoxedSheet, true},
+                 {kDoc, kCountedSheet.c_str(), false},
+                 {kNestedDoc, kCountedNestedSheet.c_str(), false},
+                 {kNestedDoc, kNumberedSectionsSheet.c_str(), true},
+                 {kWaitingDoc.c_str(), kWaitingSheet.c_str(), true},
+                 {kDoc, kBoxedParagraphSheet.c_str(), true},
+                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str(), true},
+                 {kCalsSpansDoc.c_str(), kDocBookSheet.c_str(), true},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str(), true}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      const std::string where = std::string(c.doc).substr(150, 30) + " / " + std::string(c.sheet).substr(0, 30) +
+                                (tagsOn ? ", tags on" : "");
+      {
+        ForTheLinesSample built(c.doc, c.sheet, tagsOn);
+        KeepingLayout whole(built.sample, built.view);
+        PVElementBox& root = *built.root.GetRootBox();
+        const int letGo = recordsLetGo(root);
+        EXPECT_EQ(letGo > 0, c.letsGo) << where << ": " << letGo;
+        EXPECT_EQ(recordsLetGoInTables(root), 0) << where;
+        pvRecountCounters(root);
+        EXPECT_EQ(recordsLetGo(root), letGo) << where;
+        EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*whole.root.GetRootBox())) << where;
+        EXPECT_EQ(recordsLetGo(root), 0) << where;
+      }
+      ForTheLinesSample s(c.doc, c.sheet, tagsOn);
+      s.root.BreakLinesLettingContentGo();
+      Sample letting(c.doc, c.sheet, tagsOn, false);
+      letting.view.kept.emplace(0, 0);
+      letting.view.layout->LayOutLettingContentGo();
+      EXPECT_EQ(recordsLetGo(*s.root.GetRootBox()), recordsLetGo(*letting.root.GetRootBox())) << where;
+      KeepingLayout keeping(s.sample, s.view);
+      expectAnswersAsKeptLines(s.root, s.view, keeping.root, keeping.view, *s.sample.document, where);
+      EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*keeping.root.GetRootBox())) << where;
+    }
+  }
+}
+
+// Edits right after a layout over a box tree built for the lines: copies
+// inserted and children deleted at random, and keys typed into paragraphs
+// that stand without their content. After each the view paints as a fresh
+// one, its records match a fresh one's and its counters show what a fresh
+// one shows.
+TEST(DisplayLayout, EditsAfterALayoutBuiltForTheLinesPaintAsAFreshOne) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    std::map<std::u16string, std::u16string> copyInto;  // container -> the element copied into it
+    unsigned seed;
+  } cases[] = {
+      {kNestedDoc, kNestedSheet,
+       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 4},
+      {kNestedDoc, kNumberedSectionsSheet.c_str(),
+       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 9},
+      {kBoxedDoc, kBoxedSheet,
+       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
+        {u"c", u"p"}},
+       3},
+      {kWaitingDoc.c_str(), kNumberedSheet.c_str(),
+       {{u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"title", u"b"}}, 13},
+  };
+  for (const auto& c : cases) {
+    for (const bool tagsOn : {false, true}) {
+      std::mt19937 random(c.seed);
+      for (int edit = 0; edit < 16; ++edit) {
+        ForTheLinesSample s(c.doc, c.sheet, tagsOn);
+        s.root.BreakLinesLettingContentGo();
+        ASSERT_GT(recordsLetGo(*s.root.GetRootBox()), 0);
+        std::string what;
+        if (edit % 2) {
+          what = editAtRandom(s.sample, s.root, c.copyInto, random);
+        } else {
+          // A key typed into a paragraph's text.
+          std::vector<PVContentNode*> texts;
+          for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder())
+            if (n->IsElement() && s.sample.Name(n) == u"p" && !n->GetFirstChild() && n->GetLength() > 0)
+              texts.push_back(static_cast<PVContentNode*>(n));
+          PVContentNode* leaf = texts[random() % texts.size()];
+          const PVUInt32 at = PVUInt32(random() % leaf->GetLength());
+          const PVWChar ch = u'q';
+          leaf->InsertText(at, &ch, 1);
+          s.root.PatchInsertedChar(leaf, at, ch);
+          what = "typed at " + std::to_string(at);
+        }
+        s.ExpectPaintedAsFresh("seed " + std::to_string(c.seed) + (tagsOn ? ", tags on" : "") + ", edit " +
+                               std::to_string(edit) + ": " + what);
+      }
+    }
+  }
+}
+
+// A long document's view laid out in slices after its first screen: its
+// paragraphs are built without their content, which the lines build and
+// let go again as they pass. The view stands as one laid out at once, and
+// after typing, deletions and copies far down it paints as a fresh one.
+TEST(DisplayLayout, TheDocumentViewsSlicedLayoutBuildsFarParagraphsForTheirLines) {
+  std::string doc = nestedProlog() + "<doc>";
+  for (int i = 0; i < 300; ++i)
+    doc += "<sect><title>Part " + std::to_string(i) + "</title><p>plain words " + std::to_string(i) +
+           "</p><p>some <b>bold</b> words</p><list><item><p>an item</p></item></list></sect>";
+  doc += "</doc>";
+  LaidOutSample sample(doc, kNumberedSectionsSheet);
+  LinesView view(*sample.engine, sample.document.get());
+  view.width = 200;
+  view.kept.emplace(0, 400);
+  PVDocumentLayoutRoot root(sample.document.get(), view);
+  root.EnsureFirstScreen(400);
+  ASSERT_TRUE(root.IsFirstScreenOnly());
+  while (!root.ContinueLayout(std::chrono::seconds(30))) {
+  }
+  EXPECT_GT(recordsLetGo(*root.GetRootBox()), 500);
+  std::mt19937 random(7);
+  const std::map<std::u16string, std::u16string> copyInto = {{u"sect", u"p"}, {u"item", u"p"}, {u"p", u"b"}};
+  for (int edit = 0; edit < 10; ++edit) {
+    if (edit > 0) {
+      auto* leaf = static_cast<PVContentNode*>(sample.Element(u"p", 450 + int(random() % 450)));
+      const PVUInt32 at = PVUInt32(random() % leaf->GetLength());
+      std::string what = "typed";
+      if (edit % 3 == 0) {
+        what = editAtRandom(sample, root, copyInto, random);
+      } else if (edit % 3 == 1 || leaf->GetText()[at] == 0) {
+        const PVWChar ch = u'q';
+        leaf->InsertText(at, &ch, 1);
+        root.PatchInsertedChar(leaf, at, ch);
+      } else {
+        what = "deleted";
+        leaf->DeleteRange(at, at + 1);
+        root.PatchDeletedChars(leaf, at, 1);
+      }
+      root.ForwardPaintRequest(PVDocRect{0, 0, 1000, 400});
+    }
+    KeepingLayout fresh(sample, view);
+    ASSERT_EQ(root.GetTotalHeight(), fresh.root.GetTotalHeight()) << "edit " << edit;
+    ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(fresh.view)) << "edit " << edit;
+  }
+}
+
+// Paragraphs between lines of white space and indentation begin their
+// runs with the collapsed space waiting: the whole layout lets each one's
+// content go once a run begins clean past it, not only the one just
+// before a run that begins clean, so that all but the last few have gone
+// by the layout's end, as a paint after it would let them go.
+TEST(DisplayLayout, TheWholeLayoutLetsContentGoBehindRunsThatBeginWithSpaceWaiting) {
+  std::string doc = nestedProlog() + "<doc>\n";
+  for (int i = 0; i < 40; ++i)
+    doc += "  <sect>\n    <title>Part " + std::to_string(i) + "</title>\n    <p>plain words " + std::to_string(i) +
+           "</p>\n    <p>some <b>bold</b> words</p>\n  </sect>\n";
+  doc += "</doc>\n";
+  for (const bool tagsOn : {false, true}) {
+    Sample s(doc.c_str(), kNestedSheet, tagsOn, false);
+    s.view.kept.emplace(0, 0);
+    s.view.layout->LayOutLettingContentGo();
+    const int duringTheLayout = recordsLetGo(*s.root.GetRootBox());
+    s.view.layout->LetFarContentGo();
+    const int afterIt = recordsLetGo(*s.root.GetRootBox());
+    EXPECT_GT(afterIt, 100) << tagsOn;
+    EXPECT_GE(duringTheLayout, afterIt - 3) << tagsOn;
+    KeepingLayout keeping(s);
+    EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(keeping.view)) << tagsOn;
+    EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*keeping.root.GetRootBox())) << tagsOn;
+  }
 }
 
 // A long document's structure view laid out in slices after its first
