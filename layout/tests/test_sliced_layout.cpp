@@ -43,7 +43,7 @@ std::string longArticle(int sections) {
               "</title><para>Items <emphasis>stress</emphasis> and <emphasis role=\"bold\">bold</emphasis> "
               "words of a paragraph long enough to wrap over a line or two.</para><itemizedlist><listitem><para>"
               "First</para></listitem></itemizedlist><note><title>Remember</title><para>See <filename>/etc/hosts"
-              "</filename>.</para></note></section>";
+              "</filename>.</para></note><informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a <emphasis>value</emphasis></entry></row></tbody></tgroup></informaltable></section>";
   return markup + "</article>";
 }
 
@@ -124,8 +124,16 @@ struct SlicedLayoutFixture : ::testing::Test {
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(main.display->ContinueLayout(kTinySlice));
   }
 
+  // A fresh display scrolled as the followed one is: a window's first paint
+  // scrolls a caret out of its sight into the middle of it.
+  void ScrollLike(EditorView& laidOut, const EditorView& followed) {
+    laidOut.display->SetEditor(&editor);
+    laidOut.display->ScrollToY(followed.display->GetScrollY());
+    ASSERT_EQ(laidOut.display->GetScrollY(), followed.display->GetScrollY());
+  }
+
   void ExpectLikeFreshLayout(const std::string& step) {
-    fresh.display->SetEditor(&editor);
+    ScrollLike(fresh, main);
     EXPECT_EQ(main.Picture(), fresh.Picture()) << step;
   }
 
@@ -159,7 +167,7 @@ struct SlicedLayoutFixture : ::testing::Test {
   void ExpectFirstScreensLikeFresh(const std::string& step, bool mainLikeWhole = false) {
     EditorView& freshOfMain = mainLikeWhole ? fresh : freshMain;
     for (auto [followed, laidOut] : {std::pair{&main, &freshOfMain}, std::pair{&structure, &freshStructure}}) {
-      laidOut->display->SetEditor(&editor);
+      ScrollLike(*laidOut, *followed);
       ASSERT_EQ(AboveTheCaret(*followed), AboveTheCaret(*laidOut)) << step;
     }
   }
@@ -299,7 +307,7 @@ TEST_F(SlicedLayoutFixture, EditsOnTheFirstScreenAreFollowedInIt) {
   ExpectLikeFreshLayout("the slices after the edits");
   while (structure.display->ContinueLayout(kTinySlice)) {}
   freshStructure.display->SetFirstScreenFirst(false);
-  freshStructure.display->SetEditor(&editor);
+  ScrollLike(freshStructure, structure);
   EXPECT_EQ(structure.Picture(), freshStructure.Picture());
 }
 
