@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,8 +33,8 @@ namespace {
 
 constexpr std::chrono::nanoseconds kTinySlice{1};
 
-// An article of many sections, each with a title, emphasis and a list: runs
-// of several fonts.
+// An article of many sections, each with a title, emphasis, a list, a note
+// and a small table, as books have: runs of several fonts, and cells.
 std::string longArticle(int sections) {
   std::string markup =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
@@ -43,7 +44,8 @@ std::string longArticle(int sections) {
               "</title><para>Items <emphasis>stress</emphasis> and <emphasis role=\"bold\">bold</emphasis> "
               "words of a paragraph long enough to wrap over a line or two.</para><itemizedlist><listitem><para>"
               "First</para></listitem></itemizedlist><note><title>Remember</title><para>See <filename>/etc/hosts"
-              "</filename>.</para></note><informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a <emphasis>value</emphasis></entry></row></tbody></tgroup></informaltable></section>";
+              "</filename>.</para></note><informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a "
+              "<emphasis>value</emphasis></entry></row></tbody></tgroup></informaltable></section>";
   return markup + "</article>";
 }
 
@@ -148,6 +150,7 @@ struct SlicedLayoutFixture : ::testing::Test {
                        std::to_string(point.height) + "\n";
     view.surface.calls.clear();
     const PVInt32 clientTop = top - view.display->GetScrollY();
+    EXPECT_LE(std::abs(clientTop) + (bottom - top), 32767) << "a window scrolled beyond a paint's reach of the caret";
     view.display->PaintRect(view.surface,
                             PVRect16::FromXYWH(0, PVInt16(clientTop), view.host.width, PVInt16(bottom - top)));
     for (const std::string& call : view.surface.calls) seen += call + "\n";
@@ -369,6 +372,8 @@ TEST_F(SlicedLayoutFixture, EditsAtTheEndShowAsFreshWhereTheStructureViewsLeaves
     structure.display->PaintRect(structure.surface,
                                  PVRect16::FromXYWH(0, 0, structure.host.width, structure.host.height));
   }
+  // The main window follows the caret down, as it does after keys the user types.
+  main.display->ScrollCaretIntoView();
   // The leaf typed into built its line again; the others far up keep none.
   EXPECT_GT(PVElementBox::ContentBuildsAgain(), builtBefore);
   ExpectFirstScreensLikeFresh("typed at the end", true);
