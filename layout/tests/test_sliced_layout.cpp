@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,10 +33,9 @@ namespace {
 
 constexpr std::chrono::nanoseconds kTinySlice{1};
 
-// An article of many sections, each with a title, emphasis and a list: runs
-// of several fonts; and, asked for, a table, which the whole layout builds
-// without its content, builds again as it reaches it and lets go behind it.
-std::string longArticle(int sections, bool withTables = false) {
+// An article of many sections, each with a title, emphasis, a list, a note
+// and a small table, as books have: runs of several fonts, and cells.
+std::string longArticle(int sections) {
   std::string markup =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
       "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">\n<article><title>Long</title>";
@@ -44,11 +44,8 @@ std::string longArticle(int sections, bool withTables = false) {
               "</title><para>Items <emphasis>stress</emphasis> and <emphasis role=\"bold\">bold</emphasis> "
               "words of a paragraph long enough to wrap over a line or two.</para><itemizedlist><listitem><para>"
               "First</para></listitem></itemizedlist><note><title>Remember</title><para>See <filename>/etc/hosts"
-              "</filename>.</para></note>" +
-              (withTables ? "<informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a <emphasis>"
-                            "value</emphasis></entry></row></tbody></tgroup></informaltable>"
-                          : "") +
-              "</section>";
+              "</filename>.</para></note><informaltable><tgroup cols=\"2\"><tbody><row><entry>key</entry><entry>a "
+              "<emphasis>value</emphasis></entry></row></tbody></tgroup></informaltable></section>";
   return markup + "</article>";
 }
 
@@ -74,8 +71,8 @@ struct SlicedLayoutFixture : ::testing::Test {
   EditorView freshMain, freshStructure;
   std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
 
-  explicit SlicedLayoutFixture(bool withTables = false) {
-    editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", longArticle(400, withTables)))).release());
+  SlicedLayoutFixture() {
+    editor.SetDocument(openDocument(pvToUtf8(folder.Write("long.xml", longArticle(400)))).release());
     auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, displaySheet("docbookx.css"));
     main.display = mainOwned.get();
     main.display->Attach(&main.host);
@@ -129,8 +126,16 @@ struct SlicedLayoutFixture : ::testing::Test {
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(main.display->ContinueLayout(kTinySlice));
   }
 
+  // A fresh display scrolled as the followed one is: a window's first paint
+  // scrolls a caret out of its sight into the middle of it.
+  void ScrollLike(EditorView& laidOut, const EditorView& followed) {
+    laidOut.display->SetEditor(&editor);
+    laidOut.display->ScrollToY(followed.display->GetScrollY());
+    ASSERT_EQ(laidOut.display->GetScrollY(), followed.display->GetScrollY());
+  }
+
   void ExpectLikeFreshLayout(const std::string& step) {
-    fresh.display->SetEditor(&editor);
+    ScrollLike(fresh, main);
     EXPECT_EQ(main.Picture(), fresh.Picture()) << step;
   }
 
@@ -145,6 +150,7 @@ struct SlicedLayoutFixture : ::testing::Test {
                        std::to_string(point.height) + "\n";
     view.surface.calls.clear();
     const PVInt32 clientTop = top - view.display->GetScrollY();
+    EXPECT_LE(std::abs(clientTop) + (bottom - top), 32767) << "a window scrolled beyond a paint's reach of the caret";
     view.display->PaintRect(view.surface,
                             PVRect16::FromXYWH(0, PVInt16(clientTop), view.host.width, PVInt16(bottom - top)));
     for (const std::string& call : view.surface.calls) seen += call + "\n";
@@ -164,7 +170,7 @@ struct SlicedLayoutFixture : ::testing::Test {
   void ExpectFirstScreensLikeFresh(const std::string& step, bool mainLikeWhole = false) {
     EditorView& freshOfMain = mainLikeWhole ? fresh : freshMain;
     for (auto [followed, laidOut] : {std::pair{&main, &freshOfMain}, std::pair{&structure, &freshStructure}}) {
-      laidOut->display->SetEditor(&editor);
+      ScrollLike(*laidOut, *followed);
       ASSERT_EQ(AboveTheCaret(*followed), AboveTheCaret(*laidOut)) << step;
     }
   }
@@ -222,17 +228,6 @@ struct SlicedLayoutFixture : ::testing::Test {
 };
 
 TEST_F(SlicedLayoutFixture, SlicesEndInTheLayoutMadeAtOnce) {
-  SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
-}
-
-struct SlicedTablesFixture : SlicedLayoutFixture {
-  SlicedTablesFixture() : SlicedLayoutFixture(true) {}
-};
-
-// Tables built without their content for the whole layout: the slices,
-// which build each table's content again as they reach it (and may pause
-// there), end in the layout made at once.
-TEST_F(SlicedTablesFixture, SlicesEndInTheLayoutMadeAtOnce) {
   SliceToTheEnd([](PVDocDisplay& display) { return display.ContinueLayout(kTinySlice); }, 10);
 }
 
@@ -315,7 +310,7 @@ TEST_F(SlicedLayoutFixture, EditsOnTheFirstScreenAreFollowedInIt) {
   ExpectLikeFreshLayout("the slices after the edits");
   while (structure.display->ContinueLayout(kTinySlice)) {}
   freshStructure.display->SetFirstScreenFirst(false);
-  freshStructure.display->SetEditor(&editor);
+  ScrollLike(freshStructure, structure);
   EXPECT_EQ(structure.Picture(), freshStructure.Picture());
 }
 
@@ -377,6 +372,8 @@ TEST_F(SlicedLayoutFixture, EditsAtTheEndShowAsFreshWhereTheStructureViewsLeaves
     structure.display->PaintRect(structure.surface,
                                  PVRect16::FromXYWH(0, 0, structure.host.width, structure.host.height));
   }
+  // The main window follows the caret down, as it does after keys the user types.
+  main.display->ScrollCaretIntoView();
   // The leaf typed into built its line again; the others far up keep none.
   EXPECT_GT(PVElementBox::ContentBuildsAgain(), builtBefore);
   ExpectFirstScreensLikeFresh("typed at the end", true);
