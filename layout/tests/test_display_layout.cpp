@@ -1102,11 +1102,24 @@ void deleteChild(PVLayoutRoot& root, PVNode* container, PVUInt32 at) {
   root.OnNodeChanged(PVSpan(container, at, at));
 }
 
+// What the random edits copy into each container of a sample: container ->
+// the element copied into it.
+using CopyInto = std::map<std::u16string, std::u16string>;
+const CopyInto kNestedCopies = {{u"doc", u"p"},  {u"sect", u"p"},    {u"box", u"p"},
+                                {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}};
+const CopyInto kBoxedCopies = {{u"doc", u"p"},     {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"},
+                               {u"list", u"item"}, {u"p", u"b"},      {u"c", u"p"}};
+// The same, inline elements into the table's cells in place of paragraphs.
+const CopyInto kBoxedCopiesIntoC = {{u"doc", u"p"},     {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"},
+                                    {u"list", u"item"}, {u"p", u"b"},      {u"c", u"b"}};
+const CopyInto kWaitingCopies = {
+    {u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"title", u"b"}};
+
 // A copy of an element inserted at a random place of a random container
 // (anywhere in a paragraph's mixed content, between the children
 // elsewhere), or a child deleted there; what was done.
 std::string editAtRandom(const LaidOutSample& sample, PVLayoutRoot& root,
-                         const std::map<std::u16string, std::u16string>& copyInto, std::mt19937& random) {
+                         const CopyInto& copyInto, std::mt19937& random) {
   std::vector<PVNode*> containers;
   std::map<std::u16string, std::vector<PVNode*>> byName;
   for (PVNode* n = sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
@@ -1144,27 +1157,17 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
   const struct {
     const char* doc;
     const char* sheet;
-    std::map<std::u16string, std::u16string> copyInto;  // container -> the element copied into it
+    CopyInto copyInto;
     unsigned seed;
   } cases[] = {
-      {kNestedDoc, kNestedSheet,
-       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 8},
-      {kNestedDoc, kNestedSheet,
-       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 11},
+      {kNestedDoc, kNestedSheet, kNestedCopies, 8},
+      {kNestedDoc, kNestedSheet, kNestedCopies, 11},
       {kDoc, kSheet, {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
       {kDoc, kCountedSheet.c_str(), {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
-      {kNestedDoc, kCountedNestedSheet.c_str(),
-       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 8},
-      {kBoxedDoc, kBoxedSheet,
-       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
-        {u"c", u"p"}},
-       3},
-      {kBoxedDoc, kBoxedSheet,
-       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
-        {u"c", u"b"}},
-       19},
-      {kWaitingDoc.c_str(), kNumberedSheet.c_str(),
-       {{u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"title", u"b"}}, 13},
+      {kNestedDoc, kCountedNestedSheet.c_str(), kNestedCopies, 8},
+      {kBoxedDoc, kBoxedSheet, kBoxedCopies, 3},
+      {kBoxedDoc, kBoxedSheet, kBoxedCopiesIntoC, 19},
+      {kWaitingDoc.c_str(), kNumberedSheet.c_str(), kWaitingCopies, 13},
   };
   for (const auto& c : cases) {
     for (const auto& [tagsOn, dropsLines] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
@@ -1455,19 +1458,13 @@ TEST(DisplayLayout, EditsAfterALayoutBuiltForTheLinesPaintAsAFreshOne) {
   const struct {
     const char* doc;
     const char* sheet;
-    std::map<std::u16string, std::u16string> copyInto;  // container -> the element copied into it
+    CopyInto copyInto;
     unsigned seed;
   } cases[] = {
-      {kNestedDoc, kNestedSheet,
-       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 4},
-      {kNestedDoc, kNumberedSectionsSheet.c_str(),
-       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 9},
-      {kBoxedDoc, kBoxedSheet,
-       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
-        {u"c", u"p"}},
-       3},
-      {kWaitingDoc.c_str(), kNumberedSheet.c_str(),
-       {{u"doc", u"list"}, {u"sect", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"title", u"b"}}, 13},
+      {kNestedDoc, kNestedSheet, kNestedCopies, 4},
+      {kNestedDoc, kNumberedSectionsSheet.c_str(), kNestedCopies, 9},
+      {kBoxedDoc, kBoxedSheet, kBoxedCopies, 3},
+      {kWaitingDoc.c_str(), kNumberedSheet.c_str(), kWaitingCopies, 13},
   };
   for (const auto& c : cases) {
     for (const bool tagsOn : {false, true}) {
