@@ -6,6 +6,7 @@
 #include "layout/boxes/pvfloatbox.h"
 #include "layout/boxes/pvgeneratedcontent.h"
 #include "layout/display/pvlayoutdisplay.h"
+#include "layout/flow/pvlayoutqueries.h"
 #include "layout/flow/pvpositions.h"
 #include "layout/boxes/pvlayoutobject.h"
 #include "layout/root/pvlayoutroot.h"
@@ -32,14 +33,6 @@ PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
 }
 
 bool isFolded(const PVNode* node) { return !node->IsShown(); }
-
-// A record inside a table keeps its content while the tree is built: a
-// table is built apart and placed once complete, its grid attached first.
-bool standsInTable(const PVLayoutBox& record) {
-  for (const PVLayoutBox* up = record.GetParent(); up; up = up->GetParent())
-    if (up->GetKind() == kBoxTable) return true;
-  return false;
-}
 
 bool isMarkupTable(const PVNode* node) {
   const PVInt32 role = pvTablePartRole(node);
@@ -110,7 +103,9 @@ void PVBoxBuilder::LeaveContentToTheLines(PVElementBox& box) {
   // go behind them goes at once, and the lines build it again as they
   // reach it. The build never holds the whole document's inline content.
   PVContentRebuilder& rebuilder = *static_cast<PVRootBox&>(*root_.GetRootBox()).GetRebuilder();
-  if (pvContentMayGo(box, rebuilder) && !standsInTable(box)) box.LetContentGo();
+  // A record inside a table keeps its content while the tree is built: a
+  // table is built apart and placed once complete, its grid attached first.
+  if (pvContentMayGo(box, rebuilder) && !pvFindTableRecord(&box)) box.LetContentGo();
 }
 
 void PVBoxBuilder::BuildCountedContent(PVLayoutBox& box, PVNode* element) {

@@ -746,14 +746,22 @@ c { display: table-cell }
   }
 }
 
-// The records that let their content go, counted without building any again.
-int recordsLetGo(PVLayoutBox& record) {
-  if (record.HasLetContentGo()) return 1;
+// The records that let their content go and that `counts` takes (given the
+// record and whether a table record stands above it), counted without
+// building any again.
+template <class Counts>
+int recordsLetGoWhere(PVLayoutBox& record, Counts counts, bool inTable = false) {
+  if (record.HasLetContentGo()) return counts(record, inTable);
+  inTable = inTable || record.GetKind() == kBoxTable;
   int count = 0;
   if (PVBoxListHead* children = record.GetChildList())
     for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
-      count += recordsLetGo(*child);
+      count += recordsLetGoWhere(*child, counts, inTable);
   return count;
+}
+
+int recordsLetGo(PVLayoutBox& record) {
+  return recordsLetGoWhere(record, [](const PVLayoutBox&, bool) { return true; });
 }
 
 // Paragraphs that dropped their lines and hold inline content only (text,
@@ -789,15 +797,9 @@ TEST(DisplayLayout, ParagraphsThatDroppedTheirLinesLetTheirContentGo) {
   }
 }
 
-// The table records under a record that let their content go, counted
-// without building any again.
+// The table records under a record that let their content go.
 int tableRecordsLetGo(PVLayoutBox& record) {
-  if (record.HasLetContentGo()) return record.GetKind() == kBoxTable;
-  int count = 0;
-  if (PVBoxListHead* children = record.GetChildList())
-    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
-      count += tableRecordsLetGo(*child);
-  return count;
+  return recordsLetGoWhere(record, [](const PVLayoutBox& letGo, bool) { return letGo.GetKind() == kBoxTable; });
 }
 
 // cals-spans.xml with its table as an informal one: no caption.
@@ -1384,16 +1386,9 @@ struct ForTheLinesSample {
   ForTheLinesRoot root;
 };
 
-// The records inside tables that let their content go, counted without
-// building any again.
-int recordsLetGoInTables(PVLayoutBox& record, bool inTable = false) {
-  if (record.HasLetContentGo()) return inTable;
-  inTable = inTable || record.GetKind() == kBoxTable;
-  int count = 0;
-  if (PVBoxListHead* children = record.GetChildList())
-    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
-      count += recordsLetGoInTables(*child, inTable);
-  return count;
+// The records inside tables that let their content go.
+int recordsLetGoInTables(PVLayoutBox& record) {
+  return recordsLetGoWhere(record, [](const PVLayoutBox&, bool inTable) { return inTable; });
 }
 
 // A box tree built for the lines leaves the paragraphs whose content the
