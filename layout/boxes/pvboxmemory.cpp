@@ -1,6 +1,7 @@
 #include "layout/boxes/pvboxmemory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <new>
@@ -45,14 +46,19 @@ void adviseHugePages(void* slab) {
 #endif
 }
 
-struct BoxMemory;
-
-// The head of every slab: the memory of the thread that cut it and the
-// slab it made next.
+// The head of every slab: the serial of the thread memory that cut it and
+// the slab it made next. A serial, not the memory's address: a thread
+// started after another ended may find its thread-local memory at the
+// ended one's address, and must not count that one's blocks as its own.
 struct SlabHead {
-  BoxMemory* owner;
+  std::uint64_t owner;
   char* next;
 };
+
+std::uint64_t nextSerial() {
+  static std::atomic<std::uint64_t> serials{0};
+  return ++serials;
+}
 // The slab's first block starts after its head.
 constexpr std::size_t kHeadBytes = 16;
 static_assert(sizeof(SlabHead) <= kHeadBytes, "a slab's head fits before its first block");
@@ -79,6 +85,9 @@ struct BoxMemory {
   char* firstSlab = nullptr;
   char* slab = nullptr;  // the slab being cut
   std::size_t blocksOut = 0;
+  // Given with the first slab (0 names no memory), so that the thread-local
+  // memory needs no initialiser that runs.
+  std::uint64_t serial = 0;
 
   void* Take(std::size_t size) {
     const std::size_t rounded = roundedSize(size);
@@ -86,7 +95,7 @@ struct BoxMemory {
     if (FreeBlock* block = list) {
       PV_UNPOISON(block, rounded);
       list = block->next;
-      if (headOf(block).owner == this) ++blocksOut;
+      if (headOf(block).owner == serial) ++blocksOut;
       // Freed blocks lie anywhere: the link of the next one is fetched
       // now, while this block is filled, not when the next record asks.
       __builtin_prefetch(list, 1);
@@ -103,7 +112,7 @@ struct BoxMemory {
   void Give(void* block, std::size_t size) noexcept {
     const std::size_t rounded = roundedSize(size);
     FreeBlock*& list = free[rounded / kGrain - 1];
-    const bool own = headOf(block).owner == this;
+    const bool own = headOf(block).owner == serial;
     list = new (block) FreeBlock{list};
     PV_POISON(block, rounded);
     if (own && --blocksOut == 0) StartAgain();
@@ -123,7 +132,8 @@ struct BoxMemory {
     }
     char* made = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kSlabBytes)));
     adviseHugePages(made);
-    new (made) SlabHead{this, nullptr};
+    if (!serial) serial = nextSerial();
+    new (made) SlabHead{serial, nullptr};
     (slab ? headOf(slab).next : firstSlab) = made;
     Cut(made);
   }

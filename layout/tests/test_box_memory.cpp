@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -107,6 +112,37 @@ TEST(BoxMemory, AllBlocksBackStartsCuttingFromTheFirstSlabAgain) {
   EXPECT_LE(descents, 8);
   for (auto& [block, size] : second) std::memset(block, 0x5A, size);
   for (const auto& [block, size] : second) pvFreeBoxMemory(block, size);
+}
+
+// A thread started after another ended may find its thread-local memory at
+// the ended one's address. A block of the ended thread freed there joins the
+// new thread's lists without counting as its own: counted, it would bring
+// the new thread's count to nothing and its next block would be cut over a
+// record it still holds.
+TEST(BoxMemory, BlocksOfAnEndedThreadNeverCountAsALaterThreadsOwn) {
+  // The memory never hands a slab back, and an ended thread's slabs are
+  // reached from nowhere: the leak checker is told not to count them.
+  struct SlabsOutliveTheirThread {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler disabler;
+#endif
+  };
+  void* orphan = nullptr;
+  std::thread([&] {
+    SlabsOutliveTheirThread slabs;
+    orphan = pvAllocBoxMemory(48);
+  }).join();
+  std::thread([&] {
+    SlabsOutliveTheirThread slabs;
+    auto* live = static_cast<unsigned char*>(pvAllocBoxMemory(48));
+    std::memset(live, 0x5A, 48);
+    pvFreeBoxMemory(orphan, 48);
+    void* next = pvAllocBoxMemory(48);
+    EXPECT_EQ(next, orphan);
+    EXPECT_TRUE(std::all_of(live, live + 48, [](unsigned char c) { return c == 0x5A; }));
+    pvFreeBoxMemory(next, 48);
+    pvFreeBoxMemory(live, 48);
+  }).join();
 }
 
 }  // namespace
