@@ -38,8 +38,8 @@ void PVTableBlock::AllocateGrid(PVInt32 columns, PVInt32 rows) {
   columns = std::max(columns, 0);
   rows = std::max(rows, 0);
   columns_.assign(std::size_t(columns), PVTableColumn{});
-  rows_.assign(std::size_t(rows), PVTableRow{});
-  rowTops_.clear();
+  rowTops_.assign(rows > 0 ? std::size_t(rows) + 1 : 0, 0);
+  rowRecords_.assign(std::size_t(rows), nullptr);
   grid_.assign(std::size_t(columns) * std::size_t(rows), PVTableSlot{});
 }
 
@@ -47,25 +47,36 @@ const PVTableColumn* PVTableBlock::Column(PVInt32 c) const {
   return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr;
 }
 
+PVInt32 PVTableBlock::RowHeight(PVInt32 r) const {
+  return r >= 0 && r < RowCount() ? rowTops_[std::size_t(r) + 1] - rowTops_[std::size_t(r)] : 0;
+}
+
 void PVTableBlock::SetRowHeight(PVInt32 r, PVInt32 height) {
-  if (r < 0 || r >= RowCount() || rows_[std::size_t(r)].height == height) return;
-  rows_[std::size_t(r)].height = height;
-  rowTops_.clear();
+  const PVInt32 change = height - RowHeight(r);
+  if (r < 0 || r >= RowCount() || change == 0) return;
+  for (std::size_t below = std::size_t(r) + 1; below < rowTops_.size(); ++below) rowTops_[below] += change;
+}
+
+void PVTableBlock::SetRowHeights(const std::vector<PVInt32>& heights) {
+  for (std::size_t r = 0; r < std::min(heights.size(), std::size_t(RowCount())); ++r)
+    rowTops_[r + 1] = rowTops_[r] + heights[r];
 }
 
 void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
-  if (r >= 0 && r < RowCount()) rows_[std::size_t(r)].record = row;
+  if (r >= 0 && std::size_t(r) < rowRecords_.size()) rowRecords_[std::size_t(r)] = row;
 }
 
 PVLayoutBox* PVTableBlock::RowRecord(PVInt32 r) const {
   BringCellsBack();
-  return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].record : nullptr;
+  return r >= 0 && std::size_t(r) < rowRecords_.size() ? rowRecords_[std::size_t(r)] : nullptr;
 }
 
 PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) {
   BringCellsBack();
-  if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount()) return nullptr;
-  return &grid_[std::size_t(r) * columns_.size() + std::size_t(c)];
+  const std::size_t place = std::size_t(r) * columns_.size() + std::size_t(c);
+  // No slots: the restorer could not lay the cells out again.
+  if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount() || place >= grid_.size()) return nullptr;
+  return &grid_[place];
 }
 
 const PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) const {
@@ -116,10 +127,9 @@ void PVTableBlock::SetCellBlock(PVInt32 r, PVInt32 c, PVTableCellBlock* cell) {
 // ---- cells let go and laid out again
 
 void PVTableBlock::LetCellsGo() {
-  for (PVTableSlot& slot : grid_) {
-    delete slot.cell;
-    slot.cell = nullptr;
-  }
+  // The ranges and spans of the places come again with the cells.
+  for (PVTableSlot& slot : grid_) delete slot.cell;
+  std::vector<PVTableSlot>().swap(grid_);
   cellsGone_ = true;
 }
 
@@ -134,8 +144,8 @@ void PVTableBlock::BringCellsBack() const {
 void PVTableBlock::TakeLayoutOf(PVTableBlock& made) {
   cellsGone_ = false;
   columns_.swap(made.columns_);
-  rows_.swap(made.rows_);
-  rowTops_.clear();
+  rowTops_.swap(made.rowTops_);
+  rowRecords_.swap(made.rowRecords_);
   grid_.swap(made.grid_);
   for (PVTableSlot& slot : grid_)
     if (slot.cell) slot.cell->parent = this;
@@ -166,16 +176,13 @@ bool PVTableBlock::SameGeometry(const PVTableBlock& other) const {
     return false;
   for (PVInt32 c = 0; c < ColumnCount(); ++c)
     if (ColumnWidth(c) != other.ColumnWidth(c)) return false;
-  for (PVInt32 r = 0; r < RowCount(); ++r)
-    if (const PVLayoutBox* row = rows_[std::size_t(r)].record;
-        RowHeight(r) != other.RowHeight(r) || (row && row != other.RowRecord(r)))
-      return false;
+  if (rowTops_ != other.rowTops_) return false;
+  for (std::size_t r = 0; r < rowRecords_.size(); ++r)
+    if (rowRecords_[r] && rowRecords_[r] != other.RowRecord(PVInt32(r))) return false;
   return true;
 }
 
-void PVTableBlock::ForgetRowRecords() {
-  for (PVTableRow& row : rows_) row.record = nullptr;
-}
+void PVTableBlock::ForgetRowRecords() { std::vector<PVLayoutBox*>().swap(rowRecords_); }
 
 // ---- frame, caption and tag lines
 
@@ -222,13 +229,7 @@ PVInt32 PVTableBlock::SumColumnWidths(PVInt32 n) const {
 }
 
 PVInt32 PVTableBlock::SumRowHeights(PVInt32 n) const {
-  // Running sums, made again after a row height changed: cells ask for
-  // their rows' extent all the time.
-  if (rowTops_.size() != rows_.size() + 1) {
-    rowTops_.assign(rows_.size() + 1, 0);
-    for (std::size_t r = 0; r < rows_.size(); ++r) rowTops_[r + 1] = rowTops_[r] + rows_[r].height;
-  }
-  return rowTops_[std::size_t(std::clamp(n, 0, RowCount()))];
+  return rowTops_.empty() ? 0 : rowTops_[std::size_t(std::clamp(n, 0, RowCount()))];
 }
 
 PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
@@ -243,12 +244,10 @@ PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
 }
 
 PVInt32 PVTableBlock::RowAt(PVInt32 y) const {
-  PVInt32 sum = 0;
-  for (PVInt32 r = 0; r < RowCount(); ++r) {
-    sum += rows_[std::size_t(r)].height;
-    if (sum >= y) return r;
-  }
-  return std::max(RowCount() - 1, 0);
+  // The first row whose bottom reaches y.
+  if (RowCount() == 0) return 0;
+  const auto bottom = std::lower_bound(rowTops_.begin() + 1, rowTops_.end(), y);
+  return std::min(PVInt32(bottom - rowTops_.begin()) - 1, RowCount() - 1);
 }
 
 PVInt32 PVTableBlock::ColumnX(PVInt32 n) const {

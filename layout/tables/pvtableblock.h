@@ -23,11 +23,6 @@ struct PVTableColumn {
   PVInt32 minimum = 0, maximum = 0, singleMinimum = 0, specValue = 0, specType = kWidthAutomatic, width = 0;
 };
 
-struct PVTableRow {
-  PVInt32 height = 0;
-  PVLayoutBox* record = nullptr;
-};
-
 // A grid place: the cell that starts there (its block may be null while it
 // is measured) or, with first column -1, a place a spanning cell covers.
 struct PVTableSlot {
@@ -104,12 +99,14 @@ public:
   PVInt32 EndLineHeight() const;
 
   PVInt32 ColumnCount() const { return PVInt32(columns_.size()); }
-  PVInt32 RowCount() const { return PVInt32(rows_.size()); }
+  PVInt32 RowCount() const { return rowTops_.empty() ? 0 : PVInt32(rowTops_.size() - 1); }
   PVTableColumn* Column(PVInt32 c) { return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr; }
   const PVTableColumn* Column(PVInt32 c) const;
   PVInt32 ColumnWidth(PVInt32 c) const { return Column(c) ? Column(c)->width : 0; }
-  PVInt32 RowHeight(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].height : 0; }
+  PVInt32 RowHeight(PVInt32 r) const;
   void SetRowHeight(PVInt32 r, PVInt32 height);
+  // The heights of all rows, one for each.
+  void SetRowHeights(const std::vector<PVInt32>& heights);
   void SetRowRecord(PVInt32 r, PVLayoutBox* record);
   // Brings the cells back first: a table whose record let its content go
   // knows its rows' records again only then.
@@ -118,9 +115,10 @@ public:
   const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
   PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
   // Far from the view the table may let go of its cell blocks (and the
-  // blocks inside them), keeping its rows, columns and height, where a
-  // restorer of the root can lay them out again: asking for a cell or a
-  // slot, painting or a hit brings them back first.
+  // blocks inside them) and of its grid, keeping its row heights, column
+  // widths and height, where a restorer of the root can lay them out
+  // again: asking for a cell or a slot, painting or a hit brings them back
+  // first (a table the restorer cannot lay out again has no slots then).
   void LetCellsGo();
   bool CellsGone() const { return cellsGone_; }
   void BringCellsBack() const;
@@ -131,7 +129,7 @@ public:
   // block forgot match any), place and height as another block's.
   bool SameGeometry(const PVTableBlock& other) const;
   // The table's record let go of its rows (the cells went before): the
-  // block no longer names them.
+  // block no longer names them, nor keeps room for them.
   void ForgetRowRecords();
   // Visits each cell block once, at its first row and column, row by row;
   // a visit that answers false ends the walk.
@@ -223,8 +221,12 @@ private:
   PVTableCellBlock* CellCovering(PVInt32 row, PVInt32 column) const;
 
   std::vector<PVTableColumn> columns_;
-  std::vector<PVTableRow> rows_;
-  mutable std::vector<PVInt32> rowTops_;  // running sums of the row heights; empty when stale
+  // The rows' heights as running sums (the first 0, one more than the
+  // rows; empty for none): the rows' extents are asked for all the time.
+  std::vector<PVInt32> rowTops_;
+  // Empty once the rows' records went.
+  std::vector<PVLayoutBox*> rowRecords_;
+  // Rows times columns places; empty while the cells are gone.
   std::vector<PVTableSlot> grid_;
   PVLayoutBlock* caption_ = nullptr;
   PVInt32 captionSide_ = 0;
