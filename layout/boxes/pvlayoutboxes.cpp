@@ -320,8 +320,10 @@ void PVTableBox::LetContentGo() {
     list->listNode = nullptr;
   }
   rows_.Clear();
-  // The rows built again are placed from the markup anew.
+  // The rows built again are placed from the markup anew, by a grid of
+  // their own.
   std::vector<PVInt32>().swap(markupRowIndexes);
+  cursor_.reset();
   contentLetGo_ = true;
 }
 
