@@ -579,12 +579,13 @@ bool PVTableGrid::GetCharAlign(const PVNode*, PVInt32, PVInt32* character, PVInt
 void PVTableGrid::RecomputeLayout() {
   if (!table_) return;
   // The pass walks the rows itself; a caller's iteration goes on after it.
+  // Moved, not copied: the cells the pass collected last leave no room behind.
   const PVInt32 rowIndex = rowIndex_;
-  const std::vector<PVNode*> cells = cells_;
+  std::vector<PVNode*> cells = std::move(cells_);
   const PVInt32 cellIndex = cellIndex_;
   ComputeLayout();
   rowIndex_ = rowIndex;
-  cells_ = cells;
+  cells_ = std::move(cells);
   cellIndex_ = cellIndex;
   StepToCell();
 }
