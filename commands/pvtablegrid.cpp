@@ -412,10 +412,26 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
     return *CellInfo(cell);
   }
   const PVTableCellInfo fresh(0, 1, 0, 1, 1, 2, 0, -1);
+  recordsHung_ = true;
   if (CellInfoProperty* property = cellInfoProperty(cell)) return property->Reset(serial_, fresh);
   auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, fresh));
   cell->PushProperty(property);
   return *property->For(serial_);
+}
+
+void PVTableGrid::LetCellRecordsGo() {
+  if (!recordsHung_) return;
+  recordsHung_ = false;
+  // The rows as they stand: those of the last pass may have left the table.
+  CollectRows();
+  std::vector<PVNode*> cells;
+  for (PVNode* row : rows_) {
+    CollectCells(row, cells);
+    for (PVNode* cell : cells)
+      if (const CellInfoProperty* property = pvAsTablePart(cell) ? nullptr : cellInfoProperty(cell);
+          property && property->For(serial_))
+        cell->DeleteProperty(CellInfoProperty::kName);
+  }
 }
 
 PVTableGridInfo* PVTableGrid::TableInfo() const {

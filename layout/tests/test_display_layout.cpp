@@ -802,6 +802,23 @@ int tableRecordsLetGo(PVLayoutBox& record) {
   return recordsLetGoWhere(record, [](const PVLayoutBox& letGo, bool) { return letGo.GetKind() == kBoxTable; });
 }
 
+// The table records under a record whose cursor on the markup's grid is
+// there, and all of them; counted without building any again.
+std::pair<int, int> tableRecordsWithCursors(PVLayoutBox& record) {
+  std::pair<int, int> counts;
+  if (record.GetKind() == kBoxTable) {
+    counts.first += static_cast<PVTableBox&>(record).GetTableCursor() != nullptr;
+    ++counts.second;
+  }
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
+  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children; child = child->GetNext()) {
+    const auto [with, all] = tableRecordsWithCursors(*child);
+    counts.first += with;
+    counts.second += all;
+  }
+  return counts;
+}
+
 // cals-spans.xml with its table as an informal one: no caption.
 std::string withoutCaption(std::string doc) {
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"<table frame=\"all\"><title>Spans and rules</title>",
@@ -814,8 +831,9 @@ std::string withoutCaption(std::string doc) {
 }
 
 // Tables far from the view that let their cells go let their records go
-// too (rows, cells, entries, their text), unless they lay a caption out or
-// their content shows or changes counters: the layout answers as one that
+// too (rows, cells, entries, their text) and their cursors on the markup's
+// grids, unless they lay a caption out or their content shows or changes
+// counters: the layout answers as one that
 // keeps everything (heights, pages, paint, positions, line ends, hits),
 // each question meeting the records let go again; counting the counters
 // passes them by; the box dumps, which build every record again, match the
@@ -844,6 +862,8 @@ entry:before { content: counter(e) " " }
                                 (c.sheet == &countedSheet ? ", counted" : "") + (tagsOn ? ", tags on" : "");
       PVElementBox& root = *dropping.root.GetRootBox();
       ASSERT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      const auto [withCursors, tables] = tableRecordsWithCursors(root);
+      EXPECT_EQ(tables - withCursors, c.letGo) << where;
       pvRecountCounters(root);
       EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where;
       for (const PVInt32 pageHeight : {40, 90}) {
@@ -861,6 +881,7 @@ entry:before { content: counter(e) " " }
       const std::string keptDump = pvDumpBoxTree(*keeping.root.GetRootBox());
       EXPECT_EQ(pvDumpBoxTree(root), keptDump) << where;
       EXPECT_EQ(tableRecordsLetGo(root), 0) << where;
+      EXPECT_EQ(tableRecordsWithCursors(root), std::make_pair(tables, tables)) << where;
       // Built again by the dump: the cells come back with them, and go again.
       EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
       Sample::DropAgain(layout);
