@@ -183,7 +183,7 @@ TEST(TableWidths, GridQueriesFindColumnsAndRowsAndIgnorePlacesOutside) {
 
 // A row's height set again moves the rows below and keeps their heights;
 // a table without a restorer that let its cells go keeps its geometry and
-// is left without places.
+// is left without places and column ranges.
 TEST(TableWidths, RowHeightsMoveTheRowsBelowAndOutliveTheCells) {
   Grid g(2, 3, 200);
   g.Cell(0, 0, 1, 20, 20);
@@ -205,6 +205,7 @@ TEST(TableWidths, RowHeightsMoveTheRowsBelowAndOutliveTheCells) {
   EXPECT_EQ(g.table.RowHeight(1), 12);
   EXPECT_EQ(g.Widths(), widths);
   EXPECT_EQ(g.table.Slot(0, 0), nullptr);
+  EXPECT_EQ(g.table.Column(0), nullptr);
   EXPECT_FALSE(g.table.CellsGone());
   EXPECT_EQ(g.table.CellAt(0, 0), nullptr);
   EXPECT_EQ(g.table.GetHeight(), height);
