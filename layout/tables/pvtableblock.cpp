@@ -254,10 +254,9 @@ PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
 
 PVInt32 PVTableBlock::RowAt(PVInt32 y) const {
   // The first row whose bottom reaches y.
-  if (RowCount() == 0) return 0;
-  const PVInt32* tops = RowTops();
-  const PVInt32* bottom = std::lower_bound(tops + 1, tops + RowCount() + 1, y);
-  return std::min(PVInt32(bottom - tops) - 1, RowCount() - 1);
+  for (PVInt32 r = 0; r < RowCount(); ++r)
+    if (RowTops()[r + 1] >= y) return r;
+  return std::max(RowCount() - 1, 0);
 }
 
 PVInt32 PVTableBlock::ColumnX(PVInt32 n) const {

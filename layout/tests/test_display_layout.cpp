@@ -659,10 +659,11 @@ std::vector<PVLayoutBox*> recordsOf(PVLayoutRoot& root, PVLayoutBoxKind kind) {
 }
 
 // Tables far from the view let their cells go and keep their heights: the
-// pages split where a layout keeping everything splits them, with the
-// cells still gone; the table blocks found for the tables' nodes, the
-// rectangles of their cells and a paint bring them back laid out as that
-// layout lays them out.
+// pages split where a layout keeping everything splits them, and the
+// table blocks found for the tables' nodes answer the columns' and rows'
+// geometry as its blocks do, with the cells still gone; the rectangles of
+// their cells and a paint bring them back laid out as that layout lays
+// them out.
 TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
   for (const std::string* doc : {&kCalsTablesDoc, &kCalsSpansDoc}) {
     for (const bool tagsOn : {false, true}) {
@@ -690,7 +691,26 @@ TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
         const PVTableBlock* keptFound = keeping.view.layout->FindTableBlock(table->GetNode(), &keptX, &keptY);
         ASSERT_TRUE(found && keptFound) << where;
         EXPECT_TRUE(x == keptX && y == keptY && found->GetHeight() == keptFound->GetHeight()) << where;
+        // What the resize handles and the table commands read.
+        ASSERT_EQ(found->ColumnCount(), keptFound->ColumnCount()) << where;
+        for (PVInt32 c = 0; c < found->ColumnCount(); ++c) {
+          PVTableGeometry geometry, keptGeometry;
+          ASSERT_TRUE(found->GetTableGeometry(c, &geometry) && keptFound->GetTableGeometry(c, &keptGeometry));
+          EXPECT_TRUE(geometry.columnWidths == keptGeometry.columnWidths &&
+                      geometry.columnRight == keptGeometry.columnRight && geometry.gridTop == keptGeometry.gridTop &&
+                      geometry.gridHeight == keptGeometry.gridHeight)
+              << where << ", column " << c;
+        }
+        ASSERT_EQ(found->RowCount(), keptFound->RowCount()) << where;
+        for (PVInt32 r = 0; r < found->RowCount(); ++r) {
+          PVRowGeometry row, keptRow;
+          ASSERT_TRUE(found->GetRowGeometry(r, &row) && keptFound->GetRowGeometry(r, &keptRow));
+          EXPECT_TRUE(row.left == keptRow.left && row.right == keptRow.right && row.rowTop == keptRow.rowTop &&
+                      row.followingTop == keptRow.followingTop)
+              << where << ", row " << r;
+        }
       }
+      EXPECT_TRUE(allGone()) << where << ": the tables' geometry brought cells back";
       const std::size_t cells = recordsOf(dropping.root, kBoxTableCell).size();
       for (std::size_t index = 0; index < cells; ++index) {
         Sample::DropAgain(layout);
