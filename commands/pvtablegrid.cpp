@@ -412,10 +412,26 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
     return *CellInfo(cell);
   }
   const PVTableCellInfo fresh(0, 1, 0, 1, 1, 2, 0, -1);
+  recordsHung_ = true;
   if (CellInfoProperty* property = cellInfoProperty(cell)) return property->Reset(serial_, fresh);
   auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, fresh));
   cell->PushProperty(property);
   return *property->For(serial_);
+}
+
+void PVTableGrid::LetCellRecordsGo() {
+  if (!recordsHung_) return;
+  recordsHung_ = false;
+  // The rows as they stand: those of the last pass may have left the table.
+  CollectRows();
+  std::vector<PVNode*> cells;
+  for (PVNode* row : rows_) {
+    CollectCells(row, cells);
+    for (PVNode* cell : cells)
+      if (const CellInfoProperty* property = pvAsTablePart(cell) ? nullptr : cellInfoProperty(cell);
+          property && property->For(serial_))
+        cell->DeleteProperty(CellInfoProperty::kName);
+  }
 }
 
 PVTableGridInfo* PVTableGrid::TableInfo() const {
@@ -579,12 +595,13 @@ bool PVTableGrid::GetCharAlign(const PVNode*, PVInt32, PVInt32* character, PVInt
 void PVTableGrid::RecomputeLayout() {
   if (!table_) return;
   // The pass walks the rows itself; a caller's iteration goes on after it.
+  // Moved, not copied: the cells the pass collected last leave no room behind.
   const PVInt32 rowIndex = rowIndex_;
-  const std::vector<PVNode*> cells = cells_;
+  std::vector<PVNode*> cells = std::move(cells_);
   const PVInt32 cellIndex = cellIndex_;
   ComputeLayout();
   rowIndex_ = rowIndex;
-  cells_ = cells;
+  cells_ = std::move(cells);
   cellIndex_ = cellIndex;
   StepToCell();
 }

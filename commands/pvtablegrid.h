@@ -91,6 +91,11 @@ public:
   PVInt32 CountRows();
   // Gives every cell its place and fills the table's record.
   void RecomputeLayout();
+  // The records this grid hung on the plain cells of its table, as the
+  // document holds it now, leave them: for a grid about to go whose table
+  // stands (no other grid reads them, and one laid out later hangs its
+  // own). Records on table parts stay.
+  void LetCellRecordsGo();
 
   // ---- Attributes, looked up by name without regard to case ----
   const PVWChar* GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const;
@@ -198,6 +203,8 @@ private:
   // none is kept yet); empty outside a pass.
   mutable std::vector<PVInt8> passRoles_;
   bool inPass_ = false;
+  // A record of this grid may hang on a plain cell.
+  bool recordsHung_ = false;
   // Plain elements have no room of their own for a record: the grid hangs
   // its records on them as node properties marked with this grid's serial
   // number, so a record goes with its node and a node made later at the

@@ -213,6 +213,38 @@ TEST(TableGrid, ARecordGoesWithItsCellAndANewCellAtTheSameAddressHasNone) {
   second->~PVAttrElement();
 }
 
+// A grid that lets its records go takes them off its cells, leaving those
+// another grid laid out since; laid out again it hangs them anew.
+TEST(TableGrid, AGridLetsItsOwnRecordsGoAndLeavesAnothersBehind) {
+  std::unique_ptr<PVDocument> document = Open("tables/cals.xml");
+  PVNode* table = Find(*document, "informaltable");
+  auto first = pvMakeTableGrid(document.get(), table);
+  auto second = pvMakeTableGrid(document.get(), table);
+  ASSERT_TRUE(first && second);
+  std::vector<PVNode*> cells;
+  for (PVNode* n = table->GetFirstChild(); n; n = n->NextInSubtree(table))
+    if (n->IsElement() && NameOf(*document, n) == "entry") cells.push_back(n);
+  ASSERT_EQ(cells.size(), 9u);
+  const auto recordsOf = [&](const PVTableGrid& grid) {
+    int count = 0;
+    for (const PVNode* cell : cells) count += grid.CellInfo(cell) != nullptr;
+    return count;
+  };
+  first->LetCellRecordsGo();  // none hung yet
+  first->RecomputeLayout();
+  const std::string places = pvGridLayoutText(*first);
+  EXPECT_EQ(recordsOf(*first), int(cells.size()));
+  second->RecomputeLayout();
+  first->LetCellRecordsGo();
+  EXPECT_EQ(recordsOf(*second), int(cells.size()));
+  second->LetCellRecordsGo();
+  EXPECT_EQ(recordsOf(*second), 0);
+  for (const PVNode* cell : cells) EXPECT_FALSE(cell->HasProperties());
+  second->RecomputeLayout();
+  EXPECT_EQ(recordsOf(*second), int(cells.size()));
+  EXPECT_EQ(pvGridLayoutText(*second), places);
+}
+
 TEST(TableGrid, CalsSpansWithoutStartAndEndNamesGoThroughOneSpanspec) {
   std::unique_ptr<PVDocument> document = Open("tables/spanspecs.xml");
   PVNode* one = Find(*document, "entry", 0);

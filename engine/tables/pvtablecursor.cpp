@@ -59,6 +59,10 @@ void PVTableCursor::RecomputeLayout() {
   if (grid_) grid_->RecomputeLayout();
 }
 
+void PVTableCursor::LetCellRecordsGo() {
+  if (grid_) grid_->LetCellRecordsGo();
+}
+
 void PVTableCursor::GetTableElementIds(PVTableElementIds& out) const {
   if (grid_) grid_->GetTableElementIds(out);
 }

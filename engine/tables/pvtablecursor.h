@@ -52,6 +52,8 @@ public:
   bool IsRowOfTable(PVNode* row);
   bool IsCellOfTable(PVNode* cell);
   void RecomputeLayout();
+  // PVTableGrid::LetCellRecordsGo.
+  void LetCellRecordsGo();
   void GetTableElementIds(PVTableElementIds& out) const;
   void GetTableAttributeIds(PVTableAttrIds& out) const;
   // The grid's table element when it is a table part, else null.

@@ -320,8 +320,11 @@ void PVTableBox::LetContentGo() {
     list->listNode = nullptr;
   }
   rows_.Clear();
-  // The rows built again are placed from the markup anew.
+  // The rows built again are placed from the markup anew, by a grid of
+  // their own; the records the grid hung on the cells go with it.
   std::vector<PVInt32>().swap(markupRowIndexes);
+  if (cursor_) cursor_->LetCellRecordsGo();
+  cursor_.reset();
   contentLetGo_ = true;
 }
 

@@ -286,17 +286,19 @@ public:
   PVSectionListHead& FooterList() { return BuiltContent().footer_; }
   bool HasLetContentGo() const override { return contentLetGo_; }
   // Deletes the rows, the caption, header and footer and everything in
-  // them, keeping the record and its table cursor; the root's rebuilder
-  // builds them again from the document when anything asks for a list or
-  // locates a position inside the table. Only for a record whose content
-  // nothing points into, under a root that names a rebuilder.
+  // them, and the table cursor, keeping the record; the root's rebuilder
+  // builds them again from the document (with a new cursor) when anything
+  // asks for a list or locates a position inside the table. Only for a
+  // record whose content nothing points into, under a root that names a
+  // rebuilder.
   void LetContentGo();
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   bool LiesBefore(const PVNode* element, PVUInt32 place) const override;
 
   // The table information of the markup: a cursor on the table's grid, or
-  // null when the element plays no table role in its document type.
+  // null when the element plays no table role in its document type (or
+  // the content went).
   PVTableCursor* GetTableCursor() const { return cursor_.get(); }
   void SetTableCursor(std::unique_ptr<PVTableCursor> cursor);
 

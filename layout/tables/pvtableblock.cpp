@@ -38,34 +38,52 @@ void PVTableBlock::AllocateGrid(PVInt32 columns, PVInt32 rows) {
   columns = std::max(columns, 0);
   rows = std::max(rows, 0);
   columns_.assign(std::size_t(columns), PVTableColumn{});
-  rows_.assign(std::size_t(rows), PVTableRow{});
-  rowTops_.clear();
+  columnCount_ = columns;
+  extents_.assign(std::size_t(columns) + (rows > 0 ? std::size_t(rows) + 1 : 0), 0);
+  rowRecords_.assign(std::size_t(rows), nullptr);
   grid_.assign(std::size_t(columns) * std::size_t(rows), PVTableSlot{});
 }
 
-const PVTableColumn* PVTableBlock::Column(PVInt32 c) const {
-  return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr;
+PVTableColumn* PVTableBlock::Column(PVInt32 c) {
+  BringCellsBack();
+  return c >= 0 && std::size_t(c) < columns_.size() ? &columns_[std::size_t(c)] : nullptr;
+}
+
+const PVTableColumn* PVTableBlock::Column(PVInt32 c) const { return const_cast<PVTableBlock*>(this)->Column(c); }
+
+PVInt32 PVTableBlock::RowHeight(PVInt32 r) const {
+  return r >= 0 && r < RowCount() ? RowTops()[r + 1] - RowTops()[r] : 0;
 }
 
 void PVTableBlock::SetRowHeight(PVInt32 r, PVInt32 height) {
-  if (r < 0 || r >= RowCount() || rows_[std::size_t(r)].height == height) return;
-  rows_[std::size_t(r)].height = height;
-  rowTops_.clear();
+  const PVInt32 change = height - RowHeight(r);
+  if (r < 0 || r >= RowCount() || change == 0) return;
+  // The tops of the rows below move with it.
+  for (std::size_t top = std::size_t(columnCount_) + std::size_t(r) + 1; top < extents_.size(); ++top)
+    extents_[top] += change;
+}
+
+void PVTableBlock::SetRowHeights(const std::vector<PVInt32>& heights) {
+  PVInt32* tops = extents_.data() + columnCount_;
+  for (std::size_t r = 0; r < std::min(heights.size(), std::size_t(RowCount())); ++r)
+    tops[r + 1] = tops[r] + heights[r];
 }
 
 void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
-  if (r >= 0 && r < RowCount()) rows_[std::size_t(r)].record = row;
+  if (r >= 0 && std::size_t(r) < rowRecords_.size()) rowRecords_[std::size_t(r)] = row;
 }
 
 PVLayoutBox* PVTableBlock::RowRecord(PVInt32 r) const {
   BringCellsBack();
-  return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].record : nullptr;
+  return r >= 0 && std::size_t(r) < rowRecords_.size() ? rowRecords_[std::size_t(r)] : nullptr;
 }
 
 PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) {
   BringCellsBack();
-  if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount()) return nullptr;
-  return &grid_[std::size_t(r) * columns_.size() + std::size_t(c)];
+  const std::size_t place = std::size_t(r) * std::size_t(columnCount_) + std::size_t(c);
+  // No slots: the restorer could not lay the cells out again.
+  if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount() || place >= grid_.size()) return nullptr;
+  return &grid_[place];
 }
 
 const PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) const {
@@ -116,10 +134,11 @@ void PVTableBlock::SetCellBlock(PVInt32 r, PVInt32 c, PVTableCellBlock* cell) {
 // ---- cells let go and laid out again
 
 void PVTableBlock::LetCellsGo() {
-  for (PVTableSlot& slot : grid_) {
-    delete slot.cell;
-    slot.cell = nullptr;
-  }
+  // The ranges and spans of the places and columns come again with the
+  // cells.
+  for (PVTableSlot& slot : grid_) delete slot.cell;
+  std::vector<PVTableSlot>().swap(grid_);
+  std::vector<PVTableColumn>().swap(columns_);
   cellsGone_ = true;
 }
 
@@ -134,8 +153,9 @@ void PVTableBlock::BringCellsBack() const {
 void PVTableBlock::TakeLayoutOf(PVTableBlock& made) {
   cellsGone_ = false;
   columns_.swap(made.columns_);
-  rows_.swap(made.rows_);
-  rowTops_.clear();
+  extents_.swap(made.extents_);
+  std::swap(columnCount_, made.columnCount_);
+  rowRecords_.swap(made.rowRecords_);
   grid_.swap(made.grid_);
   for (PVTableSlot& slot : grid_)
     if (slot.cell) slot.cell->parent = this;
@@ -164,18 +184,14 @@ bool PVTableBlock::SameGeometry(const PVTableBlock& other) const {
   if (RowCount() != other.RowCount() || ColumnCount() != other.ColumnCount() || tableX != other.tableX ||
       tableWidth != other.tableWidth || GetHeight() != other.GetHeight() || GridTop() != other.GridTop())
     return false;
-  for (PVInt32 c = 0; c < ColumnCount(); ++c)
-    if (ColumnWidth(c) != other.ColumnWidth(c)) return false;
-  for (PVInt32 r = 0; r < RowCount(); ++r)
-    if (const PVLayoutBox* row = rows_[std::size_t(r)].record;
-        RowHeight(r) != other.RowHeight(r) || (row && row != other.RowRecord(r)))
-      return false;
+  // The column widths and row heights.
+  if (extents_ != other.extents_) return false;
+  for (std::size_t r = 0; r < rowRecords_.size(); ++r)
+    if (rowRecords_[r] && rowRecords_[r] != other.RowRecord(PVInt32(r))) return false;
   return true;
 }
 
-void PVTableBlock::ForgetRowRecords() {
-  for (PVTableRow& row : rows_) row.record = nullptr;
-}
+void PVTableBlock::ForgetRowRecords() { std::vector<PVLayoutBox*>().swap(rowRecords_); }
 
 // ---- frame, caption and tag lines
 
@@ -201,7 +217,7 @@ void PVTableBlock::SetSpacing(PVInt32 spacing, PVInt32 extra) {
 void PVTableBlock::SetCaption(PVLayoutBlock* caption, PVInt32 side) {
   if (caption_ != caption) delete caption_;
   caption_ = caption;
-  captionSide_ = side;
+  captionSide_ = PVInt16(side);
   if (caption_) caption_->parent = this;
 }
 
@@ -217,25 +233,19 @@ PVInt32 PVTableBlock::EndLineHeight() const { return endLine_ ? endLine_->height
 
 PVInt32 PVTableBlock::SumColumnWidths(PVInt32 n) const {
   PVInt32 sum = 0;
-  for (PVInt32 c = 0; c < std::min(n, ColumnCount()); ++c) sum += columns_[std::size_t(c)].width;
+  for (PVInt32 c = 0; c < std::min(n, ColumnCount()); ++c) sum += extents_[std::size_t(c)];
   return sum;
 }
 
 PVInt32 PVTableBlock::SumRowHeights(PVInt32 n) const {
-  // Running sums, made again after a row height changed: cells ask for
-  // their rows' extent all the time.
-  if (rowTops_.size() != rows_.size() + 1) {
-    rowTops_.assign(rows_.size() + 1, 0);
-    for (std::size_t r = 0; r < rows_.size(); ++r) rowTops_[r + 1] = rowTops_[r] + rows_[r].height;
-  }
-  return rowTops_[std::size_t(std::clamp(n, 0, RowCount()))];
+  return RowCount() == 0 ? 0 : RowTops()[std::clamp(n, 0, RowCount())];
 }
 
 PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
   if (beyond) *beyond = false;
   PVInt32 sum = 0;
   for (PVInt32 c = 0; c < ColumnCount(); ++c) {
-    sum += columns_[std::size_t(c)].width;
+    sum += extents_[std::size_t(c)];
     if (sum >= x) return c;
   }
   if (beyond) *beyond = true;
@@ -243,11 +253,9 @@ PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
 }
 
 PVInt32 PVTableBlock::RowAt(PVInt32 y) const {
-  PVInt32 sum = 0;
-  for (PVInt32 r = 0; r < RowCount(); ++r) {
-    sum += rows_[std::size_t(r)].height;
-    if (sum >= y) return r;
-  }
+  // The first row whose bottom reaches y.
+  for (PVInt32 r = 0; r < RowCount(); ++r)
+    if (RowTops()[r + 1] >= y) return r;
   return std::max(RowCount() - 1, 0);
 }
 
@@ -288,7 +296,7 @@ bool PVTableBlock::GetTableGeometry(PVInt32 column, PVTableGeometry* out) const 
   out->cellSpacing = cellSpacing;
   out->cellExtra = cellExtra;
   out->columnWidths.clear();
-  for (const PVTableColumn& c : columns_) out->columnWidths.push_back(c.width - cellSpacing);
+  for (PVInt32 c = 0; c < ColumnCount(); ++c) out->columnWidths.push_back(ColumnWidth(c) - cellSpacing);
   out->gridTop = GridTop();
   out->gridHeight = GridHeight();
   out->columnRight = ColumnX(column) + spacingRight;

@@ -17,15 +17,10 @@ constexpr PVInt32 kWidthAutomatic = 0;
 constexpr PVInt32 kWidthFixed = 1;
 constexpr PVInt32 kWidthPercent = 2;
 
-// A column's ranges; widths exclude the cell extra and the spacing, the
-// final width includes both (the distance to the next column's start).
+// A column's ranges, which exclude the cell extra and the spacing, and its
+// specification: what the widths are computed from.
 struct PVTableColumn {
-  PVInt32 minimum = 0, maximum = 0, singleMinimum = 0, specValue = 0, specType = kWidthAutomatic, width = 0;
-};
-
-struct PVTableRow {
-  PVInt32 height = 0;
-  PVLayoutBox* record = nullptr;
+  PVInt32 minimum = 0, maximum = 0, singleMinimum = 0, specValue = 0, specType = kWidthAutomatic;
 };
 
 // A grid place: the cell that starts there (its block may be null while it
@@ -103,13 +98,20 @@ public:
   PVInt32 StartLineHeight() const;
   PVInt32 EndLineHeight() const;
 
-  PVInt32 ColumnCount() const { return PVInt32(columns_.size()); }
-  PVInt32 RowCount() const { return PVInt32(rows_.size()); }
-  PVTableColumn* Column(PVInt32 c) { return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr; }
+  PVInt32 ColumnCount() const { return columnCount_; }
+  PVInt32 RowCount() const {
+    return extents_.size() > std::size_t(columnCount_) ? PVInt32(extents_.size()) - columnCount_ - 1 : 0;
+  }
+  // A column's ranges come back with the cells.
+  PVTableColumn* Column(PVInt32 c);
   const PVTableColumn* Column(PVInt32 c) const;
-  PVInt32 ColumnWidth(PVInt32 c) const { return Column(c) ? Column(c)->width : 0; }
-  PVInt32 RowHeight(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].height : 0; }
+  // The final width, with the cell extra and the spacing: the distance to
+  // the next column's start.
+  PVInt32 ColumnWidth(PVInt32 c) const { return c >= 0 && c < ColumnCount() ? extents_[std::size_t(c)] : 0; }
+  PVInt32 RowHeight(PVInt32 r) const;
   void SetRowHeight(PVInt32 r, PVInt32 height);
+  // The heights of all rows, one for each.
+  void SetRowHeights(const std::vector<PVInt32>& heights);
   void SetRowRecord(PVInt32 r, PVLayoutBox* record);
   // Brings the cells back first: a table whose record let its content go
   // knows its rows' records again only then.
@@ -118,9 +120,10 @@ public:
   const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
   PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
   // Far from the view the table may let go of its cell blocks (and the
-  // blocks inside them), keeping its rows, columns and height, where a
-  // restorer of the root can lay them out again: asking for a cell or a
-  // slot, painting or a hit brings them back first.
+  // blocks inside them) and of its grid, keeping its row heights, column
+  // widths and height, where a restorer of the root can lay them out
+  // again: asking for a cell or a slot, painting or a hit brings them back
+  // first (a table the restorer cannot lay out again has no slots then).
   void LetCellsGo();
   bool CellsGone() const { return cellsGone_; }
   void BringCellsBack() const;
@@ -131,7 +134,7 @@ public:
   // block forgot match any), place and height as another block's.
   bool SameGeometry(const PVTableBlock& other) const;
   // The table's record let go of its rows (the cells went before): the
-  // block no longer names them.
+  // block no longer names them, nor keeps room for them.
   void ForgetRowRecords();
   // Visits each cell block once, at its first row and column, row by row;
   // a visit that answers false ends the walk.
@@ -215,21 +218,31 @@ private:
   void DistributeExtraRoom(PVInt32 room, PVInt32 maxSum);
   bool GrowForSpanningCells();
   PVInt32 ColumnRoom() const;
-  void FoldBack(PVTableColumn& column) const;
+  void FoldBack(PVInt32 column);
 
   void PaintGrid(PVInt32 x, PVInt32 y, const PVClipRect& clip);
   void PaintOuterBorders(PVInt32 x0, PVInt32 y0, const PVClipRect& clip, int pass);
   bool HitGrid(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
   PVTableCellBlock* CellCovering(PVInt32 row, PVInt32 column) const;
 
+  // The row tops: the rows' heights as running sums, the first 0.
+  const PVInt32* RowTops() const { return extents_.data() + columnCount_; }
+
+  // Empty while the cells are gone.
   std::vector<PVTableColumn> columns_;
-  std::vector<PVTableRow> rows_;
-  mutable std::vector<PVInt32> rowTops_;  // running sums of the row heights; empty when stale
+  // What a table far from the view keeps of its grid, in one array: the
+  // columns' final widths, then the row tops (one more than the rows, none
+  // without rows), which the rows' extents are asked from all the time.
+  std::vector<PVInt32> extents_;
+  // Empty once the rows' records went.
+  std::vector<PVLayoutBox*> rowRecords_;
+  // Rows times columns places; empty while the cells are gone.
   std::vector<PVTableSlot> grid_;
   PVLayoutBlock* caption_ = nullptr;
-  PVInt32 captionSide_ = 0;
-  // Beside the caption's side: no padding of its own.
+  // The narrow fields together: no padding between.
+  PVInt16 captionSide_ = 0;  // 0 above the grid
   bool cellsGone_ = false;
+  PVInt32 columnCount_ = 0;
   std::unique_ptr<PVLine> startLine_, endLine_;
 };
 

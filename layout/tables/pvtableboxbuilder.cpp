@@ -190,12 +190,15 @@ void pvBuildCssTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& tab
 }
 
 void pvBuildTableAgain(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table) {
+  // The cursor on the markup's grid went with the content: it comes with it.
   if (table.builtFromMarkup) {
     TableBuilder(builder, root, table).WalkChildren(table.GetNode());
+    PVTableQueries::AttachMarkup(table, root);
     return;
   }
   try {
     CssTableBuilder(builder, root, table).WalkChildren(table.GetNode());
+    PVTableQueries::AttachMarkup(table, root);
   } catch (Failure*) {
     // As a first build that fails: no half table stands. (Only an edit the
     // layout has not followed yet can make the display values refuse.)

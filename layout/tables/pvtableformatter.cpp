@@ -305,7 +305,7 @@ void PVTableFormatter::ComputeRowHeights() {
       for (PVInt32 c = 0; c < table_->ColumnCount(); ++c)
         if (const PVTableCellBlock* cell = table_->CellAt(r, c); cell && cell->LastRow() > cell->FirstRow())
           pvSpreadRowSpan(needed(*cell), &heights[std::size_t(r)], cell->LastRow() - cell->FirstRow() + 1);
-  for (PVInt32 r = 0; r < table_->RowCount(); ++r) table_->SetRowHeight(r, heights[std::size_t(r)]);
+  table_->SetRowHeights(heights);
 }
 
 void PVTableFormatter::PlaceContent() {

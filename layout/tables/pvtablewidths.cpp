@@ -274,7 +274,7 @@ PVInt32 PVTableBlock::Distribute() {
   maxSum = std::max(maxSum, 1);
   if (minSum >= room) {
     if (UndoSpanContributions()) return 0;
-    for (PVTableColumn& c : columns_) c.width = c.minimum + cellExtra + cellSpacing;
+    for (std::size_t i = 0; i < columns_.size(); ++i) extents_[i] = columns_[i].minimum + cellExtra + cellSpacing;
   } else if (room < maxSum) {
     DistributeBetweenRanges(room, minSum, maxSum);
   } else {
@@ -310,13 +310,13 @@ void PVTableBlock::DistributeBetweenRanges(PVInt32 room, PVInt32 minSum, PVInt32
                                             : free - given;
     if (share < 0 || free < given) share = 0;
     given += share;
-    c.width = c.minimum + cellExtra + cellSpacing + share;
+    extents_[i] = c.minimum + cellExtra + cellSpacing + share;
   }
 }
 
 void PVTableBlock::DistributeExtraRoom(PVInt32 room, PVInt32 maxSum) {
   if (tableWidth == 0) {
-    for (PVTableColumn& c : columns_) c.width = c.maximum + cellExtra + cellSpacing;
+    for (std::size_t i = 0; i < columns_.size(); ++i) extents_[i] = columns_[i].maximum + cellExtra + cellSpacing;
     return;
   }
   const auto hasType = [&](PVInt32 type) {
@@ -327,15 +327,17 @@ void PVTableBlock::DistributeExtraRoom(PVInt32 room, PVInt32 maxSum) {
   PVInt64 weights = 0;
   for (const PVTableColumn& c : columns_)
     if (c.specType == type) weights += c.maximum + cellExtra;
-  for (PVTableColumn& c : columns_) {
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const PVTableColumn& c = columns_[i];
     PVInt32 share = 0;
     if (c.specType == type) share = weights < 1 ? extra / ColumnCount() : scaled(extra, c.maximum + cellExtra, weights);
-    c.width = c.maximum + share + cellExtra + cellSpacing;
+    extents_[i] = c.maximum + share + cellExtra + cellSpacing;
   }
 }
 
-void PVTableBlock::FoldBack(PVTableColumn& c) const {
-  c.singleMinimum = std::max(c.singleMinimum, c.width - cellSpacing - cellExtra);
+void PVTableBlock::FoldBack(PVInt32 column) {
+  PVTableColumn& c = columns_[std::size_t(column)];
+  c.singleMinimum = std::max(c.singleMinimum, extents_[std::size_t(column)] - cellSpacing - cellExtra);
   c.minimum = std::max(c.minimum, c.singleMinimum);
   c.maximum = std::max(c.maximum, c.minimum);
 }
@@ -355,30 +357,30 @@ bool PVTableBlock::GrowForSpanningCells() {
     if (!slot.IsCell() || !slot.Spans()) continue;
     const PVInt32 need = slot.minimum + cellSpacing + cellExtra;
     PVInt32 have = 0;
-    for (PVInt32 c = slot.firstColumn; c <= slot.lastColumn; ++c) have += columns_[std::size_t(c)].width;
+    for (PVInt32 c = slot.firstColumn; c <= slot.lastColumn; ++c) have += extents_[std::size_t(c)];
     if (need <= have) continue;
     PVInt32 highest = 0;
     PVInt64 widths = 0;
     for (PVInt32 c = slot.firstColumn; c <= slot.lastColumn; ++c) {
-      FoldBack(columns_[std::size_t(c)]);
+      FoldBack(c);
       highest = std::max(highest, counts[std::size_t(c)]);
     }
     std::vector<PVInt32> targets;
     for (PVInt32 c = slot.firstColumn; c <= slot.lastColumn; ++c)
       if (counts[std::size_t(c)] == highest) {
         targets.push_back(c);
-        widths += columns_[std::size_t(c)].width;
+        widths += extents_[std::size_t(c)];
       }
     const PVInt32 deficit = need - have;
     PVInt32 given = 0;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-      PVTableColumn& column = columns_[std::size_t(targets[i])];
+      PVInt32& width = extents_[std::size_t(targets[i])];
       const PVInt32 share = i + 1 == targets.size() ? deficit - given
-                            : widths > 0            ? scaled(deficit, column.width, widths)
+                            : widths > 0            ? scaled(deficit, width, widths)
                                                     : deficit / PVInt32(targets.size());
       given += share;
-      column.width += share;
-      FoldBack(column);
+      width += share;
+      FoldBack(targets[i]);
     }
     grew = true;
   }
@@ -392,15 +394,16 @@ bool PVTableBlock::ComputeCalsColumnWidths() {
   tableWidth = 0;
   PVInt32 fixedSum = 0;
   PVInt64 proportionalSum = 0;
-  for (PVTableColumn& c : columns_) {
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    PVTableColumn& c = columns_[i];
     if (c.specType == kWidthAutomatic || c.specValue < 0) {
       c.specType = kWidthPercent;
       c.specValue = 100;
     }
     if (c.specType == kWidthFixed) {
-      c.width = c.specValue * display.xScale;
-      tableWidth += c.width;
-      fixedSum += c.width;
+      extents_[i] = c.specValue * display.xScale;
+      tableWidth += extents_[i];
+      fixedSum += extents_[i];
     } else {
       proportionalSum += c.specValue;
     }
@@ -412,19 +415,20 @@ bool PVTableBlock::ComputeCalsColumnWidths() {
   PVInt32 unassigned = room;
   double exactUnassigned = room;
   for (PVInt32 i = 0; i < ColumnCount(); ++i) {
-    PVTableColumn& c = columns_[std::size_t(i)];
+    const PVTableColumn& c = columns_[std::size_t(i)];
+    PVInt32& width = extents_[std::size_t(i)];
     if (c.specType == kWidthFixed) continue;
     if (i == lastProportional) {
-      c.width = unassigned;
+      width = unassigned;
     } else {
       const double share = proportionalSum > 0 ? double(room) / double(proportionalSum) * c.specValue : 0;
-      c.width = PVInt32(share);
+      width = PVInt32(share);
       const PVInt32 carry = PVInt32(double(unassigned) - exactUnassigned);
-      if (carry >= 1) c.width += carry;
+      if (carry >= 1) width += carry;
       exactUnassigned -= share;
     }
-    unassigned -= c.width;
-    tableWidth += c.width;
+    unassigned -= width;
+    tableWidth += width;
   }
   tableWidth += FrameExtent();
   return true;

@@ -659,10 +659,11 @@ std::vector<PVLayoutBox*> recordsOf(PVLayoutRoot& root, PVLayoutBoxKind kind) {
 }
 
 // Tables far from the view let their cells go and keep their heights: the
-// pages split where a layout keeping everything splits them, with the
-// cells still gone; the table blocks found for the tables' nodes, the
-// rectangles of their cells and a paint bring them back laid out as that
-// layout lays them out.
+// pages split where a layout keeping everything splits them, and the
+// table blocks found for the tables' nodes answer the columns' and rows'
+// geometry as its blocks do, with the cells still gone; the rectangles of
+// their cells and a paint bring them back laid out as that layout lays
+// them out.
 TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
   for (const std::string* doc : {&kCalsTablesDoc, &kCalsSpansDoc}) {
     for (const bool tagsOn : {false, true}) {
@@ -690,7 +691,26 @@ TEST(DisplayLayout, TablesThatLetTheirCellsGoAnswerAsKeptOnes) {
         const PVTableBlock* keptFound = keeping.view.layout->FindTableBlock(table->GetNode(), &keptX, &keptY);
         ASSERT_TRUE(found && keptFound) << where;
         EXPECT_TRUE(x == keptX && y == keptY && found->GetHeight() == keptFound->GetHeight()) << where;
+        // What the resize handles and the table commands read.
+        ASSERT_EQ(found->ColumnCount(), keptFound->ColumnCount()) << where;
+        for (PVInt32 c = 0; c < found->ColumnCount(); ++c) {
+          PVTableGeometry geometry, keptGeometry;
+          ASSERT_TRUE(found->GetTableGeometry(c, &geometry) && keptFound->GetTableGeometry(c, &keptGeometry));
+          EXPECT_TRUE(geometry.columnWidths == keptGeometry.columnWidths &&
+                      geometry.columnRight == keptGeometry.columnRight && geometry.gridTop == keptGeometry.gridTop &&
+                      geometry.gridHeight == keptGeometry.gridHeight)
+              << where << ", column " << c;
+        }
+        ASSERT_EQ(found->RowCount(), keptFound->RowCount()) << where;
+        for (PVInt32 r = 0; r < found->RowCount(); ++r) {
+          PVRowGeometry row, keptRow;
+          ASSERT_TRUE(found->GetRowGeometry(r, &row) && keptFound->GetRowGeometry(r, &keptRow));
+          EXPECT_TRUE(row.left == keptRow.left && row.right == keptRow.right && row.rowTop == keptRow.rowTop &&
+                      row.followingTop == keptRow.followingTop)
+              << where << ", row " << r;
+        }
       }
+      EXPECT_TRUE(allGone()) << where << ": the tables' geometry brought cells back";
       const std::size_t cells = recordsOf(dropping.root, kBoxTableCell).size();
       for (std::size_t index = 0; index < cells; ++index) {
         Sample::DropAgain(layout);
@@ -802,6 +822,23 @@ int tableRecordsLetGo(PVLayoutBox& record) {
   return recordsLetGoWhere(record, [](const PVLayoutBox& letGo, bool) { return letGo.GetKind() == kBoxTable; });
 }
 
+// The table records under a record whose cursor on the markup's grid is
+// there, and all of them; counted without building any again.
+std::pair<int, int> tableRecordsWithCursors(PVLayoutBox& record) {
+  std::pair<int, int> counts;
+  if (record.GetKind() == kBoxTable) {
+    counts.first += static_cast<PVTableBox&>(record).GetTableCursor() != nullptr;
+    ++counts.second;
+  }
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
+  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children; child = child->GetNext()) {
+    const auto [with, all] = tableRecordsWithCursors(*child);
+    counts.first += with;
+    counts.second += all;
+  }
+  return counts;
+}
+
 // cals-spans.xml with its table as an informal one: no caption.
 std::string withoutCaption(std::string doc) {
   for (const auto& [from, to] : {std::pair<std::string, std::string>{"<table frame=\"all\"><title>Spans and rules</title>",
@@ -814,8 +851,9 @@ std::string withoutCaption(std::string doc) {
 }
 
 // Tables far from the view that let their cells go let their records go
-// too (rows, cells, entries, their text), unless they lay a caption out or
-// their content shows or changes counters: the layout answers as one that
+// too (rows, cells, entries, their text) and their cursors on the markup's
+// grids, unless they lay a caption out or their content shows or changes
+// counters: the layout answers as one that
 // keeps everything (heights, pages, paint, positions, line ends, hits),
 // each question meeting the records let go again; counting the counters
 // passes them by; the box dumps, which build every record again, match the
@@ -844,6 +882,8 @@ entry:before { content: counter(e) " " }
                                 (c.sheet == &countedSheet ? ", counted" : "") + (tagsOn ? ", tags on" : "");
       PVElementBox& root = *dropping.root.GetRootBox();
       ASSERT_EQ(tableRecordsLetGo(root), c.letGo) << where;
+      const auto [withCursors, tables] = tableRecordsWithCursors(root);
+      EXPECT_EQ(tables - withCursors, c.letGo) << where;
       pvRecountCounters(root);
       EXPECT_EQ(tableRecordsLetGo(root), c.letGo) << where;
       for (const PVInt32 pageHeight : {40, 90}) {
@@ -861,6 +901,7 @@ entry:before { content: counter(e) " " }
       const std::string keptDump = pvDumpBoxTree(*keeping.root.GetRootBox());
       EXPECT_EQ(pvDumpBoxTree(root), keptDump) << where;
       EXPECT_EQ(tableRecordsLetGo(root), 0) << where;
+      EXPECT_EQ(tableRecordsWithCursors(root), std::make_pair(tables, tables)) << where;
       // Built again by the dump: the cells come back with them, and go again.
       EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
       Sample::DropAgain(layout);

@@ -181,4 +181,34 @@ TEST(TableWidths, GridQueriesFindColumnsAndRowsAndIgnorePlacesOutside) {
   EXPECT_EQ(g.table.RowHeight(5), 0);
 }
 
+// A row's height set again moves the rows below and keeps their heights;
+// a table without a restorer that let its cells go keeps its geometry and
+// is left without places and column ranges.
+TEST(TableWidths, RowHeightsMoveTheRowsBelowAndOutliveTheCells) {
+  Grid g(2, 3, 200);
+  g.Cell(0, 0, 1, 20, 20);
+  g.table.ComputeColumnWidths();
+  g.table.SetRowHeights({10, 12, 0});
+  g.table.SetRowHeight(0, 15);
+  g.table.SetRowHeight(2, 4);
+  EXPECT_EQ((std::vector<PVInt32>{g.table.RowHeight(0), g.table.RowHeight(1), g.table.RowHeight(2)}),
+            (std::vector<PVInt32>{15, 12, 4}));
+  EXPECT_EQ((std::vector<PVInt32>{g.table.RowAt(0), g.table.RowAt(15), g.table.RowAt(16), g.table.RowAt(27),
+                                  g.table.RowAt(28), g.table.RowAt(99)}),
+            (std::vector<PVInt32>{0, 0, 1, 1, 2, 2}));
+  EXPECT_EQ(g.table.RowY(2), 27 + 1 + 1);
+  const std::vector<PVInt32> widths = g.Widths();
+  const PVInt32 height = g.table.GetHeight();
+  g.table.LetCellsGo();
+  EXPECT_TRUE(g.table.CellsGone());
+  EXPECT_EQ(g.table.GetHeight(), height);
+  EXPECT_EQ(g.table.RowHeight(1), 12);
+  EXPECT_EQ(g.Widths(), widths);
+  EXPECT_EQ(g.table.Slot(0, 0), nullptr);
+  EXPECT_EQ(g.table.Column(0), nullptr);
+  EXPECT_FALSE(g.table.CellsGone());
+  EXPECT_EQ(g.table.CellAt(0, 0), nullptr);
+  EXPECT_EQ(g.table.GetHeight(), height);
+}
+
 }  // namespace
