@@ -14,7 +14,9 @@ class PVBoxBlock;
 class PVDisplay;
 class PVDocument;
 class PVContentRebuilder;
+class PVContainerBlock;
 class PVElementBox;
+class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLayoutDisplay;
 class PVLineArray;
@@ -92,6 +94,8 @@ public:
   void LetFarContentGo() override;
   void LayOutLettingContentGo() override;
   void TableContentBuiltAgain(PVLayoutBox& table) override;
+  // The gone runs standing in the layout (pvdisplaylayoutruns.cpp).
+  std::size_t CountGoneRuns() const;
 
 private:
   // A span of the document's height; empty when top is not above bottom.
@@ -183,6 +187,18 @@ private:
   // cells that lay their lines out again alone drop them.
   void LetFarTableGo(PVTableBlock& table);
   void RestoreCells(PVTableBlock& table) override;
+  // Gone runs (pvdisplaylayoutruns.cpp): after the content of the records
+  // far from the view went, the runs of the root's blocks in the bands
+  // (apart, in order) that may go outside the part kept let go of their blocks.
+  void LetRunsGoWithin(const std::vector<Band>& bands);
+  void LetRunGo(PVContainerBlock& container, PVLayoutBlock& first, PVLayoutBlock& last);
+  void RestoreRun(PVGoneRunBlock& run) override;
+  // Lays every gone run among a container's blocks out again (the boxes'
+  // blocks too): for those that walk every block.
+  void BringRunsBackIn(PVContainerBlock& container);
+  // The extent of the gone run that holds a position, found without laying
+  // it out again; false when the position lies in none.
+  bool GoneRunExtent(const PVLayoutCursor& at, PVLineExtent* extent) const;
   // Lays the record of a table that let its cells go out again, in its
   // place; false when the layout does not come back alike, unless the
   // table's content was edited since (the new layout stands then, and the
@@ -251,5 +267,7 @@ private:
   // handed over that dropped their lines and whose content has not gone:
   // the last one, and those whose records the runs after them began in.
   bool lettingContentGo_ = false;
+  // Lines are being forgotten: a gone run asked for is detached with them.
+  bool runsWait_ = false;
   std::vector<const PVLinesBlock*> behind_;
 };

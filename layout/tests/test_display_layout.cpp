@@ -630,13 +630,16 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
         EXPECT_GT(allTables, 0) << where;
       }
       ASSERT_GT(droppedCount(layout), 0u) << where;
+      // Boxes and blocks that went with gone runs let go of more than their lines.
       const auto [droppedBoxed, allBoxed] = droppedInBoxes(layout);
-      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0) == c.boxed)
+      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0 || layout.CountGoneRuns() > 0 || !c.boxed) &&
+                  (allBoxed == 0 || c.boxed))
           << where << ": " << droppedBoxed << " of " << allBoxed;
       if (c.doc == kWaitingDoc.c_str())
         for (const std::u16string name : {u"item", u"sect"}) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
-          EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
+          EXPECT_TRUE((all > 0 || layout.CountGoneRuns() > 0) && dropped == all)
+              << where << ": " << dropped << " of " << all;
         }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
                                where);
