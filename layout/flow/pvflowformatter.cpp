@@ -952,6 +952,16 @@ void PVFlowFormatter::Splice(bool keep) {
     c.RememberChildTop(keptBefore_, keptTop);
 }
 
+PVLayoutBlock* PVFlowFormatter::ReplaceMadeBlocks(PVLayoutBlock& first, PVLayoutBlock& last, PVLayoutBlock& by) {
+  by.prev = first.prev;
+  by.next = last.next;
+  (first.prev ? first.prev->next : firstNew_) = &by;
+  (last.next ? last.next->prev : lastNew_) = &by;
+  first.prev = nullptr;
+  last.next = nullptr;
+  return &first;
+}
+
 // ---- entry points
 
 PVInt32 PVFlowFormatter::MinimumWidth() const {

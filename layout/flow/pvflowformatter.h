@@ -86,6 +86,12 @@ public:
   PVInt32 farBelowFrom = 0;
   std::function<void(PVLinesBlock&)> farBelow;
   std::function<void(PVTableBlock&)> farBelowTable;
+  // The walk stands among the blocks of the container it began with,
+  // outside every box: the blocks made there chain from the first made.
+  bool AtTopLevel() const { return contexts_.empty(); }
+  // Puts a block in the place of a part of that chain (blocks before the
+  // last one handed to farBelow) and answers that part, unlinked.
+  PVLayoutBlock* ReplaceMadeBlocks(PVLayoutBlock& first, PVLayoutBlock& last, PVLayoutBlock& by);
   PVInt32 WidestLine() const { return widestLine_; }
   PVInt32 WidestFloat() const { return widestFloat_; }
   // The narrowest and widest extents of the formatted content: the widest

@@ -89,6 +89,7 @@ void PVDisplayLayout::LayoutAll() {
   root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
   root_->layoutInProgress = true;
   root_->restorer = this;
+  runsGoing_.reset();
   PushRootStyle();
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
@@ -98,9 +99,11 @@ void PVDisplayLayout::LayoutAll() {
   Band kept;
   if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
     formatter.farBelowFrom = kept.bottom;
-    formatter.farBelow = [this](PVLinesBlock& block) {
+    formatter.farBelow = [this, &formatter](PVLinesBlock& block) {
       if (CanDropLines(block)) block.DropLines();
-      if (lettingContentGo_) LetContentGoBehind(block);
+      if (!lettingContentGo_) return;
+      LetContentGoBehind(block);
+      LetRunsGoBehind(formatter, block);
     };
     formatter.farBelowTable = [this](PVTableBlock& table) {
       LetFarTableGo(table);
@@ -109,6 +112,7 @@ void PVDisplayLayout::LayoutAll() {
     };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
+  runsGoing_.reset();
   root_->layoutInProgress = false;
   undropped_.assign(1, Band{0, root_->GetHeight()});
   DropFarLines();

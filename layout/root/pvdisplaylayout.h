@@ -3,10 +3,12 @@
 #include "base/core/pvtypes.h"
 #include "layout/flow/pvlinesrestorer.h"
 #include "layout/root/pvlinetable.h"
+#include "layout/root/pvrungatherer.h"
 #include "layout/flow/pvstylestate.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class PVDocument;
 class PVContentRebuilder;
 class PVContainerBlock;
 class PVElementBox;
+class PVFlowFormatter;
 class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLayoutDisplay;
@@ -191,7 +194,14 @@ private:
   // far from the view went, the runs of the root's blocks in the bands
   // (apart, in order) that may go outside the part kept let go of their blocks.
   void LetRunsGoWithin(const std::vector<Band>& bands);
-  void LetRunGo(PVContainerBlock& container, PVLayoutBlock& first, PVLayoutBlock& last);
+  // A layout letting content go hands the blocks it made far below over as
+  // it goes: the runs among them, up to the one handed, whose records'
+  // content went go at once.
+  void LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& handed);
+  // A block whose records' content has not gone yet (LetContentGoBehind).
+  bool WaitsForContent(const PVLayoutBlock& block) const;
+  // The block standing for a run, its height the run's.
+  PVGoneRunBlock* MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const;
   void RestoreRun(PVGoneRunBlock& run) override;
   // Lays every gone run among a container's blocks out again (the boxes'
   // blocks too): for those that walk every block.
@@ -270,4 +280,8 @@ private:
   // Lines are being forgotten: a gone run asked for is detached with them.
   bool runsWait_ = false;
   std::vector<const PVLinesBlock*> behind_;
+  // The runs of the layout under way that may go as it goes, and the next
+  // block made that the gatherer visits.
+  std::optional<PVRunGatherer> runsGoing_;
+  PVLayoutBlock* runsNext_ = nullptr;
 };

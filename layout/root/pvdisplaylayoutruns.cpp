@@ -20,108 +20,75 @@
 
 namespace {
 
-// The lines blocks a run holds (a little more, the last block's counted
-// whole): laying one out again stays short.
-constexpr PVInt32 kRunLines = 64;
-
-// A block that may go with a run, none beside a float: a lines block whose
-// lines went, a spacer of margins, or a box (a re-flow makes it again)
-// holding such blocks alone; each lines block counts against a number.
-bool goesWithRun(const PVLayoutBlock& block, PVInt32* lines) {
-  if (block.IsDetached() || block.HasFloatSets()) return false;
-  if (block.IsSpacer()) return static_cast<const PVSpacerBlock&>(block).fixedHeight < 0;
-  if (block.IsLines()) return ++*lines <= kRunLines && static_cast<const PVLinesBlock&>(block).LinesDropped();
-  if (!block.IsBox()) return false;
-  for (const PVLayoutBlock* b = static_cast<const PVBoxBlock&>(block).FirstChild(); b; b = b->next)
-    if (!goesWithRun(*b, lines)) return false;
-  return true;
+void deleteChain(PVLayoutBlock* chain) {
+  while (chain) {
+    PVLayoutBlock* following = chain->next;
+    delete chain;
+    chain = following;
+  }
 }
 
-// Gathers the runs that may go among the children of one container,
-// visited in order, outside the part kept.
-class RunGatherer {
-public:
-  RunGatherer(const PVLayoutBox* rootRecord, PVInt32 keptTop, PVInt32 keptBottom)
-      : rootRecord_(rootRecord), keptTop_(keptTop), keptBottom_(keptBottom) {}
-
-  void Visit(PVLayoutBlock& block, PVInt32 top) {
-    // Children passed by between bands end the run.
-    if (block.prev != previous_) Close();
-    previous_ = &block;
-    // The run may end before the spacer above a block that its re-flow
-    // keeps; a long one ends at the first such block.
-    if (first_ && PVFlowFormatter::EndsGoneRun(block)) {
-      last_ = block.prev->IsSpacer() ? block.prev->prev : block.prev;
-      if (lines_ >= kRunLines) Close();
-    }
-    const bool far = top + block.GetHeight() <= keptTop_ || top >= keptBottom_;
-    PVInt32 lines = 0;
-    if (!far || !goesWithRun(block, &lines)) {
-      Close();
-      return;
-    }
-    if (!first_) {
-      if (!block.IsLines() || !PVFlowFormatter::RunRestartRecord(block, rootRecord_)) return;
-      first_ = &block;
-    }
-    lines_ += lines;
-  }
-
-  // The first and last blocks of each run found.
-  std::vector<std::pair<PVLayoutBlock*, PVLayoutBlock*>> Finish() {
-    Close();
-    return std::move(runs_);
-  }
-
-private:
-  void Close() {
-    if (first_ && last_) runs_.emplace_back(first_, last_);
-    first_ = last_ = nullptr;
-    lines_ = 0;
-  }
-
-  const PVLayoutBox* rootRecord_;
-  PVInt32 keptTop_, keptBottom_;
-  const PVLayoutBlock* previous_ = nullptr;
-  // The run under way, and its last block as far as it may end.
-  PVLayoutBlock* first_ = nullptr;
-  PVLayoutBlock* last_ = nullptr;
-  PVInt32 lines_ = 0;
-  std::vector<std::pair<PVLayoutBlock*, PVLayoutBlock*>> runs_;
-};
-
 }  // namespace
+
 
 void PVDisplayLayout::LetRunsGoWithin(const std::vector<Band>& bands) {
   // Only among the root's children: the lines blocks in a box may lay
   // their lines out again with the whole box, whose blocks have to stand.
   Band kept;
   if (!view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
-  RunGatherer gatherer(&rootRecord_, kept.top, kept.bottom);
-  pvForEachChildMeeting(*root_, 0, bands, [&](PVLayoutBlock& child, PVInt32 top) { gatherer.Visit(child, top); });
+  PVRunGatherer gatherer(&rootRecord_);
+  pvForEachChildMeeting(*root_, 0, bands, [&](PVLayoutBlock& child, PVInt32 top) {
+    gatherer.Visit(child, top + child.GetHeight() <= kept.top || top >= kept.bottom);
+  });
   // The walk is done with the children: the runs go now.
-  for (const auto& [first, last] : gatherer.Finish()) LetRunGo(*root_, *first, *last);
+  for (const auto& [first, last] : gatherer.Finish()) {
+    // The run keeps its height: a remembered child outside it keeps its top.
+    PVInt32 rememberedTop = 0;
+    const PVLayoutBlock* remembered = root_->RememberedChild(&rememberedTop);
+    for (const PVLayoutBlock* b = first; b != last->next; b = b->next)
+      if (b == remembered) remembered = nullptr;
+    PVGoneRunBlock* run = MakeRun(*first, *last);
+    deleteChain(root_->ReplaceChildren(first->prev, last->next, run));
+    run->Register();
+    if (remembered) root_->RememberChildTop(remembered, rememberedTop);
+  }
 }
 
-void PVDisplayLayout::LetRunGo(PVContainerBlock& container, PVLayoutBlock& first, PVLayoutBlock& last) {
-  // The run keeps its height: a remembered child outside it keeps its top.
-  PVInt32 rememberedTop = 0;
-  const PVLayoutBlock* remembered = container.RememberedChild(&rememberedTop);
+void PVDisplayLayout::LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& handed) {
+  // The blocks inside a box are visited with the box; a block handed over
+  // once the chain went into the root (its parent) is left to the walk
+  // after the layout.
+  if (!formatter.AtTopLevel() || handed.parent) return;
+  if (!runsGoing_) {
+    runsGoing_.emplace(&rootRecord_);
+    runsNext_ = &handed;
+  }
+  // Everything handed over lies far below the part kept; a block waits
+  // until its records' content went.
+  for (PVLayoutBlock* b = runsNext_; b && !WaitsForContent(*b); b = b->next) {
+    runsGoing_->Visit(*b, true);
+    runsNext_ = b->next;
+    if (b == &handed) break;
+  }
+  for (const auto& [first, last] : runsGoing_->TakeRuns()) {
+    PVGoneRunBlock* run = MakeRun(*first, *last);
+    deleteChain(formatter.ReplaceMadeBlocks(*first, *last, *run));
+    run->Register();
+  }
+}
+
+bool PVDisplayLayout::WaitsForContent(const PVLayoutBlock& block) const {
+  if (block.IsLines()) return std::find(behind_.begin(), behind_.end(), &block) != behind_.end();
+  if (!block.IsBox()) return false;
+  for (const PVLayoutBlock* b = static_cast<const PVBoxBlock&>(block).FirstChild(); b; b = b->next)
+    if (WaitsForContent(*b)) return true;
+  return false;
+}
+
+PVGoneRunBlock* PVDisplayLayout::MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const {
   PVInt32 height = 0;
-  for (PVLayoutBlock* b = &first;; b = b->next) {
-    height += b->GetHeight();
-    if (b == remembered) remembered = nullptr;
-    if (b == &last) break;
-  }
-  auto* run = new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), height, first.availableWidth);
-  PVLayoutBlock* gone = container.ReplaceChildren(first.prev, last.next, run);
-  run->Register();
-  if (remembered) container.RememberChildTop(remembered, rememberedTop);
-  while (gone) {
-    PVLayoutBlock* following = gone->next;
-    delete gone;
-    gone = following;
-  }
+  for (const PVLayoutBlock* b = &first; b != last.next; b = b->next) height += b->GetHeight();
+  return new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), height, first.availableWidth);
 }
 
 void PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
