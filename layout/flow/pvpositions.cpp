@@ -202,6 +202,8 @@ PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactA
     if (broughtBack(c)) return pvLocateBoxStart(record, offset, exactAllowed);
     if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return c;
   }
+  // Nothing before: the position's own block answers, when it went with a run too.
+  if (!exactAllowed && broughtBack(cursorAt(record, offset))) return pvLocateBoxStart(record, offset, exactAllowed);
   return cursorAt(record, offset);
 }
 

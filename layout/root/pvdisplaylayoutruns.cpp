@@ -37,9 +37,28 @@ void PVDisplayLayout::LetRunsGoWithin(const std::vector<Band>& bands) {
   Band kept;
   if (!view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
   PVRunGatherer gatherer(&rootRecord_);
+  const auto far = [&](PVInt32 top, const PVLayoutBlock& block) {
+    return top + block.GetHeight() <= kept.top || top >= kept.bottom;
+  };
+  // Past the last child of a band the blocks up to the next one not a
+  // spacer are looked at too: the run before may end at it.
+  PVLayoutBlock* previous = nullptr;
+  PVInt32 previousBottom = 0;
+  const auto lookPast = [&](const PVLayoutBlock* until) {
+    PVInt32 top = previousBottom;
+    for (PVLayoutBlock* b = previous ? previous->next : nullptr; b && b != until; b = b->next) {
+      gatherer.Visit(*b, far(top, *b));
+      if (!b->IsSpacer()) break;
+      top += b->GetHeight();
+    }
+  };
   pvForEachChildMeeting(*root_, 0, bands, [&](PVLayoutBlock& child, PVInt32 top) {
-    gatherer.Visit(child, top + child.GetHeight() <= kept.top || top >= kept.bottom);
+    if (child.prev != previous) lookPast(&child);
+    gatherer.Visit(child, far(top, child));
+    previous = &child;
+    previousBottom = top + child.GetHeight();
   });
+  lookPast(nullptr);
   // The walk is done with the children: the runs go now.
   for (const auto& [first, last] : gatherer.Finish()) {
     // The run keeps its height: a remembered child outside it keeps its top.
