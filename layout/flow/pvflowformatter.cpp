@@ -1161,9 +1161,9 @@ int PVFlowFormatter::ReflowFrom(PVLayoutBox* rootRecord, PVLayoutBlock* start, P
   keptBefore_ = spacer ? spacer->prev : start->prev;
   pendingSpacer_ = new PVSpacerBlock(containerWidth_);
   if (spacer) pendingSpacer_->TakeMargins(*spacer);
-  PVLayoutCursor at;
-  at.Set(paragraph, 0);
-  VisitFrom(at);
+  PVLayoutCursor from;
+  from.Set(paragraph, 0);
+  VisitFrom(from);
   // The walk stops at a kept block of the root or of a resumed box, or
   // leaves every box at the document's end.
   EndContainer(!resumed_.empty());

@@ -209,7 +209,8 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
 
 bool PVDisplayLayout::Paginate(PVPageList& pages) {
   // Pages split the lines of every block: no gone run stands among them.
-  BringRunsBackIn(GetRootBlock());
+  EnsureLaidOut();
+  BringRunsBack();
   return root_->PaginateDocument(pages);
 }
 

@@ -16,7 +16,6 @@ class PVBoxBlock;
 class PVDisplay;
 class PVDocument;
 class PVContentRebuilder;
-class PVContainerBlock;
 class PVElementBox;
 class PVFlowFormatter;
 class PVGoneRunBlock;
@@ -203,9 +202,8 @@ private:
   // The block standing for a run, its height the run's.
   PVGoneRunBlock* MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const;
   void RestoreRun(PVGoneRunBlock& run) override;
-  // Lays every gone run among a container's blocks out again (the boxes'
-  // blocks too): for those that walk every block.
-  void BringRunsBackIn(PVContainerBlock& container);
+  // Lays every gone run out again: for those that walk every block.
+  void BringRunsBack();
   // The extent of the gone run that holds a position, found without laying
   // it out again; false when the position lies in none.
   bool GoneRunExtent(const PVLayoutCursor& at, PVLineExtent* extent) const;

@@ -1,8 +1,8 @@
-// The gone runs of the display layout: far from the view, a run of lines
-// blocks whose lines went (and the spacers between them) lets go of its
-// blocks, one block keeping the run's height, where a re-flow from the
-// run's first record makes the same blocks again and stops at the block
-// after the run. The records stay as they are; whatever asks for the
+// The gone runs of the display layout: far from the view, a run of the
+// root's blocks whose lines went (lines blocks, the spacers between them,
+// small boxes of such blocks) lets go of its blocks, one block keeping the
+// run's height, where a re-flow from the run's first record makes the same
+// blocks again and stops at the block after the run. The records stay as they are; whatever asks for the
 // blocks (a paint or a hit of their band, a position inside them, an edit,
 // pagination) has the run laid out again first.
 #include "layout/root/pvdisplaylayout.h"
@@ -29,7 +29,6 @@ void deleteChain(PVLayoutBlock* chain) {
 }
 
 }  // namespace
-
 
 void PVDisplayLayout::LetRunsGoWithin(const std::vector<Band>& bands) {
   // Only among the root's children: the lines blocks in a box may lay
@@ -142,17 +141,16 @@ void PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
   if (after != before) view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), std::max(before, after) - y});
 }
 
-void PVDisplayLayout::BringRunsBackIn(PVContainerBlock& container) {
-  for (PVLayoutBlock* b = container.FirstChild(); b;) {
-    if (b->IsGoneRun() && !b->IsDetached()) {
-      // The re-flow makes the spacer above the run again, and keeps the block above that.
-      PVLayoutBlock* above = b->prev && b->prev->IsSpacer() ? b->prev->prev : b->prev;
-      static_cast<PVGoneRunBlock*>(b)->BringBack();
-      b = above ? above->next : container.FirstChild();
+void PVDisplayLayout::BringRunsBack() {
+  for (PVLayoutBlock* b = root_->FirstChild(); b;) {
+    if (!b->IsGoneRun() || b->IsDetached()) {
+      b = b->next;
       continue;
     }
-    if (b->IsBox()) BringRunsBackIn(static_cast<PVContainerBlock&>(*b));
-    b = b->next;
+    // The re-flow makes the spacer above the run again, and keeps the block above that.
+    PVLayoutBlock* above = b->prev && b->prev->IsSpacer() ? b->prev->prev : b->prev;
+    static_cast<PVGoneRunBlock*>(b)->BringBack();
+    b = above ? above->next : root_->FirstChild();
   }
 }
 
@@ -167,12 +165,7 @@ bool PVDisplayLayout::GoneRunExtent(const PVLayoutCursor& at, PVLineExtent* exte
 
 std::size_t PVDisplayLayout::CountGoneRuns() const {
   std::size_t count = 0;
-  const auto countIn = [&count](const PVContainerBlock& container, const auto& self) -> void {
-    for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next) {
-      if (b->IsGoneRun() && !b->IsDetached()) ++count;
-      if (b->IsBox()) self(static_cast<const PVContainerBlock&>(*b), self);
-    }
-  };
-  if (root_) countIn(*root_, countIn);
+  for (const PVLayoutBlock* b = root_ ? root_->FirstChild() : nullptr; b; b = b->next)
+    count += b->IsGoneRun() && !b->IsDetached();
   return count;
 }
