@@ -161,20 +161,36 @@ TEST_F(DockingWorkspaceTest, TheElementListsWindowIsMadeWhenItsViewFirstShowsOrT
   wxFocusEvent focus(wxEVT_SET_FOCUS, elements.GetInnerWindow()->GetId());
   focus.SetEventObject(elements.GetInnerWindow());
   elements.GetInnerWindow()->GetEventHandler()->ProcessEvent(focus);
-  PVWxElementList* focused = ElementList(elements);
-  ASSERT_NE(focused, nullptr);
-  EXPECT_FALSE(focused->IsShownOnScreen());
+  PVWxElementList* madeOnFocus = ElementList(elements);
+  ASSERT_NE(madeOnFocus, nullptr);
+  EXPECT_FALSE(madeOnFocus->IsShownOnScreen());
   Stop();
 
   frame = Start();
   ASSERT_NE(frame, nullptr);
   PVWxDockingView& floated = View(*frame, u"elements");
   ASSERT_EQ(ElementList(floated), nullptr);
+  // Made while the author works elsewhere, it takes no focus from there.
+  // The keyboard focus is the X server's, which the tests running beside
+  // this one may take: given a few tries.
+  auto* elsewhere = new wxTextCtrl(frame, wxID_ANY);
+  for (int attempt = 0; attempt < 10 && wxWindow::FindFocus() != elsewhere; ++attempt) {
+    elsewhere->SetFocus();
+    pvguitest::PumpEvents();
+    wxMilliSleep(20);
+  }
+  const bool focused = wxWindow::FindFocus() == elsewhere;
   floated.ShowView(true);
   pvguitest::PumpEvents();
   PVWxElementList* list = ElementList(floated);
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->IsShownOnScreen());
+  // Another test's window may take the focus meanwhile, but not the list.
+  if (focused) {
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_FALSE(focus && (focus == list || list->IsDescendant(focus)));
+  }
+  elsewhere->Destroy();
   EXPECT_TRUE(floated.IsHooked(list->GetListWindow()));
   floated.ShowView(false);
   floated.HandleCommand(PVDockingViewBase::kDockingViewCommand);  // a document window from now on
