@@ -137,6 +137,7 @@ PVStyleEngine* PVDocDisplay::GetStyleEngine() {
   if (styleEngine_ || !editor_ || !editor_->GetDocument() || sheet.empty()) return styleEngine_.get();
   PVDocument* document = editor_->GetDocument();
   styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, sheet);
+  engineBeforeReset_ = editor_->IsLayoutDeferred();
   styleEngine_->LoadSheets(document, 0);
   surface_.blockStartTagsOnly = kind_ == kStructureDisplay && styleEngine_->HasStartOnlyTags();
   if (authorSheets_)
@@ -174,6 +175,7 @@ void PVDocDisplay::DeleteLayout() {
   unpainted_ = Unpainted::kWhole;
   layoutRoot_.reset();
   styleEngine_.reset();
+  engineBeforeReset_ = false;
 }
 
 // The scroll position is kept; the style engine reads its sheets anew.
@@ -184,7 +186,12 @@ void PVDocDisplay::RebuildLayout() {
 }
 
 void PVDocDisplay::Relayout(bool fill) {
+  // The engine the window made to see that its sheet reads, while the
+  // editor waited for its reset after the load, read the sheets moments
+  // ago: the reset's layout takes it.
+  std::unique_ptr<PVStyleEngine> fresh = engineBeforeReset_ && !layoutRoot_ ? std::move(styleEngine_) : nullptr;
   DeleteLayout();
+  styleEngine_ = std::move(fresh);
   if (!editor_ || !editor_->GetDocument() || !GetStyleEngine()) return;
   if (kind_ == kStructureDisplay) layoutRoot_ = std::make_unique<PVStructureLayoutRoot>(editor_->GetDocument(), *this);
   else layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);

@@ -246,6 +246,7 @@ private:
   std::u16string tagsOnSheet_;
   PVDocEditor* editor_ = nullptr;  // not owned
   std::unique_ptr<PVStyleEngine> styleEngine_;
+  bool engineBeforeReset_ = false;  // made while the editor waited for its reset after a load
   AuthorSheets authorSheets_;
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;

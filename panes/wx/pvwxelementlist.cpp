@@ -28,6 +28,23 @@ constexpr int kTextMargin = 9;
 
 }  // namespace
 
+// A tab's page shows nothing: the list below belongs to every tab. The
+// notebook focuses the page it selects, the first one as it is added; while
+// the panel is made, which may be while the author works elsewhere, the
+// focus stays where it is.
+class PVWxTabPage : public wxPanel {
+public:
+  PVWxTabPage(wxWindow* parent, const bool& made)
+      : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), made_(made) {}
+
+  void SetFocus() override {
+    if (made_) wxPanel::SetFocus();
+  }
+
+private:
+  const bool& made_;
+};
+
 // The list: virtual, one column, no header; its rows come from the panel.
 class PVWxElementListCtrl : public wxListCtrl {
 public:
@@ -105,6 +122,7 @@ PVWxElementList::PVWxElementList(wxWindow* parent, PVElementList& list, View vie
     ShowModes(list_->IsInsertMode(), list_->IsChangeEnabled());
   });
   list_->SetFace(this);
+  made_ = true;
 }
 
 PVWxElementList::~PVWxElementList() {
@@ -161,7 +179,7 @@ void PVWxElementList::ShowTabs(const std::vector<std::u16string>& tabs, int sele
   const bool same = tabs_->GetPageCount() == tabs.size();
   if (!same) {
     tabs_->DeleteAllPages();
-    for (const auto& text : tabs) tabs_->AddPage(new wxPanel(tabs_, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), pvToWx(text));
+    for (const auto& text : tabs) tabs_->AddPage(new PVWxTabPage(tabs_, made_), pvToWx(text));
   } else {
     for (std::size_t i = 0; i < tabs.size(); ++i) tabs_->SetPageText(i, pvToWx(tabs[i]));
   }

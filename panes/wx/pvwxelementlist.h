@@ -59,4 +59,5 @@ private:
   std::vector<std::u16string> labels_;
   int extraCount_ = 0;
   bool showingTabs_ = false;  // tab events while the strip is rebuilt are ours
+  bool made_ = false;         // the pages take the focus once the panel is made
 };

@@ -315,8 +315,9 @@ bool PVApp::ShowMainWindowAtStart() {
   if (!restored && !startedByAutomation_) front_.ShowMainWindow(fresh);
   // A restored workspace shows its active document's bars already.
   if (!cmdBars_->IsReady() && !cmdBars_->FinishStartup()) return false;
-  // A fresh application set is written at once, so that the next start finds it.
-  if (fresh) cmdBars_->SaveApplicationBars(GetProductCode());
+  // A fresh application set is written once the first screen is painted,
+  // so that the next start finds it.
+  saveFreshBars_ = fresh;
   // The restored workspace brought its active document to the front.
   if (documents_->GetCount() > 0 && documents_->GetActiveIndex() < 0) documents_->Activate(0);
   return true;

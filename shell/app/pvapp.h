@@ -354,6 +354,7 @@ private:
   bool updatePassRunning_ = false;
   bool firstIdleDone_ = false;
   bool saveRegistration_ = false;  // recorded at start, written at the first idle time
+  bool saveFreshBars_ = false;     // a fresh application set, written at the first idle time
   bool prompting_ = true;
   bool skipExitMacro_ = false;
   bool exited_ = false;

@@ -265,6 +265,8 @@ bool PVApp::OnIdle(long count) {
     front_.FocusEditingView();
     PVSplashNotify(kSplashNotWanted);
     SaveRegistration();
+    if (saveFreshBars_) cmdBars_->SaveApplicationBars(GetProductCode());
+    saveFreshBars_ = false;
     ShowTips(true);
   }
   cmdBars_->DeleteRemovedControls();

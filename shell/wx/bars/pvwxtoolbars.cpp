@@ -264,7 +264,9 @@ void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName, int barId) {
   wxAuiToolBar* toolbar = MakeToolbar(bar);
   const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(bar.GetName());
   wxAuiPaneInfo info;
-  info.Name(paneName).Caption(pvToWx(bar.GetName())).ToolbarPane();
+  // The bar draws its own gripper: the dock manager turning it on would lay
+  // the empty bar out as the pane is added, before its tools come.
+  info.Name(paneName).Caption(pvToWx(bar.GetName())).ToolbarPane().Gripper(false);
   info.Row(place.row).Show(place.visible);
   if (!place.docked) info.Float();  // only hidden
   else if (place.bottom) info.Bottom();
@@ -316,7 +318,7 @@ void PVWxToolbars::CreateBarWindows(PVCmdBars& set) {
     wxAuiPaneInfo info;
     const wxString paneName =
         key.empty() ? wxString::Format("userbar%d", ++userBars_) : pvToWx(pvQualifiedBarTitle(key, name));
-    info.Name(paneName).Caption(pvToWx(name)).ToolbarPane();
+    info.Name(paneName).Caption(pvToWx(name)).ToolbarPane().Gripper(false);  // as DockBar's
     info.FloatingPosition(at.x, at.y);
     const bool shown = bar->IsVisible();
     if (shown) {
@@ -377,8 +379,9 @@ PVCmdBars& PVWxToolbars::GetCommandBars() const {
 }
 
 wxAuiToolBar* PVWxToolbars::NewToolbarWindow() {
+  // The bar draws the gripper the dock manager would give it.
   auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_GRIPPER);
   toolbar->SetWindowStyleFlag(toolbar->GetWindowStyleFlag() & ~wxWANTS_CHARS);
   toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
     ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));

@@ -65,14 +65,8 @@ wxRect toWx(const PVBarRect& r) { return wxRect(r.x, r.y, r.width, r.height); }
 
 // ---- PVWxSubView ----
 
-PVWxSubView::PVWxSubView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
-  hBar_ = new wxScrollBar(this, kHScrollId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-  vBar_ = new wxScrollBar(this, kVScrollId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-  // The square between the two bars: it takes no input.
-  filler_ = new wxWindow(this, wxID_ANY);
-  filler_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-  filler_->Disable();
-  for (wxWindow* control : {static_cast<wxWindow*>(hBar_), static_cast<wxWindow*>(vBar_), filler_}) control->Hide();
+PVWxSubView::PVWxSubView(wxWindow* parent, Scrolls scrolls) : wxWindow(parent, wxID_ANY) {
+  if (scrolls == Scrolls::kAtOnce) MakeScrollControls();
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     LayoutControls();
@@ -85,6 +79,27 @@ PVWxSubView::PVWxSubView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   });
 }
 
+void PVWxSubView::MakeScrollControls() {
+  if (hBar_) return;
+  hBar_ = new wxScrollBar(this, kHScrollId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+  vBar_ = new wxScrollBar(this, kVScrollId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+  // The square between the two bars: it takes no input.
+  filler_ = new wxWindow(this, wxID_ANY);
+  filler_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  filler_->Disable();
+  for (wxWindow* control : {static_cast<wxWindow*>(hBar_), static_cast<wxWindow*>(vBar_), filler_}) control->Hide();
+}
+
+wxScrollBar* PVWxSubView::GetScrollBarCtrl(bool vertical) {
+  MakeScrollControls();
+  return vertical ? vBar_ : hBar_;
+}
+
+wxWindow* PVWxSubView::GetCornerFiller() {
+  MakeScrollControls();
+  return filler_;
+}
+
 void PVWxSubView::ShowView(bool show) {
   Show(show);
   if (show) LayoutControls();
@@ -93,6 +108,9 @@ void PVWxSubView::ShowView(bool show) {
 PVDocEditor* PVWxSubView::GetDocEditor() const { return host_ ? host_->GetDocEditor() : nullptr; }
 
 void PVWxSubView::PlaceScrollControls(const PVBottomBarLayout& layout, bool shown) {
+  // A hidden view places them once it shows.
+  if (!hBar_ && (!shown || !IsShown())) return;
+  MakeScrollControls();
   const std::pair<wxWindow*, const PVBarRect*> controls[] = {
       {hBar_, &layout.hScroll}, {vBar_, &layout.vScroll}, {filler_, &layout.filler}};
   for (const auto& [control, rect] : controls) {
@@ -183,7 +201,7 @@ void PVWxDisplayPane::ReleaseDisplay(PVDocEditor* editor, bool structure) {
 
 // ---- PVWxSwitchableView ----
 
-PVWxSwitchableView::PVWxSwitchableView(wxWindow* parent) : PVWxSubView(parent) {
+PVWxSwitchableView::PVWxSwitchableView(wxWindow* parent, Scrolls scrolls) : PVWxSubView(parent, scrolls) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const ButtonEntry& entry = kButtons[i];
@@ -283,7 +301,7 @@ void PVWxSwitchableView::OnPaint(wxPaintEvent&) {
 // ---- PVWxMainView ----
 
 PVWxMainView::PVWxMainView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
-    : PVWxSwitchableView(parent) {
+    : PVWxSwitchableView(parent, Scrolls::kAtOnce) {
   MakeDisplay(*this, editor, styleSheet, false);
   window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
@@ -322,7 +340,7 @@ std::u16string PVWxMainView::GetContextText() const {
 
 // ---- PVWxSourceView ----
 
-PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {}
+PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent, Scrolls::kWhenNeeded) {}
 
 wxStyledTextCtrl& PVWxSourceView::MarkupText() {
   // Made when the view first shows a document: most documents are never shown as plain text.
@@ -390,7 +408,7 @@ std::u16string PVWxSourceView::GetShownText() const {
 // ---- PVWxBrowseView ----
 
 PVWxBrowseView::PVWxBrowseView(wxWindow* parent, bool withBrowser)
-    : PVWxSwitchableView(parent), withBrowser_(withBrowser) {}
+    : PVWxSwitchableView(parent, Scrolls::kWhenNeeded), withBrowser_(withBrowser) {}
 
 PVWxBrowseView::~PVWxBrowseView() = default;
 
@@ -428,7 +446,7 @@ wxWindow* PVWxBrowseView::GetContent() const { return browser_ ? browser_->GetWi
 // ---- PVWxStructView ----
 
 PVWxStructView::PVWxStructView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
-    : PVWxSubView(parent) {
+    : PVWxSubView(parent, Scrolls::kAtOnce) {
   MakeDisplay(*this, editor, styleSheet, true);
   splitBox_ = new PVWxSplitBox(this, [this](int screenX) { SplitBoxDropped(screenX); });
   splitBox_->Hide();

@@ -23,13 +23,16 @@ class PVSourceController;
 class SrcEditWnd;
 
 // A sub-view window of a document window, with the scroll bars and the
-// corner filler that a display in it scrolls with.
+// corner filler that a display in it scrolls with. A view that shows no
+// display at once (the plain-text and browse views) makes them when first
+// asked for them or when they first show.
 class PVWxSubView : public wxWindow, public PVSubView {
 public:
   static constexpr int kHScrollId = 3006;
   static constexpr int kVScrollId = 3007;
 
-  explicit PVWxSubView(wxWindow* parent);
+  enum class Scrolls { kAtOnce, kWhenNeeded };
+  PVWxSubView(wxWindow* parent, Scrolls scrolls);
 
   void ShowView(bool show) override;
   void OnActivate() override { FocusContent(); }
@@ -39,8 +42,8 @@ public:
   // The document window went to the back (another document's window became
   // active): a blinking caret stops, a selected range stays drawn.
   virtual void OnFrameDeactivate() {}
-  wxScrollBar* GetScrollBarCtrl(bool vertical) const { return vertical ? vBar_ : hBar_; }
-  wxWindow* GetCornerFiller() const { return filler_; }
+  wxScrollBar* GetScrollBarCtrl(bool vertical);
+  wxWindow* GetCornerFiller();
 
 protected:
   // The bars and the filler where the layout puts them, or all hidden.
@@ -55,6 +58,8 @@ protected:
   void SplitBoxDropped(int screenX);
 
 private:
+  void MakeScrollControls();
+
   wxScrollBar* hBar_ = nullptr;
   wxScrollBar* vBar_ = nullptr;
   wxWindow* filler_ = nullptr;
@@ -89,7 +94,7 @@ public:
   static constexpr int kContextLineId = 3009;
   static constexpr int kBrowseStripId = 3010;
 
-  explicit PVWxSwitchableView(wxWindow* parent);
+  PVWxSwitchableView(wxWindow* parent, Scrolls scrolls);
 
   void LayoutControls() override;
   PVWxModeButton* GetModeButton(int viewType) const;

@@ -23,6 +23,7 @@
 
 #include <glib-unix.h>
 #include <wx/image.h>
+#include <wx/uilocale.h>
 
 wxIMPLEMENT_APP_NO_MAIN(PVWxApp);
 
@@ -38,6 +39,15 @@ gboolean onTerminateSignal(gpointer app) {
 }  // namespace
 
 PVWxApp::PVWxApp() = default;
+
+wxLayoutDirection PVWxApp::GetLayoutDirection() const {
+  // The toolkit looks the locale up among all the languages it knows, the
+  // first time some 12 million instructions of the main frame's creation;
+  // "C" reads from left to right.
+  if (wxUILocale::GetCurrent().GetName() == "C") return wxLayout_LeftToRight;
+  return wxApp::GetLayoutDirection();
+}
+
 PVWxApp::~PVWxApp() = default;
 
 bool PVWxApp::OnInit() {

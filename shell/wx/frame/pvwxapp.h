@@ -24,6 +24,9 @@ public:
 
   bool OnInit() override;
   int OnExit() override;
+  // The toolkit's answer, without its table of every language for the
+  // "C" locale that the program keeps.
+  wxLayoutDirection GetLayoutDirection() const override;
 
   // The exit code when start-up ended the program (a registration run and a
   // start that handed its command line over end with 0).

@@ -125,11 +125,17 @@ void focusActiveDocument(wxWindow& frame) {
 
 }  // namespace
 
+PVWxPaneFaces::~PVWxPaneFaces() {
+  *alive_ = false;
+  // A list whose window was never made goes with the faces; a window made
+  // takes its list with it.
+  if (!elementListWindow_ && elementListSlot_ >= 0) gPaneTable.DestroyPane(elementListSlot_, 0, false);
+}
+
 void PVWxPaneFaces::MakeElementListFace() {
   RAVERavUduzad* docking = app_.GetDockingModule();
   auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetElementListView() : nullptr);
   if (!view || !view->GetInnerWindow()) return;
-  wxWindow* inner = view->GetInnerWindow();
   wxWindow& frame = frame_;
   elementListHost_.focusDocument = [&frame] { focusActiveDocument(frame); };
   elementListHost_.askNewElement = [&frame](PVElementListHost::NewElement& element,
@@ -137,17 +143,9 @@ void PVWxPaneFaces::MakeElementListFace() {
     return pvRunNewElementDialog(&frame, element, accept);
   };
   auto* list = new PVElementList(elementListHost_);
-  const int slot = gPaneTable.AppendPane(list);
-  PVWxElementList::View hooks;
-  hooks.isVisible = [view] { return view->IsVisible(); };
-  hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
-  hooks.hide = [view] { view->ShowView(false); };
-  hooks.focusDocument = elementListHost_.focusDocument;
-  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
-  auto* panel = new PVWxElementList(inner, *list, std::move(hooks), slot);
-  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
-  inner->Layout();
-  inner->Bind(wxEVT_SET_FOCUS, [panel](wxFocusEvent&) { panel->GetListWindow()->SetFocus(); });
+  elementListView_ = view;
+  elementList_ = list;
+  elementListSlot_ = gPaneTable.AppendPane(list);
   view->selectMode = [list](int mode) {
     if (mode == 1) list->SelectInsertMode();
     else list->SelectChangeMode();
@@ -167,4 +165,31 @@ void PVWxPaneFaces::MakeElementListFace() {
         list->DefineNewElement();
         return true;
       });
+  // The view shows its panel (docked, floating or as a document window)
+  // before anything is drawn or focused there.
+  view->GetWindow()->Bind(wxEVT_SHOW, [this, alive = alive_](wxShowEvent& event) {
+    event.Skip();
+    if (*alive && event.IsShown()) MakeElementListWindow();
+  });
+  view->GetInnerWindow()->Bind(wxEVT_SET_FOCUS, [this, alive = alive_](wxFocusEvent&) {
+    if (!*alive) return;
+    MakeElementListWindow();
+    if (elementListWindow_) elementListWindow_->GetListWindow()->SetFocus();
+  });
+  if (view->IsVisible()) MakeElementListWindow();
+}
+
+void PVWxPaneFaces::MakeElementListWindow() {
+  if (elementListWindow_ || !elementListView_) return;
+  PVWxDockingView* view = elementListView_;
+  wxWindow* inner = view->GetInnerWindow();
+  PVWxElementList::View hooks;
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
+  hooks.hide = [view] { view->ShowView(false); };
+  hooks.focusDocument = elementListHost_.focusDocument;
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  elementListWindow_ = new PVWxElementList(inner, *elementList_, std::move(hooks), elementListSlot_);
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(elementListWindow_, 1, wxEXPAND);
+  inner->Layout();
 }

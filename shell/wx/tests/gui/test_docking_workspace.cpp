@@ -1,3 +1,4 @@
+#include "panes/wx/pvwxelementlist.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
@@ -66,6 +67,12 @@ protected:
     }
     pvguitest::PumpEvents();
   }
+  // The element list's window inside the view, once made.
+  static PVWxElementList* ElementList(PVWxDockingView& view) {
+    for (wxWindow* child : view.GetInnerWindow()->GetChildren())
+      if (auto* list = dynamic_cast<PVWxElementList*>(child)) return list;
+    return nullptr;
+  }
   static PVWxDockingView& View(PVMainFrame& frame, const std::u16string& name) {
     for (const auto& view : frame.GetDockingViews())
       if (view->GetName() == name) return *view;
@@ -124,6 +131,8 @@ TEST_F(DockingWorkspaceTest, PanesKeepTheirContainersAndStatesAcrossARestart) {
   EXPECT_TRUE(inspector2.IsVisible());
   EXPECT_EQ(inspector2.GetContainer(), Container::kDocked);
   EXPECT_TRUE(elements2.IsVisible());
+  ASSERT_NE(ElementList(elements2), nullptr);  // shown by the workspace
+  EXPECT_TRUE(ElementList(elements2)->IsShownOnScreen());
   EXPECT_EQ(elements2.GetContainer(), Container::kFloating);
   EXPECT_TRUE(frame->GetDockManager().GetPane(elements2.GetWindow()).IsFloating());
   EXPECT_FALSE(elements2.CanDock());
@@ -140,6 +149,63 @@ TEST_F(DockingWorkspaceTest, PanesKeepTheirContainersAndStatesAcrossARestart) {
   elements2.HandleCommand(PVDockingViewBase::kRedockCommand);
   EXPECT_EQ(elements2.GetContainer(), Container::kDocked);
   EXPECT_FALSE(frame->GetDockManager().GetPane(elements2.GetWindow()).IsFloating());
+}
+
+// Most starts never show the element list: its window waits for the view
+// to show, in whichever container, or to take the focus.
+TEST_F(DockingWorkspaceTest, TheElementListsWindowIsMadeWhenItsViewFirstShowsOrTakesTheFocus) {
+  PVMainFrame* frame = Start();
+  ASSERT_NE(frame, nullptr);
+  PVWxDockingView& elements = View(*frame, u"elements");
+  EXPECT_EQ(ElementList(elements), nullptr);
+  wxFocusEvent focus(wxEVT_SET_FOCUS, elements.GetInnerWindow()->GetId());
+  focus.SetEventObject(elements.GetInnerWindow());
+  elements.GetInnerWindow()->GetEventHandler()->ProcessEvent(focus);
+  PVWxElementList* madeOnFocus = ElementList(elements);
+  ASSERT_NE(madeOnFocus, nullptr);
+  EXPECT_FALSE(madeOnFocus->IsShownOnScreen());
+  Stop();
+
+  frame = Start();
+  ASSERT_NE(frame, nullptr);
+  PVWxDockingView& floated = View(*frame, u"elements");
+  ASSERT_EQ(ElementList(floated), nullptr);
+  // Made while the author works elsewhere, it takes no focus from there.
+  // The keyboard focus is the X server's, which the tests running beside
+  // this one may take: given a few tries.
+  auto* elsewhere = new wxTextCtrl(frame, wxID_ANY);
+  for (int attempt = 0; attempt < 10 && wxWindow::FindFocus() != elsewhere; ++attempt) {
+    elsewhere->SetFocus();
+    pvguitest::PumpEvents();
+    wxMilliSleep(20);
+  }
+  const bool focused = wxWindow::FindFocus() == elsewhere;
+  floated.ShowView(true);
+  pvguitest::PumpEvents();
+  PVWxElementList* list = ElementList(floated);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->IsShownOnScreen());
+  // Another test's window may take the focus meanwhile, but not the list.
+  if (focused) {
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_FALSE(focus && (focus == list || list->IsDescendant(focus)));
+  }
+  elsewhere->Destroy();
+  EXPECT_TRUE(floated.IsHooked(list->GetListWindow()));
+  floated.ShowView(false);
+  floated.HandleCommand(PVDockingViewBase::kDockingViewCommand);  // a document window from now on
+  Stop();
+
+  // Restored as a document window, shown by the workspace.
+  frame = Start();
+  ASSERT_NE(frame, nullptr);
+  PVWxDockingView& restored = View(*frame, u"elements");
+  EXPECT_EQ(ElementList(restored), nullptr);
+  restored.ShowView(true);
+  ASSERT_NE(restored.GetWorksheet(), nullptr);
+  pvguitest::PumpEvents();
+  ASSERT_NE(ElementList(restored), nullptr);
+  EXPECT_TRUE(ElementList(restored)->IsShownOnScreen());
 }
 
 TEST_F(DockingWorkspaceTest, WindowsMadeInsideAViewAreHookedAndFocusMovesTheHighlight) {
