@@ -57,18 +57,16 @@ PVContentRebuilder* PVDisplayLayout::Rebuilder() const {
 }
 
 void PVDisplayLayout::LetFarContentGo() {
-  const bool contentGoes = Rebuilder() && Rebuilder()->LetsContentGoAfterPaints();
-  if (contentBands_.empty() || !root_ || root_->layoutInProgress || awaitingReflow_) {
-    if (!contentGoes) contentBands_.clear();
+  if (!Rebuilder() || !Rebuilder()->LetsContentGoAfterPaints()) {
+    contentBands_.clear();
     return;
   }
+  if (contentBands_.empty() || !root_ || root_->layoutInProgress || awaitingReflow_) return;
   // Only where lines went since the last time: the blocks there name the
-  // records their runs begin in. The runs there go once their records'
-  // content went.
+  // records their runs begin in.
   const std::vector<Band> bands = Joined(std::move(contentBands_));
   contentBands_.clear();
-  if (contentGoes) LetContentGoWithin(*root_, 0, bands);
-  LetRunsGoWithin(bands);
+  LetContentGoWithin(*root_, 0, bands);
 }
 
 void PVDisplayLayout::LayOutLettingContentGo() {
