@@ -148,8 +148,7 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
   box->builtFromMarkup = true;
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
-  PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);
-  LeaveForTheLines(static_cast<PVTableBox&>(placed));
+  FinishTable(static_cast<PVTableBox&>(placed));
   return true;
 }
 
@@ -162,16 +161,18 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PV
   auto box = std::make_unique<PVTableBox>(style, element);
   RecordShownTags(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
-  PVTableQueries::AttachMarkup(*box, root_);
-  LeaveForTheLines(static_cast<PVTableBox&>(*Append(std::move(box))));
+  FinishTable(static_cast<PVTableBox&>(*Append(std::move(box))));
   return true;
 }
 
-void PVBoxBuilder::LeaveForTheLines(PVTableBox& table) {
+void PVBoxBuilder::FinishTable(PVTableBox& table) {
   // Counted as it was built: content that neither shows nor changes
-  // counters comes out the same whenever it is built.
+  // counters comes out the same whenever it is built. The content built
+  // again attaches the markup's grid: none is made here only to go.
   if (root_.BuildsContentForTheLines() && !pvIsInsideCell(&table) && !pvTouchesCounters(table))
     table.LetContentGo();
+  else
+    PVTableQueries::AttachMarkup(table, root_);
 }
 
 std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,

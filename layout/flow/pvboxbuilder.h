@@ -76,11 +76,12 @@ private:
   bool BuildFloatedElement(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
-  // A tree built whole for the lines (PVLayoutRoot::BuildsContentForTheLines):
-  // a table outside cells whose content touches no counters stands without
-  // it until the layout reaches it, which lets it go again behind it when
-  // the table lies far below.
-  void LeaveForTheLines(PVTableBox& table);
+  // A table built, placed: its markup's grid attached. In a tree built
+  // whole for the lines (PVLayoutRoot::BuildsContentForTheLines) a table
+  // outside cells whose content touches no counters stands without it
+  // instead until the layout reaches it, which lets it go again behind it
+  // when the table lies far below.
+  void FinishTable(PVTableBox& table);
 };
 
 // The builder of the structure view.
