@@ -59,6 +59,17 @@ PVInt32 PVLine::EndPosition(PVDisplay& display) const {
   return last ? last->start + last->Length(display) : startOffset;
 }
 
+PVInt32 PVLine::ContentEnd(PVDisplay& display) const {
+  const PVInlineBox* closing = nullptr;
+  forEachBox(*this, [&](PVInlineBox& box) {
+    if (box.width != 0 || !box.IsBlockEndTag())
+      closing = nullptr;
+    else if (!closing)
+      closing = &box;
+  });
+  return closing ? closing->start : EndPosition(display);
+}
+
 void PVLine::Finish(PVInt32 minHeight, PVInt32 minDepth, PVInt32 availableWidth, PVInt32 indent, PVInt32 alignment,
                     PVDisplay& display, PVWChar alignChar, PVInt32 alignOffset) {
   width = availableWidth;
@@ -146,7 +157,7 @@ PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit,
   if (!HasVisibleContent()) {
     hit->kind = kHitBeyondLine;
     hit->x = x;
-    return StartPosition();
+    return ContentEnd(display);
   }
   PVInt32 left = contentOffset;
   for (PVInlineBox* box = firstBox.get(); box; box = box->next.get()) {
@@ -165,5 +176,5 @@ PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit,
   PVInlineBox* last = LastBox();
   const bool mayEnd = !last || last->NarrowHit(*hit, x - left + last->width, false, display);
   if (atEnd) *atEnd = mayEnd;
-  return EndPosition(display);
+  return ContentEnd(display);
 }

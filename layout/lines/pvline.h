@@ -26,6 +26,10 @@ struct PVLine : PVBoxMemory {
   bool HasVisibleContent() const;
   PVInt32 StartPosition() const;
   PVInt32 EndPosition(PVDisplay& display) const;
+  // Where a point beside the content stands: the end, but inside the blocks
+  // whose hidden end tags close the line (right of a paragraph's last line
+  // is the paragraph's end, not the place after it).
+  PVInt32 ContentEnd(PVDisplay& display) const;
 
   // Stores the width, aligns the content and measures the height and baseline.
   void Finish(PVInt32 minHeight, PVInt32 minDepth, PVInt32 availableWidth, PVInt32 indent, PVInt32 alignment,

@@ -2187,3 +2187,37 @@ TEST(DisplayLayout, APositionJustBeforeAnInlineElementIsDrawnBeforeIt) {
     }
   }
 }
+
+// A point right of a paragraph's last line, or on an empty paragraph, stands
+// at the paragraph's end, not at the place after it: the hidden end tag
+// closing the line is not what the author clicked. A shown end tag is.
+TEST(DisplayLayout, HitsBesideALastLineStayInsideItsParagraph) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p|list)*>
+<!ELEMENT p (#PCDATA|b)*>
+<!ELEMENT b (#PCDATA)>
+<!ELEMENT list (p)*>
+]>
+<doc><p>hello world and some more words to wrap</p><p></p><list><p>x</p></list><p>last <b>words</b></p></doc>)";
+  struct Case {
+    int index;
+    const char* what;
+  };
+  const Case cases[] = {{0, "a wrapped paragraph"}, {1, "an empty one"}, {2, "one in a list"}, {3, "one ending in an inline"}};
+  for (const bool tagsOn : {false, true}) {
+    Sample s(doc, kSheet, tagsOn);
+    for (const Case& c : cases) {
+      PVNode* p = s.sample.Element(u"p", c.index);
+      const PVLayoutPoint end = s.root.PositionToPoint(p, p->GetLength(), false, nullptr);
+      const PVLayoutHit& hit = s.root.HitTest(195, end.y + 1, false);
+      if (tagsOn) {
+        EXPECT_EQ(hit.node, p->GetParent()) << c.what << ", tags on";
+        EXPECT_EQ(hit.offset, p->GetAnchor() + 1) << c.what << ", tags on";
+      } else {
+        EXPECT_EQ(hit.node, p) << c.what;
+        EXPECT_EQ(hit.offset, p->GetLength()) << c.what;
+      }
+    }
+  }
+}
