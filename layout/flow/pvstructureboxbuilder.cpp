@@ -170,10 +170,12 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   auto& box = static_cast<PVElementBox&>(*Append(std::make_unique<PVElementBox>(kind, std::move(style), element)));
   EnterCounters(box);
   const bool forTheLines = shape == kLeafBlock && root_.BuildsContentForTheLines() && !pvIsInsideCell(&box);
-  if (forTheLines && linesBuildLater(root_, element))
+  if (forTheLines && linesBuildLater(root_, element)) {
     box.LetContentGo();
-  else
+  } else {
     BuildLine(box, element, shape == kContainer);
+    if (forTheLines) LeaveContentToTheLines(box);
+  }
   CloseCounters(box);
 }
 

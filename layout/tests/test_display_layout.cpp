@@ -1655,6 +1655,51 @@ TEST(DisplayLayout, TheStructureViewsSlicedLayoutBuildsTextLeavesForTheirLines) 
   }
 }
 
+// The structure view's layout as its whole layout after a first screen
+// builds it: the box tree built for the lines.
+class StructureForTheLinesRoot : public PVStructureLayoutRoot {
+public:
+  using PVStructureLayoutRoot::PVStructureLayoutRoot;
+  void BuildForTheLines() {
+    Discard();
+    BuildBoxTree(true);
+  }
+  void BreakLinesLettingContentGo() { BreakLines(true); }
+};
+
+// The records of elements of a name, content let go passed by.
+int recordsNamed(PVLayoutBox& record, const LaidOutSample& sample, const std::u16string& name) {
+  if (record.HasLetContentGo()) return 0;
+  int count = record.GetNode() && record.GetNode()->IsElement() && sample.Name(record.GetNode()) == name;
+  if (PVBoxListHead* children = record.GetChildList())
+    for (PVLayoutBox* child = children->First(); child != children; child = child->GetNext())
+      count += recordsNamed(*child, sample, name);
+  return count;
+}
+
+// The structure view's tree built for the lines leaves every leaf to them,
+// those holding inline elements too, so that the build never holds the
+// whole document's inline content; laid out, it answers as a view that
+// keeps everything.
+TEST(DisplayLayout, TheStructureViewsTreeBuiltForTheLinesLeavesEveryLeafToThem) {
+  LaidOutSample sample(kNestedDoc, kStructureSheet);
+  LinesView view(*sample.engine, sample.document.get()), keepingView(*sample.engine, sample.document.get());
+  for (LinesView* on : {&view, &keepingView}) {
+    on->width = 200;
+    on->labelOf = [&sample](const PVNode* node) { return sample.Name(node); };
+  }
+  view.kept.emplace(0, 0);
+  StructureForTheLinesRoot root(sample.document.get(), view);
+  root.BuildForTheLines();
+  EXPECT_EQ(recordsNamed(*root.GetRootBox(), sample, u"b"), 0);
+  root.BreakLinesLettingContentGo();
+  PVStructureLayoutRoot keeping(sample.document.get(), keepingView);
+  keeping.EnsureLaidOut();
+  ASSERT_GT(recordsNamed(*keeping.GetRootBox(), sample, u"b"), 0);
+  expectAnswersAsKeptLines(root, view, keeping, keepingView, *sample.document, "built for the lines");
+  EXPECT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*keeping.GetRootBox()));
+}
+
 // Counters after an inserted or deleted element show what a full layout
 // shows, the floated note's increment among them; an inline element that
 // touches no counter leaves them as they are.
