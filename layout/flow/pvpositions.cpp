@@ -157,6 +157,30 @@ PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
   return pvFindLineBox(record, offset);
 }
 
+namespace {
+
+// The gone run that begins at a position: at a block record's start, in
+// the flow (the lines inside floats never go with a run).
+PVGoneRunBlock* goneRunStartingAt(const PVLayoutCursor& c, const PVLayoutBox* inFloat) {
+  return c.offset == 0 && !inFloat ? c.box->GetGoneRun() : nullptr;
+}
+
+}  // namespace
+
+PVGoneRunBlock* pvGoneRunHolding(PVLayoutBox* record, PVInt32 offset) {
+  if (!record || pvIsInsideCell(record) || tableAbove(record)) return nullptr;
+  PVLayoutCursor c = cursorAt(record, offset);
+  const PVLayoutBox* inFloat = floatAbove(record);
+  if (PVGoneRunBlock* run = goneRunStartingAt(c, inFloat)) return run;
+  if (pvBoxAt(record, offset)) return nullptr;
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return nullptr;
+    if (PVGoneRunBlock* run = goneRunStartingAt(c, inFloat)) return run;
+    if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return nullptr;
+  }
+  return nullptr;
+}
+
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
   // Only tables outside cells let theirs go: the outermost one.
   if (const PVTableBlock* table = pvTableBlockAround(record)) table->BringCellsBack();
@@ -165,10 +189,21 @@ PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactA
   if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
   PVLayoutCursor c = cursorAt(record, offset);
   const PVLayoutBox* inFloat = floatAbove(record);
+  // A gone run met on the way back holds the position: its blocks come
+  // back, and the search begins again among them.
+  const auto broughtBack = [&](const PVLayoutCursor& at) {
+    PVGoneRunBlock* run = goneRunStartingAt(at, inFloat);
+    if (run) run->BringBack();
+    return run != nullptr;
+  };
+  if (exactAllowed && broughtBack(c)) return pvLocateBoxStart(record, offset, exactAllowed);
   while (c.StepBack()) {
     if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (broughtBack(c)) return pvLocateBoxStart(record, offset, exactAllowed);
     if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return c;
   }
+  // Nothing before: the position's own block answers, when it went with a run too.
+  if (!exactAllowed && broughtBack(cursorAt(record, offset))) return pvLocateBoxStart(record, offset, exactAllowed);
   return cursorAt(record, offset);
 }
 

@@ -4,6 +4,7 @@
 #include "layout/boxes/pvlayoutbox.h"
 
 class PVDisplay;
+class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLinesBlock;
 class PVRootBlock;
@@ -29,8 +30,12 @@ PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset);
 PVTableBlock* pvTableBlockAround(PVLayoutBox* record);
 // The position at or before a position at which a box starts. The cells of
 // a table that let them go (PVTableBlock::LetCellsGo) come back first when
-// the position lies in the table.
+// the position lies in the table, and so do the blocks of a gone run that
+// holds it.
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed);
+// The gone run (PVGoneRunBlock) whose blocks held a position, found without
+// laying it out again; null when the position lies in none.
+PVGoneRunBlock* pvGoneRunHolding(PVLayoutBox* record, PVInt32 offset);
 // Forward steps from one position to another, stopping at a table record
 // or where stepping fails.
 PVInt32 pvCountSteps(const PVLayoutCursor& from, const PVLayoutCursor& to);

@@ -581,6 +581,95 @@ TEST_F(FollowedFarTableEditsFixture, EditsInTablesThatLetTheirCellsGoLeaveTheLay
   }
 }
 
+// The runs of blocks far from the views: a window a few units tall at the
+// document's top keeps the first lines alone, and the rest of each view
+// lets its runs go (PVGoneRunBlock) as a paint after the view moved away does.
+struct FollowedFarRunEditsFixture : FollowedTableEditsFixture {
+  using FollowedTableEditsFixture::FollowedTableEditsFixture;
+  static PVDisplayLayout& LayoutOf(EditorView& view) {
+    return *dynamic_cast<PVDisplayLayout*>(view.display->GetLayoutRoot()->GetLineTable());
+  }
+  void LetRunsGo() {
+    for (EditorView* view : {&main, &structure}) {
+      // The edits were followed in view: the band kept then holds them.
+      LayoutOf(*view).DropFarLines();
+      view->host.height = 4;
+      view->display->ScrollToStart(true);
+      LayoutOf(*view).DropFarLines();
+      LayoutOf(*view).LetFarContentGo();
+    }
+    ASSERT_GT(LayoutOf(main).CountGoneRuns(), 0u);
+  }
+  // A step taken where runs went, compared with fresh layouts: the edit
+  // meets its own run gone, or the runs beside its own.
+  template <class Step>
+  void AfterLettingGo(const std::string& name, Step step) {
+    LetRunsGo();
+    if (HasFatalFailure()) return;
+    step();
+    main.display->ScrollToStart(true);
+    structure.display->ScrollToStart(true);
+    ExpectLikeFreshLayouts(name);
+  }
+  // At the start and end of the text of every paragraph and title outside
+  // the tables: a character typed, Backspace, their undo and redo, Enter
+  // and its undo and redo (where the document takes them).
+  void EditEveryParagraph() {
+    ExpectLikeFreshLayouts("the first layout");
+    std::vector<PVNode*> texts;
+    for (const auto& [node, at] : TextPlaces())
+      if (at == 0 && !InsideEntry(node)) texts.push_back(node);
+    ASSERT_GT(texts.size(), 4u);
+    int edits = 0;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+      PVNode* text = texts[index];
+      const std::string where = " in text " + std::to_string(index);
+      const auto placeCaret = [&](PVUInt32 at) { editor.SetSelection(PVCaretPos(PVSpan(text, at, at), &editor, false)); };
+      bool done = false;
+      placeCaret(text->GetLength());
+      AfterLettingGo("typing" + where, [&] { done = Type(u'x'); });
+      if (done) {
+        ++edits;
+        AfterLettingGo("Backspace" + where, [&] { Type(8); });
+        AfterLettingGo("undo" + where, [&] { pvHistoryOf(editor).Undo(1); });
+        AfterLettingGo("redo" + where, [&] { pvHistoryOf(editor).Redo(1); });
+        placeCaret(0);
+        AfterLettingGo("typing at the start" + where, [&] { Type(u'y'); });
+      }
+      placeCaret(1);
+      AfterLettingGo("Enter" + where, [&] { done = Send(pvcmd::kTypingSplit); });
+      if (done) {
+        ++edits;
+        AfterLettingGo("undo of Enter" + where, [&] { pvHistoryOf(editor).Undo(1); });
+        AfterLettingGo("redo of Enter" + where, [&] { pvHistoryOf(editor).Redo(1); });
+        AfterLettingGo("undo of Enter again" + where, [&] { pvHistoryOf(editor).Undo(1); });
+      }
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(edits, 8);
+  }
+};
+
+struct FollowedFarSectionRunEditsFixture : FollowedFarRunEditsFixture {
+  FollowedFarSectionRunEditsFixture() : FollowedFarRunEditsFixture("chapter-sections.xml") {}
+};
+
+// Edits inside and beside runs that went, between tables and in sections,
+// tags off and on, leave the layouts of fresh displays.
+TEST_F(FollowedFarRunEditsFixture, EditsWhereRunsWentLeaveTheLayoutsOfFreshDisplays) { EditEveryParagraph(); }
+
+TEST_F(FollowedFarRunEditsFixture, EditsWhereRunsWentLeaveTheTagsOnViewAsFresh) {
+  SetTagsOn();
+  EditEveryParagraph();
+}
+
+TEST_F(FollowedFarSectionRunEditsFixture, EditsWhereRunsWentLeaveTheLayoutsOfFreshDisplays) { EditEveryParagraph(); }
+
+TEST_F(FollowedFarSectionRunEditsFixture, EditsWhereRunsWentLeaveTheTagsOnViewAsFresh) {
+  SetTagsOn();
+  EditEveryParagraph();
+}
+
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
 
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {

@@ -630,14 +630,74 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
         EXPECT_GT(allTables, 0) << where;
       }
       ASSERT_GT(droppedCount(layout), 0u) << where;
+      // Boxes and blocks that went with gone runs let go of more than their lines.
       const auto [droppedBoxed, allBoxed] = droppedInBoxes(layout);
-      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0) == c.boxed)
+      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0 || layout.CountGoneRuns() > 0 || !c.boxed) &&
+                  (allBoxed == 0 || c.boxed))
           << where << ": " << droppedBoxed << " of " << allBoxed;
       if (c.doc == kWaitingDoc.c_str())
         for (const std::u16string name : {u"item", u"sect"}) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
-          EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
+          EXPECT_TRUE((all > 0 || layout.CountGoneRuns() > 0) && dropped == all)
+              << where << ": " << dropped << " of " << all;
         }
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                               where);
+    }
+  }
+}
+
+// Runs of blocks far from the view let them go (PVGoneRunBlock), between
+// tables and boxes too: the layout answers as one that keeps every block,
+// its heights, pages, paint, positions, line ends, neighbour lines and hits;
+// every question meets the runs gone (they go again before it), and
+// painting or splitting everything into pages brings them all back.
+TEST(DisplayLayout, GoneRunsAnswerAsKeptBlocks) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+  } samples[] = {{kDoc, kSheet},
+                 {kNestedDoc, kNestedSheet},
+                 {kWaitingDoc.c_str(), kWaitingSheet.c_str()},
+                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str()},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str()}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc, c.sheet, tagsOn, true);
+      KeepingLayout keeping(dropping);
+      PVDisplayLayout& layout = *dropping.view.layout;
+      const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
+      // In the tags-on view of the small sample the float stands beside
+      // every block that could end a run.
+      const auto runsWent = [&] { return layout.CountGoneRuns() > 0 || (tagsOn && c.doc == kDoc); };
+      EXPECT_TRUE(runsWent()) << where;
+      EXPECT_EQ(dropping.root.GetTotalHeight(), keeping.root.GetTotalHeight()) << where;
+      for (const PVInt32 pageHeight : {40, 90}) {
+        PVPageList pages(pageHeight), kept(pageHeight);
+        ASSERT_TRUE(layout.Paginate(pages));
+        ASSERT_TRUE(keeping.view.layout->Paginate(kept));
+        EXPECT_EQ(pages.Ranges(), kept.Ranges()) << where << ", pages of " << pageHeight;
+        EXPECT_EQ(layout.CountGoneRuns(), 0u) << where;
+        Sample::DropAgain(layout);
+        EXPECT_TRUE(runsWent()) << where;
+      }
+      EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
+      EXPECT_EQ(layout.CountGoneRuns(), 0u) << where;
+      for (PVNode* node = dropping.sample.document->GetRoot(); node; node = node->NextInDocOrder()) {
+        for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
+          for (const bool up : {false, true}) {
+            Sample::DropAgain(layout);
+            const PVLayoutPoint from = keeping.root.PositionToPoint(node, offset, false, nullptr);
+            PVNode* found = nullptr;
+            PVNode* keptFound = nullptr;
+            PVUInt32 at = 0, keptAt = 0;
+            const bool moved = dropping.root.GetNeighbourLinePosition(from.x, node, offset, up, &found, &at);
+            const bool keptMoved = keeping.root.GetNeighbourLinePosition(from.x, node, offset, up, &keptFound, &keptAt);
+            ASSERT_TRUE(moved == keptMoved && found == keptFound && at == keptAt)
+                << where << (up ? ": up" : ": down") << " from " << offset;
+          }
+        }
+      }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
                                where);
     }
