@@ -503,12 +503,10 @@ void PVGoneRunBlock::Unregister() {
 
 void PVGoneRunBlock::ForgetRecord() { Detach(); }
 
-void PVGoneRunBlock::BringBack() {
-  if (PVLinesRestorer* restorer = IsDetached() ? nullptr : RootRestorer()) {
-    restorer->RestoreRun(*this);
-    return;
-  }
+bool PVGoneRunBlock::BringBack() {
+  if (PVLinesRestorer* restorer = IsDetached() ? nullptr : RootRestorer()) return restorer->RestoreRun(*this);
   Detach();
+  return false;
 }
 
 // ---- PVBoxBlock

@@ -330,9 +330,11 @@ public:
   void Register();
   // The record goes away: the block leaves it and is detached.
   void ForgetRecord();
-  // Lays the run out again in its place, which deletes this block; where
-  // nothing can, the block is detached (no question finds it again).
-  void BringBack();
+  // Lays the run out again in its place, which deletes this block, and
+  // answers true. False when the block stays: detached where nothing can
+  // lay the run out (no question finds it again), or waiting for an edit's
+  // re-flow.
+  bool BringBack();
 
 protected:
   void DetachBody() override { Unregister(); }

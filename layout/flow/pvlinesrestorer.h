@@ -12,8 +12,10 @@ class PVLinesRestorer {
 public:
   virtual void RestoreLines(PVLinesBlock& block) = 0;
   virtual void RestoreCells(PVTableBlock& table) = 0;
-  // Deletes the run's block on success; detaches it otherwise.
-  virtual void RestoreRun(PVGoneRunBlock& run) = 0;
+  // Deletes the run's block and answers true on success. Otherwise the
+  // block stays: detached, or waiting as it was for the re-flow of an edit
+  // whose records changed already.
+  virtual bool RestoreRun(PVGoneRunBlock& run) = 0;
 
 protected:
   ~PVLinesRestorer() = default;

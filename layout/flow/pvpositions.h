@@ -23,7 +23,8 @@ PVLayoutBox* pvCellOf(const PVLayoutCursor& at);
 // The lines block that starts exactly at a position; at offset 0 the search
 // goes on at empty text runs before the record. Null when none.
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset);
-// A table record's block, else the lines block starting there.
+// A table record's block, else the lines block starting there, else the
+// gone run that begins at a record's start and stays (PVGoneRunBlock::BringBack).
 PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset);
 // The laid-out block of the outermost table a record stands inside (a list
 // head stands in its owner; a table's own record does not), or null.

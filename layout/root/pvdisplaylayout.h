@@ -201,7 +201,7 @@ private:
   bool WaitsForContent(const PVLayoutBlock& block) const;
   // The block standing for a run, its height the run's.
   PVGoneRunBlock* MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const;
-  void RestoreRun(PVGoneRunBlock& run) override;
+  bool RestoreRun(PVGoneRunBlock& run) override;
   // Lays every gone run out again: for those that walk every block.
   void BringRunsBack();
   // The extent of the gone run that holds a position, found without laying

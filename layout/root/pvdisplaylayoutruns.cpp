@@ -109,11 +109,10 @@ PVGoneRunBlock* PVDisplayLayout::MakeRun(const PVLayoutBlock& first, const PVLay
   return new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), height, first.availableWidth);
 }
 
-void PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
-  if (runsWait_) {
-    run.Detach();
-    return;
-  }
+bool PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
+  // The run stands as it is, its start found: an edit's range detaches it
+  // with the blocks of the range, or keeps it as one of those beside.
+  if (runsWait_) return false;
   PVInt32 x = 0, y = 0;
   pvOffsetInView(run, *root_, &x, &y);
   const PVInt32 height = run.GetHeight();
@@ -132,13 +131,14 @@ void PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
     // Only a layout in full is sure to be right, and the next question makes it.
     awaitingReflow_ = true;
     view_.InvalidateDocRect(PVDocRect{0, 0, root_->ViewWidthOfRoot(), std::max(before, root_->GetHeight())});
-    return;
+    return false;
   }
   TakeUndropped(y, y + height);
   // The same blocks come back unless the records changed since (an edit
   // under way): what lies below moved then.
   const PVInt32 after = root_->GetHeight();
   if (after != before) view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), std::max(before, after) - y});
+  return true;
 }
 
 void PVDisplayLayout::BringRunsBack() {
