@@ -197,6 +197,11 @@ private:
   // it goes: the runs among them, up to the one handed, whose records'
   // content went go at once.
   void LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& handed);
+  // The containers that end before a block handed over, all of whose
+  // blocks went with runs, let their whole content go, their runs joined
+  // into one begun at the container, where their rebuilder lets them.
+  void LetContainersGoBefore(PVFlowFormatter& formatter, PVLayoutBlock& block);
+  void LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& record, PVLayoutBlock& until);
   // A block whose records' content has not gone yet (LetContentGoBehind).
   bool WaitsForContent(const PVLayoutBlock& block) const;
   // The block standing for a run, its height the run's.

@@ -95,7 +95,9 @@ void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
       LetContentGoOf(*lines);
       return true;
     });
-  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box)) behind_.push_back(&block);
+  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box) &&
+      !Rebuilder()->ContentGoesWhole(*block.runStart.box))
+    behind_.push_back(&block);
 }
 
 void PVDisplayLayout::LetContentGoOf(const PVLinesBlock& lines) {

@@ -7,6 +7,8 @@
 // pagination) has the run laid out again first.
 #include "layout/root/pvdisplaylayout.h"
 
+#include "layout/boxes/pvcontentrebuilder.h"
+#include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/flow/pvfloatedcontent.h"
 #include "layout/flow/pvflowformatter.h"
@@ -28,6 +30,17 @@ void deleteChain(PVLayoutBlock* chain) {
   }
 }
 
+// The record holding a record: the owner of a list head, else the parent.
+const PVLayoutBox* holderOf(const PVLayoutBox& record) {
+  return record.GetKind() == kBoxListHead ? static_cast<const PVBoxListHead&>(record).GetOwner() : record.GetParent();
+}
+
+bool liesWithin(const PVLayoutBox* record, const PVLayoutBox& container) {
+  for (; record; record = holderOf(*record))
+    if (record == &container) return true;
+  return false;
+}
+
 }  // namespace
 
 void PVDisplayLayout::LetRunsGoWithin(const std::vector<Band>& bands) {
@@ -35,7 +48,7 @@ void PVDisplayLayout::LetRunsGoWithin(const std::vector<Band>& bands) {
   // their lines out again with the whole box, whose blocks have to stand.
   Band kept;
   if (!view_.GetKeptLinesArea(&kept.top, &kept.bottom)) return;
-  PVRunGatherer gatherer(&rootRecord_);
+  PVRunGatherer gatherer(&rootRecord_, Rebuilder());
   const auto far = [&](PVInt32 top, const PVLayoutBlock& block) {
     return top + block.GetHeight() <= kept.top || top >= kept.bottom;
   };
@@ -78,21 +91,59 @@ void PVDisplayLayout::LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& 
   // after the layout.
   if (!formatter.AtTopLevel() || handed.parent) return;
   if (!runsGoing_) {
-    runsGoing_.emplace(&rootRecord_);
+    runsGoing_.emplace(&rootRecord_, Rebuilder());
     runsNext_ = &handed;
   }
   // Everything handed over lies far below the part kept; a block waits
-  // until its records' content went.
+  // until its records' content went. The runs before a block went once it
+  // was visited, and so may the containers that ended before it.
   for (PVLayoutBlock* b = runsNext_; b && !WaitsForContent(*b); b = b->next) {
     runsGoing_->Visit(*b, true);
     runsNext_ = b->next;
+    for (const auto& [first, last] : runsGoing_->TakeRuns()) {
+      PVGoneRunBlock* run = MakeRun(*first, *last);
+      deleteChain(formatter.ReplaceMadeBlocks(*first, *last, *run));
+      run->Register();
+    }
+    LetContainersGoBefore(formatter, *b);
     if (b == &handed) break;
   }
-  for (const auto& [first, last] : runsGoing_->TakeRuns()) {
-    PVGoneRunBlock* run = MakeRun(*first, *last);
+}
+
+void PVDisplayLayout::LetContainersGoBefore(PVFlowFormatter& formatter, PVLayoutBlock& block) {
+  PVLayoutBlock* above = block.prev && block.prev->IsSpacer() ? block.prev->prev : block.prev;
+  if (!above || !above->IsGoneRun() || !Rebuilder()) return;
+  const PVLayoutBox* next = block.IsLines() ? static_cast<const PVLinesBlock&>(block).runStart.box : nullptr;
+  if (!next) return;
+  // The containers the run above lies in that end before the block, the
+  // innermost first: the outer ones take the runs the inner ones joined.
+  PVLayoutBox* record = static_cast<PVGoneRunBlock*>(above)->Record();
+  for (; record && record != &rootRecord_ && !liesWithin(next, *record); record = record->GetParent())
+    LetContainerGo(formatter, *record, block);
+}
+
+void PVDisplayLayout::LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& record, PVLayoutBlock& until) {
+  // Every block from the container's start up to the block went with
+  // runs, which no block made before stands in the root among.
+  PVGoneRunBlock* first = record.HasLetContentGo() ? nullptr : record.GetGoneRun();
+  if (!first || first->parent) return;
+  PVLayoutBlock* last = first;
+  PVInt32 height = 0;
+  for (PVLayoutBlock* b = first; b != &until; b = b->next) {
+    if (!b || b->parent || b->IsDetached() || !(b->IsGoneRun() || b->IsSpacer())) return;
+    if (b->IsGoneRun()) last = b;
+    height += b->GetHeight();
+  }
+  auto& container = static_cast<PVElementBox&>(record);
+  if (!Rebuilder()->ContainerContentMayGo(container)) return;
+  if (last != first) {
+    // The spacer above the block stays with it.
+    if (last->next != &until) height -= last->next->GetHeight();
+    auto* run = new PVGoneRunBlock(&record, height, first->availableWidth);
     deleteChain(formatter.ReplaceMadeBlocks(*first, *last, *run));
     run->Register();
   }
+  container.LetContentGo();
 }
 
 bool PVDisplayLayout::WaitsForContent(const PVLayoutBlock& block) const {

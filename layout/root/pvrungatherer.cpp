@@ -1,5 +1,7 @@
 #include "layout/root/pvrungatherer.h"
 
+#include "layout/boxes/pvcontentrebuilder.h"
+#include "layout/boxes/pvlayoutboxes.h"
 #include "layout/flow/pvflowformatter.h"
 #include "layout/flow/pvlayoutblock.h"
 
@@ -22,6 +24,17 @@ bool goesWithRun(const PVLayoutBlock& block, PVInt32* lines) {
   return true;
 }
 
+// The block record a lines block's run began in, or a box block's; null
+// for other blocks.
+PVLayoutBox* blockRecordOf(const PVLayoutBlock& block) {
+  PVLayoutBox* record = nullptr;
+  if (block.IsLines()) record = static_cast<const PVLinesBlock&>(block).runStart.box;
+  else if (block.IsBox()) record = static_cast<const PVBoxBlock&>(block).record;
+  while (record && record->GetKind() != kBoxBlock)
+    record = record->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(record)->GetOwner() : record->GetParent();
+  return record;
+}
+
 }  // namespace
 
 void PVRunGatherer::Visit(PVLayoutBlock& block, bool far) {
@@ -34,16 +47,23 @@ void PVRunGatherer::Visit(PVLayoutBlock& block, bool far) {
     last_ = block.prev->IsSpacer() ? block.prev->prev : block.prev;
     if (lines_ >= kRunLines) Close();
   }
+  if (first_ && !GoesOn(block)) Close();
   PVInt32 lines = 0;
   if (!far || !goesWithRun(block, &lines)) {
     Close();
     return;
   }
   if (!first_) {
-    if (!block.IsLines() || !PVFlowFormatter::RunRestartRecord(block, rootRecord_)) return;
+    firstRecord_ = block.IsLines() ? PVFlowFormatter::RunRestartRecord(block, rootRecord_) : nullptr;
+    if (!firstRecord_) return;
     first_ = &block;
   }
   lines_ += lines;
+}
+
+bool PVRunGatherer::GoesOn(const PVLayoutBlock& block) const {
+  PVLayoutBox* record = rebuilder_ && firstRecord_ ? blockRecordOf(block) : nullptr;
+  return !record || rebuilder_->RunGoesOn(*firstRecord_, *record);
 }
 
 void PVRunGatherer::Close() {

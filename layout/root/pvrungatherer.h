@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class PVContentRebuilder;
 class PVLayoutBlock;
 class PVLayoutBox;
 
@@ -12,10 +13,12 @@ class PVLayoutBox;
 // children of a container, visited in order: lines blocks whose lines went,
 // spacers of margins and boxes holding such blocks alone, none beside a
 // float, the first begun where a re-flow may start, the block after the
-// last one that a re-flow keeps.
+// last one that a re-flow keeps. A rebuilder given says where a run may go
+// on (PVContentRebuilder::RunGoesOn).
 class PVRunGatherer {
 public:
-  explicit PVRunGatherer(const PVLayoutBox* rootRecord) : rootRecord_(rootRecord) {}
+  explicit PVRunGatherer(const PVLayoutBox* rootRecord, PVContentRebuilder* rebuilder = nullptr)
+      : rootRecord_(rootRecord), rebuilder_(rebuilder) {}
 
   // The next child; far: it lies outside the part the view keeps.
   void Visit(PVLayoutBlock& block, bool far);
@@ -30,8 +33,13 @@ public:
 
 private:
   void Close();
+  // The run under way may go on into a block.
+  bool GoesOn(const PVLayoutBlock& block) const;
 
   const PVLayoutBox* rootRecord_;
+  PVContentRebuilder* rebuilder_;
+  // The record the run under way began at.
+  PVLayoutBox* firstRecord_ = nullptr;
   const PVLayoutBlock* previous_ = nullptr;
   // The run under way, and its last block as far as it may end.
   PVLayoutBlock* first_ = nullptr;
