@@ -123,9 +123,9 @@ void PVDisplayLayout::LetContainersGoBefore(PVFlowFormatter& formatter, PVLayout
 }
 
 void PVDisplayLayout::LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& record, PVLayoutBlock& until) {
-  // Every block from the container's start up to the block went with
-  // runs, which no block made before stands in the root among.
-  PVGoneRunBlock* first = record.HasLetContentGo() ? nullptr : record.GetGoneRun();
+  // Every block from the container's start up to the block went with runs
+  // that stand in the chain the layout is making (not yet in the root).
+  PVGoneRunBlock* first = Rebuilder()->ContentGoesWhole(record) ? record.GetGoneRun() : nullptr;
   if (!first || first->parent) return;
   PVLayoutBlock* last = first;
   PVInt32 height = 0;
