@@ -18,6 +18,18 @@ public:
   // Records let their content go after paints too, not only as the whole
   // layout passes them.
   virtual bool LetsContentGoAfterPaints() const { return true; }
+  // The whole content of a container record (its child records and
+  // theirs) may go once every block of it went with gone runs, as the
+  // whole layout passes it; asked before the content goes.
+  virtual bool ContainerContentMayGo(PVElementBox& /*record*/) { return false; }
+  // The record's content goes whole, its child records with it, once all
+  // its blocks went (ContainerContentMayGo), never behind the lines of its
+  // own line alone: those lines wait for nothing.
+  virtual bool ContentGoesWhole(PVLayoutBox& /*record*/) { return false; }
+  // A gone run begun at a block record's start goes on into the block
+  // begun at another's: runs that keep to containers let whole containers
+  // go, their runs joined into one.
+  virtual bool RunGoesOn(PVLayoutBox& /*first*/, PVLayoutBox& /*record*/) { return true; }
 
 protected:
   ~PVContentRebuilder() = default;

@@ -15,11 +15,18 @@ PVPointerTable& runStarts() {
   return *table;
 }
 
+// The gone run of each record flagged as its start.
+PVPointerTable& goneRuns() {
+  static auto* table = new PVPointerTable;
+  return *table;
+}
+
 }  // namespace
 
 PVLayoutBox::~PVLayoutBox() {
   // Lines blocks still made for the record let go of it.
   while (PVLinesBlock* first = GetLinesBlocks()) first->ForgetRecord();
+  if (PVGoneRunBlock* run = GetGoneRun()) run->ForgetRecord();
 }
 
 PVLinesBlock* PVLayoutBox::GetLinesBlocks() const {
@@ -30,6 +37,16 @@ void PVLayoutBox::SetLinesBlocks(PVLinesBlock* first) {
   if (!first && !(up_ & kRunStartFlag)) return;
   runStarts().Set(this, first);
   up_ = first ? up_ | kRunStartFlag : up_ & ~kRunStartFlag;
+}
+
+PVGoneRunBlock* PVLayoutBox::GetGoneRun() const {
+  return (up_ & kGoneRunFlag) ? static_cast<PVGoneRunBlock*>(goneRuns().Find(this)) : nullptr;
+}
+
+void PVLayoutBox::SetGoneRun(PVGoneRunBlock* run) {
+  if (!run && !(up_ & kGoneRunFlag)) return;
+  goneRuns().Set(this, run);
+  up_ = run ? up_ | kGoneRunFlag : up_ & ~kGoneRunFlag;
 }
 
 const PVStyle& PVLayoutBox::EmptyStyle() {
@@ -59,7 +76,7 @@ bool PVLayoutBox::Locate(const PVNode*, PVUInt32, PVLayoutCursor*) { return fals
 void PVLayoutBox::InsertBefore(PVLayoutBox* before) {
   Unlink();
   PVBoxListHead* list = (before->up_ & kHeadFlag) ? static_cast<PVBoxListHead*>(before) : before->GetOwnerList();
-  up_ = reinterpret_cast<std::uintptr_t>(list) | (up_ & kRunStartFlag);
+  up_ = reinterpret_cast<std::uintptr_t>(list) | (up_ & kBlockFlags);
   prev_ = before->prev_;
   next_ = before;
   prev_->next_ = this;
@@ -71,7 +88,7 @@ void PVLayoutBox::Unlink() {
   prev_->next_ = next_;
   next_->prev_ = prev_;
   next_ = prev_ = nullptr;
-  up_ &= kRunStartFlag;
+  up_ &= kBlockFlags;
 }
 
 PVBoxListHead::PVBoxListHead(PVLayoutBox* owner) {

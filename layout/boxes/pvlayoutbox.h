@@ -11,6 +11,7 @@ class PVRevisionMark;
 class PVStyle;
 class PVLayoutBox;
 class PVBoxListHead;
+class PVGoneRunBlock;
 class PVLinesBlock;
 
 // Record kinds of the layout tree.
@@ -124,6 +125,11 @@ public:
   // kept in a table beside the records and a flag says which have one.
   PVLinesBlock* GetLinesBlocks() const;
   void SetLinesBlocks(PVLinesBlock* first);
+  // The block that stands for a run of blocks far from the view which
+  // began at this record's start and let go of all but their height;
+  // kept in a table beside the records as the lines blocks are.
+  PVGoneRunBlock* GetGoneRun() const;
+  void SetGoneRun(PVGoneRunBlock* run);
 
 protected:
   static const PVStyle& EmptyStyle();
@@ -133,7 +139,9 @@ private:
   // Flags in the low bits of up_ (records are aligned to eight bytes).
   static constexpr std::uintptr_t kHeadFlag = 1;      // up_ names the owner
   static constexpr std::uintptr_t kRunStartFlag = 2;  // lines blocks start here
-  static constexpr std::uintptr_t kFlags = 3;
+  static constexpr std::uintptr_t kGoneRunFlag = 4;   // a gone run starts here
+  static constexpr std::uintptr_t kBlockFlags = kRunStartFlag | kGoneRunFlag;
+  static constexpr std::uintptr_t kFlags = 7;
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
   // A record: the list it is in (or none). A list head: the owner of the list.

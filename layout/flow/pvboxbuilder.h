@@ -101,6 +101,17 @@ public:
   // again as a leaf's line it comes out as it stands. Only the head tells a
   // leaf's line from a container's that shows the same content.
   static bool HasLeafHead(PVLayoutRoot& root, PVElementBox& record);
+  // The line of a record that let it go, built again as the first build
+  // made it: a container's head where the element is one.
+  static void BuildLineAgain(PVLayoutRoot& root, PVElementBox& record);
+  // The whole content of a container shown open may go, its child records
+  // and theirs: built again it comes out as it stands (no collapse level
+  // walks the elements, its head is a container's, and nothing in it shows
+  // or changes counters).
+  static bool ContainerContentMayGo(PVLayoutRoot& root, PVElementBox& record);
+  // The record stands for a container shown open: its content holds the
+  // records of its block children.
+  static bool IsOpenContainer(PVLayoutBox& record);
 
   // The structure view's collapse-to-level command: a level (0 off) and the
   // elements each walk expanded and collapsed.

@@ -62,15 +62,26 @@ bool opensBlock(const PVLayoutBox* record) {
   return record && (record->GetKind() == kBoxBlock || record->GetKind() == kBoxListItem);
 }
 
-// The block record a block of the root block was begun for at its start:
-// a lines block's run start at offset 0, a bordered box block's element
-// (its margins end in the spacer above it). Null for other blocks.
-PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
-  if (block.IsDetached() || !block.cleanStart) return nullptr;
+// The block record whose start a lines block's run, or a gone run, began
+// at; null for other blocks and runs.
+PVLayoutBox* runRecordOf(const PVLayoutBlock& block) {
   if (block.IsLines()) {
     const auto& lines = static_cast<const PVLinesBlock&>(block);
     return lines.runStart.offset == 0 && opensBlock(lines.runStart.box) ? lines.runStart.box : nullptr;
   }
+  if (block.IsGoneRun()) {
+    PVLayoutBox* record = static_cast<const PVGoneRunBlock&>(block).Record();
+    return opensBlock(record) ? record : nullptr;
+  }
+  return nullptr;
+}
+
+// The block record a block of the root block was begun for at its start:
+// a lines block's or a gone run's record, a bordered box block's element
+// (its margins end in the spacer above it). Null for other blocks.
+PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
+  if (block.IsDetached() || !block.cleanStart) return nullptr;
+  if (block.IsLines() || block.IsGoneRun()) return runRecordOf(block);
   if (block.IsBox()) {
     const auto& box = static_cast<const PVBoxBlock&>(block);
     return box.borderWidth > 0 && opensBlock(box.record) ? box.record : nullptr;
@@ -91,9 +102,8 @@ bool isDocumentTop(const PVLayoutBlock& block) {
 // the top, whose margins the container drops, and which the re-flow makes
 // again).
 PVLayoutBox* documentStartRecordOf(const PVLayoutBlock& block) {
-  if (block.IsDetached() || !block.IsLines() || !isDocumentTop(block)) return nullptr;
-  const auto& lines = static_cast<const PVLinesBlock&>(block);
-  return lines.runStart.offset == 0 && opensBlock(lines.runStart.box) ? lines.runStart.box : nullptr;
+  if (block.IsDetached() || !isDocumentTop(block)) return nullptr;
+  return runRecordOf(block);
 }
 
 // A block a re-flow can start from: it began clean at the start of a block
@@ -262,19 +272,31 @@ bool PVFlowFormatter::IsCleanPoint() const {
          !leftFloats_ && !rightFloats_;
 }
 
-PVLinesBlock* PVFlowFormatter::ReusableAfterEdit(PVLayoutBox* record) const {
-  if (!opensBlock(record)) return nullptr;
-  PVLinesBlock* old = pvFindLineBox(record, 0);
-  if (!old || !old->cleanStart || !CanReuse(old)) return nullptr;
+bool PVFlowFormatter::SpacerAboveMatches(const PVLayoutBlock& old) const {
   // The spacer above the kept block takes the new margins: both chains
   // have one or neither has.
-  const auto* oldSpacer = old->prev && old->prev->IsSpacer() ? static_cast<const PVSpacerBlock*>(old->prev) : nullptr;
+  const auto* oldSpacer = old.prev && old.prev->IsSpacer() ? static_cast<const PVSpacerBlock*>(old.prev) : nullptr;
   const bool newSpacer = lastNew_ && lastNew_->IsSpacer() && lastNew_->GetHeight() > 0;
-  if ((oldSpacer != nullptr) != newSpacer || (oldSpacer && oldSpacer->fixedHeight >= 0)) return nullptr;
-  return old;
+  return (oldSpacer != nullptr) == newSpacer && !(oldSpacer && oldSpacer->fixedHeight >= 0);
 }
 
-PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, bool force) {
+bool PVFlowFormatter::KeepsInReflow(const PVLayoutBlock& old) const {
+  return container_ == old.parent && !old.IsDetached() && !old.HasFloatSets() &&
+         std::find(replaced_.begin(), replaced_.end(), &old) == replaced_.end() && SpacerAboveMatches(old);
+}
+
+PVLayoutBlock* PVFlowFormatter::ReusableAfterEdit(PVLayoutBox* record) const {
+  if (!opensBlock(record)) return nullptr;
+  // A gone run that began here stands for the blocks made from here on.
+  if (PVGoneRunBlock* run = record->GetGoneRun())
+    return run->cleanStart && pendingFloats_.empty() && !leftFloats_ && !rightFloats_ && KeepsInReflow(*run) ? run
+                                                                                                           : nullptr;
+  PVLinesBlock* old = pvFindLineBox(record, 0);
+  if (!old || !old->cleanStart || !CanReuse(old)) return nullptr;
+  return SpacerAboveMatches(*old) ? old : nullptr;
+}
+
+PVLayoutBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, bool force) {
   const bool clean = IsCleanPoint();
   AppendSpacer();
   runStart_.box = record;
@@ -288,6 +310,10 @@ PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, boo
   if (record->GetParent() != reflowRoot_) return nullptr;
   PVLinesBlock* old = pvFindLineBox(record, offset);
   return CanReuse(old) ? old : nullptr;
+}
+
+bool PVFlowFormatter::KeepsTable(const PVTableBlock& table) const {
+  return keepsTables_ && IsCleanPoint() && table.availableWidth == containerWidth_ && KeepsInReflow(table);
 }
 
 void PVFlowFormatter::OpenRunAt(const PVLayoutCursor& at) {
@@ -591,6 +617,16 @@ void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   }
   auto* table = dynamic_cast<PVTableBox*>(record);
   if (!table) return;
+  // A gone run laid out again ends at the table after it, as it was.
+  if (auto* old = static_cast<PVTableBlock*>(table->laidOutBlock); old && keepsTables_) {
+    AppendSpacer();
+    if (KeepsTable(*old)) {
+      DropEmptySpacer();
+      keptAfter_ = old->prev && old->prev->IsSpacer() ? old->prev : old;
+      continueWalk = false;
+      return;
+    }
+  }
   // A table that let its content go builds it again here, as a block
   // begins: its builders may pause a layout laid out in slices.
   table->GetChildList();
@@ -690,7 +726,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   }
   atBlockStart_ = true;
   if (!runStart_.box) {
-    if (PVLinesBlock* kept = StartRun(record, 0, true)) {
+    if (PVLayoutBlock* kept = StartRun(record, 0, true)) {
       // The kept block stands for the run just begun: nothing of it may
       // be flushed as a block of its own when the container ends.
       runStart_ = PVLayoutCursor{};
@@ -916,6 +952,16 @@ void PVFlowFormatter::Splice(bool keep) {
     c.RememberChildTop(keptBefore_, keptTop);
 }
 
+PVLayoutBlock* PVFlowFormatter::ReplaceMadeBlocks(PVLayoutBlock& first, PVLayoutBlock& last, PVLayoutBlock& by) {
+  by.prev = first.prev;
+  by.next = last.next;
+  (first.prev ? first.prev->next : firstNew_) = &by;
+  (last.next ? last.next->prev : lastNew_) = &by;
+  first.prev = nullptr;
+  last.next = nullptr;
+  return &first;
+}
+
 // ---- entry points
 
 PVInt32 PVFlowFormatter::MinimumWidth() const {
@@ -1055,6 +1101,40 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
     if (level->parent == &root) break;
   }
   if (!start) return -1;
+  return ReflowFrom(rootRecord, start, paragraph, std::move(replaced), root, states);
+}
+
+int PVFlowFormatter::RelayoutRun(PVLayoutBox* rootRecord, PVGoneRunBlock& run, PVRootBlock& root,
+                                 PVStyleStateStack& states) {
+  PVLayoutBox* paragraph = restartPointOf(run, rootRecord);
+  if (!paragraph || !resumableContainerOf(run, root)) return -1;
+  keepsTables_ = true;
+  return ReflowFrom(rootRecord, &run, paragraph, {&run}, root, states);
+}
+
+PVLayoutBox* PVFlowFormatter::RunRestartRecord(const PVLayoutBlock& block, const PVLayoutBox* rootRecord) {
+  // The document's first run began before its first record was entered,
+  // which a re-flow from that record does not do.
+  return isDocumentTop(block) ? nullptr : restartPointOf(block, rootRecord);
+}
+
+bool PVFlowFormatter::EndsGoneRun(const PVLayoutBlock& block) {
+  if (block.IsDetached() || block.HasFloatSets()) return false;
+  if (const auto* spacer = dynamic_cast<const PVSpacerBlock*>(block.prev); spacer && spacer->fixedHeight >= 0)
+    return false;
+  if (const auto* table = dynamic_cast<const PVTableBlock*>(&block)) {
+    const auto* record = dynamic_cast<const PVTableBox*>(table->record);
+    return record && record->laidOutBlock == table;
+  }
+  PVLayoutBox* record = block.cleanStart ? runRecordOf(block) : nullptr;
+  if (!record) return false;
+  if (block.IsGoneRun()) return record->GetGoneRun() == &block;
+  return !record->GetGoneRun() && pvFindLineBox(record, 0) == &block;
+}
+
+int PVFlowFormatter::ReflowFrom(PVLayoutBox* rootRecord, PVLayoutBlock* start, PVLayoutBox* paragraph,
+                                std::vector<const PVLayoutBlock*> replaced, PVRootBlock& root,
+                                PVStyleStateStack& states) {
   std::vector<PVBoxBlock*> boxes;
   for (PVLayoutBlock* up = start->parent; up != &root; up = up->parent) boxes.push_back(static_cast<PVBoxBlock*>(up));
 

@@ -17,6 +17,7 @@ class PVContainerBlock;
 class PVDisplay;
 class PVFloatList;
 class PVFloatObject;
+class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLinesBlock;
 class PVRootBlock;
@@ -60,6 +61,19 @@ public:
   // (the caller lays out in full).
   int RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
                  PVStyleStateStack& states);
+  // Lays a gone run out again in its place, re-flowing from its record up
+  // to the block after it (kept: a table too), which leaves the blocks and
+  // heights the layout made there before. 1 when laid out, 0 when the
+  // layout could not be found (the caller lays out in full), -1 when the
+  // run cannot begin a re-flow (nothing changed then).
+  int RelayoutRun(PVLayoutBox* rootRecord, PVGoneRunBlock& run, PVRootBlock& root, PVStyleStateStack& states);
+  // The record a gone run may begin at in a block's place: a re-flow may
+  // start at the block. Null when none.
+  static PVLayoutBox* RunRestartRecord(const PVLayoutBlock& block, const PVLayoutBox* rootRecord);
+  // A re-flow laying a gone run out again keeps a block after the run (and
+  // stops there) when it arrives at it clean: a lines block begun clean at
+  // its block record's start, a gone run, or a table.
+  static bool EndsGoneRun(const PVLayoutBlock& block);
 
   // The entity name shown in an entity reference's label.
   std::function<std::u16string(const PVNode&)> entityName;
@@ -72,6 +86,12 @@ public:
   PVInt32 farBelowFrom = 0;
   std::function<void(PVLinesBlock&)> farBelow;
   std::function<void(PVTableBlock&)> farBelowTable;
+  // The walk stands among the blocks of the container it began with,
+  // outside every box: the blocks made there chain from the first made.
+  bool AtTopLevel() const { return contexts_.empty(); }
+  // Puts a block in the place of a part of that chain (blocks before the
+  // last one handed to farBelow) and answers that part, unlinked.
+  PVLayoutBlock* ReplaceMadeBlocks(PVLayoutBlock& first, PVLayoutBlock& last, PVLayoutBlock& by);
   PVInt32 WidestLine() const { return widestLine_; }
   PVInt32 WidestFloat() const { return widestFloat_; }
   // The narrowest and widest extents of the formatted content: the widest
@@ -121,7 +141,8 @@ private:
   PVInt32 LeftEdge() const;
   PVInt32 RightEdge() const;
   PVInt32 AvailableWidth() const { return containerWidth_ - RightEdge() - LeftEdge(); }
-  PVLinesBlock* StartRun(PVLayoutBox* record, PVInt32 offset, bool force);
+  // The block kept there when a re-flow arrives at a kept one.
+  PVLayoutBlock* StartRun(PVLayoutBox* record, PVInt32 offset, bool force);
   void OpenRunAt(const PVLayoutCursor& at);
   void NewLine(bool force);
   void FormatLines(int mode);
@@ -163,13 +184,25 @@ private:
   // Nothing is carried into a run opened now: no open run, no waiting
   // boxes or marker, no pending lines, no floats.
   bool IsCleanPoint() const;
-  // The kept lines block of a block record met in a clean state while
-  // re-flowing from a paragraph; null when it has to be made again.
-  PVLinesBlock* ReusableAfterEdit(PVLayoutBox* record) const;
+  // The kept lines block (or gone run) of a block record met in a clean
+  // state while re-flowing from a paragraph; null when it has to be made again.
+  PVLayoutBlock* ReusableAfterEdit(PVLayoutBox* record) const;
+  // The new chain ends in a spacer of some height where the old block has
+  // one above it, one whose margins the kept spacer can take.
+  bool SpacerAboveMatches(const PVLayoutBlock& old) const;
+  // A block of the current container, outside the blocks made again, that
+  // a re-flow from a paragraph may keep.
+  bool KeepsInReflow(const PVLayoutBlock& old) const;
+  // A table laid out before that a gone run's re-flow keeps, arriving clean.
+  bool KeepsTable(const PVTableBlock& table) const;
   // The re-flow from the paragraph before a position; -1 when no such
   // paragraph is found (nothing has changed then).
   int ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
                           PVStyleStateStack& states);
+  // The re-flow from a block where a re-flow may start, made for a record,
+  // the blocks replaced whatever they hold.
+  int ReflowFrom(PVLayoutBox* rootRecord, PVLayoutBlock* start, PVLayoutBox* paragraph,
+                 std::vector<const PVLayoutBlock*> replaced, PVRootBlock& root, PVStyleStateStack& states);
 
   PVDisplay& display_;
   PVStyleStateStack* states_ = nullptr;
@@ -210,6 +243,8 @@ private:
   // edit, which are made again whatever they hold.
   bool fromParagraph_ = false;
   std::vector<const PVLayoutBlock*> replaced_;
+  // Laying a gone run out again: a table met clean is kept as it was.
+  bool keepsTables_ = false;
   // The open run began in a clean state.
   bool runIsClean_ = false;
   // The open run began with nothing carried into it, margins aside.

@@ -252,6 +252,11 @@ void PVContainerBlock::PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& cli
     // The next paint, and the caret's questions, start from the first child painted.
     if (b) RememberChildTop(b, top - y);
   }
+  // A gone run painted is laid out again first, which changes the children.
+  if (BringRunsBack(b, clip.Bottom() - top)) {
+    PaintChildren(x, y, clip, display);
+    return;
+  }
   for (; b && top < clip.Bottom(); b = b->next) {
     b->PaintIfReady(x, top, clip, display);
     top += b->GetHeight();
@@ -262,12 +267,33 @@ void PVContainerBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const
   PaintChildren(x, y, clip, display);
 }
 
+namespace {
+
+// Lays a gone run out again; false for other blocks (and a run detached).
+bool bringsRunBack(PVLayoutBlock* block) {
+  if (!block || !block->IsGoneRun() || block->IsDetached()) return false;
+  static_cast<PVGoneRunBlock*>(block)->BringBack();
+  return true;
+}
+
+}  // namespace
+
+bool PVContainerBlock::BringRunsBack(PVLayoutBlock* from, PVInt32 height) {
+  PVInt32 top = 0;
+  for (PVLayoutBlock* b = from; b && top < height; b = b->next) {
+    if (bringsRunBack(b)) return true;
+    top += b->GetHeight();
+  }
+  return false;
+}
+
 bool PVContainerBlock::HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
   if (!first_) return false;
   PVInt32 top = 0;
   PVLayoutBlock* b = first_;
   for (; b->next && top + b->GetHeight() <= y; b = b->next) top += b->GetHeight();
-  if (!b->IsSpacer()) return b->HitTest(x, y - top, out, display);
+  // A gone run hit is laid out again first, which changes the children.
+  if (!b->IsSpacer()) return bringsRunBack(b) ? HitChildren(x, y, out, display) : b->HitTest(x, y - top, out, display);
   // A run of spacers hands the hit to the block above or below it.
   PVInt32 runTop = top;
   PVLayoutBlock* start = b;
@@ -278,8 +304,8 @@ bool PVContainerBlock::HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisp
   PVLayoutBlock* above = start->prev;
   PVLayoutBlock* below = end;
   if (above && (2 * (y - runTop) < runBottom - runTop || !below))
-    return above->HitTest(x, above->GetHeight() - 1, out, display);
-  if (below) return below->HitTest(x, 0, out, display);
+    return bringsRunBack(above) ? HitChildren(x, y, out, display) : above->HitTest(x, above->GetHeight() - 1, out, display);
+  if (below) return bringsRunBack(below) ? HitChildren(x, y, out, display) : below->HitTest(x, 0, out, display);
   return false;
 }
 
@@ -456,6 +482,31 @@ const PVLineArray& PVLinesBlock::Lines() const {
   if (!lines_.IsDropped() || IsDetached()) return lines_;
   if (PVLinesRestorer* restorer = RootRestorer()) restorer->RestoreLines(const_cast<PVLinesBlock&>(*this));
   return lines_;
+}
+
+// ---- PVGoneRunBlock
+
+PVGoneRunBlock::PVGoneRunBlock(PVLayoutBox* record, PVInt32 height, PVInt32 width) : record_(record), height_(height) {
+  availableWidth = width;
+  cleanStart = true;
+}
+
+void PVGoneRunBlock::Register() {
+  if (record_ && !record_->GetGoneRun()) record_->SetGoneRun(this);
+}
+
+void PVGoneRunBlock::Unregister() {
+  if (record_ && record_->GetGoneRun() == this) record_->SetGoneRun(nullptr);
+  // A run that left its record is never laid out again: the record may go.
+  record_ = nullptr;
+}
+
+void PVGoneRunBlock::ForgetRecord() { Detach(); }
+
+bool PVGoneRunBlock::BringBack() {
+  if (PVLinesRestorer* restorer = IsDetached() ? nullptr : RootRestorer()) return restorer->RestoreRun(*this);
+  Detach();
+  return false;
 }
 
 // ---- PVBoxBlock

@@ -46,6 +46,7 @@ public:
   virtual bool IsLines() const { return false; }
   virtual bool IsTable() const { return false; }
   virtual bool IsBox() const { return false; }
+  virtual bool IsGoneRun() const { return false; }
   virtual void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) = 0;
   // x and y relative to the block; false when nothing answers there.
   virtual bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
@@ -189,6 +190,10 @@ public:
 
 protected:
   void PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display);
+  // Lays the first gone run among the children from one out again, up to a
+  // height below that child's top; true when there was one (the children
+  // changed then).
+  bool BringRunsBack(PVLayoutBlock* from, PVInt32 height);
   bool HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
 
 private:
@@ -303,6 +308,43 @@ public:
 // A document holds box blocks by the hundred thousand, and the box memory
 // sizes go 8 bytes apart.
 static_assert(sizeof(PVBoxBlock) <= 104, "a box block stays in its size class");
+
+// A run of blocks of a container, far from the view, that let go of all but
+// their height: lines blocks whose lines went and the spacers between them,
+// the first begun clean at the start of a block record (a re-flow may start
+// there), the block after them one that a re-flow arriving there clean
+// keeps. A re-flow from the record lays the run out again in its place
+// (PVLinesRestorer::RestoreRun) whenever anything asks for its blocks; the
+// painting and hit tests of containers do so first.
+class PVGoneRunBlock : public PVLayoutBlock {
+public:
+  PVGoneRunBlock(PVLayoutBox* record, PVInt32 height, PVInt32 width);
+  ~PVGoneRunBlock() override { Unregister(); }
+  bool IsGoneRun() const override { return true; }
+  void Paint(PVInt32, PVInt32, const PVClipRect&, const PVClipRect&, PVDisplay&) override {}
+  bool HitTest(PVInt32, PVInt32, PVBlockHit*, PVDisplay&) override { return false; }
+  PVInt32 GetHeight() const override { return height_; }
+  // The block record the run began at; null once that record went.
+  PVLayoutBox* Record() const { return record_; }
+  // Becomes the record's gone run.
+  void Register();
+  // The record goes away: the block leaves it and is detached.
+  void ForgetRecord();
+  // Lays the run out again in its place, which deletes this block, and
+  // answers true. False when the block stays: detached where nothing can
+  // lay the run out (no question finds it again), or waiting for an edit's
+  // re-flow.
+  bool BringBack();
+
+protected:
+  void DetachBody() override { Unregister(); }
+
+private:
+  void Unregister();
+
+  PVLayoutBox* record_;
+  PVInt32 height_;
+};
 
 // Vertical space between blocks: collapsed margins or a fixed height.
 class PVSpacerBlock : public PVLayoutBlock {

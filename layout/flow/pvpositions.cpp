@@ -6,6 +6,7 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -150,11 +151,45 @@ PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
   return nullptr;
 }
 
-PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
+namespace {
+
+// The block laid out at a position: a table record's, else a lines block.
+PVLayoutBlock* laidOutBlockAt(PVLayoutBox* record, PVInt32 offset) {
   if (record->GetKind() == kBoxTable)
     if (auto* table = static_cast<PVTableBox*>(record); table->laidOutBlock)
       return static_cast<PVLayoutBlock*>(table->laidOutBlock);
   return pvFindLineBox(record, offset);
+}
+
+}  // namespace
+
+PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
+  if (PVLayoutBlock* block = laidOutBlockAt(record, offset)) return block;
+  return offset == 0 ? record->GetGoneRun() : nullptr;
+}
+
+namespace {
+
+// The gone run that begins at a position: at a block record's start, in
+// the flow (the lines inside floats never go with a run).
+PVGoneRunBlock* goneRunStartingAt(const PVLayoutCursor& c, const PVLayoutBox* inFloat) {
+  return c.offset == 0 && !inFloat ? c.box->GetGoneRun() : nullptr;
+}
+
+}  // namespace
+
+PVGoneRunBlock* pvGoneRunHolding(PVLayoutBox* record, PVInt32 offset) {
+  if (!record || pvIsInsideCell(record) || tableAbove(record)) return nullptr;
+  PVLayoutCursor c = cursorAt(record, offset);
+  const PVLayoutBox* inFloat = floatAbove(record);
+  if (PVGoneRunBlock* run = goneRunStartingAt(c, inFloat)) return run;
+  if (laidOutBlockAt(record, offset)) return nullptr;
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return nullptr;
+    if (PVGoneRunBlock* run = goneRunStartingAt(c, inFloat)) return run;
+    if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return nullptr;
+  }
+  return nullptr;
 }
 
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
@@ -162,13 +197,28 @@ PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactA
   if (const PVTableBlock* table = pvTableBlockAround(record)) table->BringCellsBack();
   if (pvIsInsideCell(record)) return locateInCell(record, offset, exactAllowed);
   if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
-  if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
+  if (exactAllowed && laidOutBlockAt(record, offset)) return cursorAt(record, offset);
   PVLayoutCursor c = cursorAt(record, offset);
   const PVLayoutBox* inFloat = floatAbove(record);
+  // A gone run met on the way back holds the position: its blocks come
+  // back, and the search begins again among them. A run that stays (an
+  // edit's re-flow is awaited, or nothing can lay it out) begins the block
+  // holding the position: the search ends at its start.
+  const auto runAnswer = [&](const PVLayoutCursor& at) -> std::optional<PVLayoutCursor> {
+    PVGoneRunBlock* run = goneRunStartingAt(at, inFloat);
+    if (!run) return std::nullopt;
+    return run->BringBack() ? pvLocateBoxStart(record, offset, exactAllowed) : at;
+  };
+  if (exactAllowed)
+    if (const auto answer = runAnswer(c)) return *answer;
   while (c.StepBack()) {
     if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (const auto answer = runAnswer(c)) return *answer;
     if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return c;
   }
+  // Nothing before: the position's own block answers, when it went with a run too.
+  if (!exactAllowed)
+    if (const auto answer = runAnswer(cursorAt(record, offset))) return *answer;
   return cursorAt(record, offset);
 }
 

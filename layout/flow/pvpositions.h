@@ -4,6 +4,7 @@
 #include "layout/boxes/pvlayoutbox.h"
 
 class PVDisplay;
+class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLinesBlock;
 class PVRootBlock;
@@ -22,15 +23,20 @@ PVLayoutBox* pvCellOf(const PVLayoutCursor& at);
 // The lines block that starts exactly at a position; at offset 0 the search
 // goes on at empty text runs before the record. Null when none.
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset);
-// A table record's block, else the lines block starting there.
+// A table record's block, else the lines block starting there, else the
+// gone run that begins at a record's start and stays (PVGoneRunBlock::BringBack).
 PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset);
 // The laid-out block of the outermost table a record stands inside (a list
 // head stands in its owner; a table's own record does not), or null.
 PVTableBlock* pvTableBlockAround(PVLayoutBox* record);
 // The position at or before a position at which a box starts. The cells of
 // a table that let them go (PVTableBlock::LetCellsGo) come back first when
-// the position lies in the table.
+// the position lies in the table, and so do the blocks of a gone run that
+// holds it.
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed);
+// The gone run (PVGoneRunBlock) whose blocks held a position, found without
+// laying it out again; null when the position lies in none.
+PVGoneRunBlock* pvGoneRunHolding(PVLayoutBox* record, PVInt32 offset);
 // Forward steps from one position to another, stopping at a table record
 // or where stepping fails.
 PVInt32 pvCountSteps(const PVLayoutCursor& from, const PVLayoutCursor& to);

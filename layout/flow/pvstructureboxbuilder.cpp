@@ -5,6 +5,7 @@
 #include "layout/flow/pviconitems.h"
 #include "layout/flow/pvlabelitems.h"
 #include "layout/flow/pvstructureheads.h"
+#include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -124,6 +125,25 @@ bool linesBuildLater(PVLayoutRoot& root, PVNode* element) {
          generatesNothing(root, element, 1) && generatesNothing(root, element, 2);
 }
 
+// The record's parent is the document element's record.
+bool liesTwoLevelsDown(const PVLayoutBox& record) {
+  const PVLayoutBox* parent = record.GetParent();
+  const PVLayoutBox* above = parent ? parent->GetParent() : nullptr;
+  return above && above->GetKind() == kBoxRoot;
+}
+
+// The record's line begins with the head the element's line shows as a
+// container's or a leaf's, or shows none where that head has no parts.
+bool hasHead(PVLayoutRoot& root, PVElementBox& record, bool container) {
+  PVNode* element = record.GetNode();
+  if (!element) return false;
+  const PVStructureHead::Parts parts = headParts(root, element, container, element->HasFlags(kExpandedFlag));
+  PVBoxListHead& content = *record.GetChildList();
+  const auto* head = dynamic_cast<const PVStructureHeadBox*>(content.IsEmpty() ? nullptr : content.First());
+  if (parts.empty()) return !head;
+  return head && &head->GetHead() == root.GetStructureHeads().Find(parts);
+}
+
 }  // namespace
 
 void PVStructureBoxBuilder::SetCollapseLevel(PVInt32 level) {
@@ -177,6 +197,12 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
     if (forTheLines) LeaveContentToTheLines(box);
   }
   CloseCounters(box);
+  // Built for the lines, the containers one level inside the document
+  // element let their content go, which the layout builds again as it
+  // reaches them: a book never holds every chapter's records at once.
+  if (shape == kContainer && root_.BuildsContentForTheLines() && liesTwoLevelsDown(box) &&
+      ContainerContentMayGo(root_, box))
+    box.LetContentGo();
 }
 
 void PVStructureBoxBuilder::BuildLine(PVLayoutBox& box, PVNode* element, bool container) {
@@ -204,11 +230,25 @@ void PVStructureBoxBuilder::BuildLine(PVLayoutBox& box, PVNode* element, bool co
 }
 
 bool PVStructureBoxBuilder::HasLeafHead(PVLayoutRoot& root, PVElementBox& record) {
+  return record.GetKind() == kBoxBlock && hasHead(root, record, false);
+}
+
+void PVStructureBoxBuilder::BuildLineAgain(PVLayoutRoot& root, PVElementBox& record) {
+  // Content that lets go neither shows nor changes counters: no store.
   PVNode* element = record.GetNode();
-  if (!element || record.GetKind() != kBoxBlock) return false;
-  const PVStructureHead::Parts parts = headParts(root, element, false, element->HasFlags(kExpandedFlag));
+  PVStructureBoxBuilder(root, *record.GetChildList(), nullptr, nullptr)
+      .BuildLine(record, element, record.GetKind() == kBoxBlock && shapeOf(root, element) == kContainer);
+}
+
+bool PVStructureBoxBuilder::IsOpenContainer(PVLayoutBox& record) {
+  if (record.GetKind() != kBoxBlock || record.HasLetContentGo()) return false;
   PVBoxListHead& content = *record.GetChildList();
-  const auto* head = dynamic_cast<const PVStructureHeadBox*>(content.IsEmpty() ? nullptr : content.First());
-  if (parts.empty()) return !head;
-  return head && &head->GetHead() == root.GetStructureHeads().Find(parts);
+  for (PVLayoutBox* child = content.First(); child != &content; child = child->GetNext())
+    if (child->IsBlock()) return true;
+  return false;
+}
+
+bool PVStructureBoxBuilder::ContainerContentMayGo(PVLayoutRoot& root, PVElementBox& record) {
+  return collapseLevel <= 0 && IsOpenContainer(record) && record.GetNode()->HasFlags(kExpandedFlag) &&
+         hasHead(root, record, true) && !pvIsInsideCell(&record) && !pvTouchesCounters(record);
 }

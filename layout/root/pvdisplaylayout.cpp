@@ -7,6 +7,7 @@
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/display/pvpagelist.h"
 #include "layout/flow/pvpositions.h"
+#include "layout/root/pvchildwalk.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/tables/pvtableblock.h"
 #include "layout/tables/pvtablecell.h"
@@ -66,36 +67,6 @@ bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
   return true;
 }
 
-// Visits the children of a container block that meet one of the bands
-// (apart, in order), each with its top; the block's top is at y. A band
-// far down is reached from the child the container remembers when that
-// lies above it and below the children passed (the place last asked
-// about, where the lines were taken), not by counting every child above.
-template <class Band, class Visit>
-void forEachChildMeeting(PVLayoutBlock& block, PVInt32 y, const std::vector<Band>& bands, Visit visit) {
-  auto* container = dynamic_cast<PVContainerBlock*>(&block);
-  PVLayoutBlock* child = container ? container->FirstChild() : nullptr;
-  if (!child) return;
-  PVInt32 rememberedTop = 0;
-  const PVLayoutBlock* remembered = container->RememberedChild(&rememberedTop);
-  PVInt32 x = 0, top = y;
-  container->GetChildOffset(child, &x, &top);
-  rememberedTop += top;
-  auto band = bands.begin();
-  for (; child; child = child->next) {
-    while (band != bands.end() && band->bottom <= top) ++band;
-    if (band == bands.end()) return;
-    if (remembered && rememberedTop > top && rememberedTop <= band->top) {
-      child = const_cast<PVLayoutBlock*>(remembered);
-      top = rememberedTop;
-      remembered = nullptr;
-    }
-    const PVInt32 bottom = top + child->GetHeight();
-    if (bottom > band->top) visit(*child, top);
-    top = bottom;
-  }
-}
-
 }  // namespace
 
 PVDisplayLayout::PVDisplayLayout(PVLayoutBox& rootRecord, PVDisplay& display, PVLayoutDisplay& view,
@@ -118,6 +89,7 @@ void PVDisplayLayout::LayoutAll() {
   root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
   root_->layoutInProgress = true;
   root_->restorer = this;
+  runsGoing_.reset();
   PushRootStyle();
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
@@ -127,9 +99,11 @@ void PVDisplayLayout::LayoutAll() {
   Band kept;
   if (view_.GetKeptLinesArea(&kept.top, &kept.bottom)) {
     formatter.farBelowFrom = kept.bottom;
-    formatter.farBelow = [this](PVLinesBlock& block) {
+    formatter.farBelow = [this, &formatter](PVLinesBlock& block) {
       if (CanDropLines(block)) block.DropLines();
-      if (lettingContentGo_) LetContentGoBehind(block);
+      if (!lettingContentGo_) return;
+      LetContentGoBehind(block);
+      LetRunsGoBehind(formatter, block);
     };
     formatter.farBelowTable = [this](PVTableBlock& table) {
       LetFarTableGo(table);
@@ -138,6 +112,7 @@ void PVDisplayLayout::LayoutAll() {
     };
   }
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
+  runsGoing_.reset();
   root_->layoutInProgress = false;
   undropped_.assign(1, Band{0, root_->GetHeight()});
   DropFarLines();
@@ -232,7 +207,12 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
   if (root_ && root_->HoldsDetachedBlock()) LayoutAll();
 }
 
-bool PVDisplayLayout::Paginate(PVPageList& pages) { return GetRootBlock().PaginateDocument(pages); }
+bool PVDisplayLayout::Paginate(PVPageList& pages) {
+  // Pages split the lines of every block: no gone run stands among them.
+  EnsureLaidOut();
+  BringRunsBack();
+  return root_->PaginateDocument(pages);
+}
 
 // ---- the line table
 
@@ -248,8 +228,15 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
   // The records of the range change or go next: the blocks that hold them
   // let go of them and wait for the re-flow of the replaced range.
   if (!root_) return;
-  // The records may have changed already, and a table that let its cells
-  // go is laid out again whole by the re-flow: nothing of it is looked for.
+  // The records may have changed already: a gone run met is not laid out
+  // again but waits for the re-flow with the range's blocks.
+  runsWait_ = true;
+  struct RunsWait {
+    bool& wait;
+    ~RunsWait() { wait = false; }
+  } runsWait{runsWait_};
+  // A table that let its cells go is laid out again whole by the re-flow:
+  // nothing of it is looked for.
   if (const PVTableBlock* gone = GoneTableOf(from); gone && gone == GoneTableOf(to)) {
     awaitingReflow_ = true;
     return;
@@ -487,7 +474,7 @@ void PVDisplayLayout::DropLinesOutside(PVLayoutBlock& block, PVInt32 y, const st
     DropCellLinesOutside(*table, y, within, kept);
     return;
   }
-  forEachChildMeeting(block, y, within, [&](PVLayoutBlock& child, PVInt32 top) {
+  pvForEachChildMeeting(block, y, within, [&](PVLayoutBlock& child, PVInt32 top) {
     // A band wholly inside the part kept holds nothing to drop.
     if (top < kept.top || top + child.GetHeight() > kept.bottom) DropLinesOutside(child, top, within, kept);
   });
@@ -504,7 +491,7 @@ void PVDisplayLayout::LetContentGoWithin(PVLayoutBlock& block, PVInt32 y, const 
     LetTableContentGo(*table);
     return;
   }
-  forEachChildMeeting(block, y, bands,
+  pvForEachChildMeeting(block, y, bands,
                       [&](PVLayoutBlock& child, PVInt32 top) { LetContentGoWithin(child, top, bands); });
 }
 
@@ -521,6 +508,9 @@ bool PVDisplayLayout::DroppedBlockExtent(const PVLayoutCursor& at, PVLineExtent*
     *extent = PVLineExtent{left, left + table->tableWidth, y, table->GetHeight()};
     return true;
   }
+  // So does a gone run: the question may come before the records follow
+  // the text, when the run cannot be laid out again.
+  if (GoneRunExtent(at, extent)) return true;
   const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
   const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines || lines->IsDetached() || !lines->LinesDropped()) return false;

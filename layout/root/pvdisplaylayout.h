@@ -3,10 +3,12 @@
 #include "base/core/pvtypes.h"
 #include "layout/flow/pvlinesrestorer.h"
 #include "layout/root/pvlinetable.h"
+#include "layout/root/pvrungatherer.h"
 #include "layout/flow/pvstylestate.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ class PVDisplay;
 class PVDocument;
 class PVContentRebuilder;
 class PVElementBox;
+class PVFlowFormatter;
+class PVGoneRunBlock;
 class PVLayoutBlock;
 class PVLayoutDisplay;
 class PVLineArray;
@@ -92,6 +96,8 @@ public:
   void LetFarContentGo() override;
   void LayOutLettingContentGo() override;
   void TableContentBuiltAgain(PVLayoutBox& table) override;
+  // The gone runs standing in the layout (pvdisplaylayoutruns.cpp).
+  std::size_t CountGoneRuns() const;
 
 private:
   // A span of the document's height; empty when top is not above bottom.
@@ -183,6 +189,29 @@ private:
   // cells that lay their lines out again alone drop them.
   void LetFarTableGo(PVTableBlock& table);
   void RestoreCells(PVTableBlock& table) override;
+  // Gone runs (pvdisplaylayoutruns.cpp): after the content of the records
+  // far from the view went, the runs of the root's blocks in the bands
+  // (apart, in order) that may go outside the part kept let go of their blocks.
+  void LetRunsGoWithin(const std::vector<Band>& bands);
+  // A layout letting content go hands the blocks it made far below over as
+  // it goes: the runs among them, up to the one handed, whose records'
+  // content went go at once.
+  void LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& handed);
+  // The containers that end before a block handed over, all of whose
+  // blocks went with runs, let their whole content go, their runs joined
+  // into one begun at the container, where their rebuilder lets them.
+  void LetContainersGoBefore(PVFlowFormatter& formatter, PVLayoutBlock& block);
+  void LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& record, PVLayoutBlock& until);
+  // A block whose records' content has not gone yet (LetContentGoBehind).
+  bool WaitsForContent(const PVLayoutBlock& block) const;
+  // The block standing for a run, its height the run's.
+  PVGoneRunBlock* MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const;
+  bool RestoreRun(PVGoneRunBlock& run) override;
+  // Lays every gone run out again: for those that walk every block.
+  void BringRunsBack();
+  // The extent of the gone run that holds a position, found without laying
+  // it out again; false when the position lies in none.
+  bool GoneRunExtent(const PVLayoutCursor& at, PVLineExtent* extent) const;
   // Lays the record of a table that let its cells go out again, in its
   // place; false when the layout does not come back alike, unless the
   // table's content was edited since (the new layout stands then, and the
@@ -251,5 +280,11 @@ private:
   // handed over that dropped their lines and whose content has not gone:
   // the last one, and those whose records the runs after them began in.
   bool lettingContentGo_ = false;
+  // Lines are being forgotten: a gone run asked for is detached with them.
+  bool runsWait_ = false;
   std::vector<const PVLinesBlock*> behind_;
+  // The runs of the layout under way that may go as it goes, and the next
+  // block made that the gatherer visits.
+  std::optional<PVRunGatherer> runsGoing_;
+  PVLayoutBlock* runsNext_ = nullptr;
 };

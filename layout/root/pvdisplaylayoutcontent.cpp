@@ -57,16 +57,18 @@ PVContentRebuilder* PVDisplayLayout::Rebuilder() const {
 }
 
 void PVDisplayLayout::LetFarContentGo() {
-  if (!Rebuilder() || !Rebuilder()->LetsContentGoAfterPaints()) {
-    contentBands_.clear();
+  const bool contentGoes = Rebuilder() && Rebuilder()->LetsContentGoAfterPaints();
+  if (contentBands_.empty() || !root_ || root_->layoutInProgress || awaitingReflow_) {
+    if (!contentGoes) contentBands_.clear();
     return;
   }
-  if (contentBands_.empty() || !root_ || root_->layoutInProgress || awaitingReflow_) return;
   // Only where lines went since the last time: the blocks there name the
-  // records their runs begin in.
+  // records their runs begin in. The runs there go once their records'
+  // content went.
   const std::vector<Band> bands = Joined(std::move(contentBands_));
   contentBands_.clear();
-  LetContentGoWithin(*root_, 0, bands);
+  if (contentGoes) LetContentGoWithin(*root_, 0, bands);
+  LetRunsGoWithin(bands);
 }
 
 void PVDisplayLayout::LayOutLettingContentGo() {
@@ -93,7 +95,9 @@ void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
       LetContentGoOf(*lines);
       return true;
     });
-  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box)) behind_.push_back(&block);
+  if (block.LinesDropped() && block.runStart.box && !pvIsInsideCell(block.runStart.box) &&
+      !Rebuilder()->ContentGoesWhole(*block.runStart.box))
+    behind_.push_back(&block);
 }
 
 void PVDisplayLayout::LetContentGoOf(const PVLinesBlock& lines) {

@@ -314,12 +314,26 @@ std::unique_ptr<PVBoxBuilder> PVStructureLayoutRoot::CreateBoxBuilder(PVBoxListH
 }
 
 void PVStructureLayoutRoot::BuildContentAgain(PVElementBox& record) {
-  // Content that lets go neither shows nor changes counters: no store.
-  PVStructureBoxBuilder(*this, *record.GetChildList(), nullptr, nullptr).BuildLine(record, record.GetNode(), false);
+  PVStructureBoxBuilder::BuildLineAgain(*this, record);
 }
 
 bool PVStructureLayoutRoot::BuildsAgainAsItStands(PVElementBox& record) {
   return PVStructureBoxBuilder::HasLeafHead(*this, record);
+}
+
+bool PVStructureLayoutRoot::ContainerContentMayGo(PVElementBox& record) {
+  return PVStructureBoxBuilder::ContainerContentMayGo(*this, record);
+}
+
+bool PVStructureLayoutRoot::ContentGoesWhole(PVLayoutBox& record) {
+  return PVStructureBoxBuilder::IsOpenContainer(record);
+}
+
+bool PVStructureLayoutRoot::RunGoesOn(PVLayoutBox& first, PVLayoutBox& record) {
+  // A run begun at a container's line holds its leading leaves, one begun
+  // at a leaf the leaves after it in its container.
+  const PVLayoutBox* home = ContentGoesWhole(first) ? &first : first.GetParent();
+  return record.GetParent() == home && !ContentGoesWhole(record);
 }
 
 bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {

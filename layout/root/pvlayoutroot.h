@@ -416,9 +416,11 @@ private:
 
 // The layout of the structure view. Its leaves far from the view let the
 // records of their line go (the head and the content) as the whole layout
-// passes them, and build them again when asked. A leaf built again keeps
-// its records: the view does not follow the caret, and a leaf typed into
-// far down would let them go and build them again at every key.
+// passes them, and so do its containers whose lines all went with gone
+// runs (their child records and theirs); both build them again when asked.
+// A record built again keeps its records: the view does not follow the
+// caret, and a leaf typed into far down would let them go and build them
+// again at every key.
 class PVStructureLayoutRoot : public PVLayoutRoot, private PVContentRebuilder {
 public:
   using PVLayoutRoot::PVLayoutRoot;
@@ -441,6 +443,9 @@ private:
   void BuildTableContentAgain(PVTableBox&) override {}
   bool BuildsAgainAsItStands(PVElementBox& record) override;
   bool LetsContentGoAfterPaints() const override { return false; }
+  bool ContainerContentMayGo(PVElementBox& record) override;
+  bool ContentGoesWhole(PVLayoutBox& record) override;
+  bool RunGoesOn(PVLayoutBox& first, PVLayoutBox& record) override;
   // The node's box shows none of its content.
   bool HidesContent(const PVNode* node) const;
   // The node is shown closed (its display is not looked at: that takes a

@@ -9,6 +9,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/tables/pvtablecursor.h"
@@ -577,6 +578,173 @@ TEST_F(FollowedFarTableEditsFixture, EditsInTablesThatLetTheirCellsGoLeaveTheLay
     EXPECT_EQ(PVTableCursor(editor, texts[index]).GetRowCount(), rows + 1) << where;
     AfterLettingGo("undo of the row" + where, [&] { pvHistoryOf(editor).Undo(1); });
     EXPECT_EQ(PVTableCursor(editor, texts[index]).GetRowCount(), rows) << where;
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The runs of blocks far from the views: a window a few units tall at the
+// document's top keeps the first lines alone, and the rest of each view
+// lets its runs go (PVGoneRunBlock) as a paint after the view moved away does.
+struct FollowedFarRunEditsFixture : FollowedTableEditsFixture {
+  using FollowedTableEditsFixture::FollowedTableEditsFixture;
+  static PVDisplayLayout& LayoutOf(EditorView& view) {
+    return *dynamic_cast<PVDisplayLayout*>(view.display->GetLayoutRoot()->GetLineTable());
+  }
+  void LetRunsGo() {
+    for (EditorView* view : {&main, &structure}) {
+      // The edits were followed in view: the band kept then holds them.
+      LayoutOf(*view).DropFarLines();
+      view->host.height = 4;
+      view->display->ScrollToStart(true);
+      LayoutOf(*view).DropFarLines();
+      LayoutOf(*view).LetFarContentGo();
+    }
+    ASSERT_GT(LayoutOf(main).CountGoneRuns(), 0u);
+  }
+  // A step taken where runs went, compared with fresh layouts: the edit
+  // meets its own run gone, or the runs beside its own.
+  template <class Step>
+  void AfterLettingGo(const std::string& name, Step step) {
+    LetRunsGo();
+    if (HasFatalFailure()) return;
+    step();
+    main.display->ScrollToStart(true);
+    structure.display->ScrollToStart(true);
+    ExpectLikeFreshLayouts(name);
+  }
+  // At the start and end of the text of every paragraph and title outside
+  // the tables: a character typed, Backspace, their undo and redo, Enter
+  // and its undo and redo (where the document takes them).
+  void EditEveryParagraph() {
+    ExpectLikeFreshLayouts("the first layout");
+    std::vector<PVNode*> texts;
+    for (const auto& [node, at] : TextPlaces())
+      if (at == 0 && !InsideEntry(node)) texts.push_back(node);
+    ASSERT_GT(texts.size(), 4u);
+    int edits = 0;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+      PVNode* text = texts[index];
+      const std::string where = " in text " + std::to_string(index);
+      const auto placeCaret = [&](PVUInt32 at) { editor.SetSelection(PVCaretPos(PVSpan(text, at, at), &editor, false)); };
+      bool done = false;
+      placeCaret(text->GetLength());
+      AfterLettingGo("typing" + where, [&] { done = Type(u'x'); });
+      if (done) {
+        ++edits;
+        AfterLettingGo("Backspace" + where, [&] { Type(8); });
+        AfterLettingGo("undo" + where, [&] { pvHistoryOf(editor).Undo(1); });
+        AfterLettingGo("redo" + where, [&] { pvHistoryOf(editor).Redo(1); });
+        placeCaret(0);
+        AfterLettingGo("typing at the start" + where, [&] { Type(u'y'); });
+      }
+      placeCaret(1);
+      AfterLettingGo("Enter" + where, [&] { done = Send(pvcmd::kTypingSplit); });
+      if (done) {
+        ++edits;
+        AfterLettingGo("undo of Enter" + where, [&] { pvHistoryOf(editor).Undo(1); });
+        AfterLettingGo("redo of Enter" + where, [&] { pvHistoryOf(editor).Redo(1); });
+        AfterLettingGo("undo of Enter again" + where, [&] { pvHistoryOf(editor).Undo(1); });
+      }
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(edits, 8);
+  }
+};
+
+struct FollowedFarSectionRunEditsFixture : FollowedFarRunEditsFixture {
+  FollowedFarSectionRunEditsFixture() : FollowedFarRunEditsFixture("chapter-sections.xml") {}
+};
+
+// Edits inside and beside runs that went, between tables and in sections,
+// tags off and on, leave the layouts of fresh displays.
+TEST_F(FollowedFarRunEditsFixture, EditsWhereRunsWentLeaveTheLayoutsOfFreshDisplays) { EditEveryParagraph(); }
+
+TEST_F(FollowedFarRunEditsFixture, EditsWhereRunsWentLeaveTheTagsOnViewAsFresh) {
+  SetTagsOn();
+  EditEveryParagraph();
+}
+
+TEST_F(FollowedFarSectionRunEditsFixture, EditsWhereRunsWentLeaveTheLayoutsOfFreshDisplays) { EditEveryParagraph(); }
+
+TEST_F(FollowedFarSectionRunEditsFixture, EditsWhereRunsWentLeaveTheTagsOnViewAsFresh) {
+  SetTagsOn();
+  EditEveryParagraph();
+}
+
+// The structure view laid out whole as the opening of a document lays it
+// out, its part kept at the top: the chapters far below let their whole
+// content go, each one record and a height.
+struct FollowedFarContainerEditsFixture : FollowedTableEditsFixture {
+  FollowedFarContainerEditsFixture() : FollowedTableEditsFixture("far-chapters.xml") {}
+  // The chapters' records that let their content go, or the one of a chapter.
+  int ChaptersLetGo(const PVNode* only = nullptr) {
+    PVBoxListHead& top = *structure.display->GetLayoutRoot()->GetRootBox()->GetChildList();
+    PVBoxListHead* chapters = top.IsEmpty() ? nullptr : top.First()->GetChildList();
+    int count = 0;
+    for (PVLayoutBox* c = chapters ? chapters->First() : nullptr; c && c != chapters; c = c->GetNext())
+      count += c->HasLetContentGo() && std::u16string_view(editor.GetElementTypeName(c->GetNode())) == u"chapter" &&
+               (!only || c->GetNode() == only);
+    return count;
+  }
+  template <class Step>
+  void AfterLettingGo(const std::string& name, Step step) {
+    structure.host.height = 4;
+    structure.display->ScrollToStart(true);
+    FollowedFarRunEditsFixture::LayoutOf(structure).LayOutLettingContentGo();
+    ASSERT_GE(ChaptersLetGo(), 3) << name;
+    step();
+    structure.display->ScrollToStart(true);
+    ExpectLikeFreshLayouts(name);
+  }
+  PVNode* Element(const std::u16string& name, int index) {
+    PVNode* root = editor.GetDocument()->GetRoot();
+    for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root))
+      if (node->IsElement() && std::u16string_view(editor.GetElementTypeName(node)) == name && index-- == 0)
+        return node;
+    return nullptr;
+  }
+};
+
+// Inside chapters far down, whose records went: typing, Backspace and
+// Enter, their undo and redo, and a section closed in the structure view
+// and opened again, each an undo step: both views stay as fresh ones.
+TEST_F(FollowedFarContainerEditsFixture, EditsInsideTheStructureViewsGoneContainersLeaveItAsFresh) {
+  ExpectLikeFreshLayouts("the first layout");
+  for (const int section : {5, 7}) {
+    PVNode* sect = Element(u"sect1", section);
+    ASSERT_NE(sect, nullptr);
+    // A chapter holds nine paragraphs, its start's and four in each section.
+    PVNode* text = Element(u"para", 9 * (section / 2) + 1 + 4 * (section % 2))->GetFirstChild();
+    const std::string where = " in section " + std::to_string(section);
+    const auto placeCaret = [&](PVNode* in, PVUInt32 at) {
+      editor.SetSelection(PVCaretPos(PVSpan(in, at, at), &editor, false));
+    };
+    placeCaret(text, 3);
+    AfterLettingGo("typing" + where, [&] {
+      ASSERT_EQ(ChaptersLetGo(sect->GetParent()), 1) << where;
+      ASSERT_TRUE(Type(u'x'));
+    });
+    AfterLettingGo("Backspace" + where, [&] { Type(8); });
+    AfterLettingGo("undo" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    AfterLettingGo("redo" + where, [&] { pvHistoryOf(editor).Redo(1); });
+    placeCaret(text, 2);
+    AfterLettingGo("Enter" + where, [&] { ASSERT_TRUE(Send(pvcmd::kTypingSplit)); });
+    AfterLettingGo("undo of Enter" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    AfterLettingGo("redo of Enter" + where, [&] { pvHistoryOf(editor).Redo(1); });
+    AfterLettingGo("undo of Enter again" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    // As a click on the section's minus and then its plus sends them.
+    const auto sendForSection = [&](PVInt32 id) {
+      PVCommand command(id, sect, nullptr);
+      return pvDispatchCommand(editor, command);
+    };
+    AfterLettingGo("closing" + where, [&] { ASSERT_TRUE(sendForSection(PVCmd20920Operation::kCloseInStructure)); });
+    EXPECT_FALSE(sect->HasFlags(0x200)) << where;
+    AfterLettingGo("opening" + where, [&] { ASSERT_TRUE(sendForSection(PVCmd20920Operation::kOpenInStructure)); });
+    EXPECT_TRUE(sect->HasFlags(0x200)) << where;
+    AfterLettingGo("undo of opening" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    EXPECT_FALSE(sect->HasFlags(0x200)) << where;
+    AfterLettingGo("undo of closing" + where, [&] { pvHistoryOf(editor).Undo(1); });
+    EXPECT_TRUE(sect->HasFlags(0x200)) << where;
     if (HasFatalFailure()) return;
   }
 }

@@ -630,14 +630,74 @@ TEST(DisplayLayout, DroppedLinesAnswerAsLaidOutLines) {
         EXPECT_GT(allTables, 0) << where;
       }
       ASSERT_GT(droppedCount(layout), 0u) << where;
+      // Boxes and blocks that went with gone runs let go of more than their lines.
       const auto [droppedBoxed, allBoxed] = droppedInBoxes(layout);
-      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0) == c.boxed)
+      EXPECT_TRUE(droppedBoxed == allBoxed && (allBoxed > 0 || layout.CountGoneRuns() > 0 || !c.boxed) &&
+                  (allBoxed == 0 || c.boxed))
           << where << ": " << droppedBoxed << " of " << allBoxed;
       if (c.doc == kWaitingDoc.c_str())
         for (const std::u16string name : {u"item", u"sect"}) {
           const auto [dropped, all] = droppedOfRunsAt(layout, dropping.sample, name);
-          EXPECT_TRUE(all > 0 && dropped == all) << where << ": " << dropped << " of " << all;
+          EXPECT_TRUE((all > 0 || layout.CountGoneRuns() > 0) && dropped == all)
+              << where << ": " << dropped << " of " << all;
         }
+      expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
+                               where);
+    }
+  }
+}
+
+// Runs of blocks far from the view let them go (PVGoneRunBlock), between
+// tables and boxes too: the layout answers as one that keeps every block,
+// its heights, pages, paint, positions, line ends, neighbour lines and hits;
+// every question meets the runs gone (they go again before it), and
+// painting or splitting everything into pages brings them all back.
+TEST(DisplayLayout, GoneRunsAnswerAsKeptBlocks) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+  } samples[] = {{kDoc, kSheet},
+                 {kNestedDoc, kNestedSheet},
+                 {kWaitingDoc.c_str(), kWaitingSheet.c_str()},
+                 {kCalsTablesDoc.c_str(), kDocBookSheet.c_str()},
+                 {kBoxedBlocksDoc.c_str(), kDocBookSheet.c_str()}};
+  for (const auto& c : samples) {
+    for (const bool tagsOn : {false, true}) {
+      Sample dropping(c.doc, c.sheet, tagsOn, true);
+      KeepingLayout keeping(dropping);
+      PVDisplayLayout& layout = *dropping.view.layout;
+      const std::string where = std::string(c.sheet).substr(0, 30) + (tagsOn ? ", tags on" : "");
+      // In the tags-on view of the small sample the float stands beside
+      // every block that could end a run.
+      const auto runsWent = [&] { return layout.CountGoneRuns() > 0 || (tagsOn && c.doc == kDoc); };
+      EXPECT_TRUE(runsWent()) << where;
+      EXPECT_EQ(dropping.root.GetTotalHeight(), keeping.root.GetTotalHeight()) << where;
+      for (const PVInt32 pageHeight : {40, 90}) {
+        PVPageList pages(pageHeight), kept(pageHeight);
+        ASSERT_TRUE(layout.Paginate(pages));
+        ASSERT_TRUE(keeping.view.layout->Paginate(kept));
+        EXPECT_EQ(pages.Ranges(), kept.Ranges()) << where << ", pages of " << pageHeight;
+        EXPECT_EQ(layout.CountGoneRuns(), 0u) << where;
+        Sample::DropAgain(layout);
+        EXPECT_TRUE(runsWent()) << where;
+      }
+      EXPECT_EQ(Sample::PaintAll(dropping.view), Sample::PaintAll(keeping.view)) << where;
+      EXPECT_EQ(layout.CountGoneRuns(), 0u) << where;
+      for (PVNode* node = dropping.sample.document->GetRoot(); node; node = node->NextInDocOrder()) {
+        for (PVUInt32 offset = 0; offset <= node->GetLength(); ++offset) {
+          for (const bool up : {false, true}) {
+            Sample::DropAgain(layout);
+            const PVLayoutPoint from = keeping.root.PositionToPoint(node, offset, false, nullptr);
+            PVNode* found = nullptr;
+            PVNode* keptFound = nullptr;
+            PVUInt32 at = 0, keptAt = 0;
+            const bool moved = dropping.root.GetNeighbourLinePosition(from.x, node, offset, up, &found, &at);
+            const bool keptMoved = keeping.root.GetNeighbourLinePosition(from.x, node, offset, up, &keptFound, &keptAt);
+            ASSERT_TRUE(moved == keptMoved && found == keptFound && at == keptAt)
+                << where << (up ? ": up" : ": down") << " from " << offset;
+          }
+        }
+      }
       expectAnswersAsKeptLines(dropping.root, dropping.view, keeping.root, keeping.view, *dropping.sample.document,
                                where);
     }
@@ -1604,25 +1664,49 @@ TEST(DisplayLayout, TheWholeLayoutLetsContentGoBehindRunsThatBeginWithSpaceWaiti
   }
 }
 
-// A long document's structure view laid out in slices after its first
-// screen: its leaves that hold text alone are built without the records of
-// their lines, which the lines build and let go again as they pass. The
-// view stands as one laid out at once, and after typing, deletions and
-// copies in leaves far down it paints as a fresh one.
-TEST(DisplayLayout, TheStructureViewsSlicedLayoutBuildsTextLeavesForTheirLines) {
+// Sections of a title, paragraphs and a list, under the nested prolog.
+std::string sectionsDoc(int sections) {
   std::string doc = nestedProlog() + "<doc>";
-  for (int i = 0; i < 600; ++i)
+  for (int i = 0; i < sections; ++i)
     doc += "<sect><title>Part " + std::to_string(i) + "</title><p>plain words " + std::to_string(i) +
            "</p><p>some <b>bold</b> words</p><list><item><p>an item</p></item></list></sect>";
-  doc += "</doc>";
-  StructureViews s(doc, false);
+  return doc + "</doc>";
+}
+
+// The records under a record, itself counted, without building any again.
+int recordsHeld(PVLayoutBox& record) {
+  int count = 1;
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
+  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
+       child = child->GetNext())
+    count += recordsHeld(*child);
+  return count;
+}
+
+// The records of elements of a name that let their content go.
+int letGoOfName(PVLayoutBox& record, const LaidOutSample& sample, const std::u16string& name) {
+  return recordsLetGoWhere(record, [&](const PVLayoutBox& box, bool) {
+    return box.GetNode() && sample.Name(box.GetNode()) == name;
+  });
+}
+
+// A long document's structure view laid out in slices after its first
+// screen: its leaves that hold text alone are built without the records of
+// their lines, which the lines build and let go again as they pass, and its
+// sections are built without their content, which the layout builds as it
+// reaches them and lets go again behind them. The view stands as one laid
+// out at once, and after typing, deletions and copies in leaves far down it
+// paints as a fresh one.
+TEST(DisplayLayout, TheStructureViewsSlicedLayoutBuildsTextLeavesForTheirLines) {
+  StructureViews s(sectionsDoc(600), false);
   s.view.kept.emplace(0, 400);
   s.root.EnsureFirstScreen(400);
   ASSERT_TRUE(s.root.IsFirstScreenOnly());
   while (!s.root.ContinueLayout(std::chrono::seconds(30))) {
   }
   s.keeping.EnsureLaidOut();
-  EXPECT_GT(recordsLetGo(*s.root.GetRootBox()), 1000);
+  EXPECT_GT(letGoOfName(*s.root.GetRootBox(), s.sample, u"sect"), 550);
+  EXPECT_LT(recordsHeld(*s.root.GetRootBox()) * 5, recordsHeld(*s.keeping.GetRootBox()));
   EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(s.keepingView));
   EXPECT_EQ(s.root.GetTotalHeight(), s.keeping.GetTotalHeight());
   std::mt19937 random(5);
@@ -1698,6 +1782,125 @@ TEST(DisplayLayout, TheStructureViewsTreeBuiltForTheLinesLeavesEveryLeafToThem) 
   ASSERT_GT(recordsNamed(*keeping.GetRootBox(), sample, u"b"), 0);
   expectAnswersAsKeptLines(root, view, keeping, keepingView, *sample.document, "built for the lines");
   EXPECT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*keeping.GetRootBox()));
+}
+
+// Sections holding a section with a list of items, between two paragraphs:
+// containers at two levels under the document element.
+std::string nestedSectionsDoc(int sections) {
+  std::string doc = nestedProlog() + "<doc><p>lead</p>";
+  for (int i = 0; i < sections; ++i)
+    doc += "<sect><title>Part " + std::to_string(i) + "</title><p>plain words</p><sect><title>Inner " +
+           std::to_string(i) + "</title><p>inner <b>bold</b> words</p><list><item><p>an item</p></item>" +
+           "<item><p>two</p></item></list></sect><p>after inner</p></sect>";
+  return doc + "<p>last</p></doc>";
+}
+
+// The structure view's containers whose lines all went with gone runs as
+// the whole layout passed them let their whole content go, their runs
+// joined into one begun at the container: a far section is one record and
+// a height. The view answers as one that keeps everything: its height,
+// positions and hits, each asked with the containers gone, its paint, and
+// the box dumps, which build every record again. At a collapse level, which
+// the builders apply to the elements they walk, no container lets go.
+TEST(DisplayLayout, TheStructureViewsFarContainersLetTheirWholeContentGo) {
+  for (const int level : {0, 2}) {
+    PVStructureBoxBuilder::SetCollapseLevel(level);
+    StructureViews s(nestedSectionsDoc(20), true);
+    s.root.EnsureLaidOut();
+    s.keeping.EnsureLaidOut();
+    PVDisplayLayout& layout = *s.view.layout;
+    const auto letGo = [&] { layout.LayOutLettingContentGo(); };
+    letGo();
+    const std::string where = "level " + std::to_string(level);
+    PVElementBox& root = *s.root.GetRootBox();
+    const int sections = letGoOfName(root, s.sample, u"sect");
+    if (level == 0) {
+      EXPECT_GT(sections, 15) << where;
+      EXPECT_LT(recordsHeld(root) * 8, recordsHeld(*s.keeping.GetRootBox())) << where;
+      EXPECT_LT(layout.CountGoneRuns(), 25u) << where;
+    } else {
+      EXPECT_EQ(sections, 0) << where;
+    }
+    EXPECT_EQ(s.root.GetTotalHeight(), s.keeping.GetTotalHeight()) << where;
+    int index = 0;
+    for (PVNode* node = s.sample.document->GetRoot(); node; node = node->NextInDocOrder()) {
+      if (index++ % 4 != 0) continue;
+      for (const PVUInt32 offset : {PVUInt32(0), node->GetLength()}) {
+        letGo();
+        const PVLayoutPoint a = s.root.PositionToPoint(node, offset, false, nullptr);
+        const PVLayoutPoint b = s.keeping.PositionToPoint(node, offset, false, nullptr);
+        ASSERT_TRUE(a.x == b.x && a.y == b.y && a.height == b.height) << where << " at " << offset;
+      }
+    }
+    for (PVInt32 y = 0; y < s.keeping.GetTotalHeight(); y += 5) {
+      letGo();
+      const PVLayoutHit a = s.root.HitTest(60, y, false);
+      const PVLayoutHit& b = s.keeping.HitTest(60, y, false);
+      ASSERT_TRUE(a.node == b.node && a.offset == b.offset && a.info.kind == b.info.kind) << where << " at " << y;
+    }
+    letGo();
+    EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(s.keepingView)) << where;
+    letGo();
+    s.ExpectAnswersAsKept(where);
+    letGo();
+    EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*s.keeping.GetRootBox())) << where;
+  }
+  PVStructureBoxBuilder::SetCollapseLevel(0);
+}
+
+// Typing and deleting in leaves inside containers that let their content
+// go, copies inserted there and elements deleted, and inner sections closed
+// and opened there as a click on their plus or minus does it: after each
+// the structure view paints as a fresh one.
+TEST(DisplayLayout, EditsInsideTheStructureViewsGoneContainersPaintAsAFreshOne) {
+  StructureViews s(nestedSectionsDoc(20), true);
+  s.root.EnsureLaidOut();
+  std::mt19937 random(11);
+  const CopyInto copyInto = {{u"sect", u"p"}, {u"item", u"p"}, {u"p", u"b"}};
+  for (int edit = 0; edit < 40; ++edit) {
+    s.view.layout->LayOutLettingContentGo();
+    ASSERT_GT(letGoOfName(*s.root.GetRootBox(), s.sample, u"sect"), 10) << "edit " << edit;
+    // Far into the document: the content there went.
+    const PVUInt32 section = 10 + PVUInt32(random() % 8);
+    std::string what;
+    switch (edit % 4) {
+      case 0: {
+        auto* leaf = static_cast<PVContentNode*>(s.sample.Element(u"p", 5 * section + 2));
+        const PVUInt32 at = PVUInt32(random() % leaf->GetLength());
+        const PVWChar ch = u'q';
+        leaf->InsertText(at, &ch, 1);
+        s.root.PatchInsertedChar(leaf, at, ch);
+        what = "typed at " + std::to_string(at);
+        break;
+      }
+      case 1: {
+        auto* leaf = static_cast<PVContentNode*>(s.sample.Element(u"title", 2 * section + 1));
+        const PVUInt32 at = PVUInt32(random() % leaf->GetLength());
+        leaf->DeleteRange(at, at + 1);
+        s.root.PatchDeletedChars(leaf, at, 1);
+        what = "deleted at " + std::to_string(at);
+        break;
+      }
+      case 2: {
+        PVNode* inner = s.sample.Element(u"sect", 2 * section + 1);
+        const PVSpan over(inner->GetParent(), inner->GetAnchor(), inner->GetAnchor() + 1);
+        s.root.BeginRangeChange(over);
+        inner->HasFlags(0x200) ? inner->ClearFlags(0x200) : inner->SetFlags(0x200);
+        if (!s.root.EndRangeChange(over)) s.root.Rebuild();
+        what = inner->HasFlags(0x200) ? "opened" : "closed";
+        break;
+      }
+      default: what = editAtRandom(s.sample, s.root, copyInto, random);
+    }
+    LinesView freshView(*s.sample.engine, s.sample.document.get());
+    s.Configure(freshView);
+    PVStructureLayoutRoot fresh(s.sample.document.get(), freshView);
+    fresh.EnsureLaidOut();
+    ASSERT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
+    ASSERT_EQ(s.root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
+    ASSERT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*fresh.GetRootBox()))
+        << "edit " << edit << ": " << what;
+  }
 }
 
 // Counters after an inserted or deleted element show what a full layout
