@@ -118,6 +118,16 @@ bool detachTable(PVLayoutBox* table, PVLayoutBlock** keptBefore) {
   return kept != nullptr;
 }
 
+// The block of the table that a walk back from a position stops at (a
+// walk never steps into a table), when it stops there; null otherwise.
+PVLayoutBlock* tableBlockEndingWalkBack(PVLayoutCursor c) {
+  while (c.StepBack()) {
+  }
+  PVLayoutBox* previous = c.box->GetPrev();
+  while (previous && previous->GetKind() == kBoxText && previous->GetLength() == 0) previous = previous->GetPrev();
+  return previous && previous->GetKind() == kBoxTable ? pvBoxAt(previous, 0) : nullptr;
+}
+
 }  // namespace
 
 PVTableBlock* pvTableBlockAround(PVLayoutBox* record) {
@@ -308,12 +318,17 @@ bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox*
   const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);
   PVLayoutBlock* starting = pvBoxAt(from.box, from.offset);
   if (starting && from.box == firstRecord && from.offset == firstOffset) starting = starting->prev;
+  // Nothing laid out lies between the range and a table before it (the
+  // records there were built anew): the table's block is kept, not every
+  // block above, and ends the walk back from the range's end too.
+  if (!starting) starting = tableBlockEndingWalkBack(from);
   // The records may have changed already: a table that let its cells go
   // stands for a position inside it, and is detached whole.
   const PVTableBlock* gone = pvTableBlockAround(lastRecord);
   const PVLayoutCursor to = gone && gone->CellsGone() ? cursorAt(gone->record, 0)
                                                       : pvLocateBoxStart(lastRecord, lastOffset, true);
   PVLayoutBlock* ending = pvBoxAt(to.box, to.offset);
+  if (!ending) ending = tableBlockEndingWalkBack(to);
   if (ending) {
     ending = followingBlock(ending);
     if (ending && ending->IsLines()) ending = followingBlock(ending);

@@ -181,13 +181,20 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
   awaitingReflow_ = false;
   // Where the range's own records have no blocks (they were built anew) or
   // detached ones, the re-flow starts from the nearest block kept before
-  // them, which finds the paragraph to restart at near the edit.
+  // them, which finds the paragraph to restart at near the edit; a table
+  // right before them is laid out again with them (the blocks above it
+  // may have gone with a run, or be far above).
   PVLayoutCursor from = start;
   const PVLayoutCursor startBlock = pvLocateBoxStart(start.box, start.offset, true);
   const PVLayoutBlock* edited = startBlock.box ? pvBoxAt(startBlock.box, startBlock.offset) : nullptr;
   for (const PVLayoutBlock* b = edited && !edited->IsDetached() ? nullptr : keptBefore; b; b = b->prev) {
+    if (b->IsDetached()) continue;
+    if (const auto* table = dynamic_cast<const PVTableBlock*>(b); table && table->record) {
+      from.Set(table->record, 0);
+      break;
+    }
     const auto* lines = dynamic_cast<const PVLinesBlock*>(b);
-    if (b->IsDetached() || !lines || !lines->runStart.box) continue;
+    if (!lines || !lines->runStart.box) continue;
     from = lines->runStart;
     break;
   }
@@ -241,19 +248,21 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
     awaitingReflow_ = true;
     return;
   }
+  // The block whose lines run into a range shows records that go with it:
+  // it is not painted or kept either. It is found before the range's blocks
+  // go, which would leave the block before them to be found (a join's range
+  // begins at its first paragraph's start, whose block is the range's own).
+  PVLayoutBlock* holding = nullptr;
+  if (from.box && !(from == to)) {
+    const PVLayoutCursor start = pvLocateBoxStart(from.box, from.offset, true);
+    holding = pvBoxAt(start.box, start.offset);
+  }
   const bool inOneCell = pvCellOf(from) && pvCellOf(from) == pvCellOf(to);
   if (!inOneCell && (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_))) {
     Discard();
     return;
   }
-  // The block whose lines run into a range shows records that go with it:
-  // it is not painted or kept either.
-  if (from == to) {
-    awaitingReflow_ = true;
-    return;
-  }
-  const PVLayoutCursor start = pvLocateBoxStart(from.box, from.offset, true);
-  if (PVLayoutBlock* holding = pvBoxAt(start.box, start.offset)) holding->Detach();
+  if (holding) holding->Detach();
   awaitingReflow_ = true;
 }
 

@@ -71,6 +71,7 @@ public:
   void LayOut() override;
   PVInt32 GetTotalHeight() const override;
   void ForgetLines(const PVLayoutCursor& from, const PVLayoutCursor& to) override;
+  void LayOutAtRangeEdge(const PVLayoutCursor& edge) override;
   void ReplaceLines(const PVLayoutCursor& from, const PVLayoutCursor& to,
                     const std::vector<PVLayoutBox*>& changedCounters) override;
   bool CharInserted(const PVLayoutCursor& at) override;

@@ -192,6 +192,14 @@ bool PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {
   return true;
 }
 
+void PVDisplayLayout::LayOutAtRangeEdge(const PVLayoutCursor& edge) {
+  // Once the records change, a gone run holding an edge can no longer be
+  // laid out again: the re-flow would find neither the block kept before
+  // the range nor the one after it, and make every block past the edit.
+  if (!root_ || awaitingReflow_ || !edge.box) return;
+  if (PVGoneRunBlock* run = pvGoneRunHolding(edge.box, edge.offset)) run->BringBack();
+}
+
 void PVDisplayLayout::BringRunsBack() {
   for (PVLayoutBlock* b = root_->FirstChild(); b;) {
     if (!b->IsGoneRun() || b->IsDetached()) {

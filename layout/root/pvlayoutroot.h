@@ -368,6 +368,9 @@ private:
   void PutSlicesOff();
   // Notes the siblings after the change's range that sibling rules reach.
   void NoteSiblingsAfter(RangeChange& change);
+  // The lines around the edges of a range change begun are laid out as
+  // they stand, before its records change.
+  void LayOutAtRangeEdges(const RangeChange& change);
   // Only the first part of the document is laid out; its lines are right
   // down to firstScreenMargin_ above their end. The work the build of that
   // part spent against the whole document's estimates the whole height.

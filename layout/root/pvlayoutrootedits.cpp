@@ -337,7 +337,10 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
                            FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
   // Content this display does not show has no boxes to cut or build.
   if (!rangeChange_->followed && IsHiddenHere(container)) rangeChange_->hidden = rangeChange_->followed = true;
-  if (rangeChange_->followed && !rangeChange_->hidden) NoteSiblingsAfter(*rangeChange_);
+  if (rangeChange_->followed && !rangeChange_->hidden) {
+    NoteSiblingsAfter(*rangeChange_);
+    LayOutAtRangeEdges(*rangeChange_);
+  }
   if (firstScreenOnly_) FollowInFirstScreen(*rangeChange_);
 }
 
@@ -360,6 +363,14 @@ void PVLayoutRoot::NoteSiblingsAfter(RangeChange& change) {
   PVLayoutCursor start;
   siblings.found = FindRangeEdges(PVSpan(container, change.start, siblings.end), &start, &siblings.endEdge);
   change.siblings = siblings;
+}
+
+void PVLayoutRoot::LayOutAtRangeEdges(const RangeChange& change) {
+  if (!lines_) return;
+  lines_->LayOutAtRangeEdge(change.startEdge);
+  lines_->LayOutAtRangeEdge(change.endEdge);
+  // The siblings after the range may be styled again with it.
+  if (change.siblings && change.siblings->found) lines_->LayOutAtRangeEdge(change.siblings->endEdge);
 }
 
 bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {

@@ -42,6 +42,10 @@ public:
   // The lines between two cursors are dropped; they are made again by the
   // next ReplaceLines or LayOut.
   virtual void ForgetLines(const PVLayoutCursor& from, const PVLayoutCursor& to) = 0;
+  // A range change begins, its records still showing the document: the
+  // lines around an edge of the range are laid out as they stand (lines
+  // kept as a height alone are made again), for ForgetLines to find.
+  virtual void LayOutAtRangeEdge(const PVLayoutCursor& /*edge*/) {}
   // Re-lays out the lines of a range and those of the counter boxes whose
   // text changed.
   virtual void ReplaceLines(const PVLayoutCursor& from, const PVLayoutCursor& to,

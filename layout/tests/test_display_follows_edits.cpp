@@ -749,6 +749,71 @@ TEST_F(FollowedFarContainerEditsFixture, EditsInsideTheStructureViewsGoneContain
   }
 }
 
+// testdata/layout/paragraphs-between-tables.xml: groups of four paragraphs
+// between one-cell tables; far from the views each group is a run of its own.
+struct FollowedFarRunJoinsFixture : FollowedFarRunEditsFixture {
+  FollowedFarRunJoinsFixture() : FollowedFarRunEditsFixture("paragraphs-between-tables.xml") {}
+  // A view's root block (a whole layout makes it anew) and its gone runs.
+  struct Seen {
+    const PVRootBlock* root = nullptr;
+    std::size_t runs = 0;
+  };
+  static Seen SeenIn(EditorView& view) {
+    PVDisplayLayout& layout = LayoutOf(view);
+    return {&layout.GetRootBlock(), layout.CountGoneRuns()};
+  }
+};
+
+// Backspace joining each paragraph of a group to the one before (the join
+// moving the paragraph out through PVDocEditor::MoveNodeJoining), Enter
+// splitting each paragraph, the one right after a table too, and the undo
+// and redo of each, where every group's run went: each step brings back at
+// most the two runs the edit meets, never lays either view out whole, and
+// leaves the layouts of fresh displays. (The first group, right below the
+// title that begins the document, re-flows from the document's top.)
+TEST_F(FollowedFarRunJoinsFixture, JoinsAndSplitsWhereRunsWentBringBackOnlyTheirRuns) {
+  ExpectLikeFreshLayouts("the first layout");
+  std::vector<PVNode*> paragraphs;
+  for (const auto& [node, at] : TextPlaces())
+    if (at == 0 && !InsideEntry(node) && std::u16string_view(editor.GetElementTypeName(node)) == u"para")
+      paragraphs.push_back(node);
+  ASSERT_EQ(paragraphs.size(), 33u);
+  const auto step = [&](const std::string& name, auto edit) {
+    LetRunsGo();
+    if (HasFatalFailure()) return;
+    const Seen mainBefore = SeenIn(main), structureBefore = SeenIn(structure);
+    edit();
+    for (const auto& [view, before] : {std::pair{&main, mainBefore}, std::pair{&structure, structureBefore}}) {
+      const Seen after = SeenIn(*view);
+      const char* which = view == &main ? " (main view)" : " (structure view)";
+      EXPECT_EQ(after.root, before.root) << name << which << ": laid out whole";
+      EXPECT_LE(before.runs, after.runs + 2) << name << which << ": " << before.runs - after.runs << " runs came back";
+    }
+    main.display->ScrollToStart(true);
+    structure.display->ScrollToStart(true);
+    ExpectLikeFreshLayouts(name);
+  };
+  for (std::size_t group = 1; group < 8; ++group) {
+    for (std::size_t inGroup = 0; inGroup < 4; ++inGroup) {
+      PVNode* paragraph = paragraphs[group * 4 + inGroup];
+      const std::string where = " in paragraph " + std::to_string(inGroup) + " of group " + std::to_string(group);
+      if (inGroup > 0) {
+        editor.SetSelection(PVCaretPos(PVSpan(paragraph, 0, 0), &editor, false));
+        step("Backspace" + where, [&] { ASSERT_TRUE(Type(8)); });
+        step("undo of Backspace" + where, [&] { pvHistoryOf(editor).Undo(1); });
+        step("redo of Backspace" + where, [&] { pvHistoryOf(editor).Redo(1); });
+        step("undo of Backspace again" + where, [&] { pvHistoryOf(editor).Undo(1); });
+      }
+      editor.SetSelection(PVCaretPos(PVSpan(paragraph, 3, 3), &editor, false));
+      step("Enter" + where, [&] { ASSERT_TRUE(Send(pvcmd::kTypingSplit)); });
+      step("undo of Enter" + where, [&] { pvHistoryOf(editor).Undo(1); });
+      step("redo of Enter" + where, [&] { pvHistoryOf(editor).Redo(1); });
+      step("undo of Enter again" + where, [&] { pvHistoryOf(editor).Undo(1); });
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) { RandomEdits(45, 80); }
 
 TEST_F(FollowedTableEditsFixture, RandomEditsLeaveTheTagsOnViewAsFresh) {
