@@ -48,7 +48,7 @@ HRESULT goToError(PVValidationErrorListObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = gActiveEditor;
   if (!editor) return E_FAIL;
   const PVValidationErrors* current = currentMessagesOf(*editor);
-  if (!current || current != self.GetSource()) return E_FAIL;
+  if (!current || current->Serial() != self.GetSourceSerial()) return E_FAIL;
   const LONG index = args.Long(0);
   PVValidationError* message = index >= 1 ? current->Item(index - 1) : nullptr;
   if (!message) return E_FAIL;
@@ -116,7 +116,7 @@ void PVValidationErrorListObj::Fill(PVDocEditor& editor) {
   editor_ = &editor;
   const PVDocument* document = editor.GetDocument();
   PVValidationErrors* messages = document ? document->GetValidationErrors() : nullptr;
-  source_ = messages;
+  sourceSerial_ = messages ? messages->Serial() : 0;
   copy_ = std::make_unique<PVValidationErrors>();
   if (!messages) return;
   for (PVInt32 i = 0; i < messages->Count(); ++i) copy_->AddCopy(*messages->Item(i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/pvautomationobject.h"
+#include "base/core/pvtypes.h"
 #include "platform/com/pvguid.h"
 
 #include <memory>
@@ -14,8 +15,8 @@ inline constexpr IID IID_ValidationError = pvGuid("38F802A9-B4D3-4D1B-BEA3-70B45
 
 // A snapshot of a document's validation messages: the copies are taken when
 // the list is made, so later validations leave an existing list as it was.
-// The document's own list is remembered only to tell whether it is still
-// the current one when a script goes to an error.
+// The document's own list is remembered by its serial only, to tell whether
+// it is still the current one when a script goes to an error.
 class PVValidationErrorListObj final : public PVAutomationObject<PVValidationErrorListObj> {
 public:
   static constexpr IID kInterface = IID_ValidationErrorList;
@@ -26,12 +27,13 @@ public:
 
   void Fill(PVDocEditor& editor);
   const PVValidationErrors* GetCopy() const { return copy_.get(); }
-  const PVValidationErrors* GetSource() const { return source_; }
+  // 0 when the document had no list.
+  PVUInt64 GetSourceSerial() const { return sourceSerial_; }
   PVDocEditor* GetEditor() const { return editor_; }
 
 private:
   std::unique_ptr<PVValidationErrors> copy_;
-  const PVValidationErrors* source_ = nullptr;  // compared, never read
+  PVUInt64 sourceSerial_ = 0;
   PVDocEditor* editor_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "model/document/pvspan.h"
 
+#include <atomic>
+
 namespace {
 
 // The place of a message: registered with the document's root so that it
@@ -39,6 +41,11 @@ void AttachPlace(PVValidationError& message, const PVSpan* place) {
 }
 
 }  // namespace
+
+PVValidationErrors::PVValidationErrors() : serial_([] {
+  static std::atomic<PVUInt64> made{0};
+  return ++made;
+}()) {}
 
 PVValidationErrors::~PVValidationErrors() {
   for (auto& item : items_) ReleasePlace(*item);

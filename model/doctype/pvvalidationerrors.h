@@ -26,7 +26,7 @@ struct PVValidationError {
 // The messages of a document in the order they were reported.
 class PVValidationErrors {
 public:
-  PVValidationErrors() = default;
+  PVValidationErrors();
   PVValidationErrors(const PVValidationErrors&) = delete;
   PVValidationErrors& operator=(const PVValidationErrors&) = delete;
   ~PVValidationErrors();
@@ -45,8 +45,12 @@ public:
   PVInt32 Count() const { return PVInt32(items_.size()); }
   PVInt32 ErrorCount() const { return errorCount_; }
   PVInt32 OtherCount() const { return otherCount_; }
+  // Told apart from every other list made in this run, also from one made
+  // later at the same address.
+  PVUInt64 Serial() const { return serial_; }
 
 private:
+  const PVUInt64 serial_;
   std::vector<std::unique_ptr<PVValidationError>> items_;
   PVInt32 cursor_ = -1;
   PVInt32 errorCount_ = 0;  // levels 2 and 3
