@@ -237,12 +237,13 @@ PVInt32 pvCountSteps(const PVLayoutCursor& from, const PVLayoutCursor& to) {
   PVInt32 steps = 0;
   while (!(c == to)) {
     if (c.box->GetKind() == kBoxTable && !(c == from)) break;
+    // Within a text record the whole distance to the target is one move; a
+    // target at the record's end is reached there, not after it, where a
+    // step would leave the record and walk on to the document's end.
+    if (c.box == to.box && to.offset > c.offset) return steps + (to.offset - c.offset);
     const PVLayoutCursor before = c;
-    // Within a text record the whole distance to the target is one move.
     PVInt32 want = 1;
-    if (c.box == to.box && to.offset > c.offset)
-      want = to.offset - c.offset;
-    else if (c.box->GetKind() == kBoxText)
+    if (c.box->GetKind() == kBoxText)
       want = std::max<PVInt32>(1, PVInt32(c.box->GetLength()) - c.offset);
     const PVInt32 moved = c.StepForward(want);
     if (moved == 0 && c == before) break;

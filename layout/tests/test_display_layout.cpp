@@ -1903,6 +1903,19 @@ TEST(DisplayLayout, EditsInsideTheStructureViewsGoneContainersPaintAsAFreshOne) 
   }
 }
 
+// The steps to a position at the end of a text stop there: the count never
+// walks past the text to the document's end, building again the content of
+// every far leaf it meets (a key typed at the end of a far section's title
+// cost a tenth of a second in the structure view of a large book).
+TEST(DisplayLayout, StepsToATextsEndStopThere) {
+  Sample s;
+  const PVLayoutCursor start = s.root.Locate(s.sample.Element(u"p"), 0);
+  ASSERT_EQ(start.box->GetKind(), kBoxText);
+  const PVInt32 length = PVInt32(start.box->GetLength());
+  EXPECT_EQ(pvCountSteps(start, PVLayoutCursor{start.box, length}), length);
+  EXPECT_EQ(pvCountSteps(start, PVLayoutCursor{start.box, 3}), 3);
+}
+
 // Counters after an inserted or deleted element show what a full layout
 // shows, the floated note's increment among them; an inline element that
 // touches no counter leaves them as they are.
