@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -28,13 +29,19 @@ pid_t windowPid(Display* display, Window window) {
 
 }  // namespace
 
-FakeInput::FakeInput() : display_(XOpenDisplay(nullptr)) {}
+// A display that cannot be opened finds no window and sends nothing: the
+// book fails with a message and the editor it started is stopped, where a
+// null display crashed the bench and left the editor running.
+FakeInput::FakeInput() : display_(XOpenDisplay(nullptr)) {
+  if (!display_) std::fprintf(stderr, "bench_editor: the X display could not be opened\n");
+}
 
 FakeInput::~FakeInput() {
   if (display_) XCloseDisplay(display_);
 }
 
 bool FakeInput::FindWindow(pid_t pid, Box* box) {
+  if (!display_) return false;
   Window root = 0, parent = 0, *children = nullptr;
   unsigned int count = 0;
   if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return false;
@@ -51,6 +58,7 @@ bool FakeInput::FindWindow(pid_t pid, Box* box) {
 }
 
 void FakeInput::Key(const std::string& keysym, bool control) {
+  if (!display_) return;
   const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str()));
   const KeyCode controlCode = XKeysymToKeycode(display_, XK_Control_L);
   if (control) XTestFakeKeyEvent(display_, controlCode, True, 0);
@@ -61,6 +69,7 @@ void FakeInput::Key(const std::string& keysym, bool control) {
 }
 
 void FakeInput::Click(int x, int y) {
+  if (!display_) return;
   XTestFakeMotionEvent(display_, -1, x, y, 0);
   XTestFakeButtonEvent(display_, 1, True, 0);
   XTestFakeButtonEvent(display_, 1, False, 0);
@@ -68,6 +77,7 @@ void FakeInput::Click(int x, int y) {
 }
 
 void FakeInput::Wheel(int x, int y, bool down) {
+  if (!display_) return;
   const unsigned int button = down ? 5 : 4;
   XTestFakeMotionEvent(display_, -1, x, y, 0);
   XTestFakeButtonEvent(display_, button, True, 0);
