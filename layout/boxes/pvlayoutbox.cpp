@@ -69,6 +69,10 @@ PVLayoutBox* PVLayoutBox::GetParent() const {
   return list ? list->GetOwner() : nullptr;
 }
 
+PVLayoutBox* PVLayoutBox::GetHolder() const {
+  return (up_ & kHeadFlag) ? reinterpret_cast<PVLayoutBox*>(up_ & ~kFlags) : GetParent();
+}
+
 bool PVLayoutBox::GetPosition(PVUInt32, PVNode**, PVUInt32*) const { return false; }
 
 bool PVLayoutBox::Locate(const PVNode*, PVUInt32, PVLayoutCursor*) { return false; }

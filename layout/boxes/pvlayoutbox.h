@@ -114,6 +114,9 @@ public:
   }
   // The owner of the list the record is in; null for the root.
   PVLayoutBox* GetParent() const;
+  // The record whose child list holds this one: a list head's owner, any
+  // other record's parent.
+  PVLayoutBox* GetHolder() const;
 
   // Links the record before another of a list (before the head appends).
   void InsertBefore(PVLayoutBox* before);

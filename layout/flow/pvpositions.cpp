@@ -140,9 +140,7 @@ bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() =
 
 PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
   if (!at.box) return nullptr;
-  PVLayoutBox* up =
-      at.box->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(at.box)->GetOwner() : at.box->GetParent();
-  for (; up; up = up->GetParent()) {
+  for (PVLayoutBox* up = at.box->GetHolder(); up; up = up->GetParent()) {
     if (up->GetKind() == kBoxTableCell) return up;
     if (up->GetKind() == kBoxTable || up->GetKind() == kBoxTableRow) return nullptr;
   }

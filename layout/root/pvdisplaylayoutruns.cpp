@@ -2,9 +2,11 @@
 // root's blocks whose lines went (lines blocks, the spacers between them,
 // small boxes of such blocks) lets go of its blocks, one block keeping the
 // run's height, where a re-flow from the run's first record makes the same
-// blocks again and stops at the block after the run. The records stay as they are; whatever asks for the
-// blocks (a paint or a hit of their band, a position inside them, an edit,
-// pagination) has the run laid out again first.
+// blocks again and stops at the block after the run. The records stay,
+// but for containers whose rebuilder lets their whole content go with
+// their runs; whatever asks for the blocks (a paint or a hit of their band,
+// a position inside them, an edit, pagination) has the run laid out again
+// first.
 #include "layout/root/pvdisplaylayout.h"
 
 #include "layout/boxes/pvcontentrebuilder.h"
@@ -30,13 +32,15 @@ void deleteChain(PVLayoutBlock* chain) {
   }
 }
 
-// The record holding a record: the owner of a list head, else the parent.
-const PVLayoutBox* holderOf(const PVLayoutBox& record) {
-  return record.GetKind() == kBoxListHead ? static_cast<const PVBoxListHead&>(record).GetOwner() : record.GetParent();
+// The height of the blocks from one to another, both counted.
+PVInt32 heightOf(const PVLayoutBlock& first, const PVLayoutBlock& last) {
+  PVInt32 height = 0;
+  for (const PVLayoutBlock* b = &first; b != last.next; b = b->next) height += b->GetHeight();
+  return height;
 }
 
 bool liesWithin(const PVLayoutBox* record, const PVLayoutBox& container) {
-  for (; record; record = holderOf(*record))
+  for (; record; record = record->GetHolder())
     if (record == &container) return true;
   return false;
 }
@@ -128,18 +132,15 @@ void PVDisplayLayout::LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& re
   PVGoneRunBlock* first = Rebuilder()->ContentGoesWhole(record) ? record.GetGoneRun() : nullptr;
   if (!first || first->parent) return;
   PVLayoutBlock* last = first;
-  PVInt32 height = 0;
   for (PVLayoutBlock* b = first; b != &until; b = b->next) {
     if (!b || b->parent || b->IsDetached() || !(b->IsGoneRun() || b->IsSpacer())) return;
     if (b->IsGoneRun()) last = b;
-    height += b->GetHeight();
   }
   auto& container = static_cast<PVElementBox&>(record);
   if (!Rebuilder()->ContainerContentMayGo(container)) return;
   if (last != first) {
-    // The spacer above the block stays with it.
-    if (last->next != &until) height -= last->next->GetHeight();
-    auto* run = new PVGoneRunBlock(&record, height, first->availableWidth);
+    // The spacers above the block stay with it.
+    auto* run = new PVGoneRunBlock(&record, heightOf(*first, *last), first->availableWidth);
     deleteChain(formatter.ReplaceMadeBlocks(*first, *last, *run));
     run->Register();
   }
@@ -155,9 +156,8 @@ bool PVDisplayLayout::WaitsForContent(const PVLayoutBlock& block) const {
 }
 
 PVGoneRunBlock* PVDisplayLayout::MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const {
-  PVInt32 height = 0;
-  for (const PVLayoutBlock* b = &first; b != last.next; b = b->next) height += b->GetHeight();
-  return new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), height, first.availableWidth);
+  return new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), heightOf(first, last),
+                            first.availableWidth);
 }
 
 bool PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {

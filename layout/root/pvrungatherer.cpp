@@ -1,7 +1,6 @@
 #include "layout/root/pvrungatherer.h"
 
 #include "layout/boxes/pvcontentrebuilder.h"
-#include "layout/boxes/pvlayoutboxes.h"
 #include "layout/flow/pvflowformatter.h"
 #include "layout/flow/pvlayoutblock.h"
 
@@ -30,8 +29,7 @@ PVLayoutBox* blockRecordOf(const PVLayoutBlock& block) {
   PVLayoutBox* record = nullptr;
   if (block.IsLines()) record = static_cast<const PVLinesBlock&>(block).runStart.box;
   else if (block.IsBox()) record = static_cast<const PVBoxBlock&>(block).record;
-  while (record && record->GetKind() != kBoxBlock)
-    record = record->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(record)->GetOwner() : record->GetParent();
+  while (record && record->GetKind() != kBoxBlock) record = record->GetHolder();
   return record;
 }
 
