@@ -154,7 +154,47 @@ private:
   PVCounterStore store_;
 };
 
+// Walks content with a store of its own: a counter shown, or incremented
+// where no scope of it was reset inside, reaches outside.
+class ScopeKeepingVisitor {
+public:
+  bool WalkList(PVBoxListHead& list) {
+    for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext())
+      if (!Walk(*child)) return false;
+    return true;
+  }
+
+private:
+  bool Walk(PVLayoutBox& box) {
+    if (box.GetKind() == kBoxText) return !dynamic_cast<PVCounterBox*>(&box) && !dynamic_cast<PVCountersBox*>(&box);
+    const bool element = appliesCounters(box);
+    if (element && !Enter(box)) return false;
+    bool kept = true;
+    forEachChildList(box, [&](PVBoxListHead& list) { kept = kept && WalkList(list); });
+    if (element) store_.CloseBox(box);
+    return kept;
+  }
+  bool Enter(const PVLayoutBox& box) {
+    const PVStyle& style = box.GetStyle();
+    if (const auto* resets = counterPairs(style.GetCounterReset()))
+      for (const auto& pair : resets->GetPairs()) store_.Reset(pair.name, pair.number, box);
+    if (const auto* increments = counterPairs(style.GetCounterIncrement()))
+      for (const auto& pair : increments->GetPairs()) {
+        if (store_.ScopeCount(pair.name) == 0) return false;
+        store_.Increment(pair.name, pair.number, box);
+      }
+    return true;
+  }
+  PVCounterStore store_;
+};
+
 }  // namespace
+
+bool pvKeepsCountersWithin(PVLayoutBox& box) {
+  bool kept = true;
+  forEachChildList(box, [&](PVBoxListHead& list) { kept = kept && ScopeKeepingVisitor().WalkList(list); });
+  return kept;
+}
 
 std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root) {
   CountersVisitor visitor;

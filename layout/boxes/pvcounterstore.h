@@ -49,3 +49,8 @@ bool pvTouchesCounters(PVLayoutBox& box);
 // The same for the boxes of one list from `first` up to, not including,
 // `end` (the list's head for its end).
 bool pvTouchesCounters(PVLayoutBox* first, const PVLayoutBox* end);
+// Whether the content of a box keeps its counters to itself: it shows none,
+// and increments only counters reset inside it (whose scopes end with it).
+// Such content may go and come back without a count: what it changes is
+// the same whenever it is counted, and nothing outside it sees it.
+bool pvKeepsCountersWithin(PVLayoutBox& box);

@@ -101,11 +101,16 @@ void PVBoxBuilder::LeaveContentToTheLines(PVElementBox& box) {
   if (!root_.BuildsContentForTheLines()) return;
   // The content is built, and counted, as ever; what the lines would let
   // go behind them goes at once, and the lines build it again as they
-  // reach it. The build never holds the whole document's inline content.
+  // reach it. The build never holds the whole document's inline content,
+  // nor every chapter's records: the containers one level inside the
+  // document element go whole, and the layout builds each as it reaches it.
   PVContentRebuilder& rebuilder = *static_cast<PVRootBox&>(*root_.GetRootBox()).GetRebuilder();
   // A record inside a table keeps its content while the tree is built: a
   // table is built apart and placed once complete, its grid attached first.
-  if (pvContentMayGo(box, rebuilder) && !pvFindTableRecord(&box)) box.LetContentGo();
+  if (pvContentMayGo(box, rebuilder) && !pvFindTableRecord(&box))
+    box.LetContentGo();
+  else if (rebuilder.ContainerContentMayGo(box))
+    box.LetContentGo();
 }
 
 void PVBoxBuilder::BuildCountedContent(PVLayoutBox& box, PVNode* element) {

@@ -78,9 +78,11 @@ PVLayoutBox* runRecordOf(const PVLayoutBlock& block) {
 
 // The block record a block of the root block was begun for at its start:
 // a lines block's or a gone run's record, a bordered box block's element
-// (its margins end in the spacer above it). Null for other blocks.
-PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
-  if (block.IsDetached() || !block.cleanStart) return nullptr;
+// (its margins end in the spacer above it). Null for other blocks. A block
+// that carries margins counts where asked: its records come back as they
+// were when a gone run begun there is laid out again.
+PVLayoutBox* restartRecordOf(const PVLayoutBlock& block, bool carriedToo = false) {
+  if (block.IsDetached() || !(block.cleanStart || (carriedToo && block.CarriesMargins()))) return nullptr;
   if (block.IsLines() || block.IsGoneRun()) return runRecordOf(block);
   if (block.IsBox()) {
     const auto& box = static_cast<const PVBoxBlock&>(block);
@@ -111,9 +113,9 @@ PVLayoutBox* documentStartRecordOf(const PVLayoutBlock& block) {
 // follows a spacer of margins below a kept block, or that kept block itself
 // where no margins lie between them (or it stands at the top of a bordered
 // box or of the document).
-PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
+PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root, bool carriedToo = false) {
   const bool documentTop = isDocumentTop(block);
-  PVLayoutBox* record = documentTop ? documentStartRecordOf(block) : restartRecordOf(block);
+  PVLayoutBox* record = documentTop ? documentStartRecordOf(block) : restartRecordOf(block, carriedToo);
   if (!record) return nullptr;
   const PVLayoutBlock* spacer = block.prev;
   if (documentTop) {
@@ -292,7 +294,7 @@ PVLayoutBlock* PVFlowFormatter::ReusableAfterEdit(PVLayoutBox* record) const {
     return run->cleanStart && pendingFloats_.empty() && !leftFloats_ && !rightFloats_ && KeepsInReflow(*run) ? run
                                                                                                            : nullptr;
   PVLinesBlock* old = pvFindLineBox(record, 0);
-  if (!old || !old->cleanStart || !CanReuse(old)) return nullptr;
+  if (!old || !(old->cleanStart || old->CarriesMargins()) || !CanReuse(old)) return nullptr;
   return SpacerAboveMatches(*old) ? old : nullptr;
 }
 
@@ -303,6 +305,8 @@ PVLayoutBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, bo
   runStart_.offset = offset;
   runOffset_ = 0;
   runIsClean_ = runIsFresh_ = clean;
+  runCarriesMargins_ = false;
+  runCarriedPositive_ = runCarriedNegative_ = 0;
   state_ = states_->At(stateIndex_);
   NewLine(force);
   if (!reflowRoot_ || offset != 0) return nullptr;
@@ -318,7 +322,7 @@ bool PVFlowFormatter::KeepsTable(const PVTableBlock& table) const {
 
 void PVFlowFormatter::OpenRunAt(const PVLayoutCursor& at) {
   runStart_ = at;
-  runIsClean_ = runIsFresh_ = false;
+  runIsClean_ = runIsFresh_ = runCarriesMargins_ = false;
   state_ = states_->At(stateIndex_);
 }
 
@@ -374,6 +378,7 @@ void PVFlowFormatter::FlushLines() {
     auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
     pending_.MoveTo(block->StoredLines());
     block->cleanStart = runIsClean_;
+    if (runCarriesMargins_) block->SetCarriedMargins({runCarriedPositive_, runCarriedNegative_});
     block->freshRun = runIsFresh_ && !RunInOwnBox();
     AppendBox(block);
     block->Register();
@@ -385,7 +390,7 @@ void PVFlowFormatter::FlushLines() {
     }
   }
   runStart_ = PVLayoutCursor{};
-  runIsClean_ = runIsFresh_ = false;
+  runIsClean_ = runIsFresh_ = runCarriesMargins_ = false;
 }
 
 bool PVFlowFormatter::RunInOwnBox() const {
@@ -462,8 +467,15 @@ void PVFlowFormatter::AddMargin(PVLayoutBox& record, bool top) {
                      display_, &value))
     return;
   // A margin met inside an open run can land in the spacer above the run's
-  // block: that block does not begin clean.
-  if (runStart_.box) runIsClean_ = false;
+  // block: that block does not begin clean. The top margins of the records
+  // opening at a clean run's start, before anything of it but their tags,
+  // are carried.
+  if (runStart_.box) {
+    runCarriesMargins_ = top && (runIsClean_ || runCarriesMargins_) && atBlockStart_ && pending_.Count() == 0;
+    runIsClean_ = false;
+    if (runCarriesMargins_ && value > 0) runCarriedPositive_ = std::max(runCarriedPositive_, value);
+    if (runCarriesMargins_ && value < 0) runCarriedNegative_ = std::min(runCarriedNegative_, value);
+  }
   if (!pendingSpacer_) {
     pendingSpacer_ = new PVSpacerBlock(containerWidth_);
     spacerAppended_ = false;
@@ -924,6 +936,15 @@ void PVFlowFormatter::Splice(bool keep) {
   };
   mergeSpacers(keptBefore_, firstNew_, true);
   mergeSpacers(keptAfter_, lastNew_, false);
+  // The margins the kept block carries stand in the spacer above it again.
+  if (keptAfter_ && keptAfter_->IsSpacer() && keptAfter_->next && keptAfter_->next->CarriesMargins()) {
+    auto& spacer = static_cast<PVSpacerBlock&>(*keptAfter_);
+    const PVInt32 before = spacer.GetHeight();
+    const PVLayoutBlock::CarriedMargins carried = keptAfter_->next->GetCarriedMargins();
+    spacer.AddMargin(carried.positive, true);
+    spacer.AddMargin(carried.negative, true);
+    c.AdjustHeight(spacer.GetHeight() - before);
+  }
   PVLayoutBlock* removed = c.ReplaceChildren(keptBefore_, keptAfter_, firstNew_);
   firstNew_ = lastNew_ = nullptr;
   // In its container now: the last block knows whether that is its own box.
@@ -1115,7 +1136,7 @@ int PVFlowFormatter::RelayoutRun(PVLayoutBox* rootRecord, PVGoneRunBlock& run, P
 PVLayoutBox* PVFlowFormatter::RunRestartRecord(const PVLayoutBlock& block, const PVLayoutBox* rootRecord) {
   // The document's first run began before its first record was entered,
   // which a re-flow from that record does not do.
-  return isDocumentTop(block) ? nullptr : restartPointOf(block, rootRecord);
+  return isDocumentTop(block) ? nullptr : restartPointOf(block, rootRecord, true);
 }
 
 bool PVFlowFormatter::EndsGoneRun(const PVLayoutBlock& block) {
@@ -1126,7 +1147,7 @@ bool PVFlowFormatter::EndsGoneRun(const PVLayoutBlock& block) {
     const auto* record = dynamic_cast<const PVTableBox*>(table->record);
     return record && record->laidOutBlock == table;
   }
-  PVLayoutBox* record = block.cleanStart ? runRecordOf(block) : nullptr;
+  PVLayoutBox* record = block.cleanStart || block.CarriesMargins() ? runRecordOf(block) : nullptr;
   if (!record) return false;
   if (block.IsGoneRun()) return record->GetGoneRun() == &block;
   return !record->GetGoneRun() && pvFindLineBox(record, 0) == &block;

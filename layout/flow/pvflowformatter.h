@@ -247,6 +247,11 @@ private:
   bool keepsTables_ = false;
   // The open run began in a clean state.
   bool runIsClean_ = false;
+  // The run would begin clean but for the top margins of the records
+  // opening at its start, met before anything of it (PVLayoutBlock::
+  // CarriedMargins), which these keep.
+  bool runCarriesMargins_ = false;
+  float runCarriedPositive_ = 0, runCarriedNegative_ = 0;
   // The open run began with nothing carried into it, margins aside.
   bool runIsFresh_ = false;
   // The walk ends at the first lines block made, kept here.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 namespace {
@@ -52,6 +53,15 @@ PVPointerTable& floatsOfBlocks() {
   return *table;
 }
 
+// The margins the blocks carry (PVLayoutBlock::CarriedMargins), two floats
+// packed in the value's word; margins of nothing take no entry.
+PVPointerTable& carriedMarginsOfBlocks() {
+  static auto* table = new PVPointerTable;
+  return *table;
+}
+
+static_assert(sizeof(PVLayoutBlock::CarriedMargins) <= sizeof(void*), "carried margins fit in a table's value");
+
 }  // namespace
 
 PVLayoutBlock::~PVLayoutBlock() {
@@ -60,6 +70,22 @@ PVLayoutBlock::~PVLayoutBlock() {
     delete FloatsBeside();
     floatsOfBlocks().Set(this, nullptr);
   }
+  if (carriesMargins_) carriedMarginsOfBlocks().Set(this, nullptr);
+}
+
+PVLayoutBlock::CarriedMargins PVLayoutBlock::GetCarriedMargins() const {
+  CarriedMargins margins;
+  if (!carriesMargins_) return margins;
+  const void* value = carriedMarginsOfBlocks().Find(this);
+  std::memcpy(&margins, &value, sizeof margins);
+  return margins;
+}
+
+void PVLayoutBlock::SetCarriedMargins(const CarriedMargins& margins) {
+  carriesMargins_ = true;
+  void* value = nullptr;
+  std::memcpy(&value, &margins, sizeof margins);
+  carriedMarginsOfBlocks().Set(this, value);
 }
 
 const PVLayoutBlock::Floats* PVLayoutBlock::FloatsBeside() const {

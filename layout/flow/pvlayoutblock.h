@@ -104,6 +104,18 @@ public:
   // here, or keep a lines block when it arrives here in the same state.
   bool cleanStart = false;
 
+  // The top margins of the records that open where the block's run begins
+  // (a chapter's title, where the run began at the chapter), met after the
+  // run opened and before anything of it: they stand in the spacer above.
+  // Such a block began clean but for them; a re-flow that keeps it gives
+  // the spacer above its new margins and these again.
+  struct CarriedMargins {
+    float positive = 0, negative = 0;
+  };
+  bool CarriesMargins() const { return carriesMargins_; }
+  CarriedMargins GetCarriedMargins() const;
+  void SetCarriedMargins(const CarriedMargins& margins);
+
 protected:
   virtual void DetachBody() {}
 
@@ -115,11 +127,12 @@ private:
   // The block's floats; null without them.
   const Floats* FloatsBeside() const;
 
-  bool detached_ = false;
-  // The floats are kept in a table apart from the block, owned by it: few
-  // blocks lie beside floats, and a document holds blocks by the hundred
-  // thousand.
-  bool hasFloats_ = false;
+  bool detached_ : 1 = false;
+  // The floats, and the margins a block carries, are kept in tables apart
+  // from the block, owned by it: few blocks lie beside floats or carry
+  // margins, and a document holds blocks by the hundred thousand.
+  bool hasFloats_ : 1 = false;
+  bool carriesMargins_ : 1 = false;
 };
 
 // Every block pays for the base's fields: five words.

@@ -138,6 +138,12 @@ PVTableBlock* pvTableBlockAround(PVLayoutBox* record) {
 
 bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
 
+bool pvLiesTwoLevelsDown(const PVLayoutBox& record) {
+  const PVLayoutBox* parent = record.GetParent();
+  const PVLayoutBox* above = parent ? parent->GetParent() : nullptr;
+  return above && above->GetKind() == kBoxRoot;
+}
+
 PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
   if (!at.box) return nullptr;
   for (PVLayoutBox* up = at.box->GetHolder(); up; up = up->GetParent()) {

@@ -17,6 +17,9 @@ struct PVHitInfo;
 // A record that is a table cell or lies inside one (and in no nearer
 // table part).
 bool pvIsInsideCell(PVLayoutBox* record);
+// The record's parent is the document element's record (a book's chapter):
+// the level whose containers a long document's layout lets go whole.
+bool pvLiesTwoLevelsDown(const PVLayoutBox& record);
 // The cell whose content holds a position (the start of the cell's own
 // list included); null outside cells and between a table's rows or cells.
 PVLayoutBox* pvCellOf(const PVLayoutCursor& at);

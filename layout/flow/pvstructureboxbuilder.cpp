@@ -125,13 +125,6 @@ bool linesBuildLater(PVLayoutRoot& root, PVNode* element) {
          generatesNothing(root, element, 1) && generatesNothing(root, element, 2);
 }
 
-// The record's parent is the document element's record.
-bool liesTwoLevelsDown(const PVLayoutBox& record) {
-  const PVLayoutBox* parent = record.GetParent();
-  const PVLayoutBox* above = parent ? parent->GetParent() : nullptr;
-  return above && above->GetKind() == kBoxRoot;
-}
-
 // The record's line begins with the head the element's line shows as a
 // container's or a leaf's, or shows none where that head has no parts.
 bool hasHead(PVLayoutRoot& root, PVElementBox& record, bool container) {
@@ -200,7 +193,7 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   // Built for the lines, the containers one level inside the document
   // element let their content go, which the layout builds again as it
   // reaches them: a book never holds every chapter's records at once.
-  if (shape == kContainer && root_.BuildsContentForTheLines() && liesTwoLevelsDown(box) &&
+  if (shape == kContainer && root_.BuildsContentForTheLines() && pvLiesTwoLevelsDown(box) &&
       ContainerContentMayGo(root_, box))
     box.LetContentGo();
 }

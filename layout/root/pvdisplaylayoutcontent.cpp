@@ -49,6 +49,19 @@ bool isWithin(const PVLayoutBox* box, const PVLayoutBox* record) {
   return false;
 }
 
+// The record whose content a run begun at a record's start shows first:
+// down the first children while they are blocks (a section's title, the
+// document's first paragraph).
+PVLayoutBox* firstShownRecord(PVLayoutBox* record) {
+  while (!record->HasLetContentGo()) {
+    PVBoxListHead* children = record->GetChildList();
+    PVLayoutBox* first = children && !children->IsEmpty() ? children->First() : nullptr;
+    if (!first || !first->IsBlock()) break;
+    record = first;
+  }
+  return record;
+}
+
 }  // namespace
 
 PVContentRebuilder* PVDisplayLayout::Rebuilder() const {
@@ -85,13 +98,13 @@ void PVDisplayLayout::LayOutLettingContentGo() {
 
 void PVDisplayLayout::LetContentGoBehind(PVLinesBlock& block) {
   // The layout is past the records where the runs before began only when
-  // this block's run begins clean outside them; boxes carried into a run
-  // (tags waiting) may stand in the content of the record before it. A
-  // record that this run begins inside (a section whose run began at its
-  // title) waits for a run past it.
-  if (block.cleanStart && block.runStart.box)
+  // this block's run begins clean outside the records they showed first;
+  // boxes carried into a run (tags waiting) may stand in the content of
+  // the record before it. A run begun at a section's start (at its title)
+  // waits for a run past the title, not past the section.
+  if ((block.cleanStart || block.CarriesMargins()) && block.runStart.box)
     std::erase_if(behind_, [&](const PVLinesBlock* lines) {
-      if (isWithin(block.runStart.box, lines->runStart.box)) return false;
+      if (isWithin(block.runStart.box, firstShownRecord(lines->runStart.box))) return false;
       LetContentGoOf(*lines);
       return true;
     });

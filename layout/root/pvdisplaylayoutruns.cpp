@@ -17,6 +17,7 @@
 #include "layout/flow/pvlayoutblock.h"
 #include "layout/flow/pvpositions.h"
 #include "layout/root/pvchildwalk.h"
+#include "layout/tables/pvtableblock.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
@@ -43,6 +44,40 @@ bool liesWithin(const PVLayoutBox* record, const PVLayoutBox& container) {
   for (; record; record = record->GetHolder())
     if (record == &container) return true;
   return false;
+}
+
+// The record of a table's or a box's block, which end the runs around
+// them but go with a container that goes whole; null for other blocks.
+PVLayoutBox* wholeBlockRecordOf(const PVLayoutBlock& block) {
+  if (block.HasFloatSets()) return nullptr;
+  if (block.IsTable()) return static_cast<const PVTableBlock&>(block).record;
+  if (block.IsBox()) return static_cast<const PVBoxBlock&>(block).record;
+  return nullptr;
+}
+
+// A block inside a container that goes whole, outside the runs that went:
+// a table, a box, or a lines block whose lines went (the last before a
+// box, where no run may end).
+bool goesWithContainer(const PVLayoutBlock& block, const PVLayoutBox& container) {
+  if (block.IsLines()) {
+    const auto& lines = static_cast<const PVLinesBlock&>(block);
+    return lines.LinesDropped() && !block.HasFloatSets() && liesWithin(lines.runStart.box, container);
+  }
+  const PVLayoutBox* record = wholeBlockRecordOf(block);
+  return record && liesWithin(record, container);
+}
+
+// The gone run that begins at a container's start: its own, else that of
+// the first block down its first children (a chapter's title, where the
+// chapter shows no line of its own).
+PVGoneRunBlock* firstRunOf(PVLayoutBox& container) {
+  for (PVLayoutBox* record = &container; record && record->IsBlock();) {
+    if (PVGoneRunBlock* run = record->GetGoneRun()) return run;
+    if (record->HasLetContentGo()) return nullptr;
+    PVBoxListHead* children = record->GetChildList();
+    record = children && !children->IsEmpty() ? children->First() : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -116,31 +151,39 @@ void PVDisplayLayout::LetRunsGoBehind(PVFlowFormatter& formatter, PVLinesBlock& 
 
 void PVDisplayLayout::LetContainersGoBefore(PVFlowFormatter& formatter, PVLayoutBlock& block) {
   PVLayoutBlock* above = block.prev && block.prev->IsSpacer() ? block.prev->prev : block.prev;
-  if (!above || !above->IsGoneRun() || !Rebuilder()) return;
+  if (!above || !Rebuilder()) return;
   const PVLayoutBox* next = block.IsLines() ? static_cast<const PVLinesBlock&>(block).runStart.box : nullptr;
   if (!next) return;
-  // The containers the run above lies in that end before the block, the
-  // innermost first: the outer ones take the runs the inner ones joined.
-  PVLayoutBox* record = static_cast<PVGoneRunBlock*>(above)->Record();
+  // The containers the run, table or box above lies in that end before the
+  // block, the innermost first: the outer ones take the runs the inner
+  // ones joined.
+  PVLayoutBox* record =
+      above->IsGoneRun() ? static_cast<PVGoneRunBlock*>(above)->Record() : wholeBlockRecordOf(*above);
   for (; record && record != &rootRecord_ && !liesWithin(next, *record); record = record->GetParent())
     LetContainerGo(formatter, *record, block);
 }
 
 void PVDisplayLayout::LetContainerGo(PVFlowFormatter& formatter, PVLayoutBox& record, PVLayoutBlock& until) {
-  // Every block from the container's start up to the block went with runs
-  // that stand in the chain the layout is making (not yet in the root).
-  PVGoneRunBlock* first = Rebuilder()->ContentGoesWhole(record) ? record.GetGoneRun() : nullptr;
+  // Every block from the container's start up to the block stands in the
+  // chain the layout is making (not yet in the root), none waiting for its
+  // content: runs that went, the spacers between them, and the tables,
+  // boxes and lines blocks whose lines went that ended runs inside it.
+  PVGoneRunBlock* first = Rebuilder()->ContentGoesWhole(record) ? firstRunOf(record) : nullptr;
   if (!first || first->parent) return;
   PVLayoutBlock* last = first;
   for (PVLayoutBlock* b = first; b != &until; b = b->next) {
-    if (!b || b->parent || b->IsDetached() || !(b->IsGoneRun() || b->IsSpacer())) return;
-    if (b->IsGoneRun()) last = b;
+    if (!b || b->parent || b->IsDetached() || WaitsForContent(*b)) return;
+    if (b->IsGoneRun() || goesWithContainer(*b, record))
+      last = b;
+    else if (!b->IsSpacer())
+      return;
   }
   auto& container = static_cast<PVElementBox&>(record);
   if (!Rebuilder()->ContainerContentMayGo(container)) return;
-  if (last != first) {
+  if (last != first || first->Record() != &record) {
     // The spacers above the block stay with it.
     auto* run = new PVGoneRunBlock(&record, heightOf(*first, *last), first->availableWidth);
+    if (first->CarriesMargins()) run->SetCarriedMargins(first->GetCarriedMargins());
     deleteChain(formatter.ReplaceMadeBlocks(*first, *last, *run));
     run->Register();
   }
@@ -156,8 +199,10 @@ bool PVDisplayLayout::WaitsForContent(const PVLayoutBlock& block) const {
 }
 
 PVGoneRunBlock* PVDisplayLayout::MakeRun(const PVLayoutBlock& first, const PVLayoutBlock& last) const {
-  return new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), heightOf(first, last),
-                            first.availableWidth);
+  auto* run = new PVGoneRunBlock(PVFlowFormatter::RunRestartRecord(first, &rootRecord_), heightOf(first, last),
+                                 first.availableWidth);
+  if (first.CarriesMargins()) run->SetCarriedMargins(first.GetCarriedMargins());
+  return run;
 }
 
 bool PVDisplayLayout::RestoreRun(PVGoneRunBlock& run) {

@@ -5,7 +5,9 @@
 
 #include "layout/flow/pvboxbuilder.h"
 #include "layout/flow/pvlabelitems.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/flow/pvstructureheads.h"
+#include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
 #include "layout/boxes/pvlayoutobject.h"
@@ -288,9 +290,44 @@ std::unique_ptr<PVBoxBuilder> PVDocumentLayoutRoot::CreateBoxBuilder(PVBoxListHe
 }
 
 void PVDocumentLayoutRoot::BuildContentAgain(PVElementBox& record) {
-  // Content that lets go neither shows nor changes counters: no store.
+  // Content that lets go shows no counter and changes none outside it: no
+  // store.
   PVBoxBuilder(*this, *record.GetChildList(), nullptr, nullptr)
       .BuildDecoratedContent(record, record.GetNode(), record.GetStyle());
+}
+
+namespace {
+
+// A block record holding blocks, one level inside the document element's
+// record (a book's chapter, not its title). A record is asked while the
+// layout meets its content: one that let it go is passed by.
+bool isTopContainer(PVLayoutBox& record) {
+  if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || !pvLiesTwoLevelsDown(record)) return false;
+  PVBoxListHead& content = *record.GetChildList();
+  for (PVLayoutBox* child = content.First(); child != &content; child = child->GetNext())
+    if (child->IsBlock()) return true;
+  return false;
+}
+
+// The container one level inside the document element that holds a
+// record; null outside one.
+PVLayoutBox* topContainerOf(PVLayoutBox* record) {
+  while (record && !pvLiesTwoLevelsDown(*record)) record = record->GetParent();
+  return record && isTopContainer(*record) ? record : nullptr;
+}
+
+}  // namespace
+
+bool PVDocumentLayoutRoot::ContainerContentMayGo(PVElementBox& record) { return ContentGoesWhole(record); }
+
+bool PVDocumentLayoutRoot::ContentGoesWhole(PVLayoutBox& record) {
+  return isTopContainer(record) && pvKeepsCountersWithin(record);
+}
+
+bool PVDocumentLayoutRoot::RunGoesOn(PVLayoutBox& first, PVLayoutBox& record) {
+  // A run keeps to the container one level inside the document element
+  // that it began in, so that the container may go whole.
+  return topContainerOf(&first) == topContainerOf(&record);
 }
 
 void PVDocumentLayoutRoot::BuildTableContentAgain(PVTableBox& record) {

@@ -400,7 +400,11 @@ constexpr PVUInt32 pvElementBuildWork() { return 1; }
 constexpr PVUInt32 pvTextBuildWork(PVUInt32 length) { return 1 + length / 32; }
 
 // The layout of the document view. Its paragraphs far from the view let
-// the records of their content go, and build them again when asked.
+// the records of their content go, and so do its containers one level
+// inside the document element (a book's chapters) whose blocks all went
+// with gone runs as the whole layout passed them (their child records and
+// theirs), where their counters stay inside them; both build them again
+// when asked.
 class PVDocumentLayoutRoot : public PVLayoutRoot, private PVContentRebuilder {
 public:
   using PVLayoutRoot::PVLayoutRoot;
@@ -415,6 +419,9 @@ protected:
 private:
   void BuildContentAgain(PVElementBox& record) override;
   void BuildTableContentAgain(PVTableBox& record) override;
+  bool ContainerContentMayGo(PVElementBox& record) override;
+  bool ContentGoesWhole(PVLayoutBox& record) override;
+  bool RunGoesOn(PVLayoutBox& first, PVLayoutBox& record) override;
 };
 
 // The layout of the structure view. Its leaves far from the view let the

@@ -671,14 +671,15 @@ TEST_F(FollowedFarSectionRunEditsFixture, EditsWhereRunsWentLeaveTheTagsOnViewAs
   EditEveryParagraph();
 }
 
-// The structure view laid out whole as the opening of a document lays it
-// out, its part kept at the top: the chapters far below let their whole
+// Both views laid out whole as the opening of a document lays them out,
+// their part kept at the top: the chapters far below let their whole
 // content go, each one record and a height.
 struct FollowedFarContainerEditsFixture : FollowedTableEditsFixture {
   FollowedFarContainerEditsFixture() : FollowedTableEditsFixture("far-chapters.xml") {}
-  // The chapters' records that let their content go, or the one of a chapter.
-  int ChaptersLetGo(const PVNode* only = nullptr) {
-    PVBoxListHead& top = *structure.display->GetLayoutRoot()->GetRootBox()->GetChildList();
+  // The chapters' records of a view that let their content go, or the one
+  // of a chapter.
+  int ChaptersLetGo(EditorView& view, const PVNode* only = nullptr) {
+    PVBoxListHead& top = *view.display->GetLayoutRoot()->GetRootBox()->GetChildList();
     PVBoxListHead* chapters = top.IsEmpty() ? nullptr : top.First()->GetChildList();
     int count = 0;
     for (PVLayoutBox* c = chapters ? chapters->First() : nullptr; c && c != chapters; c = c->GetNext())
@@ -688,11 +689,14 @@ struct FollowedFarContainerEditsFixture : FollowedTableEditsFixture {
   }
   template <class Step>
   void AfterLettingGo(const std::string& name, Step step) {
-    structure.host.height = 4;
-    structure.display->ScrollToStart(true);
-    FollowedFarRunEditsFixture::LayoutOf(structure).LayOutLettingContentGo();
-    ASSERT_GE(ChaptersLetGo(), 3) << name;
+    for (EditorView* view : {&main, &structure}) {
+      view->host.height = 4;
+      view->display->ScrollToStart(true);
+      FollowedFarRunEditsFixture::LayoutOf(*view).LayOutLettingContentGo();
+      ASSERT_GE(ChaptersLetGo(*view), 3) << name << (view == &main ? " (main view)" : " (structure view)");
+    }
     step();
+    main.display->ScrollToStart(true);
     structure.display->ScrollToStart(true);
     ExpectLikeFreshLayouts(name);
   }
@@ -705,10 +709,11 @@ struct FollowedFarContainerEditsFixture : FollowedTableEditsFixture {
   }
 };
 
-// Inside chapters far down, whose records went: typing, Backspace and
-// Enter, their undo and redo, and a section closed in the structure view
-// and opened again, each an undo step: both views stay as fresh ones.
-TEST_F(FollowedFarContainerEditsFixture, EditsInsideTheStructureViewsGoneContainersLeaveItAsFresh) {
+// Inside chapters far down, whose records went in both views: typing,
+// Backspace and Enter, their undo and redo, and a section closed in the
+// structure view and opened again, each an undo step: both views stay as
+// fresh ones.
+TEST_F(FollowedFarContainerEditsFixture, EditsInsideGoneChaptersLeaveBothViewsAsFresh) {
   ExpectLikeFreshLayouts("the first layout");
   for (const int section : {5, 7}) {
     PVNode* sect = Element(u"sect1", section);
@@ -721,7 +726,8 @@ TEST_F(FollowedFarContainerEditsFixture, EditsInsideTheStructureViewsGoneContain
     };
     placeCaret(text, 3);
     AfterLettingGo("typing" + where, [&] {
-      ASSERT_EQ(ChaptersLetGo(sect->GetParent()), 1) << where;
+      ASSERT_EQ(ChaptersLetGo(main, sect->GetParent()), 1) << where;
+      ASSERT_EQ(ChaptersLetGo(structure, sect->GetParent()), 1) << where;
       ASSERT_TRUE(Type(u'x'));
     });
     AfterLettingGo("Backspace" + where, [&] { Type(8); });

@@ -1638,11 +1638,32 @@ TEST(DisplayLayout, TheDocumentViewsSlicedLayoutBuildsFarParagraphsForTheirLines
   }
 }
 
+// The records under a record, itself counted, without building any again.
+int recordsHeld(PVLayoutBox& record) {
+  int count = 1;
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
+  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
+       child = child->GetNext())
+    count += recordsHeld(*child);
+  return count;
+}
+
+// The text records under a record, without building any again.
+int textRecordsHeld(PVLayoutBox& record) {
+  int count = record.GetKind() == kBoxText;
+  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
+  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
+       child = child->GetNext())
+    count += textRecordsHeld(*child);
+  return count;
+}
+
 // Paragraphs between lines of white space and indentation begin their
 // runs with the collapsed space waiting: the whole layout lets each one's
 // content go once a run begins clean past it, not only the one just
 // before a run that begins clean, so that all but the last few have gone
-// by the layout's end, as a paint after it would let them go.
+// by the layout's end, as a paint after it would let them go (and their
+// sections with them).
 TEST(DisplayLayout, TheWholeLayoutLetsContentGoBehindRunsThatBeginWithSpaceWaiting) {
   std::string doc = nestedProlog() + "<doc>\n";
   for (int i = 0; i < 40; ++i)
@@ -1653,12 +1674,12 @@ TEST(DisplayLayout, TheWholeLayoutLetsContentGoBehindRunsThatBeginWithSpaceWaiti
     Sample s(doc.c_str(), kNestedSheet, tagsOn, false);
     s.view.kept.emplace(0, 0);
     s.view.layout->LayOutLettingContentGo();
-    const int duringTheLayout = recordsLetGo(*s.root.GetRootBox());
+    const int heldDuringTheLayout = textRecordsHeld(*s.root.GetRootBox());
     s.view.layout->LetFarContentGo();
-    const int afterIt = recordsLetGo(*s.root.GetRootBox());
-    EXPECT_GT(afterIt, 100) << tagsOn;
-    EXPECT_GE(duringTheLayout, afterIt - 3) << tagsOn;
+    const int heldAfterIt = textRecordsHeld(*s.root.GetRootBox());
     KeepingLayout keeping(s);
+    EXPECT_LT(heldAfterIt * 4, textRecordsHeld(*keeping.root.GetRootBox())) << tagsOn;
+    EXPECT_LE(heldDuringTheLayout, heldAfterIt + 9) << tagsOn;
     EXPECT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(keeping.view)) << tagsOn;
     EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*keeping.root.GetRootBox())) << tagsOn;
   }
@@ -1671,16 +1692,6 @@ std::string sectionsDoc(int sections) {
     doc += "<sect><title>Part " + std::to_string(i) + "</title><p>plain words " + std::to_string(i) +
            "</p><p>some <b>bold</b> words</p><list><item><p>an item</p></item></list></sect>";
   return doc + "</doc>";
-}
-
-// The records under a record, itself counted, without building any again.
-int recordsHeld(PVLayoutBox& record) {
-  int count = 1;
-  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
-  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
-       child = child->GetNext())
-    count += recordsHeld(*child);
-  return count;
 }
 
 // The records of elements of a name that let their content go.
@@ -2480,5 +2491,55 @@ TEST(DisplayLayout, HitsBesideALastLineStayInsideItsParagraph) {
         EXPECT_EQ(hit.offset, p->GetLength()) << c.what;
       }
     }
+  }
+}
+
+// The document view's chapters (the containers one level inside the
+// document element) whose blocks all went as the whole layout passed them
+// let their whole content go, tables and boxes with it, their runs joined
+// into one begun at the chapter: a chapter whose title carries its top
+// margin into the spacer above, sections nested in sections, lists that
+// count their items inside them. Sections whose titles show a counter
+// that runs through the document keep their records. The view answers as
+// one that keeps everything: heights, positions, lines and hits asked with
+// the chapters gone, its paint, its pages and the box dumps, which build
+// every record again.
+TEST(DisplayLayout, TheDocumentViewsFarChaptersLetTheirWholeContentGo) {
+  const std::string chapters = fileText(std::string(QN_TESTDATA) + "/layout/far-chapters.xml");
+  const std::string sections = nestedSectionsDoc(12);
+  const std::string countedLists = std::string(kNestedSheet) + "list { counter-reset: item }\nitem { counter-increment: item }\n";
+  const struct {
+    const std::string& doc;
+    const std::string& sheet;
+    const char16_t* container;
+    bool letsGo;
+  } samples[] = {{chapters, kDocBookSheet, u"chapter", true},
+                 {sections, kNestedSheet, u"sect", true},
+                 {sections, countedLists, u"sect", true},
+                 {sections, kNumberedSectionsSheet, u"sect", false}};
+  for (const auto& c : samples) {
+    const std::string where = c.sheet.substr(0, 40);
+    Sample s(c.doc.c_str(), c.sheet.c_str(), false, false);
+    s.view.kept.emplace(0, 0);
+    s.view.layout->LayOutLettingContentGo();
+    KeepingLayout keeping(s);
+    PVElementBox& root = *s.root.GetRootBox();
+    const int gone = letGoOfName(root, s.sample, c.container);
+    if (c.letsGo) {
+      EXPECT_GE(gone, 3) << where;
+      EXPECT_LT(recordsHeld(root) * 2, recordsHeld(*keeping.root.GetRootBox())) << where;
+    } else {
+      EXPECT_EQ(gone, 0) << where;
+    }
+    expectAnswersAsKeptLines(s.root, s.view, keeping.root, keeping.view, *s.sample.document, where);
+    for (const PVInt32 pageHeight : {40, 90}) {
+      s.view.layout->LayOutLettingContentGo();
+      PVPageList pages(pageHeight), kept(pageHeight);
+      ASSERT_TRUE(s.view.layout->Paginate(pages)) << where;
+      ASSERT_TRUE(keeping.view.layout->Paginate(kept)) << where;
+      EXPECT_EQ(pages.Ranges(), kept.Ranges()) << where << ", pages of " << pageHeight;
+    }
+    s.view.layout->LayOutLettingContentGo();
+    EXPECT_EQ(pvDumpBoxTree(root), pvDumpBoxTree(*keeping.root.GetRootBox())) << where;
   }
 }
