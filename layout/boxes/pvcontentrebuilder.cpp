@@ -35,6 +35,14 @@ bool buildsAgainAsItStands(PVLayoutBox& record) {
 
 }  // namespace
 
+bool pvIsOpenContainer(PVLayoutBox& record) {
+  if (record.GetKind() != kBoxBlock || record.HasLetContentGo()) return false;
+  PVBoxListHead& content = *record.GetChildList();
+  for (PVLayoutBox* child = content.First(); child != &content; child = child->GetNext())
+    if (child->IsBlock()) return true;
+  return false;
+}
+
 bool pvContentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder) {
   if (record.GetKind() != kBoxBlock || record.HasLetContentGo()) return false;
   PVBoxListHead& content = *record.GetChildList();

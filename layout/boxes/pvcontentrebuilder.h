@@ -41,3 +41,6 @@ protected:
 // stands. The display layout lets such content go behind its lines, and a
 // box tree built for the lines builds such records without it.
 bool pvContentMayGo(PVLayoutBox& record, PVContentRebuilder& rebuilder);
+// A block record whose content holds the records of block children (it has
+// not let them go): a container whose whole content may go.
+bool pvIsOpenContainer(PVLayoutBox& record);

@@ -107,9 +107,7 @@ void PVBoxBuilder::LeaveContentToTheLines(PVElementBox& box) {
   PVContentRebuilder& rebuilder = *static_cast<PVRootBox&>(*root_.GetRootBox()).GetRebuilder();
   // A record inside a table keeps its content while the tree is built: a
   // table is built apart and placed once complete, its grid attached first.
-  if (pvContentMayGo(box, rebuilder) && !pvFindTableRecord(&box))
-    box.LetContentGo();
-  else if (rebuilder.ContainerContentMayGo(box))
+  if ((pvContentMayGo(box, rebuilder) && !pvFindTableRecord(&box)) || rebuilder.ContainerContentMayGo(box))
     box.LetContentGo();
 }
 

@@ -109,9 +109,6 @@ public:
   // walks the elements, its head is a container's, and nothing in it shows
   // or changes counters).
   static bool ContainerContentMayGo(PVLayoutRoot& root, PVElementBox& record);
-  // The record stands for a container shown open: its content holds the
-  // records of its block children.
-  static bool IsOpenContainer(PVLayoutBox& record);
 
   // The structure view's collapse-to-level command: a level (0 off) and the
   // elements each walk expanded and collapsed.

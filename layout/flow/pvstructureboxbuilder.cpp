@@ -5,6 +5,7 @@
 #include "layout/flow/pviconitems.h"
 #include "layout/flow/pvlabelitems.h"
 #include "layout/flow/pvstructureheads.h"
+#include "layout/boxes/pvcontentrebuilder.h"
 #include "layout/boxes/pvcounterstore.h"
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvlayoutdisplay.h"
@@ -233,15 +234,7 @@ void PVStructureBoxBuilder::BuildLineAgain(PVLayoutRoot& root, PVElementBox& rec
       .BuildLine(record, element, record.GetKind() == kBoxBlock && shapeOf(root, element) == kContainer);
 }
 
-bool PVStructureBoxBuilder::IsOpenContainer(PVLayoutBox& record) {
-  if (record.GetKind() != kBoxBlock || record.HasLetContentGo()) return false;
-  PVBoxListHead& content = *record.GetChildList();
-  for (PVLayoutBox* child = content.First(); child != &content; child = child->GetNext())
-    if (child->IsBlock()) return true;
-  return false;
-}
-
 bool PVStructureBoxBuilder::ContainerContentMayGo(PVLayoutRoot& root, PVElementBox& record) {
-  return collapseLevel <= 0 && IsOpenContainer(record) && record.GetNode()->HasFlags(kExpandedFlag) &&
+  return collapseLevel <= 0 && pvIsOpenContainer(record) && record.GetNode()->HasFlags(kExpandedFlag) &&
          hasHead(root, record, true) && !pvIsInsideCell(&record) && !pvTouchesCounters(record);
 }

@@ -298,16 +298,10 @@ void PVDocumentLayoutRoot::BuildContentAgain(PVElementBox& record) {
 
 namespace {
 
-// A block record holding blocks, one level inside the document element's
-// record (a book's chapter, not its title). A record is asked while the
-// layout meets its content: one that let it go is passed by.
-bool isTopContainer(PVLayoutBox& record) {
-  if (record.GetKind() != kBoxBlock || record.HasLetContentGo() || !pvLiesTwoLevelsDown(record)) return false;
-  PVBoxListHead& content = *record.GetChildList();
-  for (PVLayoutBox* child = content.First(); child != &content; child = child->GetNext())
-    if (child->IsBlock()) return true;
-  return false;
-}
+// An open container one level inside the document element's record (a
+// book's chapter, not its title). A record is asked while the layout meets
+// its content: one that let it go is passed by.
+bool isTopContainer(PVLayoutBox& record) { return pvLiesTwoLevelsDown(record) && pvIsOpenContainer(record); }
 
 // The container one level inside the document element that holds a
 // record; null outside one.
@@ -363,7 +357,7 @@ bool PVStructureLayoutRoot::ContainerContentMayGo(PVElementBox& record) {
 }
 
 bool PVStructureLayoutRoot::ContentGoesWhole(PVLayoutBox& record) {
-  return PVStructureBoxBuilder::IsOpenContainer(record);
+  return pvIsOpenContainer(record);
 }
 
 bool PVStructureLayoutRoot::RunGoesOn(PVLayoutBox& first, PVLayoutBox& record) {

@@ -1372,6 +1372,17 @@ struct StructureViews {
   void ExpectAnswersAsKept(const std::string& where) {
     expectAnswersAsKeptLines(root, view, keeping, keepingView, *sample.document, where);
   }
+  // The view paints as a fresh one, as tall, and (when asked) holds its
+  // records.
+  void ExpectLikeFresh(const std::string& where, bool records) {
+    LinesView freshView(*sample.engine, sample.document.get());
+    Configure(freshView);
+    PVStructureLayoutRoot fresh(sample.document.get(), freshView);
+    fresh.EnsureLaidOut();
+    ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(freshView)) << where;
+    ASSERT_EQ(root.GetTotalHeight(), fresh.GetTotalHeight()) << where;
+    if (records) ASSERT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*fresh.GetRootBox())) << where;
+  }
   LaidOutSample sample;
   LinesView view, keepingView;
   PVStructureLayoutRoot root, keeping;
@@ -1741,12 +1752,8 @@ TEST(DisplayLayout, TheStructureViewsSlicedLayoutBuildsTextLeavesForTheirLines) 
     }
     what += " at " + std::to_string(at);
     s.root.ForwardPaintRequest(PVDocRect{0, 0, 1000, 400});
-    LinesView freshView(*s.sample.engine, s.sample.document.get());
-    s.Configure(freshView);
-    PVStructureLayoutRoot fresh(s.sample.document.get(), freshView);
-    fresh.EnsureLaidOut();
-    ASSERT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
-    ASSERT_EQ(s.root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
+    s.ExpectLikeFresh("edit " + std::to_string(edit) + ": " + what, false);
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -1903,14 +1910,8 @@ TEST(DisplayLayout, EditsInsideTheStructureViewsGoneContainersPaintAsAFreshOne) 
       }
       default: what = editAtRandom(s.sample, s.root, copyInto, random);
     }
-    LinesView freshView(*s.sample.engine, s.sample.document.get());
-    s.Configure(freshView);
-    PVStructureLayoutRoot fresh(s.sample.document.get(), freshView);
-    fresh.EnsureLaidOut();
-    ASSERT_EQ(Sample::PaintAll(s.view), Sample::PaintAll(freshView)) << "edit " << edit << ": " << what;
-    ASSERT_EQ(s.root.GetTotalHeight(), fresh.GetTotalHeight()) << "edit " << edit << ": " << what;
-    ASSERT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*fresh.GetRootBox()))
-        << "edit " << edit << ": " << what;
+    s.ExpectLikeFresh("edit " + std::to_string(edit) + ": " + what, true);
+    if (HasFatalFailure()) return;
   }
 }
 
