@@ -33,6 +33,11 @@ bool appliesCounters(const PVLayoutBox& box) {
   }
 }
 
+// A generated text that shows a counter's value or a counter's values.
+bool showsCounter(PVLayoutBox& box) {
+  return dynamic_cast<const PVCounterBox*>(&box) || dynamic_cast<const PVCountersBox*>(&box);
+}
+
 bool changesCounters(const PVStyle& style) {
   const auto* resets = counterPairs(style.GetCounterReset());
   const auto* increments = counterPairs(style.GetCounterIncrement());
@@ -154,23 +159,28 @@ private:
   PVCounterStore store_;
 };
 
-// Walks content with a store of its own: a counter shown, or incremented
-// where no scope of it was reset inside, reaches outside.
+// Walks a box's content with a store of the scopes reset inside it: a
+// counter shown, or incremented where no such scope holds it, reaches
+// outside. The values are never asked, so nothing is incremented.
 class ScopeKeepingVisitor {
 public:
+  bool WalkContent(PVLayoutBox& box) {
+    bool kept = true;
+    forEachChildList(box, [&](PVBoxListHead& list) { kept = kept && WalkList(list); });
+    return kept;
+  }
+
+private:
   bool WalkList(PVBoxListHead& list) {
     for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext())
       if (!Walk(*child)) return false;
     return true;
   }
-
-private:
   bool Walk(PVLayoutBox& box) {
-    if (box.GetKind() == kBoxText) return !dynamic_cast<PVCounterBox*>(&box) && !dynamic_cast<PVCountersBox*>(&box);
+    if (box.GetKind() == kBoxText) return !showsCounter(box);
     const bool element = appliesCounters(box);
     if (element && !Enter(box)) return false;
-    bool kept = true;
-    forEachChildList(box, [&](PVBoxListHead& list) { kept = kept && WalkList(list); });
+    const bool kept = WalkContent(box);
     if (element) store_.CloseBox(box);
     return kept;
   }
@@ -179,10 +189,8 @@ private:
     if (const auto* resets = counterPairs(style.GetCounterReset()))
       for (const auto& pair : resets->GetPairs()) store_.Reset(pair.name, pair.number, box);
     if (const auto* increments = counterPairs(style.GetCounterIncrement()))
-      for (const auto& pair : increments->GetPairs()) {
+      for (const auto& pair : increments->GetPairs())
         if (store_.ScopeCount(pair.name) == 0) return false;
-        store_.Increment(pair.name, pair.number, box);
-      }
     return true;
   }
   PVCounterStore store_;
@@ -190,11 +198,7 @@ private:
 
 }  // namespace
 
-bool pvKeepsCountersWithin(PVLayoutBox& box) {
-  bool kept = true;
-  forEachChildList(box, [&](PVBoxListHead& list) { kept = kept && ScopeKeepingVisitor().WalkList(list); });
-  return kept;
-}
+bool pvKeepsCountersWithin(PVLayoutBox& box) { return ScopeKeepingVisitor().WalkContent(box); }
 
 std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root) {
   CountersVisitor visitor;
@@ -203,8 +207,7 @@ std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root) {
 }
 
 bool pvTouchesCounters(PVLayoutBox& box) {
-  if (box.GetKind() == kBoxText)
-    return dynamic_cast<const PVCounterBox*>(&box) || dynamic_cast<const PVCountersBox*>(&box);
+  if (box.GetKind() == kBoxText) return showsCounter(box);
   if (appliesCounters(box) && changesCounters(box.GetStyle())) return true;
   bool touches = false;
   forEachChildList(box, [&](PVBoxListHead& list) {

@@ -1381,7 +1381,9 @@ struct StructureViews {
     fresh.EnsureLaidOut();
     ASSERT_EQ(Sample::PaintAll(view), Sample::PaintAll(freshView)) << where;
     ASSERT_EQ(root.GetTotalHeight(), fresh.GetTotalHeight()) << where;
-    if (records) ASSERT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*fresh.GetRootBox())) << where;
+    if (records) {
+      ASSERT_EQ(pvDumpBoxTree(*root.GetRootBox()), pvDumpBoxTree(*fresh.GetRootBox())) << where;
+    }
   }
   LaidOutSample sample;
   LinesView view, keepingView;
@@ -1649,25 +1651,18 @@ TEST(DisplayLayout, TheDocumentViewsSlicedLayoutBuildsFarParagraphsForTheirLines
   }
 }
 
-// The records under a record, itself counted, without building any again.
-int recordsHeld(PVLayoutBox& record) {
-  int count = 1;
+// The records under a record, itself counted, without building any again:
+// all of them, or the text records alone.
+int recordsHeld(PVLayoutBox& record, bool textOnly = false) {
+  int count = !textOnly || record.GetKind() == kBoxText;
   PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
   for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
        child = child->GetNext())
-    count += recordsHeld(*child);
+    count += recordsHeld(*child, textOnly);
   return count;
 }
 
-// The text records under a record, without building any again.
-int textRecordsHeld(PVLayoutBox& record) {
-  int count = record.GetKind() == kBoxText;
-  PVBoxListHead* children = record.HasLetContentGo() ? nullptr : record.GetChildList();
-  for (PVLayoutBox* child = children ? children->First() : nullptr; child && child != children;
-       child = child->GetNext())
-    count += textRecordsHeld(*child);
-  return count;
-}
+int textRecordsHeld(PVLayoutBox& record) { return recordsHeld(record, true); }
 
 // Paragraphs between lines of white space and indentation begin their
 // runs with the collapsed space waiting: the whole layout lets each one's
