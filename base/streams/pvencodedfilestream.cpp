@@ -42,6 +42,7 @@ void PVEncodedFileStream::WriteElements(const void* values, std::size_t size, st
     const auto* from = static_cast<const PVUInt8*>(values);
     std::transform(from, from + count, std::back_inserter(chars_), [](PVUInt8 b) { return char16_t(b); });
   }
+  last_ = chars_.back();
   written_ += PVInt64(count);
   if (chars_.size() >= kCharBlock) Encode(false);
 }

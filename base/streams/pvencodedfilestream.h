@@ -39,6 +39,8 @@ public:
 
   // Characters written so far; the stream cannot seek.
   PVInt64 Tell() override { return written_; }
+  // The last character written, 0 before the first.
+  PVWChar LastChar() const { return last_; }
   void SeekTo(PVInt64) override {}
   void SeekBy(PVInt64) override {}
   void Rewind() override {}
@@ -62,6 +64,7 @@ private:
   PVByteStream bytes_;
   PVTextEncoder encoder_;
   PVInt64 written_ = 0;
+  PVWChar last_ = 0;
   bool failed_ = false;
   int error_ = 0;
 };

@@ -37,6 +37,11 @@ void pvSettleOutputEncoding(PVDocument& document) {
   if (!pvDeclaredEncodingName(document.GetOutputEncoding())) pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
 }
 
+bool pvWritesByteOrderMark(const PVDocument& document, PVInt32 code) {
+  return code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
+         (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark());
+}
+
 namespace {
 
 bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity,
@@ -48,9 +53,7 @@ bool writeFile(PVDocument& document, const std::string& nativePath, int* error, 
     if (error) *error = file.Error();
     return false;
   }
-  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
-      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
-    file.WriteBOM();
+  if (pvWritesByteOrderMark(document, code)) file.WriteBOM();
   PVDocWriter writer(document);
   if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
   if (formatter) {

@@ -21,6 +21,10 @@ void pvSetOutputEncoding(PVDocument& document, PVInt32 code);
 // written, so that the saved bytes and the markup shown agree.
 void pvSettleOutputEncoding(PVDocument& document);
 
+// Whether a document's bytes in an output encoding begin with a byte-order
+// mark: in UTF-16 always, in UTF-8 when the document was read with one.
+bool pvWritesByteOrderMark(const PVDocument& document, PVInt32 code);
+
 // Writes the whole document as markup to a file, in its output encoding with
 // the byte-order mark that encoding needs (UTF-16 always, UTF-8 when the
 // document was read with one); a document without a known output encoding

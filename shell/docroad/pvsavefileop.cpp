@@ -1,12 +1,12 @@
 #include "shell/docroad/pvsavefileop.h"
 
 #include "base/streams/pvbytestream.h"
+#include "base/streams/pvencodedfilestream.h"
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvfilesys.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/core/pviofailure.h"
-#include "base/streams/pvmemstream.h"
 #include "base/core/pvmessages.h"
 #include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
@@ -128,6 +128,8 @@ bool isBareEntity(const PVDocument& document) {
          document.GetPrologItems().GetCount() == 0;
 }
 
+bool endsWithLineBreak(PVWChar last) { return last == u'\n' || last == u'\r'; }
+
 // The bytes of a document's markup in an output encoding, with a byte-order
 // mark for UTF-16 always and for UTF-8 when the document was read with one,
 // and the document's line end appended when the markup does not end with a
@@ -135,11 +137,9 @@ bool isBareEntity(const PVDocument& document) {
 std::string encodedText(const PVDocument& document, PVInt32 code, std::u16string_view markup) {
   PVByteStream bytes;
   PVTextEncoder encoder(code, bytes);
-  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
-      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
-    encoder.WriteBOM();
+  if (pvWritesByteOrderMark(document, code)) encoder.WriteBOM();
   encoder.WriteChars(markup.data(), markup.size());
-  if (markup.empty() || (markup.back() != u'\n' && markup.back() != u'\r')) {
+  if (!endsWithLineBreak(markup.empty() ? 0 : markup.back())) {
     const std::u16string_view end = lineEndOf(document.GetPrologMode());
     encoder.WriteChars(end.data(), end.size());
   }
@@ -180,17 +180,30 @@ std::u16string withDeclaredEncoding(std::u16string markup, std::u16string_view n
 
 }  // namespace
 
-std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
+bool pvWriteSavedDocument(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath,
+                          int* error) {
   pvSettleOutputEncoding(document);
-  PVMemStream text(1024);
+  const PVInt32 code = document.GetOutputEncoding();
+  PVEncodedFileStream file(pvNativePath(newPath), code);
+  if (!file.IsOpen()) {
+    *error = file.Error();
+    return false;
+  }
+  if (pvWritesByteOrderMark(document, code)) file.WriteBOM();
   {
     const PVRelativeReferences references(document, oldPath, newPath);
     PVDocWriter writer(document);
     if (isBareEntity(document)) writer.SetOptions(PVMarkupOutput::kNoProlog);
     // The tracked changes go with the file, to be reviewed when it is next opened.
-    writer.WriteDocument(text, false, true);
+    writer.WriteDocument(file, false, true);
   }
-  return encodedText(document, document.GetOutputEncoding(), std::u16string_view(text.GetText(), text.GetLength()));
+  if (!endsWithLineBreak(file.LastChar())) {
+    const std::u16string_view end = lineEndOf(document.GetPrologMode());
+    file.WriteArray(end.data(), end.size());
+  }
+  if (file.Commit()) return true;
+  *error = file.Error();
+  return false;
 }
 
 std::string pvSavedSourceBytes(PVDocument& document, PVSourceController& source) {
@@ -269,12 +282,16 @@ void PVSaveFileOp::WriteFile() {
   const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
   // In the plain-text view the text shown is the document.
   PVSourceController* source = editor_->IsSourceMode() ? editor_->GetSourceController() : nullptr;
-  const std::string bytes = plainText ? plainText->bytes
-                            : source  ? pvSavedSourceBytes(*editor_->GetDocument(), *source)
-                                      : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path);
-  PVReplacingFile file(pvNativePath(path));
-  if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
-  errno = file.Error();
+  int error = 0;
+  if (plainText || source) {
+    const std::string bytes = plainText ? plainText->bytes : pvSavedSourceBytes(*editor_->GetDocument(), *source);
+    PVReplacingFile file(pvNativePath(path));
+    if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
+    error = file.Error();
+  } else if (pvWriteSavedDocument(*editor_->GetDocument(), editor_->GetDocumentPath(), path, &error)) {
+    return;
+  }
+  errno = error;
   gIOFailure.Set(PVIOFailure::kWrite, path.c_str(), PVIOFailure::kNoDetail);
   pvThrowFailure(&gIOFailure);
 }

@@ -38,13 +38,16 @@ private:
   PVShellDocEditor* editor_;
 };
 
-// The bytes a document is saved as: its markup in its output encoding (UTF-8
+// Saves a document to `newPath`: its markup in its output encoding (UTF-8
 // when it has none known), with a byte-order mark for UTF-16 always and for
 // UTF-8 when the document was read with one, and the document's line end
-// appended when the markup does not end with a line break. References are
-// written relative to `newPath`.
-std::string pvSavedDocumentBytes(class PVDocument& document, std::u16string_view oldPath,
-                                 std::u16string_view newPath);
+// appended when the markup does not end with a line break; references are
+// written relative to `newPath`. The text is encoded and written a block at
+// a time into a temporary file that replaces the target once complete.
+// False with the errno in *error when the file cannot be written; failures
+// of the writer propagate, and leave the file as it was too.
+bool pvWriteSavedDocument(class PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath,
+                          int* error);
 // The bytes of the plain-text view's text saved as the document: in the
 // encoding its XML declaration names (the document's output encoding when it
 // names none the program writes), with the document's byte-order mark and

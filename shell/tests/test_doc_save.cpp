@@ -1,5 +1,6 @@
 #include "base/pvrc/pvinigetters.h"
 #include "model/document/pvprologitems.h"
+#include "model/nodes/pvcommentnode.h"
 #include "base/encoding/pvtextencoder.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
@@ -19,7 +20,14 @@
 namespace docroad {
 namespace {
 
-using SaveTest = DocRoadTest;
+struct SaveTest : DocRoadTest {
+  // The bytes a document is saved as, in place.
+  std::string SavedBytes(PVDocument& document, const std::string& name) {
+    int error = 0;
+    EXPECT_TRUE(pvWriteSavedDocument(document, Path16(name), Path16(name), &error)) << error;
+    return readFile(Path(name));
+  }
+};
 
 constexpr char kSmall[] =
     "<?xml version=\"1.0\"?>\n"
@@ -34,6 +42,13 @@ std::vector<std::string> filesIn(const std::string& folder) {
     if (entry.path().filename() != "cache") names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// A large document: paragraphs of one line each.
+std::string documentOfParagraphs(int count) {
+  std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (p)*><!ELEMENT p (#PCDATA)>]>\n<a>";
+  for (int i = 0; i < count; ++i) text += "<p>A line of the document that makes it large.</p>";
+  return text + "</a>\n";
 }
 
 TEST_F(SaveTest, SaveWritesTheTypedDocumentWithTheEventsInOrderAndAnUnchangedOneIsLeftAlone) {
@@ -157,10 +172,32 @@ TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile) 
   EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"big.xml"}));
 }
 
+// The markup goes to the temporary file as it is written: a node it cannot
+// carry, met half-way, stops the save with the old file whole and no
+// temporary file left.
+TEST_F(SaveTest, ANodeMarkupCannotCarryStopsTheSaveWithTheOldFileWhole) {
+  const std::string big = documentOfParagraphs(4000);
+  writeFile(Path("big.xml"), big);
+  PVDoc* doc = Open("big.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"A line", u'Y');
+  PVNode* root = doc->GetEditor()->GetDocument()->GetRoot();
+  PVNode* last = root->GetFirstChild();
+  while (last && !last->IsElement()) last = last->GetNext();
+  ASSERT_NE(last, nullptr);
+  last = last->ChildAt(last->ChildCount() - 1);
+  auto* comment = new PVCommentNode;
+  comment->AppendText(u" a -- b ", 8);
+  last->InsertChild(comment, last->GetLength());
+
+  EXPECT_FALSE(doc->DoFileSave());
+  EXPECT_EQ(readFile(Path("big.xml")), big);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"big.xml"}));
+}
+
 TEST_F(SaveTest, AProgramKilledDuringALargeSaveLeavesTheOldFileWhole) {
-  std::string big = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (p)*><!ELEMENT p (#PCDATA)>]>\n<a>";
-  for (int i = 0; i < 20000; ++i) big += "<p>A line of the document that makes it large.</p>";
-  big += "</a>\n";
+  const std::string big = documentOfParagraphs(20000);
   writeFile(Path("big.xml"), big);
   PVDoc* doc = Open("big.xml");
   ASSERT_NE(doc, nullptr);
@@ -222,7 +259,7 @@ TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
   };
   for (const auto& c : cases) {
     document.SetDocumentEncoding(c.bom, c.encoding);
-    const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
+    const std::string bytes = SavedBytes(document, "a.xml");
     EXPECT_EQ(bytes.substr(0, c.start.size()), c.start) << c.encoding << " " << c.bom;
   }
   document.SetDocumentEncoding(false, PVTextEncoder::kUtf8);
@@ -230,7 +267,7 @@ TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
   for (const auto& [mode, end] :
        {std::pair{PVDocument::kLineEndLF, "</a>\n"}, {PVDocument::kLineEndCRLF, "</a>\r\n"}}) {
     document.SetPrologMode(mode);
-    const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
+    const std::string bytes = SavedBytes(document, "a.xml");
     EXPECT_TRUE(bytes.ends_with(end)) << mode << ": " << bytes;
   }
 }
@@ -299,7 +336,7 @@ TEST_F(SaveTest, TheMarkupOfADocumentWithoutAKnownEncodingIsTheSavedOne) {
   PVDocument& document = *doc->GetEditor()->GetDocument();
   const std::string markup = pvToUtf8(pvDocumentMarkup(document));
   EXPECT_NE(markup.find("<a>Plain text</a>"), std::string::npos) << markup;
-  const std::string bytes = pvSavedDocumentBytes(document, Path16("a.sgm"), Path16("a.sgm"));
+  const std::string bytes = SavedBytes(document, "a.sgm");
   EXPECT_EQ(bytes.substr(0, markup.size()), markup);
 }
 
