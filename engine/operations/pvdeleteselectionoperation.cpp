@@ -6,6 +6,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/formats/pvformatrecords.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/nodes/pvnode.h"
 #include "model/document/pvspan.h"
 
@@ -60,10 +61,10 @@ bool PVDeleteSelectionOperation::AdjustForDelete() {
     place.Set(at, at + 1);
     return true;
   }
-  singleChar_ = true;
-  PVUInt32 end = at + 1;
+  PVUInt32 end = pvCharacterEnd(container, at);
   if (!editor_->IsPreformattedText(container)) end = pvWhiteSpaceExtentEnd(container, at);
-  if (end != at + 1) singleChar_ = false;
+  // One code unit goes as a character; a pair, or white space beside it, as a range.
+  singleChar_ = end == at + 1;
   place.Set(at, end);
   return true;
 }

@@ -230,6 +230,7 @@ std::unique_ptr<PVNode> PVInsertNodeOperation::MakeComment() {
 
 PVInt32 PVInsertNodeOperation::Perform() {
   const PVSpan& place = GetPlace();
+  if (pvIsConstructNode(place.GetContainer())) return kFailed;
   if (IsElementCommand()) return editor_->MayInsertElement(place, elementId_, true);
   if (!place.IsCollapsed()) {
     const PVInt32 deleting = editor_->MayDeleteSelection(place, GetCommandId(), true);

@@ -334,6 +334,12 @@ const RefusalCase kRefusals[] = {
     {"a comment ending with -", {{0, 2}, 0, 0}, 20310, "s:a-", 9796},
     {"a CDATA section holding its close", {{0, 2}, 0, 0}, 20313, "s:a]]>b", 9796},
     {"typed text joining a comment's dashes", {{0, 4, 0}, 0, 0}, 421, "s:--", 9796},
+    // A comment holds text only: a node in it would leave it unwritable.
+    {"an entity reference inside a comment", {{0, 4, 0}, 2, 2}, 20314, "s:product", 0},
+    {"a no-break space inside a comment", {{0, 4, 0}, 2, 2}, 20360, "", 0},
+    {"a character reference inside a comment", {{0, 4, 0}, 2, 2}, 20311, "i:65", 0},
+    {"an instruction inside a comment", {{0, 4, 0}, 2, 2}, 20312, "s:t", 0},
+    {"a CDATA section inside a comment", {{0, 4, 0}, 2, 2}, 20313, "s:x", 0},
     {"typed text with a control character", {{0, 2}, 0, 0}, 421, "s:a\x01", 9797},
     // A CDATA section is character data: where typed or pasted text is
     // refused, so is it.

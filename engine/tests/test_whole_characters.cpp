@@ -171,4 +171,38 @@ TEST_F(WholeCharacters, SplitsAndJoinsThereKeepTheCharacterWhole) {
   }
 }
 
+// Deleting beside a character takes it whole: forward from its start, back
+// from its end, in text and in a comment.
+TEST_F(WholeCharacters, DeletingBesideACharacterTakesItWhole) {
+  struct Case {
+    const char* what;
+    bool inComment;
+    PVUInt32 at;
+    PVInt32 id;  // 40 Delete, 57632 the Delete key, 0 a typed backspace
+    std::u16string left;
+  };
+  const Case cases[] = {
+      {"Delete in text", false, 4, 40, u"a\U0001F600b"},
+      {"the Delete key in text", false, 1, 57632, u"ab\U0001F600"},
+      {"a backspace in text", false, 3, 0, u"ab\U0001F600"},
+      {"Delete in a comment", true, 0, 40, u""},
+      {"the Delete key in a comment", true, 0, 57632, u""},
+      {"a backspace in a comment", true, 2, 0, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    PVNode* node = c.inComment ? Comment() : Para(0);
+    Select(node, c.at, c.at);
+    if (c.id != 0) {
+      Send(c.id);
+    } else {
+      PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+      typed.SetChar(8);
+      pvDispatchCommand(editor, typed);
+    }
+    EXPECT_EQ(std::u16string(static_cast<const PVContentNode*>(node)->GetText(), node->GetLength()), c.left);
+  }
+}
+
 }  // namespace

@@ -13,6 +13,10 @@ PVUInt32 pvCharacterStart(const PVNode* node, PVUInt32 offset) {
   return pvSplitsCharacter(node, offset) ? offset - 1 : offset;
 }
 
+PVUInt32 pvCharacterEnd(const PVNode* node, PVUInt32 offset) {
+  return pvSplitsCharacter(node, offset + 1) ? offset + 2 : offset + 1;
+}
+
 void pvKeepCharactersWhole(PVSpan& span) {
   const PVNode* node = span.GetContainer();
   const PVUInt32 start = pvCharacterStart(node, span.GetStart());

@@ -13,5 +13,8 @@ class PVSpan;
 bool pvSplitsCharacter(const PVNode* node, PVUInt32 offset);
 // The offset, or the start of the character it would split.
 PVUInt32 pvCharacterStart(const PVNode* node, PVUInt32 offset);
+// The end of the character that begins at the offset: one unit on, two
+// for a pair.
+PVUInt32 pvCharacterEnd(const PVNode* node, PVUInt32 offset);
 // Both ends of the span taken at character starts.
 void pvKeepCharactersWhole(PVSpan& span);
