@@ -428,6 +428,34 @@ TEST_F(EditOperationsTest, ANewNodeHoldingHalfACharacterIsRefusedAndAWholeOneGoe
   }
 }
 
+// At the start of a CALS tgroup, whose model takes no character data, a
+// CDATA section and pasted character data are refused as typed text is.
+TEST_F(EditOperationsTest, CharacterDataGoesNowhereTheModelTakesNone) {
+  edtest::open(editor, edtest::testData("editing/table.xml"));
+  const std::string original = Now();
+  struct Case {
+    const char* what;
+    PVInt32 id;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"typed text", 421, "s:hello"},
+      {"a CDATA section", 20313, "s:hello"},
+      {"an empty CDATA section", 20313, ""},
+      {"pasted text", 306, "s:hello"},
+      {"a pasted CDATA section", 306, "s:<![CDATA[hello]]>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.clear();
+    PVNode* tgroup = edtest::find(*editor.GetDocument(), u"tgroup");
+    ASSERT_NE(tgroup, nullptr);
+    editor.SetSelection(PVCaretPos(PVSpan(tgroup, 0, 0), &editor, false));
+    EXPECT_FALSE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), original);
+  }
+}
+
 TEST_F(EditOperationsTest, NothingGoesBesideTheRootElementWithCheckingOnOrOff) {
   for (const bool checking : {true, false}) {
     if ((editor.GetValidator().GetChecking() > 0) != checking) editor.ToggleChecking();
