@@ -456,6 +456,24 @@ TEST_F(EditOperationsTest, CharacterDataGoesNowhereTheModelTakesNone) {
   }
 }
 
+// Deleting what keeps a comment's dashes apart, or leaves it ending with
+// one, is refused: the save would refuse the comment.
+TEST_F(EditOperationsTest, ADeletionThatWouldCloseACommentEarlyIsRefused) {
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20310, "s:a-x-b"));
+  const std::string made = Now();
+  PVNode* comment = edtest::find(*editor.GetDocument(), u"para", 1)->ChildAt(0);
+  ASSERT_EQ(comment->GetKind(), kKindComment);
+  for (const std::pair<PVUInt32, PVUInt32> range : {std::pair<PVUInt32, PVUInt32>{2, 3}, {4, 5}}) {
+    ui.clear();
+    editor.SetSelection(PVCaretPos(PVSpan(comment, range.first, range.second), &editor, false));
+    EXPECT_FALSE(Send(40));
+    EXPECT_EQ(Now(), made);
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown().front().text, pvLoadMessage(9796));
+  }
+}
+
 TEST_F(EditOperationsTest, NothingGoesBesideTheRootElementWithCheckingOnOrOff) {
   for (const bool checking : {true, false}) {
     if ((editor.GetValidator().GetChecking() > 0) != checking) editor.ToggleChecking();

@@ -32,7 +32,8 @@ bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end,
   result += text;
   result += old.substr(end);
   if (kind == kKindComment) return !holdsAny(result, u"--");
-  if (kind == kKindPI) return (result.empty() || isXmlNameStart(result.front())) && !holdsAny(result, u"?>");
+  // An instruction keeps a target: only a new one, given no text, is empty.
+  if (kind == kKindPI) return !result.empty() && isXmlNameStart(result.front()) && !holdsAny(result, u"?>");
   return !holdsAny(result, u"]]>");
 }
 
