@@ -538,7 +538,8 @@ void PVDocDisplay::ScrollCaretIntoView() {
   const PVInt32 height = GetClientHeight();
   if (caret.y < scrollY_)
     ScrollToY(caret.y);
-  else if (height > 0 && caret.y + caret.height > scrollY_ + height)
+  // A window lower than the caret's line (still being laid out) stays where it is.
+  else if (height >= caret.height && caret.y + caret.height > scrollY_ + height)
     ScrollToY(caret.y + caret.height - height);
   // A caret that has just moved is shown at once, whatever the blink phase.
   ShowCaretNow();

@@ -155,6 +155,7 @@ public:
   bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                 PVUInt32* outOffset) override;
   void ScrollCaretIntoView() override;
+  void ScrollToDocumentStart() override { ScrollToStart(true); }
   PVViewPlace GetViewPlace() override;
   void ReturnToViewPlace(const PVViewPlace& place) override;
   bool ScrollPage(bool down) override;
