@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -441,6 +442,7 @@ PVEntityExpansion checkDefaultEntity(const std::u16string& name) {
   std::unordered_map<std::u16string, PVEntityExpansion> partly;
   std::vector<DefaultEntityReading> open(1);
   if (!readableDefaultEntity(name, open.back())) return {};
+  std::unordered_set<std::u16string> openNames{name};
   for (;;) {
     DefaultEntityReading& top = open.back();
     std::optional<std::u16string> next = nextDefaultReference(top);
@@ -453,16 +455,20 @@ PVEntityExpansion checkDefaultEntity(const std::u16string& name) {
       } else if (const PVEntityExpansion* measured = measuredDefaultEntity(reference)) {
         top.expansion.Add(*measured);
       } else {
-        if (std::any_of(open.begin(), open.end(), [&](const DefaultEntityReading& r) { return r.name == reference; }))
-          xmlSyntaxError(kTextSelfReference, reference.c_str());
+        if (openNames.count(reference)) xmlSyntaxError(kTextSelfReference, reference.c_str());
         DefaultEntityReading inner;
-        if (readableDefaultEntity(reference, inner)) open.push_back(std::move(inner));
-        else if (!inner.declared) top.declared = false;
+        if (readableDefaultEntity(reference, inner)) {
+          openNames.insert(reference);
+          open.push_back(std::move(inner));
+        } else if (!inner.declared) {
+          top.declared = false;
+        }
       }
       continue;
     }
     DefaultEntityReading done = std::move(top);
     open.pop_back();
+    openNames.erase(done.name);
     if (done.declared) noteMeasuredDefaultEntity(done.name, done.expansion);
     else partly.emplace(done.name, done.expansion);
     if (open.empty()) return done.expansion;
