@@ -146,6 +146,19 @@ private:
     return set;
   }
 
+  // The state a move set closes to. A set met before (in any order) closes
+  // to the state it closed to then: a model of many optional elements moves
+  // to each of them from every state before it.
+  PVInt32 stateAfterMove(std::vector<PVInt32> targets) {
+    std::vector<PVInt32> key = targets;
+    std::sort(key.begin(), key.end());
+    const auto known = closedMoves_.find(key);
+    if (known != closedMoves_.end()) return known->second;
+    const PVInt32 number = addState(closure(std::move(targets)));
+    closedMoves_.emplace(std::move(key), number);
+    return number;
+  }
+
   PVInt32 addState(StateSet set) {
     auto found = index_.find(set.nodes);
     if (found != index_.end()) return found->second;
@@ -200,7 +213,7 @@ private:
     gRuleTables.dList.push_back(entry);
     TransitionEmitter emitter;
     for (auto& [symbol, targets] : moveSets(states_[i])) {
-      PVInt32 number = addState(closure(std::move(targets)));
+      PVInt32 number = stateAfterMove(std::move(targets));
       emitter.add(symbol, start + number);
     }
     emitter.finish();
@@ -269,6 +282,7 @@ private:
   std::vector<StateSet> states_;
   std::size_t start_;  // the DList entry of the model's first state
   std::map<std::vector<PVInt32>, PVInt32> index_;
+  std::map<std::vector<PVInt32>, PVInt32> closedMoves_;  // sorted move sets and the states they closed to
   std::vector<PVInt32> inSet_;  // closure work marks: -1 out, else the mandatory flag
   std::vector<unsigned> movedIn_;  // move-set work marks: the number of the set a target joined
   unsigned moveSet_ = 0;

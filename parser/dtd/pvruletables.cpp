@@ -412,7 +412,7 @@ void setAttributeDefault(std::u16string_view value, int defaultKind, PVInt16 att
     // Offsets are 16-bit in the stored record: a pool past that range is
     // refused rather than pointing at the wrong text.
     std::size_t offset = pool.size();
-    if (offset + value.size() + 1 > 0xFFFF) sgmlFatalError(198, u"AVSList");
+    if (offset + value.size() + 1 > 0xFFFF) sgmlTableLimit(u"AVSList", 0xFFFF);
     pool.insert(pool.end(), value.begin(), value.end());
     pool.push_back(0);
     record.defaultOffset = static_cast<PVUInt16>(offset);
