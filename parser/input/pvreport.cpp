@@ -22,6 +22,7 @@ PVInt32 gLastErrorLine = 0;
 namespace {
 
 constexpr std::size_t kMessageLimit = 1024;
+constexpr PVInt32 kTextTableLimit = 63160;
 
 PVInt32 gMessagePosition = 0;
 PVInt32 gAttributeValuePosition = 0;
@@ -155,6 +156,10 @@ void sgmlFatalError(PVInt32 code, const PVWChar* text) {
   if (gTrialDepth > 0) throw SgmlTrialRejected{code};
   sgmlReport(code, text, kFatal);
   endParse(code);
+}
+
+void sgmlTableLimit(const PVWChar* table, std::size_t limit) {
+  sgmlFatalError(198, formatResource(kTextTableLimit, table, static_cast<PVInt32>(limit)).c_str());
 }
 
 bool sgmlReportWithName(PVInt32 code, const PVWChar* text, const PVWChar* name) {

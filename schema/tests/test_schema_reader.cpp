@@ -196,10 +196,23 @@ TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
   struct Case {
     const char* what;
     const char* base;
-    const char* facets;
+    std::string facets;
     const char16_t* reasonHolds;  // empty: the schema loads
   };
+  auto pattern = [](int depth, const char* open, const char* middle, const char* close) {
+    std::string value;
+    for (int i = 0; i < depth; ++i) value += open;
+    value += middle;
+    for (int i = 0; i < depth; ++i) value += close;
+    return "<xs:pattern value='" + value + "'/>";
+  };
   const Case cases[] = {
+      {"a pattern of 100,000 nested groups", "xs:string", pattern(100000, "(", "a", ")"), u"((("},
+      {"a pattern of 100,000 nested class subtractions", "xs:string", pattern(100000, "[a-z-", "[b]", "]"),
+       u"[a-z-[a-z-"},
+      {"class subtractions 1,000 deep", "xs:string", pattern(1000, "[a-z-", "[b]", "]"), u""},
+      {"class subtractions 1,001 deep", "xs:string", pattern(1001, "[a-z-", "[b]", "]"), u"[a-z-[a-z-"},
+      {"groups 100 deep", "xs:string", pattern(100, "(", "a", ")"), u""},
       {"a pattern that is no regular expression", "xs:string", "<xs:pattern value='[a-'/>", u"[a-"},
       {"a length that is no number", "xs:string", "<xs:maxLength value='abc'/>", u" "},
       {"a bound outside the base's values", "xs:int", "<xs:minInclusive value='x'/>", u" "},
@@ -209,13 +222,13 @@ TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
   };
   for (const Case& c : cases) {
     PVSchemaDeclTable table;
-    const std::u16string reason = LoadReason(table, {{"main.xsd", restriction(c.base, c.facets)}});
+    const std::u16string reason = LoadReason(table, {{"main.xsd", restriction(c.base, c.facets.c_str())}});
     if (!*c.reasonHolds) {
       EXPECT_EQ(reason, u"") << c.what;
       continue;
     }
     EXPECT_FALSE(reason.empty()) << c.what;
-    EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason);
+    EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason).substr(0, 200);
   }
 }
 
