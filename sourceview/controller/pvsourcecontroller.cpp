@@ -200,6 +200,14 @@ std::optional<std::u16string> PVSourceController::EnclosingElementName() {
   return element.name;
 }
 
+std::optional<PVSourceTag> PVSourceController::EnclosingTag() {
+  SrcEditTagContext::Element element;
+  if (tags_.IsInsideOtherMarkup() || !tags_.GetEnclosingElement(&element)) return std::nullopt;
+  PVSourceTag tag{element.name, {}};
+  for (SrcEditAttr& attribute : element.attributes) tag.attributes.emplace_back(attribute.id, std::move(attribute.value));
+  return tag;
+}
+
 bool PVSourceController::SetSourceText(std::u16string_view text) {
   typing_ = nullptr;
   buffer_.SetText(text.data(), text.size());
