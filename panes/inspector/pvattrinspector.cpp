@@ -399,6 +399,25 @@ bool PVAttrInspector::ConfirmValue(const PVAttrRow& row, const std::u16string& v
   return answer == pvid::kYes;
 }
 
+std::optional<std::u16string> PVAttrInspector::HeldValue(PVDocEditor& editor, const std::u16string& name) const {
+  PVDocType* doctype = editor.GetDocType();
+  if (!doctype) return std::nullopt;
+  if (editor.IsSourceMode()) {
+    const std::optional<PVSourceTag> tag = tagAtCaret();
+    const PVInt16 type = tag ? doctype->ElementIdByName(tag->name.c_str()) : kPVNoElement;
+    const PVInt16 attr = doctype->IsValidElementId(type) ? doctype->AttributeIdByName(name.c_str(), type, false) : -1;
+    if (tag)
+      for (const auto& [id, written] : tag->attributes)
+        if (attr >= 0 && id == attr) return written;
+    return std::nullopt;
+  }
+  const PVWChar* held = nullptr;
+  if (!node_ || !node_->IsAttrElement() ||
+      !static_cast<PVAttrElement*>(node_)->GetAttrValueByString(name.c_str(), doctype, &held) || !held)
+    return std::nullopt;
+  return std::u16string(held);
+}
+
 std::u16string PVAttrInspector::ShownValue(const std::u16string& attribute, const std::u16string& stored) const {
   for (const TypedValue& entry : typed_)
     if (entry.element == node_ && entry.attribute == attribute && entry.stored == stored) return entry.typed;
@@ -419,7 +438,6 @@ void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16str
   PVDocType* doctype = editor->GetDocType();
   // What the element will hold, compared with what it holds.
   const std::u16string stored = pvStoredAttrValue(value, isXmlDocument(*editor));
-  std::optional<std::u16string> current;
   PVAttrSetArgs args;
   PVSourceAttrArgs record;
   PVCommand command(kSetAttributeCommand, nullptr);
@@ -428,19 +446,15 @@ void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16str
     const PVInt16 type = tag && doctype ? doctype->ElementIdByName(tag->name.c_str()) : kPVNoElement;
     if (!tag || !doctype || !doctype->IsValidElementId(type)) return;
     record = {tag->name, name, doctype->AttributeIdByName(name.c_str(), type, false), value};
-    for (const auto& [id, written] : tag->attributes)
-      if (id == record.id) current = written;
     command.SetPointer(&record);
   } else {
     if (!node_ || !node_->IsAttrElement()) return;
-    const PVWChar* held = nullptr;
-    static_cast<PVAttrElement*>(node_)->GetAttrValueByString(name.c_str(), doctype, &held);
-    if (held) current = held;
     args.element = static_cast<PVElement*>(node_);
     args.names.push_back(name);
     args.values.push_back(value);
     command.SetPointer(&args);
   }
+  const std::optional<std::u16string> current = HeldValue(*editor, name);
   if ((!current && value.empty()) || (current && stored == *current)) return;
 
   Hold(true);
@@ -454,7 +468,8 @@ void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16str
     pvSetFailure(nullptr);
   }
   ClearSettingFlag();
-  if (done) RememberTyped(name, stored, value);
+  if (done)
+    if (const std::optional<std::u16string> now = HeldValue(*editor, name)) RememberTyped(name, *now, value);
   ResetHold(false);
 }
 

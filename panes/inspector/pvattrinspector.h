@@ -136,6 +136,8 @@ private:
   void ListAttributes(PVDocEditor& editor);
   // The inspected element type: the element's, or the shown tag's.
   PVInt16 InspectedType(const PVDocEditor& editor) const;
+  // The markup the inspected element or tag holds for the attribute.
+  std::optional<std::u16string> HeldValue(PVDocEditor& editor, const std::u16string& name) const;
   // The row's value: what the author typed when the stored markup is what
   // it became, else the markup.
   std::u16string ShownValue(const std::u16string& attribute, const std::u16string& stored) const;
