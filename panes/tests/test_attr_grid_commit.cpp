@@ -13,6 +13,7 @@
 #include "engine/host/pvenginebase.h"
 #include "panes/inspector/pvattrchange.h"
 #include "panes/inspector/pvattrinspector.h"
+#include "panes/inspector/pvattrlabeldrag.h"
 #include "panes/inspector/pvattrpanelface.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/ui/pvheadlessui.h"
@@ -145,6 +146,58 @@ TEST(AttrGridCommit, FocusCommandsSkipReadOnlyRowsInTheirDirectionAndStepPastThe
   EXPECT_FALSE(grid.Activate(4));
   EXPECT_EQ(grid.FindVisibleRow(u"c"), 2);
   EXPECT_EQ(grid.FindVisibleRow(u"hidden"), -1);
+}
+
+// A drag on the row labels: 20-pixel rows, six of eight in view, row 5
+// read-only.
+TEST(AttrLabelDrag, RowsFollowThePointerUntilAReadOnlyRowTheEdgesScrollAndTheReleaseGivesTheRatio) {
+  PVAttrGrid grid;
+  for (int i = 0; i < 8; ++i) grid.SetRow(i, row(u"r", u"", i == 5));
+  std::vector<int> activated;
+  int scrollTop = 0;
+  PVAttrLabelDrag::Host host;
+  host.activate = [&](int index) {
+    activated.push_back(index);
+    grid.Activate(index);
+  };
+  host.scroll = [&](int lines) { scrollTop += lines * 20; };
+  PVAttrLabelDrag drag(grid, 20, host);
+  constexpr int kHeight = 120;
+
+  EXPECT_FALSE(drag.Press(8 * 20 + 5, 0));  // below the last row
+  EXPECT_FALSE(drag.IsDragging());
+  ASSERT_TRUE(drag.Press(2 * 20 + 5, scrollTop));
+  EXPECT_TRUE(drag.IsDragging());
+  drag.Move(3 * 20 + 5, scrollTop, kHeight);
+  drag.Move(3 * 20 + 12, scrollTop, kHeight);  // still row 3: nothing new
+  drag.Move(4 * 20 + 5, scrollTop, kHeight);
+  drag.Move(5 * 20 + 5, scrollTop, kHeight);   // read-only: row 4 stays active
+  EXPECT_EQ(activated, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(grid.ActiveRowIndex(), 4);
+  // The bottom edge: the row after is read-only, the grid scrolls a line.
+  drag.Move(kHeight - 1, scrollTop, kHeight);
+  EXPECT_EQ(scrollTop, 20);
+  EXPECT_EQ(grid.ActiveRowIndex(), 4);
+  drag.Move(5 * 20 + 5, scrollTop, kHeight);  // over row 6 now
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+  // The top edge: the row before is read-only, the grid scrolls back.
+  drag.Move(0, scrollTop, kHeight);
+  EXPECT_EQ(scrollTop, 0);
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+  EXPECT_DOUBLE_EQ(drag.Release(60, 200), 0.3);
+  EXPECT_FALSE(drag.IsDragging());
+  drag.Move(2 * 20 + 5, 0, kHeight);  // after the release nothing follows the pointer
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+
+  // From the first row the bottom edge does not step down; a press on a
+  // read-only row starts a drag without activating it.
+  grid.Activate(0);
+  ASSERT_TRUE(drag.Press(5, 0));
+  drag.Move(kHeight - 1, 0, kHeight);
+  EXPECT_EQ(grid.ActiveRowIndex(), 0);
+  drag.Release(60, 200);
+  ASSERT_TRUE(drag.Press(5 * 20 + 5, 0));
+  EXPECT_EQ(grid.ActiveRowIndex(), 0);
 }
 
 // The inspector's window, as a record.
