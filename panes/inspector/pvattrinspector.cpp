@@ -115,10 +115,6 @@ void PVAttrInspector::ReadTabs(const std::u16string& productText, const PVRegist
   selectedTab_ = 0;
 }
 
-std::vector<std::u16string> PVAttrInspector::GetStripNames() const {
-  return tabs_.StripNames(gActiveEditor && gActiveEditor->IsSourceMode());
-}
-
 void PVAttrInspector::SelectTab(int stripIndex, int ancestor) {
   selectedTab_ = tabs_.TabOfStripIndex(stripIndex, gActiveEditor && gActiveEditor->IsSourceMode());
   SelectAncestor(ancestor);

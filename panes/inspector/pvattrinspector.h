@@ -99,9 +99,8 @@ public:
   void ReadTabs(const std::u16string& productText, const PVRegistry* machine);
   const PVAttrTabs& GetTabs() const { return tabs_; }
   bool IsWendamarMode() const { return wendamar_; }
-  // The tab names the strip shows: "events" only in the plain-text view.
-  std::vector<std::u16string> GetStripNames() const;
-  // A tab chosen on the strip, and the ancestor to show with it.
+  // A tab chosen on the strip (which offers "events" only in the
+  // plain-text view), and the ancestor to show with it.
   void SelectTab(int stripIndex, int ancestor);
   int GetSelectedTab() const { return selectedTab_; }
 

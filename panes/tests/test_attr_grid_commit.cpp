@@ -499,4 +499,19 @@ TEST_F(SourceInspectorTest, TypedValuesStayWellFormedAndNoTagHidesTheRows) {
   EXPECT_EQ(Names(), (std::vector<std::u16string>{u"id", u"status"}));
 }
 
+TEST_F(SourceInspectorTest, TheStripOffersTheEventsTabOnlyInThePlainTextView) {
+  PVRegistry machine("/nonexistent/registry.dat");
+  const std::u16string key = u"Software\\Parvello\\Wendamar\\Attribute Inspector Tabs";
+  machine.SetString(key, u"Main", u"role");
+  machine.SetString(key, u"events", u"onclick");
+  inspector.ReadTabs(u"Wendamar", &machine);
+  CaretAfter(u">on");
+  inspector.Show(true);
+  inspector.SelectTab(1, 0);
+  EXPECT_EQ(inspector.GetSelectedTab(), 1);  // "events"
+  ASSERT_TRUE(Send(20206));
+  inspector.SelectTab(1, 0);
+  EXPECT_EQ(inspector.GetSelectedTab(), 2);  // the strip leaves "events" out: "All"
+}
+
 }  // namespace
