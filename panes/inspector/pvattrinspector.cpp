@@ -76,6 +76,19 @@ std::optional<PVSourceTag> tagAtCaret() {
   return pvHasSourceViewService() ? pvSourceViewService().GetCurrentTag() : std::nullopt;
 }
 
+// The element type a tag of the plain-text view names; none when undeclared.
+PVInt16 elementTypeOf(const PVDocType* doctype, const PVSourceTag& tag) {
+  const PVInt16 type = doctype ? doctype->ElementIdByName(tag.name.c_str()) : kPVNoElement;
+  return doctype && doctype->IsValidElementId(type) ? type : kPVNoElement;
+}
+
+// The value the tag writes for the attribute; null when it has none.
+const std::u16string* valueInTag(const PVSourceTag& tag, PVInt16 attribute) {
+  for (const auto& [id, written] : tag.attributes)
+    if (attribute >= 0 && id == attribute) return &written;
+  return nullptr;
+}
+
 bool isXmlDocument(const PVDocEditor& editor) { return editor.GetDocument() && editor.GetDocument()->IsXml(); }
 
 PVNode* selectionNode(const PVDocEditor& editor) {
@@ -250,10 +263,7 @@ void PVAttrInspector::ShowTag(PVDocEditor& editor) {
 
 PVInt16 PVAttrInspector::InspectedType(const PVDocEditor& editor) const {
   if (node_ && node_->IsAttrElement()) return node_->GetElementId();
-  const PVDocType* doctype = editor.GetDocType();
-  if (!tag_ || !doctype) return kPVNoElement;
-  const PVInt16 type = doctype->ElementIdByName(tag_->name.c_str());
-  return doctype->IsValidElementId(type) ? type : kPVNoElement;
+  return tag_ ? elementTypeOf(editor.GetDocType(), *tag_) : kPVNoElement;
 }
 
 void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
@@ -290,9 +300,8 @@ void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
       if (const PVWChar* help = doctype->GetAttributeHelp(attr)) row.help = help;
       const PVWChar* value = nullptr;
       if (element && element->GetValueOrDefault(attr, doctype, &value) && value) row.value = ShownValue(row.name, value);
-      if (tag_)
-        for (const auto& [id, written] : tag_->attributes)
-          if (id == attr) row.value = ShownValue(row.name, written);
+      if (const std::u16string* written = tag_ ? valueInTag(*tag_, attr) : nullptr)
+        row.value = ShownValue(row.name, *written);
       const PVUInt8 kind = doctype->GetDefaultKind(attr);
       row.required = kind == kRequired;
       row.readOnly = kind == kFixed || readOnlyRegion;
@@ -400,12 +409,10 @@ std::optional<std::u16string> PVAttrInspector::HeldValue(PVDocEditor& editor, co
   if (!doctype) return std::nullopt;
   if (editor.IsSourceMode()) {
     const std::optional<PVSourceTag> tag = tagAtCaret();
-    const PVInt16 type = tag ? doctype->ElementIdByName(tag->name.c_str()) : kPVNoElement;
-    const PVInt16 attr = doctype->IsValidElementId(type) ? doctype->AttributeIdByName(name.c_str(), type, false) : -1;
-    if (tag)
-      for (const auto& [id, written] : tag->attributes)
-        if (attr >= 0 && id == attr) return written;
-    return std::nullopt;
+    const PVInt16 type = tag ? elementTypeOf(doctype, *tag) : kPVNoElement;
+    if (type == kPVNoElement) return std::nullopt;
+    const std::u16string* written = valueInTag(*tag, doctype->AttributeIdByName(name.c_str(), type, false));
+    return written ? std::optional(*written) : std::nullopt;
   }
   const PVWChar* held = nullptr;
   if (!node_ || !node_->IsAttrElement() ||
@@ -439,8 +446,8 @@ void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16str
   PVCommand command(kSetAttributeCommand, nullptr);
   if (editor->IsSourceMode()) {
     const std::optional<PVSourceTag> tag = tagAtCaret();
-    const PVInt16 type = tag && doctype ? doctype->ElementIdByName(tag->name.c_str()) : kPVNoElement;
-    if (!tag || !doctype || !doctype->IsValidElementId(type)) return;
+    const PVInt16 type = tag ? elementTypeOf(doctype, *tag) : kPVNoElement;
+    if (type == kPVNoElement) return;
     record = {tag->name, name, doctype->AttributeIdByName(name.c_str(), type, false), value};
     command.SetPointer(&record);
   } else {
