@@ -344,7 +344,7 @@ void PVWxAttrGrid::OnDrag(wxMouseEvent& event) {
 
 void PVWxAttrGrid::OnRelease(wxMouseEvent&) {
   if (labelDrag_.IsDragging()) {
-    // The pane's width may have changed since the ratio was last stored.
+    // The columns as the author leaves them (the name column at least kMinColumn wide).
     ratio_ = labelDrag_.Release(NameColumnWidth(), GetClientSize().x);
   } else if (draggingDivider_) {
     draggingDivider_ = false;

@@ -321,10 +321,6 @@ TEST(SrcEditRowTable, MovesToTheHeapAtTheThirdRowAndBack) {
   EXPECT_EQ(table.Size(), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // What reads the text (the tag at the caret) knows when to read it again.
 TEST(SrcEditBuffer, EveryChangeOfTheTextRaisesTheEditCountAndSavingDoesNot) {
   SrcEditBuffer buffer;
