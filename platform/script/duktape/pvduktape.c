@@ -8,6 +8,14 @@ int pvDuktapeExecTimeoutCheck(void *udata) {
   return hooks && hooks->interrupted ? hooks->interrupted(hooks) : 0;
 }
 
+/* Every 65536th step of a built-in call asks the check: a few times a
+   millisecond, at no cost a step can tell. */
+int pvDuktapeNativeStep(void *udata) {
+  static _Thread_local unsigned steps;
+  if ((++steps & 0xFFFFu) != 0) return 0;
+  return pvDuktapeExecTimeoutCheck(udata);
+}
+
 long pvDuktapeCompileOffset(duk_context *ctx) {
   duk_hthread *thr = (duk_hthread *) ctx;
   if (thr == NULL || thr->compile_ctx == NULL) return -1;

@@ -105,6 +105,9 @@ private:
   PVVbVariant EvalName(PVVbFrame& frame, const PVVbExpr& expr);
   PVVbVariant EvalCall(PVVbFrame& frame, const PVVbExpr& call, bool statement);
   PVVbVariant EvalBinary(PVVbFrame& frame, const PVVbExpr& expr);
+  PVVbVariant EvalLink(PVVbFrame& frame, const PVVbExpr& link, const PVVbVariant& left, const PVVbExpr& leftExpr);
+  PVVbVariant EvalConcatRun(PVVbFrame& frame, const std::vector<const PVVbExpr*>& chain, std::size_t& link,
+                            const PVVbVariant& left);
   PVVbVariant NewObject(const PVVbExpr& expr);
   PVVbVariant Literal(const PVVbExpr& expr);
   void CollectArguments(PVVbFrame& frame, const PVVbExpr& call, PVVbArguments& arguments);
