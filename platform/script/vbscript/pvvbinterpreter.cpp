@@ -861,18 +861,26 @@ bool PVVbInterpreter::EvalCondition(PVVbFrame& frame, const PVVbExpr& expr) {
 
 // An operator chain (1 + 1 + … + 1) is a tree whose left side is as deep as
 // the chain is long: the chain is walked down that side and evaluated back up
-// in a loop, so that only the operands on the right recurse.
+// in a loop, so that only the operands on the right recurse. Its links wait
+// on links_, above those of the chains being evaluated around it.
 PVVbVariant PVVbInterpreter::EvalBinary(PVVbFrame& frame, const PVVbExpr& expr) {
-  std::vector<const PVVbExpr*> chain{&expr};
-  while (chain.back()->children[0]->kind == PVVbExprKind::kBinary) chain.push_back(chain.back()->children[0].get());
-  std::reverse(chain.begin(), chain.end());
-  const PVVbExpr* leftExpr = chain.front()->children[0].get();
-  PVVbVariant left = chain.front()->op == PVVbOp::kIs ? Eval(frame, *leftExpr) : EvalScalar(frame, *leftExpr);
-  for (std::size_t link = 0; link < chain.size();) {
+  const std::size_t base = links_.size();
+  const Leaving drop{[&] { links_.resize(base); }};
+  for (const PVVbExpr* link = &expr; link->kind == PVVbExprKind::kBinary; link = link->children[0].get())
+    links_.push_back(link);
+  std::size_t waiting = links_.size();  // links_[base, waiting): not evaluated yet, the lowest last
+  const PVVbExpr* leftExpr = links_[waiting - 1]->children[0].get();
+  PVVbVariant left = links_[waiting - 1]->op == PVVbOp::kIs ? Eval(frame, *leftExpr) : EvalScalar(frame, *leftExpr);
+  while (waiting > base) {
     CheckStop();
-    left = chain[link]->op == PVVbOp::kConcat ? EvalConcatRun(frame, chain, link, left)
-                                               : EvalLink(frame, *chain[link++], left, *leftExpr);
-    leftExpr = chain[link - 1];
+    const PVVbExpr& link = *links_[waiting - 1];
+    if (link.op == PVVbOp::kConcat) {
+      left = EvalConcatRun(frame, base, waiting, left);
+    } else {
+      left = EvalLink(frame, link, left, *leftExpr);
+      --waiting;
+    }
+    leftExpr = links_[waiting];
   }
   return left;
 }
@@ -891,14 +899,14 @@ PVVbVariant PVVbInterpreter::EvalLink(PVVbFrame& frame, const PVVbExpr& link, co
   return result;
 }
 
-// The links of the chain from link on that are &, in one text.
-PVVbVariant PVVbInterpreter::EvalConcatRun(PVVbFrame& frame, const std::vector<const PVVbExpr*>& chain,
-                                           std::size_t& link, const PVVbVariant& left) {
+// The waiting links from the lowest up that are &, in one text.
+PVVbVariant PVVbInterpreter::EvalConcatRun(PVVbFrame& frame, std::size_t base, std::size_t& waiting,
+                                           const PVVbVariant& left) {
   PVVbTextRun run;
   if (long error = run.Append(left.Get())) pvVbFail(error);
-  for (; link < chain.size() && chain[link]->op == PVVbOp::kConcat; ++link) {
+  for (; waiting > base && links_[waiting - 1]->op == PVVbOp::kConcat; --waiting) {
     CheckStop();
-    const PVVbVariant right = EvalScalar(frame, *chain[link]->children[1]);
+    const PVVbVariant right = EvalScalar(frame, *links_[waiting - 1]->children[1]);
     if (long error = run.Append(right.Get())) pvVbFail(error);
   }
   return run.Value();

@@ -13,8 +13,9 @@ using K = PVVbKeyword;
 
 // Text nested deeper than this (parentheses, signs, Not, statements inside
 // statements) is "Out of stack space" where it goes too deep. Macros nest a
-// few dozen levels; the parser and the evaluation of that much nesting stay
-// far inside the stack of any thread.
+// few dozen levels; 2,000 levels of parentheses take about 4 MB of an
+// optimised build's stack, half of a main thread's, and pvVbStackNearlyFull
+// stops a smaller stack (or an instrumented build's larger frames) sooner.
 constexpr int kMaxNesting = 2000;
 
 struct ParseFailure {
