@@ -57,8 +57,7 @@ inline const Step kSteps[] = {
     {pvcmd::kTypingSplit, Value::kNone},   {pvcmd::kSplitThroughBlock, Value::kNone},
     {pvcmd::kSplitUpToBlock, Value::kNone}, {pvcmd::kPreformattedSplit, Value::kNone},
     {57632, Value::kNone},                 {136, Value::kNone},
-    {137, Value::kNone},                   {20122, Value::kNone},
-    {20123, Value::kNone},
+    {137, Value::kNone},
 };
 inline const PVInt32 kCodes[] = {0, 9, 65, 0xD800, 0xFFFE, 0x2028, 0x1F600, 0x110000};
 

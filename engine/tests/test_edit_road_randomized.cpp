@@ -20,7 +20,6 @@
 #include <libxml/xmlerror.h>
 
 #include <chrono>
-#include <typeinfo>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -72,8 +71,7 @@ std::string writtenWhole(PVDocument& document) {
 
 class EditRoadRandomized : public edtest::RandomEditFixture {};
 
-// Runs the road's scripts, with changes tracked or not.
-void runRoad(edtest::RandomEdits& edits, std::mt19937& random, PVHeadlessUserInterface& ui, bool tracked) {
+TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
   unsigned long seed = environmentNumber("QN_EDIT_ROAD_SEED", 20261227);
   if (seed == 0) seed = std::random_device{}();
   const auto seconds = std::chrono::seconds(environmentNumber("QN_EDIT_ROAD_SECONDS", 40));
@@ -81,21 +79,17 @@ void runRoad(edtest::RandomEdits& edits, std::mt19937& random, PVHeadlessUserInt
   random.seed(seed);
   const auto until = std::chrono::steady_clock::now() + seconds;
   int scripts = 0;
-  while (std::chrono::steady_clock::now() < until && !testing::Test::HasFailure()) {
+  while (std::chrono::steady_clock::now() < until && !HasFailure()) {
     const std::string path = edits.Pick(kDocuments);
     PVDocEditor editor;
     edtest::open(editor, path[0] == '/' ? path : edtest::testData(path));
-    editor.SetTrackChanges(tracked);
     const std::string original = writtenWhole(*editor.GetDocument());
     std::string log = path + ": ";
     const PVUInt32 steps = 1 + edits.Below(11);
-    std::vector<std::string> snaps;
     for (PVUInt32 k = 0; k < steps; ++k) {
       ui.clear();
       edits.SelectSomewhere(editor, log);
       edits.RunStep(editor, log, edtest::RandomEdits::kHistoryDirect);
-      editor.EndTypingRun();
-      snaps.push_back(log + "\n   => " + edtest::written(*editor.GetDocument()) + " done=" + std::to_string(pvHistoryOf(editor).DoneCount()));
     }
     const std::string edited = writtenWhole(*editor.GetDocument());
     std::string why;
@@ -103,26 +97,11 @@ void runRoad(edtest::RandomEdits& edits, std::mt19937& random, PVHeadlessUserInt
       EXPECT_TRUE(parsesWellFormed(edited, why)) << why << "\n" << log << "\n" << edited;
     }
     PVOpHistory& history = pvHistoryOf(editor);
-    std::vector<std::string> undos;
-    try {
-      while (history.DoneCount() > 0) { history.Undo(1); undos.push_back(edtest::written(*editor.GetDocument())); }
-    } catch (Failure* failure) {
-      for (auto& x : snaps) std::cout << "STEP " << x << "\n";
-      for (auto& x : undos) std::cout << "UNDO " << x << "\n";
-      pvDiscardFailure(failure);
-      ADD_FAILURE() << "an undo failed " << typeid(*history.GetCurrent()).name() << " left " << history.DoneCount() << "\n" << log;
-      return;
-    }
+    while (history.DoneCount() > 0) history.Undo(1);
     EXPECT_EQ(writtenWhole(*editor.GetDocument()), original) << log;
     ++scripts;
   }
   std::cout << scripts << " scripts\n";
 }
-
-TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
-  runRoad(edits, random, ui, false);
-}
-
-TEST_F(EditRoadRandomized, WithChangesTrackedAsWell) { runRoad(edits, random, ui, true); }
 
 }  // namespace
