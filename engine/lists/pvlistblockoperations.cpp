@@ -11,6 +11,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/editor/pvtrackingsuspension.h"
 #include "engine/operations/pvdeleteextent.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvnewnodes.h"
@@ -32,22 +33,6 @@ void refuse() { pvThrowFailure(&gDefaultFailure); }
 // Whether the node holds more than white space (an element or reference
 // child counts as content).
 bool holdsContent(const PVNode* node) { return node && !pvHoldsOnlySpaceAndPIs(node); }
-
-// Tracked-change marking is off while the body's steps run: the blocks and
-// items keep the marks they carried through the copies.
-class TrackingSuspension {
-public:
-  explicit TrackingSuspension(PVDocEditor& editor) : editor_(editor), was_(editor.IsTrackChangesSuspended()) {
-    editor_.SetTrackChangesSuspended(true);
-  }
-  ~TrackingSuspension() { editor_.SetTrackChangesSuspended(was_); }
-  TrackingSuspension(const TrackingSuspension&) = delete;
-  TrackingSuspension& operator=(const TrackingSuspension&) = delete;
-
-private:
-  PVDocEditor& editor_;
-  bool was_;
-};
 
 }  // namespace
 
@@ -81,7 +66,8 @@ void PVListBlocksOperation::Do() {
   bool done = false;
   const bool ran = pvRunCompound(*editor_, *this, [this, &done] {
     const PVRecordingPause pause;
-    const TrackingSuspension tracking(*editor_);
+    // The blocks and items keep the marks they carried through the copies.
+    const PVTrackingSuspension tracking(*editor_);
     done = Body();
     if (!done) refuse();
   });
