@@ -354,9 +354,6 @@ bool PVBlocksToListOperation::InsertNewList() {
   return Dispatch(kInsertWithTemplate, &itemName);
 }
 
-// The list that takes the items at the caret: the one before it, the one
-// after it (merged into the one before when both stand there), else a new
-// one whose template item waits to be removed once the items are in.
 void PVBlocksToListOperation::NeighbourLists(PVNode* container, PVUInt32 start, PVUInt32 end, PVNode*& before,
                                              PVNode*& after) const {
   // White space between the blocks of element content does not part them.
