@@ -36,6 +36,33 @@ void refuse() { pvThrowFailure(&gDefaultFailure); }
 // child counts as content).
 bool holdsContent(const PVNode* node) { return node && !pvHoldsOnlySpaceAndPIs(node); }
 
+// The one step a tracked rework leaves in the group: the exchange of the
+// region's old content for the copy of the result, tracked the first time.
+class TrackedReworkStep : public PVOperation {
+public:
+  TrackedReworkStep(PVDocEditor& editor, std::unique_ptr<PVTrackedRework> rework)
+      : PVOperation(0, &editor), rework_(std::move(rework)) {
+    changesDocument = true;
+    keptInHistory = true;
+  }
+  PVWChar* GetScriptText() override { return nullptr; }
+  void Do() override {
+    rework_->Exchange();
+    PVOperation::Do();
+  }
+  void Undo() override {
+    rework_->Exchange();
+    PVOperation::Undo();
+  }
+  void Redo() override {
+    rework_->Exchange();
+    PVOperation::Redo();
+  }
+
+private:
+  std::unique_ptr<PVTrackedRework> rework_;
+};
+
 }  // namespace
 
 // ---- The common frame ----
@@ -77,7 +104,7 @@ void PVListBlocksOperation::Do() {
       done = Body();
       if (!done) refuse();
     }
-    if (tracked && region_.container) TrackRework();
+    if (tracked && rework_) TrackRework();
   });
   if (!ran || !done) {
     Select(PVSpan(savedContainer_, savedStart_, savedEnd_));
@@ -90,7 +117,6 @@ void PVListBlocksOperation::Do() {
 
 void PVListBlocksOperation::Undo() {
   editor_->LockDisplay();
-  if (rework_) rework_->TakeBack();
   PVGroupOperation::Undo();
   editor_->UnlockDisplay();
   Select(PVSpan(savedContainer_, savedStart_, savedEnd_));
@@ -100,28 +126,30 @@ void PVListBlocksOperation::Undo() {
 void PVListBlocksOperation::Redo() {
   editor_->LockDisplay();
   PVGroupOperation::Redo();
-  if (rework_) rework_->MakeAgain();
   editor_->UnlockDisplay();
   ScrollCaretIntoView();
 }
 
 void PVListBlocksOperation::ReworksRegion(PVNode* container, PVUInt32 start, PVUInt32 end) {
-  region_ = Region{container, start, end};
+  rework_ = std::make_unique<PVTrackedRework>(*editor_, container, start, end);
 }
 
-// The body's steps went untracked. Taken back, they show the region as it
-// was, whose content is kept; made again, they are shown as one change.
+// The body's steps went untracked. Their result is kept, they are taken back
+// exactly and give way to one tracked exchange of the region's old content
+// for that result.
 void PVListBlocksOperation::TrackRework() {
+  if (result_.GetContainer()) Select(result_);
+  rework_->TakeResult();
   PVOpHistory* steps = &pvHistoryOf(*editor_);
   while (steps->GetChild()) steps = steps->GetChild();
   {
     const PVTrackingSuspension untracked(*editor_);
     steps->Undo(PVOpHistory::kAllSteps);
-    rework_ = std::make_unique<PVTrackedRework>(*editor_, region_.container, region_.start, region_.end);
-    steps->Redo(PVOpHistory::kAllSteps);
   }
-  if (result_.GetContainer()) Select(result_);
-  rework_->Track();
+  steps->DropNewest(-1);
+  auto step = std::make_unique<TrackedReworkStep>(*editor_, std::move(rework_));
+  step->Do();
+  steps->Add(step.release());
   const PVSpan caret = Selection();
   result_.Set(caret.GetStart(), caret.GetEnd(), caret.GetContainer());
 }

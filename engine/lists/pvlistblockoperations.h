@@ -66,13 +66,7 @@ protected:
 private:
   void TrackRework();
 
-  struct Region {
-    PVNode* container = nullptr;
-    PVUInt32 start = 0;
-    PVUInt32 end = 0;
-  };
-  Region region_;
-  std::unique_ptr<PVTrackedRework> rework_;
+  std::unique_ptr<PVTrackedRework> rework_;  // the region the body reworks
   // The selection when Do began: selected again on failure and by undo.
   PVNode* savedContainer_ = nullptr;
   PVUInt32 savedStart_ = 0;

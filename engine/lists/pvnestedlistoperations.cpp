@@ -169,8 +169,12 @@ void PVNestedListOperation::Do() {
     {
       const PVTrackingSuspension untracked(*editor_);
       Apply();
+      if (rework_) {
+        rework_->TakeResult();
+        Revert();
+      }
     }
-    if (rework_) rework_->Track();
+    if (rework_) rework_->Exchange();
   }
   PVDocOperation::Do();
 }
@@ -178,9 +182,13 @@ void PVNestedListOperation::Do() {
 void PVNestedListOperation::Undo() {
   {
     const EditBracket bracket(*editor_);
-    if (rework_) rework_->TakeBack();
-    const PVTrackingSuspension untracked(*editor_);
-    Revert();
+    if (rework_) {
+      rework_->Exchange();
+      SelectAsBefore();
+    } else {
+      const PVTrackingSuspension untracked(*editor_);
+      Revert();
+    }
   }
   PVDocOperation::Undo();
 }
@@ -188,11 +196,12 @@ void PVNestedListOperation::Undo() {
 void PVNestedListOperation::Redo() {
   {
     const EditBracket bracket(*editor_);
-    {
+    if (rework_) {
+      rework_->Exchange();
+    } else {
       const PVTrackingSuspension untracked(*editor_);
       Apply();
     }
-    if (rework_) rework_->MakeAgain();
   }
   PVDocOperation::Redo();
 }

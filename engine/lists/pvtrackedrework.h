@@ -28,10 +28,10 @@ bool pvFollowCaretPath(const PVCaretPath& path, PVNode* base, PVSpan& result);
 // an insertion mark over the new, so that rejecting the change gives the
 // region back as it was and accepting it keeps the result.
 //
-// Made while the region holds its old content, which is copied. Track runs
-// once the rework is done: the old content trades places with the result,
-// and a copy of the result with the old content again, that time tracked.
-// TakeBack and MakeAgain undo and redo both exchanges.
+// Made while the region holds its old content. Once the rework is done its
+// result is copied (TakeResult); the rework is then taken back exactly, marks
+// and all, and the region trades its old content for the copy in one
+// tracked exchange. Each further Exchange undoes or redoes that exchange.
 class PVTrackedRework {
 public:
   PVTrackedRework(PVDocEditor& editor, PVNode* container, PVUInt32 start, PVUInt32 end);
@@ -39,25 +39,19 @@ public:
   PVTrackedRework(const PVTrackedRework&) = delete;
   PVTrackedRework& operator=(const PVTrackedRework&) = delete;
 
-  // The selection, when it lies in the result, follows into its copy.
-  void Track();
-  void TakeBack();
-  void MakeAgain();
+  // The selection, when it lies in the result, is found again in the copy.
+  void TakeResult();
+  void Exchange();
 
 private:
-  std::optional<PVCaretPath> CaretInRegion() const;
-  void Exchange(PVUInt32 length, PVDocument& other);
-  void ExchangeUntracked(PVUInt32 length, PVDocument& other);
-
   PVDocEditor& editor_;
   PVNode* container_;  // in the tree before and after the rework
   PVUInt32 start_;
   PVUInt32 oldLength_;
   PVUInt32 newLength_ = 0;
   PVUInt32 lengthBefore_;  // the container's, with the old content
-  // What the tree does not hold: the old content, then the rework's own
-  // result while the copy stands in the tree.
-  std::unique_ptr<PVDocument> old_;
   // The copy of the result, then the old content while the copy stands.
-  std::unique_ptr<PVDocument> result_;
+  std::unique_ptr<PVDocument> other_;
+  bool holdsResult_ = false;  // the region holds the copy
+  std::optional<PVCaretPath> caret_;  // from the container into the result
 };

@@ -150,6 +150,34 @@ TEST_P(NestedLists, TrackedLeavesMarksThatRejectingTakesBack) {
   PVRevisionMark::SetUserName(nullptr);
 }
 
+using TrackedNestedLists = NestedLists;
+
+// An outdent of what a tracked indent inserted changes the author's own
+// insertion: the one deletion still holds the items as they were read.
+TEST_F(TrackedNestedLists, AnOutdentOfTheIndentedItemLeavesTheFirstDeletionAlone) {
+  Load("<ul><li>a</li><li>b</li></ul>");
+  PVRevisionMark::SetUserName(u"alice");
+  editor.SetTrackChanges(true);
+  const std::string before = Now();
+  auto send = [&](PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  };
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"li", 1), 1, 1), &editor, false));
+  ASSERT_TRUE(send(20123));
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"li", 1), 1, 1), &editor, false));
+  ASSERT_TRUE(send(20122));
+  const std::string twice = Now();
+  EXPECT_EQ(twice.find("qn-deletion_mark"), twice.rfind("qn-deletion_mark")) << twice;
+  ASSERT_TRUE(send(20854));
+  EXPECT_EQ(Now(), before);
+  pvHistoryOf(editor).Undo(1);
+  EXPECT_EQ(Now(), twice);
+  pvHistoryOf(editor).Undo(2);
+  EXPECT_EQ(Now(), before);
+  PVRevisionMark::SetUserName(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, NestedLists, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
