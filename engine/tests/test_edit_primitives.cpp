@@ -312,13 +312,18 @@ TEST(TrackedPrimitive, AnInsertionInsideOwnInsertedTextKeepsTheMarkAsAfterDo) {
   pvSetUserInterface(nullptr);
 }
 
-// Undone and redone, an exchange of text for longer or shorter text moves
-// the marks beyond it by what that run of the exchange puts in and takes out.
+// An exchange of text for longer or shorter text, or of nothing for text,
+// moves the marks beyond it once by the difference, and undone and redone by
+// what that run of the exchange puts in and takes out.
 TEST(TrackedPrimitive, MarksBeyondATextExchangeStandAsBeforeAfterUndoAndRedo) {
   PVHeadlessUserInterface ui(false);
   pvSetUserInterface(&ui);
   PVRevisionMark::SetUserName(u"alice");
-  for (const char16_t* text : {u"WXYZ", u"W"}) {
+  struct Exchanged {
+    PVUInt32 start, end;
+    const char16_t* text;
+  };
+  for (const Exchanged& x : {Exchanged{1, 3, u"WXYZ"}, Exchanged{1, 3, u"W"}, Exchanged{1, 1, u"WX"}}) {
     PVDocEditor editor;
     edtest::load(editor,
                  "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>abcdef"
@@ -327,8 +332,8 @@ TEST(TrackedPrimitive, MarksBeyondATextExchangeStandAsBeforeAfterUndoAndRedo) {
     PVDocument& d = *editor.GetDocument();
     Keep k;
     k.scratch = scratchOf(editor);
-    PVSpan(k.scratch->GetRoot(), 0, 0).InsertText(text);
-    k.a = std::make_unique<PVSpan>(find(d, u"p"), 1, 3);
+    PVSpan(k.scratch->GetRoot(), 0, 0).InsertText(x.text);
+    k.a = std::make_unique<PVSpan>(find(d, u"p"), x.start, x.end);
     auto exchange = [&] {
       PVSpan fragment = whole(k.scratch->GetRoot());
       editor.CopySpanTo(*k.a, fragment, *k.scratch);

@@ -337,20 +337,33 @@ TEST_F(TrackedTypingRunTest, AnUntrackedRunUndoneUnderTrackingLeavesNoMarks) {
 // Another author's mark after the run moves with the text, and stands where
 // it stood after every undo and redo.
 TEST_F(TrackedTypingRunTest, AnotherAuthorsMarkAfterTheRunFollowsItsText) {
-  const char* const bob = "<?qn-insertion_mark_start author=\"bob\" time=\"20010203T040506+0000\"?>gh<?qn-insertion_mark_end?>";
-  edtest::load(editor, std::string("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]>"
-                                   "<d><p>abcdef") + bob + "ij</p></d>");
-  const std::string before = Now();
-  Select(Block(0), 3, 3);
-  EXPECT_TRUE(Type(u"\b\bQRS"));
-  editor.EndTypingRun();
-  const std::string after = Now();
-  EXPECT_EQ(withoutTimes(after), withoutTimes(std::string("<d><p>a" DEL("bc") INS("QRS") "def") + bob + "ij</p></d>"));
-  for (int round = 0; round < 2; ++round) {
-    History().Undo(1);
-    EXPECT_EQ(Now(), before);
-    History().Redo(1);
-    EXPECT_EQ(Now(), after);
+  const std::string bob =
+      "<?qn-insertion_mark_start author=\"bob\" time=\"20010203T040506+0000\"?>gh<?qn-insertion_mark_end?>";
+  struct Case {
+    std::u16string keys;
+    const char* run;  // the paragraph up to "def"
+  };
+  const Case cases[] = {
+      {u"\b\bQRS", "a" DEL("bc") INS("QRS")},
+      {u"QR", "abc" INS("QR")},
+      {u"\b", "ab" DEL("c")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    edtest::load(editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>abcdef" +
+                             bob + "ij</p></d>");
+    const std::string before = Now();
+    Select(Block(0), 3, 3);
+    EXPECT_TRUE(Type(c.keys));
+    editor.EndTypingRun();
+    const std::string after = Now();
+    EXPECT_EQ(withoutTimes(after), withoutTimes("<d><p>" + std::string(c.run) + "def" + bob + "ij</p></d>"));
+    for (int round = 0; round < 2; ++round) {
+      History().Undo(1);
+      EXPECT_EQ(Now(), before);
+      History().Redo(1);
+      EXPECT_EQ(Now(), after);
+    }
   }
 }
 

@@ -191,7 +191,10 @@ PVMarkChangeSet* PVMarkAdjuster::OnReplaced(const PVSpan& newSpan, const PVSpan&
   }
   SetEdit(a, added - removed);
   if (!changeSet_ || IsUntracked()) return changeSet_;
+  // The marks beyond the old range move back by what went; those beyond the
+  // new span move on by what comes once the caller has put it in.
   touched_ = next_ = nullptr;
+  SetEdit(a, -removed);
   OnDeletedRanges(oldRange);
   ShiftAfterEdit();
   touched_ = next_ = nullptr;
