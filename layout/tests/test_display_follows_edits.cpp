@@ -1036,4 +1036,22 @@ TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
   }
 }
 
+// Tracked changes in the views of an editor: the document view paints the
+// inserted text and the text a deletion holds with their decorations, the
+// structure view shows neither; both as displays laid out afresh.
+struct TrackedChangesViewsFixture : FollowedEditsFixture {
+  TrackedChangesViewsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/revisions.xml") {}
+};
+
+TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureViewShowsNone) {
+  ExpectLikeFreshLayouts("the first layout");
+  const std::string picture = main.Picture();
+  for (const char* painted : {"text 52,40 \"INS\"\ndecoration 52 71 49\n", "text 82,40 \"GONE\"\ndecoration 82 107 49\n",
+                              "text 70,62 \"stressed\"\ndecoration 70 119 71\n"})
+    EXPECT_NE(picture.find(painted), std::string::npos) << painted << picture;
+  const std::string outline = structure.Picture();
+  EXPECT_EQ(outline.find("GONE"), std::string::npos) << outline;
+  EXPECT_EQ(outline.find("inserted"), std::string::npos) << outline;
+}
+
 }  // namespace
