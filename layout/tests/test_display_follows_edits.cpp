@@ -29,6 +29,7 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "parser/builders/pvfragmentreader.h"
 #include "style/tests/styletestsupport.h"
 
@@ -1052,6 +1053,45 @@ TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureVi
   const std::string outline = structure.Picture();
   EXPECT_EQ(outline.find("GONE"), std::string::npos) << outline;
   EXPECT_EQ(outline.find("inserted"), std::string::npos) << outline;
+  // In the tags-on view the elements have their labels, a deletion's
+  // emphasis too; the spans of the changes have none.
+  SetTagsOn();
+  main.surface.tagsOn = freshMain.surface.tagsOn = true;
+  ExpectLikeFreshLayouts("the tags-on view");
+  const std::string tagged = main.Picture();
+  std::size_t labels = 0;
+  for (std::size_t at = tagged.find("start-tag"); at != std::string::npos; at = tagged.find("start-tag", at + 1)) ++labels;
+  EXPECT_EQ(labels, 6u) << tagged;
+}
+
+// Accepting and rejecting each change of the first paragraph, and every
+// change at once, each with its undo and redo: the document view builds
+// its records again as displays laid out afresh show them.
+TEST_F(TrackedChangesViewsFixture, AcceptedAndRejectedChangesLeaveTheLayoutsOfFreshDisplays) {
+  PVNode* para = nullptr;
+  for (const auto& [node, at] : TextPlaces())
+    if (!para && node->GetLength() == 9) para = node;
+  ASSERT_TRUE(para);
+  const struct {
+    const char* name;
+    PVInt32 command;
+    bool deletion;  // the paragraph's deletion, else its insertion; every change for the commands of all
+  } edits[] = {
+      {"accepting the insertion", 20851, false}, {"accepting the deletion", 20851, true},
+      {"rejecting the insertion", 20852, false}, {"rejecting the deletion", 20852, true},
+      {"accepting every change", 20853, false},  {"rejecting every change", 20854, false},
+  };
+  for (const auto& edit : edits) {
+    PVRevisionMark* mark = PVMarkList::Of(para)->FirstActive();
+    if (edit.deletion) mark = PVMarkList::NextActive(mark);
+    ASSERT_TRUE(mark);
+    editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+    PVCommand command(edit.command, edit.command < 20853 ? mark : nullptr, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, command)) << edit.name;
+    ExpectLikeFreshLayouts(edit.name);
+    ExpectUndoRedoUndoLikeFresh(edit.name);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace
