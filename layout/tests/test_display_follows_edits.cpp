@@ -1092,6 +1092,12 @@ TEST_F(TrackedChangesViewsFixture, AcceptedAndRejectedChangesLeaveTheLayoutsOfFr
     ExpectUndoRedoUndoLikeFresh(edit.name);
     if (HasFatalFailure()) return;
   }
+  // As the review pane does it: the next change twice, then accept.
+  editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+  ASSERT_TRUE(Send(20850));
+  ASSERT_TRUE(Send(20850));
+  ASSERT_TRUE(Send(20851));
+  ExpectLikeFreshLayouts("accepting the change the review pane went to");
 }
 
 }  // namespace
