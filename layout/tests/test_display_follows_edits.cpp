@@ -1040,6 +1040,8 @@ TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
 // Tracked changes in the views of an editor: the document view paints the
 // inserted text and the text a deletion holds with their decorations, the
 // structure view shows neither; both as displays laid out afresh.
+constexpr PVInt32 kCaretLeft = 25036;
+
 struct TrackedChangesViewsFixture : FollowedEditsFixture {
   TrackedChangesViewsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/revisions.xml") {}
 };
@@ -1065,9 +1067,10 @@ TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureVi
 }
 
 // Accepting and rejecting each change of the first paragraph, and every
-// change at once, each with its undo and redo: the document view builds
-// its records again as displays laid out afresh show them.
-TEST_F(TrackedChangesViewsFixture, AcceptedAndRejectedChangesLeaveTheLayoutsOfFreshDisplays) {
+// change at once, each with its undo and redo; typing beside and inside the
+// changes: the document view follows them as displays laid out afresh
+// show them.
+TEST_F(TrackedChangesViewsFixture, EditsOfTrackedChangesLeaveTheLayoutsOfFreshDisplays) {
   PVNode* para = nullptr;
   for (const auto& [node, at] : TextPlaces())
     if (!para && node->GetLength() == 9) para = node;
@@ -1091,6 +1094,28 @@ TEST_F(TrackedChangesViewsFixture, AcceptedAndRejectedChangesLeaveTheLayoutsOfFr
     ExpectLikeFreshLayouts(edit.name);
     ExpectUndoRedoUndoLikeFresh(edit.name);
     if (HasFatalFailure()) return;
+  }
+  {
+    // Typing and Backspace where the typing run moves the marks as the
+    // records moved: away from the changes' edges.
+    const struct {
+      const char* name;
+      PVUInt32 at;  // in the first paragraph, "abINScdef"
+      PVWChar typed;
+    } typing[] = {
+        {"typing before the insertion", 1, u'x'},
+        {"typing inside the insertion", 3, u'y'},
+        {"Backspace after the deletion", 8, 8},
+    };
+    for (const auto& edit : typing) {
+      editor.SetSelection(PVCaretPos(PVSpan(para, edit.at, edit.at), &editor, false));
+      Type(edit.typed);
+      // The caret moved (left arrow) ends the run, which moves the marks.
+      Send(kCaretLeft);
+      ExpectLikeFreshLayouts(edit.name);
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts(std::string("undo of ") + edit.name);
+    }
   }
   // As the review pane does it: the next change twice, then accept.
   editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
