@@ -27,6 +27,7 @@
 #include "parser/builders/pvschemainstance.h"
 #include "parser/dtd/pventities.h"
 #include "parser/input/pvinput.h"
+#include "parser/input/pvnames.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
 #include "parser/dtd/pvruletables.h"
@@ -690,7 +691,12 @@ PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
 }
 
 PVEntityDef* PVDocBuilder::MapEntity(PVEntityDef* record, bool closed) {
-  if (record && record == undeclaredRecord_ && UndeclaredEntityReference(record->name, closed)) return nullptr;
+  if (record && record == undeclaredRecord_) {
+    if (UndeclaredEntityReference(record->name, closed)) return nullptr;
+    // The reference stays in the tree as written; a validating open says
+    // that nothing declares it, as the plain parser does.
+    if (gParseOptions.validating) reportUndeclaredEntity(record->name);
+  }
   return OnEntityReference(record);
 }
 
