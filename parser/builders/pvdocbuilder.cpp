@@ -728,7 +728,9 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   }
   if (record->external && !record->text) {
     if (!record->base && !documentUrl_.empty()) record->base = sgmlStrDup(documentUrl_.c_str(), "entity base");
-    gParserCallbacks.entity.locateExternalEntity(record, false);
+    // A data entity's file (a picture) is the business of what shows it: it
+    // is neither read into memory nor asked for here.
+    if (!entityKindIsExternalData(record->kind)) gParserCallbacks.entity.locateExternalEntity(record, false);
   }
   return record;
 }
