@@ -749,7 +749,24 @@ void PVDocBuilder::LocateExternalEntity(PVEntityDef* record, bool mustExist) {
   savedEntityManager_.locateExternalEntity(record, mustExist);
 }
 
+// The notations the internal subset just declared, into the document's own
+// table: the document type's are imported beside them with its rules.
+void PVDocBuilder::KeepInternalSubsetNotations() {
+  PVNotationTable& table = document_->GetNotationTable();
+  for (std::size_t i = 0; i < gRuleTables.notations.size(); ++i) {
+    const NotationRecord& notation = gRuleTables.notations[i];
+    const auto index = static_cast<PVInt16>(i);
+    if (notation.publicId == notation.systemId || !isNotationInternal(index)) continue;
+    PVUInt16 id = table.Lookup(notationName(index));
+    if (id == PVNameTable::kNoId) id = table.AddNotation(notationName(index));
+    if (id == PVNameTable::kNoId) continue;
+    table.SetInternalNotation(id, gRuleTables.notationIds.At(notation.systemId),
+                              gRuleTables.notationIds.At(notation.publicId), 0);
+  }
+}
+
 void PVDocBuilder::InternalSubset(PVWChar* text, PVInt32 elementCount, PVInt32 notationCount) {
+  if (notationCount > 0) KeepInternalSubsetNotations();
   if (!text) return;
   if (elementCount > 0 || notationCount > 0 || keepInternalSubset_) {
     document_->SetInternalSubset(text);

@@ -5,6 +5,7 @@
 #include "base/streams/pvmemstream.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvnotationtable.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/writer/pvdocwriter.h"
 #include "parser/builders/pvdoctypebuilder.h"
@@ -111,7 +112,9 @@ void ExpectMessages(const PVDocument& document, const std::vector<Expected>& exp
     const std::string text = pvToUtf8(got[i]->message);
     EXPECT_EQ(got[i]->code, expected[i].code) << text;
     EXPECT_EQ(got[i]->level, expected[i].severity) << text;
-    if (withPlaces) EXPECT_EQ(text.find(expected[i].place), 0u) << text;
+    if (withPlaces) {
+      EXPECT_EQ(text.find(expected[i].place), 0u) << text;
+    }
     for (const std::string& mention : expected[i].mentions)
       EXPECT_NE(text.find(mention), std::string::npos) << mention << " in " << text;
   }
@@ -158,5 +161,41 @@ TEST_P(EntitiesOnOpen, ReportsAndBuildsAsTheCaseSays) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntitiesOnOpen, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The document's notations: its DTD's and its internal subset's, both when
+// the DTD is read and when its compiled rules are taken.
+TEST(NotationsOnOpen, TheDocumentKeepsItsDtdsNotationsAndItsOwn) {
+  TempFolder folder;
+  writeWholeFile(folder.path() / "book.dtd", kDtd);
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE book SYSTEM \"book.dtd\" [\n"
+      "<!NOTATION gif PUBLIC \"-//Q//NOTATION GIF//EN\" \"image/gif\">\n]>\n<book><title>T</title></book>\n";
+  writeWholeFile(folder.path() / "book.xml", text);
+  const std::u16string path = folder.u16("book.xml");
+  for (int pass = 0; pass < 2; ++pass) {
+    PVDocument document;
+    PVDocTypeBuilder builder(true);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    ASSERT_TRUE(builder.ParseStream(&document, stream, path.c_str())) << pass;
+    const PVNotationTable& notations = document.GetNotationTable();
+    ASSERT_TRUE(notations.HasNotations());
+    const PVUInt16 gif = notations.Lookup(u"gif"), png = notations.Lookup(u"png");
+    ASSERT_NE(gif, PVNameTable::kNoId) << pass;
+    ASSERT_NE(png, PVNameTable::kNoId) << pass;
+    EXPECT_TRUE(notations.IsInternalSubsetNotation(gif)) << pass;
+    EXPECT_EQ(std::u16string(notations.GetSystemId(gif)), u"image/gif");
+    EXPECT_EQ(std::u16string(notations.GetPublicId(gif)), u"-//Q//NOTATION GIF//EN");
+    EXPECT_EQ(notations.GetKind(png), PVNotationTable::kDeclaredInDtd) << pass;
+    EXPECT_EQ(std::u16string(notations.GetSystemId(png)), u"image/png");
+    // The internal subset is written back as it was read.
+    EXPECT_NE(Markup(document).find("<!NOTATION gif PUBLIC \"-//Q//NOTATION GIF//EN\" \"image/gif\">"),
+              std::string::npos)
+        << Markup(document);
+  }
+}
 
 }  // namespace
