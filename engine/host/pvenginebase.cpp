@@ -5,6 +5,7 @@
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "engine/dispatch/pvcommandline.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvcustomization.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/host/pvenginealerts.h"
@@ -144,6 +145,14 @@ void PVEngineBase::RemoveDocumentTarget(PVDocCmdTarget* target) { std::erase(doc
 int PVEngineBase::FindDocumentTarget(const PVDocCmdTarget* target) const {
   const auto found = std::find(documentTargets_.begin(), documentTargets_.end(), target);
   return found == documentTargets_.end() ? -1 : static_cast<int>(found - documentTargets_.begin());
+}
+
+bool PVEngineBase::IsOpenDocumentTarget(const PVDocCmdTarget* target) const {
+  if (!target) return false;
+  if (FindDocumentTarget(target) >= 0) return true;
+  for (PVDocEditor* editor = host_ ? host_->GetFirstDocTarget() : nullptr; editor; editor = host_->GetNextDocTarget())
+    if (editor == target) return true;
+  return false;
 }
 
 PVDocCmdTarget* PVEngineBase::GetDocumentTarget(int index) const {

@@ -78,6 +78,9 @@ public:
   int FindDocumentTarget(const PVDocCmdTarget* target) const;  // -1 when absent
   int GetDocumentTargetCount() const { return static_cast<int>(documentTargets_.size()); }
   PVDocCmdTarget* GetDocumentTarget(int index) const;
+  // Whether the target belongs to an open document: one of the list, or
+  // one of the documents that the host has open.
+  bool IsOpenDocumentTarget(const PVDocCmdTarget* target) const;
 
   // The version the program reports.
   static constexpr char16_t kVersion[] = u"4.0";

@@ -20,7 +20,7 @@ constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
 // A command sent with a pointer to the macro's name.
 constexpr PVInt32 kEventWithNamePointer = 17;
 
-bool isOpenDocument(PVDocEditor* editor) { return gEngine && gEngine->FindDocumentTarget(editor) >= 0; }
+bool isOpenDocument(PVDocEditor* editor) { return gEngine && gEngine->IsOpenDocumentTarget(editor); }
 
 }  // namespace
 

@@ -153,6 +153,11 @@ bool PVEngineMacros::RunMacroFileLoad(PVDocEditor* target) {
   return RunMacro(u"On_Macro_File_Load", 3);
 }
 
+void PVEngineMacros::SetKeySink(PVMacroKeySink* sink) {
+  keySink_ = sink;
+  RebuildMacroShortcuts(nullptr);
+}
+
 void PVEngineMacros::RebuildMacroShortcuts(PVDocEditor* target) {
   if (!keySink_) return;
   keySink_->ResetMacroKeys();

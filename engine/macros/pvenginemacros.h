@@ -34,7 +34,8 @@ public:
 
   void SetScriptHost(PVScriptRunHost* host) { scriptHost_ = host; }
   PVScriptRunHost* GetScriptHost() const { return scriptHost_; }
-  void SetKeySink(PVMacroKeySink* sink) { keySink_ = sink; }
+  // The keyed macros of the sets already loaded are bound at once.
+  void SetKeySink(PVMacroKeySink* sink);
 
   // A set with room for exactly the resources, named by message 7094; the
   // first resource and every user resource carry the per-file flag.

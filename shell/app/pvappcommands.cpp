@@ -271,6 +271,8 @@ bool PVApp::OnIdle(long count) {
   }
   cmdBars_->DeleteRemovedControls();
   pvDeletePendingItems();
+  // The macro maps that buttons and macro keys consult, and On_Update_UI.
+  IdleUpdate();
   bool more = false;
   for (const std::unique_ptr<PVModule>& module : modules_) more = module->OnIdle(count) || more;
   return more;

@@ -6,6 +6,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
+#include "engine/macros/pvenginemacros.h"
 #include "shell/app/pvapp.h"
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvdocument.h"
@@ -111,7 +112,11 @@ std::optional<std::u16string> PVAppDocServices::ChooseNewDocTemplate() {
   return pvChooseNewDocTemplate(folder ? pvNormalizeSeparators(folder.get()) : std::u16string(), {}, app_.GetProfile());
 }
 
-void PVAppDocServices::OnActiveDocumentChanged(PVDocument* document) { app_.OnDocTypeChanged(document); }
+// The keys of the macros follow the active document's macro set.
+void PVAppDocServices::OnActiveDocumentChanged(PVDocument* document) {
+  app_.OnDocTypeChanged(document);
+  pvRebuildMacroShortcuts();
+}
 
 void PVAppDocServices::OnDtdOpened(PVDocument& document) { app_.OnDtdOpenComplete(&document); }
 
