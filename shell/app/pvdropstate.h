@@ -1,5 +1,7 @@
 #pragma once
 
+class IDataObject;
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,6 @@ struct PVDropState {
 
   std::vector<std::u16string> formats;
   bool inProgress = false;
-  const void* dataObject = nullptr;   // the window system's data object of the drop
+  IDataObject* dataObject = nullptr;  // what the drop brought (not owned)
   std::vector<std::u16string> files;  // full paths, in the order of the drop
 };
