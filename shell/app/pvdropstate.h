@@ -1,10 +1,10 @@
 #pragma once
 
-class IDataObject;
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+class IDataObject;
 
 // What the main frame's drops share with automation: the data formats that
 // macros asked to receive, and, only while a drop's macro runs, the dropped
