@@ -53,7 +53,10 @@ HRESULT dropFileName(PVApplicationObj&, PVInvokeArgs& args) {
   return args.GiveString(S_OK, pvAllocBstr(listed ? files[static_cast<std::size_t>(index - 1)] : u""));
 }
 
-HRESULT dropDataObject(PVApplicationObj&, PVInvokeArgs& args) { return pvGiveDropDataObject(args); }
+template <HRESULT (*Shared)(PVInvokeArgs&)>
+HRESULT shared(PVApplicationObj&, PVInvokeArgs& args) {
+  return Shared(args);
+}
 
 HRESULT acceptDropFormat(PVApplicationObj&, PVInvokeArgs& args) {
   return args.GiveBool(S_OK, boolOf(pvAcceptDropFormat(args[0], args.String(1))));
@@ -103,10 +106,10 @@ void pvRefuseDrop() { host().RefuseDrop(); }
 namespace {
 
 constexpr PVAppMember kMembers[] = {
-    {0x21, kGet, nullptr},  // DropPoint
+    {0x21, kGet, shared<pvGiveDropPoint>},
     {0x34, kGet, dropFileCount},
     {0x35, kGet, dropFileName},
-    {0x3a, kGet, dropDataObject},
+    {0x3a, kGet, shared<pvGiveDropDataObject>},
     {0x3b, kMethod, acceptDropFormat},
     {0x3c, kMethod, emptyClipboard},
     {0x46, kGet, hostText<&PVApplicationHost::GetResolveUrl>},
@@ -120,10 +123,10 @@ constexpr PVAppMember kMembers[] = {
     {0x50, kPut, setHostText<&PVApplicationHost::SetDropText>},
     {0x51, kGet, hostFlag<&PVApplicationHost::IsDropFromClipboard>},
     {0x52, kGet, hostFlag<&PVApplicationHost::IsDropInternal>},
-    {0x53, kMethod, nullptr},  // MoveDropPoint
-    {0x54, kGet, nullptr},     // DropRange
+    {0x53, kMethod, shared<pvMoveDropPoint>},
+    {0x54, kGet, shared<pvGiveDropRange>},
     {0x56, kMethod, hostAction<&PVApplicationHost::RefuseDrop>},
-    {0x5e, kMethod, nullptr},  // DataObjectAsText
+    {0x5e, kMethod, shared<pvGiveDataObjectAsText>},
     {0x68, kGet, hostText<&PVApplicationHost::GetStyleElementTypeNS>},
 };
 

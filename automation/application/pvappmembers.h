@@ -25,3 +25,17 @@ HRESULT pvGiveDropText(PVInvokeArgs& args);
 HRESULT pvPutDropText(PVInvokeArgs& args);
 HRESULT pvGiveDropDataObject(PVInvokeArgs& args);
 void pvRefuseDrop();
+
+// Over the engine's drop state (pvappdropmembers.cpp). DropPoint: a new
+// Range at the drop point, else at the active editor's selection, or null.
+// MoveDropPoint: a Range of the active document becomes the drop point (the
+// selection during a clipboard drop). DropRange: a new Range over the
+// dropped content, or null. MouseOverNode: the node under the mouse in the
+// active document when its editor allows structure edits, else null.
+// DataObjectAsText: a data object's contents in the named format as UTF-8
+// text; empty when it offers none.
+HRESULT pvGiveDropPoint(PVInvokeArgs& args);
+HRESULT pvMoveDropPoint(PVInvokeArgs& args);
+HRESULT pvGiveDropRange(PVInvokeArgs& args);
+HRESULT pvGiveMouseOverNode(PVInvokeArgs& args);
+HRESULT pvGiveDataObjectAsText(PVInvokeArgs& args);

@@ -45,6 +45,7 @@ HRESULT activeInPlaceControl(PVApplicationObj&, PVInvokeArgs& args) {
   return args.GiveDispatch(control ? S_OK : E_POINTER, control);
 }
 HRESULT noObject(PVApplicationObj&, PVInvokeArgs&) { return E_POINTER; }
+HRESULT mouseOverNode(PVApplicationObj&, PVInvokeArgs& args) { return pvGiveMouseOverNode(args); }
 
 HRESULT documentRuleSet(IDispatch** out) { return PVRuleSetObj::Create(out); }
 HRESULT properties(IDispatch** out) { return PVResourcePropertyCollectionObj::Create(nullptr, {}, out); }
@@ -58,7 +59,7 @@ constexpr PVAppMember kMembers[] = {
     {0xa, kGet, giveObject<newObject<PVFXObj>>},
     {0x19, kGet, commandBars},
     {0x2b, kGet, activeInPlaceControl},
-    {0x2e, kGet, nullptr},  // MouseOverNode
+    {0x2e, kGet, mouseOverNode},
     {0x32, kGet, giveObject<newObject<PVNameVariantPropertiesObj>>},
     {0x33, kGet, giveObject<pvGiveNewDocumentType>},
     {0x37, kGet, giveObject<pvGetStartupResourceManager>},

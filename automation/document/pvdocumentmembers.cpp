@@ -594,9 +594,10 @@ HRESULT customDocumentProperties(PVDocumentObj& self, PVInvokeArgs& args) {
 
 // ---- Drag and drop: the application's drop state, with or without document ----
 
-HRESULT getDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropText(args); }
-HRESULT putDropText(PVDocumentObj&, PVInvokeArgs& args) { return pvPutDropText(args); }
-HRESULT dropDataObject(PVDocumentObj&, PVInvokeArgs& args) { return pvGiveDropDataObject(args); }
+template <HRESULT (*Shared)(PVInvokeArgs&)>
+HRESULT sharedDropMember(PVDocumentObj&, PVInvokeArgs& args) {
+  return Shared(args);
+}
 
 HRESULT dropNotAllowed(PVDocumentObj&, PVInvokeArgs&) {
   pvRefuseDrop();
@@ -682,10 +683,11 @@ constexpr Member kMembers[] = {
     {70, kGet, getMinimizeTagIcons},
     {70, kPut, putMinimizeTagIcons},
     {71, kGet, resourceSet},
-    {72, kGet, getDropText},
-    {72, kPut, putDropText},
-    {73, kGet, dropDataObject},
+    {72, kGet, sharedDropMember<pvGiveDropText>},
+    {72, kPut, sharedDropMember<pvPutDropText>},
+    {73, kGet, sharedDropMember<pvGiveDropDataObject>},
     {74, kMethod, dropNotAllowed},
+    {75, kGet, sharedDropMember<pvGiveDropPoint>},
     {76, kGet, getFormattingUpdating},
     {76, kPut, putFormattingUpdating},
     {77, kMethod, changeMember<20850>},
@@ -698,7 +700,10 @@ constexpr Member kMembers[] = {
     {68, kGet, customizations},
     {84, kGet, validationErrorList},
     {85, kGet, checkData},
+    {86, kGet, sharedDropMember<pvGiveMouseOverNode>},
     {87, kGet, documentHost},
+    {88, kMethod, sharedDropMember<pvMoveDropPoint>},
+    {89, kGet, sharedDropMember<pvGiveDropRange>},
 };
 
 }  // namespace

@@ -102,13 +102,16 @@ TEST_F(ClassObjects, ClassObjectsRefuseAggregationAndNullOutPointers) {
   }
 }
 
-TEST_F(ClassObjects, TheApplicationsUnbuiltMembersAreNotOfferedAndItsEventsReachSinks) {
+TEST_F(ClassObjects, TheApplicationAnswersItsMembersAndItsEventsReachSinks) {
   IDispatch* application = pvStartupObjects().application.dispatch.Get();
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   VARIANT result;
   VariantInit(&result);
-  EXPECT_EQ(application->Invoke(0x2e, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
-            E_NOTIMPL);  // MouseOverNode
+  // MouseOverNode: no display, no node.
+  EXPECT_EQ(application->Invoke(0x2e, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(result.vt, VT_DISPATCH);
+  EXPECT_EQ(result.pdispVal, nullptr);
+  VariantClear(&result);
   PVComPtr<IConnectionPointContainer> container;
   ASSERT_EQ(application->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()), S_OK);
   PVComPtr<IConnectionPoint> point;

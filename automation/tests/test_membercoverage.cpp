@@ -57,3 +57,15 @@ TEST_F(MemberCoverage, EveryClassBuiltCoversItsInterface) {
   expectCovered<PVElementListItemObj>("PVElementListItemObj");
   expectCovered<PVSelectionObj>("PVSelectionObj");
 }
+
+TEST_F(MemberCoverage, TheDropMembersOfTheApplicationHaveBodies) {
+  // DropPoint, MouseOverNode, DropDataObject, MoveDropPoint, DropRange, DataObjectAsText.
+  const std::set<DISPID> drop = {0x21, 0x2e, 0x3a, 0x53, 0x54, 0x5e};
+  std::set<DISPID> seen;
+  for (const PVMember<PVApplicationObj>& member : PVApplicationObj::Members()) {
+    if (!drop.count(member.id)) continue;
+    seen.insert(member.id);
+    EXPECT_NE(member.call, nullptr) << "a null thunk for member " << member.id;
+  }
+  EXPECT_EQ(seen, drop);
+}

@@ -6,6 +6,7 @@
 #include "engine/caret/pvcaretpos.h"
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/clipboard/pvdropmarkup.h"
+#include "engine/clipboard/pvenginedropstate.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
@@ -30,12 +31,10 @@ void runDropTextEvents(const char16_t* application, const char16_t* document) {
   }
 }
 
-// Command 297 with the text at the selection; true when it went in or the
+// Command 297 with the text at the position; true when it went in or the
 // document changed.
-bool pasteInterpreted(PVDocEditor& target, const std::u16string& text) {
-  const PVCaretPos* selection = target.GetSelection();
-  if (!selection) return false;
-  PVSpan at(selection->GetContainer(), selection->GetStart(), selection->GetEnd());
+bool pasteInterpreted(PVDocEditor& target, const std::u16string& text, const PVCaretPos& position) {
+  PVSpan at(position.GetContainer(), position.GetStart(), position.GetEnd());
   const PVInt32 changes = target.GetChangeCount();
   PVCommand paste(pvcmd::kPasteInterpreted, nullptr);
   auto args = std::make_unique<PVCommandArgs>();
@@ -43,6 +42,11 @@ bool pasteInterpreted(PVDocEditor& target, const std::u16string& text) {
   args->Append(PVCommandArg::MakeObject(&at));
   paste.SetArgs(std::move(args));
   return pvDispatchCommand(target, paste) || target.GetChangeCount() != changes;
+}
+
+bool pasteInterpreted(PVDocEditor& target, const std::u16string& text) {
+  const PVCaretPos* selection = target.GetSelection();
+  return selection && pasteInterpreted(target, text, *selection);
 }
 
 // Markup the document's rules cannot read would go in as its text: the
@@ -80,13 +84,23 @@ bool insertPictures(PVDocEditor& target, const std::vector<PVDroppedFile>& files
 }  // namespace
 
 bool pvDropTextOnDocument(PVDocEditor& target, const std::u16string& text) {
+  const PVCaretPos* selection = target.GetSelection();
+  if (!selection || !gEngine) return false;
+  PVEngineDropState& drop = gEngine->GetDropState();
+  const PVDropPointScope scope(drop, *selection);
   PVPasteState& state = pvPasteState();
   state.pastedText = text;
   // Until macros can tell a script from text, no dropped text counts as one,
   // so the events always run; the text itself is never run.
   runDropTextEvents(u"On_Application_Document_Before_DropText", u"On_Document_Before_DropText");
   const std::u16string dropped = state.pastedText;
-  if (dropped.empty() || !pasteInterpreted(target, dropped)) return false;
+  // A macro may have moved the drop point, into this document only; its
+  // document may have closed meanwhile.
+  const PVCaretPos* point = drop.GetDropPoint();
+  if (dropped.empty() || !point || point->GetEditor() != &target) return false;
+  drop.NoteInsertionPoint(*point);
+  if (!pasteInterpreted(target, dropped, *point)) return false;
+  drop.NoteInserted();
   runDropTextEvents(u"On_Application_Document_After_DropText", u"On_Document_After_DropText");
   return true;
 }

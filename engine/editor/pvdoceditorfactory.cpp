@@ -76,8 +76,9 @@ PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 
 // The paste's before-drop events, once per paste; a paste started from
 // inside them does not raise them again. Text on the clipboard is only ever
-// pasted as text: a script in it is never run.
-void preparePaste(const PVCommand& command) {
+// pasted as text: a script in it is never run. The selection they leave is
+// where the paste's dropped content begins.
+void preparePaste(PVDocEditor& editor, const PVCommand& command) {
   const PVEditorClipboard* clipboard = pvPasteClipboard(command);
   PVPasteState& state = pvPasteState();
   if (!clipboard || state.guard || clipboard->HasFileList() || !clipboard->HasText()) return;
@@ -91,6 +92,7 @@ void preparePaste(const PVCommand& command) {
     host->RunNamedMacro(u"On_Document_Before_DropText");
   }
   state.guard = false;
+  if (gEngine && editor.GetSelection()) gEngine->GetDropState().NoteInsertionPoint(*editor.GetSelection());
 }
 
 // The document type's element for bold, italic and underline.
@@ -142,7 +144,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   }
   if (PVOperation* view = pvCreateViewModeOperation(*this, command)) return view;
   if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
-  if (command.GetCommandId() == pvcmd::kPaste) preparePaste(command);
+  if (command.GetCommandId() == pvcmd::kPaste) preparePaste(*this, command);
   bool failed = false;
   const PVInt32 first = command.GetCommandId();
   if (first >= kFirstNamedById && first <= kLastNamedById) return CreateSelectionOperation(command, failed);
@@ -406,10 +408,12 @@ void PVDocEditor::AfterRun(PVOperation* operation, PVCommand& command) {
   if (command.GetCommandId() == pvcmd::kPaste && state.dropTextPending && !IsSourceMode()) {
     state.dropTextPending = false;
     state.replacementDropText.reset();
+    if (gEngine) gEngine->GetDropState().NoteInserted();
     if (PVEngineHost* host = engineHost()) {
       host->FireEventMacro(u"On_Application_Document_After_DropText", true);
       host->RunNamedMacro(u"On_Document_After_DropText");
     }
+    if (gEngine) gEngine->GetDropState().ClearDroppedSpan();
   }
   NotifyViewModeChange();
   pvDocFormHostsAfterCommand(*this, command.GetCommandId());

@@ -140,7 +140,10 @@ void PVEngineBase::AddDocumentTarget(PVDocCmdTarget* target) {
   if (target && FindDocumentTarget(target) < 0) documentTargets_.push_back(target);
 }
 
-void PVEngineBase::RemoveDocumentTarget(PVDocCmdTarget* target) { std::erase(documentTargets_, target); }
+void PVEngineBase::RemoveDocumentTarget(PVDocCmdTarget* target) {
+  std::erase(documentTargets_, target);
+  dropState_.ForgetTarget(target);
+}
 
 int PVEngineBase::FindDocumentTarget(const PVDocCmdTarget* target) const {
   const auto found = std::find(documentTargets_.begin(), documentTargets_.end(), target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/encoding/pvcharclasses.h"
+#include "engine/clipboard/pvenginedropstate.h"
 #include "engine/clipboard/pvselectiondrag.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/host/pvmodelesswindows.h"
@@ -69,11 +70,13 @@ public:
   virtual std::u16string GetDragText() { return selectionDrag_.GetText(); }
   virtual void EndDragFrom() { selectionDrag_.End(); }
   const PVSelectionDrag& GetSelectionDrag() const { return selectionDrag_; }
+  // The drop point, the dropped span and the node under the mouse.
+  PVEngineDropState& GetDropState() { return dropState_; }
 
   // The command targets of the open documents, in opening order (not owned).
   void AddDocumentTarget(PVDocCmdTarget* target);
   void RemoveDocumentTarget(PVDocCmdTarget* target);
-  // A closing document target leaves the list.
+  // A closing document target leaves the list and takes its drop state.
   void OnDocumentClosing(PVDocCmdTarget* target) override { RemoveDocumentTarget(target); }
   int FindDocumentTarget(const PVDocCmdTarget* target) const;  // -1 when absent
   int GetDocumentTargetCount() const { return static_cast<int>(documentTargets_.size()); }
@@ -108,6 +111,7 @@ private:
   PVMacroRecording macroRecording_;                    // off; installed as the recorder
   PVModelessWindows modelessWindows_;
   PVSelectionDrag selectionDrag_;
+  PVEngineDropState dropState_;
 };
 
 // The engine, from its construction to its destruction; null otherwise.

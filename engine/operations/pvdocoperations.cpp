@@ -12,6 +12,8 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorsave.h"
 #include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/operations/pvsaveoperation.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
@@ -237,8 +239,28 @@ void PVPreviewOperation::ExecuteCommand(PVCommand& command) {
   file_ = editor_.GetPreviewPath();
 }
 
+// The document's BrowserApplication and BrowserURL hold the browser and the
+// file while the macro runs: it may change either. The editor's own values
+// come back afterwards.
+void PVPreviewOperation::OfferToPreviewMacro() {
+  PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  if (!host) return;
+  const std::u16string application = editor_.GetPreviewSecondValue();
+  const std::u16string address = editor_.GetPreviewAddress();
+  editor_.SetPreviewSecondValue(browser_);
+  editor_.SetPreviewAddress(file_);
+  if (host->RunNamedMacro(u"On_Before_Document_Preview")) {
+    browser_ = editor_.GetPreviewSecondValue();
+    file_ = editor_.GetPreviewAddress();
+  }
+  editor_.SetPreviewSecondValue(application);
+  editor_.SetPreviewAddress(address);
+}
+
 void PVPreviewOperation::Do() {
-  if (!gLauncher(browser_, file_)) pvThrowFailure(&gDefaultFailure);
+  OfferToPreviewMacro();
+  // A macro that emptied either leaves nothing to show.
+  if (browser_.empty() || file_.empty() || !gLauncher(browser_, file_)) pvThrowFailure(&gDefaultFailure);
   PVOperation::Do();
 }
 

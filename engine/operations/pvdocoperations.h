@@ -107,6 +107,9 @@ public:
   const std::u16string& GetFile() const { return file_; }
 
 private:
+  // "On_Before_Document_Preview" may change the browser and the file.
+  void OfferToPreviewMacro();
+
   PVDocEditor& editor_;
   std::u16string browser_;
   std::u16string file_;

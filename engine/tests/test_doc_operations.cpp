@@ -8,6 +8,8 @@
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvbrowserlist.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvdocoperations.h"
 #include "engine/editor/pvsourcemodefactory.h"
@@ -127,6 +129,48 @@ TEST_F(DocOperations, PreviewOpensTheCopyInTheNamedBrowser) {
   EXPECT_EQ(u"/usr/bin/browser; rm -rf ~", gLaunched[0].first) << "the text is one program name, never a shell line";
   EXPECT_EQ(editor->GetPreviewPath(), gLaunched[0].second);
   EXPECT_TRUE(std::filesystem::exists(pvToUtf8(gLaunched[0].second)));
+}
+
+// "On_Before_Document_Preview" as a macro would run it: it reads the browser
+// and the file and may put another file in.
+struct PreviewMacroHost : PVEngineHost {
+  std::u16string GetProductText(int) const override { return u""; }
+  bool RunNamedMacro(std::u16string_view name) override {
+    if (name != u"On_Before_Document_Preview" || !defined) return false;
+    seen = {editor->GetPreviewSecondValue(), editor->GetPreviewAddress()};
+    editor->SetPreviewAddress(changedFile);
+    return true;
+  }
+  PVDocEditor* editor = nullptr;
+  bool defined = true;
+  std::u16string changedFile;
+  std::pair<std::u16string, std::u16string> seen;
+};
+
+TEST_F(DocOperations, ThePreviewMacroSeesTheBrowserAndTheFileAndMayChangeTheFile) {
+  edtest::open(*editor, edtest::testData("editing/ops.xml"));
+  PreviewMacroHost host;
+  host.editor = editor.get();
+  host.changedFile = u"/tmp/other.html";
+  PVEngineBase engine(&host);
+  pvSetBrowserLauncher(RecordLaunch);
+  gLaunched.clear();
+  editor->SetPreviewAddress(u"file:///kept.html");
+  ASSERT_TRUE(Send(20000, u"/usr/bin/browser"));
+  EXPECT_EQ(host.seen.first, u"/usr/bin/browser");
+  EXPECT_EQ(host.seen.second, editor->GetPreviewPath());
+  ASSERT_EQ(1u, gLaunched.size());
+  EXPECT_EQ(gLaunched[0], std::make_pair(std::u16string(u"/usr/bin/browser"), std::u16string(u"/tmp/other.html")));
+  EXPECT_EQ(editor->GetPreviewAddress(), u"file:///kept.html") << "the editor's own value comes back";
+
+  host.changedFile.clear();
+  EXPECT_FALSE(Send(20000, u"/usr/bin/browser")) << "a macro that empties the file leaves nothing to open";
+  EXPECT_EQ(1u, gLaunched.size());
+
+  host.defined = false;
+  ASSERT_TRUE(Send(20000, u"/usr/bin/browser"));
+  ASSERT_EQ(2u, gLaunched.size());
+  EXPECT_EQ(editor->GetPreviewPath(), gLaunched[1].second) << "without the macro the copy opens";
 }
 
 // A source view that records what it was asked for.

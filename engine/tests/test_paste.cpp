@@ -8,6 +8,8 @@
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/clipboard/pveditorclipboard.h"
+#include "engine/clipboard/pvdroptracking.h"
+#include "engine/clipboard/pvenginedropstate.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "parser/builders/pvfragmentreader.h"
@@ -123,6 +125,24 @@ TEST_F(PasteTest, TheDropTextABeforeMacroPutsReplacesTheClipboard) {
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(Now(), before);
   PVDocEditor::SetFragmentParser(nullptr);
+}
+
+// The after-drop macros see what the paste put in as the dropped span, also
+// when a before-drop macro selected another place for it; it is gone once
+// they have run.
+TEST_F(PasteTest, TheAfterDropMacrosSeeThePastedTextAsTheDroppedSpan) {
+  clipboard.text = u" more";
+  std::u16string dropped = u"(not run)";
+  PVEngineDropState& drop = engine.GetDropState();
+  host.during = [&](const std::string& name) {
+    if (name == "On_Document_Before_DropText") editor->SelectSpan(PVSpan(para, 0, 0));
+    if (name != "On_Document_After_DropText") return;
+    dropped = drop.GetDroppedSpan() ? pvSpanText(*drop.GetDroppedSpan()) : u"(none)";
+  };
+  ASSERT_TRUE(Send(57637));
+  EXPECT_NE(Now().find("<para> moreSecond para</para>"), std::string::npos) << Now();
+  EXPECT_EQ(dropped, u" more");
+  EXPECT_EQ(drop.GetDroppedSpan(), nullptr);
 }
 
 // A script on the clipboard is text like any other: it lands in the

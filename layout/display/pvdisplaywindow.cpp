@@ -82,6 +82,7 @@ void PVDisplayWindow::HandleInputEvent(const PVInputEvent& event) {
       if (!IsRecordingMacro() && event.IsPress()) TrackMouse(event);
       break;
     case kInputKey: OnCharacter(event); break;
+    case kInputHover: OnHover(event.x, event.y); break;
     case kInputFocus: SetActive(!event.IsInactive()); break;
     case kInputPostedCommand:
       if (event.extra) RunPostedCommand(static_cast<const PVPostedCommand&>(*event.extra));

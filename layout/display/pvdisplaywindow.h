@@ -69,6 +69,8 @@ public:
   virtual void HandleInputEvent(const PVInputEvent& event);
   virtual void OnCharacter(const PVInputEvent& /*event*/) {}
   virtual void OnSimpleClick(PVInt32 /*x*/, PVInt32 /*y*/) {}
+  // The mouse moved over the window with no button held.
+  virtual void OnHover(PVInt32 /*x*/, PVInt32 /*y*/) {}
   virtual bool UsesSimpleClicks() const { return true; }
   virtual std::unique_ptr<PVMouseTracker> CreateMouseTracker(const PVInputEvent& /*event*/, PVInt32 /*clicks*/) {
     return nullptr;

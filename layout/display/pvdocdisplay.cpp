@@ -18,6 +18,7 @@
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/host/pventitydocument.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "commands/pvtableresize.h"
@@ -876,6 +877,18 @@ bool PVDocDisplay::IsInSelection(PVInt32 x, PVInt32 y) {
     if (x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height) return true;
   }
   return false;
+}
+
+void PVDocDisplay::OnHover(PVInt32 x, PVInt32 y) {
+  if (!editor_ || !gEngine || !layoutRoot_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return;
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
+  PVNode* node = hit.info.node ? const_cast<PVNode*>(hit.info.node) : hit.node;
+  PVEngineDropState& state = gEngine->GetDropState();
+  if (!node || node == state.GetMouseOverNode(editor_)) return;
+  PVEngineHost* host = gEngine->GetHost();
+  if (host) host->MouseOut();
+  state.SetMouseOverNode(*editor_, node);
+  if (host) host->MouseOver();
 }
 
 std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) {

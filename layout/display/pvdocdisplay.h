@@ -199,6 +199,9 @@ public:
   void OnMacroRecordingStarted() override { ResetRecordingNotice(); }
   void OnCharacter(const PVInputEvent& event) override;
   bool UsesSimpleClicks() const override { return false; }
+  // The node under the mouse becomes the engine's, between the host's
+  // hover-out and hover-over notifications, whenever it changes.
+  void OnHover(PVInt32 x, PVInt32 y) override;
   std::unique_ptr<PVMouseTracker> CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) override;
   void RunPostedCommand(const PVPostedCommand& command) override;
   // Called with every posted event macro ("On_Document_First_Draw").

@@ -12,6 +12,7 @@
 #include "engine/formats/pvimageloader.h"
 #include "engine/formats/pvformatrecords.h"
 #include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -1020,4 +1021,43 @@ TEST_F(DocDisplayFixture, TheTagsOnViewTakesItsOwnSheetAndGivesItBack) {
   display->SetTagsOnSheet(normal);
   display->SetTagsOn(true);
   EXPECT_EQ(display->GetStyleEngine()->GetSheetName(), normal);
+}
+
+namespace {
+
+// The hover notifications with the node under the mouse each of them saw.
+struct HoverHost : PVEngineHost {
+  std::u16string GetProductText(int) const override { return u""; }
+  void MouseOut() override { seen.emplace_back("out", Under()); }
+  void MouseOver() override { seen.emplace_back("over", Under()); }
+  PVNode* Under() const { return gEngine->GetDropState().GetMouseOverNode(editor); }
+  PVDocEditor* editor = nullptr;
+  std::vector<std::pair<std::string, PVNode*>> seen;
+};
+
+void hoverAt(PVDocDisplay& display, PVInt32 x, PVInt32 y) {
+  PVInputEvent move;
+  move.kind = kInputHover;
+  move.x = x, move.y = y;
+  display.HandleInputEvent(move);
+}
+
+}  // namespace
+
+TEST_F(DocDisplayFixture, TheNodeUnderTheMouseIsTheEnginesBetweenTheHoverNotifications) {
+  HoverHost hover;
+  hover.editor = &editor;
+  PVEngineBase engine(&hover);
+  PVNode* title = NodeWithText(u"Styling");
+  PVNode* firstName = NodeWithText(u"Ann");
+  const auto [tx, ty] = TextAt("Styling");
+  const auto [ax, ay] = TextAt("Ann");
+  hoverAt(*display, tx + 2, ty + 2);
+  hoverAt(*display, tx + 6, ty + 2);  // the same node: no notification
+  hoverAt(*display, -5, ty + 2);      // outside the window: the node stays
+  hoverAt(*display, ax + 2, ay + 2);
+  using Seen = std::vector<std::pair<std::string, PVNode*>>;
+  EXPECT_EQ(hover.seen, (Seen{{"out", nullptr}, {"over", title}, {"out", title}, {"over", firstName}}));
+  editor.SetDocument(new PVDocument);
+  EXPECT_EQ(hover.Under(), nullptr) << "the node goes with its document";
 }

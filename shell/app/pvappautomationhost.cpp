@@ -11,6 +11,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "platform/com/pvdataobject.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappengine.h"
@@ -158,6 +159,11 @@ std::u16string PVAppAutomationHost::GetActiveDocumentFolder() {
 std::vector<std::u16string> PVAppAutomationHost::GetDropFiles() {
   const PVDropState& drop = app_.GetDropState();
   return drop.inProgress ? drop.files : std::vector<std::u16string>();
+}
+
+IUnknown* PVAppAutomationHost::GetDropDataObject() {
+  const PVDropState& drop = app_.GetDropState();
+  return drop.inProgress ? drop.dataObject : nullptr;
 }
 
 void PVAppAutomationHost::AcceptDropFormat(unsigned, std::u16string_view name) { app_.GetDropState().AcceptFormat(name); }

@@ -50,6 +50,7 @@ public:
   std::u16string GetAssetsPath() override;
   std::u16string GetActiveDocumentFolder() override;
   std::vector<std::u16string> GetDropFiles() override;
+  IUnknown* GetDropDataObject() override;
   void AcceptDropFormat(unsigned format, std::u16string_view name) override;
   bool GetValidationSuccess() override;
   void MarkValidationFailed() override;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+class IDataObject;
+
 // What the main frame's drops share with automation: the data formats that
 // macros asked to receive, and, only while a drop's macro runs, the dropped
 // data object or the dropped files.
@@ -15,6 +17,6 @@ struct PVDropState {
 
   std::vector<std::u16string> formats;
   bool inProgress = false;
-  const void* dataObject = nullptr;   // the window system's data object of the drop
+  IDataObject* dataObject = nullptr;  // what the drop brought (not owned)
   std::vector<std::u16string> files;  // full paths, in the order of the drop
 };

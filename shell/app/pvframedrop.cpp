@@ -3,11 +3,13 @@
 #include "base/memory/pvheap.h"
 #include "base/urls/pvurlkinds.h"
 #include "base/urls/pvurlpaths.h"
+#include "engine/host/pvenginebase.h"
 #include "shell/app/pvapp.h"
 #include "shell/docroad/pvrecentlabels.h"
 #include "shell/scripting/pvmacrosets.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,7 +33,7 @@ bool pvHasAppMacro(PVApp& app, std::u16string_view name) {
 }
 
 // The drop state holds the drop's data only while its macro runs.
-void pvRunDropMacro(PVApp& app, std::u16string_view name, const void* dataObject,
+void pvRunDropMacro(PVApp& app, std::u16string_view name, IDataObject* dataObject,
                     std::vector<std::u16string> files) {
   PVDropState& state = app.GetDropState();
   state.inProgress = true;
@@ -50,6 +52,9 @@ namespace {
 
 void dropFiles(PVApp& app, std::vector<std::u16string> files) {
   if (pvHasAppMacro(app, u"On_Drop_Files")) {
+    // Files dropped outside any document have no drop point.
+    std::optional<PVFrameFileDropScope> outside;
+    if (gEngine) outside.emplace(gEngine->GetDropState());
     pvRunDropMacro(app, u"On_Drop_Files", nullptr, std::move(files));
     return;
   }

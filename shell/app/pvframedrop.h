@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class IDataObject;
 class PVApp;
 
 // The data of a drop on the main frame, as the window system received it:
@@ -16,7 +17,7 @@ struct PVDropData {
   Kind kind = kText;
   std::u16string formatName;         // kRegisteredFormat
   std::u16string text;               // kUriList, kText, kMarkup (the program's own format)
-  const void* dataObject = nullptr;  // handed to a drop macro
+  IDataObject* dataObject = nullptr;  // handed to a drop macro (not owned)
 };
 
 // The entries of a "text/uri-list": local files (from file: URIs, as full
@@ -30,7 +31,7 @@ PVUriList pvParseUriList(std::u16string_view text);
 // Whether the application's macros define one of the name.
 bool pvHasAppMacro(PVApp& app, std::u16string_view name);
 // Runs a drop macro with the drop's data object and files current for the run.
-void pvRunDropMacro(PVApp& app, std::u16string_view name, const void* dataObject, std::vector<std::u16string> files);
+void pvRunDropMacro(PVApp& app, std::u16string_view name, IDataObject* dataObject, std::vector<std::u16string> files);
 
 // The application's drop macros for files pasted into a document.
 class PVAppDropMacroRunner : public PVDropMacroRunner {

@@ -1,13 +1,34 @@
 #include "shell/app/pvframedrop.h"
+#include "platform/com/pvdataobject.h"
 #include "shell/tests/app_fakes.h"
 
 namespace {
+
+// A data object that offers nothing: a drop macro sees only that one is current.
+class NoData final : public IDataObject {
+public:
+  HRESULT QueryInterface(REFIID, void** object) override {
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT GetData(FORMATETC*, STGMEDIUM*) override { return DV_E_FORMATETC; }
+  HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT QueryGetData(FORMATETC*) override { return DV_E_FORMATETC; }
+  HRESULT GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+  HRESULT SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+  HRESULT DUnadvise(DWORD) override { return E_NOTIMPL; }
+  HRESULT EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+};
 
 // The drop state as each macro run saw it.
 struct SeenDrop {
   std::u16string macro;
   bool inProgress;
-  const void* dataObject;
+  IDataObject* dataObject;
   std::vector<std::u16string> files;
 };
 
@@ -32,7 +53,7 @@ protected:
     data.kind = kind;
     data.text = std::move(text);
     data.formatName = std::move(format);
-    data.dataObject = &data;
+    data.dataObject = &dropped;
     pvDropOnMainFrame(*app, data);
   }
 
@@ -50,6 +71,7 @@ protected:
   };
 
   std::vector<SeenDrop> seen;
+  NoData dropped;
 };
 
 TEST_F(FrameDropTest, ARegisteredFormatRunsItsMacroWithTheDataAndNothingElse) {
@@ -58,7 +80,7 @@ TEST_F(FrameDropTest, ARegisteredFormatRunsItsMacroWithTheDataAndNothingElse) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].macro, u"On_Drop_Chemistry");
   EXPECT_TRUE(seen[0].inProgress);
-  EXPECT_NE(seen[0].dataObject, nullptr);
+  EXPECT_EQ(seen[0].dataObject, &dropped);
   // The data is current only while the macro runs.
   EXPECT_FALSE(app->GetDropState().inProgress);
   EXPECT_EQ(app->GetDropState().dataObject, nullptr);

@@ -1,5 +1,6 @@
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
 
+#include "automation/wx/pvwxdropdataobject.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -80,7 +81,10 @@ public:
   bool Offers(std::u16string_view format) const override { return target_.OffersFormat(format); }
   bool HasMacro(std::u16string_view name) const override { return app_ && pvHasAppMacro(*app_, name); }
   void RunMacro(std::u16string_view name) override {
-    if (app_) pvRunDropMacro(*app_, name, target_.GetDataObject(), {});
+    if (!app_) return;
+    PVComPtr<IDataObject> dropped;
+    if (FAILED(pvCreateWxDropDataObject(*target_.GetDataObject(), dropped.Put()))) return;
+    pvRunDropMacro(*app_, name, dropped.Get(), {});
   }
   std::vector<PVDropFormat> DefaultFormats() const override {
     std::vector<PVDropFormat> formats;

@@ -1,5 +1,6 @@
 #include "shell/wx/frame/pvframedroptarget.h"
 
+#include "automation/wx/pvwxdropdataobject.h"
 #include "engine/clipboard/pvdroptracking.h"
 #include "platform/text/pvutf.h"
 #include "shell/app/pvapp.h"
@@ -78,8 +79,11 @@ void PVFrameDropTarget::DropReceivedData() {
     if (index == registered_.size() || index >= formats.size()) return;
     data.kind = PVDropData::kRegisteredFormat;
     data.formatName = formats[index];
-    data.dataObject = registered_[index];
   }
+  // The macro of a registered format reads what was dropped.
+  PVComPtr<IDataObject> dropped;
+  if (data.kind == PVDropData::kRegisteredFormat && SUCCEEDED(pvCreateWxDropDataObject(*GetDataObject(), dropped.Put())))
+    data.dataObject = dropped.Get();
   pvDropOnMainFrame(app_, data);
 }
 

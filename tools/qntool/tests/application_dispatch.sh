@@ -5,7 +5,7 @@
 # deleted), the element list's entries (sorted inserts in code-unit order,
 # an entry object that outlives its entry), the attribute inspector outside
 # a change, IsDocumentOpen before and after the document closes, and the
-# objects that do not exist here.
+# objects that do not exist here; then the drop members outside a drop.
 set -u
 qntool="$1"
 data="$2"
@@ -85,6 +85,29 @@ expected='4: (nothing returned)
 got=$?
 if [ "$got" != 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
   echo "FAIL changed keys: exit $got, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
+  exit 1
+fi
+
+# The drop members outside a drop: a Range at the selection, nothing
+# dropped or under the mouse, a moved drop point, a Selection refused.
+expected='3: Range #1
+4: Nothing
+5: Nothing
+6: ""
+7: ""
+8: Nothing
+9: Nothing
+10: true
+11: (nothing returned)
+12: Range #2
+13: "para"
+14: Selection #3
+15: error 0x80020009: Error: invalid Range object.
+16: error 0x80020009: Error: invalid Range object.'
+"$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-drop.txt" >"$work/out" 2>"$work/err"
+got=$?
+if [ "$got" != 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
+  echo "FAIL drop members: exit $got, stdout '$(cat "$work/out")', stderr '$(cat "$work/err")'"
   exit 1
 fi
 echo "ok"

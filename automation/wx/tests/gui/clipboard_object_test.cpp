@@ -2,6 +2,7 @@
 #include "automation/pvclipboardformats.h"
 #include "automation/pvclipboardobj.h"
 #include "automation/wx/pvwxclipboardaccess.h"
+#include "automation/wx/tests/gui/data_object_as_text.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvdataobject.h"
 #include "platform/win/pvwindowmessages.h"
@@ -110,6 +111,19 @@ TEST_F(ClipboardObjectX, TextRoundTripsAndIsOfferedAsUnicodeText) {
   EXPECT_FALSE(hasFormat(name(u"Wave Audio"))) << "no counterpart on this desktop";
   EXPECT_FALSE(wxTheClipboard->IsOpened()) << "every member closes the clipboard again";
   EXPECT_EQ(pvGetClipboardUnicodeText(), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u65e5\u672c\u8a9e \U0001F600");
+}
+
+TEST_F(ClipboardObjectX, DataObjectAsTextReadsTheClipboardsDataObject) {
+  BSTR put = SysAllocString(u"abc");
+  ASSERT_EQ(clipboard_.put_Text(put), S_OK);
+  SysFreeString(put);
+  PVComPtr<IDataObject> data = dataObject();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(dataObjectAsText(data.Get(), u"Text"), u"abc");
+  EXPECT_EQ(dataObjectAsText(data.Get(), u"No Such Format"), u"");
+  PVComPtr<IDispatch> object;
+  ASSERT_EQ(pvCreateAutomationObject<PVClipboardObj>(IID_IDispatch, object.PutVoid()), S_OK);
+  EXPECT_EQ(dataObjectAsText(object.Get(), u"Text"), u"") << "the Clipboard object itself is no data object";
 }
 
 TEST_F(ClipboardObjectX, WithoutAnActiveViewTheTextIsNull) {
