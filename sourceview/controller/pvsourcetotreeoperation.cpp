@@ -7,6 +7,7 @@
 #include "engine/viewmodes/pvviewmodesite.h"
 #include "engine/viewmodes/pvviewtypes.h"
 #include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
@@ -132,10 +133,23 @@ void PVSourceToTreeOperation::ShowFailure() {
   const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
   controller_.Core().SetSelection({line, 0, line, 0});
   controller_.Core().RefreshView(true, false);
-  if (failed_) {
-    PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
-    if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(kept.GetValidationErrors());
+  if (!failed_) return;
+  PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
+  // The parser's messages become the editor's document's, which the results
+  // pane lists while the document is active; their places lie in the tree
+  // that failed and stay with it.
+  PVDocument* own = editor_.GetDocument();
+  if (own && own != &kept) {
+    own->ClearValidationErrors();
+    const PVValidationErrors* messages = kept.GetValidationErrors();
+    for (PVInt32 i = 0; messages && i < messages->Count(); ++i) {
+      const PVValidationError& message = *messages->Item(i);
+      own->ReportMessage(message.type, message.level, message.code, message.text.c_str(), nullptr,
+                         message.message.c_str(), nullptr, nullptr);
+    }
   }
+  if (gEngine && gEngine->GetHost())
+    gEngine->GetHost()->ReportToResultsPane((own ? *own : kept).GetValidationErrors());
 }
 
 void PVSourceToTreeOperation::SelectMarked() {
