@@ -4,6 +4,8 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/viewmodes/pvplaintextviewoperation.h"
 #include "engine/viewmodes/pvviewmodesite.h"
 #include "engine/viewmodes/pvviewtypes.h"
 #include "model/document/pvdocument.h"
@@ -163,14 +165,33 @@ int PVSourceToTreeOperation::ViewTypeLeftFor() const {
 
 void PVSourceToTreeOperation::Do() {
   if (!pvAllowViewChange(editor_)) pvThrowFailure(&gDefaultFailure);
+  controller_.CloseTypingRun();
+  if (LeaveUnedited()) {
+    PVOperation::Do();
+    return;
+  }
   std::unique_ptr<PVDocument> document = Parse();
   if (!document) Refuse();
-  controller_.CloseTypingRun();
   other_ = editor_.ExchangeDocument(std::move(document));
   editor_.SetSourceMode(false);
   SelectMarked();
   pvShowViewType(editor_, ViewTypeLeftFor());
   PVOperation::Do();
+}
+
+// Back to the view the text was entered from with no edit of it done: the
+// entry is undone and forgotten, so that a look at the text costs no step
+// of the history and the next undo takes back the last edit.
+bool PVSourceToTreeOperation::LeaveUnedited() {
+  PVDocCmdTarget* holder = editor_.GetHistoryHolder();
+  if (!holder || controller_.IsTextEdited()) return false;
+  PVOpHistory& history = pvHistoryOf(*holder);
+  const auto* entered = dynamic_cast<const PVPlainTextViewOperation*>(history.GetCurrent());
+  if (!entered || history.IsGrouping() || entered->GetViewTypeBefore() != ViewTypeLeftFor()) return false;
+  history.Undo(1);
+  history.DropNewest(-1);
+  keptInHistory = false;
+  return true;
 }
 
 void PVSourceToTreeOperation::Undo() {

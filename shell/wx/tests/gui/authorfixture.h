@@ -6,7 +6,10 @@
 #include "platform/guitest/pvguitest.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "shell/wx/docwindow/pvwxbottombar.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/docwindow/pvwxsubviews.h"
+#include "shell/wx/docwindow/pvwxviewhost.h"
 #include "shell/wx/tests/gui/docwindowsfixture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +74,16 @@ protected:
       window.ProcessWindowEvent(event);
     }
     pvguitest::PumpEvents();
+  }
+  // The element chain at the caret, as the context line shows it.
+  std::u16string CaretChain() {
+    PVWxMainView* main = child_->GetViewHost()->GetMainView();
+    wxIdleEvent idle;
+    main->ProcessWindowEvent(idle);
+    return main->GetContextLine()->GetText();
+  }
+  static void ClickMiddle(wxWindow& window) {
+    Click(window, wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2));
   }
   void Shoot(const std::string& name) {
     frame_->Refresh();

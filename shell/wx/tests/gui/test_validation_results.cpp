@@ -50,28 +50,12 @@ protected:
     PVResultsPane* pane = Pane();
     return pane ? dynamic_cast<PVWxResultsFace*>(pane->GetFace()) : nullptr;
   }
-  std::u16string CaretChain() {
-    PVWxMainView* main = child_->GetViewHost()->GetMainView();
-    wxIdleEvent idle;
-    main->ProcessWindowEvent(idle);
-    return main->GetContextLine()->GetText();
-  }
   static std::vector<std::string> Rows(wxListCtrl& list) {
     std::vector<std::string> rows;
     for (long i = 0; i < list.GetItemCount(); ++i) rows.push_back(list.GetItemText(i).ToStdString());
     return rows;
   }
-  // A click on a mode button of the bottom bar.
-  static void ClickMode(wxWindow* button) {
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent event(type);
-      event.SetPosition(wxPoint(button->GetClientSize().x / 2, button->GetClientSize().y / 2));
-      event.SetEventObject(button);
-      button->ProcessWindowEvent(event);
-    }
-    pvguitest::PumpEvents();
-  }
-  static void DoubleClickRow(wxListCtrl& list, long row) {
+    static void DoubleClickRow(wxListCtrl& list, long row) {
     list.SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list.GetId());
     activate.m_itemIndex = row;
@@ -110,7 +94,7 @@ TEST_F(ValidationResultsTest, ValidateListsEveryMessageAndTheirRowsLeadToTheirPl
 // the view stays, and the pane lists what the parser said.
 TEST_F(ValidationResultsTest, AFailedReturnFromThePlainTextListsTheParsersMessages) {
   PVWxViewHost* views = child_->GetViewHost();
-  ClickMode(views->GetMainView()->GetModeButton(kViewPlainText));
+  ClickMiddle(*views->GetMainView()->GetModeButton(kViewPlainText));
   ASSERT_EQ(views->GetHost().GetViewType(), kViewPlainText);
   PVSourceController* controller = pvSourceViewService().ControllerOf(Editor());
   ASSERT_NE(controller, nullptr);
@@ -121,7 +105,7 @@ TEST_F(ValidationResultsTest, AFailedReturnFromThePlainTextListsTheParsersMessag
   controller->Core().SetSelection({line, 0, line, 0});
   ASSERT_EQ(views->GetSourceView()->GetEditorWindow()->Core().InsertText(u"<bogus/>"), 0);
 
-  ClickMode(views->GetSourceView()->GetModeButton(kViewNormal));
+  ClickMiddle(*views->GetSourceView()->GetModeButton(kViewNormal));
   EXPECT_EQ(views->GetHost().GetViewType(), kViewPlainText) << "the text does not parse";
   PVWxResultsFace* face = Face();
   ASSERT_NE(face, nullptr);
