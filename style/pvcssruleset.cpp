@@ -56,10 +56,11 @@ bool outranks(const PVCssRuleEntry* a, const PVCssRuleEntry* b) {
   return a->selector->GetOrder() > b->selector->GetOrder();
 }
 
-// Inserts before the first entry that the new one is not below.
-void insertRanked(PVCssMatchList& list, const PVCssRuleEntry* entry) {
-  auto at = std::find_if(list.begin(), list.end(), [&](const PVCssRuleEntry* e) { return !outranks(e, entry); });
-  list.insert(at, entry);
+// Ranks the matches as they were collected: the highest first and, of two
+// that rank alike, the one collected later.
+void rankMatches(PVCssMatchList& list) {
+  std::reverse(list.begin(), list.end());
+  std::stable_sort(list.begin(), list.end(), outranks);
 }
 
 void report(const std::u16string& text) { pvInfoBox(text.c_str()); }
@@ -239,15 +240,15 @@ void PVCssRuleSet::FindMatches(const PVNode* element, int pseudo, PVDocType* doc
   const PVCssContext context{docType ? docType : context_.docType};
   const PVInt16 id = element->GetElementId();
   auto consider = [&](const PVCssRuleEntry* entry) {
-    if (entry->selector->GetPseudo() == pseudo && entry->selector->Matches(element, context))
-      insertRanked(out, entry);
+    if (entry->selector->GetPseudo() == pseudo && entry->selector->Matches(element, context)) out.push_back(entry);
   };
   if (id >= 0)
     for (const PVCssRuleEntry* entry : universal_) consider(entry);
-  if (id < kFirstBucketId || (id >= 0 && context.docType && !context.docType->IsValidElementId(id))) return;
-  const std::size_t bucket = std::size_t(id - kFirstBucketId);
-  if (bucket >= buckets_.size()) return;
-  for (const PVCssRuleEntry* entry : buckets_[bucket]) consider(entry);
+  const bool bucketed = id >= kFirstBucketId && !(id >= 0 && context.docType && !context.docType->IsValidElementId(id));
+  const std::size_t bucket = bucketed ? std::size_t(id - kFirstBucketId) : buckets_.size();
+  if (bucket < buckets_.size())
+    for (const PVCssRuleEntry* entry : buckets_[bucket]) consider(entry);
+  rankMatches(out);
 }
 
 // Imports before the first rule of a sheet only. A sheet that is already

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr char32_t kEnd = 0xFFFFFFFF;
+// Groups and class subtractions nest no deeper: the reader descends once per
+// level, and a pattern of the user's must not spend the stack.
+constexpr int kMaxNesting = 1000;
 
 struct NotARegex {};
 
@@ -50,6 +53,20 @@ public:
   }
 
 private:
+  // One level deeper for its lifetime; past kMaxNesting the text is refused.
+  class Nested {
+  public:
+    explicit Nested(int& depth) : depth_(depth) {
+      if (++depth_ > kMaxNesting) throw NotARegex{};
+    }
+    ~Nested() { --depth_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+  private:
+    int& depth_;
+  };
+
   char32_t Peek(std::size_t ahead = 0) const { return i_ + ahead < p_.size() ? p_[i_ + ahead] : kEnd; }
   char32_t Take() {
     if (i_ >= p_.size()) throw NotARegex{};
@@ -78,12 +95,14 @@ private:
   void Atom() {
     const char32_t c = Take();
     switch (c) {
-      case U'(':
+      case U'(': {
+        const Nested nested(depth_);
         out_ += "(?:";
         RegExp();
         Expect(U')');
         out_ += ')';
         return;
+      }
       case U'[':
         out_ += ClassText(CharGroupThenClose());
         return;
@@ -180,6 +199,7 @@ private:
     if (negative) set = set.Complement();
     if (Peek() == U'-' && Peek(1) == U'[') {
       i_ += 2;
+      const Nested nested(depth_);
       set = set.Minus(CharGroupThenClose());
     }
     Expect(U']');
@@ -233,6 +253,7 @@ private:
 
   std::u32string p_;
   std::size_t i_ = 0;
+  int depth_ = 0;
   std::string out_;
 };
 

@@ -290,11 +290,12 @@ void PVSelectionMoveOperation::MoveToDocumentEdge(bool end, bool extend) {
   PVCaretPos& selection = selectionOf(*editor_);
   PVNode* root = selection.GetContainer()->GetRoot();
   const PVUInt32 target = end ? root->GetLength() : 0;
-  if (extend) {
+  if (extend)
     extendTo(*editor_, root, target);
-    return;
-  }
-  place(*editor_, root, target, !end, true);
+  else
+    place(*editor_, root, target, !end, true);
+  // The document's start shows its first line whole, margins above the caret too.
+  if (PVEditorDisplay* display = editor_->GetMainDisplay(); display && !end) display->ScrollToDocumentStart();
 }
 
 void PVSelectionMoveOperation::MoveByWord(bool forward, bool extend) {

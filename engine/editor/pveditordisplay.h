@@ -97,6 +97,8 @@ public:
   }
   // Scrolls the editor's caret into view and shows it at once.
   virtual void ScrollCaretIntoView() {}
+  // Scrolls to the document's first line (the origin), wherever the caret stands.
+  virtual void ScrollToDocumentStart() {}
   // The place at the window's top, and the window scrolled back to it after
   // the document was laid out anew (another view of it); no node: the top.
   virtual PVViewPlace GetViewPlace() { return {}; }

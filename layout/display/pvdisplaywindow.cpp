@@ -514,6 +514,7 @@ void PVDisplayWindow::EnsureVisible(PVInt32 mode) {
   if (selectionRects_.empty()) return;
   const PVDocRect r = selectionRects_.front();
   const PVDocRect v = GetVisibleDocRect();
+  if (v.height < r.height) return;  // a window lower than the line (still being laid out) shows none of it
   if (v.top >= r.Bottom() || r.top >= v.Bottom()) {
     if (mode == 1)
       ScrollToY(r.top);
@@ -538,7 +539,9 @@ void PVDisplayWindow::PaintRect(PVDisplay& surface, const PVRect16& rect) {
   surface_ = nullptr;
   // The window draws the overlay over what was painted.
   pvMergeOverlayPieces(shownOverlay_, CurrentOverlay());
-  if (!firstDrawPending_) return;
+  // A window without height shows nothing yet: its first draw is the first
+  // that has room for a line.
+  if (!firstDrawPending_ || GetClientHeight() <= 0) return;
   firstDrawPending_ = false;
   EnsureVisibleDeferred(0);
   if (type_ == kDocumentDisplay && host_)

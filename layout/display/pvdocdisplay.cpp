@@ -1,6 +1,7 @@
 #include "layout/display/pvdocdisplay.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/pvrc/pvinigetters.h"
 #include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/caret/pvselectoperations.h"
@@ -417,6 +418,10 @@ PVStyleEngine* PVDocDisplay::StyleEngineFor(const PVNode* node, int pseudo) {
   return engine;
 }
 
+bool PVDocDisplay::HighlightsRevisionMarks() const {
+  return kind_ != kStructureDisplay && pvGetIniBool(u"revisionMarkHighlighted_Debug", true);
+}
+
 std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {
   PVStyleEngine* engine = StyleEngineFor(node, pseudo);
   return engine ? engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo) : nullptr;
@@ -538,7 +543,8 @@ void PVDocDisplay::ScrollCaretIntoView() {
   const PVInt32 height = GetClientHeight();
   if (caret.y < scrollY_)
     ScrollToY(caret.y);
-  else if (height > 0 && caret.y + caret.height > scrollY_ + height)
+  // A window lower than the caret's line (still being laid out) stays where it is.
+  else if (height >= caret.height && caret.y + caret.height > scrollY_ + height)
     ScrollToY(caret.y + caret.height - height);
   // A caret that has just moved is shown at once, whatever the blink phase.
   ShowCaretNow();

@@ -155,6 +155,7 @@ public:
   bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                 PVUInt32* outOffset) override;
   void ScrollCaretIntoView() override;
+  void ScrollToDocumentStart() override { ScrollToStart(true); }
   PVViewPlace GetViewPlace() override;
   void ReturnToViewPlace(const PVViewPlace& place) override;
   bool ScrollPage(bool down) override;
@@ -164,6 +165,10 @@ public:
   PVInt32 GetDisplayKind() const override { return kind_; }
   PVInt16 GetLayoutWidth() const override;
   bool ShowsTags() const override { return tagsOn_; }
+  // The normal and tags-on views show tracked changes unless the
+  // configuration says otherwise (read at each call); the structure view
+  // never does.
+  bool HighlightsRevisionMarks() const override;
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
   std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) override;
   bool HasPlusMinus() const override;

@@ -138,6 +138,54 @@ TEST_F(DocDisplayFixture, FirstPaintPostsTheFirstDrawMacroOnce) {
   EXPECT_EQ(ran, u"On_Document_First_Draw");
 }
 
+// A window that has no height yet (the frame still being laid out) or is
+// lower than the caret's line never scrolls the document's first line away;
+// a paint of a window without height is not its first draw.
+TEST_F(DocDisplayFixture, AWindowWithoutRoomForTheCaretLineKeepsTheOrigin) {
+  for (const PVInt32 height : {0, 5}) {
+    SCOPED_TRACE(height);
+    host.height = height;
+    display->ScrollCaretIntoView();
+    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, height));
+    EXPECT_EQ(display->GetVisibleDocRect().top, 0);
+    EXPECT_EQ(host.posted.size(), height == 0 ? 0u : 1u);
+  }
+  host.height = 400;
+  PaintedTexts();
+  display->ScrollCaretIntoView();
+  EXPECT_EQ(display->GetVisibleDocRect().top, 0);
+}
+
+// The document's start shows its first line whole, even where the caret
+// already stood there below the first element's top margin.
+TEST(DocDisplayScrolling, DocumentStartScrollsToTheOriginAndEndToTheLastLine) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  host.height = 120;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  auto owned = std::make_unique<PVDocDisplay>(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"));
+  PVDocDisplay* display = owned.get();
+  display->Attach(&host);
+  editor.SetMainDisplay(std::move(owned));
+  const auto dispatch = [&](PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  };
+  for (const PVInt32 from : {5, 400}) {
+    SCOPED_TRACE(from);
+    display->ScrollToY(from);
+    ASSERT_GT(display->GetVisibleDocRect().top, 0);
+    ASSERT_TRUE(dispatch(170));
+    EXPECT_EQ(display->GetVisibleDocRect().top, 0);
+  }
+  ASSERT_TRUE(dispatch(154));
+  EXPECT_GE(display->GetVisibleDocRect().Bottom(), display->GetContentHeight() - 40);
+  display->Detach();
+  editor.SetMainDisplay(nullptr);
+}
+
 TEST_F(DocDisplayFixture, CaretRectangleFollowsTheSelectionAndBlinks) {
   display->RecomputeSelectionRects();
   ASSERT_EQ(display->GetSelectionRects().size(), 1u);

@@ -329,6 +329,8 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   if (treeComplete_) {
     document->SetPrologMode(ending_.lineEnds);
     document->SetXml(ending_.xml);
+    // Markup read into an element of a built document has no prolog.
+    if (!contextElement_) document->SetOwnSgmlDeclaration(std::move(ending_.ownSgmlDeclaration));
   } else if (rulesOut && !*rulesOut) {
     *rulesOut = rules_;
     rules_ = nullptr;
@@ -355,6 +357,7 @@ void PVDocBuilder::NoteDocumentEnd() {
                               : PVDocument::kLineEndCRLF;
   // The concrete syntax in force tells SGML (tag omission) from XML.
   ending_.xml = !sgmlDocument();
+  ending_.ownSgmlDeclaration = sgmlOwnDeclarationText();
   ending_.seen = true;
 }
 

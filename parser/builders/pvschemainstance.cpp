@@ -122,13 +122,9 @@ const PVWChar* lookupNamespace(const PVWChar* qualifiedName) {
 // ---- The parser's tables ----
 
 void copyAttribute(const PVDocType& docType, PVInt16 attribute) {
-  ADListRecord record;
   const PVWChar* name = docType.AttributeName(attribute);
-  record.nameOffset = gRuleTables.attributeNames.Add(name ? name : u"");
-  record.declaredValue = docType.GetAttributeType(attribute);
-  gRuleTables.adList.push_back(record);
-  gRuleTables.attributeHelpIds.push_back(0);
-  const PVInt16 added = static_cast<PVInt16>(gRuleTables.adList.size() - 1);
+  const PVInt16 added = addAttributeAt(gRuleTables.adList.size(), name ? name : u"");
+  gRuleTables.adList[std::size_t(added)].declaredValue = docType.GetAttributeType(attribute);
   std::vector<std::u16string> values;
   for (PVInt32 n = 0; n < docType.GetValueCount(attribute); ++n) values.emplace_back(docType.GetValue(attribute, n));
   if (!values.empty()) setValueGroup(values, added);

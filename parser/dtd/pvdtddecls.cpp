@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/memory/pvheap.h"
@@ -653,6 +654,8 @@ bool isPublicTextLanguage(std::u16string_view text) {
 
 std::vector<std::u16string> parseNameGroup(bool fold) {
   std::vector<std::u16string> names;
+  // The names as compared: folded when the group ignores case.
+  std::unordered_set<std::u16string> seen;
   if (PVInt32 open = getChar(); open != u'(') {
     unnextChar(open);
     sgmlReport(30, sgmlAuxText(77), kError);
@@ -663,10 +666,10 @@ std::vector<std::u16string> parseNameGroup(bool fold) {
     PVInt32 length = readNameTokenNamelen(gName, fold);
     if (length == 0) sgmlFatalError(30, sgmlAuxText(19));
     std::u16string name(gName, static_cast<std::size_t>(length));
-    bool repeated = std::any_of(names.begin(), names.end(), [&](const std::u16string& known) {
-      return sgmlCompareNames(known.c_str(), name.c_str(), fold) == 0;
-    });
-    if (repeated)
+    std::u16string compared = name;
+    if (fold)
+      for (PVWChar& c : compared) c = static_cast<PVWChar>(foldNameChar(c));
+    if (!seen.insert(std::move(compared)).second)
       sgmlReport(75, sgmlFormatAux(78, name.c_str()).c_str(), kError);
     else
       names.push_back(std::move(name));

@@ -40,6 +40,7 @@ constexpr std::size_t kSetStackLimit = 64;
 // multiply the input without end.
 constexpr PVInt64 kMaxEntityOpenings = 1000000;
 constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
+constexpr PVInt64 kExpansionSumBound = PVInt64{1} << 60;
 constexpr std::size_t kKeptOpenTextUnits = 16 * 1024;
 
 // A count of set changes that is never reached.
@@ -87,6 +88,8 @@ struct EntityState {
   std::u16string lastDtdFile;
   PVInt64 openings = 0;
   PVInt64 expandedUnits = 0;
+  // The general entities attribute defaults named, each measured once.
+  std::unordered_map<std::u16string, PVEntityExpansion> measuredDefaults;
 };
 
 // One parse at a time: the state is process-wide, and a plain global so that
@@ -228,6 +231,7 @@ void freeEntitySets() {
   s.lastFileTried.clear();
   s.lastDtdFile.clear();
   s.openings = s.expandedUnits = 0;
+  s.measuredDefaults.clear();
 }
 
 // ---- One index over every general set -------------------------------------------------------
@@ -323,6 +327,7 @@ EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter) {
   if (parameter ? findParameterDefinition(name) != nullptr : findDefinition(name, nullptr) != nullptr)
     return nullptr;  // the first definition of a name wins
   EntityDefinitions* set = parameter ? s.parameters.get() : currentGeneralSet();
+  if (set->definitions.size() >= kEntityLimit) sgmlTableLimit(u"entity", kEntityLimit);
   EntityDefinitionData d{};
   d.name = set->names.Add(view(name));
   set->definitions.push_back(d);
@@ -351,6 +356,10 @@ void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
 }
 
 PVInt32 addEntitySet(EntityDefinitions* set, const PVWChar* name) {
+  if (es().general.size() >= kEntitySetLimit) {
+    delete set;
+    sgmlTableLimit(u"entity set", kEntitySetLimit);
+  }
   noteGeneralSetsChanged();
   es().general.push_back({std::u16string(view(name)),
                           set ? std::unique_ptr<EntityDefinitions>(set) : std::make_unique<EntityDefinitions>()});
@@ -711,6 +720,31 @@ void installDefaultEntityManager(EntityManagerFunctions* table) {
   table->lookupEntity = lookupEntity;
 }
 
+// ---- Expansion budget -------------------------------------------------------------------------------
+
+void PVEntityExpansion::Add(const PVEntityExpansion& other) {
+  openings = std::min(openings + other.openings, kExpansionSumBound);
+  units = std::min(units + other.units, kExpansionSumBound);
+}
+
+void countEntityExpansion(const PVEntityExpansion& expansion) {
+  EntityState& s = es();
+  s.openings = std::min(s.openings + expansion.openings, kExpansionSumBound);
+  s.expandedUnits = std::min(s.expandedUnits + expansion.units, kExpansionSumBound);
+  if (s.openings > kMaxEntityOpenings || s.expandedUnits > kMaxExpandedUnits)
+    sgmlFatalError(202, sgmlAuxText(240));
+}
+
+const PVEntityExpansion* measuredDefaultEntity(std::u16string_view name) {
+  const auto& measured = es().measuredDefaults;
+  const auto found = measured.find(std::u16string(name));
+  return found == measured.end() ? nullptr : &found->second;
+}
+
+void noteMeasuredDefaultEntity(std::u16string_view name, const PVEntityExpansion& expansion) {
+  es().measuredDefaults.insert_or_assign(std::u16string(name), expansion);
+}
+
 // ---- Open entities ---------------------------------------------------------------------------------
 
 void openEntity(PVEntityDef* entity) {
@@ -719,10 +753,7 @@ void openEntity(PVEntityDef* entity) {
     sgmlFatalError(22, sgmlFormatAux(134, std::u16string(u"ENTLVL").c_str()).c_str());
   for (const PVEntityDef& o : s.open)
     if (o.parameter == entity->parameter && view(o.name) == view(entity->name)) sgmlFatalError(99, entity->name);
-  s.openings += 1;
-  s.expandedUnits += entity->length;
-  if (s.openings > kMaxEntityOpenings || s.expandedUnits > kMaxExpandedUnits)
-    sgmlFatalError(202, sgmlAuxText(240));
+  countEntityExpansion({1, entity->length});
   if (s.openCopies.size() == s.open.size()) s.openCopies.emplace_back();
   EntityState::OpenEntityCopies& copies = s.openCopies[s.open.size()];
   PVEntityDef entry;

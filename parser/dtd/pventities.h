@@ -15,6 +15,13 @@ struct EntityManagerFunctions;
 // The entity manager: parameter and general entity sets, look-up, and the
 // stack of open entities that runs beside the input stack.
 
+// The most definitions an entity set holds (a document names an entity of
+// its document type by a PVUInt16 place in its set, 0xFFFF for none) and the
+// most general sets (the stack of current sets holds PVInt16 indices). A DTD
+// with more is refused (fatal message 198 naming the table).
+inline constexpr std::size_t kEntityLimit = 0xFFFF;
+inline constexpr std::size_t kEntitySetLimit = 0x7FFF;
+
 // One declared entity, stored in the rules file byte for byte (offsets into
 // the set's string spaces).
 struct EntityDefinitionData {
@@ -123,6 +130,24 @@ EntityDefinitions* generalEntitySet(std::size_t index);
 // The name of a general set (u"" outside the range); owned by the set.
 const PVWChar* generalEntitySetName(std::size_t index);
 EntityDefinitions* parameterEntitySet();
+
+// ---- Expansion budget ---------------------------------------------------------------
+// What expanding an entity makes: entities opened and units of text read.
+// Sums stop at a bound far past the budget, so that they never overflow.
+struct PVEntityExpansion {
+  PVInt64 openings = 0;
+  PVInt64 units = 0;
+  void Add(const PVEntityExpansion& other);
+};
+// Counts an expansion against the parse's one budget, which references in
+// content and in attribute defaults share; past it the parse ends (fatal
+// message 202, text 240).
+void countEntityExpansion(const PVEntityExpansion& expansion);
+// The whole expansion of a general entity that an XML attribute default
+// named, as measured before in this parse (with its text checked); null
+// when not measured yet.
+const PVEntityExpansion* measuredDefaultEntity(std::u16string_view name);
+void noteMeasuredDefaultEntity(std::u16string_view name, const PVEntityExpansion& expansion);
 
 // ---- Open entities -------------------------------------------------------------------
 void openEntity(PVEntityDef* entity);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "parser/input/pvreport.h"
 #include "parser/dtd/pvruletables.h"
@@ -29,7 +30,16 @@ public:
 
   template <class Visit>
   void walk(PVInt32 start, Visit&& visit) {
-    ++walk_;
+    beginWalks();
+    walkOn(start, visit);
+  }
+
+  // Walks that share their marks: a node one of them went through is not
+  // gone through again by the next.
+  void beginWalks() { ++walk_; }
+
+  template <class Visit>
+  void walkOn(PVInt32 start, Visit&& visit) {
     stack_.assign(1, Step{start, kWalkStartSymbol, true});
     while (!stack_.empty()) {
       Step step = stack_.back();
@@ -73,17 +83,17 @@ struct StateSet {
 class SubsetBuilder {
 public:
   SubsetBuilder(const NfaPool& pool, const Nfa& nfa)
-      : pool_(pool), walker_(pool), limit_(static_cast<std::size_t>(nfa.count) + 1), inSet_(pool.size(), -1) {
+      : pool_(pool), walker_(pool), limit_(static_cast<std::size_t>(nfa.count) + 1),
+        start_(gRuleTables.dList.size()), inSet_(pool.size(), -1), movedIn_(pool.size(), 0) {
     addState(closure({nfa.head}));
   }
 
   PVInt32 run() {
-    auto start = static_cast<PVInt32>(gRuleTables.dList.size());
+    const auto start = static_cast<PVInt32>(start_);
     for (std::size_t i = 0; i < states_.size(); ++i) emitState(start, i);
     DListState terminator;
     terminator.firstTransition = static_cast<PVUInt16>(-1);
     gRuleTables.dList.push_back(terminator);
-    if (gRuleTables.dList.size() > kTableLimit) sgmlFatalError(198, u"DList");
     return start;
   }
 
@@ -97,11 +107,15 @@ private:
       mandatory.push_back(1);
     }
     // Only epsilon nodes lead anywhere by empty edges: the walks from the
-    // positions and final nodes that join would add nothing.
+    // positions and final nodes that join would add nothing. The walks share
+    // their marks: what an earlier walk went through, it added already (each
+    // node with the flag of the first walk that reached it), so the closure
+    // costs one pass over the model however many members it starts from.
     std::size_t given = members.size();
+    walker_.beginWalks();
     for (std::size_t i = 0; i < given; ++i) {
       if (!pool_[members[i]].isEpsilon()) continue;
-      walker_.walk(members[i], [&](PVInt32 node, ElementId symbol, bool flag) {
+      walker_.walkOn(members[i], [&](PVInt32 node, ElementId symbol, bool flag) {
         if (symbol == kWalkStartSymbol) return true;
         if (symbol != kEmptyEdge) return false;
         if (!pool_[node].isEpsilon() && inSet_[node] < 0) {
@@ -132,10 +146,25 @@ private:
     return set;
   }
 
+  // The state a move set closes to. A set met before (in any order) closes
+  // to the state it closed to then: a model of many optional elements moves
+  // to each of them from every state before it.
+  PVInt32 stateAfterMove(std::vector<PVInt32> targets) {
+    std::vector<PVInt32> key = targets;
+    std::sort(key.begin(), key.end());
+    const auto known = closedMoves_.find(key);
+    if (known != closedMoves_.end()) return known->second;
+    const PVInt32 number = addState(closure(std::move(targets)));
+    closedMoves_.emplace(std::move(key), number);
+    return number;
+  }
+
   PVInt32 addState(StateSet set) {
     auto found = index_.find(set.nodes);
     if (found != index_.end()) return found->second;
     if (states_.size() >= limit_) sgmlFatalError(198, u"Too many states in DFA.");
+    // The model's states and its terminator follow the states before it in DList.
+    if (start_ + states_.size() + 2 > kTableLimit) sgmlTableLimit(u"DList", kTableLimit);
     auto number = static_cast<PVInt32>(states_.size());
     index_.emplace(set.nodes, number);
     states_.push_back(std::move(set));
@@ -143,29 +172,30 @@ private:
   }
 
   // The targets of the state's edges by symbol, in alphabet order, each
-  // target once.
-  std::map<ElementId, std::vector<PVInt32>> moveSets(const StateSet& from) const {
+  // target once (a target is marked with the number of its symbol's set).
+  std::map<ElementId, std::vector<PVInt32>> moveSets(const StateSet& from) {
     std::map<ElementId, std::vector<PVInt32>> moves;
+    std::map<ElementId, unsigned> setNumbers;
     for (PVInt32 node : from.nodes)
       for (const NfaEdge* edge : {&pool_[node].first, &pool_[node].second}) {
         if (edge->target == kNoNode || edge->symbol == kEmptyEdge) continue;
-        std::vector<PVInt32>& targets = moves[edge->symbol];
-        if (std::find(targets.begin(), targets.end(), edge->target) == targets.end())
-          targets.push_back(edge->target);
+        auto [numbered, added] = setNumbers.try_emplace(edge->symbol, 0);
+        if (added) numbered->second = ++moveSet_;
+        unsigned& mark = movedIn_[static_cast<std::size_t>(edge->target)];
+        if (mark == numbered->second) continue;
+        mark = numbered->second;
+        moves[edge->symbol].push_back(edge->target);
       }
     return moves;
   }
 
   void warnAmbiguous(const StateSet& set) {
     if (gAmbiguityWarnings >= kMaxAmbiguityWarnings) return;
-    std::vector<ElementId> seen;
+    std::unordered_set<ElementId> seen;
     for (PVInt32 node : set.nodes) {
       if (!pool_[node].isPosition()) continue;
       ElementId symbol = pool_[node].first.symbol;
-      if (std::find(seen.begin(), seen.end(), symbol) == seen.end()) {
-        seen.push_back(symbol);
-        continue;
-      }
+      if (seen.insert(symbol).second) continue;
       ++gAmbiguityWarnings;
       std::u16string text = symbol == kPcdataSymbol ? sgmlFormatAux(193)
                                                     : sgmlFormatAux(168, ruleElementName(symbol));
@@ -183,7 +213,7 @@ private:
     gRuleTables.dList.push_back(entry);
     TransitionEmitter emitter;
     for (auto& [symbol, targets] : moveSets(states_[i])) {
-      PVInt32 number = addState(closure(std::move(targets)));
+      PVInt32 number = stateAfterMove(std::move(targets));
       emitter.add(symbol, start + number);
     }
     emitter.finish();
@@ -199,8 +229,8 @@ private:
                       tran.back().symbol != kPcdataSymbol;
       if (joinable) {
         if (groupStart_ < 0) {
+          if (gRuleTables.tagGroups.size() >= kTableLimit - 10) sgmlTableLimit(u"tagGroups", kTableLimit - 10);
           groupStart_ = static_cast<PVInt32>(gRuleTables.tagGroups.size());
-          if (static_cast<std::size_t>(groupStart_) >= kTableLimit - 10) sgmlFatalError(198, u"tagGroups");
           gRuleTables.tagGroups.push_back(tran.back().symbol);
           tran.back().symbol = groupSymbol(static_cast<std::size_t>(groupStart_));
         }
@@ -208,7 +238,7 @@ private:
         return;
       }
       closeGroup();
-      if (tran.size() >= kTableLimit) sgmlFatalError(198, u"DTran");
+      if (tran.size() >= kTableLimit) sgmlTableLimit(u"DTran", kTableLimit);
       tran.push_back(DTranRecord{symbol, static_cast<PVUInt16>(target)});
       hasPrevious_ = true;
       previousTarget_ = target;
@@ -250,8 +280,12 @@ private:
   NfaWalker walker_;
   std::size_t limit_;
   std::vector<StateSet> states_;
+  std::size_t start_;  // the DList entry of the model's first state
   std::map<std::vector<PVInt32>, PVInt32> index_;
+  std::map<std::vector<PVInt32>, PVInt32> closedMoves_;  // sorted move sets and the states they closed to
   std::vector<PVInt32> inSet_;  // closure work marks: -1 out, else the mandatory flag
+  std::vector<unsigned> movedIn_;  // move-set work marks: the number of the set a target joined
+  unsigned moveSet_ = 0;
 };
 
 }  // namespace

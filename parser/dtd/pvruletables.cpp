@@ -51,12 +51,25 @@ std::u16string_view nameOf(const CListRecord& record) {
   return gRuleTables.elementNames.ViewAt(record.nameOffset);
 }
 
-// Whether a stored name is the wanted one, read no further than the first
-// difference: the names searched one by one are not measured first.
-bool storedNameIs(const PVWChar* stored, std::u16string_view wanted) {
-  for (const char16_t c : wanted)
-    if (*stored++ != c) return false;
-  return *stored == 0;
+// A name as the duplicate checks compare it: folded under NAMECASE GENERAL.
+std::u16string comparedName(std::u16string_view name) {
+  std::u16string compared(name);
+  if (namesFold())
+    for (PVWChar& c : compared) c = foldedUnit(c);
+  return compared;
+}
+
+// The names of an element's attribute definitions as compared, made from
+// its definitions when first asked.
+std::unordered_set<std::u16string>& attributeNamesOf(PVInt16 element) {
+  auto [entry, made] = gRuleTables.attributeNameSets.try_emplace(element);
+  if (made) {
+    const CListRecord& record = gRuleTables.cList[static_cast<std::size_t>(element)];
+    for (int i = 0; i < record.attributeCount; ++i)
+      entry->second.insert(comparedName(gRuleTables.attributeNames.ViewAt(
+          gRuleTables.adList[static_cast<std::size_t>(record.firstAttribute + i)].nameOffset)));
+  }
+  return entry->second;
 }
 
 // The values of an attribute's group, one after another in the value space.
@@ -120,8 +133,9 @@ PVInt16 ruleFindElement(const PVWChar*, const PVWChar* name, PVInt16, bool creat
     for (; it != sortedEnd && foldedEqual(nameOf(*it), wanted); ++it)
       if (nameOf(*it) == wanted) return static_cast<PVInt16>(it - list.begin());
   }
-  for (std::size_t i = searched; i < list.size(); ++i)
-    if (storedNameIs(gRuleTables.elementNames.At(list[i].nameOffset), wanted)) return static_cast<PVInt16>(i);
+  const std::size_t found = gRuleTables.elementIndex.Find(wanted, searched, list.size(),
+                                                          [&](std::size_t i) { return nameOf(list[i]); });
+  if (found != PVTableNameIndex::kNotFound) return static_cast<PVInt16>(found);
   return create ? kRefusedElement : kNoElement;
 }
 
@@ -228,10 +242,10 @@ bool ruleTokenInGroup(const PVWChar* token, PVInt16 attribute) {
 // ---- Notation list ----
 
 PVInt16 findNotation(std::u16string_view name) {
-  for (std::size_t i = 0; i < gRuleTables.notations.size(); ++i)
-    if (gRuleTables.notationNames.ViewAt(gRuleTables.notations[i].name) == name)
-      return static_cast<PVInt16>(i);
-  return kNoNotation;
+  const auto& notations = gRuleTables.notations;
+  const std::size_t found = gRuleTables.notationIndex.Find(
+      name, 0, notations.size(), [&](std::size_t i) { return gRuleTables.notationNames.ViewAt(notations[i].name); });
+  return found == PVTableNameIndex::kNotFound ? kNoNotation : static_cast<PVInt16>(found);
 }
 
 const PVWChar* notationName(PVInt16 notation) {
@@ -256,6 +270,7 @@ PVInt32 ruleDeclareNotation(const PVWChar* name, const PVWChar* publicId,
   };
   PVInt16 index = findNotation(viewOrEmpty(name));
   if (index == kNoNotation) {
+    if (gRuleTables.notations.size() >= kNotationLimit) sgmlTableLimit(u"notation", kNotationLimit);
     NotationRecord record;
     record.name = gRuleTables.notationNames.Add(viewOrEmpty(name));
     if (hasIds) setIds(record);
@@ -284,6 +299,7 @@ PVInt32 ruleNotationCount() {
 // ---- Table building ----
 
 PVInt16 addElement(std::u16string_view name) {
+  if (gRuleTables.cList.size() >= kElementLimit) sgmlTableLimit(u"element", kElementLimit);
   CListRecord record;
   record.nameOffset = gRuleTables.elementNames.Add(name);
   gRuleTables.cList.push_back(record);
@@ -328,22 +344,26 @@ PVInt16 declareAttribute(std::u16string_view name, PVInt16 element) {
     owner.firstAttribute = static_cast<PVInt16>(gRuleTables.adList.size());
     owner.attributeCount = 0;
   }
-  for (int i = 0; i < owner.attributeCount; ++i)
-    if (ruleNamesEqual(ruleAttributeName(static_cast<PVInt16>(owner.firstAttribute + i)), name))
-      return -1;
-  int place = owner.firstAttribute + owner.attributeCount;
-  ADListRecord record;
-  record.nameOffset = gRuleTables.attributeNames.Add(name);
-  gRuleTables.adList.insert(gRuleTables.adList.begin() + place, record);
-  gRuleTables.attributeHelpIds.insert(
-      gRuleTables.attributeHelpIds.begin() +
-          std::min<std::size_t>(place, gRuleTables.attributeHelpIds.size()),
-      0);
+  if (!attributeNamesOf(element).insert(comparedName(name)).second) return -1;
+  const std::size_t place = static_cast<std::size_t>(owner.firstAttribute) + static_cast<std::size_t>(owner.attributeCount);
+  const PVInt16 added = addAttributeAt(place, name);
   for (std::size_t i = 0; i < gRuleTables.cList.size(); ++i) {
     CListRecord& other = gRuleTables.cList[i];
-    if (static_cast<PVInt16>(i) != element && other.firstAttribute >= place) ++other.firstAttribute;
+    if (static_cast<PVInt16>(i) != element && other.firstAttribute >= added) ++other.firstAttribute;
   }
-  ++owner.attributeCount;
+  ++gRuleTables.cList[element].attributeCount;
+  return added;
+}
+
+PVInt16 addAttributeAt(std::size_t place, std::u16string_view name) {
+  auto& list = gRuleTables.adList;
+  if (list.size() >= kAttributeLimit) sgmlTableLimit(u"attribute", kAttributeLimit);
+  place = std::min(place, list.size());
+  ADListRecord record;
+  record.nameOffset = gRuleTables.attributeNames.Add(name);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(place), record);
+  auto& help = gRuleTables.attributeHelpIds;
+  help.insert(help.begin() + static_cast<std::ptrdiff_t>(std::min(place, help.size())), 0);
   return static_cast<PVInt16>(place);
 }
 
@@ -392,7 +412,7 @@ void setAttributeDefault(std::u16string_view value, int defaultKind, PVInt16 att
     // Offsets are 16-bit in the stored record: a pool past that range is
     // refused rather than pointing at the wrong text.
     std::size_t offset = pool.size();
-    if (offset + value.size() + 1 > 0xFFFF) sgmlFatalError(198, u"AVSList");
+    if (offset + value.size() + 1 > 0xFFFF) sgmlTableLimit(u"AVSList", 0xFFFF);
     pool.insert(pool.end(), value.begin(), value.end());
     pool.push_back(0);
     record.defaultOffset = static_cast<PVUInt16>(offset);

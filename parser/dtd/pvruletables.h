@@ -4,15 +4,25 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "parser/input/pvparsertypes.h"
 #include "parser/dtd/pvstringspace.h"
+#include "parser/dtd/pvtablenameindex.h"
 
 struct ElementManagerFunctions;
 
 inline constexpr PVInt16 kUndeclaredState = -10;  // referenced, not yet declared
 inline constexpr PVInt16 kNoNotation = 4095;
+
+// The most entries a table holds, as far as its index counts: element and
+// attribute ids are PVInt16, and a notation's index stays below kNoNotation.
+// A DTD with more is refused (fatal message 198 naming the table).
+inline constexpr std::size_t kElementLimit = 0x7FFF;
+inline constexpr std::size_t kAttributeLimit = 0x7FFF;
+inline constexpr std::size_t kNotationLimit = kNoNotation;
 
 // Negative DFA states standing for declared content.
 inline constexpr PVInt32 kStateAny = -4;
@@ -140,6 +150,14 @@ struct PVRuleTables {
   std::vector<PVUInt32> attributeHelpIds;
   std::u16string attributeHelpFile;
 
+  // Look-up of the element names after the sorted ones and of the notation
+  // names, and the names of each element's attribute definitions (folded
+  // under NAMECASE GENERAL, made when an ATTLIST first adds to the element):
+  // DTDs declare thousands of each.
+  PVTableNameIndex elementIndex;
+  PVTableNameIndex notationIndex;
+  std::unordered_map<PVInt16, std::unordered_set<std::u16string>> attributeNameSets;
+
   // While an ATTLIST is read: its elements and whether it declared a REQUIRED attribute.
   std::vector<PVInt16> attlistElements;
   bool attlistHasRequired = false;
@@ -191,6 +209,9 @@ PVInt16 findOrAddElement(std::u16string_view name);
 PVInt16 declareElementModel(std::u16string_view name);
 void beginAttributeList(const std::vector<std::u16string>& names);
 PVInt16 declareAttribute(std::u16string_view name, PVInt16 element);
+// Adds a definition of the name at `place` of the attribute table, each
+// later one moving up by one; its index.
+PVInt16 addAttributeAt(std::size_t place, std::u16string_view name);
 void setDeclaredValue(int declaredValue, PVInt16 attribute, PVInt16 element);
 void setValueGroup(const std::vector<std::u16string>& group, PVInt16 attribute);
 void setAttributeDefault(std::u16string_view value, int defaultKind, PVInt16 attribute,

@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -382,27 +385,96 @@ void bypassGeneralReference(std::u16string& text) {
 
 // An entity named in an XML attribute default must be declared, internal and
 // parsed, and its replacement text, with the entities it names in turn, may
-// hold no "<" and no reference to itself.
-void checkDefaultEntity(const std::u16string& name, std::vector<std::u16string>& open) {
+// hold no "<" and no reference to itself. Each entity is read once a parse:
+// what its expansion makes is kept, and counts against the parse's budget
+// each time a default names it, as a reference in content would.
+
+// An entity whose replacement text is being read: a copy of the text (the
+// look-up record may serve another name meanwhile), how far it is read, and
+// what its expansion makes so far.
+struct DefaultEntityReading {
+  std::u16string name;
+  std::u16string text;
+  std::size_t at = 0;
+  PVEntityExpansion expansion;
+  bool declared = true;  // every entity it names in turn is declared
+};
+
+// The entity as a default may name it; false when it has no text to read
+// (undeclared, where that is allowed, or not an internal text entity).
+bool readableDefaultEntity(const std::u16string& name, DefaultEntityReading& reading) {
   PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name.c_str(), false) : nullptr;
   if (!e) {
     if (undeclaredEntityIsFatal()) xmlSyntaxError(kTextUndeclaredInDefault, name.c_str());
-    return;
+    reading.declared = false;
+    return false;
   }
   if (e->external) xmlSyntaxError(e->kind == kEntityNdata ? kTextUnparsedInDefault : kTextExternalInDefault, name.c_str());
-  if (e->kind != kEntityInternalText || !e->text) return;
-  if (std::find(open.begin(), open.end(), name) != open.end()) xmlSyntaxError(kTextSelfReference, name.c_str());
-  open.push_back(name);
-  std::u16string_view text(static_cast<const PVWChar*>(e->text), static_cast<std::size_t>(e->length));
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'<') xmlSyntaxError(kTextLtInDefault, name.c_str());
+  if (e->kind != kEntityInternalText || !e->text) return false;
+  reading.name = name;
+  reading.text.assign(static_cast<const PVWChar*>(e->text), static_cast<std::size_t>(e->length));
+  reading.expansion = {1, e->length};
+  return true;
+}
+
+// The next entity named in the text, none at its end.
+std::optional<std::u16string> nextDefaultReference(DefaultEntityReading& reading) {
+  const std::u16string& text = reading.text;
+  for (std::size_t& i = reading.at; i < text.size(); ++i) {
+    if (text[i] == u'<') xmlSyntaxError(kTextLtInDefault, reading.name.c_str());
     if (text[i] != u'&' || i + 1 >= text.size() || text[i + 1] == u'#') continue;
-    std::size_t end = text.find(u';', i);
-    if (end == std::u16string_view::npos) break;
-    checkDefaultEntity(std::u16string(text.substr(i + 1, end - i - 1)), open);
-    i = end;
+    const std::size_t end = text.find(u';', i);
+    if (end == std::u16string::npos) break;
+    std::u16string name = text.substr(i + 1, end - i - 1);
+    i = end + 1;
+    return name;
   }
-  open.pop_back();
+  reading.at = text.size();
+  return std::nullopt;
+}
+
+// The walk goes by a stack of its own: a chain of entities may be as long as
+// the DTD.
+PVEntityExpansion checkDefaultEntity(const std::u16string& name) {
+  if (const PVEntityExpansion* measured = measuredDefaultEntity(name)) return *measured;
+  // Entities whose walk met an undeclared name are kept for this default
+  // only: a declaration to come may still give the name a text.
+  std::unordered_map<std::u16string, PVEntityExpansion> partly;
+  std::vector<DefaultEntityReading> open(1);
+  if (!readableDefaultEntity(name, open.back())) return {};
+  std::unordered_set<std::u16string> openNames{name};
+  for (;;) {
+    DefaultEntityReading& top = open.back();
+    std::optional<std::u16string> next = nextDefaultReference(top);
+    if (next) {
+      const std::u16string& reference = *next;
+      const auto known = partly.find(reference);
+      if (known != partly.end()) {
+        top.expansion.Add(known->second);
+        top.declared = false;
+      } else if (const PVEntityExpansion* measured = measuredDefaultEntity(reference)) {
+        top.expansion.Add(*measured);
+      } else {
+        if (openNames.count(reference)) xmlSyntaxError(kTextSelfReference, reference.c_str());
+        DefaultEntityReading inner;
+        if (readableDefaultEntity(reference, inner)) {
+          openNames.insert(reference);
+          open.push_back(std::move(inner));
+        } else if (!inner.declared) {
+          top.declared = false;
+        }
+      }
+      continue;
+    }
+    DefaultEntityReading done = std::move(top);
+    open.pop_back();
+    openNames.erase(done.name);
+    if (done.declared) noteMeasuredDefaultEntity(done.name, done.expansion);
+    else partly.emplace(done.name, done.expansion);
+    if (open.empty()) return done.expansion;
+    open.back().expansion.Add(done.expansion);
+    open.back().declared = open.back().declared && done.declared;
+  }
 }
 
 // The body of a parameter literal. With a delimiter, it ends at that
@@ -441,10 +513,7 @@ std::u16string readLiteralBody(PVInt32 delimiter, bool expand, bool attributeVal
       }
       if (xml) {
         bypassGeneralReference(text);
-        if (attributeValue) {
-          std::vector<std::u16string> open;
-          checkDefaultEntity(gEntityName, open);
-        }
+        if (attributeValue) countEntityExpansion(checkDefaultEntity(gEntityName));
         continue;
       }
       c = getChar();

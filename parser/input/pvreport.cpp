@@ -22,6 +22,7 @@ PVInt32 gLastErrorLine = 0;
 namespace {
 
 constexpr std::size_t kMessageLimit = 1024;
+constexpr PVInt32 kTextTableLimit = 63160;
 
 PVInt32 gMessagePosition = 0;
 PVInt32 gAttributeValuePosition = 0;
@@ -81,6 +82,7 @@ std::u16string locationText(const SgmlPlace& place) {
 std::u16string messageText(PVInt32 code) {
   if (code >= 1 && code <= 129) return resourceText(8399 + code);
   if (code >= 190 && code <= 205) return resourceText(8360 + code);
+  if (code == kSgmlValuesTooLong) return resourceText(63180);
   return formatResource(8011, code);
 }
 
@@ -155,6 +157,10 @@ void sgmlFatalError(PVInt32 code, const PVWChar* text) {
   if (gTrialDepth > 0) throw SgmlTrialRejected{code};
   sgmlReport(code, text, kFatal);
   endParse(code);
+}
+
+void sgmlTableLimit(const PVWChar* table, std::size_t limit) {
+  sgmlFatalError(198, formatResource(kTextTableLimit, table, static_cast<PVInt32>(limit)).c_str());
 }
 
 bool sgmlReportWithName(PVInt32 code, const PVWChar* text, const PVWChar* name) {

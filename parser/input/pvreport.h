@@ -2,11 +2,16 @@
 
 #include "parser/input/pvparsertypes.h"
 
+#include <cstddef>
 #include <string>
 
 // The parser's one reporter: a message has a code, a severity (pvparsertypes.h),
 // a location and a text; it goes to the reportMessage callback, and a fatal
 // one ends the parse with SGMLParserError.
+
+// The code of the tree builder's own message past the parser's: a start tag
+// whose attribute values an element cannot hold.
+inline constexpr PVInt32 kSgmlValuesTooLong = 206;
 
 // True to go on. Never returns for severity 3.
 bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity);
@@ -17,6 +22,9 @@ inline bool sgmlMessage(PVInt32 code, const PVWChar* text, PVInt32 severity) {
 // even inside a general entity (where other errors end it).
 bool sgmlReportRecovered(PVInt32 code, const PVWChar* text);
 [[noreturn]] void sgmlFatalError(PVInt32 code, const PVWChar* text);
+// Fatal message 198 for a table of the document type that holds no more
+// entries than its index type counts: the table's name and its limit.
+[[noreturn]] void sgmlTableLimit(const PVWChar* table, std::size_t limit);
 
 // While a declaration from outside the document is tried, a fatal error
 // throws this (reporting nothing) instead of ending the parse, so that the

@@ -7,6 +7,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/doctype/pvvalidationerrors.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
 #include "model/rules/pvrulesheader.h"

@@ -12,6 +12,7 @@
 #include "schema/pvschemaresolver.h"
 #include "schema/pvschemaset.h"
 #include "schema/pvschemauniontype.h"
+#include "schema_record_util.h"
 #include "schema_test_util.h"
 
 #include <gtest/gtest.h>
@@ -196,10 +197,23 @@ TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
   struct Case {
     const char* what;
     const char* base;
-    const char* facets;
+    std::string facets;
     const char16_t* reasonHolds;  // empty: the schema loads
   };
+  auto pattern = [](int depth, const char* open, const char* middle, const char* close) {
+    std::string value;
+    for (int i = 0; i < depth; ++i) value += open;
+    value += middle;
+    for (int i = 0; i < depth; ++i) value += close;
+    return "<xs:pattern value='" + value + "'/>";
+  };
   const Case cases[] = {
+      {"a pattern of 100,000 nested groups", "xs:string", pattern(100000, "(", "a", ")"), u"((("},
+      {"a pattern of 100,000 nested class subtractions", "xs:string", pattern(100000, "[a-z-", "[b]", "]"),
+       u"[a-z-[a-z-"},
+      {"class subtractions 1,000 deep", "xs:string", pattern(1000, "[a-z-", "[b]", "]"), u""},
+      {"class subtractions 1,001 deep", "xs:string", pattern(1001, "[a-z-", "[b]", "]"), u"[a-z-[a-z-"},
+      {"groups 100 deep", "xs:string", pattern(100, "(", "a", ")"), u""},
       {"a pattern that is no regular expression", "xs:string", "<xs:pattern value='[a-'/>", u"[a-"},
       {"a length that is no number", "xs:string", "<xs:maxLength value='abc'/>", u" "},
       {"a bound outside the base's values", "xs:int", "<xs:minInclusive value='x'/>", u" "},
@@ -209,13 +223,53 @@ TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
   };
   for (const Case& c : cases) {
     PVSchemaDeclTable table;
-    const std::u16string reason = LoadReason(table, {{"main.xsd", restriction(c.base, c.facets)}});
+    const std::u16string reason = LoadReason(table, {{"main.xsd", restriction(c.base, c.facets.c_str())}});
     if (!*c.reasonHolds) {
       EXPECT_EQ(reason, u"") << c.what;
       continue;
     }
     EXPECT_FALSE(reason.empty()) << c.what;
-    EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason);
+    EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason).substr(0, 200);
+  }
+}
+
+// Patterns as given, the empty one included: alternatives within a step,
+// every step's patterns holding at once; the same once the compiled record
+// has been written and read back.
+TEST(SchemaReader, AnEmptyPatternIsAPatternThatMatchesOnlyTheEmptyValue) {
+  const std::string body =
+      "<xs:simpleType name='none'><xs:restriction base='xs:string'><xs:pattern value=''/></xs:restriction>"
+      "</xs:simpleType>"
+      "<xs:simpleType name='noneOrA'><xs:restriction base='xs:string'><xs:pattern value=''/>"
+      "<xs:pattern value='a'/></xs:restriction></xs:simpleType>"
+      "<xs:simpleType name='as'><xs:restriction base='xs:string'><xs:pattern value='a*'/></xs:restriction>"
+      "</xs:simpleType>"
+      "<xs:simpleType name='noAs'><xs:restriction base='as'><xs:pattern value=''/></xs:restriction>"
+      "</xs:simpleType>";
+  const struct {
+    const char16_t* type;
+    const char16_t* value;
+    PVInt32 result;
+  } cases[] = {
+      {u"none", u"", 0},    {u"none", u"x", -1},    {u"noneOrA", u"", 0}, {u"noneOrA", u"a", 0},
+      {u"noneOrA", u"b", -1}, {u"noAs", u"", 0},    {u"noAs", u"a", -1},  {u"as", u"aa", 0},
+  };
+  PVSchemaDeclTable loaded;
+  ASSERT_EQ(LoadReason(loaded, {{"main.xsd", Schema(body)}}), u"");
+  const TempFolder folder;
+  WriteRecord(folder, "facets.rld", loaded);
+  PVSchemaDeclTable read;
+  ASSERT_EQ(ReadRecord(folder, "facets.rld", read), u"");
+  for (const PVSchemaDeclTable* table : {&loaded, &read}) {
+    SCOPED_TRACE(table == &read ? "read back" : "loaded");
+    const PVUInt16 main = table->GetMainGrammarIndex();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(pvToUtf8(std::u16string(c.type) + u" '" + c.value + u"'"));
+      const PVSchemaTypeDef* type = table->GetTypeDef(table->FindTypeRef(c.type, main));
+      ASSERT_NE(type, nullptr);
+      PVWChar message[128];
+      EXPECT_EQ(type->AsSimpleType()->Validate(table, c.value, message, 128), c.result);
+    }
   }
 }
 

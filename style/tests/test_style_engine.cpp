@@ -54,6 +54,16 @@ TEST_F(StyleEngine, SpecificityThenOrderDecide) {
   EXPECT_TRUE(engine->ComputeStyle(Element(u"a"), docType_, 0)->Empty());
 }
 
+// One rule of 300,000 selectors: each matching one is ranked among the
+// others once, the most specific first and of equals the latest.
+TEST_F(StyleEngine, ARuleOfManySelectorsRanksItsMatches) {
+  std::string selectors;
+  for (int i = 0; i < 300000; ++i) selectors += i == 150000 ? "p.x, " : "p, ";
+  auto engine = Engine(selectors + "em { color: blue } p { color: red } em { font-style: normal }");
+  EXPECT_EQ(Value(*engine, Element(u"p", 1), kPropColor), "#0000FF");
+  EXPECT_EQ(Value(*engine, Element(u"p", 2), kPropColor), "#FF0000");
+}
+
 TEST_F(StyleEngine, RuleSetsCascadeInOrderAroundTheInlineStyle) {
   auto engine = Engine("p { color: red; font-style: italic }");
   engine->RuleSet(1).ParseText(u"p { color: black; font-weight: bold }", u"/one.css", false);

@@ -16,6 +16,7 @@
 #include "model/nodes/pvnodeproperty.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/text/pvutf.h"
 #include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
@@ -132,6 +133,36 @@ protected:
   PVWxViewHost* views_ = nullptr;
   PVShellDocEditor* editor_ = nullptr;
 };
+
+// A book opened while the frame leaves its views no height shows its top in
+// both views once the frame grows; Ctrl+Home from far down shows the first
+// line again.
+TEST_F(DisplayStatesTest, BothViewsOpenAtTheTopAndDocumentStartReturnsThere) {
+  frame_->SetSize(400, 30);
+  pvguitest::PumpEvents();
+  const std::string second = dir_ + "/second.xml";
+  std::filesystem::copy_file(dir_ + "/book.xml", second);
+  ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(second)));
+  pvguitest::PumpEvents();
+  frame_->SetSize(1200, 900);
+  pvguitest::PumpEvents();
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxViewHost* views = child->GetViewHost();
+  ASSERT_NE(views, views_);
+  PVDocDisplay* main = views->GetMainView()->GetDisplay();
+  PVDocDisplay* structure = views->GetStructView()->GetDisplay();
+  ASSERT_NE(structure, nullptr);
+  EXPECT_EQ(main->GetScrollY(), 0);
+  EXPECT_EQ(structure->GetScrollY(), 0);
+  Shoot("opened-at-the-top");
+  main->ScrollToY(main->GetContentHeight() / 2);
+  ASSERT_GT(main->GetScrollY(), 0);
+  PVCommand start(170, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(*documents_->GetManager().GetDocument(1)->GetEditor(), start));
+  pvguitest::PumpEvents();
+  EXPECT_EQ(main->GetScrollY(), 0);
+}
 
 TEST_F(DisplayStatesTest, TheViewModeFoldsCommentsAndAChapterCollapsesToItsLabel) {
   // Opened in the normal view: the comment is folded, the document clean.
