@@ -161,7 +161,8 @@ private:
     const int id = tool && tool->GetKind() == wxITEM_NORMAL && !tool->GetWindow() ? tool->GetId() : wxID_NONE;
     if (id == promptShown_) return;
     promptShown_ = id;
-    frame_.ShowStatusText(id == wxID_NONE ? wxString() : pvToWx(commandStrings_(id)));
+    const std::u16string text = id == wxID_NONE ? std::u16string() : commandStrings_(id);
+    frame_.ShowStatusText(pvToWx(text.substr(0, text.find(u'\n'))));
   }
   void OnLeave(wxMouseEvent& event) {
     event.Skip();
@@ -512,9 +513,11 @@ std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
   const int command = frame_.ToCommand(windowId);
   std::u16string text;
   if (app_.GetMessageString(command, text) && !text.empty()) return text;
-  // The prompt of the command's menu entry, as the menu shows it.
+  // The prompt of the command's menu entry, as the menu shows it, before
+  // the tip, as a command's text holds both.
   if (mainMenu_)
-    if (std::u16string help = pvtoolbars::MenuCommandHelp(*mainMenu_, command); !help.empty()) return help;
+    if (std::u16string help = pvtoolbars::MenuCommandHelp(*mainMenu_, command); !help.empty())
+      return help + u"\n" + ToolTipOf(command);
   return ToolTipOf(command);  // a command without a prompt is its tip alone
 }
 

@@ -725,8 +725,8 @@ TEST_F(ToolbarsTest, TheStandardToolbarIsAToolBarOfItsCommandsForScreenReaders) 
   ASSERT_FALSE(tip.empty());
   std::u16string prompt;
   app_->GetMessageString(frame.ToCommand(tool.GetId()), prompt);
-  const std::size_t feed = prompt.find(u'\n');
-  const std::u16string description = feed == std::u16string::npos ? tip + u" button" : prompt.substr(0, feed);
+  if (prompt.empty()) prompt = pvtoolbars::MenuCommandHelp(*pvLoadMenuResource(128), frame.ToCommand(tool.GetId()));
+  const std::u16string description = prompt.empty() ? tip + u" button" : prompt.substr(0, prompt.find(u'\n'));
   AtkObject* first = atk_object_ref_accessible_child(bar, index);
   EXPECT_EQ(atk_object_get_role(first), ATK_ROLE_PUSH_BUTTON);
   EXPECT_EQ(std::string(atk_object_get_name(first)), pvToUtf8(tip));
