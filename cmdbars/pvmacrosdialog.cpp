@@ -9,6 +9,7 @@
 #include "engine/macros/pvmacrofile.h"
 #include "engine/macros/pvmacroset.h"
 #include "platform/text/pvcase.h"
+#include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int kSharedFileName = 7095;
 constexpr int kApplicationSetLabel = 7094;
 constexpr int kLastProposedNumber = 999;
+constexpr int kNoTargetFile = 63200;
+constexpr int kNoName = 63201;
 
 std::u16string macroMessage(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
@@ -49,7 +52,6 @@ bool usedByAnother(const PVMacroSet* set, const PVMacro* changed, std::u16string
 }
 
 PVMacroFile* firstFile(const PVMacroSet* set) { return set ? set->GetFile(0) : nullptr; }
-PVMacroFile* secondFile(const PVMacroSet* set) { return set ? set->GetFile(1) : nullptr; }
 
 bool isEditable(const PVMacroFile* file) { return file && pvMacroFileIsEditable(file->GetPath()); }
 
@@ -223,11 +225,15 @@ PVNewMacroDialog::PVNewMacroDialog(PVMacroDialogContext context, std::u16string 
       isEditable(firstFile(application)) || (document && isEditable(firstFile(document)));
   const std::u16string shared = suffixes ? u" (" + macroMessage(kSharedFileName) + u")" : std::u16string();
   const std::u16string own = suffixes ? u" (" + loginName_ + u")" : std::u16string();
-  if (application && suffixes && isEditable(firstFile(application)))
-    targets_.push_back({application->GetLabel() + shared, 0});
-  if (document && suffixes && isEditable(firstFile(document))) targets_.push_back({document->GetLabel() + shared, 1});
-  if (application && isEditable(secondFile(application))) targets_.push_back({application->GetLabel() + own, 2});
-  if (document && isEditable(secondFile(document))) targets_.push_back({document->GetLabel() + own, 3});
+  // A set holds its shared file only where that file is there: the entries
+  // name the files the set has, so that the one chosen is the one written.
+  const auto offer = [&](const PVMacroSet* set, int data, const std::u16string& suffix) {
+    if (set && isEditable(FileOf({std::u16string(), data}))) targets_.push_back({set->GetLabel() + suffix, data});
+  };
+  if (suffixes) offer(application, 0, shared);
+  if (suffixes) offer(document, 1, shared);
+  offer(application, 2, own);
+  offer(document, 3, own);
 }
 
 std::u16string PVNewMacroDialog::ProposedName() const {
@@ -255,14 +261,21 @@ PVMacroFile* PVNewMacroDialog::FileOf(const PVNewMacroTarget& target) const {
 }
 
 bool PVNewMacroDialog::Create(int target, const PVMacroKeyFields& fields, std::u16string_view text, int imageId) {
-  if (target < 0 || target >= static_cast<int>(targets_.size())) return false;
-  PVMacroFile* file = FileOf(targets_[static_cast<std::size_t>(target)]);
-  if (!file || fields.name.empty()) return false;
+  PVMacroFile* file =
+      target < 0 || target >= static_cast<int>(targets_.size()) ? nullptr : FileOf(targets_[static_cast<std::size_t>(target)]);
+  if (!file) {
+    pvErrorBox(macroMessage(kNoTargetFile).c_str());
+    return false;
+  }
+  if (fields.name.empty()) {
+    pvErrorBox(macroMessage(kNoName).c_str());
+    return false;
+  }
   if (!pvCheckMacroKeyConflicts(pvMacroKeyCheckFor(context_, nullptr), fields.name, fields.ctrl, fields.alt,
                                 fields.shift, fields.keyName))
     return false;
   // The image is kept in the face's text form, which the macro's readers take.
   const std::u16string image = imageId == kNoImage ? std::u16string() : pvIconSets().ImageIdToHexText(imageId);
-  file->AddMacro(fields.name, pvMacroKeyText(fields.ctrl, fields.alt, fields.shift, fields.keyName), text, image);
-  return true;
+  return file->AddMacro(fields.name, pvMacroKeyText(fields.ctrl, fields.alt, fields.shift, fields.keyName), text,
+                        image);
 }

@@ -150,8 +150,9 @@ public:
   const std::vector<PVNewMacroTarget>& Targets() const { return targets_; }
   // The target chosen first: the first present of data 1, 0, 3 and 2; -1 without one.
   int FirstTarget() const;
-  // Creates the macro in the target's file when the name and key pass the
-  // check; false keeps the dialog open.
+  // Creates the macro in the target's file and writes the file when the
+  // name and key pass the check; false keeps the dialog open, after a box
+  // that says why (no file to take it, no name, the file not written).
   bool Create(int target, const PVMacroKeyFields& fields, std::u16string_view text, int imageId);
 
 private:

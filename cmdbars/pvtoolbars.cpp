@@ -133,6 +133,17 @@ std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command
   return {};
 }
 
+std::u16string MenuCommandHelp(const std::vector<PVMenuItem>& menu, int command) {
+  for (const PVMenuItem& item : menu) {
+    if (item.kind == PVMenuItem::kPopup) {
+      if (std::u16string help = MenuCommandHelp(item.children, command); !help.empty()) return help;
+      continue;
+    }
+    if (item.kind == PVMenuItem::kCommand && item.command == command) return item.help;
+  }
+  return {};
+}
+
 std::u16string PlainMenuText(std::u16string_view text) {
   std::u16string plain;
   for (char16_t c : text.substr(0, text.find(u'\t')))

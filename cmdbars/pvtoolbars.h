@@ -78,6 +78,8 @@ std::vector<MenuButton> MenuButtonMap(std::vector<MenuButton> topLevel);
 // The label of a command's entry in a menu, without its mnemonic marks and
 // accelerator; empty when the menu has no such entry.
 std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command);
+// The help text of the menu's entry for the command; empty when it has none.
+std::u16string MenuCommandHelp(const std::vector<PVMenuItem>& menu, int command);
 // A menu text without its mnemonic marks and the accelerator after a tab.
 std::u16string PlainMenuText(std::u16string_view text);
 

@@ -4,11 +4,14 @@
 #include "base/tests/temp_folder.h"
 #include "engine/macros/pvmacro.h"
 #include "engine/macros/pvmacroset.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -229,6 +232,46 @@ TEST_F(MacrosDialogTest, WithEveryMacrosFileReadOnlyThereIsNoTarget) {
     std::filesystem::permissions(folder.Native(name), std::filesystem::perms::owner_read);
   if (pvMacroFileIsEditable(folder.Wide("shared.mcr"))) GTEST_SKIP() << "this user may write read-only files";
   EXPECT_TRUE(PVNewMacroDialog(Context(), u"tester").Targets().empty());
+}
+
+// A fresh profile: the application's set holds only the user's file, which
+// is not there yet, nor its folder. The one target names that file; OK makes
+// the folder and the file. Where the file cannot be written, the box says
+// so, the dialog stays and the macro is not kept half-stored.
+TEST_F(MacrosDialogTest, OnAFreshProfileTheUsersFileIsTheTargetAndIsMadeWithItsFolder) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  const std::unique_ptr<void, void (*)(void*)> restore(&ui, [](void*) { pvSetUserInterface(nullptr); });
+  PVMacroSet fresh{u"Application Macros", u"", 2};
+  fresh.AddFile(folder.Wide("config/quenta/Quenta.mcr"), u"tester", true);
+  folder.Write("blocked", "a file where a folder should be");
+  fresh.AddFile(folder.Wide("blocked/Quenta.mcr"), u"other", true);
+  PVMacroDialogContext context = Context(false);
+  context.application = &fresh;
+  PVNewMacroDialog dialog(context, u"tester");
+  ASSERT_EQ(dialog.Targets().size(), 1u);
+  EXPECT_EQ(dialog.Targets()[0].text, u"Application Macros (tester)");
+  EXPECT_EQ(dialog.FirstTarget(), 0);
+  EXPECT_TRUE(dialog.Create(0, {u"Macro1", true, true, false, u"M"}, u"Selection.Text = 1;", PVNewMacroDialog::kNoImage));
+  EXPECT_NE(folder.Read("config/quenta/Quenta.mcr").find("name=\"Macro1\""), std::string::npos);
+  EXPECT_TRUE(ui.shown().empty());
+
+  // No target, no name: each says why and keeps the dialog.
+  EXPECT_FALSE(dialog.Create(-1, {u"Macro2", false, false, false, u""}, u"x", PVNewMacroDialog::kNoImage));
+  EXPECT_FALSE(dialog.Create(0, {u"", false, false, false, u""}, u"x", PVNewMacroDialog::kNoImage));
+  ASSERT_EQ(ui.shown().size(), 2u);
+  EXPECT_EQ(ui.shown()[0].text, messageOf(63200));
+  EXPECT_EQ(ui.shown()[1].text, messageOf(63201));
+
+  ui.clear();
+  PVMacroFile* blocked = fresh.FindFileByName(u"other");
+  ASSERT_NE(blocked, nullptr);
+  EXPECT_FALSE(blocked->AddMacro(u"Lost", u"", u"x", u""));
+  EXPECT_FALSE(blocked->AddMacro(u"Lost", u"", u"x", u""));
+  EXPECT_EQ(blocked->FindMacroByName(u"Lost"), nullptr);
+  EXPECT_FALSE(blocked->IsModified());
+  ASSERT_EQ(ui.shown().size(), 2u) << "each failed try says so";
+  EXPECT_NE(ui.shown()[0].text.find(u"blocked/Quenta.mcr"), std::u16string::npos);
 }
 
 }  // namespace

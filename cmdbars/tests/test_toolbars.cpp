@@ -151,7 +151,11 @@ TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {
   ASSERT_NE(standard, nullptr);
   EXPECT_TRUE(std::filesystem::is_regular_file(standard->path));
   EXPECT_EQ(standard->commands.front(), 57600);
-  EXPECT_EQ(pvFindToolbarBitmap(150), nullptr);
+  const PVToolbarBitmap* table = pvFindToolbarBitmap(150);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(std::filesystem::is_regular_file(table->path));
+  EXPECT_EQ(table->commands.size(), 17u);  // the Table bar's, after Insert Table of the Standard strip
+  EXPECT_EQ(pvFindToolbarBitmap(160), nullptr);
 
   const std::string bad = std::filesystem::temp_directory_path().string() + "/qn_bad_toolbars.txt";
   std::ofstream(bad) << "# strips\nBITMAP 144 a.bmp 1 2\nBITMAP 145 b.bmp\n";

@@ -296,7 +296,9 @@ PVWxNewMacroDialog::PVWxNewMacroDialog(wxWindow* parent, PVNewMacroDialog& dialo
   target_->SetSelection(dialog_.FirstTarget());
   buttons_->Add(new wxStaticText(this, wxID_ANY, "&Store in:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   buttons_->Add(target_, 1, wxRIGHT, 6);
-  buttons_->Add(new wxButton(this, wxID_OK), 0, wxRIGHT, 6);
+  auto* ok = new wxButton(this, wxID_OK);
+  ok->SetDefault();  // Enter stores the macro
+  buttons_->Add(ok, 0, wxRIGHT, 6);
   buttons_->Add(new wxButton(this, wxID_CANCEL), 0);
   GetSizer()->SetSizeHints(this);
   // The macros are there to see; the list does not choose.

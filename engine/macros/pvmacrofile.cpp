@@ -54,6 +54,14 @@ bool needsTwoBytes(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](PVWChar c) { return c > 0xFF; });
 }
 
+// A file written for the first time gets its folder (the per-user folder of
+// a fresh profile is not there yet); a folder that cannot be made fails the write.
+void makeFolderOf(const std::u16string& path) {
+  const std::filesystem::path folder = std::filesystem::path(pvToUtf8(path)).parent_path();
+  std::error_code error;
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+}
+
 }  // namespace
 
 PVMacroFile::PVMacroFile(std::u16string path, std::u16string name, PVMacroSet* set, bool visible)
@@ -109,6 +117,7 @@ bool PVMacroFile::Save() {
     document_->Write(buffer);
     std::u16string text(buffer.GetData(), buffer.GetLength());
     declareEncoding(text, needsTwoBytes(text) ? u"UTF-16" : u"ISO-8859-1");
+    makeFolderOf(path_);
     saved = pvWriteTextFileChecked(path_.c_str(), PVFileEncoding::Utf16LE, text.c_str(), text.size());
   }
   if (saved) {
@@ -187,15 +196,16 @@ void PVMacroFile::RebuildMacroList() {
   }
 }
 
-void PVMacroFile::AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
+bool PVMacroFile::AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
                            std::u16string_view id) {
   PVXmlElement* root = GetMacrosElement();
   if (!root) {
     // Nothing can be attached; the save that fails tells the user.
     MarkModified();
     Save();
-    return;
+    return false;
   }
+  const bool wasModified = modified_;
   auto* element = new PVXmlElement(u"MACRO");
   const std::u16string nameText(name), keyText(key), idText(id);
   element->SetAttribute(u"name", nameText.c_str());
@@ -205,11 +215,20 @@ void PVMacroFile::AddMacro(std::u16string_view name, std::u16string_view key, st
   element->SetFlag(false);
   if (!script.empty()) element->AppendChild(new PVXmlMarkup(pvMacroCDataMarkup(script)));
   root->AppendChild(element);
-  root->AppendChild(new PVXmlText(u"\n"));
+  auto* lineEnd = new PVXmlText(u"\n");
+  root->AppendChild(lineEnd);
   MarkModified();
-  Save();
+  if (!Save()) {
+    // The macro was not stored: the file stays as it was, so that a second
+    // try does not store it twice.
+    lineEnd->Destroy();
+    element->Destroy();
+    modified_ = wasModified;
+    return false;
+  }
   RebuildMacroList();
   pvRebuildMacroShortcuts();
+  return true;
 }
 
 void PVMacroFile::RemoveMacro(PVMacro* macro) {

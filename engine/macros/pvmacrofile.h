@@ -61,9 +61,10 @@ public:
 
   void RebuildMacroList();
   // Appends a MACRO element (language: the recording language) with the
-  // script in a CDATA section, saves the file and binds the keys again.
-  // Without a tree nothing is attached and the save reports the failure.
-  void AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
+  // script in a CDATA section, saves the file and binds the keys again;
+  // false when the file could not be written (the save reports it), the
+  // macro then taken out again. Without a tree nothing is attached.
+  bool AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
                 std::u16string_view id);
   // Takes the macro's element out (and one of two equal texts around it);
   // the file is saved later.

@@ -17,6 +17,7 @@
 #include "engine/operations/pvsaveoperation.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "model/doctype/pvvalidator.h"
 #include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
@@ -187,8 +188,18 @@ void PVValidateOperation::Do() {
   const bool valid = document.Validate(path.c_str(), false, whole ? nullptr : &span, nullptr, quiet_);
   if (whole) document.SetValidated(valid);
   if (valid && !quiet_) ShowStatus(kMsgValid);
-  if (!valid) ShowStatus(kMsgInvalid);
+  if (!valid) ShowFailure(document);
   PVOperation::Do();
+}
+
+// The messages go to the results pane, and the caret to the first of them
+// that has a place, as the status text says.
+void PVValidateOperation::ShowFailure(PVDocument& document) {
+  ShowStatus(kMsgInvalid);
+  PVValidationErrors* messages = document.GetValidationErrors();
+  if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(messages);
+  for (PVInt32 i = 0; messages && i < messages->Count(); ++i)
+    if (editor_.GoToMessage(*messages->Item(i))) break;
 }
 
 // ---- Revert ----

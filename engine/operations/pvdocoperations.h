@@ -55,6 +55,8 @@ public:
   bool WholeDocument() const;
 
 private:
+  void ShowFailure(PVDocument& document);
+
   PVDocEditor& editor_;
   bool quiet_ = false;
 };

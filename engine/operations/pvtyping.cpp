@@ -123,6 +123,13 @@ PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
     dispatchPlain(*this, pvcmd::kTypingSplit);
     return pvHandledOperation();
   }
+  // Typed into a replaceable-text placeholder, the text takes the
+  // placeholder's place, as a paste there does.
+  if (const PVNode* container = selection_->GetContainer(); container && IsReplaceTextPI(*container)) {
+    PVSpan whole(*selection_);
+    whole.SelectNode();
+    SelectSpan(whole);
+  }
   return pvCheckAlloc(new (std::nothrow) PVTypingOperation(this, command.GetCommandId()));
 }
 

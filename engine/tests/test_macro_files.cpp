@@ -186,15 +186,33 @@ TEST_F(MacroFileTest, RemovingAMacroBetweenTwoLineBreaksLeavesOne) {
   EXPECT_NE(text.find("PROJECTID=\"AppProject\""), std::string::npos);
 }
 
-TEST_F(MacroFileTest, ASaveFailureIsShownOncePerChange) {
-  const std::string path = dir_ + "/missing/new.mcr";
+// The first macro of a file whose folder is not there yet makes both.
+TEST_F(MacroFileTest, AMacroAddedToAFileInAMissingFolderMakesTheFolderAndTheFile) {
+  const std::string path = dir_ + "/missing/deeper/new.mcr";
   PVMacroFile file(pvFromUtf8(path), u"Macros", nullptr, true);
-  file.AddMacro(u"One", u"", u"x", u"");
-  EXPECT_TRUE(file.IsModified());
-  EXPECT_FALSE(file.Save());
+  EXPECT_TRUE(file.AddMacro(u"One", u"", u"x", u""));
+  EXPECT_FALSE(file.IsModified());
+  EXPECT_NE(readBytes(path).find("One"), std::string::npos);
+  EXPECT_EQ(ErrorBoxes(path), 0);
+}
+
+// A file that cannot be written (a file lies where its folder should be):
+// each try says so, and the macro is not kept half-stored; a save of the
+// same change says so once.
+TEST_F(MacroFileTest, ASaveFailureIsShownOncePerChangeAndKeepsNoMacroHalfStored) {
+  std::ofstream(dir_ + "/blocked") << "a file where the folder should be";
+  const std::string path = dir_ + "/blocked/new.mcr";
+  PVMacroFile file(pvFromUtf8(path), u"Macros", nullptr, true);
+  EXPECT_FALSE(file.AddMacro(u"One", u"", u"x", u""));
+  EXPECT_EQ(file.FindMacroByName(u"One"), nullptr);
+  EXPECT_FALSE(file.IsModified());
   EXPECT_EQ(ErrorBoxes(path), 1);
-  file.AddMacro(u"Two", u"", u"y", u"");
+  EXPECT_FALSE(file.AddMacro(u"Two", u"", u"y", u""));
   EXPECT_EQ(ErrorBoxes(path), 2);
+  file.MarkModified();
+  EXPECT_FALSE(file.Save());
+  EXPECT_FALSE(file.Save());
+  EXPECT_EQ(ErrorBoxes(path), 3);
 }
 
 TEST_F(MacroFileTest, AFileWithAnotherRootHasNoMacrosAndTakesNone) {

@@ -39,6 +39,11 @@ void PVPlainTextViewOperation::Undo() {
   PVOperation::Undo();
 }
 
+int PVPlainTextViewOperation::GetViewTypeBefore() const {
+  if (viewMode_ == kViewBrowse) return kViewBrowse;
+  return restoreTagsOn_ ? kViewTagsOn : kViewNormal;
+}
+
 void PVPlainTextViewOperation::Redo() {
   editor_->SetSourceMode(true);
   pvShowViewType(*editor_, kViewPlainText);

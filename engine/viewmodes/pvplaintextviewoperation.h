@@ -26,6 +26,8 @@ public:
   // The view's text is still the one the undo left: it is shown again as
   // it stands, its own undone steps kept for their redo.
   void Redo() override;
+  // The view the undo goes back to.
+  int GetViewTypeBefore() const;
 
 private:
   PVDocEditor* editor_;  // not owned

@@ -71,6 +71,7 @@ void PVValidator::Reset() {
 
 void PVValidator::SetPosition(const PVSpan& span) {
   Reset();
+  refusal_ = 0;
   container_ = span.GetContainer();
   start_ = std::min(span.GetStart(), span.GetEnd());
   end_ = std::max(span.GetStart(), span.GetEnd());

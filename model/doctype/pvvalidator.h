@@ -68,6 +68,9 @@ public:
   // (show_rules_check_off_dialog).
   static void SetShowCheckOffDialog(bool on);
   static bool ShowsCheckOffDialog();
+  // The message that tells why the last question was refused; 0 when it
+  // was not, or was refused without one.
+  PVUInt16 GetRefusalMessage() const { return refusal_; }
 
   // ---- Exceptions in force (for the matchers) ----
   bool IsIncluded(PVInt16 id) const;
@@ -172,6 +175,7 @@ private:
   bool siblingsDone_ = false, outerDone_ = false, selectionDone_ = false, exceptionsDone_ = false;
   PVInt32 messageLevel_ = 0;
   void* ownerWindow_ = nullptr;
+  PVUInt16 refusal_ = 0;  // see GetRefusalMessage
 };
 
 // True for tab, LF, CR and space.

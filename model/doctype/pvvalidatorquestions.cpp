@@ -38,11 +38,13 @@ bool onlyDataAndReferences(const PVNode* node) {
 }  // namespace
 
 bool PVValidator::Refuse(PVUInt16 message) {
+  refusal_ = message;
   if (!ShowsCheckOffDialog() || !ownerWindow_ || messageLevel_ < 0) return false;
   std::u16string question;
   pvFormatMessageString(question, kMsgTurnOffChecking, pvLoadMessage(message));
   if (pvConfirmRefused(question.c_str(), pvLoadMessage(kMsgTurnOffCaption), nullptr)) return false;
   checking_ = kCheckingOff;
+  refusal_ = 0;
   return true;
 }
 

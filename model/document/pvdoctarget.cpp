@@ -11,6 +11,7 @@
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvnode.h"
 #include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvuserinterface.h"
 
 namespace {
 
@@ -439,7 +440,12 @@ PVInt32 PVDocTarget::MayDeleteSelection(const PVSpan& span, PVInt32 commandId, b
     if (messages) pvErrorBox(pvLoadMessage(kMsgRootElementKept));
     return kRefused;
   }
-  return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanDeleteSelection(commandId); });
+  const PVInt32 answer =
+      CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanDeleteSelection(commandId); });
+  // The refusal itself shows no box: the status line tells the author why.
+  if (answer == kRefused && messages && GetValidator().GetRefusalMessage())
+    pvUserInterface().ShowStatusText(pvLoadMessage(GetValidator().GetRefusalMessage()));
+  return answer;
 }
 
 PVInt32 PVDocTarget::MayPasteNode(const PVSpan& span, PVNode* node, bool messages) {

@@ -140,6 +140,10 @@ public:
   // Whether the document is XML (else SGML); set by the parse.
   bool IsXml() const { return xml_; }
   void SetXml(bool flag) { xml_ = flag; }
+  // Whether its empty-element tags are written "<br />" (as the document
+  // wrote them when it was read) rather than "<br/>".
+  bool HasEmptyTagSpace() const { return emptyTagSpace_; }
+  void SetEmptyTagSpace(bool flag) { emptyTagSpace_ = flag; }
 
   // --- Questions about elements --------------------------------------------------------
   // A heap copy of the node's element name, null without rules.
@@ -242,6 +246,7 @@ private:
   PVInt32 outputEncoding_ = 0;
   bool byteOrderMark_ = false;
   bool xml_ = true;
+  bool emptyTagSpace_ = false;
   PVDocCustomizationRecord customization_;
 
 public:

@@ -231,7 +231,10 @@ void PVMarkupOutput::WriteElementStart(PVElement& element, bool firstOfFragment)
   if (name) start.append(name.get());
   WriteTagName(element, start.c_str(), firstOfFragment);
   if (IsEmptyTag(&element)) {
-    WriteString(IsXml() ? u"/>" : u">");
+    if (!IsXml())
+      WriteString(u">");
+    else
+      WriteString(document_ && document_->HasEmptyTagSpace() ? u" />" : u"/>");
     return;
   }
   WriteString(u">");

@@ -103,13 +103,16 @@ PVWxElementList::PVWxElementList(wxWindow* parent, PVElementList& list, View vie
     if (!list_) return;
     list_->SelectItem(static_cast<int>(event.GetIndex()));
     list_->Apply();
+    FocusDocumentAfterClick();
   });
   listCtrl_->Bind(wxEVT_KEY_DOWN, &PVWxElementList::OnKey, this);
   tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     if (list_ && !showingTabs_ && event.GetSelection() >= 0) list_->ChooseTab(event.GetSelection());
   });
   apply_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (list_) list_->Apply();
+    if (!list_) return;
+    list_->Apply();
+    FocusDocumentAfterClick();
   });
   insert_->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) {
     if (!list_) return;
@@ -185,6 +188,13 @@ void PVWxElementList::ShowTabs(const std::vector<std::u16string>& tabs, int sele
   }
   if (selected >= 0 && selected < static_cast<int>(tabs_->GetPageCount())) tabs_->ChangeSelection(selected);
   showingTabs_ = false;
+}
+
+// The toolkit gives the focus back to the clicked control once its click
+// is handled: the document takes it after that, so that the next keys go
+// into what was inserted.
+void PVWxElementList::FocusDocumentAfterClick() {
+  if (view_.focusDocument) CallAfter([this] { view_.focusDocument(); });
 }
 
 bool PVWxElementList::IsShown() const { return view_.isVisible ? view_.isVisible() : IsShownOnScreen(); }

@@ -45,6 +45,7 @@ public:
 
 private:
   void OnKey(wxKeyEvent& event);
+  void FocusDocumentAfterClick();
   void LayoutChildren();
 
   PVElementList* list_;

@@ -34,6 +34,7 @@
 #include "parser/rulesfile/pvrulesfile.h"
 #include "parser/dtd/pvsgmldecl.h"
 #include "parser/dtd/pvtablesinstep.h"
+#include "parser/instance/pvinstance.h"
 #include "parser/builders/pvtreefeed.h"
 #include "parser/instance/pvxmlsyntax.h"
 #include "platform/text/pvutf.h"
@@ -331,7 +332,10 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
     document->SetPrologMode(ending_.lineEnds);
     document->SetXml(ending_.xml);
     // Markup read into an element of a built document has no prolog.
-    if (!contextElement_) document->SetOwnSgmlDeclaration(std::move(ending_.ownSgmlDeclaration));
+    if (!contextElement_) {
+      document->SetOwnSgmlDeclaration(std::move(ending_.ownSgmlDeclaration));
+      document->SetEmptyTagSpace(ending_.emptyTagSpace);
+    }
   } else if (rulesOut && !*rulesOut) {
     *rulesOut = rules_;
     rules_ = nullptr;
@@ -359,6 +363,7 @@ void PVDocBuilder::NoteDocumentEnd() {
   // The concrete syntax in force tells SGML (tag omission) from XML.
   ending_.xml = !sgmlDocument();
   ending_.ownSgmlDeclaration = sgmlOwnDeclarationText();
+  ending_.emptyTagSpace = emptyElementTagsSpaced();
   ending_.seen = true;
 }
 

@@ -321,6 +321,7 @@ private:
     PVInt32 lineEnds = 0;
     bool xml = true;
     std::u16string ownSgmlDeclaration;  // the declaration the document began with
+    bool emptyTagSpace = false;  // its empty-element tags close with " />"
   } ending_;
   bool quietErrors_ = true;
   bool stopOnErrors_ = true;

@@ -37,6 +37,11 @@ bool gXmlEmptyElement = false;
 // record end here is not data.
 bool gAtRecordStart = false;
 bool gDocumentTypeAsked = false;
+// How the document's empty-element tags close, "<br />" or "<br/>": the
+// first one whose text is at hand tells (an XHTML page keeps the space for
+// the browsers that read it as HTML).
+enum class EmptyTagClose { kUnseen, kSpaced, kPlain };
+EmptyTagClose gEmptyTagClose = EmptyTagClose::kUnseen;
 
 // Depth of open entities at the start of each open element: in XML an
 // element ends in the entity it started in.
@@ -203,8 +208,19 @@ ElementId emptyStartTagElement() {
 }
 
 // After the attributes: "/>", NET, or an unclosed tag (TAGC is taken by the caller).
+// The tag just closed by "/>" as the capture holds it tells how the
+// document writes such tags; a tag the capture does not hold whole (in an
+// entity, or past its length) tells nothing.
+void noteEmptyTagClose() {
+  if (gEmptyTagClose != EmptyTagClose::kUnseen) return;
+  const std::u16string_view tag = capturedToken();
+  if (tag.size() < 4 || !tag.ends_with(u"/>") || tag[0] != u'<') return;
+  gEmptyTagClose = isXmlWhite(tag[tag.size() - 3]) ? EmptyTagClose::kSpaced : EmptyTagClose::kPlain;
+}
+
 void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
   if (consumeChars(u"/>")) {
+    noteEmptyTagClose();
     if (em().contentType(element) == kContentEmpty) {
       *xmlEmptyElement = true;
     } else if (element == gCreatedElement) {
@@ -227,6 +243,8 @@ void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
 
 }  // namespace
 
+bool emptyElementTagsSpaced() { return gEmptyTagClose == EmptyTagClose::kSpaced; }
+
 bool deliverDataEntity(PVEntityDef* entity) {
   if (entity->kind == kEntitySubdoc) sgmlFatalError(202, pvLoadMessage(8041));
   if (!isDataLikeEntity(entity->kind)) return false;
@@ -240,6 +258,7 @@ void resetInstanceState() {
   gXmlEmptyElement = false;
   gAtRecordStart = false;
   gDocumentTypeAsked = false;
+  gEmptyTagClose = EmptyTagClose::kUnseen;
   gElementText.clear();
   gCapturingText = false;
   gElementEntityDepths.clear();

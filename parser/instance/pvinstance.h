@@ -61,6 +61,9 @@ bool matchMdo();
 void unreadMdo();
 
 ElementId readStartTag(bool* xmlEmptyElement);
+// Whether the document read puts white space before the "/>" of its
+// empty-element tags, as its first such tag does; false when it has none.
+bool emptyElementTagsSpaced();
 bool readEndTag(PVInt32 markupClass, bool implied);
 // A reference in content to a data entity (external NDATA, CDATA or SDATA,
 // internal CDATA or SDATA) is handed to the application, and the entity is

@@ -36,6 +36,36 @@ label_picture() {
     -stroke none -fill white -font DejaVu-Sans-Bold -pointsize 8 -gravity center -annotate 0 "$1"
 }
 
+# table_picture WHAT OUT: a table of three rows and three columns with the
+# cells a table command acts on marked: green where it adds, red where it
+# takes away, an arrow where it moves, one wide cell where it merges.
+table_picture() {
+  local out=$2 mark=#FCE94F cells arrow=""
+  case $1 in
+    properties)    mark=#729FCF cells='rectangle 1,2 14,5' ;;
+    rows-above)    mark=#8AE234 cells='rectangle 1,2 14,5' ;;
+    rows-below)    mark=#8AE234 cells='rectangle 1,10 14,13' ;;
+    delete-row)    mark=#EF2929 cells='rectangle 1,6 14,9' ;;
+    columns-left)  mark=#8AE234 cells='rectangle 1,2 5,13' ;;
+    columns-right) mark=#8AE234 cells='rectangle 10,2 14,13' ;;
+    delete-column) mark=#EF2929 cells='rectangle 6,2 9,13' ;;
+    row-up)        cells='rectangle 1,6 14,9' arrow='polygon 7,0 3,4 11,4' ;;
+    row-down)      cells='rectangle 1,6 14,9' arrow='polygon 7,15 3,11 11,11' ;;
+    column-left)   cells='rectangle 6,2 9,13' arrow='polygon 0,7 4,3 4,11' ;;
+    column-right)  cells='rectangle 6,2 9,13' arrow='polygon 15,7 11,3 11,11' ;;
+    merge-right)   cells='rectangle 5,6 14,9' arrow='polygon 13,7 11,6 11,9' ;;
+    merge-left)    cells='rectangle 1,6 10,9' arrow='polygon 2,7 4,6 4,9' ;;
+    merge-up)      cells='rectangle 6,2 9,9' arrow='polygon 7,3 6,5 9,5' ;;
+    merge-down)    cells='rectangle 6,6 9,13' arrow='polygon 7,12 6,10 9,10' ;;
+    split-rows)    cells='rectangle 6,6 9,9' arrow='rectangle 5,7 10,8' ;;
+    split-columns) cells='rectangle 6,6 9,9' arrow='rectangle 7,5 8,10' ;;
+  esac
+  canvas "$out" -stroke none -fill white -draw 'rectangle 1,2 14,13' -fill "$mark" -draw "$cells" \
+    -fill none -stroke '#555753' -draw 'rectangle 1,2 14,13' -draw 'line 1,6 14,6' -draw 'line 1,9 14,9' \
+    -draw 'line 5,2 5,13' -draw 'line 10,2 10,13'
+  [ -z "$arrow" ] || convert "$out" -stroke none -fill '#204A87' -draw "$arrow" "$out"
+}
+
 # own_picture NAME OUT: the program's own picture for a command the theme lacks.
 own_picture() {
   case $1 in
@@ -74,6 +104,7 @@ own_picture() {
       fi
       convert "$2" -fill '#FCE94F' -stroke '#2E3436' -draw 'roundrectangle 8,7 15,15 2,2' -stroke none \
         -fill '#2E3436' -font DejaVu-Sans-Bold -pointsize 8 -annotate +9+14 "$number" "$2" ;;
+    table-*)       table_picture "${1#table-}" "$2" ;;
     *)             # a picture of the theme whose file is missing: its command's first letter
       canvas "$2" -fill '#555753' -draw 'roundrectangle 1,1 14,14 3,3' \
         -fill white -font DejaVu-Sans-Bold -pointsize 9 -gravity center -annotate 0 "$(printf %.1s "${1##*/}")" ;;
@@ -116,6 +147,23 @@ picture_of() {
     20209) echo element-list ;;
     30017) echo actions/view-fullscreen ;;
     2022[1-4]) echo "browser-${1#2022}" ;;
+    20722) echo table-properties ;;
+    20705) echo table-rows-above ;;
+    20706) echo table-rows-below ;;
+    20701) echo table-delete-row ;;
+    20703) echo table-columns-left ;;
+    20704) echo table-columns-right ;;
+    20700) echo table-delete-column ;;
+    20717) echo table-row-up ;;
+    20715) echo table-row-down ;;
+    20713) echo table-column-left ;;
+    20714) echo table-column-right ;;
+    20711) echo table-merge-right ;;
+    20709) echo table-merge-left ;;
+    20712) echo table-merge-up ;;
+    20710) echo table-merge-down ;;
+    20719) echo table-split-rows ;;
+    20718) echo table-split-columns ;;
     *) echo "unknown/$1" ;;
   esac
 }

@@ -375,5 +375,73 @@ TEST_F(SaveTest, SaveWritesADeepTreeAndKeepsTheDocumentsOwnSgmlDeclaration) {
   }
 }
 
+// The XHTML pages of a manual, each with one character typed into its title
+// and saved: the file differs from the page only by that character. Their
+// empty-element tags keep the space before "/>" that HTML browsers need,
+// and the XML declaration stays as it was written.
+std::vector<std::string> xhtmlPagesOf(const std::string& folder) {
+  std::vector<std::string> pages;
+  if (!std::filesystem::is_directory(folder)) return pages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".html") continue;
+    const std::string text = readFile(entry.path().string());
+    if (text.substr(0, 400).find("//DTD XHTML 1.0 ") != std::string::npos) pages.push_back(entry.path().string());
+  }
+  std::sort(pages.begin(), pages.end());
+  return pages;
+}
+
+TEST_F(SaveTest, AnXhtmlPageSavedAfterOneEditDiffersFromItOnlyAtTheEdit) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
+  // Written here: the declaration's quotes and pseudo-attributes as an
+  // author may write them, and a page whose tags close without the space.
+  writeFile(Path("quoted.html"),
+            "<?xml version='1.0' encoding='iso-8859-1'  standalone='no' ?>\n"
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Quoted</title></head>\n"
+            "<body><p>one<br />two<img src=\"a.png\" alt=\"a\" /></p><hr /></body></html>\n");
+  writeFile(Path("closed.html"),
+            "<?xml version=\"1.0\"?>\n"
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Closed</title></head>\n"
+            "<body><p>one<br/>two</p><hr/></body></html>\n");
+  // Declarations as authors write them, each on a page of its own.
+  const char* declarations[] = {"<?xml version='1.0'?>", "<?xml version='1.0' encoding='UTF-8'?>",
+                                "<?xml version = \"1.0\"  encoding = 'utf-8' standalone = \"yes\" ?>",
+                                "<?xml version=\"1.0\" encoding=\"us-ascii\"?>"};
+  std::vector<std::string> pages = {Path("quoted.html"), Path("closed.html")};
+  for (const char* declaration : declarations) {
+    pages.push_back(Path("declared" + std::to_string(pages.size()) + ".html"));
+    writeFile(pages.back(), std::string(declaration) + "\n"
+              "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+              "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+              "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Declared</title></head>"
+              "<body><p>one<br />two</p></body></html>\n");
+  }
+  for (const std::string& page : xhtmlPagesOf("/usr/share/doc/libxslt1-dev/html")) pages.push_back(page);
+  for (const std::string& page : pages) {
+    SCOPED_TRACE(page);
+    const std::string original = readFile(page);
+    const std::size_t title = original.find("<title>");
+    ASSERT_NE(title, std::string::npos);
+    const std::size_t textStart = title + 7;
+    const std::string prefix = original.substr(textStart, std::min<std::size_t>(
+        original.find_first_of("&<", textStart) - textStart, 8));
+    ASSERT_FALSE(prefix.empty());
+    const std::string name = "page" + std::to_string(&page - pages.data()) + ".html";
+    if (page != Path(name)) std::filesystem::copy_file(page, Path(name), std::filesystem::copy_options::overwrite_existing);
+    PVDoc* doc = Open(name);
+    ASSERT_NE(doc, nullptr);
+    TypeAt(*doc, pvFromUtf8(prefix), u'X');
+    ASSERT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+    std::string expected = original;
+    expected.insert(textStart, "X");
+    EXPECT_EQ(readFile(Path(name)), expected);
+    Manager().Close(Manager().IndexOf(doc));
+  }
+}
+
 }  // namespace
 }  // namespace docroad

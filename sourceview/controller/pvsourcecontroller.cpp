@@ -218,7 +218,9 @@ bool PVSourceController::SetSourceText(std::u16string_view text) {
   buffer_.SetText(text.data(), text.size());
   buffer_.Recolour();
   Core().Initialise();
-  return TakeSelectionMarkers();
+  const bool marked = TakeSelectionMarkers();
+  buffer_.SetModified(false);  // the text as the tree gave it
+  return marked;
 }
 
 bool PVSourceController::TakeSelectionMarkers() {

@@ -74,6 +74,8 @@ public:
 
   // The buffer takes the text, the selection comes from its markers.
   bool SetSourceText(std::u16string_view text);
+  // Whether the text was changed in any way since SetSourceText gave it.
+  bool IsTextEdited() const { return buffer_.GetModified(); }
   // Removes the first two markers and selects between them; with fewer,
   // the caret goes to the text's start and the result is false.
   bool TakeSelectionMarkers();

@@ -4,9 +4,12 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/viewmodes/pvplaintextviewoperation.h"
 #include "engine/viewmodes/pvviewmodesite.h"
 #include "engine/viewmodes/pvviewtypes.h"
 #include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
@@ -132,10 +135,23 @@ void PVSourceToTreeOperation::ShowFailure() {
   const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
   controller_.Core().SetSelection({line, 0, line, 0});
   controller_.Core().RefreshView(true, false);
-  if (failed_) {
-    PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
-    if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(kept.GetValidationErrors());
+  if (!failed_) return;
+  PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
+  // The parser's messages become the editor's document's, which the results
+  // pane lists while the document is active; their places lie in the tree
+  // that failed and stay with it.
+  PVDocument* own = editor_.GetDocument();
+  if (own && own != &kept) {
+    own->ClearValidationErrors();
+    const PVValidationErrors* messages = kept.GetValidationErrors();
+    for (PVInt32 i = 0; messages && i < messages->Count(); ++i) {
+      const PVValidationError& message = *messages->Item(i);
+      own->ReportMessage(message.type, message.level, message.code, message.text.c_str(), nullptr,
+                         message.message.c_str(), nullptr, nullptr);
+    }
   }
+  if (gEngine && gEngine->GetHost())
+    gEngine->GetHost()->ReportToResultsPane((own ? *own : kept).GetValidationErrors());
 }
 
 void PVSourceToTreeOperation::SelectMarked() {
@@ -149,14 +165,33 @@ int PVSourceToTreeOperation::ViewTypeLeftFor() const {
 
 void PVSourceToTreeOperation::Do() {
   if (!pvAllowViewChange(editor_)) pvThrowFailure(&gDefaultFailure);
+  controller_.CloseTypingRun();
+  if (LeaveUnedited()) {
+    PVOperation::Do();
+    return;
+  }
   std::unique_ptr<PVDocument> document = Parse();
   if (!document) Refuse();
-  controller_.CloseTypingRun();
   other_ = editor_.ExchangeDocument(std::move(document));
   editor_.SetSourceMode(false);
   SelectMarked();
   pvShowViewType(editor_, ViewTypeLeftFor());
   PVOperation::Do();
+}
+
+// Back to the view the text was entered from with no edit of it done: the
+// entry is undone and forgotten, so that a look at the text costs no step
+// of the history and the next undo takes back the last edit.
+bool PVSourceToTreeOperation::LeaveUnedited() {
+  PVDocCmdTarget* holder = editor_.GetHistoryHolder();
+  if (!holder || controller_.IsTextEdited()) return false;
+  PVOpHistory& history = pvHistoryOf(*holder);
+  const auto* entered = dynamic_cast<const PVPlainTextViewOperation*>(history.GetCurrent());
+  if (!entered || history.IsGrouping() || entered->GetViewTypeBefore() != ViewTypeLeftFor()) return false;
+  history.Undo(1);
+  history.DropNewest(-1);
+  keptInHistory = false;
+  return true;
 }
 
 void PVSourceToTreeOperation::Undo() {

@@ -35,6 +35,8 @@ private:
     PVUInt32 start = 0, end = 0;
   };
   int ViewTypeLeftFor() const;
+  // Leaves without parsing when the text was not edited; false otherwise.
+  bool LeaveUnedited();
   // The parsed text; null when it does not parse.
   std::unique_ptr<PVDocument> Parse();
   // The parse failed: the caret on the failing line, the messages shown.

@@ -93,10 +93,13 @@ public:
         dock_(frame.GetDockManager()),
         toolbar_(toolbar),
         // Read while it waits, the tools are the answer: no change to announce.
-        accessible_(toolbar, std::move(commandStrings), [this] {
+        accessible_(toolbar, commandStrings, [this] {
           if (waiting_) Fill(false);
-        }) {
+        }),
+        commandStrings_(std::move(commandStrings)) {
     pvExposeAccessibleBar(toolbar_, accessible_);
+    toolbar_.Bind(wxEVT_MOTION, &PVWxBarWindow::OnMotion, this);
+    toolbar_.Bind(wxEVT_LEAVE_WINDOW, &PVWxBarWindow::OnLeave, this);
   }
   ~PVWxBarWindow() override { pvForgetAccessibleBar(toolbar_); }
   void ShowBar(bool show) override {
@@ -150,6 +153,23 @@ protected:
   void RecalculateLayout() override { toolbars_.ScheduleLayout(); }
 
 private:
+  // The status bar shows the prompt of the button under the mouse, as it
+  // does a menu entry's.
+  void OnMotion(wxMouseEvent& event) {
+    event.Skip();
+    wxAuiToolBarItem* tool = toolbar_.FindToolByPosition(event.GetX(), event.GetY());
+    const int id = tool && tool->GetKind() == wxITEM_NORMAL && !tool->GetWindow() ? tool->GetId() : wxID_NONE;
+    if (id == promptShown_) return;
+    promptShown_ = id;
+    const std::u16string text = id == wxID_NONE ? std::u16string() : commandStrings_(id);
+    frame_.ShowStatusText(pvToWx(text.substr(0, text.find(u'\n'))));
+  }
+  void OnLeave(wxMouseEvent& event) {
+    event.Skip();
+    if (promptShown_ == wxID_NONE) return;
+    promptShown_ = wxID_NONE;
+    frame_.ShowStatusText(wxString());
+  }
   void Fill(bool announce) {
     waiting_ = false;
     if (!BoundBar()) return;
@@ -164,6 +184,8 @@ private:
   std::optional<PVWxToolbars::Tools> shown_;  // none until the first fill
   bool waiting_ = false;  // hidden since it was made, its tools not made yet
   PVWxAccessibleToolbar accessible_;
+  PVWxAccessibleToolbar::CommandStrings commandStrings_;
+  int promptShown_ = wxID_NONE;  // the tool whose prompt the status bar shows
 };
 
 PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
@@ -491,6 +513,11 @@ std::u16string PVWxToolbars::CommandStringOf(int windowId) const {
   const int command = frame_.ToCommand(windowId);
   std::u16string text;
   if (app_.GetMessageString(command, text) && !text.empty()) return text;
+  // The prompt of the command's menu entry, as the menu shows it, before
+  // the tip, as a command's text holds both.
+  if (mainMenu_)
+    if (std::u16string help = pvtoolbars::MenuCommandHelp(*mainMenu_, command); !help.empty())
+      return help + u"\n" + ToolTipOf(command);
   return ToolTipOf(command);  // a command without a prompt is its tip alone
 }
 

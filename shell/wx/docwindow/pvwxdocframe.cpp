@@ -182,6 +182,11 @@ void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   if (viewHost_) viewHost_->OnFrameActivate(event.GetActive());
 }
 
+void PVWxDocFrame::UpdateTitle() {
+  const wxString title = (document_.IsModified() ? wxString("*") : wxString()) + pvToWx(document_.GetTitle());
+  if (GetTitle() != title) SetTitle(title);
+}
+
 void PVWxDocFrame::OnWindowCommand(wxCommandEvent& event) {
   wxAuiMDIParentFrame* parent = GetMDIParentFrame();
   if (event.GetId() == kCmdPreviousWindow) parent->ActivatePrevious();
@@ -243,7 +248,7 @@ void PVWxDocWindow::Activate() {
 }
 
 void PVWxDocWindow::UpdateTitle() {
-  if (frame_) frame_->SetTitle(pvToWx(frame_->GetDocument().GetTitle()));
+  if (frame_) frame_->UpdateTitle();
 }
 
 void PVWxDocWindow::ShowContent() {

@@ -48,6 +48,9 @@ public:
   bool RunPrintCommand(int id);
   bool UpdatePrintCommand(int id, PVCommandState& state) const;
   PVDoc& GetDocument() const { return document_; }
+  // The tab shows the document's title, with "*" before it while the
+  // document has changes not saved.
+  void UpdateTitle();
 
 private:
   void OnClose(wxCloseEvent& event);

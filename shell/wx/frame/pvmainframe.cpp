@@ -22,6 +22,7 @@
 #include "shell/wx/frame/pvwxwindowhook.h"
 #include "shell/wx/frame/pvwxworkspace.h"
 #include "panes/wx/pvwximagemapwindow.h"
+#include "shell/wx/docwindow/pvwxdocframe.h"
 #include "shell/wx/docwindow/pvwximagemaphost.h"
 
 #include <algorithm>
@@ -61,6 +62,14 @@ void appendItems(wxMenu& menu, const std::vector<PVMenuItem>& items, const Windo
 
 bool isMenuItem(const wxMenuBar* bar, int id) { return bar && id != wxID_ANY && bar->FindItem(id); }
 
+const PVMenuItem* findCommand(const std::vector<PVMenuItem>& items, int command) {
+  for (const PVMenuItem& item : items) {
+    if (item.kind == PVMenuItem::kCommand && item.command == command) return &item;
+    if (const PVMenuItem* found = findCommand(item.children, command)) return found;
+  }
+  return nullptr;
+}
+
 constexpr int kLargestWindowId = 0x7FFE;
 
 }  // namespace
@@ -76,7 +85,8 @@ wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const WindowIdOf
 }
 
 PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
-    : wxAuiMDIParentFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1000, 700)), app_(app) {
+    : wxAuiMDIParentFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(1000, 700)), app_(app),
+      productTitle_(title) {
   Bind(wxEVT_CLOSE_WINDOW, &PVMainFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &PVMainFrame::OnCharHook, this);
   pvInstallImageMapHost();
@@ -141,7 +151,22 @@ bool PVMainFrame::BuildMenuBar() {
   SetMenuBar(pvMakeMenuBar(
       *menu, [this](int command) { return ToWindowId(command); },
       [this](int command) { return toolbars_->MenuImage(command); }));
+  BuildWindowMenu(*menu);
   return true;
+}
+
+void PVMainFrame::BuildWindowMenu(const std::vector<PVMenuItem>& mainMenu) {
+  // Close and Close All as the File menu words them; the window cycling
+  // with the toolkit's own words.
+  std::vector<PVMenuItem> items;
+  for (int command : {pvcmd::kFileClose, pvcmd::kCloseAll})
+    if (const PVMenuItem* item = findCommand(mainMenu, command)) items.push_back(*item);
+  items.push_back(PVMenuItem{PVMenuItem::kSeparator, 0, {}, {}, {}});
+  items.push_back(PVMenuItem{PVMenuItem::kCommand, PVWxDocFrame::kCmdNextWindow, pvFromWx(_("&Next")), {}, {}});
+  items.push_back(PVMenuItem{PVMenuItem::kCommand, PVWxDocFrame::kCmdPreviousWindow, pvFromWx(_("&Previous")), {}, {}});
+  auto* window = new wxMenu;
+  appendItems(*window, items, [this](int command) { return ToWindowId(command); }, {});
+  SetWindowMenu(window);
 }
 
 PVDockingView* PVMainFrame::CreateDockingView(const ViewOptions& row) {
@@ -222,6 +247,17 @@ void PVMainFrame::ShowStatusText(const wxString& text) {
 void PVMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
   UpdateValidityPane();
+  UpdateTitles();
+}
+
+void PVMainFrame::UpdateTitles() {
+  wxAuiMDIClientWindow* workbook = GetClientWindow();
+  for (std::size_t page = 0; workbook && page < workbook->GetPageCount(); ++page)
+    if (auto* document = dynamic_cast<PVWxDocFrame*>(workbook->GetPage(page))) document->UpdateTitle();
+  const wxAuiMDIChildFrame* active = GetActiveChild();
+  // As GNOME programs name their windows: the document, then the program.
+  const wxString title = active ? active->GetTitle() + wxString::FromUTF8(" \u2013 ") + productTitle_ : productTitle_;
+  if (GetTitle() != title) SetTitle(title);
 }
 
 void PVMainFrame::UpdateValidityPane() {

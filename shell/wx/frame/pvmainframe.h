@@ -79,10 +79,17 @@ private:
   void OnPaneActivated(wxAuiManagerEvent& event);
   void OnIdle(wxIdleEvent& event);
   bool BuildMenuBar();
+  // The workbook's Window menu: the program's Close and Close All, and the
+  // window cycling, routed as the other menu entries are.
+  void BuildWindowMenu(const std::vector<PVMenuItem>& mainMenu);
+  // Each document tab shows its title with the changed mark; the frame's
+  // title names the active document before the program.
+  void UpdateTitles();
   // The commands of the bars and modes, before the application's routing.
   bool TryBarCommand(wxEvent& event, int command);
 
   PVApp& app_;
+  const wxString productTitle_;
   PVDockManager dock_;
   std::vector<std::unique_ptr<PVWxDockingView>> views_;
   std::unique_ptr<PVWxWorkspaceWindows> workspaceWindows_;

@@ -5,6 +5,8 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/docwindow/pvwxviewhost.h"
 #include "panes/pvexternalentitypanes.h"
 #include "panes/pvinternalentitypane.h"
 #include "panes/find/pvfindactiveeditor.h"
@@ -118,9 +120,14 @@ std::vector<PVViewMenuItem> viewItemsOfMenu(int number) {
   return items;
 }
 
+// The keys go to the active document's view, where the caret is.
 void focusActiveDocument(wxWindow& frame) {
-  if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
-    if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
+  auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame);
+  wxWindow* child = parent ? parent->GetActiveChild() : nullptr;
+  if (!child) return;
+  auto* document = dynamic_cast<PVWxDocFrame*>(child);
+  if (document && document->GetViewHost()) document->GetViewHost()->FocusHost();
+  else child->SetFocus();
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 namespace {
@@ -652,6 +653,54 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
 
 }  // namespace
 
+// Every button of the Table bar shows a picture of its own, and the mouse
+// over it shows its command's tip and puts its command's prompt in the
+// status bar, as the Standard bar's buttons do.
+TEST_F(ToolbarsTest, EachTableButtonShowsAPictureItsTipAndItsPromptUnderTheMouse) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  toolbars.GetCommandBars().FindBar(nameOf(7103))->SetVisible(true);
+  frame.GetDockManager().Update();
+  pvguitest::PumpEvents();
+  wxAuiToolBar* table = toolbars.FindToolbar(nameOf(7103));
+  ASSERT_NE(table, nullptr);
+  const auto sameImage = [](const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() && std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+  };
+  const auto mainMenu = pvLoadMenuResource(128);
+  ASSERT_TRUE(mainMenu);
+  const std::vector<PVMenuItem>& menu = *mainMenu;
+  std::vector<wxImage> faces;
+  for (std::size_t i = 0; i < table->GetToolCount(); ++i) {
+    wxAuiToolBarItem& tool = *table->FindToolByIndex(static_cast<int>(i));
+    if (tool.GetKind() != wxITEM_NORMAL) continue;
+    const int command = frame.ToCommand(tool.GetId());
+    SCOPED_TRACE(command);
+    // Buttons without a picture would share the one blank face.
+    const wxImage face = tool.GetBitmapBundle().GetBitmap(wxDefaultSize).ConvertToImage();
+    for (const wxImage& other : faces) EXPECT_FALSE(sameImage(face, other)) << "a picture of its own";
+    faces.push_back(face);
+    const std::u16string label = pvtoolbars::MenuCommandLabel(menu, command);
+    ASSERT_FALSE(label.empty()) << "the command has its text";
+    EXPECT_EQ(pvFromWx(tool.GetShortHelp()), label);
+
+    // The mouse over the button, as the pointer moves there.
+    const wxRect place = table->GetToolRect(tool.GetId());
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetPosition(place.GetPosition() + place.GetSize() / 2);
+    motion.SetEventObject(table);
+    table->ProcessWindowEvent(motion);
+    pvguitest::PumpEvents();
+    const wxToolTip* tip = table->GetToolTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(pvFromWx(tip->GetTip()), label);
+    EXPECT_EQ(pvFromWx(frame.GetStatusBar()->GetStatusText(0)), pvtoolbars::MenuCommandHelp(menu, command));
+  }
+  EXPECT_EQ(faces.size(), 18u);
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_table_bar").empty());
+}
+
 // Screen readers see the standard toolbar as a tool bar whose buttons are
 // named from their commands' tips, described by their prompts and pressed
 // by their "press" action; a button the bar gains is announced.
@@ -676,8 +725,8 @@ TEST_F(ToolbarsTest, TheStandardToolbarIsAToolBarOfItsCommandsForScreenReaders) 
   ASSERT_FALSE(tip.empty());
   std::u16string prompt;
   app_->GetMessageString(frame.ToCommand(tool.GetId()), prompt);
-  const std::size_t feed = prompt.find(u'\n');
-  const std::u16string description = feed == std::u16string::npos ? tip + u" button" : prompt.substr(0, feed);
+  if (prompt.empty()) prompt = pvtoolbars::MenuCommandHelp(*pvLoadMenuResource(128), frame.ToCommand(tool.GetId()));
+  const std::u16string description = prompt.empty() ? tip + u" button" : prompt.substr(0, prompt.find(u'\n'));
   AtkObject* first = atk_object_ref_accessible_child(bar, index);
   EXPECT_EQ(atk_object_get_role(first), ATK_ROLE_PUSH_BUTTON);
   EXPECT_EQ(std::string(atk_object_get_name(first)), pvToUtf8(tip));
