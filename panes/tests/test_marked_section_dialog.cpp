@@ -3,7 +3,11 @@
 // from them, its description, and the enabling of the commands.
 #include "panes_fixture.h"
 
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "base/core/pvmessages.h"
+#include "base/streams/pvfilestream.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvparamentitytable.h"
@@ -11,9 +15,20 @@
 #include "panes/dialogkit/pvdynlist.h"
 #include "panes/markedsections/pvmarkedsectiondialog.h"
 #include "panes/markedsections/pvmarkedsectionstatusview.h"
+#include "model/writer/pvdocwriter.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +109,116 @@ TEST_F(MarkedSectionDialogTest, WithoutADocumentTypeTheCommandsAreDisabled) {
   gActiveEditor = nullptr;
   dialog.Refresh(false);
   EXPECT_FALSE(Enabled(PVMarkedSectionDialog::kDeclare));
+}
+
+// SGML documents switch their marked sections through the parameter
+// entities of their own subset: the pane lists those the parser read.
+class SgmlMarkedSectionDialogTest : public MarkedSectionDialogTest {
+protected:
+  void SetUp() override {
+    MarkedSectionDialogTest::SetUp();
+    pvSetUserInterface(&ui);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    pvSetUserInterface(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+    MarkedSectionDialogTest::TearDown();
+  }
+  std::string Written(const std::string& text, const std::string& name) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  std::u16string Subset() { return editor.GetDocument()->GetInternalSubset(); }
+  std::string Saved() {
+    const std::u16string path = pvFromUtf8(folder_ + "/saved.sgm");
+    {
+      PVFileStream out(path.c_str(), PVStream::kWriteBinary);
+      PVDocWriter(*editor.GetDocument()).WriteDocument(out, false, false);
+    }
+    return pvToUtf8(path);
+  }
+  bool Undo() {
+    PVCommand undo(PVOperation::kUndoCommand, nullptr);
+    return pvDispatchCommand(editor, undo);
+  }
+
+  PVHeadlessUserInterface ui{false};
+  const std::string folder_ = testing::TempDir() + "/qn_marked_sgml_" + std::to_string(::getpid());
+};
+
+TEST_F(SgmlMarkedSectionDialogTest, TheSubsetsStatusEntityIsListedWithIgnoreChecked) {
+  edtest::open(editor, edtest::testData("sgml/marked.sgm"));
+  dialog.Refresh(true);
+  PVDynList* list = dialog.GetListItem(PVMarkedSectionDialog::kList);
+  ASSERT_EQ(list->RowCount(), 1);
+  EXPECT_EQ(std::u16string(list->GetCell(0, 0)), u"draft");
+  EXPECT_EQ(std::u16string(list->GetCell(0, 1)), u"IGNORE");
+  EXPECT_EQ(dialog.GetName(), u"draft");
+  EXPECT_EQ(dialog.GetComment(), u"") << "the declaration has no comment";
+  EXPECT_EQ(Int(PVMarkedSectionDialog::kChecks), 1) << "IGNORE checked, TEMP not";
+  EXPECT_EQ(Int(PVMarkedSectionDialog::kContent), 0);
+  EXPECT_EQ(dialog.GetStatus(), MS::kInclude | MS::kIgnore);
+  EXPECT_EQ(dialog.GetStatusLine(), pvLoadMessage(3418));
+  EXPECT_TRUE(Enabled(PVMarkedSectionDialog::kChange));
+}
+
+TEST_F(SgmlMarkedSectionDialogTest, IncludeThroughThePaneIsOneStepAndSavedAsSgml) {
+  edtest::open(editor, edtest::testData("sgml/marked.sgm"));
+  const std::u16string read = Subset();
+  dialog.Refresh(true);
+  dialog.OwnerOfId(PVMarkedSectionDialog::kChecks)->SetInt(0);
+  dialog.OwnerOfId(PVMarkedSectionDialog::kChange)->Activate(0, 0);
+  const PVParamEntityTable& table = editor.GetDocument()->GetParamEntityTable();
+  const PVUInt16 draft = table.Lookup(u"draft");
+  ASSERT_NE(draft, PVNameTable::kNoId);
+  EXPECT_EQ(table.GetStatusFlags(draft), MS::kInclude);
+  EXPECT_EQ(std::u16string(dialog.GetListItem(PVMarkedSectionDialog::kList)->GetCell(0, 1)), u"INCLUDE");
+  EXPECT_NE(Subset().find(u"<!ENTITY % draft \"INCLUDE\">"), std::u16string::npos) << pvToUtf8(Subset());
+  EXPECT_EQ(Subset().find(u"IGNORE\">"), std::u16string::npos) << pvToUtf8(Subset());
+
+  const std::string saved = Saved();
+  std::ifstream in(saved, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("<!ENTITY % draft \"INCLUDE\">"), std::string::npos) << text;
+  if (std::system("command -v onsgmls >/dev/null 2>&1") == 0) {
+    EXPECT_EQ(std::system(("onsgmls -s " + saved + " >/dev/null 2>&1").c_str()), 0) << text;
+  }
+
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(table.GetStatusFlags(draft), MS::kInclude | MS::kIgnore);
+  EXPECT_EQ(Subset(), read);
+  EXPECT_EQ(Int(PVMarkedSectionDialog::kChecks), 1) << "the pane shows IGNORE again";
+}
+
+// The table holds the document's own subset only: neither the status
+// entities of a DTD read from outside nor an XML document's entities.
+TEST_F(SgmlMarkedSectionDialogTest, OnlyTheSubsetOfAnSgmlDocumentIsListed) {
+  const std::string docbook = "<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook V4.5//EN\"";
+  const std::string article = "<article><title>T</title><para>Text.</para></article>\n";
+  const struct {
+    std::string text;
+    std::vector<std::u16string> rows;
+  } cases[] = {
+      {docbook + ">\n" + article, {}},
+      {docbook + " [\n<!ENTITY % draft \"IGNORE\">\n<!ENTITY % final \"INCLUDE\">\n]>\n" + article,
+       {u"draft", u"final"}},
+      {docbook + " [\n<!ENTITY % plain \"text\">\n]>\n" + article, {}},
+      {document("<!ENTITY % draft \"IGNORE\">"), {}},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    const bool xml = c.text.starts_with("<?xml");
+    const std::string path = Written(c.text, "case" + std::to_string(++number) + (xml ? ".xml" : ".sgm"));
+    edtest::open(editor, path);
+    dialog.Refresh(true);
+    PVDynList* list = dialog.GetListItem(PVMarkedSectionDialog::kList);
+    ASSERT_EQ(list->RowCount(), static_cast<int>(c.rows.size())) << c.text;
+    for (std::size_t row = 0; row < c.rows.size(); ++row)
+      EXPECT_EQ(std::u16string(list->GetCell(static_cast<int>(row), 0)), c.rows[row]) << c.text;
+  }
 }
 
 TEST(MarkedSectionStatusView, TheWordFromTheControlsAndItsDescription) {
