@@ -73,8 +73,12 @@ void PVSchemaAtomicType::AddEnumeration(std::u16string_view value) {
 
 void PVSchemaAtomicType::SetFacet(PVInt32 facet, std::u16string_view value) {
   if (!IsFacetNumber(facet) || !AcceptsFacet(facet)) return;
-  if (facet == kPVSchemaFacetEnumeration) AddEnumeration(value);
-  else facets_[std::size_t(facet)] = value;
+  if (facet == kPVSchemaFacetEnumeration) {
+    AddEnumeration(value);
+    return;
+  }
+  facets_[std::size_t(facet)] = value;
+  givenFacets_[std::size_t(facet)] = true;
 }
 
 void PVSchemaAtomicType::SetFacetFixed(PVInt32 facet, bool fixed) {
@@ -92,7 +96,7 @@ std::unique_ptr<PVDatatype> PVSchemaAtomicType::CreateValidator(PVDatatype* base
     for (std::size_t n = 0; n < enumeration_->GetCount(); ++n) facets.enumeration.emplace_back(enumeration_->GetAt(n));
   }
   for (PVInt32 facet = 0; facet < kPVSchemaFacetCount; ++facet) {
-    if (facet == kPVSchemaFacetWhiteSpace || facets_[std::size_t(facet)].empty()) continue;
+    if (facet == kPVSchemaFacetWhiteSpace || !givenFacets_[std::size_t(facet)]) continue;
     facets.values.emplace_back(pvSchemaFacetName(facet), facets_[std::size_t(facet)]);
   }
   return library->Derive(name.c_str(), *baseValidator, facets, false, refusal);

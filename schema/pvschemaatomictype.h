@@ -35,6 +35,8 @@ public:
   // Stored and written; the validator is built without them.
   void SetFacetFixed(PVInt32 facet, bool fixed);
   const std::u16string& GetFacet(PVInt32 facet) const { return facets_[std::size_t(facet)]; }
+  // Whether the facet was given at all: a pattern may be given as "".
+  bool IsFacetGiven(PVInt32 facet) const { return givenFacets_[std::size_t(facet)]; }
   bool IsFacetFixed(PVInt32 facet) const { return fixedFacets_[std::size_t(facet)]; }
 
   PVInt32 builtInIndex = kDefinedBySchema;
@@ -48,6 +50,7 @@ private:
   static bool IsFacetNumber(PVInt32 facet) { return facet >= 0 && facet < kPVSchemaFacetCount; }
 
   std::array<std::u16string, kPVSchemaFacetCount> facets_;
+  std::array<bool, kPVSchemaFacetCount> givenFacets_{};
   std::array<bool, kPVSchemaFacetCount> fixedFacets_{};
   std::unique_ptr<PVSchemaEnumeration> enumeration_;
 };

@@ -64,10 +64,11 @@ public:
   void Read(PVStream& stream);
   // Whether the record at the stream's position has this program's own
   // version (since 3 its wildcards keep their processContents, since 4 its
-  // complex types their attribute wildcards); one older,
+  // complex types their attribute wildcards, since 5 its simple types which
+  // facets were given, an empty pattern among them); one older,
   // newer or unreadable is compiled again. Reads the version only.
   static bool IsCurrentRecord(PVStream& stream);
-  static constexpr PVInt32 kRecordVersion = 4;
+  static constexpr PVInt32 kRecordVersion = 5;
   // The namespace of a declaration; null when it is local and unqualified or
   // its grammar has no namespace.
   const PVWChar* GetNamespaceURI(const PVSchemaDecl& decl) const;

@@ -34,8 +34,11 @@ constexpr PVUInt16 kItemTypeComplex = 8674;
 
 // Patterns of one derivation step are alternatives: a value matching any of
 // them is valid, which one regular expression with a branch per pattern says.
-std::u16string JoinedPattern(const std::u16string& earlier, const std::u16string& added) {
-  return earlier.empty() ? added : u"(" + earlier + u")|(" + added + u")";
+// The patterns of one step are alternatives; the empty pattern is one too
+// (it matches the empty value only).
+std::u16string JoinedPattern(const PVSchemaAtomicType& type, const std::u16string& added) {
+  if (!type.IsFacetGiven(kPVSchemaFacetPattern)) return added;
+  return u"(" + type.GetFacet(kPVSchemaFacetPattern) + u")|(" + added + u")";
 }
 
 }  // namespace
@@ -127,7 +130,7 @@ void PVSchemaReader::ReadFacets(PVSchemaAtomicType& type, const PVXmlDomNode& no
     bool found = false;
     const std::u16string value = GetNodeAttribute(child, u"value", &found);
     if (!found) pvThrowSchemaError(kFacetWithoutValue);
-    if (facet == kPVSchemaFacetPattern) type.SetFacet(facet, JoinedPattern(type.GetFacet(facet), value));
+    if (facet == kPVSchemaFacetPattern) type.SetFacet(facet, JoinedPattern(type, value));
     else type.SetFacet(facet, value);
     if (pvSchemaFacetCanBeFixed(facet)) type.SetFacetFixed(facet, GetNodeAttribute(child, u"fixed") == u"true");
   }

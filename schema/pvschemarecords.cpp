@@ -270,23 +270,27 @@ void PVSchemaEnumeration::Read(PVStream& stream) {
 }
 
 void PVSchemaAtomicType::Write(PVStream& stream) const {
-  Rule::WriteVersion(stream, 2);
+  Rule::WriteVersion(stream, 3);
   Rule::WriteString(stream, name);
   Rule::WriteInt32(stream, builtInIndex);
   Rule::WriteRef(stream, baseType);
   for (const std::u16string& facet : facets_) Rule::WriteString(stream, facet);
   for (const bool fixed : fixedFacets_) Rule::WriteFlag(stream, fixed);
+  for (const bool given : givenFacets_) Rule::WriteFlag(stream, given);
   Rule::WriteInt32(stream, enumeration_ ? 1 : 0);
   if (enumeration_) enumeration_->Write(stream);
 }
 
 void PVSchemaAtomicType::Read(PVStream& stream) {
-  Rule::ReadVersion(stream, 2);
+  const PVInt32 version = Rule::ReadVersion(stream, 3);
   Rule::ReadString(stream, name);
   builtInIndex = Rule::ReadInt32In(stream, 0, kDefinedBySchema);
   baseType = Rule::ReadRef(stream);
   for (std::u16string& facet : facets_) Rule::ReadString(stream, facet);
   for (bool& fixed : fixedFacets_) fixed = Rule::ReadFlag(stream);
+  // Records written before facets were told given knew only non-empty ones.
+  for (std::size_t n = 0; n < givenFacets_.size(); ++n)
+    givenFacets_[n] = version >= 3 ? Rule::ReadFlag(stream) : !facets_[n].empty();
   enumeration_.reset();
   if (Rule::ReadInt32In(stream, 0, 1) == 0) return;
   enumeration_ = std::make_unique<PVSchemaEnumeration>();

@@ -39,6 +39,8 @@ SAMPLE_STEP = 10
 CRASH_STATUS = 86
 # xmllint's status for a schema that failed to compile.
 XMLLINT_SCHEMA_FAILED = 5
+# The fatal message of an instance whose schema could not be used.
+SCHEMA_UNUSABLE = "125 3:"
 
 
 def local(tag):
@@ -98,7 +100,8 @@ def sanitizer_env():
 
 
 def run_qntool(qntool, case, one_element):
-    """(status, seconds, first output line) of qntool on the case."""
+    """(status, seconds, first output line, whether the schema could not be
+    used) of qntool on the case."""
     _, schema, instance, _ = case
     target = instance or schema
     if instance:
@@ -113,7 +116,8 @@ def run_qntool(qntool, case, one_element):
         output = (done.stdout + done.stderr).decode("utf-8", "replace").strip().splitlines()
     except subprocess.TimeoutExpired:
         status, output = None, []
-    return status, time.monotonic() - start, output[0] if output else ""
+    unusable = any(line.startswith(SCHEMA_UNUSABLE) for line in output)
+    return status, time.monotonic() - start, output[0] if output else "", unusable
 
 
 def xmllint_verdict(case, one_element):
@@ -167,9 +171,9 @@ def compare(kind, qntool, meta, one_element, report):
         def judge(case):
             return case, run_qntool(qntool, case, one_element), xmllint_verdict(case, one_element)
 
-        agreed = xmllint_agreed = 0
+        agreed = xmllint_agreed = unusable_count = 0
         with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            for case, (status, seconds, first), theirs in pool.map(judge, cases):
+            for case, (status, seconds, first, unusable), theirs in pool.map(judge, cases):
                 name, _, _, expected = case
                 if theirs == expected:
                     xmllint_agreed += 1
@@ -179,6 +183,12 @@ def compare(kind, qntool, meta, one_element, report):
                 if status not in (0, 1, 2):
                     failures.append("%s: %s ended with status %d" % (set_name, name, status))
                     continue
+                # An instance whose schema could not be used was not checked:
+                # neither an agreement nor a verdict.
+                if unusable and kind == "instances":
+                    unusable_count += 1
+                    lines.append("%s %s: schema unusable (%s)" % (set_name, name, first))
+                    continue
                 ours = status == 0
                 if ours == expected:
                     agreed += 1
@@ -186,8 +196,9 @@ def compare(kind, qntool, meta, one_element, report):
                     lines.append("%s %s: expected %s, got %s%s" % (
                         set_name, name, "valid" if expected else "invalid", "valid" if ours else "invalid",
                         " (" + first + ")" if first else ""))
-        print("%s: %d of %d %s tests agree (xmllint: %d)%s" % (
-            set_name, agreed, len(cases), kind[:-1], xmllint_agreed, "" if whole else ", every %dth" % SAMPLE_STEP))
+        print("%s: %d of %d %s tests agree, %d with a schema unusable (xmllint: %d)%s" % (
+            set_name, agreed, len(cases), kind[:-1], unusable_count, xmllint_agreed,
+            "" if whole else ", every %dth" % SAMPLE_STEP))
     with open(report, "w", encoding="utf-8") as out:
         out.write("\n".join(lines) + ("\n" if lines else ""))
     print("%d disagreements, listed in %s" % (len(lines), report))

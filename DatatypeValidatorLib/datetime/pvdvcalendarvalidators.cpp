@@ -15,6 +15,9 @@ PVDvString WithMarker(const PVDvString& text, int marker) {
 constexpr int kFixedYear = 2000;
 constexpr int kFixedMonth = 1;
 constexpr int kFixedDay = 15;
+// Text between the month (or the day) and the time zone.
+constexpr PVUInt16 kOnlyZoneAfterMonth = 63290;
+constexpr PVUInt16 kOnlyZoneAfterDay = 63291;
 
 }  // namespace
 
@@ -23,15 +26,17 @@ PVGMonthValidator::PVGMonthValidator(PVDatatypeValidator* base, const PVDvFacetT
 }
 
 void PVGMonthValidator::ReadValue(PVDateTimeValue& value) {
-  const auto refuse = [&] { throw new InvalidDatatypeValueException(Text().Concat(pvDvMessage(31055))); };
+  const auto refuse = [&](PVUInt16 message) {
+    throw new InvalidDatatypeValueException(Text().Concat(pvDvMessage(message)));
+  };
   value.year = kFixedYear;
   value.day = kFixedDay;
-  if (At(0) != u'-' || At(1) != u'-') refuse();
+  if (At(0) != u'-' || At(1) != u'-') refuse(31055);
   value.month = ParseInt(2, 4);
   // Both "--MM--" and the later "--MM" are in use.
   const int zoneAt = At(4) == u'-' && At(5) == u'-' ? 6 : 4;
   if (TextEnd() > zoneAt) {
-    if (FindUTCSign(zoneAt, TextEnd()) != zoneAt) refuse();
+    if (FindUTCSign(zoneAt, TextEnd()) != zoneAt) refuse(kOnlyZoneAfterMonth);
     GetTimeZone(value, zoneAt);
   }
   Finish(value);
@@ -72,14 +77,16 @@ PVGMonthDayValidator::PVGMonthDayValidator(PVDatatypeValidator* base, const PVDv
 }
 
 void PVGMonthDayValidator::ReadValue(PVDateTimeValue& value) {
-  const auto refuse = [&] { throw new InvalidDatatypeValueException(Text().Concat(pvDvMessage(31056))); };
+  const auto refuse = [&](PVUInt16 message) {
+    throw new InvalidDatatypeValueException(Text().Concat(pvDvMessage(message)));
+  };
   value.year = kFixedYear;
-  if (At(0) != u'-' || At(1) != u'-') refuse();
+  if (At(0) != u'-' || At(1) != u'-') refuse(31056);
   value.month = ParseInt(2, 4);
-  if (At(4) != u'-') refuse();
+  if (At(4) != u'-') refuse(31056);
   value.day = ParseInt(5, 7);
   if (TextEnd() > 7) {
-    if (FindUTCSign(7, TextEnd()) != 7) refuse();
+    if (FindUTCSign(7, TextEnd()) != 7) refuse(kOnlyZoneAfterDay);
     GetTimeZone(value, 7);
   }
   Finish(value);

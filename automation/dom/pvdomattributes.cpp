@@ -15,8 +15,10 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvdocroot.h"
+#include "parser/instance/pvattrvaluemarkup.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -46,6 +48,11 @@ HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& give
   PVDocType* doctype = document->GetDocType();
   if (!doctype) return S_OK;
   if (!AcceptsAttribute(element, name)) return pvReportAutomationError(pvUnknownAttributeText(name, u"modify").c_str());
+  // A DOM value is plain text: the element stores it as the markup that
+  // reads back as that text, every "&" and "<" a reference.
+  const std::optional<std::u16string> markup =
+      value ? std::optional(pvAttrValueAsMarkup(value, {}, document->IsXml())) : std::nullopt;
+  value = markup ? markup->c_str() : nullptr;
   // A refused change is reported: the attribute objects that the element
   // and named node map members rebind rely on it.
   if (inDocument) {
@@ -85,5 +92,5 @@ std::optional<std::u16string> PVAutomationBase::GetAttributeValue(PVNode* elemen
   const PVWChar* value = nullptr;
   const PVQName scoped = pvAttributeNameInScope(*element, name, document->GetDocType());
   if (!attributed->GetAttrValue(scoped, document->GetDocType(), &value) || !value) return std::nullopt;
-  return std::u16string(value);
+  return pvAttrValueAsText(value, document->IsXml());
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PVCommand;
 class PVDocEditor;
@@ -54,6 +56,25 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
 // document type (the active editor's when none is given).
 bool pvIsEmptyElementName(const PVDocEditor* editor, const PVWChar* name);
 
+// The start tag of the element the plain-text view's caret stands in: its
+// name as written and the attributes its document type declares, each by
+// the type's attribute id with its value as the tag writes it.
+struct PVSourceTag {
+  std::u16string name;
+  std::vector<std::pair<PVInt16, std::u16string>> attributes;
+  bool operator==(const PVSourceTag&) const = default;
+};
+
+// The value of command 20201 in the plain-text view: the inspector sets an
+// attribute on the tag at the caret (id -1: not declared). The value is
+// what the author typed, as in the styled views.
+struct PVSourceAttrArgs {
+  std::u16string element;
+  std::u16string attribute;
+  PVInt16 id = -1;
+  std::u16string value;
+};
+
 // The plain-text source view as the factory sees it: installed once by the
 // program, it keeps each editor's source controller. Without one the null
 // service is in force: it takes no document, so source mode is refused with
@@ -68,6 +89,9 @@ public:
   virtual bool ShowPlace(PVDocEditor&, const PVSpan&) { return false; }
   // The name of the element the source view's caret stands in; null when none.
   virtual const PVWChar* GetCurrentElementName() const { return nullptr; }
+  // The start tag of that element; none when the caret stands in no element
+  // or inside a comment, a processing instruction or a declaration.
+  virtual std::optional<PVSourceTag> GetCurrentTag() const { return std::nullopt; }
   // The editor's source controller, made on first use; null without a view.
   virtual PVSourceController* ControllerOf(PVDocEditor&) { return nullptr; }
   // The editor goes: its controller goes with it.

@@ -12,6 +12,7 @@
 #include "engine/operations/pvnewnodes.h"
 #include "engine/caret/pvcaretpos.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/writer/pvtypedattrvalue.h"
 
@@ -74,7 +75,9 @@ void PVAttrOp::ApplyValue(const std::u16string& name, const std::u16string& valu
   PVDocType* doctype = editor_->GetDocType();
   auto* copy = static_cast<PVAttrElement*>(copy_.get());
   if (!value.empty()) {
-    (void)copy->SetAttrValueByString(name.c_str(), doctype, pvAttrValueWithQuotesResolved(value).c_str());
+    const PVDocument* document = editor_->GetDocument();
+    const std::u16string stored = pvStoredAttrValue(value, document && document->IsXml());
+    (void)copy->SetAttrValueByString(name.c_str(), doctype, stored.c_str());
     return;
   }
   const PVInt16 id = doctype->AttributeIdByNameAt(name.c_str(), copy_.get(), true);

@@ -46,7 +46,9 @@ protected:
   virtual void Exchange();
   // A copy of the element, the same kind and type, holding its values.
   void MakeCopy(PVElement& element);
-  // Sets (or, when empty, removes) one value on the copy.
+  // Sets (or, when empty, removes) one value on the copy. The value is
+  // text as the author types it: in an XML document a lone "&" and "<"
+  // become references, so that the element stays well-formed.
   void ApplyValue(const std::u16string& name, const std::u16string& value);
 
   PVDocEditor* editor_;  // not owned

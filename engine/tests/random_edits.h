@@ -20,7 +20,10 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <chrono>
 #include <cstddef>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -160,6 +163,29 @@ protected:
   PVHeadlessUserInterface ui{false};
   std::mt19937 random;
   RandomEdits edits{random};
+};
+
+// The seed and the length of a run of random scripts: QN_EDIT_ROAD_SEED
+// (default the given one; 0 picks a new one) seeds the generator and is
+// printed, so that a failing run is replayed; the run lasts as many seconds
+// as the named variable says.
+class RoadRun {
+public:
+  RoadRun(std::mt19937& random, unsigned long seed, const char* secondsName, unsigned long seconds) {
+    seed = Number("QN_EDIT_ROAD_SEED", seed);
+    if (seed == 0) seed = std::random_device{}();
+    std::cout << "QN_EDIT_ROAD_SEED=" << seed << "\n";
+    random.seed(seed);
+    until_ = std::chrono::steady_clock::now() + std::chrono::seconds(Number(secondsName, seconds));
+  }
+  bool GoesOn() const { return std::chrono::steady_clock::now() < until_; }
+
+private:
+  static unsigned long Number(const char* name, unsigned long fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
+  }
+  std::chrono::steady_clock::time_point until_;
 };
 
 }  // namespace edtest

@@ -1,6 +1,7 @@
 // The attribute operation: values set, emptied (removed) and quoted through
 // command 20201, undone and redone byte for byte; a read-only element refused;
-// the element's ordinal in the statements recorded for each change.
+// the element's ordinal in the statements recorded for each change; typed
+// values that stay well-formed.
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
@@ -13,12 +14,23 @@
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvattrop.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnodekinds.h"
+#include "parser/instance/pvattrvaluemarkup.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -192,5 +204,133 @@ TEST_F(AttrOpTest, OneAttributeIsSetOrRemovedByItsName) {
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(Written(), original);
 }
+
+}  // namespace
+
+// Values as the author types them, in an XML and an SGML document: the
+// written markup reads back as the typed value (libxml2 for XML, our own
+// validating parse for both), and undo and redo give the bytes back.
+namespace {
+
+struct TypedCase {
+  const char16_t* typed;
+  const char* xmlTag;     // the para's start tag in the XML document
+  const char* sgmlTag;    // and in the SGML one
+  const char16_t* value;  // what the value reads back as in XML
+  // false: SGML's rules (our parser's under this declaration) refuse it,
+  // which the validator reports
+  bool sgmlReadsBack;
+};
+
+const TypedCase kCases[] = {
+    {u"&", "<para role=\"&amp;\">", "<PARA ROLE=\"&\">", u"&", false},
+    {u"&&", "<para role=\"&amp;&amp;\">", "<PARA ROLE=\"&&\">", u"&&", false},
+    {u"&amp;", "<para role=\"&amp;\">", "<PARA ROLE=\"&amp;\">", u"&", true},
+    {u"&#65;", "<para role=\"&#65;\">", "<PARA ROLE=\"&#65;\">", u"A", true},
+    {u"&#xZZ;", "<para role=\"&amp;#xZZ;\">", "<PARA ROLE=\"&#xZZ;\">", u"&#xZZ;", false},
+    {u"&name", "<para role=\"&amp;name\">", "<PARA ROLE=\"&name\">", u"&name", false},
+    {u"a<b", "<para role=\"a&lt;b\">", "<PARA ROLE=\"a<b\">", u"a<b", false},
+    {u"AT&T <x> &amp; &#65;", "<para role=\"AT&amp;T &lt;x> &amp; &#65;\">", nullptr, u"AT&T <x> & A", false},
+    {u"say \"hi\"", "<para role='say \"hi\"'>", "<PARA ROLE='say \"hi\"'>", u"say \"hi\"", true},
+    {u"\"it's\"", "<para role=\"&quot;it's&quot;\">", "<PARA ROLE=\"&quot;it's&quot;\">", u"\"it's\"", true},
+};
+
+// The role of the document's first para as libxml2 reads the markup.
+std::optional<std::string> roleByLibxml(const std::string& markup) {
+  xmlDocPtr doc = xmlReadMemory(markup.data(), int(markup.size()), "typed.xml", nullptr, XML_PARSE_NONET);
+  if (!doc) return std::nullopt;
+  xmlXPathContextPtr context = xmlXPathNewContext(doc);
+  xmlXPathObjectPtr result = xmlXPathEvalExpression(BAD_CAST "string((//para)[1]/@role)", context);
+  std::optional<std::string> role;
+  if (result && result->stringval) role = reinterpret_cast<const char*>(result->stringval);
+  xmlXPathFreeObject(result);
+  xmlXPathFreeContext(context);
+  xmlFreeDoc(doc);
+  return role;
+}
+
+class TypedAttrOp : public testing::TestWithParam<const char*> {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    edtest::open(editor, edtest::testData(GetParam()));
+    // As saving will: the written form compared below is the saved one.
+    pvSettleOutputEncoding(*editor.GetDocument());
+    original = Written();
+  }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+  bool Xml() { return editor.GetDocument()->IsXml(); }
+  std::string Written() { return edtest::written(*editor.GetDocument()); }
+  // SGML's names are upper case.
+  PVElement* Para(PVDocEditor& in) {
+    return static_cast<PVElement*>(edtest::find(*in.GetDocument(), in.GetDocument()->IsXml() ? u"para" : u"PARA"));
+  }
+  bool Send(PVInt32 id, void* pointer = nullptr) {
+    PVCommand command(id, pointer, nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+  // The document saved as the editor saves it, and the para's role as our
+  // validating parse reads that file back.
+  std::string Saved() {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / (std::string("qn_typed_attr") + (Xml() ? ".xml" : ".sgml"));
+    int error = 0;
+    EXPECT_TRUE(pvWriteDocumentFile(*editor.GetDocument(), path.string(), &error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The para's role as the element stores it (markup).
+  std::u16string StoredRole(PVDocEditor& in) {
+    const PVWChar* value = nullptr;
+    auto* para = static_cast<PVAttrElement*>(static_cast<PVNode*>(Para(in)));
+    if (!para || !para->GetAttrValueByString(u"role", in.GetDocType(), &value) || !value) return u"(none)";
+    return value;
+  }
+  std::u16string StoredRoleReadBack() {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / (std::string("qn_typed_attr") + (Xml() ? ".xml" : ".sgml"));
+    PVDocEditor reread;
+    edtest::open(reread, path.string());
+    std::filesystem::remove(path);
+    return StoredRole(reread);
+  }
+
+  PVHeadlessUserInterface ui{false};
+  PVDocEditor editor;
+  std::string original;
+};
+
+TEST_P(TypedAttrOp, TheWrittenMarkupReadsBackAsTheTypedValueAndUndoAndRedoAreExact) {
+  for (const TypedCase& c : kCases) {
+    const char* expectedTag = Xml() ? c.xmlTag : c.sgmlTag;
+    if (!expectedTag) continue;
+    SCOPED_TRACE(pvToUtf8(c.typed));
+    PVElement* para = Para(editor);
+    editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+    PVAttrSetArgs args{para, {u"role"}, {c.typed}};
+    ASSERT_TRUE(Send(PVAttrOp::kCommandId, &args));
+    const std::string changed = Written();
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find(expectedTag), std::string::npos) << saved;
+    if (Xml()) {
+      EXPECT_EQ(roleByLibxml(saved), pvToUtf8(c.value)) << saved;
+    }
+    // SGML: the references the value holds are read again as references.
+    if (Xml()) {
+      EXPECT_EQ(pvAttrValueAsText(StoredRoleReadBack(), true), c.value);
+    } else if (c.sgmlReadsBack) {
+      EXPECT_EQ(pvAttrValueAsText(StoredRoleReadBack(), false), pvAttrValueAsText(StoredRole(editor), false));
+    }
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Written(), original);
+    ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+    EXPECT_EQ(Written(), changed);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Written(), original);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(XmlAndSgml, TypedAttrOp,
+                         testing::Values("style/docbook.xml", "custom/docbook-sgml-4.5.sgml"));
 
 }  // namespace

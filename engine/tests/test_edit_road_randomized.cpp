@@ -19,8 +19,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,11 +32,6 @@ const char* const kDocuments[] = {
     "editing/table.xml",
     "valid/xhtml.xml",
 };
-
-unsigned long environmentNumber(const char* name, unsigned long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 // The first of libxml2's fatal errors, which are its well-formedness errors.
 void keepFirstFatal(void* why, xmlErrorPtr error) {
@@ -72,14 +65,9 @@ std::string writtenWhole(PVDocument& document) {
 class EditRoadRandomized : public edtest::RandomEditFixture {};
 
 TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
-  unsigned long seed = environmentNumber("QN_EDIT_ROAD_SEED", 20261227);
-  if (seed == 0) seed = std::random_device{}();
-  const auto seconds = std::chrono::seconds(environmentNumber("QN_EDIT_ROAD_SECONDS", 40));
-  std::cout << "QN_EDIT_ROAD_SEED=" << seed << "\n";
-  random.seed(seed);
-  const auto until = std::chrono::steady_clock::now() + seconds;
+  const edtest::RoadRun run(random, 20261227, "QN_EDIT_ROAD_SECONDS", 40);
   int scripts = 0;
-  while (std::chrono::steady_clock::now() < until && !HasFailure()) {
+  while (run.GoesOn() && !HasFailure()) {
     const std::string path = edits.Pick(kDocuments);
     PVDocEditor editor;
     edtest::open(editor, path[0] == '/' ? path : edtest::testData(path));

@@ -90,6 +90,7 @@ PVDocument::PVDocument(const PVDocument& source, CopyTag)
       paramEntities_(source.paramEntities_),
       prolog_(source.prolog_),
       sgmlDecl_(source.sgmlDecl_),
+      ownSgmlDeclaration_(source.ownSgmlDeclaration_),
       nameGiven_(source.nameGiven_),
       doctypePresent_(source.doctypePresent_),
       externalIdGiven_(source.externalIdGiven_),

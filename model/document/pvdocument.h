@@ -73,6 +73,10 @@ public:
   // says whether entity names compare with case (NAMECASE ENTITY NO).
   const void* GetSgmlDecl() const { return sgmlDecl_; }
   void SetSgmlDecl(const void* record, bool entityNamesWithCase);
+  // The SGML declaration the document began with, as it was written (empty
+  // when it had none): it is written back ahead of the prolog.
+  const std::u16string& GetOwnSgmlDeclaration() const { return ownSgmlDeclaration_; }
+  void SetOwnSgmlDeclaration(std::u16string text) { ownSgmlDeclaration_ = std::move(text); }
 
   // --- DOCTYPE identifiers -------------------------------------------------------
   // A null system identifier is stored as the empty string.
@@ -211,6 +215,7 @@ private:
   PVParamEntityTable paramEntities_;
   PVPrologItems prolog_;
   const void* sgmlDecl_ = nullptr;  // not owned
+  std::u16string ownSgmlDeclaration_;
   PVWChar* docTypeName_ = nullptr;
   PVWChar* publicId_ = nullptr;
   PVWChar* systemId_ = nullptr;

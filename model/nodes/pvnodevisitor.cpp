@@ -6,6 +6,9 @@
 #include "model/document/pvspan.h"
 
 #include <algorithm>
+#include <utility>
+
+PVNodeVisitor::~PVNodeVisitor() = default;
 
 void PVNodeVisitor::WalkNode(PVNode* node, bool withMarks) {
   WalkRange(node, 0, node->GetLength(), withMarks);
@@ -15,37 +18,131 @@ void PVNodeVisitor::WalkSpan(const PVSpan& span, bool withMarks) {
   WalkRange(span.GetContainer(), span.GetStart(), span.GetEnd(), withMarks);
 }
 
-void PVNodeVisitor::WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks) {
-  if (!node) return;
-  end = std::min(end, node->GetLength());
+PVNodeVisitor::WalkStep PVNodeVisitor::RangeStep(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks) {
+  WalkStep step;
+  step.range.node = node;
+  step.range.end = std::min(end, node->GetLength());
+  step.range.pos = start;
   // The children are taken in sibling order, so a walk costs one pass over
   // the text and the children however many there are.
-  PVNode* child = node->FirstChildAtOrAfter(start);
-  PVUInt32 pos = start;
-  while (pos < end) {
-    PVUInt32 runEnd = end;
-    if (withMarks) {
-      EmitMarkBoundaries(node, pos, runEnd);
-      while (child && child->GetAnchor() < pos) child = child->GetNext();
-      if (pos >= end) break;
+  step.range.child = node->FirstChildAtOrAfter(start);
+  step.range.withMarks = withMarks;
+  return step;
+}
+
+void PVNodeVisitor::WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks) {
+  if (!node) return;
+  // A walk that a visit operation makes at once runs to its end here; what
+  // the operation queued before it waits for the operation to return.
+  const std::size_t base = steps_.size();
+  std::vector<WalkStep> waiting;
+  waiting.swap(queued_);
+  struct Restore {
+    PVNodeVisitor& visitor;
+    std::size_t base;
+    std::vector<WalkStep>& waiting;
+    ~Restore() {
+      visitor.steps_.resize(base);  // a failure leaves the walk where it was
+      visitor.queued_ = std::move(waiting);
     }
-    const PVUInt32 before = pos;
-    VisitChildAt(child, pos, runEnd);
-    EmitTextRun(node, pos, runEnd);
-    // A placeholder without a child anchored there holds nothing to write.
-    if (pos == before) ++pos;
-    while (child && child->GetAnchor() < pos) child = child->GetNext();
+  } restore{*this, base, waiting};
+  steps_.push_back(RangeStep(node, start, end, withMarks));
+  RunSteps(base);
+}
+
+void PVNodeVisitor::QueueWalk(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks) {
+  if (!node) return;
+  if (steps_.empty()) {
+    WalkRange(node, start, end, withMarks);
+    return;
   }
-  if (withMarks) {
-    PVUInt32 runEnd = pos;
-    EmitMarkBoundaries(node, pos, runEnd);
+  queued_.push_back(RangeStep(node, start, end, withMarks));
+}
+
+void PVNodeVisitor::QueueWalkNode(PVNode* node, bool withMarks) {
+  QueueWalk(node, 0, node->GetLength(), withMarks);
+}
+
+void PVNodeVisitor::Queue(std::function<void()> step) {
+  if (steps_.empty()) {
+    step();
+    return;
+  }
+  queued_.push_back({RangeWalk{}, std::move(step)});
+}
+
+void PVNodeVisitor::StackQueued() {
+  for (auto it = queued_.rbegin(); it != queued_.rend(); ++it) steps_.push_back(std::move(*it));
+  queued_.clear();
+}
+
+void PVNodeVisitor::RunSteps(std::size_t base) {
+  while (steps_.size() > base) {
+    const std::size_t top = steps_.size() - 1;
+    if (steps_[top].work) {
+      const std::function<void()> work = std::move(steps_[top].work);
+      steps_.pop_back();
+      work();
+    } else {
+      // The visit operations of the turn may walk at once, which grows and
+      // shrinks the stack: the turn works on a copy.
+      RangeWalk walk = steps_[top].range;
+      if (Advance(walk))
+        steps_[top].range = walk;
+      else
+        steps_.pop_back();
+    }
+    StackQueued();
   }
 }
 
-void PVNodeVisitor::VisitChildAt(PVNode* child, PVUInt32& pos, PVUInt32 runEnd) {
-  if (pos >= runEnd || !child || child->GetAnchor() != pos) return;
+bool PVNodeVisitor::Advance(RangeWalk& walk) {
+  PVNode* node = walk.node;
+  const auto skipPassedChildren = [&] {
+    while (walk.child && walk.child->GetAnchor() < walk.pos) walk.child = walk.child->GetNext();
+  };
+  switch (walk.phase) {
+    case RangeWalk::kMarks:
+      if (walk.pos >= walk.end) {
+        walk.phase = RangeWalk::kLastMarks;
+        return walk.withMarks;
+      }
+      walk.runEnd = walk.end;
+      walk.phase = RangeWalk::kChild;
+      if (walk.withMarks) {
+        EmitMarkBoundaries(node, walk.pos, walk.runEnd);
+        skipPassedChildren();
+        if (walk.pos >= walk.end) walk.phase = RangeWalk::kLastMarks;
+        return true;
+      }
+      [[fallthrough]];
+    case RangeWalk::kChild:
+      walk.turnStart = walk.pos;
+      walk.phase = RangeWalk::kText;
+      if (VisitChildAt(walk.child, walk.pos, walk.runEnd)) return true;
+      [[fallthrough]];
+    case RangeWalk::kText:
+      EmitTextRun(node, walk.pos, walk.runEnd);
+      // A placeholder without a child anchored there holds nothing to write.
+      if (walk.pos == walk.turnStart) ++walk.pos;
+      skipPassedChildren();
+      walk.phase = RangeWalk::kMarks;
+      return true;
+    case RangeWalk::kLastMarks: {
+      // Marks that start at the very end of the range.
+      PVUInt32 runEnd = walk.pos;
+      EmitMarkBoundaries(node, walk.pos, runEnd);
+      return false;
+    }
+  }
+  return false;
+}
+
+bool PVNodeVisitor::VisitChildAt(PVNode* child, PVUInt32& pos, PVUInt32 runEnd) {
+  if (pos >= runEnd || !child || child->GetAnchor() != pos) return false;
   Dispatch(child);
   ++pos;
+  return true;
 }
 
 void PVNodeVisitor::Dispatch(PVNode* child) {

@@ -292,6 +292,45 @@ TEST_F(WriterTest, DocTypeAndDeclarations) {
   EXPECT_NE(text.find("<!ENTITY pub PUBLIC '-//X//\"Y\"//EN' \"\">\n"), std::string::npos) << text;
 }
 
+// An SGML declaration the document began with goes ahead of everything, with
+// the document's line ends, wherever a prolog is written for an SGML reader.
+TEST_F(WriterTest, ADocumentsOwnSgmlDeclarationGoesAheadOfItsProlog) {
+  doc_->SetXml(false);
+  doc_->SetDocTypeDecl(u"a", nullptr, nullptr);
+  doc_->SetDoctypePresent(true);
+  Element(Root(), a_);
+  const std::u16string declaration = u"<!SGML \"ISO 8879:1986\"\n  CHARSET -- the rest as read -->";
+  const struct {
+    const char* name;
+    std::u16string own;
+    PVUInt16 options;
+    PVInt32 lineEnds;
+    std::string written;
+  } cases[] = {
+      {"saved", declaration, PVMarkupOutput::kGeneralDocType, PVDocument::kLineEndLF,
+       "<!SGML \"ISO 8879:1986\"\n  CHARSET -- the rest as read -->\n<!DOCTYPE a >\n<a></a>"},
+      {"CR LF", declaration, PVMarkupOutput::kGeneralDocType, PVDocument::kLineEndCRLF,
+       "<!SGML \"ISO 8879:1986\"\r\n  CHARSET -- the rest as read -->\r\n<!DOCTYPE a >\r\n<a></a>"},
+      {"without a DOCTYPE", declaration, 0, PVDocument::kLineEndLF,
+       "<!SGML \"ISO 8879:1986\"\n  CHARSET -- the rest as read -->\n<a></a>"},
+      {"no prolog", declaration, PVMarkupOutput::kNoProlog, PVDocument::kLineEndLF, "<a></a>"},
+      {"self-contained copy", declaration, PVMarkupOutput::kInternalSubsetDocType, PVDocument::kLineEndLF,
+       "<!DOCTYPE a [\n]>\n<a></a>"},
+      {"none of its own", u"", PVMarkupOutput::kGeneralDocType | PVMarkupOutput::kSgmlDecl, PVDocument::kLineEndLF,
+       "<!DOCTYPE a >\n<a></a>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc_->SetOwnSgmlDeclaration(c.own);
+    doc_->SetPrologMode(c.lineEnds);
+    PVDocWriter writer(*doc_);
+    writer.SetOptions(c.options);
+    PVMemStream out;
+    writer.WriteDocument(out, false, false);
+    EXPECT_EQ(narrow(out.GetText()), c.written);
+  }
+}
+
 TEST_F(WriterTest, ByteStreamGetsTheOutputEncoding) {
   Text(Element(Root(), a_), u"\u00E9\U0001F600");
   struct Case {

@@ -93,8 +93,10 @@ bool PVDocWriter::PassesFilter(const PVNode* node) const {
 void PVDocWriter::WriteNode(PVNode* node) {
   const bool passes = PassesFilter(node);
   if (passes) output_->WriteStartTag(node, fragment_ && node == firstElement_);
-  WalkNode(node, withMarks_);
-  if (passes) output_->WriteEndTag(node);
+  // Queued, not walked here: a tree of any depth is written without a call
+  // frame a level.
+  QueueWalkNode(node, withMarks_);
+  if (passes) Queue([this, node] { output_->WriteEndTag(node); });
 }
 
 bool PVDocWriter::AtCheckedDocumentLevel(const PVNode* node) const {

@@ -57,7 +57,7 @@ void PVDocWriter::VisitMarkedSection(PVNode* node) {
   }
   deferred_.clear();
   WriteNode(node);
-  FlushDeferredMarks();
+  Queue([this] { FlushDeferredMarks(); });
 }
 
 void PVDocWriter::FlushDeferredMarks() {
@@ -69,15 +69,18 @@ void PVDocWriter::FlushDeferredMarks() {
   }
 }
 
-void PVDocWriter::VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd) {
+// The marks of a place are handed over one after another before anything of
+// the first is written: each queues all it writes, so that they come out in
+// their order.
+void PVDocWriter::VisitInsertion(PVRevisionMark* mark, PVUInt32) {
   if (insideCData(mark)) {
     deferred_.emplace_back(mark, cdataPosition(mark));
-    PVNodeVisitor::VisitInsertion(mark, runEnd);
+    QueueWalk(mark->GetContainer(), mark->GetStart(), mark->GetEnd(), false);
     return;
   }
-  output_->WriteInsertionStart(mark);
+  Queue([this, mark] { output_->WriteInsertionStart(mark); });
   WriteInsertedRange(mark);
-  output_->WriteInsertionEnd(mark);
+  Queue([this, mark] { output_->WriteInsertionEnd(mark); });
 }
 
 // The inserted content with the deletions made in it since, each where it
@@ -88,16 +91,16 @@ void PVDocWriter::WriteInsertedRange(PVRevisionMark* insertion) {
   for (PVRevisionMark* mark = PVRevisionMarks::Next(insertion); mark && mark->GetStart() < insertion->GetEnd();
        mark = PVRevisionMarks::Next(mark)) {
     if (!pvIsDeletionMark(mark)) continue;
-    WalkRange(container, pos, mark->GetStart(), false);
+    QueueWalk(container, pos, mark->GetStart(), false);
     pos = mark->GetStart();
-    WriteDeletionMark(mark, -1);
+    Queue([this, mark] { WriteDeletionMark(mark, -1); });
   }
-  WalkRange(container, pos, insertion->GetEnd(), false);
+  QueueWalk(container, pos, insertion->GetEnd(), false);
 }
 
 void PVDocWriter::VisitDeletion(PVRevisionMark* mark) {
   if (insideCData(mark)) deferred_.emplace_back(mark, cdataPosition(mark));
-  else WriteDeletionMark(mark, -1);
+  else Queue([this, mark] { WriteDeletionMark(mark, -1); });
 }
 
 void PVDocWriter::WriteDeletionMark(PVRevisionMark* mark, PVInt32 position) {

@@ -10,6 +10,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/rules/pvrules.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/writer/pvescapechar.h"
@@ -379,11 +380,28 @@ void PVMarkupOutput::WriteAttribute(const PVWChar* name, const PVWChar* value) {
 // ---- Prolog -----------------------------------------------------------------------------
 
 void PVMarkupOutput::WriteProlog(PVUInt16 options) {
+  // A document that began with an SGML declaration of its own keeps it; the
+  // self-contained copy with the internal-subset DOCTYPE alone is read by a
+  // browser, never as SGML.
+  const bool selfContained = (options & kInternalSubsetDocType) && !(options & kGeneralDocType);
+  const bool ownDeclaration = document_ && !document_->GetOwnSgmlDeclaration().empty();
+  if ((ownDeclaration && !selfContained) || (options & kSgmlDecl)) WriteSgmlDecl();
   WritePrologItems();
   if (options & kGeneralDocType)
     WriteDocTypeSgml(true);
   else if (options & kInternalSubsetDocType)
     WriteDocTypeXml();
+}
+
+void PVMarkupOutput::WriteSgmlDecl() {
+  if (!document_) return;
+  // The declaration as it was written: the document's own, else the one its
+  // rules were compiled under. Its line ends are the document's.
+  const std::u16string* text = &document_->GetOwnSgmlDeclaration();
+  if (text->empty() && document_->GetRules()) text = &document_->GetRules()->GetSgmlDeclText();
+  if (text->empty()) return;
+  WriteTextLines(text->data(), text->size());
+  WriteNewline();
 }
 
 void PVMarkupOutput::WritePrologItems() {

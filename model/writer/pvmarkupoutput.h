@@ -52,8 +52,9 @@ public:
   bool IsEmptyTag(const PVNode* node) const;
 
   // ---- Prolog and declarations ----
-  // The prolog items, then with bit 0 the general DOCTYPE, else with bit 2
-  // the internal-subset DOCTYPE.
+  // The document's own SGML declaration (or with bit 1 the one its rules
+  // keep), the prolog items, then with bit 0 the general DOCTYPE, else with
+  // bit 2 the internal-subset DOCTYPE.
   void WriteProlog(PVUInt16 options);
   void WriteEntityDecl(PVUInt16 id, bool omitComment);
   void WriteExternalId(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional);
@@ -76,6 +77,9 @@ public:
   void WriteRangeAttributes(PVRevisionMark* mark, PVInt32 position);
 
   virtual void WritePrologItems();
+  // The SGML declaration's text as it was read, and a line end; nothing when
+  // none is kept.
+  virtual void WriteSgmlDecl();
   virtual void WriteDocTypeSgml(bool omitComments);
   virtual void WriteDocTypeXml();
   virtual void WriteNewline();

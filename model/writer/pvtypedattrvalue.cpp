@@ -54,3 +54,7 @@ std::u16string pvAttrValueWithQuotesResolved(std::u16string_view value) {
   }
   return resolved;
 }
+
+std::u16string pvStoredAttrValue(std::u16string_view typed, bool xml) {
+  return pvAttrValueWithQuotesResolved(xml ? pvTypedXmlAttrValue(typed) : std::u16string(typed));
+}

@@ -14,3 +14,9 @@ std::u16string pvTypedXmlAttrValue(std::u16string_view typed);
 // A value holding both a double and a single quote has its double quotes
 // written as "&quot;"; any other value is returned unchanged.
 std::u16string pvAttrValueWithQuotesResolved(std::u16string_view value);
+
+// The stored markup of a value the author typed (the inspector, the
+// attribute operation): in XML the typed text made well-formed as above,
+// in SGML the text as typed, whose references the declaration's rules read;
+// both kinds of quote resolved.
+std::u16string pvStoredAttrValue(std::u16string_view typed, bool xml);

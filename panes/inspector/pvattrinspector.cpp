@@ -20,6 +20,7 @@
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvnode.h"
 #include "model/doctype/pvvalidator.h"
+#include "model/writer/pvtypedattrvalue.h"
 #include "panes/inspector/pvaddattrdialog.h"
 #include "panes/inspector/pvattrchange.h"
 #include "panes/inspector/pvattrname.h"
@@ -70,6 +71,26 @@ const PVWChar* inspectedElementName(const PVDocEditor& editor) {
   return editor.GetElementTypeName(PVAttrInspector::GetCurrentNode());
 }
 
+// The start tag at the caret of the active editor's plain-text view.
+std::optional<PVSourceTag> tagAtCaret() {
+  return pvHasSourceViewService() ? pvSourceViewService().GetCurrentTag() : std::nullopt;
+}
+
+// The element type a tag of the plain-text view names; none when undeclared.
+PVInt16 elementTypeOf(const PVDocType* doctype, const PVSourceTag& tag) {
+  const PVInt16 type = doctype ? doctype->ElementIdByName(tag.name.c_str()) : kPVNoElement;
+  return doctype && doctype->IsValidElementId(type) ? type : kPVNoElement;
+}
+
+// The value the tag writes for the attribute; null when it has none.
+const std::u16string* valueInTag(const PVSourceTag& tag, PVInt16 attribute) {
+  for (const auto& [id, written] : tag.attributes)
+    if (attribute >= 0 && id == attribute) return &written;
+  return nullptr;
+}
+
+bool isXmlDocument(const PVDocEditor& editor) { return editor.GetDocument() && editor.GetDocument()->IsXml(); }
+
 PVNode* selectionNode(const PVDocEditor& editor) {
   const PVCaretPos* selection = editor.GetSelection();
   return selection ? selection->GetContainer() : nullptr;
@@ -108,7 +129,7 @@ void PVAttrInspector::ReadTabs(const std::u16string& productText, const PVRegist
 }
 
 void PVAttrInspector::SelectTab(int stripIndex, int ancestor) {
-  selectedTab_ = tabs_.TabOfStripIndex(stripIndex, false);
+  selectedTab_ = tabs_.TabOfStripIndex(stripIndex, gActiveEditor && gActiveEditor->IsSourceMode());
   SelectAncestor(ancestor);
 }
 
@@ -164,23 +185,25 @@ void PVAttrInspector::CommitEdit() {
 
 void PVAttrInspector::Refresh(bool) {
   PVDocEditor* editor = gActiveEditor;
-  if (!editor || editor->IsSourceMode()) {
+  if (!editor) {
     if (shown_.editor || shown_.container) Clear();
     shown_ = {};
     return;
   }
-  if (editor->GetMultiCellRanges().size() > 1) {
+  const bool source = editor->IsSourceMode();
+  if (!source && editor->GetMultiCellRanges().size() > 1) {
     Clear();
     shown_ = {};
     return;
   }
   if (busy_ || holdCount_ > 0 || !IsVisible()) return;
-  PVNode* node = selectionNode(*editor);
+  PVNode* node = source ? nullptr : selectionNode(*editor);
   const PVDocHistory* history = editor->GetHistory();
   const Shown now{editor, node, editor->GetChangeCount(), history ? history->GetCurrent() : nullptr,
-                  history ? history->RedoCount() : 0};
+                  history ? history->RedoCount() : 0, source ? tagAtCaret() : std::nullopt};
   if (now == shown_) return;
   shown_ = now;
+  if (source) return ShowElement(nullptr, true);
   // The selection still in the innermost element: the chosen ancestor stays.
   if (node && firstShown(node) == innermost_ && node_)
     ShowElement(node_, false);
@@ -196,13 +219,16 @@ void PVAttrInspector::Clear() {
   ancestors_.clear();
   grid_.HideRowsFrom(0);
   node_ = innermost_ = nullptr;
+  tag_.reset();
   if (face_) face_->RowsChanged();
 }
 
 void PVAttrInspector::ShowElement(PVNode* node, bool rebuild) {
   PVDocEditor* editor = gActiveEditor;
   if (face_) face_->SetHelp(u"");
+  if (editor && editor->IsSourceMode() && holdCount_ == 0) return ShowTag(*editor);
   node_ = firstShown(node);
+  tag_.reset();
   if (!editor || holdCount_ > 0) return Clear();
   if (rebuild) {
     innermost_ = firstShown(selectionNode(*editor));
@@ -221,6 +247,25 @@ void PVAttrInspector::ShowElement(PVNode* node, bool rebuild) {
   if (face_) face_->RowsChanged();
 }
 
+// The plain-text view: the tag at the caret is the one ancestor; without
+// one the rows are hidden.
+void PVAttrInspector::ShowTag(PVDocEditor& editor) {
+  const std::optional<PVSourceTag> tag = tagAtCaret();
+  if (!tag) return Clear();
+  node_ = innermost_ = nullptr;
+  tag_ = tag;
+  ancestors_ = {tag_->name};
+  ancestorIndex_ = 0;
+  if (face_) face_->SetAncestors(ancestors_, ancestorIndex_);
+  ListAttributes(editor);
+  if (face_) face_->RowsChanged();
+}
+
+PVInt16 PVAttrInspector::InspectedType(const PVDocEditor& editor) const {
+  if (node_ && node_->IsAttrElement()) return node_->GetElementId();
+  return tag_ ? elementTypeOf(editor.GetDocType(), *tag_) : kPVNoElement;
+}
+
 void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
   int filled = 0;
   PVDocType* doctype = editor.GetDocType();
@@ -234,25 +279,29 @@ void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
     row.onCommit = [this](const std::u16string& name) { AddAttributeByName(name); };
     grid_.SetRow(filled++, std::move(row));
   }
-  if (node_ && node_->IsAttrElement() && doctype) {
-    auto* element = static_cast<PVAttrElement*>(node_);
-    const PVInt16 type = node_->GetElementId();
+  const PVInt16 type = InspectedType(editor);
+  if (doctype && type != kPVNoElement) {
+    auto* element = node_ ? static_cast<PVAttrElement*>(node_) : nullptr;
     const PVInt32 count = doctype->GetAttributeCount(type);
     const PVInt16 first = doctype->FirstAttributeId(type);
-    const bool readOnlyRegion = node_->IsInReadOnlyRegion();
+    const bool readOnlyRegion = element && node_->IsInReadOnlyRegion();
     const std::vector<std::u16string> entities =
         editor.GetDocument() ? dataEntityNames(*editor.GetDocument()) : std::vector<std::u16string>{};
     for (PVInt32 i = 0; i < count; ++i) {
       const auto attr = static_cast<PVInt16>(first + i);
       if (editor.IsHiddenInAttributeInspector(type, attr)) continue;
       PVAttrRow row;
-      PVQName qname;
-      doctype->AttributeQNameAt(qname, node_, attr);
-      row.name = doctype->QNameText(qname);
+      if (element) {
+        PVQName qname;
+        doctype->AttributeQNameAt(qname, node_, attr);
+        row.name = doctype->QNameText(qname);
+      }
       if (row.name.empty() && doctype->AttributeName(attr)) row.name = doctype->AttributeName(attr);
       if (const PVWChar* help = doctype->GetAttributeHelp(attr)) row.help = help;
       const PVWChar* value = nullptr;
-      if (element->GetValueOrDefault(attr, doctype, &value) && value) row.value = value;
+      if (element && element->GetValueOrDefault(attr, doctype, &value) && value) row.value = ShownValue(row.name, value);
+      if (const std::u16string* written = tag_ ? valueInTag(*tag_, attr) : nullptr)
+        row.value = ShownValue(row.name, *written);
       const PVUInt8 kind = doctype->GetDefaultKind(attr);
       row.required = kind == kRequired;
       row.readOnly = kind == kFixed || readOnlyRegion;
@@ -336,8 +385,10 @@ bool PVAttrInspector::ConfirmValue(const PVAttrRow& row, const std::u16string& v
   PVDocEditor* editor = gActiveEditor;
   PVDocType* doctype = editor ? editor->GetDocType() : nullptr;
   std::u16string problem;
-  if (doctype && node_) {
-    const PVInt16 attr = doctype->AttributeIdByNameAt(row.name.c_str(), node_, true);
+  const PVInt16 type = editor ? InspectedType(*editor) : kPVNoElement;
+  if (doctype && type != kPVNoElement) {
+    const PVInt16 attr = node_ ? doctype->AttributeIdByNameAt(row.name.c_str(), node_, true)
+                               : doctype->AttributeIdByName(row.name.c_str(), type, true);
     const PVUInt8 declared = attr >= 0 ? doctype->GetAttributeType(attr) : kCdata;
     if (attr >= 0 && declared != kCdata && !value.empty()) {
       const PVAttrValueCheckScope parserReady;
@@ -353,27 +404,75 @@ bool PVAttrInspector::ConfirmValue(const PVAttrRow& row, const std::u16string& v
   return answer == pvid::kYes;
 }
 
+std::optional<std::u16string> PVAttrInspector::HeldValue(PVDocEditor& editor, const std::u16string& name) const {
+  PVDocType* doctype = editor.GetDocType();
+  if (!doctype) return std::nullopt;
+  if (editor.IsSourceMode()) {
+    const std::optional<PVSourceTag> tag = tagAtCaret();
+    const PVInt16 type = tag ? elementTypeOf(doctype, *tag) : kPVNoElement;
+    if (type == kPVNoElement) return std::nullopt;
+    const std::u16string* written = valueInTag(*tag, doctype->AttributeIdByName(name.c_str(), type, false));
+    return written ? std::optional(*written) : std::nullopt;
+  }
+  const PVWChar* held = nullptr;
+  if (!node_ || !node_->IsAttrElement() ||
+      !static_cast<PVAttrElement*>(node_)->GetAttrValueByString(name.c_str(), doctype, &held) || !held)
+    return std::nullopt;
+  return std::u16string(held);
+}
+
+std::u16string PVAttrInspector::ShownValue(const std::u16string& attribute, const std::u16string& stored) const {
+  for (const TypedValue& entry : typed_)
+    if (entry.element == node_ && entry.attribute == attribute && entry.stored == stored) return entry.typed;
+  return stored;
+}
+
+void PVAttrInspector::RememberTyped(const std::u16string& attribute, const std::u16string& stored,
+                                    const std::u16string& typed) {
+  std::erase_if(typed_, [&](const TypedValue& entry) { return entry.element == node_ && entry.attribute == attribute; });
+  if (stored == typed) return;
+  if (typed_.size() == kMostTypedValues) typed_.erase(typed_.begin());
+  typed_.push_back({node_, attribute, stored, typed});
+}
+
 void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16string& value) {
   PVDocEditor* editor = gActiveEditor;
-  if (!editor || !node_ || !node_->IsAttrElement()) return;
-  const PVWChar* current = nullptr;
-  static_cast<PVAttrElement*>(node_)->GetAttrValueByString(name.c_str(), editor->GetDocType(), &current);
-  if ((!current && value.empty()) || (current && value == current)) return;
-
+  if (!editor) return;
+  PVDocType* doctype = editor->GetDocType();
+  // What the element will hold, compared with what it holds.
+  const std::u16string stored = pvStoredAttrValue(value, isXmlDocument(*editor));
   PVAttrSetArgs args;
-  args.element = static_cast<PVElement*>(node_);
-  args.names.push_back(name);
-  args.values.push_back(value);
-  PVCommand command(kSetAttributeCommand, &args, nullptr);
+  PVSourceAttrArgs record;
+  PVCommand command(kSetAttributeCommand, nullptr);
+  if (editor->IsSourceMode()) {
+    const std::optional<PVSourceTag> tag = tagAtCaret();
+    const PVInt16 type = tag ? elementTypeOf(doctype, *tag) : kPVNoElement;
+    if (type == kPVNoElement) return;
+    record = {tag->name, name, doctype->AttributeIdByName(name.c_str(), type, false), value};
+    command.SetPointer(&record);
+  } else {
+    if (!node_ || !node_->IsAttrElement()) return;
+    args.element = static_cast<PVElement*>(node_);
+    args.names.push_back(name);
+    args.values.push_back(value);
+    command.SetPointer(&args);
+  }
+  const std::optional<std::u16string> current = HeldValue(*editor, name);
+  if ((!current && value.empty()) || (current && stored == *current)) return;
+
   Hold(true);
   SetSettingFlag();
+  bool done = false;
   try {
-    if (!pvDispatchCommand(*editor, command)) pvSetFailure(nullptr);
+    done = pvDispatchCommand(*editor, command);
+    if (!done) pvSetFailure(nullptr);
   } catch (Failure* failure) {
     failure->Report();
     pvSetFailure(nullptr);
   }
   ClearSettingFlag();
+  if (done)
+    if (const std::optional<std::u16string> now = HeldValue(*editor, name)) RememberTyped(name, *now, value);
   ResetHold(false);
 }
 

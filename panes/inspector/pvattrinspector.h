@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "engine/host/pvenginelisteners.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/inspector/pvattrgrid.h"
 #include "panes/inspector/pvattrtabs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,10 @@ struct PVAttrPair {
 // The attribute inspector: which element of the active document is
 // inspected (the innermost at the caret, or an ancestor the author picks),
 // which of its attributes are listed with which editor, and the commit of a
-// value as document command 20201. At most one exists: from its
+// value as document command 20201. In the plain-text view it shows the
+// start tag at the caret, its values as the tag writes them. Values are
+// shown as the author typed them while the element holds what they became.
+// At most one exists: from its
 // construction to its destruction it is the current inspector. Its window
 // is the panel in the inspector's docking view (PVAttrPanelFace).
 class PVAttrInspector : public PVDynDialog, private PVUpdateListener {
@@ -79,8 +84,11 @@ public:
   void CommitEdit() override;
 
   // Shows the element (or its first shown ancestor); rebuild: the ancestors
-  // list is made again from the selection.
+  // list is made again from the selection. In the plain-text view the tag
+  // at the caret is shown instead.
   void ShowElement(PVNode* node, bool rebuild);
+  // The start tag shown in the plain-text view; none there without one.
+  const std::optional<PVSourceTag>& GetShownTag() const { return tag_; }
   // The n-th shown ancestor of the innermost element (0: itself).
   void SelectAncestor(int n);
   const std::vector<std::u16string>& GetAncestorLabels() const { return ancestors_; }
@@ -91,8 +99,8 @@ public:
   void ReadTabs(const std::u16string& productText, const PVRegistry* machine);
   const PVAttrTabs& GetTabs() const { return tabs_; }
   bool IsWendamarMode() const { return wendamar_; }
-  // A tab chosen on the strip, which leaves "events" out, and the ancestor
-  // to show with it.
+  // A tab chosen on the strip (which offers "events" only in the
+  // plain-text view), and the ancestor to show with it.
   void SelectTab(int stripIndex, int ancestor);
   int GetSelectedTab() const { return selectedTab_; }
 
@@ -114,7 +122,8 @@ public:
   // Declares a CDATA #IMPLIED attribute on the inspected element's type and
   // focuses its row; false (with the message) when the type already has it.
   bool DeclareAttribute(const std::u16string& name, const std::u16string& description, PVUInt16 existsMessage);
-  // Dispatches command 20201 for the inspected element.
+  // Dispatches command 20201 for the inspected element, or in the
+  // plain-text view for the tag at the caret (with PVSourceAttrArgs).
   void SetAttribute(const std::u16string& name, const std::u16string& value);
 
 private:
@@ -122,12 +131,31 @@ private:
   void EndUpdate() override;
   void ResetUpdate() override;
   void Clear();
+  void ShowTag(PVDocEditor& editor);
   void ListAttributes(PVDocEditor& editor);
+  // The inspected element type: the element's, or the shown tag's.
+  PVInt16 InspectedType(const PVDocEditor& editor) const;
+  // The markup the inspected element or tag holds for the attribute.
+  std::optional<std::u16string> HeldValue(PVDocEditor& editor, const std::u16string& name) const;
+  // The row's value: what the author typed when the stored markup is what
+  // it became, else the markup.
+  std::u16string ShownValue(const std::u16string& attribute, const std::u16string& stored) const;
+  void RememberTyped(const std::u16string& attribute, const std::u16string& stored, const std::u16string& typed);
 
   static PVAttrInspector* current_;
   bool setting_ = false;
   PVNode* node_ = nullptr;       // the inspected element, not owned
   PVNode* innermost_ = nullptr;  // the selection's node the ancestors start at
+  std::optional<PVSourceTag> tag_;  // the plain-text view's tag at the caret
+  // Values the author typed that differ from the markup they became, the
+  // latest last; an element is only compared, never followed (null: a tag
+  // of the plain-text view).
+  struct TypedValue {
+    const void* element;
+    std::u16string attribute, stored, typed;
+  };
+  static constexpr std::size_t kMostTypedValues = 64;
+  std::vector<TypedValue> typed_;
   std::vector<std::u16string> tabNames_;
   std::vector<PVAttrPair> pairs_;
   PVAttrPanelFace* face_ = nullptr;
@@ -148,6 +176,7 @@ private:
     // Undo and redo leave the change count alone once it is back at 0.
     const void* currentOperation = nullptr;
     PVInt32 redoCount = -1;
+    std::optional<PVSourceTag> tag;  // the plain-text view's
     bool operator==(const Shown&) const = default;
   } shown_;
 };

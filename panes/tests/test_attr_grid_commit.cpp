@@ -1,19 +1,28 @@
 // The inspector's rows and the commit of a value: the checks, the events
 // that may change or cancel it, read-only rows and nested commits; the
 // inspector over a document: rows, ancestors, holds, and values that reach
-// the document through command 20201 and leave it again with undo.
+// the document through command 20201 and leave it again with undo; the
+// inspector in the plain-text view.
 #include "panes_fixture.h"
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
 #include "engine/host/pvenginebase.h"
 #include "panes/inspector/pvattrchange.h"
 #include "panes/inspector/pvattrinspector.h"
+#include "panes/inspector/pvattrlabeldrag.h"
 #include "panes/inspector/pvattrpanelface.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
+#include "model/document/pvdochistory.h"
+#include "model/nodes/pvattrelement.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/controller/pvsourceviews.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +146,58 @@ TEST(AttrGridCommit, FocusCommandsSkipReadOnlyRowsInTheirDirectionAndStepPastThe
   EXPECT_FALSE(grid.Activate(4));
   EXPECT_EQ(grid.FindVisibleRow(u"c"), 2);
   EXPECT_EQ(grid.FindVisibleRow(u"hidden"), -1);
+}
+
+// A drag on the row labels: 20-pixel rows, six of eight in view, row 5
+// read-only.
+TEST(AttrLabelDrag, RowsFollowThePointerUntilAReadOnlyRowTheEdgesScrollAndTheReleaseGivesTheRatio) {
+  PVAttrGrid grid;
+  for (int i = 0; i < 8; ++i) grid.SetRow(i, row(u"r", u"", i == 5));
+  std::vector<int> activated;
+  int scrollTop = 0;
+  PVAttrLabelDrag::Host host;
+  host.activate = [&](int index) {
+    activated.push_back(index);
+    grid.Activate(index);
+  };
+  host.scroll = [&](int lines) { scrollTop += lines * 20; };
+  PVAttrLabelDrag drag(grid, 20, host);
+  constexpr int kHeight = 120;
+
+  EXPECT_FALSE(drag.Press(8 * 20 + 5, 0));  // below the last row
+  EXPECT_FALSE(drag.IsDragging());
+  ASSERT_TRUE(drag.Press(2 * 20 + 5, scrollTop));
+  EXPECT_TRUE(drag.IsDragging());
+  drag.Move(3 * 20 + 5, scrollTop, kHeight);
+  drag.Move(3 * 20 + 12, scrollTop, kHeight);  // still row 3: nothing new
+  drag.Move(4 * 20 + 5, scrollTop, kHeight);
+  drag.Move(5 * 20 + 5, scrollTop, kHeight);   // read-only: row 4 stays active
+  EXPECT_EQ(activated, (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(grid.ActiveRowIndex(), 4);
+  // The bottom edge: the row after is read-only, the grid scrolls a line.
+  drag.Move(kHeight - 1, scrollTop, kHeight);
+  EXPECT_EQ(scrollTop, 20);
+  EXPECT_EQ(grid.ActiveRowIndex(), 4);
+  drag.Move(5 * 20 + 5, scrollTop, kHeight);  // over row 6 now
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+  // The top edge: the row before is read-only, the grid scrolls back.
+  drag.Move(0, scrollTop, kHeight);
+  EXPECT_EQ(scrollTop, 0);
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+  EXPECT_DOUBLE_EQ(drag.Release(60, 200), 0.3);
+  EXPECT_FALSE(drag.IsDragging());
+  drag.Move(2 * 20 + 5, 0, kHeight);  // after the release nothing follows the pointer
+  EXPECT_EQ(grid.ActiveRowIndex(), 6);
+
+  // From the first row the bottom edge does not step down; a press on a
+  // read-only row starts a drag without activating it.
+  grid.Activate(0);
+  ASSERT_TRUE(drag.Press(5, 0));
+  drag.Move(kHeight - 1, 0, kHeight);
+  EXPECT_EQ(grid.ActiveRowIndex(), 0);
+  drag.Release(60, 200);
+  ASSERT_TRUE(drag.Press(5 * 20 + 5, 0));
+  EXPECT_EQ(grid.ActiveRowIndex(), 0);
 }
 
 // The inspector's window, as a record.
@@ -282,6 +343,32 @@ TEST_F(InspectorTest, ACommittedValueReachesTheDocumentAndUndoTakesItBack) {
   EXPECT_EQ(inspector.GetGrid().Row(Row(u"role")).value, u"");
 }
 
+TEST_F(InspectorTest, ATypedValueIsStoredWellFormedAndShownAsItWasTyped) {
+  CaretIn(u"para");
+  inspector.Show(true);
+  const std::u16string typed = u"AT&T <x> &amp; &#65;";
+  const int title = Row(u"title");
+  ASSERT_TRUE(inspector.GetGrid().Activate(title));
+  EXPECT_EQ(inspector.CommitRow(title, typed), PVAttrGrid::kApplied);
+  const std::string changed = edtest::written(*editor.GetDocument());
+  EXPECT_NE(changed.find("<para title=\"AT&amp;T &lt;x> &amp; &#65;\">"), std::string::npos) << changed;
+  EXPECT_EQ(inspector.GetGrid().Row(title).value, typed);
+  // The markup it became, committed as it stands, is no change.
+  const PVDocHistory* history = editor.GetHistory();
+  const void* step = history->GetCurrent();
+  ASSERT_TRUE(inspector.GetGrid().Activate(title));
+  EXPECT_EQ(inspector.CommitRow(title, u"AT&amp;T &lt;x> &amp; &#65;"), PVAttrGrid::kApplied);
+  EXPECT_EQ(history->GetCurrent(), step);
+  // Undone the row shows the old value, redone the typed one again.
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(edtest::written(*editor.GetDocument()), original);
+  inspector.Refresh(false);
+  EXPECT_EQ(inspector.GetGrid().Row(title).value, u"First");
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  inspector.Refresh(false);
+  EXPECT_EQ(inspector.GetGrid().Row(title).value, typed);
+}
+
 TEST_F(InspectorTest, ValuesTheDeclarationRefusesAskTheAuthorFirst) {
   struct Case {
     const char16_t* attribute;
@@ -324,6 +411,107 @@ TEST(InspectorEntities, EntityAttributesChooseAmongTheExternalDataEntities) {
   EXPECT_EQ(inspector.GetGrid().Row(0).name, u"pic");
   EXPECT_EQ(inspector.GetGrid().Row(0).choices, std::vector<std::u16string>{u"logo"});
   gActiveEditor = nullptr;
+}
+
+// The inspector in the plain-text view: the tag at the caret, its values as
+// the tag writes them, a commit as one step of the text that leaving the
+// view keeps, and no rows inside a comment.
+class SourceInspectorTest : public InspectorTest {
+protected:
+  void SetUp() override {
+    pvSetSourceViewService(&views);
+    pvSetUserInterface(&ui);
+    panestest::open(editor, "inspect-source.xml");
+    gActiveEditor = &editor;
+    inspector.SetFace(&face);
+    ASSERT_TRUE(pvEnterSourceMode(editor));
+  }
+  void TearDown() override {
+    InspectorTest::TearDown();
+    pvSetSourceViewService(nullptr);
+  }
+  SrcEditBuffer& Buffer() { return views.ControllerOf(editor)->Buffer(); }
+  // The caret just after the first place of the text in the buffer.
+  void CaretAfter(std::u16string_view text) {
+    for (PVInt32 line = 1; line <= Buffer().GetLineCount(); ++line) {
+      const std::size_t at = Buffer().LineAt(line)->text.View().find(text);
+      if (at == std::u16string_view::npos) continue;
+      const PVInt32 column = PVInt32(at + text.size());
+      views.ControllerOf(editor)->Core().SetSelection({line, column, line, column});
+      return;
+    }
+    FAIL() << "no such text";
+  }
+
+  PVSourceViews views;
+};
+
+TEST_F(SourceInspectorTest, TheTagAtTheCaretIsShownAndACommitIsOneRecordedStepOfTheText) {
+  CaretAfter(u">on");
+  inspector.Show(true);
+  EXPECT_EQ(face.labels, (std::vector<std::u16string>{u"para"}));
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"role", u"title", u"version"}));
+  EXPECT_EQ(inspector.GetGrid().Row(Row(u"title")).value, u"First");
+  EXPECT_EQ(inspector.GetGrid().Row(Row(u"role")).value, u"");
+  EXPECT_TRUE(inspector.GetGrid().Row(Row(u"version")).readOnly);
+
+  const std::u16string before = Buffer().WholeText();
+  PVMacroRecording recording;
+  recording.StartRecording();
+  const int role = Row(u"role");
+  ASSERT_TRUE(inspector.GetGrid().Activate(role));
+  EXPECT_EQ(inspector.CommitRow(role, u"intro"), PVAttrGrid::kApplied);
+  EXPECT_NE(Buffer().WholeText().find(u"<para title=\"First\" role=\"intro\">"), std::u16string::npos);
+  EXPECT_EQ(inspector.GetGrid().Row(Row(u"role")).value, u"intro");
+  ASSERT_NE(recording.GetStatements(), nullptr);
+  EXPECT_EQ(std::u16string(recording.GetStatements()->GetText()),
+            u"Selection.ElementAttribute(\"role\", \"para\", 0) = \"intro\"");
+  recording.StopRecording();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+
+  // Leaving the view keeps it in the tree.
+  ASSERT_TRUE(Send(20206));
+  EXPECT_FALSE(editor.IsSourceMode());
+  const PVWChar* held = nullptr;
+  auto* para = static_cast<PVAttrElement*>(edtest::find(*editor.GetDocument(), u"para"));
+  ASSERT_TRUE(para->GetAttrValueByString(u"role", editor.GetDocType(), &held));
+  EXPECT_EQ(std::u16string(held), u"intro");
+}
+
+TEST_F(SourceInspectorTest, TypedValuesStayWellFormedAndNoTagHidesTheRows) {
+  CaretAfter(u">on");
+  inspector.Show(true);
+  const int title = Row(u"title");
+  ASSERT_TRUE(inspector.GetGrid().Activate(title));
+  EXPECT_EQ(inspector.CommitRow(title, u"AT&T <x> &amp;"), PVAttrGrid::kApplied);
+  EXPECT_NE(Buffer().WholeText().find(u"<para title=\"AT&amp;T &lt;x&gt; &amp;\">"), std::u16string::npos);
+  EXPECT_EQ(inspector.GetGrid().Row(title).value, u"AT&T <x> &amp;");
+
+  CaretAfter(u"<!-- a no");
+  inspector.Refresh(false);
+  EXPECT_TRUE(Names().empty());
+  EXPECT_TRUE(face.labels.empty());
+  CaretAfter(u"<chap");
+  inspector.Refresh(false);
+  EXPECT_EQ(face.labels, (std::vector<std::u16string>{u"chapter"}));
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"id", u"status"}));
+}
+
+TEST_F(SourceInspectorTest, TheStripOffersTheEventsTabOnlyInThePlainTextView) {
+  PVRegistry machine("/nonexistent/registry.dat");
+  const std::u16string key = u"Software\\Parvello\\Wendamar\\Attribute Inspector Tabs";
+  machine.SetString(key, u"Main", u"role");
+  machine.SetString(key, u"events", u"onclick");
+  inspector.ReadTabs(u"Wendamar", &machine);
+  CaretAfter(u">on");
+  inspector.Show(true);
+  inspector.SelectTab(1, 0);
+  EXPECT_EQ(inspector.GetSelectedTab(), 1);  // "events"
+  ASSERT_TRUE(Send(20206));
+  inspector.SelectTab(1, 0);
+  EXPECT_EQ(inspector.GetSelectedTab(), 2);  // the strip leaves "events" out: "All"
 }
 
 }  // namespace

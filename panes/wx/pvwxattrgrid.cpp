@@ -97,7 +97,17 @@ private:
 
 PVWxAttrGrid::PVWxAttrGrid(wxWindow* parent, PVAttrInspector& inspector)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxWANTS_CHARS),
-      inspector_(inspector) {
+      inspector_(inspector),
+      labelDrag_(inspector.GetGrid(), kRowHeight,
+                 {[this](int row) {
+                    if (HasActiveEditor()) CommitActive();
+                    FocusRow(PVAttrGrid::kFirstRowCommand + row);
+                  },
+                  [this](int lines) {
+                    int firstRow = 0;
+                    GetViewStart(nullptr, &firstRow);
+                    Scroll(-1, std::max(0, firstRow + lines));
+                  }}) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(0, kRowHeight);
   SetFont(pvDynWxFont());
@@ -128,7 +138,10 @@ PVWxAttrGrid::PVWxAttrGrid(wxWindow* parent, PVAttrInspector& inspector)
   Bind(wxEVT_LEFT_DOWN, &PVWxAttrGrid::OnClick, this);
   Bind(wxEVT_MOTION, &PVWxAttrGrid::OnDrag, this);
   Bind(wxEVT_LEFT_UP, &PVWxAttrGrid::OnRelease, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { draggingDivider_ = false; });
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    draggingDivider_ = false;
+    if (labelDrag_.IsDragging()) labelDrag_.Release(NameColumnWidth(), GetClientSize().x);
+  });
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) {
     if (Rows().VisibleCount() > 0 && !HasActiveEditor()) FocusRow(PVAttrGrid::kFirstRowCommand);
   });
@@ -304,13 +317,18 @@ void PVWxAttrGrid::OnClick(wxMouseEvent& event) {
     CaptureMouse();
     return;
   }
-  const int index = at.y / kRowHeight;
-  if (index < 0 || index >= Rows().VisibleCount() || Rows().Row(index).readOnly) return;
-  if (HasActiveEditor()) CommitActive();
-  FocusRow(PVAttrGrid::kFirstRowCommand + index);
+  int firstRow = 0;
+  GetViewStart(nullptr, &firstRow);
+  if (labelDrag_.Press(event.GetPosition().y, firstRow * kRowHeight)) CaptureMouse();
 }
 
 void PVWxAttrGrid::OnDrag(wxMouseEvent& event) {
+  if (labelDrag_.IsDragging()) {
+    int firstRow = 0;
+    GetViewStart(nullptr, &firstRow);
+    labelDrag_.Move(event.GetPosition().y, firstRow * kRowHeight, GetClientSize().y);
+    return;
+  }
   const int width = GetClientSize().x;
   if (!draggingDivider_ || width <= 2 * kMinColumn) {
     SetCursor(std::abs(CalcUnscrolledPosition(event.GetPosition()).x - NameColumnWidth()) <= kDividerGrip
@@ -325,8 +343,14 @@ void PVWxAttrGrid::OnDrag(wxMouseEvent& event) {
 }
 
 void PVWxAttrGrid::OnRelease(wxMouseEvent&) {
-  if (!draggingDivider_) return;
-  draggingDivider_ = false;
+  if (labelDrag_.IsDragging()) {
+    // The columns as the author leaves them (the name column at least kMinColumn wide).
+    ratio_ = labelDrag_.Release(NameColumnWidth(), GetClientSize().x);
+  } else if (draggingDivider_) {
+    draggingDivider_ = false;
+  } else {
+    return;
+  }
   if (HasCapture()) ReleaseMouse();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panes/inspector/pvattrlabeldrag.h"
+
 #include <functional>
 #include <string>
 
@@ -13,6 +15,7 @@ class wxTextCtrl;
 // The inspector's grid: the rows of the model's PVAttrGrid painted in two
 // columns (names, values), and one in-place editor, an edit or a combo of
 // the row's choices, on the active row. Leaving the editor commits its value.
+// A drag on the row labels moves the active row with the pointer.
 class PVWxAttrGrid : public wxScrolledWindow {
 public:
   static constexpr int kRowHeight = 20;
@@ -37,6 +40,7 @@ public:
   bool DropValue(int index, const std::u16string& value);
   void SetRatio(double ratio);
   double GetRatio() const { return ratio_; }
+  bool IsDraggingLabels() const { return labelDrag_.IsDragging(); }
   int NameColumnWidth() const;
 
   // Where the focus goes past the first or last row, and the document window.
@@ -66,6 +70,7 @@ private:
   wxComboBox* combo_;
   double ratio_ = 0.3;
   bool draggingDivider_ = false;
+  PVAttrLabelDrag labelDrag_;
   bool listOpen_ = false;
   bool placing_ = false;  // the program moves the focus between editors
 };

@@ -3,6 +3,7 @@
 #include "parser/builders/pvdocbuilder.h"
 
 #include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/memory/pvwcs.h"
 #include "model/nodes/pvattrelement.h"
@@ -22,6 +23,7 @@
 #include "parser/instance/pvattrspec.h"
 #include "parser/instance/pvattrvaluemarkup.h"
 #include "parser/dtd/pventities.h"
+#include "parser/instance/pvparsercallbacks.h"
 #include "parser/input/pvinput.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/instance/pvprolog.h"
@@ -109,6 +111,39 @@ void fillNewNode(PVNode* node, Fn fill) {
 }
 
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+// The values of an element's attributes past what its store holds end the
+// parse with a message that names the attribute at which they pass the
+// limit, told at that attribute's place in the start tag.
+constexpr PVUInt16 kValuesTooLongDetail = 63181;
+
+bool valuesTooLong(std::span<const PVAttrElement::LocalValue> values) {
+  return PVAttrElement::ValueUnits(values) > PVAttrElement::kMaxValueUnits;
+}
+
+[[noreturn]] void refuseValuesTooLong(ElementId element, const AttrSpecList& attributes,
+                                      std::span<const PVAttrElement::LocalValue> values, PVInt16 firstAttrId) {
+  std::size_t units = 0;
+  AttrIndex passing = -1;
+  for (const auto& [localIndex, value] : values) {
+    units += value.size() + 1;
+    if (units > PVAttrElement::kMaxValueUnits) {
+      passing = AttrIndex(firstAttrId + localIndex);
+      break;
+    }
+  }
+  const SgmlPlace* place = nullptr;
+  for (const AttrSpecEntry& entry : attributes.entries)
+    if (entry.given && entry.attribute == passing) place = attrSpecificationPlace(entry.position);
+  const ElementManagerFunctions& names = gParserCallbacks.element;
+  const PVWChar* elementName = names.elementName ? names.elementName(element) : nullptr;
+  const PVWChar* attributeName = names.attributeName && passing >= 0 ? names.attributeName(passing) : nullptr;
+  std::u16string detail;
+  pvFormatMessageString(detail, kValuesTooLongDetail, elementName ? elementName : u"",
+                        attributeName ? attributeName : u"");
+  sgmlSetNextMessagePlace(place);
+  sgmlFatalError(kSgmlValuesTooLong, detail.c_str());
+}
 
 // The parser's marked-section bits in the document's status bits: the
 // RCDATA and CDATA bits trade places.
@@ -375,11 +410,19 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
 
 void PVDocBuilder::BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes,
                                 PVDocType* doctype) {
+  const std::vector<PVParsedAttr>* parsed = attributes ? &ParsedAttrs(*attributes) : nullptr;
+  if (parsed) {
+    bool contentRef = false;
+    if (fedValues_.size() < parsed->size()) fedValues_.resize(parsed->size());
+    const auto values = std::span(fedValues_).first(PVAttrElement::GatherParsedValues(*parsed, doctype, element, fedValues_, contentRef));
+    if (valuesTooLong(values))
+      refuseValuesTooLong(element, *attributes, values, doctype ? doctype->FirstAttributeId(element) : -1);
+  }
   PVElement* node = newElement(element, withAttributes);
   PVExtraAttrs* extras = nullptr;
   if (attributes) {
     fillNewNode(node, [&] {
-      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(ParsedAttrs(*attributes), doctype);
+      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(*parsed, doctype);
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     });
@@ -439,7 +482,7 @@ bool PVDocBuilder::FeedElement(ElementId element, AttrSpecList* attributes, bool
     const std::vector<PVParsedAttr>& parsed = ParsedAttrs(*attributes);
     if (fedValues_.size() < parsed.size()) fedValues_.resize(parsed.size());
     values = std::span(fedValues_).first(PVAttrElement::GatherParsedValues(parsed, doctype, element, fedValues_, contentRef));
-    if (PVAttrElement::ValueUnits(values) > PVAttrElement::kMaxValueUnits) {
+    if (valuesTooLong(values)) {
       SyncTree();
       return false;
     }

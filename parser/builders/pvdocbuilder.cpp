@@ -330,6 +330,8 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   if (treeComplete_) {
     document->SetPrologMode(ending_.lineEnds);
     document->SetXml(ending_.xml);
+    // Markup read into an element of a built document has no prolog.
+    if (!contextElement_) document->SetOwnSgmlDeclaration(std::move(ending_.ownSgmlDeclaration));
   } else if (rulesOut && !*rulesOut) {
     *rulesOut = rules_;
     rules_ = nullptr;
@@ -356,6 +358,7 @@ void PVDocBuilder::NoteDocumentEnd() {
                               : PVDocument::kLineEndCRLF;
   // The concrete syntax in force tells SGML (tag omission) from XML.
   ending_.xml = !sgmlDocument();
+  ending_.ownSgmlDeclaration = sgmlOwnDeclarationText();
   ending_.seen = true;
   if (!ending_.xml)
     for (const SubsetParamEntity& entity : subsetParamEntities_)

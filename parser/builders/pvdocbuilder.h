@@ -322,6 +322,7 @@ private:
     bool seen = false;  // the parser reached the end of the document
     PVInt32 lineEnds = 0;
     bool xml = true;
+    std::u16string ownSgmlDeclaration;  // the declaration the document began with
   } ending_;
   bool quietErrors_ = true;
   bool stopOnErrors_ = true;

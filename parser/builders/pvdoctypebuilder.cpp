@@ -71,6 +71,7 @@ void PVDocTypeBuilder::InitParser() {
 bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   SetInProlog(false);
   if (!record) return false;
+  namedSchema_ = true;
   // The schema is read as a local file, whether found as a path or a file URL.
   const std::optional<std::u16string> local = record->fileName ? pvLocalFileOf(record->fileName) : std::nullopt;
   if (!local || !pvIsRegularFile(local->c_str())) sgmlFatalError(202, record->systemId ? record->systemId : u"");

@@ -35,6 +35,8 @@ public:
   // document of its type in this process, or a DTD of its own), not shared
   // with a document opened before: the DTD has been opened.
   bool RulesReadNow() const { return rulesReadNow_; }
+  // The document named an XML Schema during this parse, usable or not.
+  bool NamedSchema() const { return namedSchema_; }
 
 protected:
   void InitParser() override;
@@ -54,4 +56,5 @@ private:
   // the DTD as SGML (it has omitted-tag flags) serve it all the same.
   bool rulesXml_ = true;
   bool rulesReadNow_ = false;
+  bool namedSchema_ = false;
 };

@@ -33,6 +33,7 @@ constexpr PVUInt32 kDefaultCapacity = 35000;
 
 std::u16string gDeclarationText;
 std::u16string gDeclarationPath;  // the file the kept text came from
+std::u16string gOwnDeclarationText;  // the declaration the document began with
 bool gDeclarationRead = false;     // a declaration replaced the defaults
 
 // Default first characters of the delimiter roles that may begin markup.
@@ -76,6 +77,7 @@ void sgmlDefaultDeclaration(SGMLDec* record, PVStringSpace* strings) {
     gSGMLDec = sgmlNewDeclaration(&gSGMLDecStrings);
     gDeclarationText.clear();
     gDeclarationPath.clear();
+    gOwnDeclarationText.clear();
     gDeclarationRead = false;
     record = gSGMLDec;
     strings = gSGMLDecStrings;
@@ -425,6 +427,22 @@ bool parseSgmlDeclaration() {
   setParsePhase(kPhaseNone);
   return true;
 }
+
+bool parseOwnSgmlDeclaration(bool (*parse)()) {
+  startTextCapture();
+  bool read = false;
+  try {
+    read = parse();
+  } catch (...) {
+    discardTextCapture();
+    throw;
+  }
+  std::unique_ptr<PVWChar, PVFreeDeleter> text(takeCapturedText());
+  if (read) gOwnDeclarationText = text.get();
+  return read;
+}
+
+const std::u16string& sgmlOwnDeclarationText() { return gOwnDeclarationText; }
 
 namespace {
 

@@ -92,6 +92,13 @@ void sgmlFreeDeclaration();
 // The text of a declaration loaded from a file, empty when none is kept.
 const std::u16string& sgmlDeclarationText();
 bool parseSgmlDeclaration();
+// The declaration a document begins with, read by `parse` (the import entry):
+// its text as written, from "<!SGML" to its ">", is kept for the document
+// (sgmlOwnDeclarationText). True when there was one.
+bool parseOwnSgmlDeclaration(bool (*parse)());
+// The text of the document's own declaration, empty when it has none (reset
+// with the defaults).
+const std::u16string& sgmlOwnDeclarationText();
 // True once an <!SGML declaration was read for this parse (reset with the defaults).
 bool sgmlDeclarationRead();
 // Counts the declaration in force as an SGML one that replaced the defaults:

@@ -201,7 +201,7 @@ namespace {
 
 void parseDocumentEntity() {
   skipWhitespace();
-  if (gParserCallbacks.import.sgmlDeclaration) gParserCallbacks.import.sgmlDeclaration();
+  if (gParserCallbacks.import.sgmlDeclaration) parseOwnSgmlDeclaration(gParserCallbacks.import.sgmlDeclaration);
   parseDocumentEntityBody();
   PVInt32 c = getChar();
   if (c != kEntityEnd && c != kEndOfInput) sgmlFatalError(202, sgmlAuxText(70));

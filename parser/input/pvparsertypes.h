@@ -49,7 +49,9 @@ enum Severity : PVInt32 { kNotice = 0, kWarning = 1, kError = 2, kFatal = 3 };
 // Special values returned by the character reader.
 inline constexpr PVInt32 kEndOfInput = -1;
 inline constexpr PVInt32 kEntityEnd = -2;
-inline constexpr PVInt32 kNothingChar = 127;  // "no character" of the reference readers
+// "No character" of the reference readers: no character has this value
+// (U+007F is a character a reference may name).
+inline constexpr PVInt32 kNothingChar = -3;
 
 struct AttrSpecList;         // attribute specification list (pvattrspec.h)
 struct XmlAttrList;          // XML attribute list of a start tag (pvxmlattrs.h)

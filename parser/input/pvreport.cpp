@@ -82,6 +82,7 @@ std::u16string locationText(const SgmlPlace& place) {
 std::u16string messageText(PVInt32 code) {
   if (code >= 1 && code <= 129) return resourceText(8399 + code);
   if (code >= 190 && code <= 205) return resourceText(8360 + code);
+  if (code == kSgmlValuesTooLong) return resourceText(63180);
   return formatResource(8011, code);
 }
 

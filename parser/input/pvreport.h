@@ -9,6 +9,10 @@
 // a location and a text; it goes to the reportMessage callback, and a fatal
 // one ends the parse with SGMLParserError.
 
+// The code of the tree builder's own message past the parser's: a start tag
+// whose attribute values an element cannot hold.
+inline constexpr PVInt32 kSgmlValuesTooLong = 206;
+
 // True to go on. Never returns for severity 3.
 bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity);
 inline bool sgmlMessage(PVInt32 code, const PVWChar* text, PVInt32 severity) {

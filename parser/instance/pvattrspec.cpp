@@ -31,6 +31,8 @@ std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
 // then: the look-ups, one for every ID and IDREF, need no order.
 PVIdValues gIdList;
 TokenCheckResult gTokenResult;
+// Where each specification of the tag read last begins, in the tag's order.
+std::vector<SgmlPlace> gSpecificationPlaces;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
 bool validating() { return gParseOptions.validating; }
@@ -736,6 +738,7 @@ namespace {
 AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck,
                                         bool tagClosed = false) {
   gSpecificationCount = 0;
+  gSpecificationPlaces.clear();
   PVInt32 definitions = 0;
   AttrSpecList* filled = startAttrSpecList(list, element, passesCheck, definitions);
   if (defaultsOnly) return filled;
@@ -746,8 +749,17 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   for (bool separated = false; !tagClosed;) {
     // Only a space may begin the start of a specification taken in one step.
     const PVInt32 first = peekChar();
+    SgmlPlace place = sgmlCurrentPlace();
     const PVInt32 taken = first == u' ' ? takeSpecificationStart() : 0;
     if (taken == 0 && !specificationFollows(first, separated)) break;
+    // A specification taken in one step began after its one space.
+    if (taken > 0) {
+      ++place.position;
+      ++place.column;
+    } else {
+      place = sgmlCurrentPlace();
+    }
+    gSpecificationPlaces.push_back(place);
     Specification spec = taken > 0 ? readTakenSpecification(element, taken) : readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
@@ -787,6 +799,10 @@ bool startTagKeptUndeclared() {
   for (const XmlAttrEntry& entry : gXmlAttrList->entries)
     if (entry.kind == kXmlAttrUndeclared) return true;
   return false;
+}
+
+const SgmlPlace* attrSpecificationPlace(PVUInt16 position) {
+  return position >= 1 && position <= gSpecificationPlaces.size() ? &gSpecificationPlaces[position - 1u] : nullptr;
 }
 
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {

@@ -7,6 +7,8 @@
 
 #include "parser/input/pvparsertypes.h"
 
+struct SgmlPlace;
+
 // A stretch of an attribute value that the text of an SDATA entity gave:
 // ESIS keeps it apart from the characters around it.
 struct SdataSpan {
@@ -72,6 +74,9 @@ void growForUndeclared(AttrSpecList* list, ElementId element);
 // (defaults and implied ones too); values already given stay.
 void completeAttrSpecList(AttrSpecList* list);
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly);
+// Where the specification at `position` (AttrSpecEntry::position) of the
+// start tag read last begins; null when the tag has no such specification.
+const SgmlPlace* attrSpecificationPlace(PVUInt16 position);
 // Whether the start tag's XML attribute list holds an attribute its element
 // does not declare: the tree then keeps the list beside the tag's values.
 bool startTagKeptUndeclared();

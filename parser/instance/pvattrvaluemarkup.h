@@ -14,3 +14,8 @@
 // a reference becomes one, and each stretch an SDATA entity gave becomes the
 // reference to that entity again.
 std::u16string pvAttrValueAsMarkup(std::u16string_view expanded, std::span<const SdataSpan> sdata, bool xml);
+
+// The other way: the value a start tag's text stands for, as plain text.
+// Character references and, in XML, the five predefined entities become
+// their characters; any other reference stays as it is written.
+std::u16string pvAttrValueAsText(std::u16string_view markup, bool xml);

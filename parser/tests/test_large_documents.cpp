@@ -166,21 +166,25 @@ TEST_F(LargeDocuments, WideAndDeepOpenOnBothRoadsAndWriteBackTheSame) {
   doc.reset();  // closing a deep tree must not recurse either
 }
 
-// The parser keeps its open elements on a stack of its own: ten thousand
-// levels parse on a stack far smaller than one call frame a level needs.
-TEST_F(LargeDocuments, DeepNestingParsesWithoutGrowingTheCallStack) {
+// The parser keeps its open elements on a stack of its own, and the writer
+// the ranges it walks: ten thousand levels parse and write back on a stack
+// far smaller than one call frame a level needs.
+TEST_F(LargeDocuments, DeepNestingParsesAndWritesBackWithoutGrowingTheCallStack) {
   const std::string deep = deepDocument();
   for (bool validatingRoad : {false, true}) {
     SCOPED_TRACE(validatingRoad ? "validating" : "well-formed");
     doc = std::make_unique<PVDocument>();
     bool parsed = false;
+    std::string written;
     OnSmallStack(1024 * 1024, [&] {
       PVWellFormedDocBuilder wellFormed;
       PVDocBuilder validating;
       parsed = Parse(validatingRoad ? validating : static_cast<PVDocBuilder&>(wellFormed), deep);
+      if (parsed) written = WriteBack();
     });
     ASSERT_TRUE(parsed);
     EXPECT_EQ(Depth(doc->GetRoot()), kDeepLevels);
+    EXPECT_TRUE(written == deep);
   }
 }
 

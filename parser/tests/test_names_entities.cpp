@@ -34,6 +34,7 @@ TEST_F(NamesTest, CharacterReferences) {
   const Case cases[] = {
       {u"&#65;", 65, 0},         {u"&#x41;", 0x41, 0},  {u"&#1114112;", 0, 202},
       {u"&#xg;", 0, 129},        {u"&#65 ", 0, 126},    {u"&x", kNothingChar, 0},
+      {u"&#x7F;", 0x7F, 0},      {u"&#127;", 127, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));

@@ -135,6 +135,7 @@ TEST(XmlWellFormed, MalformedDocumentsAreRefused) {
       {"<d a=\"A & B\"/>", 44},
       {"<d a=\"&#123:\"/>", 126},
       {"<d a=\"&#0;\"/>", 202},
+      {"<d a=\"&#x1;\"/>", 202},                                          // a control character XML forbids
       {"<d a=\"&nope;\"/>", 21},
       {"<!DOCTYPE d [<!ENTITY e \"&#38;\">]><d a=\"&e;\"/>", 44},          // a bare "&" from an entity
       {"<!DOCTYPE d [<!ENTITY e \"<i\">]><d a=\"&e;\"/>", 44},             // "<" from an entity
@@ -170,6 +171,7 @@ TEST(XmlWellFormed, WellFormedDocumentsAreAccepted) {
       "<!DOCTYPE d [<!ENTITY e \"<&#x309a;/>\">]><d>&e;</d>",          // reference beyond U+00FF in a value
       "<\xF0\x9D\x80\xB2 a\xF0\x9D\x80\xB2=\"1\"/>",                        // names beyond the BMP
       "<!DOCTYPE d [<!ENTITY % p \"x\"><!ATTLIST d a CDATA \"%p;\">]><d/>",  // "%" is data in a default
+      "<d a=\"&#x7F;&#127;\">&#x7F;</d>",                                  // DEL is an XML character
   };
   for (const char* document : documents)
     for (const Road road : kParserRoads) {

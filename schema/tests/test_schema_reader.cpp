@@ -12,6 +12,7 @@
 #include "schema/pvschemaresolver.h"
 #include "schema/pvschemaset.h"
 #include "schema/pvschemauniontype.h"
+#include "schema_record_util.h"
 #include "schema_test_util.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,46 @@ TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
     }
     EXPECT_FALSE(reason.empty()) << c.what;
     EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason).substr(0, 200);
+  }
+}
+
+// Patterns as given, the empty one included: alternatives within a step,
+// every step's patterns holding at once; the same once the compiled record
+// has been written and read back.
+TEST(SchemaReader, AnEmptyPatternIsAPatternThatMatchesOnlyTheEmptyValue) {
+  const std::string body =
+      "<xs:simpleType name='none'><xs:restriction base='xs:string'><xs:pattern value=''/></xs:restriction>"
+      "</xs:simpleType>"
+      "<xs:simpleType name='noneOrA'><xs:restriction base='xs:string'><xs:pattern value=''/>"
+      "<xs:pattern value='a'/></xs:restriction></xs:simpleType>"
+      "<xs:simpleType name='as'><xs:restriction base='xs:string'><xs:pattern value='a*'/></xs:restriction>"
+      "</xs:simpleType>"
+      "<xs:simpleType name='noAs'><xs:restriction base='as'><xs:pattern value=''/></xs:restriction>"
+      "</xs:simpleType>";
+  const struct {
+    const char16_t* type;
+    const char16_t* value;
+    PVInt32 result;
+  } cases[] = {
+      {u"none", u"", 0},    {u"none", u"x", -1},    {u"noneOrA", u"", 0}, {u"noneOrA", u"a", 0},
+      {u"noneOrA", u"b", -1}, {u"noAs", u"", 0},    {u"noAs", u"a", -1},  {u"as", u"aa", 0},
+  };
+  PVSchemaDeclTable loaded;
+  ASSERT_EQ(LoadReason(loaded, {{"main.xsd", Schema(body)}}), u"");
+  const TempFolder folder;
+  WriteRecord(folder, "facets.rld", loaded);
+  PVSchemaDeclTable read;
+  ASSERT_EQ(ReadRecord(folder, "facets.rld", read), u"");
+  for (const PVSchemaDeclTable* table : {&loaded, &read}) {
+    SCOPED_TRACE(table == &read ? "read back" : "loaded");
+    const PVUInt16 main = table->GetMainGrammarIndex();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(pvToUtf8(std::u16string(c.type) + u" '" + c.value + u"'"));
+      const PVSchemaTypeDef* type = table->GetTypeDef(table->FindTypeRef(c.type, main));
+      ASSERT_NE(type, nullptr);
+      PVWChar message[128];
+      EXPECT_EQ(type->AsSimpleType()->Validate(table, c.value, message, 128), c.result);
+    }
   }
 }
 

@@ -340,5 +340,40 @@ TEST_F(SaveTest, TheMarkupOfADocumentWithoutAKnownEncodingIsTheSavedOne) {
   EXPECT_EQ(bytes.substr(0, markup.size()), markup);
 }
 
+// Ctrl+S writes what the open document holds, whatever its shape: a tree
+// far deeper than the call stack could walk level by level, and a document
+// that begins with an SGML declaration of its own, which it keeps.
+TEST_F(SaveTest, SaveWritesADeepTreeAndKeepsTheDocumentsOwnSgmlDeclaration) {
+  constexpr int kLevels = 200000;
+  std::string deep = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA | a)*>]>\n";
+  for (int i = 0; i < kLevels; ++i) deep += "<a>x";
+  for (int i = 0; i < kLevels; ++i) deep += "</a>";
+  deep += "\n";
+  const std::string declaration = readFile("/usr/share/sgml/docbook/dtd/4.5/docbook.dcl");
+  std::string typedDeep = deep;
+  typedDeep.replace(typedDeep.find("<a>x"), 4, "<a>Xx");
+  const struct {
+    const char* name;
+    std::string file;
+    std::u16string_view typedAt;  // the text an X is typed at the start of
+    std::string saved;
+  } cases[] = {
+      {"deep.xml", deep, u"x", typedDeep},
+      {"own.sgml", declaration + "<!DOCTYPE a [<!ELEMENT a - - (#PCDATA)>]>\n<a>text</a>\n", u"text",
+       declaration + "<!DOCTYPE A [<!ELEMENT a - - (#PCDATA)>]>\n<A>Xtext</A>\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.saved.starts_with("<!DOCTYPE")) continue;  // DocBook SGML is not installed
+    writeFile(Path(c.name), c.file);
+    PVDoc* doc = Open(c.name);
+    ASSERT_NE(doc, nullptr);
+    TypeAt(*doc, c.typedAt, u'X');
+    ASSERT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+    EXPECT_TRUE(readFile(Path(c.name)) == c.saved) << readFile(Path(c.name)).substr(0, 400);
+    Manager().Close(Manager().IndexOf(doc));
+  }
+}
+
 }  // namespace
 }  // namespace docroad

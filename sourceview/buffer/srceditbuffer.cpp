@@ -44,6 +44,7 @@ SrcEditLine* SrcEditBuffer::NewLine(PVInt32 n) {
 }
 
 void SrcEditBuffer::FreeAll() {
+  ++edits_;
   for (SrcEditLine* line = first_; line;) {
     SrcEditLine* next = line->next;
     delete line;
@@ -164,6 +165,7 @@ int SrcEditBuffer::AppendText(const PVWChar* text, std::size_t length) {
   }
   if (chain.first) LinkAfter(last, chain);
   modified_ = true;
+  ++edits_;
   return kSrcEditOk;
 }
 
@@ -226,6 +228,7 @@ void SrcEditBuffer::PadToPosition(SrcEditPos& pos) {
   line.text.Insert(std::size_t(visible), fill);
   pos.offset = visible + PVInt32(fill.size());
   modified_ = true;
+  ++edits_;
 }
 
 int SrcEditBuffer::InsertChar(SrcEditPos pos, PVWChar c, bool insertMode) {
@@ -239,6 +242,7 @@ int SrcEditBuffer::InsertChar(SrcEditPos pos, PVWChar c, bool insertMode) {
   else
     line.text.Set(std::size_t(pos.offset), c);
   modified_ = true;
+  ++edits_;
   return kSrcEditOk;
 }
 
@@ -256,6 +260,7 @@ int SrcEditBuffer::DeleteChar(SrcEditPos pos) {
   SrcEditLine& line = *pos.line;
   if (pos.offset >= VisibleEnd(line)) return kSrcEditPastLineEnd;
   modified_ = true;
+  ++edits_;
   line.text.Erase(std::size_t(pos.offset), 1);
   return kSrcEditOk;
 }
@@ -280,6 +285,7 @@ int SrcEditBuffer::SplitLine(SrcEditPos pos) {
   line.text.Append(lineEnd_);
   LinkAfter(&line, {rest, rest, 1});
   modified_ = true;
+  ++edits_;
   return kSrcEditOk;
 }
 
@@ -293,6 +299,7 @@ int SrcEditBuffer::JoinLines(SrcEditPos pos) {
   line.text.Append(next->text);
   Unlink(next);
   modified_ = true;
+  ++edits_;
   return kSrcEditOk;
 }
 
@@ -308,6 +315,7 @@ int SrcEditBuffer::DeleteRange(SrcEditPos from, SrcEditPos to) {
   while (from.line->next && from.line->next != to.line) Unlink(from.line->next);
   if (const int result = JoinLines(from); result != kSrcEditOk && result != kSrcEditNoNextLine) return result;
   modified_ = true;
+  ++edits_;
   return kSrcEditOk;
 }
 
@@ -434,6 +442,7 @@ PVInt32 SrcEditBuffer::ExpandTabs(PVInt32 tabSize) {
     }
     line->text.Assign(expanded);
     modified_ = true;
+    ++edits_;
   }
   return replaced;
 }

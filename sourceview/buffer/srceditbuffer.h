@@ -45,6 +45,9 @@ public:
   void* GetOwner() const { return owner_; }
   bool GetModified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
+  // Raised by every change of the text (a new text included): what was
+  // read from it at one count still holds while the count is the same.
+  PVUInt32 GetEditCount() const { return edits_; }
   // While not 0 the window refuses Cut and Paste.
   void SetAttachedObject(std::uintptr_t word) { attached_ = word; }
   std::uintptr_t GetAttachedObject() const { return attached_; }
@@ -160,6 +163,7 @@ private:
   PVInt32 lineEndType_ = kLineEndCrLf;
   std::u16string lineEnd_;
   bool modified_ = false;
+  PVUInt32 edits_ = 0;
   PVInt32 lineCount_ = 1;
   std::uintptr_t attached_ = 0;
   PVInt32 profileOption_ = 1;

@@ -200,6 +200,19 @@ std::optional<std::u16string> PVSourceController::EnclosingElementName() {
   return element.name;
 }
 
+std::optional<PVSourceTag> PVSourceController::EnclosingTag() {
+  const SrcEditPos caret = GetCaret();
+  const PVUInt32 edits = buffer_.GetEditCount();
+  if (readTag_ && readTag_->caret == caret && readTag_->edits == edits && readTag_->rules == tags_.GetRules())
+    return readTag_->tag;
+  readTag_ = ReadTag{caret, edits, tags_.GetRules(), std::nullopt};
+  SrcEditTagContext::Element element;
+  if (tags_.IsInsideOtherMarkup() || !tags_.GetEnclosingElement(&element)) return std::nullopt;
+  PVSourceTag& tag = readTag_->tag.emplace(PVSourceTag{element.name, {}});
+  for (SrcEditAttr& attribute : element.attributes) tag.attributes.emplace_back(attribute.id, std::move(attribute.value));
+  return tag;
+}
+
 bool PVSourceController::SetSourceText(std::u16string_view text) {
   typing_ = nullptr;
   buffer_.SetText(text.data(), text.size());

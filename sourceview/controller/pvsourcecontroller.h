@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "base/encoding/pvfileencoding.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "sourceview/buffer/srceditsettings.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
@@ -102,6 +103,10 @@ public:
   // resolved through the rules the tag context holds.
   PVRules* TagContextRules() const { return tags_.GetRules(); }
   std::optional<std::u16string> EnclosingElementName();
+  // That element's start tag as the inspector shows it; none while the
+  // caret stands inside a comment or another construct that is no tag.
+  // Read again only when the caret or the text changed.
+  std::optional<PVSourceTag> EnclosingTag();
   // The value of that element's attribute of the document type's index; "" when none.
   std::u16string EnclosingAttribute(PVInt16 id) { return tags_.GetEnclosingAttribute(id); }
   SrcEditMarkupBuffer* GetSourceBuffer() override { return &buffer_; }
@@ -156,6 +161,14 @@ private:
   std::function<void()> fontChanged_;
   SrcEditView view_;
   SrcEditTagContext tags_{*this};
+  // The last answer of EnclosingTag and what it was read from.
+  struct ReadTag {
+    SrcEditPos caret;
+    PVUInt32 edits = 0;
+    const PVRules* rules = nullptr;
+    std::optional<PVSourceTag> tag;
+  };
+  std::optional<ReadTag> readTag_;
   mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
   std::unique_ptr<PVDocument> failedParse_;
 

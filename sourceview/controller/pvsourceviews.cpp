@@ -100,6 +100,12 @@ const PVWChar* PVSourceViews::GetCurrentElementName() const {
   return currentName_.c_str();
 }
 
+std::optional<PVSourceTag> PVSourceViews::GetCurrentTag() const {
+  if (!gActiveEditor || !gActiveEditor->IsSourceMode()) return std::nullopt;
+  const auto found = controllers_.find(gActiveEditor);
+  return found == controllers_.end() ? std::nullopt : found->second->EnclosingTag();
+}
+
 bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   if (!editor.GetDocument()) return false;
   PVSourceController& controller = *ControllerOf(editor);
@@ -159,19 +165,29 @@ PVOperation* createListOperation(PVDocEditor& editor, PVSourceController& contro
   return operation.release();
 }
 
-// The command carries the attribute's name, the element's name and the
-// value as strings, in the order of the statement that replays it.
+// The inspector's record (PVSourceAttrArgs), or the attribute's name, the
+// element's name and the value as strings, in the order of the statement
+// that replays it.
 PVOperation* createAttributeOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
-  PVCommandArgs* arguments = command.GetArgs();
-  if (!arguments) pvThrowFailure(&gDefaultFailure);
-  arguments->Rewind();
-  const PVWChar* attribute = arguments->NextString();
-  const PVWChar* element = arguments->NextString();
-  const PVWChar* value = arguments->NextString();
-  if (!attribute || !element) pvThrowFailure(&gDefaultFailure);
+  PVSourceAttrArgs record;
+  if (const auto* given = static_cast<const PVSourceAttrArgs*>(command.GetPointer())) {
+    record = *given;
+  } else {
+    PVCommandArgs* arguments = command.GetArgs();
+    if (!arguments) pvThrowFailure(&gDefaultFailure);
+    arguments->Rewind();
+    const PVWChar* attribute = arguments->NextString();
+    const PVWChar* element = arguments->NextString();
+    const PVWChar* value = arguments->NextString();
+    if (!attribute || !element) pvThrowFailure(&gDefaultFailure);
+    record = {element, attribute, -1, value ? value : u""};
+  }
+  if (record.element.empty() || record.attribute.empty()) pvThrowFailure(&gDefaultFailure);
   controller.CloseTypingRun();
+  const bool xml = editor.GetDocument() && editor.GetDocument()->IsXml();
   return new PVSourceAttributeOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
-                                        editor.GetRules(), element, attribute, value ? value : u"");
+                                        editor.GetRules(), xml, std::move(record.element),
+                                        std::move(record.attribute), std::move(record.value));
 }
 
 // The document type's image element: the first its customization

@@ -27,6 +27,7 @@ public:
   void ForgetEditor(PVDocEditor& editor) override;
   // The element at the caret of the active editor's plain-text view.
   const PVWChar* GetCurrentElementName() const override;
+  std::optional<PVSourceTag> GetCurrentTag() const override;
 
 private:
   std::map<const PVDocEditor*, std::unique_ptr<PVSourceController>> controllers_;

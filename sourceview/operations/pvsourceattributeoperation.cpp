@@ -4,7 +4,7 @@
 #include "commands/pvscripttext.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/rules/pvrules.h"
-#include "model/writer/pvmarkupoutput.h"
+#include "model/writer/pvtypedattrvalue.h"
 #include "platform/text/pvcase.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcore.h"
@@ -29,12 +29,13 @@ private:
 }  // namespace
 
 PVSourceAttributeOperation::PVSourceAttributeOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window,
-                                                       SrcEditMarkupBuffer* buffer, PVRules* rules,
+                                                       SrcEditMarkupBuffer* buffer, PVRules* rules, bool xml,
                                                        std::u16string element, std::u16string attribute,
                                                        std::u16string value)
     : PVSourceReplaceOperation(commandId, target, window, buffer),
       markup_(buffer),
       rules_(rules),
+      xml_(xml),
       element_(std::move(element)),
       attribute_(std::move(attribute)),
       value_(std::move(value)) {}
@@ -55,13 +56,21 @@ void PVSourceAttributeOperation::Do() {
   SrcEditRequestedAttr requested;
   requested.id = type->AttributeIdByName(attribute_.c_str(), elementId, false);
   if (requested.id < 0) pvThrowDefaultFailure();
-  if (!value_.empty()) requested.value = value_;
+  // The view's tag scanner ends a tag at any ">", quoted or not.
+  std::u16string stored;
+  for (const char16_t c : pvStoredAttrValue(value_, xml_)) {
+    if (c == u'>') stored += xml_ ? u"&gt;" : u"&#62;";
+    else stored += c;
+  }
+  if (!value_.empty()) requested.value = stored;
   int comparison = SrcEditTagContext::kSame;
   SrcEditPos start, end;
   if (!tags.LocateAttributeEdit(requested, comparison, start, end) || comparison == SrcEditTagContext::kSame) pvThrowDefaultFailure();
+  // Only a value without single quotes holds double quotes (both kinds: the
+  // double ones are references already).
+  const char16_t quote = stored.find(u'"') == std::u16string::npos ? u'"' : u'\'';
   const std::u16string text =
-      value_.empty() ? u"" : u" " + std::u16string(type->AttributeName(requested.id)) + u"=\"" +
-                                 pvEscapeXmlText(value_.c_str()) + u"\"";
+      value_.empty() ? u"" : u" " + std::u16string(type->AttributeName(requested.id)) + u"=" + quote + stored + quote;
   Window().SetSelection({Buffer().LineNumberOf(start.line), start.offset, Buffer().LineNumberOf(end.line), end.offset});
   ReplaceText(text, kFromEnd, 0);
   PVSourceReplaceOperation::Do();

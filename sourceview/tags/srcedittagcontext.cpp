@@ -201,6 +201,18 @@ bool SrcEditTagContext::GetEnclosingElement(Element* element) {
   return true;
 }
 
+bool SrcEditTagContext::IsInsideOtherMarkup() {
+  SrcEditMarkupBuffer* buffer = window_.GetSourceBuffer();
+  const SrcEditPos caret = window_.GetCaret();
+  if (!buffer || !caret.line) return false;
+  const std::optional<TagSpan> construct = FindTagBefore(*buffer, caret);
+  if (!construct) return false;
+  switch (construct->state) {
+    case kStateTag: case kStateScriptTag: case kStateMarkedSection: return false;
+    default: return Before(*buffer, construct->start, caret) && !Before(*buffer, construct->end, caret);
+  }
+}
+
 std::u16string SrcEditTagContext::GetEnclosingAttribute(PVInt16 id) {
   Element element;
   if (!FindEnclosingElement(&element)) return u"";

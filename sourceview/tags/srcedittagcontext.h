@@ -55,6 +55,9 @@ public:
   bool IsInsideElement() { return FindEnclosingElement(); }
   // As FindEnclosingElement, and false when the name does not start with a letter.
   bool GetEnclosingElement(Element* element);
+  // Whether the caret lies inside a comment, a processing instruction, a
+  // declaration or another construct that is neither a tag nor content.
+  bool IsInsideOtherMarkup();
   // The attribute's value on the enclosing element's start tag, or "".
   std::u16string GetEnclosingAttribute(PVInt16 id);
 

@@ -79,9 +79,9 @@ QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder) {
 QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh) {
   PVDocTypeBuilder byType(true);
   QnReadResult result = qnReadWith(byType, fresh(), path);
-  // A document that names its DTD, or a schema that could be loaded, is read
-  // against it, errors and all.
-  if (result.parsed || result.document->IsDoctypePresent() || result.document->GetRules()) return result;
+  // A document that names its DTD or a schema is read against it, errors
+  // and all: a schema that cannot be used fails the read.
+  if (result.parsed || result.document->IsDoctypePresent() || byType.NamedSchema()) return result;
   PVWellFormedDocBuilder wellFormed;
   return qnReadWith(wellFormed, fresh(), path);
 }

@@ -33,7 +33,7 @@ struct QnReadResult {
 // One parse of the file into the document by the builder.
 QnReadResult qnReadWith(PVDocBuilder& builder, PVDocument& document, const std::u16string& path);
 // Reads the file into a fresh document the way the editor opens it: by its
-// document type, and, when that parse fails on a document that names none,
+// document type (a DTD or a schema), and, when that parse fails on a document that names none,
 // well-formed, into another fresh document, as the editor opens it once the
 // author takes it so.
 QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh);

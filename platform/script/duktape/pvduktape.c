@@ -8,6 +8,35 @@ int pvDuktapeExecTimeoutCheck(void *udata) {
   return hooks && hooks->interrupted ? hooks->interrupted(hooks) : 0;
 }
 
+/* Whether an error thrown now reaches a catchpoint through Duktape's own C
+   code only: in a compiled function, or in one of Duktape's built-ins. Not
+   in a native function of ours (C++, whose frames a longjmp would skip), and
+   not outside every protected call (where it would be fatal). */
+static int pvDuktapeThrowsSafely(duk_hthread *thr) {
+  duk_activation *act = thr->callstack_curr;
+  duk_hobject *func;
+  size_t i;
+  if (thr->heap->lj.jmpbuf_ptr == NULL || act == NULL) return 0;
+  func = DUK_ACT_GET_FUNC(act);
+  if (func == NULL) return 0;
+  if (DUK_HOBJECT_IS_COMPFUNC(func)) return 1;
+  if (!DUK_HOBJECT_IS_NATFUNC(func)) return 0;
+  for (i = 0; i < sizeof(duk_bi_native_functions) / sizeof(duk_bi_native_functions[0]); i++) {
+    if (((duk_hnatfunc *) func)->func == duk_bi_native_functions[i]) return 1;
+  }
+  return 0;
+}
+
+/* Every 65536th step of a built-in call asks the check: a few times a
+   millisecond, at no cost a step can tell. */
+int pvDuktapeNativeStep(void *thread) {
+  static _Thread_local unsigned steps;
+  duk_hthread *thr = (duk_hthread *) thread;
+  if ((++steps & 0xFFFFu) != 0) return 0;
+  if (!pvDuktapeThrowsSafely(thr)) return 0;
+  return pvDuktapeExecTimeoutCheck(thr->heap->heap_udata);
+}
+
 long pvDuktapeCompileOffset(duk_context *ctx) {
   duk_hthread *thr = (duk_hthread *) ctx;
   if (thr == NULL || thr->compile_ctx == NULL) return -1;

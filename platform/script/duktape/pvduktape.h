@@ -8,8 +8,10 @@ extern "C" {
 #endif
 
 /* A heap made with a pointer to this as its user data asks `interrupted`,
-   every few hundred thousand instructions, whether the running script must
-   end; a nonzero answer throws "RangeError: execution timeout" at it. */
+   every few hundred thousand instructions and every 65536 steps of
+   Duktape's own built-in calls (a regexp's match, a property read), whether
+   the running script must end; a nonzero answer throws "RangeError:
+   execution timeout" at it. */
 typedef struct PVDuktapeHeapHooks {
   int (*interrupted)(struct PVDuktapeHeapHooks *self);
 } PVDuktapeHeapHooks;

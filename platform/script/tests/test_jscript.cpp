@@ -210,6 +210,34 @@ TEST_F(JScriptTest, ARunawayLoopEndsWhenItsTimeBudgetIsSpent) {
   EXPECT_NE(site_.errors[0].description.find(u"1 seconds"), std::u16string::npos);
 }
 
+// A single built-in call that would run for minutes (a regexp's backtracking,
+// an Array method over a length of billions) ends at the budget too.
+TEST_F(JScriptTest, ABuiltInCallEndsWhenItsTimeBudgetIsSpent) {
+  const char16_t* const kCalls[] = {
+      u"x = /(a+)+b/.test('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa');",
+      u"x = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'.replace(/(a+)+b/g, 'x');",
+      u"x = new Array(2147483648); x.join('ab');",
+      u"x = new Array(2147483647); x.sort();",
+      u"x = new Array(2147483648); x.forEach(function () {});",
+      u"x = new Array(2147483648); x.reverse();",
+      u"x = JSON.stringify(new Array(2147483648));",
+  };
+  PVOneSecondScriptBudget budget;
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  for (const char16_t* call : kCalls) {
+    SCOPED_TRACE(pvToUtf8(call));
+    const std::size_t asked = budget.headless.shown().size();
+    const std::size_t reported = site_.errors.size();
+    EXPECT_NE(Parse(call), S_OK);
+    EXPECT_EQ(budget.headless.shown().size(), asked + 1) << "the question, answered with Stop headless";
+    ASSERT_EQ(site_.errors.size(), reported + 1);
+    EXPECT_NE(site_.errors.back().description.find(u"1 seconds"), std::u16string::npos)
+        << pvToUtf8(site_.errors.back().description);
+  }
+  EXPECT_EQ(Parse(u"Host.Log('again');"), S_OK) << "the next entry runs";
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"again"});
+}
+
 TEST_F(JScriptTest, ObjectsComeOnlyFromTheClassRegistry) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   EXPECT_EQ(Parse(u"try { new ActiveXObject('Scripting.FileSystemObject'); } catch (e) { Host.Log(e.number); }\n"

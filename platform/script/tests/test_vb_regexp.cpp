@@ -75,6 +75,15 @@ const PVVbScriptCase kRegExpCases[] = {
     {u"Set r = New RegExp\nr.Pattern = \"a\\\"\nr.Replace \"a\", \"b\"", u"", 5017, 2},
     {u"On Error Resume Next\nSet r = New RegExp\nr.Pattern = \"(\"\nr.Test \"a\"\nPrint Err.Number & \" \" & Err.Description",
      u"5020 Expected ')' in regular expression"},
+    // A match that backtracks past the matcher's budget is error 28, for every member and Global's walk.
+    {u"Set r = New RegExp\nr.Pattern = \"(a+)+b\"\nPrint r.Test(String(40, \"a\"))", u"", 28, 2},
+    {u"Set r = New RegExp\nr.Pattern = \"(a+)+b\"\nSet m = r.Execute(String(40, \"a\"))", u"", 28, 2},
+    {u"Set r = New RegExp\nr.Pattern = \"(a+)+b\"\nr.Global = True\nx = r.Replace(\"ab\" & String(40, \"a\"), \"x\")",
+     u"", 28, 3},
+    {u"On Error Resume Next\nSet r = New RegExp\nr.Pattern = \"(a+)+b\"\nr.Global = True\nx = r.Test(String(40, \"a\"))\n"
+     u"Print Err.Number & \" \" & Err.Description\nErr.Clear\nSet m = r.Execute(\"ab\" & String(40, \"a\"))\n"
+     u"Print Err.Number\nErr.Clear\nx = r.Replace(String(40, \"a\"), \"x\")\nPrint Err.Number\nPrint r.Test(\"aab\")",
+     u"28 Out of stack space|28|28|True"},
     // Wrong calls.
     {u"Set r = New RegExp\nPrint r.Test()", u"", 450, 1},
     {u"Set r = New RegExp\nPrint r.Replace(\"a\")", u"", 450, 1},

@@ -5,6 +5,13 @@
 
 namespace {
 
+// The number of elements from 0 to upper, in the type of a bound: upper + 1
+// would pass LONG's range at its largest value.
+ULONG elementsUpTo(LONG upper) {
+  if (upper < -1) pvVbFail(pvvberr::kSubscriptOutOfRange);
+  return static_cast<ULONG>(static_cast<long long>(upper) + 1);
+}
+
 const SAFEARRAYBOUND& boundOf(const SAFEARRAY& array, UINT dimension) {
   return array.rgsabound[array.cDims - dimension];
 }
@@ -13,10 +20,7 @@ const SAFEARRAYBOUND& boundOf(const SAFEARRAY& array, UINT dimension) {
 
 SAFEARRAY* pvVbCreateArray(const std::vector<LONG>& upperBounds, bool fixed) {
   std::vector<SAFEARRAYBOUND> bounds;
-  for (LONG upper : upperBounds) {
-    if (upper < -1) pvVbFail(pvvberr::kSubscriptOutOfRange);
-    bounds.push_back({static_cast<ULONG>(upper + 1), 0});
-  }
+  for (LONG upper : upperBounds) bounds.push_back({elementsUpTo(upper), 0});
   SAFEARRAY* array = bounds.empty() ? SafeArrayCreateVector(VT_VARIANT, 0, 0)
                                     : SafeArrayCreate(VT_VARIANT, static_cast<UINT>(bounds.size()), bounds.data());
   if (!array) pvVbFail(pvvberr::kOutOfMemory);
@@ -46,9 +50,7 @@ void pvVbRedimPreserve(SAFEARRAY& array, const std::vector<LONG>& upperBounds) {
     if (upperBounds[d - 1] != bound.lLbound + static_cast<LONG>(bound.cElements) - 1)
       pvVbFail(pvvberr::kSubscriptOutOfRange);
   }
-  const LONG last = upperBounds.back();
-  if (last < -1) pvVbFail(pvvberr::kSubscriptOutOfRange);
-  const SAFEARRAYBOUND bound{static_cast<ULONG>(last + 1), 0};
+  const SAFEARRAYBOUND bound{elementsUpTo(upperBounds.back()), 0};
   if (FAILED(SafeArrayRedim(&array, &bound))) pvVbFail(pvvberr::kOutOfMemory);
 }
 

@@ -12,11 +12,10 @@
 #include "platform/script/vbscript/pvvboperators.h"
 #include "platform/script/vbscript/pvvbparser.h"
 #include "platform/script/vbscript/pvvbregexp.h"
+#include "platform/script/vbscript/pvvbstack.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
-#include <pthread.h>
-
-#include <cstdint>
+#include <algorithm>
 #include <utility>
 
 // One running procedure (or the global code): its variables and what its
@@ -36,28 +35,10 @@ struct PVVbFrame {
 
 namespace {
 
-// Calls deeper than this, or a C++ stack within kStackReserve of its end, are
-// "Out of stack space": the limit is met before the stack overflows.
+// Nested evaluations (procedure calls, and expressions inside expressions)
+// deeper than this are "Out of stack space": the limit is met before the
+// stack overflows, and pvVbStackNearlyFull guards a smaller stack.
 constexpr int kMaxDepth = 3000;
-constexpr std::uintptr_t kStackReserve = 256 * 1024;
-
-std::uintptr_t stackFloor() {
-  thread_local std::uintptr_t floor = [] {
-    pthread_attr_t attr;
-    void* base = nullptr;
-    std::size_t size = 0;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0) return std::uintptr_t{0};
-    pthread_attr_getstack(&attr, &base, &size);
-    pthread_attr_destroy(&attr);
-    return reinterpret_cast<std::uintptr_t>(base) + kStackReserve;
-  }();
-  return floor;
-}
-
-bool stackNearlyFull() {
-  char here = 0;
-  return reinterpret_cast<std::uintptr_t>(&here) < stackFloor();
-}
 
 bool isLiteral(const PVVbExpr& expr) {
   switch (expr.kind) {
@@ -131,6 +112,13 @@ struct Leaving {
 };
 template <typename Undo>
 Leaving(Undo) -> Leaving<Undo>;
+
+// One nested evaluation more, for as long as it lives.
+[[nodiscard]] auto deeper(int& depth) {
+  if (depth >= kMaxDepth || pvVbStackNearlyFull()) pvVbFail(pvvberr::kOutOfStackSpace);
+  ++depth;
+  return Leaving{[&depth] { --depth; }};
+}
 
 void unlockArrays(const std::vector<SAFEARRAY*>& arrays) {
   for (SAFEARRAY* array : arrays) --array->cLocks;
@@ -513,20 +501,28 @@ bool PVVbInterpreter::IsConstant(PVVbFrame& frame, const std::u16string& key) co
   return global != globals_.end() && global->second.constant;
 }
 
+// Walked with a list of its own: the expression may be a chain of any length.
 bool PVVbInterpreter::ReadsOnlyVariables(PVVbFrame& frame, const PVVbExpr& expr) {
-  switch (expr.kind) {
-    case PVVbExprKind::kName: {
-      const VARIANT* variable = FindVariable(frame, expr.key);
-      return variable && variable->vt != VT_DISPATCH && variable->vt != VT_UNKNOWN;
+  std::vector<const PVVbExpr*> pending{&expr};
+  while (!pending.empty()) {
+    const PVVbExpr& next = *pending.back();
+    pending.pop_back();
+    switch (next.kind) {
+      case PVVbExprKind::kName: {
+        const VARIANT* variable = FindVariable(frame, next.key);
+        if (!variable || variable->vt == VT_DISPATCH || variable->vt == VT_UNKNOWN) return false;
+        break;
+      }
+      case PVVbExprKind::kUnary:
+      case PVVbExprKind::kBinary:
+      case PVVbExprKind::kParens:
+        for (const PVVbExprPtr& child : next.children) pending.push_back(child.get());
+        break;
+      default:
+        if (!isLiteral(next)) return false;
     }
-    case PVVbExprKind::kUnary:
-    case PVVbExprKind::kBinary:
-    case PVVbExprKind::kParens:
-      return std::all_of(expr.children.begin(), expr.children.end(),
-                         [&](const PVVbExprPtr& child) { return ReadsOnlyVariables(frame, *child); });
-    default:
-      return isLiteral(expr);
   }
+  return true;
 }
 
 bool PVVbInterpreter::AppendInPlace(PVVbFrame& frame, const PVVbExpr& target, const PVVbExpr& value) {
@@ -744,7 +740,7 @@ PVVbVariant PVVbInterpreter::Invoke(const PVVbProcedureDef& procedure, PVVbArgum
                                     const VARIANT* propertyValue) {
   const PVVbProcedure& tree = *procedure.tree;
   CheckStop();
-  if (depth_ >= kMaxDepth || stackNearlyFull()) pvVbFail(pvvberr::kOutOfStackSpace);
+  const auto nested = deeper(depth_);
   const std::size_t given = arguments.Size() + (propertyValue ? 1 : 0);
   if (given != tree.parameters.size()) pvVbFailNamed(pvvberr::kWrongArguments, tree.name);
   PVVbFrame frame;
@@ -771,8 +767,6 @@ PVVbVariant PVVbInterpreter::Invoke(const PVVbProcedureDef& procedure, PVVbArgum
     const std::u16string key = pvVbKey(variable->name);
     if (!frame.locals.count(key) && !frame.references.count(key)) frame.locals.emplace(key, newVariable(*variable, true));
   }
-  ++depth_;
-  const Leaving leave{[&] { --depth_; }};
   RunBlock(frame, tree.body);
   if (!givesValue) return PVVbVariant();
   return std::move(frame.locals[frame.resultKey]);
@@ -821,6 +815,7 @@ PVVbVariant PVVbInterpreter::Literal(const PVVbExpr& expr) {
 }
 
 PVVbVariant PVVbInterpreter::Eval(PVVbFrame& frame, const PVVbExpr& expr) {
+  const auto nested = deeper(depth_);
   switch (expr.kind) {
     case PVVbExprKind::kName: return EvalName(frame, expr);
     case PVVbExprKind::kCall: return EvalCall(frame, expr, false);
@@ -864,20 +859,57 @@ bool PVVbInterpreter::EvalCondition(PVVbFrame& frame, const PVVbExpr& expr) {
   return pvVbToBoolean(value.Get());
 }
 
+// An operator chain (1 + 1 + … + 1) is a tree whose left side is as deep as
+// the chain is long: the chain is walked down that side and evaluated back up
+// in a loop, so that only the operands on the right recurse. Its links wait
+// on links_, above those of the chains being evaluated around it.
 PVVbVariant PVVbInterpreter::EvalBinary(PVVbFrame& frame, const PVVbExpr& expr) {
-  const PVVbExpr& leftExpr = *expr.children[0];
-  const PVVbExpr& rightExpr = *expr.children[1];
-  if (expr.op == PVVbOp::kIs) {
-    const PVVbVariant left = Eval(frame, leftExpr);
+  const std::size_t base = links_.size();
+  const Leaving drop{[&] { links_.resize(base); }};
+  for (const PVVbExpr* link = &expr; link->kind == PVVbExprKind::kBinary; link = link->children[0].get())
+    links_.push_back(link);
+  std::size_t waiting = links_.size();  // links_[base, waiting): not evaluated yet, the lowest last
+  const PVVbExpr* leftExpr = links_[waiting - 1]->children[0].get();
+  PVVbVariant left = links_[waiting - 1]->op == PVVbOp::kIs ? Eval(frame, *leftExpr) : EvalScalar(frame, *leftExpr);
+  while (waiting > base) {
+    CheckStop();
+    const PVVbExpr& link = *links_[waiting - 1];
+    if (link.op == PVVbOp::kConcat) {
+      left = EvalConcatRun(frame, base, waiting, left);
+    } else {
+      left = EvalLink(frame, link, left, *leftExpr);
+      --waiting;
+    }
+    leftExpr = links_[waiting];
+  }
+  return left;
+}
+
+PVVbVariant PVVbInterpreter::EvalLink(PVVbFrame& frame, const PVVbExpr& link, const PVVbVariant& left,
+                                      const PVVbExpr& leftExpr) {
+  const PVVbExpr& rightExpr = *link.children[1];
+  if (link.op == PVVbOp::kIs) {
     const PVVbVariant right = Eval(frame, rightExpr);
     return PVVbVariant::Boolean(pvVbSameObject(left.Get(), right.Get()));
   }
-  const PVVbVariant left = EvalScalar(frame, leftExpr);
   const PVVbVariant right = EvalScalar(frame, rightExpr);
   PVVbVariant result;
-  if (long error = pvVbBinary(expr.op, {left.Get(), isLiteral(leftExpr)}, {right.Get(), isLiteral(rightExpr)}, result))
+  if (long error = pvVbBinary(link.op, {left.Get(), isLiteral(leftExpr)}, {right.Get(), isLiteral(rightExpr)}, result))
     pvVbFail(error);
   return result;
+}
+
+// The waiting links from the lowest up that are &, in one text.
+PVVbVariant PVVbInterpreter::EvalConcatRun(PVVbFrame& frame, std::size_t base, std::size_t& waiting,
+                                           const PVVbVariant& left) {
+  PVVbTextRun run;
+  if (long error = run.Append(left.Get())) pvVbFail(error);
+  for (; waiting > base && links_[waiting - 1]->op == PVVbOp::kConcat; --waiting) {
+    CheckStop();
+    const PVVbVariant right = EvalScalar(frame, *links_[waiting - 1]->children[1]);
+    if (long error = run.Append(right.Get())) pvVbFail(error);
+  }
+  return run.Value();
 }
 
 PVVbVariant PVVbInterpreter::EvalName(PVVbFrame& frame, const PVVbExpr& expr) {

@@ -105,6 +105,8 @@ private:
   PVVbVariant EvalName(PVVbFrame& frame, const PVVbExpr& expr);
   PVVbVariant EvalCall(PVVbFrame& frame, const PVVbExpr& call, bool statement);
   PVVbVariant EvalBinary(PVVbFrame& frame, const PVVbExpr& expr);
+  PVVbVariant EvalLink(PVVbFrame& frame, const PVVbExpr& link, const PVVbVariant& left, const PVVbExpr& leftExpr);
+  PVVbVariant EvalConcatRun(PVVbFrame& frame, std::size_t base, std::size_t& waiting, const PVVbVariant& left);
   PVVbVariant NewObject(const PVVbExpr& expr);
   PVVbVariant Literal(const PVVbExpr& expr);
   void CollectArguments(PVVbFrame& frame, const PVVbExpr& call, PVVbArguments& arguments);
@@ -147,4 +149,5 @@ private:
   PVComPtr<PVVbErrObject> errObject_;
   int depth_ = 0;
   unsigned ticks_ = 0;
+  std::vector<const PVVbExpr*> links_;  // the operator chains being evaluated (EvalBinary)
 };

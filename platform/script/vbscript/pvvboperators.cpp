@@ -155,16 +155,10 @@ long toText(const VARIANT& v, std::u16string& out) {
 }
 
 long concatenate(const VARIANT& a, const VARIANT& b, PVVbVariant& result) {
-  if (a.vt == VT_NULL && b.vt == VT_NULL) {
-    result = PVVbVariant::Null();
-    return 0;
-  }
-  std::u16string left, right;
-  if (a.vt != VT_NULL)
-    if (long error = toText(a, left)) return error;
-  if (b.vt != VT_NULL)
-    if (long error = toText(b, right)) return error;
-  result = PVVbVariant::String(left + right);
+  PVVbTextRun run;
+  if (long error = run.Append(a)) return error;
+  if (long error = run.Append(b)) return error;
+  result = run.Value();
   return 0;
 }
 
@@ -346,3 +340,18 @@ long pvVbBinary(PVVbOp op, PVVbOperand left, PVVbOperand right, PVVbVariant& res
     default: return pvvberr::kInvalidProcedureCall;
   }
 }
+
+long PVVbTextRun::Append(const VARIANT& operand) {
+  if (operand.vt == VT_NULL) return 0;
+  null_ = false;
+  if (operand.vt == VT_BSTR) {
+    text_ += pvBstrView(operand.bstrVal);
+    return 0;
+  }
+  std::u16string piece;
+  if (long error = toText(operand, piece)) return error;
+  text_ += piece;
+  return 0;
+}
+
+PVVbVariant PVVbTextRun::Value() const { return null_ ? PVVbVariant::Null() : PVVbVariant::String(text_); }

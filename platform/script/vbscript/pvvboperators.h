@@ -3,6 +3,8 @@
 #include "platform/script/vbscript/pvvbtree.h"
 #include "platform/script/vbscript/pvvbvariant.h"
 
+#include <string>
+
 // The language's operators on values (objects already replaced by their
 // default values). Each answers 0 and its result, or a run-time error
 // number (6 Overflow, 11 Division by zero, 13 Type mismatch, 94 ...).
@@ -20,6 +22,18 @@
 struct PVVbOperand {
   const VARIANT& value;
   bool literal = false;
+};
+
+// The text of a run of & (a & b & c …), each operand appended once, so that
+// a run costs its length, not its square: Null while every operand was Null.
+class PVVbTextRun {
+public:
+  long Append(const VARIANT& operand);  // 0, or the error of an operand without a text
+  PVVbVariant Value() const;
+
+private:
+  std::u16string text_;
+  bool null_ = true;
 };
 
 long pvVbUnary(PVVbOp op, const VARIANT& operand, PVVbVariant& result);

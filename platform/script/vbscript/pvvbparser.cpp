@@ -3,12 +3,20 @@
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvblexer.h"
 #include "platform/script/vbscript/pvvbnames.h"
+#include "platform/script/vbscript/pvvbstack.h"
 
 #include <utility>
 
 namespace {
 
 using K = PVVbKeyword;
+
+// Text nested deeper than this (parentheses, signs, Not, statements inside
+// statements) is "Out of stack space" where it goes too deep. Macros nest a
+// few dozen levels; 2,000 levels of parentheses take about 4 MB of an
+// optimised build's stack, half of a main thread's, and pvVbStackNearlyFull
+// stops a smaller stack (or an instrumented build's larger frames) sooner.
+constexpr int kMaxNesting = 2000;
 
 struct ParseFailure {
   PVVbCompileError error;
@@ -74,6 +82,16 @@ private:
   [[noreturn]] void Fail(long number, const PVVbToken& at) const {
     throw ParseFailure{PVVbCompileError{number, positionOf(at)}};
   }
+  // One level of nesting deeper for as long as it lives.
+  struct Nested {
+    int& depth;
+    ~Nested() { --depth; }
+  };
+  [[nodiscard]] Nested Enter() {
+    if (depth_ >= kMaxNesting || pvVbStackNearlyFull()) Fail(pvvberr::kOutOfStackSpace, Peek());
+    ++depth_;
+    return Nested{depth_};
+  }
   bool Accept(K word) {
     if (!Peek().Is(word)) return false;
     Take();
@@ -128,6 +146,7 @@ private:
   }
 
   void ParseStatement(PVVbBlock& block, bool global) {
+    const Nested nested = Enter();
     const PVVbToken& first = Peek();
     const PVVbPosition at = positionOf(first);
     auto add = [&](PVVbStmtKind kind) -> PVVbStmt& {
@@ -355,6 +374,7 @@ private:
 
   // A constant's value: a literal, a signed number or one in parentheses.
   PVVbExprPtr ParseLiteral() {
+    const Nested nested = Enter();
     const PVVbToken& token = Peek();
     if (token.IsOperator(u"(")) {
       Take();
@@ -700,7 +720,10 @@ private:
     if (closing && !atClose()) Fail(pvvberr::kExpectedCloseParen, Peek());
   }
 
-  PVVbExprPtr ParseExpression() { return ParseImp(); }
+  PVVbExprPtr ParseExpression() {
+    const Nested nested = Enter();
+    return ParseImp();
+  }
 
   template <typename Next>
   PVVbExprPtr ParseKeywordLevel(K word, PVVbOp op, Next next) {
@@ -715,6 +738,7 @@ private:
   PVVbExprPtr ParseAnd() { return ParseKeywordLevel(K::kAnd, PVVbOp::kAnd, &Parser::ParseNot); }
   PVVbExprPtr ParseNot() {
     if (!Peek().Is(K::kNot)) return ParseCompare();
+    const Nested nested = Enter();
     PVVbExprPtr expr = makeExpr(PVVbExprKind::kUnary, positionOf(Take()));
     expr->op = PVVbOp::kNot;
     expr->children.push_back(ParseNot());
@@ -759,6 +783,7 @@ private:
   // Signs bind less than ^: -2 ^ 2 is -4; an exponent may have its own sign.
   PVVbExprPtr ParseUnary() {
     if (Peek().IsOperator(u"-") || Peek().IsOperator(u"+")) {
+      const Nested nested = Enter();
       const PVVbToken& sign = Take();
       PVVbExprPtr expr = makeExpr(PVVbExprKind::kUnary, positionOf(sign));
       expr->op = sign.IsOperator(u"-") ? PVVbOp::kNeg : PVVbOp::kPlus;
@@ -774,6 +799,7 @@ private:
   }
   PVVbExprPtr ParseExponent() {
     if (Peek().IsOperator(u"-") || Peek().IsOperator(u"+")) {
+      const Nested nested = Enter();
       const PVVbToken& sign = Take();
       PVVbExprPtr expr = makeExpr(PVVbExprKind::kUnary, positionOf(sign));
       expr->op = sign.IsOperator(u"-") ? PVVbOp::kNeg : PVVbOp::kPlus;
@@ -892,6 +918,7 @@ private:
   PVVbProgram* program_ = nullptr;
   Context context_;
   bool singleLine_ = false;
+  int depth_ = 0;  // the nesting being read
 };
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <boost/regex.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <locale>
+#include <new>
 
 namespace {
 
@@ -66,6 +68,20 @@ long patternError(boost::regex_constants::error_type code) {
     case boost::regex_constants::error_paren: return 5020;      // Expected ')' in regular expression
     case boost::regex_constants::error_range: return 5021;      // Invalid range in character set
     default: return 5017;                                       // Syntax error in regular expression
+  }
+}
+
+// Runs the matcher. It gives up on a pattern that backtracks past its budget
+// (or runs out of memory) by throwing; that is the language's run-time error,
+// which the macro's On Error takes like any other.
+template <typename Match>
+auto matching(Match match) -> decltype(match()) {
+  try {
+    return match();
+  } catch (const std::bad_alloc&) {
+    pvVbFail(pvvberr::kOutOfMemory);
+  } catch (const std::exception&) {
+    pvVbFail(pvvberr::kOutOfStackSpace);
   }
 }
 
@@ -128,7 +144,8 @@ PVVbVariant PVVbRegExp::Run(DISPID member, const Call& call) {
     case kTest: {
       call.Expect(1, 1);
       const std::wstring text = wide(textOf(call.arguments[0]));
-      return PVVbVariant::Boolean(boost::regex_search(text, Expression().expression));
+      const boost::wregex& expression = Expression().expression;
+      return PVVbVariant::Boolean(matching([&] { return boost::regex_search(text, expression); }));
     }
     case kExecute: call.Expect(1, 1); return Execute(textOf(call.arguments[0]));
     case kReplace: call.Expect(2, 2); return Replace(textOf(call.arguments[0]), textOf(call.arguments[1]));
@@ -139,16 +156,19 @@ PVVbVariant PVVbRegExp::Run(DISPID member, const Call& call) {
 PVVbVariant PVVbRegExp::Execute(const std::u16string& text) {
   const boost::wregex& expression = Expression().expression;
   const std::wstring subject = wide(text);
-  std::vector<PVComPtr<PVVbMatch>> matches;
-  for (boost::wsregex_iterator at(subject.begin(), subject.end(), expression), end; at != end; ++at) {
-    const boost::wsmatch& found = *at;
-    std::vector<std::optional<std::u16string>> groups;
-    for (std::size_t i = 1; i < found.size(); ++i)
-      groups.push_back(found[i].matched ? std::optional(narrow(found[i].str())) : std::nullopt);
-    matches.push_back(PVComPtr<PVVbMatch>::Share(
-        new PVVbMatch(narrow(found.str()), static_cast<long>(found.position()), std::move(groups))));
-    if (!global_) break;
-  }
+  std::vector<PVComPtr<PVVbMatch>> matches = matching([&] {
+    std::vector<PVComPtr<PVVbMatch>> found;
+    for (boost::wsregex_iterator at(subject.begin(), subject.end(), expression), end; at != end; ++at) {
+      const boost::wsmatch& match = *at;
+      std::vector<std::optional<std::u16string>> groups;
+      for (std::size_t i = 1; i < match.size(); ++i)
+        groups.push_back(match[i].matched ? std::optional(narrow(match[i].str())) : std::nullopt);
+      found.push_back(PVComPtr<PVVbMatch>::Share(
+          new PVVbMatch(narrow(match.str()), static_cast<long>(match.position()), std::move(groups))));
+      if (!global_) break;
+    }
+    return found;
+  });
   auto* collection = new PVVbMatchCollection(std::move(matches));
   return pvVbLibraryValue(*collection);
 }
@@ -158,6 +178,9 @@ PVVbVariant PVVbRegExp::Execute(const std::u16string& text) {
 PVVbVariant PVVbRegExp::Replace(const std::u16string& text, const std::u16string& replacement) {
   namespace rc = boost::regex_constants;
   const rc::match_flag_type flags = global_ ? rc::format_default : rc::format_first_only;
+  const boost::wregex& expression = Expression().expression;
+  const std::wstring subject = wide(text);
+  const std::wstring format = wide(replacement);
   return PVVbVariant::String(
-      narrow(boost::regex_replace(wide(text), Expression().expression, wide(replacement), flags)));
+      narrow(matching([&] { return boost::regex_replace(subject, expression, format, flags); })));
 }

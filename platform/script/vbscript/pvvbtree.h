@@ -35,6 +35,13 @@ enum class PVVbOp : std::uint8_t {
 };
 
 struct PVVbExpr {
+  PVVbExpr() = default;
+  PVVbExpr(const PVVbExpr&) = delete;
+  PVVbExpr& operator=(const PVVbExpr&) = delete;
+  // An operator chain (1 + 1 + … + 1) is a tree as deep as the chain is
+  // long: it is taken apart in a loop, not one destructor call a level.
+  ~PVVbExpr();
+
   PVVbExprKind kind = PVVbExprKind::kEmpty;
   PVVbOp op = PVVbOp::kNone;
   PVVbPosition at;

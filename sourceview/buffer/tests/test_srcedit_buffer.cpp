@@ -321,4 +321,24 @@ TEST(SrcEditRowTable, MovesToTheHeapAtTheThirdRowAndBack) {
   EXPECT_EQ(table.Size(), 0);
 }
 
+// What reads the text (the tag at the caret) knows when to read it again.
+TEST(SrcEditBuffer, EveryChangeOfTheTextRaisesTheEditCountAndSavingDoesNot) {
+  SrcEditBuffer buffer;
+  setText(buffer, u"ab\ncd");
+  PVUInt32 count = buffer.GetEditCount();
+  const auto changed = [&] {
+    const bool raised = buffer.GetEditCount() != count;
+    count = buffer.GetEditCount();
+    return raised;
+  };
+  ASSERT_EQ(buffer.InsertString(at(buffer, 1, 1), u"x", true), kSrcEditOk);
+  EXPECT_TRUE(changed());
+  ASSERT_EQ(buffer.DeleteRange(at(buffer, 1, 0), at(buffer, 2, 1)), kSrcEditOk);
+  EXPECT_TRUE(changed());
+  buffer.SetModified(false);
+  EXPECT_FALSE(changed());
+  setText(buffer, u"ab\ncd");
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace

@@ -83,14 +83,20 @@ TEST_F(SourceViewCommands, AnAttributeValueIsWrittenAsAttributeTextAndCanBeChang
     command.AddStringArg(value);
     return pvDispatchCommand(editor_, command);
   };
-  ASSERT_TRUE(setAttribute(u"say \"a\" & <b>"));
-  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"say &quot;a&quot; &amp; &lt;b&gt;\">"), std::u16string::npos);
+  // Typed text, as in the styled views: a lone "&" and "<" become
+  // references (and ">", which ends a tag for the view), a typed reference
+  // stays, the quote it holds is not the delimiter.
+  ASSERT_TRUE(setAttribute(u"say \"a\" & <b> &amp;"));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title='say \"a\" &amp; &lt;b&gt; &amp;'>"), std::u16string::npos)
+      << pvToUtf8(Buffer().WholeText());
+  ASSERT_TRUE(setAttribute(u"\"it's\""));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"&quot;it's&quot;\">"), std::u16string::npos);
   ASSERT_TRUE(setAttribute(u"x"));
   EXPECT_NE(Buffer().WholeText().find(u"<p title=\"x\">"), std::u16string::npos);
   EXPECT_FALSE(setAttribute(u"x"));  // already so
   ASSERT_TRUE(setAttribute(u""));
   EXPECT_EQ(Buffer().WholeText(), before);
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Send(57643));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(Send(57643));
   EXPECT_EQ(Buffer().WholeText(), before);
 }
 

@@ -2,7 +2,8 @@
 # qntool dispatch: late-bound calls on a DocBook and an XHTML document's
 # node objects: the text nodes beside an element, one object per node, the
 # Document object as the document element's parent, the tree operations
-# with their errors, and the saved document, still valid.
+# with their errors, attribute values as plain text, and the saved
+# document, still valid.
 set -u
 qntool="$1"
 data="$2"
@@ -58,6 +59,24 @@ check xhtml "1: DOMElement #1
 14: _Document #8" \
   '<html xmlns="http://www.w3.org/1999/xhtml"><head><title>Nodes</title></head><body><!--note--><p>abc<b>x</b>def</p><p>two</p></body></html>' \
   "$qntool" dispatch "$data/automation/xhtml-para.xml" "$data/automation/xhtml-walk.txt" --catalog "$data/valid/catalog"
+
+# A DOM value is plain text: "&" and "<" are stored as references, a typed
+# reference is text too, and the values read back as they were given.
+printf '%s\n' 'ActiveDocument.firstChild' '$1.firstChild' '$2.nextSibling' '$3.setAttribute "role" "AT&T <x>"' \
+  '$3.getAttribute "role"' '$3.setAttribute "xreflabel" "&amp; &#65;"' '$3.getAttribute "xreflabel"' >"$work/values.txt"
+check "plain-text values" '1: DOMElement #1
+2: DOMElement #2
+3: DOMElement #3
+4: (nothing returned)
+5: "AT&T <x>"
+6: (nothing returned)
+7: "&amp; &#65;"' \
+  '<article><title>Nodes</title><para role="AT&amp;T &lt;x>" xreflabel="&amp;amp; &amp;#65;">abc<emphasis>b</emphasis>def</para><!--note--><para>two</para></article>' \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$work/values.txt"
+if command -v xmllint >/dev/null; then
+  [ "$(xmllint --xpath 'string(//para/@role)' "$work/saved.xml" 2>&1)" = "AT&T <x>" ] \
+    || { echo "FAIL plain-text values: xmllint reads '$(xmllint --xpath 'string(//para/@role)' "$work/saved.xml" 2>&1)'"; failures=$((failures + 1)); }
+fi
 
 printf 'ActiveDocument.firstChild\n$1.noSuchMember\n' >"$work/unknown.txt"
 "$qntool" dispatch "$data/automation/docbook-para.xml" "$work/unknown.txt" >"$work/out" 2>&1

@@ -35,6 +35,17 @@ check usage 64 "" "usage: qntool script" "$qntool" script
 check usage-both 64 "" "usage: qntool script" "$qntool" script -e 1 "$work/error.js"
 printf 'script_time_limit = 1\n' >"$work/settings.rc"
 check time-budget 1 "" "ran for more than 1 seconds" env PVCONFIG="$work/settings.rc" timeout 30 "$qntool" script -e 'while (true) {}'
+# Inside a built-in call too: a regexp that backtracks, a join over a length of billions.
+check time-budget-regexp 1 "" "ran for more than 1 seconds" env PVCONFIG="$work/settings.rc" timeout 30 "$qntool" script \
+  -e 'x = /(a+)+b/.test("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");'
+check time-budget-join 1 "" "ran for more than 1 seconds" env PVCONFIG="$work/settings.rc" timeout 30 "$qntool" script \
+  -e 'x = new Array(2147483648); x.join("ab");'
+# VBScript nested past its limits, and a RegExp past the matcher's budget: errors, never a crash.
+deep=$(printf '%*s' 100000 '' | tr ' ' '(')
+check vbscript-depth 1 "" "Out of stack space" "$qntool" script --lang VBScript -e "x = ${deep}1"
+check vbscript-eval-depth 1 "" "Out of stack space" "$qntool" script --lang VBScript -e "x = Eval(\"${deep}1\")"
+check vbscript-regexp 1 "" "line 1, column 45: Out of stack space" "$qntool" script --lang VBScript \
+  -e 'Set r = New RegExp : r.Pattern = "(a+)+b" : Host.Echo r.Test(String(40, "a"))'
 
 doc="$testdata/valid/docbook.xml"
 if [ -f /etc/sgml/catalog ]; then

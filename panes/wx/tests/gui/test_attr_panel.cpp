@@ -18,6 +18,10 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -111,6 +115,41 @@ TEST_F(AttrPanelTest, DroppedValuesAreCommittedAtOnceExceptOnReadOnlyRows) {
   EXPECT_EQ(Written().find("version="), std::string::npos);
   EXPECT_EQ(grid.RowAt(wxPoint(5, PVWxAttrGrid::kRowHeight + 3)), 1);
   EXPECT_EQ(grid.RowAt(wxPoint(5, 10 * PVWxAttrGrid::kRowHeight)), -1);
+}
+
+// A drag on the name labels with the X server's own pointer: the active row
+// follows the pointer and stays before the read-only row; the release frees
+// the mouse.
+TEST_F(AttrPanelTest, ADragOnTheLabelsMovesTheActiveRowWithThePointer) {
+  if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+  frame->Raise();
+  pvguitest::PumpEvents();
+  PVWxAttrGrid& grid = *panel->GetGrid();
+  const int role = Rows().FindVisibleRow(u"role"), title = Rows().FindVisibleRow(u"title");
+  const int version = Rows().FindVisibleRow(u"version");
+  ASSERT_TRUE(role >= 0 && title > role && version > title);
+  const auto over = [&](int row) {
+    const wxPoint at = grid.ClientToScreen(wxPoint(10, row * PVWxAttrGrid::kRowHeight + 10));
+    return std::to_string(at.x) + " " + std::to_string(at.y);
+  };
+  // The pointer's own pace: the toolkit sees the press, each move and the release.
+  const std::string script = "(xdotool mousemove " + over(role) + " mousedown 1 sleep 0.3 mousemove " + over(title) +
+                             " sleep 0.3 mousemove " + over(version) + " sleep 0.3 mouseup 1) &";
+  ASSERT_EQ(std::system(script.c_str()), 0);
+  bool started = false;
+  for (int i = 0; i < 300 && !(started && !grid.IsDraggingLabels()); ++i) {
+    pvguitest::PumpEvents();
+    started = started || grid.IsDraggingLabels();
+    wxMilliSleep(10);
+  }
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(started);
+  EXPECT_FALSE(grid.IsDraggingLabels());
+  EXPECT_FALSE(grid.HasCapture());
+  EXPECT_EQ(Rows().ActiveRowIndex(), title);
+  EXPECT_TRUE(grid.GetEdit()->IsShown());
+  EXPECT_EQ(grid.GetEdit()->GetValue(), "First");
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "attr_label_drag").empty());
 }
 
 }  // namespace
