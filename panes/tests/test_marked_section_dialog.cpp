@@ -6,16 +6,17 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
 #include "base/core/pvmessages.h"
-#include "base/streams/pvfilestream.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "model/document/pvparamentitytable.h"
+#include "model/nodes/pvmarkedsection.h"
+#include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvmarkedsectionstatus.h"
 #include "panes/dialogkit/pvdynlist.h"
 #include "panes/markedsections/pvmarkedsectiondialog.h"
 #include "panes/markedsections/pvmarkedsectionstatusview.h"
-#include "model/writer/pvdocwriter.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -132,17 +133,37 @@ protected:
     return path;
   }
   std::u16string Subset() { return editor.GetDocument()->GetInternalSubset(); }
+  // The document saved as the program saves it; the file's path.
   std::string Saved() {
-    const std::u16string path = pvFromUtf8(folder_ + "/saved.sgm");
-    {
-      PVFileStream out(path.c_str(), PVStream::kWriteBinary);
-      PVDocWriter(*editor.GetDocument()).WriteDocument(out, false, false);
-    }
-    return pvToUtf8(path);
+    const std::string path = folder_ + "/saved.sgm";
+    int error = 0;
+    EXPECT_TRUE(pvWriteDocumentFile(*editor.GetDocument(), path, &error)) << error;
+    return path;
   }
-  bool Undo() {
-    PVCommand undo(PVOperation::kUndoCommand, nullptr);
-    return pvDispatchCommand(editor, undo);
+  static std::string Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // True where the SGML parser of the system is missing.
+  static bool SgmlParserAccepts(const std::string& path) {
+    if (std::system("command -v onsgmls >/dev/null 2>&1") != 0) return true;
+    return std::system(("onsgmls -s " + path + " 1>&2").c_str()) == 0;
+  }
+  bool Send(PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+  bool Undo() { return Send(PVOperation::kUndoCommand); }
+  PVMarkedSectionNode* FirstSection() {
+    PVNode* root = editor.GetDocument()->GetRoot();
+    for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root))
+      if (node->GetKind() == kKindMarkedSection) return static_cast<PVMarkedSectionNode*>(node);
+    return nullptr;
+  }
+  void ChangeDraft(bool ignore) {
+    dialog.Refresh(true);
+    dialog.OwnerOfId(PVMarkedSectionDialog::kChecks)->SetInt(ignore ? 1 : 0);
+    dialog.OwnerOfId(PVMarkedSectionDialog::kChange)->Activate(0, 0);
   }
 
   PVHeadlessUserInterface ui{false};
@@ -179,18 +200,52 @@ TEST_F(SgmlMarkedSectionDialogTest, IncludeThroughThePaneIsOneStepAndSavedAsSgml
   EXPECT_NE(Subset().find(u"<!ENTITY % draft \"INCLUDE\">"), std::u16string::npos) << pvToUtf8(Subset());
   EXPECT_EQ(Subset().find(u"IGNORE\">"), std::u16string::npos) << pvToUtf8(Subset());
 
-  const std::string saved = Saved();
-  std::ifstream in(saved, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("<!ENTITY % draft \"INCLUDE\">"), std::string::npos) << text;
-  if (std::system("command -v onsgmls >/dev/null 2>&1") == 0) {
-    EXPECT_EQ(std::system(("onsgmls -s " + saved + " >/dev/null 2>&1").c_str()), 0) << text;
-  }
+  // (Its INCLUDE section declares the document element a second time: the
+  // file is no valid SGML then.)
+  const std::string text = Text(Saved());
+  EXPECT_NE(text.find("<!ENTITY % draft \"INCLUDE\">\n<![ %draft; ["), std::string::npos) << text;
 
   ASSERT_TRUE(Undo());
   EXPECT_EQ(table.GetStatusFlags(draft), MS::kInclude | MS::kIgnore);
   EXPECT_EQ(Subset(), read);
   EXPECT_EQ(Int(PVMarkedSectionDialog::kChecks), 1) << "the pane shows IGNORE again";
+}
+
+// A section of the instance follows its status entity: IGNORE folds it
+// away, INCLUDE shows its content, and the saved file keeps the reference.
+TEST_F(SgmlMarkedSectionDialogTest, TheInstancesSectionFollowsItsStatusEntity) {
+  edtest::open(editor, edtest::testData("sgml/draft.sgm"));
+  editor.GetViewOptions().showIgnoredSections = false;
+  editor.ResetAfterLoad(false);
+  const PVParamEntityTable& table = editor.GetDocument()->GetParamEntityTable();
+  const PVUInt16 draft = table.Lookup(u"draft");
+  ASSERT_NE(draft, PVNameTable::kNoId);
+  PVMarkedSectionNode* section = FirstSection();
+  ASSERT_NE(section, nullptr);
+  ASSERT_EQ(section->GetEntityCount(), 1);
+  EXPECT_EQ(section->GetEntityId(0), draft);
+  EXPECT_EQ(section->GetStatus(), MS::kInclude) << "no keyword is written in the section";
+  EXPECT_EQ(table.GetUseCount(draft), 1u);
+  EXPECT_TRUE(section->IsIgnoredSection());
+  EXPECT_TRUE(section->IsHidden());
+  const std::string read = Text(Saved());
+  EXPECT_NE(read.find("Final text.<![%draft;[ Draft note.]]></doc>"), std::string::npos) << read;
+
+  ChangeDraft(false);
+  EXPECT_FALSE(section->IsIgnoredSection());
+  EXPECT_TRUE(section->IsShown()) << "the section's content shows";
+  const std::string saved = Saved();
+  const std::string text = Text(saved);
+  EXPECT_NE(text.find("<!ENTITY % draft \"INCLUDE\">"), std::string::npos) << text;
+  EXPECT_NE(text.find("Final text.<![%draft;[ Draft note.]]></doc>"), std::string::npos) << text;
+  EXPECT_TRUE(SgmlParserAccepts(saved)) << text;
+
+  ASSERT_TRUE(Undo());
+  EXPECT_TRUE(section->IsIgnoredSection());
+  EXPECT_TRUE(section->IsHidden()) << "one step brings IGNORE back";
+  EXPECT_EQ(Text(Saved()), read);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_TRUE(section->IsShown());
 }
 
 // The table holds the document's own subset only: neither the status

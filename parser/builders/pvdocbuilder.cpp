@@ -360,9 +360,13 @@ void PVDocBuilder::NoteDocumentEnd() {
   ending_.xml = !sgmlDocument();
   ending_.ownSgmlDeclaration = sgmlOwnDeclarationText();
   ending_.seen = true;
-  if (!ending_.xml)
-    for (const SubsetParamEntity& entity : subsetParamEntities_)
-      KeepParamEntity(entity.name.c_str(), entity.text.c_str(), entity.comment.empty() ? nullptr : entity.comment.c_str());
+  if (!ending_.xml) TakeSubsetParamEntities();
+  subsetParamEntities_.clear();
+}
+
+void PVDocBuilder::TakeSubsetParamEntities() {
+  for (const SubsetParamEntity& entity : subsetParamEntities_)
+    KeepParamEntity(entity.name.c_str(), entity.text.c_str(), entity.comment.empty() ? nullptr : entity.comment.c_str());
   subsetParamEntities_.clear();
 }
 

@@ -174,6 +174,8 @@ public:
   // The document's table takes a parameter entity with its status; false
   // when the name is in the table already (the first declaration holds).
   bool KeepParamEntity(const PVWChar* name, const PVWChar* text, const PVWChar* comment);
+  // An SGML document's table takes the parameter entities its subset declared.
+  void TakeSubsetParamEntities();
   void DeclareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
                              const PVWChar* comment);
   void DeclareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
@@ -230,7 +232,10 @@ private:
   void PlaceText(std::u16string_view text);
   void AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
   void InsertCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
-  void InsertMarkedSection(PVUInt16 status);
+  // The own status of a marked section of the instance, the ids of the
+  // parameter entities it names into `entityIds`.
+  PVUInt16 SectionStatusOf(const MarkedSectionStatus* status, std::vector<PVUInt16>& entityIds) const;
+  void InsertMarkedSection(PVUInt16 status, std::u16string_view entityIds);
   void AddEntityRef(PVUInt16 id, int mode);
   void InsertEntityRef(PVUInt16 id, int mode);
   void FeedForecast(PVInt64 stretch, PVInt64 remaining);
