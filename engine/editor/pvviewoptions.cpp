@@ -8,7 +8,6 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvdoctype.h"
-#include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvtableelement.h"
@@ -32,8 +31,7 @@ bool PVDocEditor::ShouldFold(const PVNode* node) const {
     case kKindComment:
       return !viewOptions_.tagsWanted || !viewOptions_.showComments;
     case kKindMarkedSection:
-      return (static_cast<const PVMarkedSectionNode*>(node)->GetStatus() & PVMarkedSectionNode::kIgnore) &&
-             !viewOptions_.showIgnoredSections;
+      return node->IsIgnoredSection() && !viewOptions_.showIgnoredSections;
     default:
       // What the display computes as display: none is the layout's to fold.
       return !viewOptions_.tagsWanted && IsHiddenByCustomization(node);
@@ -102,15 +100,6 @@ bool PVDocEditor::FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool
   return matched;
 }
 
-namespace {
-
-bool isIgnoredSection(const PVNode* node) {
-  return node->GetKind() == kKindMarkedSection &&
-         (static_cast<const PVMarkedSectionNode*>(node)->GetStatus() & PVMarkedSectionNode::kIgnore);
-}
-
-}  // namespace
-
 bool PVDocEditor::FoldIgnoredSections(bool fold) {
   PVDocument* document = GetDocument();
   if (!document) return false;
@@ -118,7 +107,7 @@ bool PVDocEditor::FoldIgnoredSections(bool fold) {
   bool matched = false;
   BeginViewUpdate();
   for (PVNode* n = root->GetFirstChild(); n;) {
-    if (!isIgnoredSection(n)) {
+    if (!n->IsIgnoredSection()) {
       n = n->NextInSubtree(root);
       continue;
     }
@@ -139,7 +128,7 @@ bool PVDocEditor::ApplySectionState(PVNode* node, bool refresh) {
   if (!node) return false;
   bool changed = false;
   if (node->GetKind() == kKindMarkedSection) {
-    const bool hide = isIgnoredSection(node) && !viewOptions_.showIgnoredSections;
+    const bool hide = node->IsIgnoredSection() && !viewOptions_.showIgnoredSections;
     changed = SetShown(node, !hide);
   }
   if (refresh && node->GetParent()) {

@@ -92,16 +92,18 @@ void PVParamEntityDeclOperation::PutOld() {
 }
 
 // The marked sections whose status lists name parameter entities take the
-// status the table now gives them.
+// status the table now gives them, and the view folds the ignored ones.
 void PVParamEntityDeclOperation::RecomputeMarkedSections() {
   editor_->GetValidityTracker().Forget();  // a section's status is no change of the tree
-  if (table_->GetUseCount(entityId_) == 0) return;
-  PVNode* root = editor_->GetDocument()->GetRoot();
-  for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
-    if (node->GetKind() != kKindMarkedSection) continue;
-    auto* section = static_cast<PVMarkedSectionNode*>(node);
-    if (section->GetEntityCount() > 0) section->GetEffectiveStatus(table_);
+  if (table_->GetUseCount(entityId_) > 0) {
+    PVNode* root = editor_->GetDocument()->GetRoot();
+    for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
+      if (node->GetKind() != kKindMarkedSection) continue;
+      auto* section = static_cast<PVMarkedSectionNode*>(node);
+      if (section->GetEntityCount() > 0) section->GetEffectiveStatus(table_);
+    }
   }
+  editor_->ApplySectionStates(true);
 }
 
 void PVParamEntityDeclOperation::RefreshDialog() {

@@ -183,6 +183,7 @@ TEST_F(FormatRefreshTest, ADeferredLayoutWaitsForTheResetAfterTheLoad) {
 TEST_F(FormatRefreshTest, IgnoredMarkedSectionsFoldUnlessShown) {
   auto* section = new PVMarkedSectionNode;
   section->SetStatus(PVMarkedSectionNode::kIgnore);
+  section->GetEffectiveStatus(nullptr);
   PVSpan(p, 0, 0).InsertNode(section);
   auto* included = new PVMarkedSectionNode;
   included->SetStatus(PVMarkedSectionNode::kInclude);

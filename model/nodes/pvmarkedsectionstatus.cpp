@@ -2,6 +2,10 @@
 
 #include "platform/text/pvcase.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace PVMarkedSectionStatus {
 namespace {
 
@@ -31,6 +35,24 @@ PVUInt16 Parse(const PVWChar* text) {
   AddFlags(word, KeywordBit(upper));
   if (upper.find(u"TEMP") != std::u16string::npos) AddFlags(word, kTemp);
   return PVUInt16(word & 0x1F);
+}
+
+bool IsKeywordList(const PVWChar* text) {
+  static constexpr std::u16string_view kKeywords[] = {u"IGNORE", u"INCLUDE", u"CDATA", u"RCDATA", u"TEMP"};
+  static constexpr std::u16string_view kSpace = u" \t\r\n";
+  if (!text) return false;
+  const std::u16string_view all(text);
+  bool any = false;
+  for (std::size_t at = all.find_first_not_of(kSpace); at != std::u16string_view::npos;
+       at = all.find_first_not_of(kSpace, at)) {
+    const std::size_t end = std::min(all.find_first_of(kSpace, at), all.size());
+    std::u16string word(all.substr(at, end - at));
+    for (auto& c : word) c = pvToUpper(c);
+    if (std::find(std::begin(kKeywords), std::end(kKeywords), word) == std::end(kKeywords)) return false;
+    any = true;
+    at = end;
+  }
+  return any;
 }
 
 std::u16string LiteralText(PVUInt16 word) {

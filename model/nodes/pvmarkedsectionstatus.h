@@ -20,6 +20,9 @@ inline void ClearFlags(PVUInt16& word, PVUInt16 bits) { word = PVUInt16(word & ~
 // The status a parameter entity's replacement text stands for; always has
 // INCLUDE set; 0 for a null text.
 PVUInt16 Parse(const PVWChar* text);
+// Whether a replacement text is a status keyword list: one or more of
+// IGNORE, INCLUDE, CDATA, RCDATA and TEMP in any case, between white space.
+bool IsKeywordList(const PVWChar* text);
 // The keyword text of a status entity's literal.
 std::u16string LiteralText(PVUInt16 word);
 

@@ -9,6 +9,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
+#include "model/document/pvparamentitytable.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/writer/pvescapechar.h"
@@ -200,6 +201,46 @@ TEST_F(WriterTest, SgmlCharacterDataKeepsItsCharacters) {
     const std::string content = c.written;
     EXPECT_EQ(Written(), "<a>" + content + "</a><rc>" + content + "</rc>");
   }
+}
+
+// An SGML section is written with its keywords and the parameter entities it
+// names; the text of one its status ignores stands as it was read.
+TEST_F(WriterTest, SgmlMarkedSectionsKeepTheirKeywordsAndEntities) {
+  doc_->SetXml(false);
+  PVParamEntityTable& params = doc_->GetParamEntityTable();
+  const PVUInt16 draft = params.AddEntity(u"draft");
+  params.SetTextEntity(draft, nullptr, u"IGNORE", 0);
+  PVAttrElement* a = Element(Root(), a_);
+  struct Case {
+    PVUInt16 own;
+    bool byDraft;
+    const char* written;
+  } cases[] = {
+      {PVMarkedSectionNode::kInclude, true, "<![%draft;[<b>]]>"},
+      {PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kIgnore, false, "<![IGNORE[<b>]]>"},
+      {PVMarkedSectionNode::kInclude, false, "<![INCLUDE[&#60;b>]]>"},
+      {PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kTemp, false, "<![TEMP[&#60;b>]]>"},
+      {PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kCData, false, "<![CDATA[<b>]]>"},
+      {PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kRCData, false, "<![RCDATA[&#60;b>]]>"},
+  };
+  std::string all;
+  for (const Case& c : cases) {
+    auto* section = Add(a, new PVMarkedSectionNode);
+    section->SetStatus(c.own);
+    if (c.byDraft) {
+      section->SetEntityCount(1);
+      section->SetEntityId(0, draft);
+    }
+    section->GetEffectiveStatus(&params);
+    Text(section, u"<b>");
+    all += c.written;
+  }
+  EXPECT_EQ(Written(), "<a>" + all + "</a>");
+
+  // Switched to INCLUDE, the section's text is content like any other.
+  params.SetEntity(draft, nullptr, PVMarkedSectionStatus::kInclude);
+  static_cast<PVMarkedSectionNode*>(a->GetFirstChild())->GetEffectiveStatus(&params);
+  EXPECT_EQ(Written().substr(0, 24), "<a><![%draft;[&#60;b>]]>");
 }
 
 // What markup cannot carry makes the write fail (the save road's tests show

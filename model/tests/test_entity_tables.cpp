@@ -41,6 +41,18 @@ TEST(MarkedSectionStatus, ParseKeywords) {
   EXPECT_EQ(PVMarkedSectionStatus::Parse(nullptr), 0);
 }
 
+TEST(MarkedSectionStatus, OnlyAKeywordListIsAStatus) {
+  const struct {
+    const PVWChar* text;
+    bool list;
+  } cases[] = {
+      {u"IGNORE", true},  {u" ignore\n", true}, {u"TEMP RCDATA", true}, {u"include\tTemp", true},
+      {u"", false},       {u"  ", false},        {u"XIGNOREY", false},   {u"IGNORE x", false},
+      {u"|para", false},  {u"(a|b)", false},     {nullptr, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PVMarkedSectionStatus::IsKeywordList(c.text), c.list) << pvToUtf8(S(c.text));
+}
+
 TEST(MarkedSectionStatus, LiteralText) {
   EXPECT_EQ(PVMarkedSectionStatus::LiteralText(3), u"TEMP");
   EXPECT_EQ(PVMarkedSectionStatus::LiteralText(0), u"");

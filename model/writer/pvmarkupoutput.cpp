@@ -165,6 +165,12 @@ bool PVMarkupOutput::NeedsEscaping(const PVNode* node) const {
   switch (node->GetKind()) {
     case kKindDocRoot: return true;
     case kKindMarkedSection: {
+      // SGML: the content of an ignored section is its text as read, and a
+      // parameter entity may have switched the section since.
+      if (!IsXml() && !parserInput_) {
+        const auto* section = static_cast<const PVMarkedSectionNode*>(node);
+        return !(section->GetStoredEffectiveStatus() & (PVMarkedSectionStatus::kIgnore | PVMarkedSectionStatus::kCData));
+      }
       // One keyword counts, by the precedence of the status keywords.
       const PVUInt16 status = sectionStatus(node);
       if (status & PVMarkedSectionStatus::kCData) return false;
@@ -191,8 +197,9 @@ void PVMarkupOutput::WriteCharData(const PVNode* node, const PVWChar* text, std:
     WriteTextEscaped(text, count, OutputEncoding());
     return;
   }
-  const bool wrapped = !parserInput_ && (node->GetKind() == kKindMarkedSection ||
-                                         (IsXml() && node->IsElement()));
+  // An SGML section other than a CDATA one carries its text as it stands.
+  const bool wrapped = !parserInput_ && (IsXml() ? node->GetKind() == kKindMarkedSection || node->IsElement()
+                                                 : isCDataSection(node));
   if (wrapped)
     WriteCDataText(text, count);
   else
@@ -257,7 +264,7 @@ void PVMarkupOutput::WriteTagName(PVElement& element, const PVWChar* startText,
 
 void PVMarkupOutput::WriteMarkedSectionStart(const PVNode* node) {
   const PVUInt16 status = sectionStatus(node);
-  if (!parserInput_) {
+  if (!parserInput_ && IsXml()) {
     if (status & PVMarkedSectionStatus::kCData)
       WriteString(std::u16string(kCDataOpen));
     else if (status & PVMarkedSectionStatus::kRCData)
@@ -289,6 +296,8 @@ void PVMarkupOutput::WriteMarkedSectionStart(const PVNode* node) {
     text.append(pvSprintf(u"%%%s;", table.NameOf(id)));
     any = true;
   }
+  // A saved SGML section names its keyword even where it is INCLUDE alone.
+  if (!any && !parserInput_) text.append(u"INCLUDE");
   text.push_back(u'[');
   WriteString(text);
 }
@@ -301,7 +310,8 @@ void PVMarkupOutput::WriteEndTag(PVNode* node) {
     case kKindTableInfoElement:
     case kKindTableElement: WriteElementEnd(node); break;
     case kKindMarkedSection:
-      if (sectionStatus(node) & (PVMarkedSectionStatus::kCData | PVMarkedSectionStatus::kRCData))
+      // SGML writes every section with its delimiters, XML its CDATA wrappers.
+      if (!IsXml() || (sectionStatus(node) & (PVMarkedSectionStatus::kCData | PVMarkedSectionStatus::kRCData)))
         WriteString(std::u16string(kCDataClose));
       break;
     default: break;

@@ -584,23 +584,48 @@ void PVDocBuilder::MarkedSectionStart(const MarkedSectionStatus* status) {
     keepInternalSubset_ = true;
     return;
   }
-  const PVUInt16 bits = documentStatusOf(status ? status->allBits : 0);
+  // An SGML instance's sections switch by the subset's parameter entities:
+  // the table must know them now.
+  if (sgmlDocument()) TakeSubsetParamEntities();
+  std::vector<PVUInt16> entityIds;
+  const PVUInt16 bits = SectionStatusOf(status, entityIds);
+  const std::u16string_view ids(reinterpret_cast<const char16_t*>(entityIds.data()), entityIds.size());
   if (feed_) {
-    PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof bits)) << Step::kMarkedSection << bits;
+    PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof bits + PVTreeFeedWriter::RoomFor(ids)))
+        << Step::kMarkedSection << bits << ids;
     fedKinds_.push_back(kKindMarkedSection);
     EndRecord();
     return;
   }
-  InsertMarkedSection(bits);
+  InsertMarkedSection(bits, ids);
 }
 
-void PVDocBuilder::InsertMarkedSection(PVUInt16 bits) {
+// The section keeps the keywords written in it and the parameter entities of
+// the document's table that it names; the keywords of an entity the table
+// does not hold (one of the external DTD) become its own, so that it keeps
+// its meaning when written.
+PVUInt16 PVDocBuilder::SectionStatusOf(const MarkedSectionStatus* status, std::vector<PVUInt16>& entityIds) const {
+  if (!status) return 0;
+  bool allKnown = true;
+  for (const std::u16string& name : status->parameterNames) {
+    const PVUInt16 id = paramEntities_->Lookup(name.c_str());
+    if (id == PVNameTable::kNoId)
+      allKnown = false;
+    else if (std::find(entityIds.begin(), entityIds.end(), id) == entityIds.end())
+      entityIds.push_back(id);
+  }
+  return documentStatusOf(allKnown ? status->literalBits : status->allBits);
+}
+
+void PVDocBuilder::InsertMarkedSection(PVUInt16 bits, std::u16string_view entityIds) {
   auto* node = new (std::nothrow) PVMarkedSectionNode;
   if (!node) treeFailure();
-  if (bits) {
-    node->SetStatus(bits);
-    node->SetEffectiveStatus(PVMarkedSectionNode::ResolveStatus(bits));
-  }
+  fillNewNode(node, [&] {
+    if (bits) node->SetStatus(bits);
+    node->SetEntityCount(static_cast<PVUInt16>(entityIds.size()));
+    for (PVUInt16 i = 0; i < entityIds.size(); ++i) node->SetEntityId(i, entityIds[i]);
+    if (bits || !entityIds.empty()) node->GetEffectiveStatus(paramEntities_);
+  });
   InsertNode(node, 0);
 }
 
@@ -782,9 +807,11 @@ void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
       case Step::kComment:
         InsertNode(new (std::nothrow) PVCommentNode, 0);
         break;
-      case Step::kMarkedSection:
-        InsertMarkedSection(records.Take<PVUInt16>());
+      case Step::kMarkedSection: {
+        const auto bits = records.Take<PVUInt16>();
+        InsertMarkedSection(bits, records.TakeUnits());
         break;
+      }
       case Step::kEntityRef: {
         const auto id = records.Take<PVUInt16>();
         InsertEntityRef(id, records.Take<PVUInt16>());

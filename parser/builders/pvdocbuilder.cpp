@@ -277,6 +277,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   lastLeaf_ = nullptr;
   textSharing_ = std::make_unique<PVTextSharing>();
   keepInternalSubset_ = false;
+  subsetParamEntities_.clear();
   treeFailed_ = false;
   treeComplete_ = false;
   ending_ = DocumentEnding{};
@@ -365,6 +366,14 @@ void PVDocBuilder::NoteDocumentEnd() {
   ending_.ownSgmlDeclaration = sgmlOwnDeclarationText();
   ending_.emptyTagSpace = emptyElementTagsSpaced();
   ending_.seen = true;
+  if (!ending_.xml) TakeSubsetParamEntities();
+  subsetParamEntities_.clear();
+}
+
+void PVDocBuilder::TakeSubsetParamEntities() {
+  for (const SubsetParamEntity& entity : subsetParamEntities_)
+    KeepParamEntity(entity.name.c_str(), entity.text.c_str(), entity.comment.empty() ? nullptr : entity.comment.c_str());
+  subsetParamEntities_.clear();
 }
 
 // ---- Input ----
@@ -608,12 +617,7 @@ ElementId PVDocBuilder::FindElement(const PVWChar* namespaceName, const PVWChar*
 void PVDocBuilder::DeclareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text,
                                      const PVWChar* comment) {
   if (parameter) {
-    if (paramEntities_->Lookup(name) != PVNameTable::kNoId) return;
-    PVUInt16 id = paramEntities_->AddEntity(name);
-    if (id == PVNameTable::kNoId) return;
-    paramEntities_->SetTextEntity(id, comment, text, PVMarkedSectionStatus::Parse(text));
-    keepInternalSubset_ = true;
-    savedEntityManager_.declareTextEntity(name, parameter, text, comment);
+    if (KeepParamEntity(name, text, comment)) savedEntityManager_.declareTextEntity(name, parameter, text, comment);
     return;
   }
   // The parser's own sets learn every declaration too: they expand the references.
@@ -625,11 +629,25 @@ void PVDocBuilder::DeclareTextEntity(const PVWChar* name, bool parameter, const 
   entities_->DeclareInternal(id, PVEntityTable::kInternalText, comment, text);
 }
 
+bool PVDocBuilder::KeepParamEntity(const PVWChar* name, const PVWChar* text, const PVWChar* comment) {
+  if (paramEntities_->Lookup(name) != PVNameTable::kNoId) return false;
+  PVUInt16 id = paramEntities_->AddEntity(name);
+  if (id == PVNameTable::kNoId) return false;
+  // Only a keyword list is a marked-section status.
+  const PVUInt16 status = PVMarkedSectionStatus::IsKeywordList(text) ? PVMarkedSectionStatus::Parse(text) : 0;
+  paramEntities_->SetTextEntity(id, comment, text, status);
+  keepInternalSubset_ = true;
+  return true;
+}
+
 void PVDocBuilder::DeclareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
                                          const PVWChar* comment) {
   if (parameter) {
-    if (paramEntities_->Lookup(name) == PVNameTable::kNoId)
+    if (paramEntities_->Lookup(name) == PVNameTable::kNoId) {
       savedEntityManager_.declareInternalEntity(name, parameter, text, kind, comment);
+      if (kind == kEntityInternalText && parsePhase() != kPhaseExternalDtd)
+        subsetParamEntities_.push_back({name, std::u16string(view(text)), comment ? comment : u""});
+    }
     keepInternalSubset_ = true;
     return;
   }

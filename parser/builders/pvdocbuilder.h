@@ -171,6 +171,11 @@ public:
   void EntityEnd();
   void BeginExternalDtd();
   void DeclareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text, const PVWChar* comment);
+  // The document's table takes a parameter entity with its status; false
+  // when the name is in the table already (the first declaration holds).
+  bool KeepParamEntity(const PVWChar* name, const PVWChar* text, const PVWChar* comment);
+  // An SGML document's table takes the parameter entities its subset declared.
+  void TakeSubsetParamEntities();
   void DeclareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
                              const PVWChar* comment);
   void DeclareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
@@ -228,7 +233,10 @@ private:
   void PlaceText(std::u16string_view text);
   void AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
   void InsertCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
-  void InsertMarkedSection(PVUInt16 status);
+  // The own status of a marked section of the instance, the ids of the
+  // parameter entities it names into `entityIds`.
+  PVUInt16 SectionStatusOf(const MarkedSectionStatus* status, std::vector<PVUInt16>& entityIds) const;
+  void InsertMarkedSection(PVUInt16 status, std::u16string_view entityIds);
   void AddEntityRef(PVUInt16 id, int mode);
   void InsertEntityRef(PVUInt16 id, int mode);
   void FeedForecast(PVInt64 stretch, PVInt64 remaining);
@@ -349,6 +357,13 @@ private:
   PVUInt32 markEndOffset_ = 0;
   EntityManagerFunctions savedEntityManager_{};
   bool keepInternalSubset_ = false;  // something in the DTD must survive
+  // The parameter entities with replacement text that the internal subset
+  // declared, in order: an SGML document's table takes them at its end
+  // (whether the document is SGML is known only then).
+  struct SubsetParamEntity {
+    std::u16string name, text, comment;
+  };
+  std::vector<SubsetParamEntity> subsetParamEntities_;
   bool inProlog_ = true;             // text dropped, comments and PIs to the prolog list
   PVDocument* otherDocument_ = nullptr;
   PVNode* contextElement_ = nullptr;

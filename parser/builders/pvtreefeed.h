@@ -69,7 +69,7 @@ public:
   }
   PVTreeFeedWriter& operator<<(std::u16string_view units) {
     *this << std::uint32_t(units.size());
-    std::memcpy(at_, units.data(), units.size() * sizeof(char16_t));
+    if (!units.empty()) std::memcpy(at_, units.data(), units.size() * sizeof(char16_t));
     at_ += units.size() * sizeof(char16_t);
     return *this;
   }

@@ -244,8 +244,11 @@ void onCommentText(const PVWChar* text) {
 void onMarkedSectionStart(const MarkedSectionStatus* status) {
   if (gLog->GetStyle() == PVEventLog::kEsis) return;
   gLog->FlushData();
+  std::string names;
+  for (const std::u16string& name : status->parameterNames) names += " %" + utf8(name);
   gLog->Add("marked-section status=" + std::to_string(status->allBits) + " literal=" +
-            std::to_string(status->literalBits) + " references=" + std::to_string(status->parameterReferences));
+            std::to_string(status->literalBits) + " references=" + std::to_string(status->parameterReferences) +
+            names);
 }
 
 void onMarkedSectionEnd() {

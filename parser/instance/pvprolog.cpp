@@ -1,5 +1,6 @@
 #include "parser/instance/pvprolog.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,8 +228,11 @@ void readDtdSectionStatus(MarkedSectionStatus& status) {
     }
     if (c == u'-' && readComment(false)) continue;
     if (c == u'%') {
+      const bool written = openEntityDepth() <= startDepth;
       if (referenceParameterEntity(nullptr) >= 0) {
         ++status.parameterReferences;
+        if (written && status.parameterNames.size() < static_cast<std::size_t>(std::max(gQuantity.grpcnt, 1)))
+          status.parameterNames.emplace_back(gEntityName);
         continue;
       }
     }
@@ -379,8 +383,11 @@ PVInt32 readMarkedSectionStart(bool deliver) {
   bool dtd = inDtd();  // asked before the declaration context hides the subset
   // XML: conditional sections belong to the external subset only.
   if (dtd && inInternalSubset()) noteXmlSubsetViolation(211);
+  // An SGML instance marks its sections with status keywords and parameter
+  // entities as a DTD does; XML's instance knows CDATA sections only.
+  const bool keywords = dtd || sgmlDocument();
   pushContext(kContextDeclaration);
-  if (!dtd) {
+  if (!keywords) {
     // The status keyword's "[" is the section's open: taken with it.
     if (!consumeChars(u"CDATA[")) sgmlFatalError(103, sgmlAuxText(183));
     status.literalBits = status.allBits = kSectionCdata;
@@ -388,7 +395,7 @@ PVInt32 readMarkedSectionStart(bool deliver) {
     readDtdSectionStatus(status);
   }
   popContext();
-  if (dtd && !consumeChars(u"[")) sgmlFatalError(70, sgmlFormatAux(12, u"[").c_str());
+  if (keywords && !consumeChars(u"[")) sgmlFatalError(70, sgmlFormatAux(12, u"[").c_str());
   if (imp().markedSectionStart) imp().markedSectionStart(&status);
   PVInt32 bits = status.allBits;
   bool keepIgnore = gParseOptions.keepIgnore;

@@ -2,6 +2,9 @@
 
 #include "parser/input/pvparsertypes.h"
 
+#include <string>
+#include <vector>
+
 // Comments, marked sections and processing instructions wherever they occur,
 // the prolog of a document and the start of its instance, and the loading of
 // the document type a DOCTYPE declaration or the application names.
@@ -20,6 +23,9 @@ struct MarkedSectionStatus {
   PVInt32 parameterReferences = 0;  // parameter-entity references among the keywords
   PVInt32 literalBits = 0;          // keywords written in the declaration itself
   PVInt32 allBits = 0;              // with those found inside parameter entities
+  // The parameter entities the declaration names itself, in order (at most
+  // GRPCNT of them).
+  std::vector<std::u16string> parameterNames;
 };
 
 bool readCommentDeclaration();

@@ -83,4 +83,36 @@ TEST(FrontEndFaults, MarkedSectionsWorkInTheInternalSubset) {
   EXPECT_EQ(joined(log.Lines()), "(D\n-x\n)D\nC\n");
 }
 
+// An SGML instance marks its sections as a DTD does: keywords and parameter
+// entities; the event names the entities the section itself names.
+TEST(FrontEndFaults, AnSgmlInstanceMarksSectionsByKeywordsAndEntities) {
+  const std::string document = "<!DOCTYPE d [<!ENTITY % skip \"IGNORE\"><!ENTITY % both \"%skip; TEMP\">"
+                               "<!ELEMENT d - - (#PCDATA)>]><d>a<![ %skip; [b]]>c<![ INCLUDE [d]]>"
+                               "<![ %both; [e]]><![CDATA[<f>]]></d>";
+  PVEventLog esis(PVEventLog::kEsis);
+  ASSERT_TRUE(esis.Parse(document)) << joined(esis.Messages());
+  EXPECT_EQ(joined(esis.Lines()), "(D\n-acd<f>\n)D\nC\n") << "IGNORE skipped as onsgmls does";
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse(document)) << joined(log.Messages());
+  const std::vector<std::string> sections = {
+      "marked-section status=16 literal=0 references=0 %skip",
+      "marked-section status=2 literal=2 references=0",
+      "marked-section status=17 literal=0 references=0 %both",
+      "marked-section status=8 literal=8 references=0",
+  };
+  std::vector<std::string> starts;
+  for (const std::string& line : log.Lines())
+    if (line.starts_with("marked-section status")) starts.push_back(line);
+  EXPECT_EQ(starts, sections);
+}
+
+// XML's instance has CDATA sections only.
+TEST(FrontEndFaults, AnXmlInstanceRefusesStatusKeywords) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d><![INCLUDE[x]]></d>"));
+  ASSERT_FALSE(log.Messages().empty());
+  EXPECT_TRUE(log.Parse("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d><![CDATA[<x>]]></d>"))
+      << joined(log.Messages());
+}
+
 }  // namespace

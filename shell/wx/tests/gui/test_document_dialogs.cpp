@@ -6,6 +6,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
 #include "panes/bookmarks/pvbookmarkdialog.h"
 #include "panes/dialogkit/pvdynlist.h"
 #include "panes/markedsections/pvmarkedsectiondialog.h"
@@ -23,6 +24,7 @@
 #include <wx/dialog.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -30,7 +32,7 @@ class DocumentDialogsTest : public DocWindowsTest {
 protected:
   void SetUp() override {
     DocWindowsTest::SetUp();
-    for (const char* name : {"marked.sgm", "pientity.sgm"})
+    for (const char* name : {"marked.sgm", "draft.sgm", "pientity.sgm"})
       std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sgml/" + name, dir_ + "/" + name);
   }
   PVShellDocEditor* Start(const char* name) {
@@ -66,9 +68,46 @@ TEST_F(DocumentDialogsTest, TheMarkedSectionPaneShowsTheDocumentsStatusEntity) {
   pane->OwnerOfId(PVMarkedSectionDialog::kChecks)->SetInt(3);
   pane->OwnerOfId(PVMarkedSectionDialog::kDeclare)->Activate(0, 0);
   Shot(pane, "Marked Sections", "marked_section_pane");
-  EXPECT_EQ(pane->GetListItem(PVMarkedSectionDialog::kList)->RowCount(), 1);
+  EXPECT_EQ(pane->GetListItem(PVMarkedSectionDialog::kList)->RowCount(), 2) << "draft and review";
   EXPECT_EQ(pane->GetName(), u"review");
   EXPECT_EQ(pane->GetStatus(), 1 | 2 | 16);
+  gPaneTable.ShowPane(PVMarkedSectionDialog::kPaneType, false);
+}
+
+// The section of the instance that the status entity switches: folded away
+// under IGNORE, its text in the window once the pane makes it INCLUDE.
+TEST_F(DocumentDialogsTest, IncludeThroughThePaneShowsTheSection) {
+  // A display sheet for the document type: the document shows in its editing view.
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::ofstream(dir_ + "/Display/doc.css") << "doc { display: block; font-size: 20px }\n";
+  PVShellDocEditor* editor = Start("draft.sgm");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->IsStructureEditable());
+  PVNode* root = editor->GetDocument()->GetRoot();
+  PVNode* section = root->GetFirstChild();
+  while (section && section->GetKind() != kKindMarkedSection) section = section->NextInSubtree(root);
+  ASSERT_NE(section, nullptr);
+  // The author hides ignored sections (they are shown by default).
+  if (editor->GetViewOptions().showIgnoredSections) editor->ToggleShowIgnoredSections();
+  EXPECT_TRUE(section->IsHidden());
+  auto* pane = dynamic_cast<PVMarkedSectionDialog*>(gPaneTable.ShowPane(PVMarkedSectionDialog::kPaneType, true));
+  ASSERT_NE(pane, nullptr);
+  app_->OnIdle(0);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "draft_ignored").empty());
+  ASSERT_EQ(pane->GetName(), u"draft");
+  pane->OwnerOfId(PVMarkedSectionDialog::kChecks)->SetInt(0);
+  pane->OwnerOfId(PVMarkedSectionDialog::kChange)->Activate(0, 0);
+  app_->OnIdle(0);
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(section->IsShown());
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "draft_included").empty());
+  // Edit > Undo (Ctrl+Z) brings IGNORE back in one step.
+  EXPECT_TRUE(app_->RouteCommand(57643));
+  app_->OnIdle(0);
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(section->IsHidden());
+  EXPECT_EQ(pane->GetStatus(), 2 | 16) << "the pane shows IGNORE again";
   gPaneTable.ShowPane(PVMarkedSectionDialog::kPaneType, false);
 }
 
