@@ -1066,6 +1066,23 @@ TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureVi
   EXPECT_EQ(labels, 6u) << tagged;
 }
 
+// The next change from the paragraph's start selects bob's insertion: the
+// selection covers "INS" (painted from 52 to 70), not a place after it.
+TEST_F(TrackedChangesViewsFixture, TheNextChangeSelectsTheInsertedText) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVNode* para = nullptr;
+  for (const auto& [node, at] : TextPlaces())
+    if (!para && node->GetLength() == 9) para = node;
+  ASSERT_TRUE(para);
+  editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+  ASSERT_TRUE(Send(20850));
+  main.Picture();
+  const std::vector<PVDocRect>& rects = main.display->GetSelectionRects();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].left, 52);
+  EXPECT_EQ(rects[0].Right(), 70);
+}
+
 // Accepting and rejecting each change of the first paragraph, and every
 // change at once, each with its undo and redo; typing beside and inside the
 // changes: the document view follows them as displays laid out afresh
