@@ -71,7 +71,7 @@ PVLayoutCursor beforeMovedDeletions(const PVLayoutCursor& at, PVUInt32 offset) {
 PVLayoutCursor outsideInsertionEdges(const PVLayoutCursor& at, PVUInt32 offset) {
   PVLayoutBox* span = parentOf(at);
   const PVRevisionMark* mark = span && span->GetKind() == kBoxInsertedSpan ? span->GetRevisionMark() : nullptr;
-  if (!mark) return beforeMovedDeletions(at, offset);
+  if (!mark) return at;
   const PVTextRunBox* text = asTextRun(at.box);
   PVLayoutCursor outside;
   const bool atContentStart =
@@ -86,6 +86,13 @@ PVLayoutCursor outsideInsertionEdges(const PVLayoutCursor& at, PVUInt32 offset) 
     return at;
   outside.Set(span->GetNext(), 0);
   return outside;
+}
+
+// Where a typed character goes among the revision spans at its place, as
+// the marks that followed the typing stand.
+PVLayoutCursor placeForTypedChar(const PVLayoutCursor& at, PVUInt32 offset) {
+  const PVLayoutCursor outside = outsideInsertionEdges(at, offset);
+  return outside == at ? beforeMovedDeletions(at, offset) : outside;
 }
 
 // The table box around a cursor; null outside tables.
@@ -604,7 +611,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
   const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
-  const PVLayoutCursor at = outsideInsertionEdges(Locate(node, offset), offset);
+  const PVLayoutCursor at = placeForTypedChar(Locate(node, offset), offset);
   // Records around the node that had let their content go built it from
   // the text as it is now: the character stands in their runs already.
   const bool builtWithEdit = PVElementBox::ContentBuildsAgain() != builtBefore;
