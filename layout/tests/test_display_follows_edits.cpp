@@ -1155,7 +1155,7 @@ struct TrackedEditsFixture : TrackedChangesViewsFixture {
     return nullptr;
   }
   // Keys that are no typed characters: the Delete key, and the Delete
-  // command over the selection.
+  // command at the caret or over the selection.
   static constexpr PVWChar kDeleteKey = 0;
   static constexpr PVWChar kDeleteCommand = 1;
 
@@ -1208,6 +1208,7 @@ TEST_F(TrackedEditsFixture, TrackedTypingAndDeletingLeaveTheLayoutsOfFreshDispla
       {"al deleting after her deletion", u"al", 7, 7, {kDeleteKey}},
       {"cy deleting in bob's insertion", u"cy", 3, 3, {kDeleteKey}},
       {"bob deleting in his insertion", u"bob", 3, 3, {kDeleteKey}},
+      {"cy deleting with the Delete command at the caret", u"cy", 5, 5, {kDeleteCommand, kDeleteCommand}},
       {"cy deleting a selection over the insertion's end", u"cy", 4, 6, {kDeleteCommand}},
       {"cy deleting a selection over al's deletion", u"cy", 6, 8, {kDeleteCommand}},
   };
