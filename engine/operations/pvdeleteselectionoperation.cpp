@@ -14,6 +14,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/writer/pvwellformedcheck.h"
+#include "model/revisions/pvrevisionmarks.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <string>
@@ -72,7 +73,9 @@ bool PVDeleteSelectionOperation::AdjustForDelete() {
   PVUInt32 end = pvCharacterEnd(container, at);
   if (!editor_->IsPreformattedText(container)) end = pvWhiteSpaceExtentEnd(container, at);
   // One code unit goes as a character; a pair, or white space beside it, as a range.
-  singleChar_ = end == at + 1;
+  // So does a character where the revision marks must follow the edit or
+  // tracking marks it: only a range keeps them right.
+  singleChar_ = end == at + 1 && !editor_->TracksEdits() && PVRevisionMarks(container).IsEmpty();
   place.Set(at, end);
   return true;
 }

@@ -189,6 +189,8 @@ bool PVDocEditor::TypeChar(PVWChar c, bool ctrl) {
   GetValidityTracker().NoteChange(node);
   if (document->TypeChar(typed)) {
     MarkNotValidated();
+    typing_->MarksFollowRun(node, document->GetTypingPosition() - document->GetTypedCount(),
+                            document->GetTypedCount());
     if (mainDisplay_ && changeNesting_ == 0)
       ForEachDisplay([&](PVEditorDisplay& display) { display.CharInserted(node, at, typed); });
   }
@@ -211,9 +213,11 @@ void PVDocEditor::EraseInRun() {
     const PVWChar removed = document->UntypeChar(&inRun);
     if (removed == 0) break;
     MarkNotValidated();
+    if (!inRun) typing_->PushErased(removed);
+    typing_->MarksFollowRun(node, document->GetTypingPosition() - document->GetTypedCount(),
+                            document->GetTypedCount());
     if (mainDisplay_ && changeNesting_ == 0)
       ForEachDisplay([&](PVEditorDisplay& display) { display.CharDeleted(node, at - 1, removed); });
-    if (!inRun) typing_->PushErased(removed);
     const PVWChar before = charBefore(node, document->GetTypingPosition());
     if (isLowSurrogate(removed) && isHighSurrogate(before)) continue;
     if (keepsSpace || !isSpace(removed) || !isSpace(before)) break;

@@ -39,6 +39,23 @@ constexpr PVInt32 kMoveLeft = 278;
 // A boundary backspace that steps from place to place ends after this many steps.
 constexpr int kMaxBackspaceSteps = 64;
 
+// Where an offset of the run's node goes when the erased text before the
+// run's start went and the typed text came in its place: offsets in the
+// erased text end up at the run's start, later ones move by the change.
+struct RunMove {
+  PVUInt32 runStart;
+  PVUInt32 erasedCount;
+  PVUInt32 typedCount;
+
+  PVUInt32 Moved(PVUInt32 offset, bool isEnd) const {
+    const PVUInt32 oldEnd = runStart + erasedCount;
+    if (offset < runStart || (isEnd && offset == runStart)) return offset;
+    if (offset > oldEnd || (!isEnd && offset == oldEnd))
+      return PVUInt32(PVInt64(offset) + PVInt64(typedCount) - PVInt64(erasedCount));
+    return runStart;
+  }
+};
+
 }  // namespace
 
 PVTypingOperation::PVTypingOperation(PVDocEditor* editor, PVInt32 commandId)
@@ -310,6 +327,7 @@ void PVTypingOperation::PushErased(PVWChar c) {
 }
 
 void PVTypingOperation::FinishRun(PVNode* node, PVUInt32 typedStart, PVUInt32 typedCount) {
+  PutMarksBackBeforeRun();
   std::reverse(erased_.begin(), erased_.end());
   node_ = node;
   start_ = typedStart;
@@ -354,17 +372,29 @@ PVWChar* PVTypingOperation::GetScriptText() {
 void PVTypingOperation::MoveMarksAfterRun(PVUInt32 erasedCount, PVUInt32 typedCount) const {
   if (!node_ || erasedCount == typedCount) return;
   PVMarkList* list = PVRevisionMarks(node_).GetList();
-  const PVUInt32 runStart = start_;
-  const PVUInt32 oldEnd = start_ + erasedCount;
-  const PVInt64 change = PVInt64(typedCount) - PVInt64(erasedCount);
-  // Offsets in the erased text end up at the run's start; later ones move by the change.
-  auto moved = [&](PVUInt32 offset, bool isEnd) {
-    if (offset < runStart || (isEnd && offset == runStart)) return offset;
-    if (offset > oldEnd || (!isEnd && offset == oldEnd)) return PVUInt32(PVInt64(offset) + change);
-    return runStart;
-  };
+  const RunMove move{start_, erasedCount, typedCount};
   for (PVRevisionMark* m = list ? list->FirstActive() : nullptr; m; m = PVMarkList::NextActive(m))
-    m->SetRange(moved(m->GetStart(), false), moved(m->GetEnd(), true));
+    m->SetRange(move.Moved(m->GetStart(), false), move.Moved(m->GetEnd(), true));
+}
+
+void PVTypingOperation::MarksFollowRun(PVNode* node, PVUInt32 typedStart, PVUInt32 typedCount) {
+  if (!marksNode_) {
+    // Nothing moved the marks since the run began.
+    marksNode_ = node;
+    const PVMarkList* list = PVRevisionMarks(node).GetList();
+    for (PVRevisionMark* m = list ? list->FirstActive() : nullptr; m; m = PVMarkList::NextActive(m))
+      marksBeforeRun_.push_back({m, m->GetStart(), m->GetEnd()});
+  }
+  if (node != marksNode_) return;
+  const RunMove move{typedStart, PVUInt32(erased_.size()), typedCount};
+  for (const MarkBeforeRun& before : marksBeforeRun_)
+    before.mark->SetRange(move.Moved(before.start, false), move.Moved(before.end, true));
+}
+
+void PVTypingOperation::PutMarksBackBeforeRun() {
+  for (const MarkBeforeRun& before : marksBeforeRun_) before.mark->SetRange(before.start, before.end);
+  marksBeforeRun_.clear();
+  marksNode_ = nullptr;
 }
 
 void PVTypingOperation::ExchangeRunText(const std::u16string& incoming) {

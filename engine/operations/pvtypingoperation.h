@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class PVDocEditor;
 class PVNode;
 class PVOperationMemento;
+class PVRevisionMark;
 class PVSpan;
 
 // One run of typing: the first typed character (command -2) makes the
@@ -41,6 +43,11 @@ public:
   void FinishRun(PVNode* node, PVUInt32 typedStart, PVUInt32 typedCount);
   // A character erased by backspace from before the run; 0 is ignored.
   void PushErased(PVWChar c);
+  // The run in `node` now holds `typedCount` characters typed from
+  // `typedStart`: the node's revision marks follow its text from where they
+  // stood when the run began, so that the run's text shows in the changes
+  // it was typed in at once.
+  void MarksFollowRun(PVNode* node, PVUInt32 typedStart, PVUInt32 typedCount);
 
   // The validator's answers for the run's place: only white space is taken
   // where the content model ignores it; a backspace run stands where not
@@ -66,6 +73,9 @@ private:
   // The revision marks of the run's node after the run: the erased text
   // went and the typed text came in its place.
   void MoveMarksAfterRun(PVUInt32 erasedCount, PVUInt32 typedCount) const;
+  // The marks that followed the run go back to where they stood when it
+  // began, where the run's end takes them from.
+  void PutMarksBackBeforeRun();
   // With tracking on: marks for what the run erased and typed.
   void TrackRunChange();
   // The run's extent trades places with a scratch document holding the
@@ -86,6 +96,14 @@ private:
   PVUInt32 start_ = 0;
   PVUInt32 end_ = 0;
   std::u16string typed_;
+  // The run's node's active marks with their ranges when the run began.
+  struct MarkBeforeRun {
+    PVRevisionMark* mark;
+    PVUInt32 start;
+    PVUInt32 end;
+  };
+  std::vector<MarkBeforeRun> marksBeforeRun_;
+  PVNode* marksNode_ = nullptr;
   bool spaceIgnored_ = false;
   bool noNewlineHere_ = false;
   bool typeCharacter_ = true;

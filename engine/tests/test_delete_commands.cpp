@@ -13,6 +13,7 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -195,6 +196,33 @@ TEST_F(DeleteTest, TheCaretStaysBeforeADeletionMarkItDeletedUpTo) {
   EXPECT_EQ(caret.GetGoal()->side, PVCaretGoal::kBefore);
   History().Undo(1);
   EXPECT_EQ(Now(), before);
+}
+
+// 40 at a caret in a paragraph with revision marks: the marks after the
+// character move back with the text, and with tracking on the character
+// goes into a deletion mark; undo gives the document back.
+TEST_F(DeleteTest, FortyAtTheCaretKeepsTheRevisionMarksRight) {
+  const std::string mark = "<?qn-deletion_mark author=\"D\" time=\"20010203T040506+0000\" data=\"x\"?>";
+  PVRevisionMark::SetUserName(u"E");
+  for (const bool tracked : {false, true}) {
+    SCOPED_TRACE(tracked ? "tracked" : "untracked");
+    edtest::load(editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>abc" +
+                             mark + "de</p></d>");
+    editor.SetTrackChanges(tracked);
+    const std::string before = Now();
+    Select(Block(0), 1, 1);
+    ASSERT_TRUE(Send(kDelete));
+    const std::string after = Now();
+    if (tracked) {
+      EXPECT_NE(after.find("<p>a<?qn-deletion_mark author=\"E\""), std::string::npos) << after;
+      EXPECT_NE(after.find("data=\"b\"?>c" + mark + "de</p>"), std::string::npos) << after;
+    } else {
+      EXPECT_EQ(after, "<d><p>ac" + mark + "de</p></d>");
+    }
+    History().Undo(1);
+    EXPECT_EQ(Now(), before);
+  }
+  PVRevisionMark::SetUserName(nullptr);
 }
 
 }  // namespace

@@ -367,4 +367,40 @@ TEST_F(TrackedTypingRunTest, AnotherAuthorsMarkAfterTheRunFollowsItsText) {
   }
 }
 
+// While the run goes on, the marks of its node stand where its text puts
+// them, tracked or not, and the run's end leaves them as if they had waited:
+// a key typed inside bob's insertion is in it at once, one at its edges
+// outside it, erasing before a deletion takes it along.
+TEST_F(TrackedTypingRunTest, MarksFollowTheTextWhileTheRunGoesOn) {
+  const std::string bob =
+      "<?qn-insertion_mark_start author=\"bob\" time=\"20010203T040506+0000\"?>cd<?qn-insertion_mark_end?>";
+  const std::string al = "<?qn-deletion_mark author=\"al\" time=\"20010203T040506+0000\" data=\"X\"?>";
+  struct Case {
+    PVUInt32 at;
+    std::u16string keys;
+    std::string inRun;  // the paragraph before the run ends
+  };
+  const Case cases[] = {
+      {3, u"QR", "ab" + bob.substr(0, bob.find("cd")) + "cQRd<?qn-insertion_mark_end?>ef" + al + "gh"},
+      {4, u"Q", "ab" + bob + "Qef" + al + "gh"},
+      {2, u"Q", "abQ" + bob + "ef" + al + "gh"},
+      {6, u"Q", "ab" + bob + "efQ" + al + "gh"},
+      {6, u"\b\b", "ab" + bob + al + "gh"},
+  };
+  for (const bool tracked : {false, true}) {
+    editor.SetTrackChanges(tracked);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(pvToUtf8(c.keys) + " at " + std::to_string(c.at) + (tracked ? ", tracked" : ""));
+      edtest::load(editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>ab" +
+                               bob + "ef" + al + "gh</p></d>");
+      Select(Block(0), c.at, c.at);
+      EXPECT_TRUE(Type(c.keys));
+      EXPECT_EQ(Now(), "<d><p>" + c.inRun + "</p></d>");
+      if (tracked) continue;  // the run's own marks come at its end
+      editor.EndTypingRun();
+      EXPECT_EQ(Now(), "<d><p>" + c.inRun + "</p></d>");
+    }
+  }
+}
+
 }  // namespace

@@ -282,7 +282,9 @@ bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out)
   PVLayoutBox* first = children_.First();
   if (node == element_ && first != &children_ && first->GetKind() == kBoxText && first->GetNode() == element_ &&
       static_cast<PVTextRunBox*>(first)->GetStart() == offset) {
-    out->Set(&children_, 0);
+    // The start of the content is the start of its first run, not the
+    // list, which stands for the place after the content.
+    out->Set(first, 0);
     return true;
   }
   if (children_.LocateInChildren(node, offset, out)) return true;

@@ -35,6 +35,8 @@ public:
   void VisitMarkedSection(PVNode* node) override { VisitElement(node); }
   void VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) override;
   void VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd) override;
+  // A mark reaching past its container shows over the container's rest.
+  bool ClipsMarksToNode() const override { return true; }
   void VisitDeletion(PVRevisionMark* mark) override;
 
   // The element box of a node by its display (kinds 4, 7, 10, 11); null

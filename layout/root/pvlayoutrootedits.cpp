@@ -10,6 +10,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "style/pvcssselector.h"
 
 #include <algorithm>
@@ -46,6 +47,53 @@ bool isTableLevel(const PVLayoutBox* box) {
 }
 
 PVTextRunBox* asTextRun(PVLayoutBox* box) { return dynamic_cast<PVTextRunBox*>(box); }
+
+// A character typed where deletions stand goes before those whose marks
+// moved on past it.
+PVLayoutCursor beforeMovedDeletions(const PVLayoutCursor& at, PVUInt32 offset) {
+  if (at.offset != 0) return at;
+  PVBoxListHead* list = listOf(at);
+  PVLayoutBox* before = at.box;
+  for (PVLayoutBox* prev = before->GetPrev(); prev != list && prev->GetKind() == kBoxDeletedSpan; prev = prev->GetPrev()) {
+    const PVRevisionMark* mark = prev->GetRevisionMark();
+    if (!mark || mark->GetStart() <= offset) break;
+    before = prev;
+  }
+  PVLayoutCursor moved;
+  moved.Set(before, 0);
+  return moved;
+}
+
+// A character typed where an insertion's mark starts or ends is no part of
+// it (the mark moves on past it, or ends before it): a place at the start
+// of the inserted span's content moves before the span, one at its end
+// past it.
+PVLayoutCursor outsideInsertionEdges(const PVLayoutCursor& at, PVUInt32 offset) {
+  PVLayoutBox* span = parentOf(at);
+  const PVRevisionMark* mark = span && span->GetKind() == kBoxInsertedSpan ? span->GetRevisionMark() : nullptr;
+  if (!mark) return at;
+  const PVTextRunBox* text = asTextRun(at.box);
+  PVLayoutCursor outside;
+  const bool atContentStart =
+      at.box->GetKind() == kBoxListHead || (text && text->GetStart() == offset && at.box->GetPrev() == listOf(at));
+  if (offset <= mark->GetStart() && atContentStart) {
+    outside.Set(span, 0);
+    return outside;
+  }
+  if (offset < mark->GetEnd()) return at;
+  if (at.box->GetKind() != kBoxListHead &&
+      (!text || text->GetStart() + text->GetLength() != offset || text->GetNext() != listOf(at)))
+    return at;
+  outside.Set(span->GetNext(), 0);
+  return outside;
+}
+
+// Where a typed character goes among the revision spans at its place, as
+// the marks that followed the typing stand.
+PVLayoutCursor placeForTypedChar(const PVLayoutCursor& at, PVUInt32 offset) {
+  const PVLayoutCursor outside = outsideInsertionEdges(at, offset);
+  return outside == at ? beforeMovedDeletions(at, offset) : outside;
+}
 
 // The table box around a cursor; null outside tables.
 PVLayoutBox* tableAround(const PVLayoutCursor& at) {
@@ -563,7 +611,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
   const PVUInt64 builtBefore = PVElementBox::ContentBuildsAgain();
-  const PVLayoutCursor at = Locate(node, offset);
+  const PVLayoutCursor at = placeForTypedChar(Locate(node, offset), offset);
   // Records around the node that had let their content go built it from
   // the text as it is now: the character stands in their runs already.
   const bool builtWithEdit = PVElementBox::ContentBuildsAgain() != builtBefore;

@@ -1066,6 +1066,23 @@ TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureVi
   EXPECT_EQ(labels, 6u) << tagged;
 }
 
+// The next change from the paragraph's start selects bob's insertion: the
+// selection covers "INS" (painted from 52 to 70), not a place after it.
+TEST_F(TrackedChangesViewsFixture, TheNextChangeSelectsTheInsertedText) {
+  ExpectLikeFreshLayouts("the first layout");
+  PVNode* para = nullptr;
+  for (const auto& [node, at] : TextPlaces())
+    if (!para && node->GetLength() == 9) para = node;
+  ASSERT_TRUE(para);
+  editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+  ASSERT_TRUE(Send(20850));
+  main.Picture();
+  const std::vector<PVDocRect>& rects = main.display->GetSelectionRects();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].left, 52);
+  EXPECT_EQ(rects[0].Right(), 70);
+}
+
 // Accepting and rejecting each change of the first paragraph, and every
 // change at once, each with its undo and redo; typing beside and inside the
 // changes: the document view follows them as displays laid out afresh
@@ -1123,6 +1140,89 @@ TEST_F(TrackedChangesViewsFixture, EditsOfTrackedChangesLeaveTheLayoutsOfFreshDi
   ASSERT_TRUE(Send(20850));
   ASSERT_TRUE(Send(20851));
   ExpectLikeFreshLayouts("accepting the change the review pane went to");
+}
+
+// With tracking on, typing, erasing and deleting at and inside the changes
+// of the first paragraph, "abINScdef" with bob's insertion "INS" and al's
+// deletion after "cd": after every key, after the typing run ends and after
+// each undo the document view shows what displays laid out afresh show.
+struct TrackedEditsFixture : TrackedChangesViewsFixture {
+  TrackedEditsFixture() { editor.SetTrackChanges(true); }
+  ~TrackedEditsFixture() override { PVRevisionMark::SetUserName(nullptr); }
+  PVNode* FirstPara() {
+    for (const auto& [node, at] : TextPlaces())
+      if (node->GetLength() == 9) return node;
+    return nullptr;
+  }
+  // Keys that are no typed characters: the Delete key, and the Delete
+  // command at the caret or over the selection.
+  static constexpr PVWChar kDeleteKey = 0;
+  static constexpr PVWChar kDeleteCommand = 1;
+
+  // The keys typed by the author from the selection, compared after each,
+  // after the typing run ends and after each undo step taking them back.
+  void RunTrackedEdit(PVNode* para, const PVWChar* author, PVUInt32 at, PVUInt32 to, const std::u16string& keys,
+                      const std::string& name) {
+    PVRevisionMark::SetUserName(author);
+    editor.SetSelection(PVCaretPos(PVSpan(para, at, to), &editor, false));
+    for (const PVWChar key : keys) {
+      const bool done = key == kDeleteKey ? Send(57632) : key == kDeleteCommand ? Send(40) : Type(key);
+      ASSERT_TRUE(done) << name;
+      ExpectLikeFreshLayouts(name + " (a key)");
+      if (HasFatalFailure()) return;
+    }
+    editor.EndTypingRun();
+    ExpectLikeFreshLayouts(name);
+    // A typing run is one step, each deletion one of its own.
+    const std::size_t steps = keys[0] > kDeleteCommand ? 1 : keys.size();
+    for (std::size_t step = 0; step < steps; ++step) {
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undo of " + name + " (step " + std::to_string(step) + ")");
+      if (HasFatalFailure()) return;
+    }
+  }
+};
+
+TEST_F(TrackedEditsFixture, TrackedTypingAndDeletingLeaveTheLayoutsOfFreshDisplays) {
+  PVNode* para = FirstPara();
+  ASSERT_TRUE(para);
+  const struct {
+    const char* name;
+    const PVWChar* author;
+    PVUInt32 at, to;  // the selection the keys start from
+    std::u16string keys;
+  } edits[] = {
+      {"bob typing inside his insertion", u"bob", 3, 3, u"yz"},
+      {"bob typing at his insertion's end", u"bob", 5, 5, u"yz"},
+      {"bob typing at his insertion's start", u"bob", 2, 2, u"y"},
+      {"cy typing inside bob's insertion", u"cy", 3, 3, u"yz"},
+      {"cy typing in plain text", u"cy", 6, 6, u"yz"},
+      {"cy typing before al's deletion", u"cy", 7, 7, u"y"},
+      {"al typing at her deletion", u"al", 7, 7, u"y"},
+      {"cy erasing plain text", u"cy", 7, 7, u"\b\b"},
+      {"cy erasing and typing after al's deletion", u"cy", 9, 9, u"\b\by"},
+      {"bob erasing in his insertion", u"bob", 4, 4, u"\b"},
+      {"cy deleting the last character", u"cy", 8, 8, {kDeleteKey}},
+      {"cy deleting plain text", u"cy", 5, 5, {kDeleteKey, kDeleteKey}},
+      {"al deleting before her deletion", u"al", 6, 6, {kDeleteKey}},
+      {"al deleting after her deletion", u"al", 7, 7, {kDeleteKey}},
+      {"cy deleting in bob's insertion", u"cy", 3, 3, {kDeleteKey}},
+      {"bob deleting in his insertion", u"bob", 3, 3, {kDeleteKey}},
+      {"cy deleting with the Delete command at the caret", u"cy", 5, 5, {kDeleteCommand, kDeleteCommand}},
+      {"cy deleting a selection over the insertion's end", u"cy", 4, 6, {kDeleteCommand}},
+      {"cy deleting a selection over al's deletion", u"cy", 6, 8, {kDeleteCommand}},
+  };
+  for (const bool tagsOn : {false, true}) {
+    if (tagsOn) {
+      SetTagsOn();
+      main.surface.tagsOn = freshMain.surface.tagsOn = true;
+    }
+    ExpectLikeFreshLayouts(tagsOn ? "the tags-on view" : "the first layout");
+    for (const auto& edit : edits) {
+      RunTrackedEdit(para, edit.author, edit.at, edit.to, edit.keys, edit.name + std::string(tagsOn ? ", tags on" : ""));
+      if (HasFatalFailure()) return;
+    }
+  }
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(RevisionSpans, HitsOnADeletionsContentAnswerItsMark) {
 }
 
 // A deletion whose held document is missing or empty shows an empty span;
-// an insertion reaching past its container's end leaves its text plain.
+// an insertion reaching past its container's end is clipped to it.
 TEST(RevisionSpans, MarksWithoutContentOrPastTheirContainer) {
   const TrackChangesOptionsFor options({});
   TrackedArticle article;
@@ -198,8 +198,11 @@ TEST(RevisionSpans, MarksWithoutContentOrPastTheirContainer) {
   EXPECT_TRUE(dumpHas(dump, "      1 text para 0+1 \"a\"\n      9 deleted para at 1 by cy {")) << dump;
   EXPECT_TRUE(dumpHas(dump, "}\n      1 text para 1+1 \"b\"\n")) << dump;
   EXPECT_TRUE(dumpHas(dump, "      1 text para 7+1 \"e\"\n      9 deleted para at 8 by cy {")) << dump;
-  // The walk leaves a mark that reaches past its container to the text.
-  EXPECT_TRUE(dumpHas(dump, "}\n      1 text para 8+1 \"f\"\n    10 block para\n")) << dump;
+  EXPECT_TRUE(dumpHas(dump, "}\n      8 inserted para at 8 by cy {")) << dump;
+  EXPECT_TRUE(dumpHas(dump, "}\n        1 text para 8+1 \"f\"\n    10 block para\n")) << dump;
+  // The layout goes on past them, and leaves the document's marks as they are.
+  EXPECT_TRUE(dumpHas(dump, "\"Kept \"")) << dump;
+  EXPECT_EQ(past->GetEnd(), 40u);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ public:
   // mark (nothing in the base). See pvmarkboundaries.cpp.
   virtual void VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd);
   virtual void VisitDeletion(PVRevisionMark*) {}
+  // An insertion mark that reaches past the end of its node is met clipped
+  // to the node where this answers true; else the node's text is walked
+  // without it.
+  virtual bool ClipsMarksToNode() const { return false; }
 
   // The node's content from 0 to its length; with marks, the node's active
   // revision marks go to VisitInsertion and VisitDeletion where they start.

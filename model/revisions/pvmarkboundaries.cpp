@@ -17,15 +17,16 @@ void PVNodeVisitor::EmitMarkBoundaries(PVNode* node, PVUInt32& pos, PVUInt32& ru
   const bool atEnd = pos >= runEnd;
   PVRevisionMark* mark = marks.FirstCoveringOrAfter(pos);
   // An insertion that reaches beyond the run is left alone: its text is
-  // written without marks.
+  // written without marks (unless the visitor clips it to the node).
   while (mark && mark->GetStart() <= pos && (atEnd || pos < runEnd)) {
     PVRevisionMark* next = PVRevisionMarks::Next(mark);
     if (mark->GetStart() == pos) {
       if (pvIsDeletionMark(mark)) {
         VisitDeletion(mark);
-      } else if (mark->GetEnd() <= runEnd) {
+      } else if (const PVUInt32 end = ClipsMarksToNode() ? std::min(mark->GetEnd(), node->GetLength()) : mark->GetEnd();
+                 end <= runEnd) {
         VisitInsertion(mark, runEnd);
-        pos = mark->GetEnd();
+        pos = end;
       }
     }
     mark = next;
