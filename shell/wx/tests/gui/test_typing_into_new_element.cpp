@@ -9,6 +9,7 @@
 #include "panes/wx/pvwxelementlist.h"
 #include "shell/tests/doc_road_fakes.h"
 #include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/tests/gui/authorfixture.h"
 
 #include <wx/listctrl.h>
