@@ -71,6 +71,8 @@ void PVResolveAllOperation::Do() {
     const DisplayLock lock(*editor_);
     done = pvRunCompound(*editor_, *this, [&] { resolved = ResolveEach(skipped); });
   }
+  // The displays were held: the changes told them of their start alone.
+  editor_->RepaintAll();
   if (skipped) pvInfoBox(pvLoadMessage(skippedMessage_));
   if (!done || resolved == 0) {
     pvTakeBackGroupSteps(*this);
@@ -95,6 +97,7 @@ void PVResolveAllOperation::Redo() {
     const DisplayLock lock(*editor_);
     PVGroupOperation::Redo();
   }
+  editor_->RepaintAll();
   ScrollCaretIntoView();
 }
 

@@ -11,9 +11,12 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/editor/pvtrackingsuspension.h"
+#include "engine/lists/pvtrackedrework.h"
 #include "engine/operations/pvdeleteextent.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvophistory.h"
 #include "model/customization/pvcustomizationentries.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -33,20 +36,31 @@ void refuse() { pvThrowFailure(&gDefaultFailure); }
 // child counts as content).
 bool holdsContent(const PVNode* node) { return node && !pvHoldsOnlySpaceAndPIs(node); }
 
-// Tracked-change marking is off while the body's steps run: the blocks and
-// items keep the marks they carried through the copies.
-class TrackingSuspension {
+// The one step a tracked rework leaves in the group: the exchange of the
+// region's old content for the copy of the result, tracked the first time.
+class TrackedReworkStep : public PVOperation {
 public:
-  explicit TrackingSuspension(PVDocEditor& editor) : editor_(editor), was_(editor.IsTrackChangesSuspended()) {
-    editor_.SetTrackChangesSuspended(true);
+  TrackedReworkStep(PVDocEditor& editor, std::unique_ptr<PVTrackedRework> rework)
+      : PVOperation(0, &editor), rework_(std::move(rework)) {
+    changesDocument = true;
+    keptInHistory = true;
   }
-  ~TrackingSuspension() { editor_.SetTrackChangesSuspended(was_); }
-  TrackingSuspension(const TrackingSuspension&) = delete;
-  TrackingSuspension& operator=(const TrackingSuspension&) = delete;
+  PVWChar* GetScriptText() override { return nullptr; }
+  void Do() override {
+    rework_->Exchange();
+    PVOperation::Do();
+  }
+  void Undo() override {
+    rework_->Exchange();
+    PVOperation::Undo();
+  }
+  void Redo() override {
+    rework_->Exchange();
+    PVOperation::Redo();
+  }
 
 private:
-  PVDocEditor& editor_;
-  bool was_;
+  std::unique_ptr<PVTrackedRework> rework_;
 };
 
 }  // namespace
@@ -77,13 +91,20 @@ void PVListBlocksOperation::ExecuteCommand(PVCommand& command) {
   }
 }
 
+PVListBlocksOperation::~PVListBlocksOperation() = default;
+
 void PVListBlocksOperation::Do() {
+  const bool tracked = editor_->TracksEdits();
   bool done = false;
-  const bool ran = pvRunCompound(*editor_, *this, [this, &done] {
+  const bool ran = pvRunCompound(*editor_, *this, [this, &done, tracked] {
     const PVRecordingPause pause;
-    const TrackingSuspension tracking(*editor_);
-    done = Body();
-    if (!done) refuse();
+    {
+      // The blocks and items keep the marks they carried through the copies.
+      const PVTrackingSuspension untracked(*editor_);
+      done = Body();
+      if (!done) refuse();
+    }
+    if (tracked && rework_) TrackRework();
   });
   if (!ran || !done) {
     Select(PVSpan(savedContainer_, savedStart_, savedEnd_));
@@ -109,25 +130,28 @@ void PVListBlocksOperation::Redo() {
   ScrollCaretIntoView();
 }
 
-std::optional<PVListBlocksOperation::CaretPath> PVListBlocksOperation::PathFrom(const PVNode* base,
-                                                                              const PVSpan& span) {
-  CaretPath path{{}, span.GetStart(), span.GetEnd()};
-  for (const PVNode* n = span.GetContainer(); n != base; n = n->GetParent()) {
-    if (!n || !n->GetParent()) return std::nullopt;
-    path.anchors.insert(path.anchors.begin(), n->GetAnchor());
-  }
-  return path;
+void PVListBlocksOperation::ReworksRegion(PVNode* container, PVUInt32 start, PVUInt32 end) {
+  rework_ = std::make_unique<PVTrackedRework>(*editor_, container, start, end);
 }
 
-bool PVListBlocksOperation::FollowPath(const CaretPath& path, PVNode* base, PVSpan& result) {
-  PVNode* node = base;
-  for (const PVUInt32 anchor : path.anchors) {
-    node = node ? node->FirstChildAtOrAfter(anchor) : nullptr;
-    if (!node || node->GetAnchor() != anchor) return false;
+// The body's steps went untracked. Their result is kept, they are taken back
+// exactly and give way to one tracked exchange of the region's old content
+// for that result.
+void PVListBlocksOperation::TrackRework() {
+  if (result_.GetContainer()) Select(result_);
+  rework_->TakeResult();
+  PVOpHistory* steps = &pvHistoryOf(*editor_);
+  while (steps->GetChild()) steps = steps->GetChild();
+  {
+    const PVTrackingSuspension untracked(*editor_);
+    steps->Undo(PVOpHistory::kAllSteps);
   }
-  if (!node || path.end > node->GetLength()) return false;
-  result.Set(path.start, path.end, node);
-  return true;
+  steps->DropNewest(-1);
+  auto step = std::make_unique<TrackedReworkStep>(*editor_, std::move(rework_));
+  step->Do();
+  steps->Add(step.release());
+  const PVSpan caret = Selection();
+  result_.Set(caret.GetStart(), caret.GetEnd(), caret.GetContainer());
 }
 
 bool PVListBlocksOperation::Dispatch(PVInt32 id, const PVQName* name) {
@@ -193,6 +217,7 @@ PVNode* PVListToBlocksOperation::CoveredList() {
   const PVSpan selection = Selection();
   PVNode* list = editor_->FindEnclosingList(nullptr);
   if (!list) return nullptr;
+  if (list->GetParent()) ReworksRegion(list->GetParent(), list->GetAnchor(), list->GetAnchor() + 1);
   PVNode* part = nullptr;
   for (PVNode* n = selection.GetContainer(); n && n != list; n = n->GetParent())
     if (n->GetParent() == list) part = n;
@@ -305,6 +330,7 @@ bool PVListToBlocksOperation::Body() {
     // The parent takes no blocks here: it splits, and they go between its halves.
     if (parent->GetKind() == kKindDocRoot || !parent->GetParent()) return false;
     PVNode* grand = parent->GetParent();
+    ReworksRegion(grand, parent->GetAnchor(), parent->GetAnchor() + 1);
     Select(PVSpan(parent, at, at));
     if (!Dispatch(pvcmd::kSplitContainer)) return false;
     place.Set(parent->GetAnchor() + 1, parent->GetAnchor() + 1, grand);
@@ -356,32 +382,39 @@ bool PVBlocksToListOperation::InsertNewList() {
   return Dispatch(kInsertWithTemplate, &itemName);
 }
 
-// The list that takes the items at the caret: the one before it, the one
-// after it (merged into the one before when both stand there), else a new
-// one whose template item waits to be removed once the items are in.
-bool PVBlocksToListOperation::TargetList(PVSpan& place, PVNode*& templateItem) {
-  const PVSpan caret = Selection();
-  PVNode* container = caret.GetContainer();
+void PVBlocksToListOperation::NeighbourLists(PVNode* container, PVUInt32 start, PVUInt32 end, PVNode*& before,
+                                             PVNode*& after) const {
   // White space between the blocks of element content does not part them.
-  PVNode* before = caret.ChildBeforeStart();
-  PVNode* after = container->FirstChildAtOrAfter(caret.GetStart());
+  before = PVSpan(container, start, start).ChildBeforeStart();
+  after = container->FirstChildAtOrAfter(end);
   const PVWChar* text = pvNodeText(container);
   auto blankBetween = [&](PVUInt32 from, PVUInt32 to) {
     for (PVUInt32 i = from; text && i < to; ++i)
       if (text[i] != 0 && text[i] != u' ' && text[i] != u'\t' && text[i] != u'\n' && text[i] != u'\r') return false;
     return true;
   };
-  if (before && !blankBetween(before->GetAnchor() + 1, caret.GetStart())) before = nullptr;
-  if (after && !blankBetween(caret.GetStart(), after->GetAnchor())) after = nullptr;
-  auto isListBefore = [&](PVNode* n) { return pvListNodeType(n) == listType_; };
-  auto isListAfter = [&](PVNode* n) {
-    if (pvListNodeType(n) != listType_) return false;
-    PVNode* first = n->GetFirstChild();
+  if (before && !blankBetween(before->GetAnchor() + 1, start)) before = nullptr;
+  if (after && !blankBetween(end, after->GetAnchor())) after = nullptr;
+  if (pvListNodeType(before) != listType_) before = nullptr;
+  if (after && pvListNodeType(after) == listType_) {
+    PVNode* first = after->GetFirstChild();
     while (first && !first->IsElement()) first = first->GetNext();
-    return !(first && editor_->IsListHeader(first));
-  };
-  const bool preceding = isListBefore(before);
-  const bool following = isListAfter(after);
+    if (first && editor_->IsListHeader(first)) after = nullptr;
+  } else {
+    after = nullptr;
+  }
+}
+
+// The list that takes the items at the caret: the one before it, the one
+// after it (merged into the one before when both stand there), else a new
+// one whose template item waits to be removed once the items are in.
+bool PVBlocksToListOperation::TargetList(PVSpan& place, PVNode*& templateItem) {
+  const PVSpan caret = Selection();
+  PVNode* before = nullptr;
+  PVNode* after = nullptr;
+  NeighbourLists(caret.GetContainer(), caret.GetStart(), caret.GetStart(), before, after);
+  const bool preceding = before != nullptr;
+  const bool following = after != nullptr;
   if (preceding && following) {
     const PVUInt32 join = before->GetLength();
     Select(PVSpan(after, 0, 0));
@@ -445,19 +478,21 @@ bool PVBlocksToListOperation::Body() {
   PVNode* container = selection.GetContainer();
   const bool elementContent = pvListNodeType(container) >= 0 && docType_->GetContentKind(pvListNodeType(container)) == kPVContentElement;
   if (selection.IsCollapsed() && (elementContent || container->GetKind() == kKindTableElement)) {
+    ReworksRegion(container, selection.GetStart(), selection.GetEnd());
     if (InsertNewList()) return true;
   }
   PVNode* first = selection.FirstChildInRange();
   bool atCaret = selection.IsCollapsed() || !first || !pvIsEditingBlock(*editor_, first);
-  std::optional<CaretPath> caret;
+  std::optional<PVCaretPath> caret;
   PVSpan blocks(container, selection.GetStart(), selection.GetEnd());
   if (atCaret) {
     PVNode* block = container;
     while (block && block->GetKind() != kKindTableElement && !pvIsEditingBlock(*editor_, block)) block = block->GetParent();
     if (!block || !block->GetParent() || block->GetKind() == kKindDocRoot || pvListNodeType(block->GetParent()) < 0) return false;
     if (block->GetKind() == kKindTableElement) return false;
-    caret = PathFrom(block, selection);
+    caret = pvCaretPathFrom(block, selection);
     if (pvHoldsOnlySpaceAndPIs(block)) {
+      ReworksRegion(block->GetParent(), block->GetAnchor(), block->GetAnchor() + 1);
       SelectNode(block);
       if (!Dispatch(pvcmd::kDelete)) return false;
       return InsertNewList();
@@ -465,6 +500,12 @@ bool PVBlocksToListOperation::Body() {
     blocks.Set(block->GetAnchor(), block->GetAnchor() + 1, block->GetParent());
   }
   std::unique_ptr<PVDocument> copy = Copied(blocks.GetContainer(), blocks.GetStart(), blocks.GetEnd());
+  // The lists beside the blocks that take their items or merge are part of the rework.
+  PVNode* before = nullptr;
+  PVNode* after = nullptr;
+  NeighbourLists(blocks.GetContainer(), blocks.GetStart(), blocks.GetEnd(), before, after);
+  ReworksRegion(blocks.GetContainer(), before ? before->GetAnchor() : blocks.GetStart(),
+                after ? after->GetAnchor() + 1 : blocks.GetEnd());
   Select(blocks);
   if (!Dispatch(pvcmd::kDelete)) return false;
   PVSpan place;
@@ -486,7 +527,7 @@ bool PVBlocksToListOperation::Body() {
     if (firstKeepsBlock_)
       for (base = firstItem->GetFirstChild(); base && !base->IsElement();) base = base->GetNext();
     PVSpan found;
-    if (base && FollowPath(*caret, base, found)) {
+    if (base && pvFollowCaretPath(*caret, base, found)) {
       result_.Set(found.GetStart(), found.GetEnd(), found.GetContainer());
       return true;
     }

@@ -12,16 +12,20 @@ class PVDocEditor;
 class PVDocType;
 class PVDocument;
 class PVNode;
+class PVTrackedRework;
 
 // List indent and outdent where no list part holds the selection: blocks
 // become the items of a list (20123) and the items of an outermost list
 // become blocks again (20122). Each runs its sub-commands inside one history
 // group with tracked-change marking suspended; a failure takes every step
-// back and selects what was selected before. The statements are the bare
+// back and selects what was selected before. Under Track Changes the
+// rework then stands as one tracked replacement of the region it changed.
+// The statements are the bare
 // calls; the command's element name (qualified) names the new list or the
 // blocks' type.
 class PVListBlocksOperation : public PVGroupOperation {
 public:
+  ~PVListBlocksOperation() override;
   void ExecuteCommand(PVCommand& command) override;
   void Do() override;
   void Undo() override;
@@ -33,15 +37,10 @@ protected:
   // The work itself; false refuses.
   virtual bool Body() = 0;
 
-  // A caret path from a node down to the selection, so that a selection
-  // inside content that travels through a scratch copy can be found again.
-  struct CaretPath {
-    std::vector<PVUInt32> anchors;  // child anchors from the base down
-    PVUInt32 start = 0;
-    PVUInt32 end = 0;
-  };
-  static std::optional<CaretPath> PathFrom(const PVNode* base, const PVSpan& span);
-  static bool FollowPath(const CaretPath& path, PVNode* base, PVSpan& result);
+  // The region of a node that the body reworks, in the offsets it had
+  // before the body's first step: under Track Changes the rework is shown
+  // as one replacement of that region. A later call names a wider region.
+  void ReworksRegion(PVNode* container, PVUInt32 start, PVUInt32 end);
 
   // Sub-commands of the body.
   bool Dispatch(PVInt32 id, const PVQName* name = nullptr);
@@ -65,6 +64,9 @@ protected:
   PVSpan result_;  // where the caret goes on success; no container: as the body left it
 
 private:
+  void TrackRework();
+
+  std::unique_ptr<PVTrackedRework> rework_;  // the region the body reworks
   // The selection when Do began: selected again on failure and by undo.
   PVNode* savedContainer_ = nullptr;
   PVUInt32 savedStart_ = 0;
@@ -109,6 +111,11 @@ protected:
 private:
   bool InsertNewList();
   bool TargetList(PVSpan& place, PVNode*& templateItem);
+  // The lists of the new list's type that stand right before start and
+  // right after end in the container (white space between them allowed),
+  // null where there is none; a list headed by a list header takes no
+  // items before it.
+  void NeighbourLists(PVNode* container, PVUInt32 start, PVUInt32 end, PVNode*& before, PVNode*& after) const;
   bool InsertItems(PVDocument& copy, bool asOneItem, PVSpan& place);
   bool InsertItem(PVNode* content, bool isBlock, PVSpan& place);
 

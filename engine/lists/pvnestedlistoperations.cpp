@@ -3,6 +3,8 @@
 
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pvtrackingsuspension.h"
+#include "engine/lists/pvtrackedrework.h"
 #include "engine/operations/pvnewnodes.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -151,10 +153,28 @@ void PVNestedListOperation::SelectAsBefore() {
   editor_->ResyncSelection();
 }
 
+PVNestedListOperation::~PVNestedListOperation() = default;
+
+void PVNestedListOperation::ReworksRegion(PVNode* container, PVUInt32 start, PVUInt32 end) {
+  regionContainer_ = container;
+  regionStart_ = start;
+  regionEnd_ = end;
+}
+
 void PVNestedListOperation::Do() {
   {
     const EditBracket bracket(*editor_);
-    Apply();
+    if (editor_->TracksEdits() && regionContainer_)
+      rework_ = std::make_unique<PVTrackedRework>(*editor_, regionContainer_, regionStart_, regionEnd_);
+    {
+      const PVTrackingSuspension untracked(*editor_);
+      Apply();
+      if (rework_) {
+        rework_->TakeResult();
+        Revert();
+      }
+    }
+    if (rework_) rework_->Exchange();
   }
   PVDocOperation::Do();
 }
@@ -162,7 +182,13 @@ void PVNestedListOperation::Do() {
 void PVNestedListOperation::Undo() {
   {
     const EditBracket bracket(*editor_);
-    Revert();
+    if (rework_) {
+      rework_->Exchange();
+      SelectAsBefore();
+    } else {
+      const PVTrackingSuspension untracked(*editor_);
+      Revert();
+    }
   }
   PVDocOperation::Undo();
 }
@@ -170,7 +196,12 @@ void PVNestedListOperation::Undo() {
 void PVNestedListOperation::Redo() {
   {
     const EditBracket bracket(*editor_);
-    Apply();
+    if (rework_) {
+      rework_->Exchange();
+    } else {
+      const PVTrackingSuspension untracked(*editor_);
+      Apply();
+    }
   }
   PVDocOperation::Redo();
 }
@@ -186,6 +217,7 @@ void PVNestedIndentOperation::ExecuteCommand(PVCommand&) {
   TakeMovedItems();
   PVNode* previous = PreviousElement(firstMoved_);
   if (!previous) pvThrowFailure(&gDefaultFailure);
+  ReworksRegion(list_, previous->GetAnchor(), from_ + length_);
   const PVInt16 type = list_->GetElementId();
   if (!selectMoved_) TakeLiftedList(type);
   if (PVNode* last = LastElementChild(previous); last && last->GetElementId() == type) {
@@ -258,6 +290,7 @@ void PVNestedOutdentOperation::ExecuteCommand(PVCommand&) {
   if (!IsListPart(holder_) || !holder_->GetParent()) pvThrowFailure(&gDefaultFailure);
   outer_ = holder_->GetParent();
   destination_ = holder_->GetAnchor() + 1;
+  ReworksRegion(outer_, holder_->GetAnchor(), destination_);
   listAnchor_ = list_->GetAnchor();
   TakeRetypes();
   TakeTrailing();

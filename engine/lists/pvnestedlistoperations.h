@@ -11,14 +11,18 @@ class PVDocEditor;
 class PVDocument;
 class PVNode;
 class PVObject;
+class PVTrackedRework;
 
 // List indent and outdent inside lists (20123, 20122). The items that move
 // are the list part at the caret, or the children of a list element that
 // the selection covers. Do and Redo apply the change, Undo reverts it; each
 // move keeps its revision-mark record for the way back, and each node that
-// leaves the tree waits in a scratch document of its own.
+// leaves the tree waits in a scratch document of its own. The moves run
+// untracked; under Track Changes the region they rework is then shown as
+// one replacement of its old content by the new.
 class PVNestedListOperation : public PVDocOperation {
 public:
+  ~PVNestedListOperation() override;
   PVInt32 Perform() override { return kChanged; }
   void Do() override;
   void Undo() override;
@@ -38,6 +42,8 @@ protected:
   // the tree; Unwrap sends it back and leaves its content in its place.
   void Wrap(PVNode* container, PVUInt32 at, PVUInt32 length, PVNode* wrapper, PVDocument& scratch);
   void Unwrap(PVNode* wrapper, PVDocument& scratch);
+  // The region of a node that Apply reworks, as it stands before.
+  void ReworksRegion(PVNode* container, PVUInt32 start, PVUInt32 end);
   // The moved items, or the selection as it was, become the selection.
   void SelectResult(PVNode* movedTo, PVUInt32 at);
   void SelectAsBefore();
@@ -57,6 +63,12 @@ protected:
   PVUInt32 length_ = 0;          // the moved items' length there
   bool selectMoved_ = false;     // several children of a list were selected
   std::unique_ptr<PVObject> movedSlot_;
+
+private:
+  PVNode* regionContainer_ = nullptr;
+  PVUInt32 regionStart_ = 0;
+  PVUInt32 regionEnd_ = 0;
+  std::unique_ptr<PVTrackedRework> rework_;
 };
 
 // 20123 in a list: the items go to the end of the list that ends the item

@@ -9,6 +9,7 @@
 #include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/editor/pvtrackingsuspension.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/operations/pveditrefusal.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -312,10 +314,34 @@ void PVTypingOperation::FinishRun(PVNode* node, PVUInt32 typedStart, PVUInt32 ty
   node_ = node;
   start_ = typedStart;
   end_ = typedStart + typedCount;
-  MoveMarksAfterRun(PVUInt32(erased_.size()), typedCount);
   const PVWChar* text = pvNodeText(node);
   typed_.assign(text ? text + start_ : u"", text ? typedCount : 0);
+  if (node_ && editor_->TracksEdits() && (typedCount > 0 || !erased_.empty())) TrackRunChange();
+  else MoveMarksAfterRun(PVUInt32(erased_.size()), typedCount);
   PVGroupOperation::Do();
+}
+
+// The run typed and erased plain text. Tracked, its change goes through the
+// revision-mark bookkeeping as one replacement of the erased text by the
+// typed text: the text before the run is put back, and the exchange that
+// makes the run's text again leaves a deletion mark holding what was erased
+// and an insertion mark over what was typed. Characters typed and erased in
+// the run were never in the document and leave nothing. The memento keeps
+// the record, so that undo and redo switch the same marks.
+void PVTypingOperation::TrackRunChange() {
+  const PVCaretPos* selection = editor_->GetSelection();
+  const PVSpan caret = selection ? PVSpan(selection->GetContainer(), selection->GetStart(), selection->GetEnd())
+                                 : PVSpan(node_, end_, end_);
+  editor_->BeginNodeChange(node_);
+  {
+    PVSpan run(node_, start_, end_);
+    run.DeleteContents();
+    run.InsertUnits(erased_.data(), PVUInt32(erased_.size()));
+  }
+  end_ = start_ + PVUInt32(erased_.size());
+  ExchangeRunText(typed_);
+  editor_->EndNodeChange(node_);
+  editor_->SetSelection(PVCaretPos(caret, editor_, false));
 }
 
 PVWChar* PVTypingOperation::GetScriptText() {
@@ -362,7 +388,13 @@ void PVTypingOperation::Undo() {
   // Undoing an open run ends it first.
   if (GetState() == kNew) editor_->EndTypingRun();
   editor_->BeginViewUpdate();
-  ExchangeRunText(erased_);
+  {
+    // A run finished untracked has no mark record yet: taking it back is no
+    // tracked change, even where tracking has been switched on since.
+    std::optional<PVTrackingSuspension> untracked;
+    if (memento_->GetPhase() == PVMarkChangeSet::kDone) untracked.emplace(*editor_);
+    ExchangeRunText(erased_);
+  }
   PVGroupOperation::Undo();
   editor_->SelectSpan(PVSpan(savedContainer_, savedStart_, savedEnd_));
   editor_->EndViewUpdate(true);

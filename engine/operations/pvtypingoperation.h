@@ -66,6 +66,8 @@ private:
   // The revision marks of the run's node after the run: the erased text
   // went and the typed text came in its place.
   void MoveMarksAfterRun(PVUInt32 erasedCount, PVUInt32 typedCount) const;
+  // With tracking on: marks for what the run erased and typed.
+  void TrackRunChange();
   // The run's extent trades places with a scratch document holding the
   // text, the memento keeping the revision marks right on the way.
   void ExchangeRunText(const std::u16string& incoming);

@@ -312,6 +312,48 @@ TEST(TrackedPrimitive, AnInsertionInsideOwnInsertedTextKeepsTheMarkAsAfterDo) {
   pvSetUserInterface(nullptr);
 }
 
+// An exchange of text for longer or shorter text, or of nothing for text,
+// moves the marks beyond it once by the difference, and undone and redone by
+// what that run of the exchange puts in and takes out.
+TEST(TrackedPrimitive, MarksBeyondATextExchangeStandAsBeforeAfterUndoAndRedo) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVRevisionMark::SetUserName(u"alice");
+  struct Exchanged {
+    PVUInt32 start, end;
+    const char16_t* text;
+  };
+  for (const Exchanged& x : {Exchanged{1, 3, u"WXYZ"}, Exchanged{1, 3, u"W"}, Exchanged{1, 1, u"WX"}}) {
+    PVDocEditor editor;
+    edtest::load(editor,
+                 "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>abcdef"
+                 "<?qn-insertion_mark_start author=\"bob\" time=\"20010203T040506Z\"?>gh<?qn-insertion_mark_end?>ij</p></d>");
+    editor.SetTrackChanges(true);
+    PVDocument& d = *editor.GetDocument();
+    Keep k;
+    k.scratch = scratchOf(editor);
+    PVSpan(k.scratch->GetRoot(), 0, 0).InsertText(x.text);
+    k.a = std::make_unique<PVSpan>(find(d, u"p"), x.start, x.end);
+    auto exchange = [&] {
+      PVSpan fragment = whole(k.scratch->GetRoot());
+      editor.CopySpanTo(*k.a, fragment, *k.scratch);
+    };
+    const std::string before = edtest::written(d);
+    exchange();
+    const std::string after = edtest::written(d);
+    EXPECT_NE(after.find("author=\"bob\" time=\"20010203T040506+0000\"?>gh<?qn-insertion_mark_end?>ij"),
+              std::string::npos);
+    for (int round = 0; round < 2; ++round) {
+      exchange();
+      EXPECT_EQ(edtest::written(d), before) << "undo";
+      exchange();
+      EXPECT_EQ(edtest::written(d), after) << "redo";
+    }
+  }
+  PVRevisionMark::SetUserName(nullptr);
+  pvSetUserInterface(nullptr);
+}
+
 // ---- Refusals ----
 
 struct Refusal {

@@ -1,9 +1,10 @@
-// Random scripts of editing steps over real documents: selections anywhere,
-// the editor's edit commands with values good and bad, typed characters
-// (markup delimiters, a line separator, a character beyond the BMP
-// included), undo and redo. After every script the document written out
-// parses as well-formed XML, and undoing every step gives the unedited
-// markup back byte for byte.
+// Random scripts of editing steps over real documents: selections anywhere
+// (inside characters beyond the BMP too), the editor's edit commands with
+// values good and bad (empty, white space and astral ones among them),
+// typed characters (markup delimiters, a line separator, a character beyond
+// the BMP included), undo and redo. After every script the save writes the
+// document, what it writes parses as well-formed XML, and undoing every step
+// gives the unedited markup back byte for byte.
 //
 // A run lasts QN_EDIT_ROAD_SECONDS (default 40) from the seed
 // QN_EDIT_ROAD_SEED (default a fixed one, so that every run of the suite
@@ -19,8 +20,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,11 +33,6 @@ const char* const kDocuments[] = {
     "editing/table.xml",
     "valid/xhtml.xml",
 };
-
-unsigned long environmentNumber(const char* name, unsigned long fallback) {
-  const char* text = std::getenv(name);
-  return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
-}
 
 // The first of libxml2's fatal errors, which are its well-formedness errors.
 void keepFirstFatal(void* why, xmlErrorPtr error) {
@@ -56,14 +50,16 @@ bool parsesWellFormed(const std::string& text, std::string& why) {
   return parsed && why.empty();
 }
 
-// The document as a file holds it, prolog and all; empty when the writer refuses it.
-std::string writtenWhole(PVDocument& document) {
+// The document as a file holds it, prolog and all; when the writer refuses
+// it, empty with the refusal's description.
+std::string writtenWhole(PVDocument& document, std::string* refusal = nullptr) {
   try {
     PVDocWriter writer(document);
     PVMemStream out;
     writer.WriteDocument(out, false, true);
     return pvToUtf8(out.GetText());
   } catch (Failure* failure) {
+    if (refusal) *refusal = pvToUtf8(failure->GetDescription());
     pvDiscardFailure(failure);
     return {};
   }
@@ -72,14 +68,9 @@ std::string writtenWhole(PVDocument& document) {
 class EditRoadRandomized : public edtest::RandomEditFixture {};
 
 TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
-  unsigned long seed = environmentNumber("QN_EDIT_ROAD_SEED", 20261227);
-  if (seed == 0) seed = std::random_device{}();
-  const auto seconds = std::chrono::seconds(environmentNumber("QN_EDIT_ROAD_SECONDS", 40));
-  std::cout << "QN_EDIT_ROAD_SEED=" << seed << "\n";
-  random.seed(seed);
-  const auto until = std::chrono::steady_clock::now() + seconds;
+  const edtest::RoadRun run(random, 20261227, "QN_EDIT_ROAD_SECONDS", 40);
   int scripts = 0;
-  while (std::chrono::steady_clock::now() < until && !HasFailure()) {
+  while (run.GoesOn() && !HasFailure()) {
     const std::string path = edits.Pick(kDocuments);
     PVDocEditor editor;
     edtest::open(editor, path[0] == '/' ? path : edtest::testData(path));
@@ -91,8 +82,10 @@ TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOri
       edits.SelectSomewhere(editor, log);
       edits.RunStep(editor, log, edtest::RandomEdits::kHistoryDirect);
     }
-    const std::string edited = writtenWhole(*editor.GetDocument());
+    // An edit the editor took is one the save can write.
     std::string why;
+    const std::string edited = writtenWhole(*editor.GetDocument(), &why);
+    EXPECT_FALSE(edited.empty()) << why << "\n" << log << edtest::written(*editor.GetDocument());
     if (!edited.empty()) {
       EXPECT_TRUE(parsesWellFormed(edited, why)) << why << "\n" << log << "\n" << edited;
     }

@@ -9,6 +9,8 @@
 #include "engine/operations/pvophistory.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -119,6 +121,44 @@ TEST_P(ListBlocks, RunsAsOneUndoStep) {
   EXPECT_EQ(Now(), after);
   history.Undo(1);
   EXPECT_EQ(Now(), before);
+}
+
+// Under Track Changes the conversion leaves marks: rejecting all of them
+// gives the document as it was, accepting all the untracked conversion's
+// result; the conversion is still one undo step.
+TEST_P(ListBlocks, TrackedLeavesMarksThatRejectingTakesBack) {
+  const BlockCase& c = GetParam();
+  if (!*c.after) return;
+  Load(c.before);
+  PVRevisionMark::SetUserName(u"alice");
+  editor.SetTrackChanges(true);
+  PVNode* node = edtest::find(*editor.GetDocument(), c.node, c.skip);
+  ASSERT_NE(node, nullptr);
+  editor.SetSelection(PVCaretPos(PVSpan(node, c.start, c.end), &editor, false));
+  const std::string before = Now();
+  PVCommand command(c.command, nullptr);
+  const std::u16string value(c.value, c.value + std::char_traits<char>::length(c.value));
+  if (*c.value) command.SetString(value.c_str());
+  ASSERT_TRUE(pvDispatchCommand(editor, command));
+  const std::string tracked = Now();
+  EXPECT_NE(tracked.find("qn-"), std::string::npos) << tracked;
+  EXPECT_EQ(editor.GetSelection()->GetContainer()->GetDocRoot(), editor.GetDocument()->GetRoot());
+  PVOpHistory& history = pvHistoryOf(editor);
+  EXPECT_EQ(history.DoneCount(), 1);
+  auto resolve = [&](PVInt32 id) {
+    PVCommand all(id, nullptr);
+    return pvDispatchCommand(editor, all);
+  };
+  ASSERT_TRUE(resolve(20854));
+  EXPECT_EQ(Now(), before) << "rejected";
+  history.Undo(1);
+  ASSERT_TRUE(resolve(20853));
+  EXPECT_EQ(Now(), std::string("<D>") + c.after + "</D>") << "accepted";
+  history.Undo(2);
+  EXPECT_EQ(Now(), before);
+  history.Redo(1);
+  EXPECT_EQ(Now(), tracked);
+  PVRevisionMark::SetUserName(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListBlocks, testing::ValuesIn(kCases),

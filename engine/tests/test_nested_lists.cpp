@@ -8,6 +8,8 @@
 #include "engine/operations/pvophistory.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -105,6 +107,75 @@ TEST_P(NestedLists, RunsAsOneUndoStep) {
   history.Undo(1);
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(editor.GetViewUpdateLock(), 0);
+}
+
+// Under Track Changes the rework leaves marks: rejecting all of them gives
+// the document as it was, accepting all the untracked result; one undo
+// step, and the selection always in the document.
+TEST_P(NestedLists, TrackedLeavesMarksThatRejectingTakesBack) {
+  const ListCase& c = GetParam();
+  if (!*c.after) return;
+  Load(c.before);
+  PVRevisionMark::SetUserName(u"alice");
+  editor.SetTrackChanges(true);
+  PVNode* item = edtest::find(*editor.GetDocument(), c.item, c.skip);
+  ASSERT_NE(item, nullptr);
+  editor.SetSelection(PVCaretPos(PVSpan(item, 1, 1), &editor, false));
+  const std::string before = Now();
+  PVCommand command(c.command, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, command));
+  auto selectionInDocument = [&] {
+    return editor.GetSelection()->GetContainer()->GetDocRoot() == editor.GetDocument()->GetRoot();
+  };
+  const std::string tracked = Now();
+  EXPECT_NE(tracked.find("qn-deletion_mark"), std::string::npos) << tracked;
+  EXPECT_TRUE(selectionInDocument());
+  PVOpHistory& history = pvHistoryOf(editor);
+  EXPECT_EQ(history.DoneCount(), 1);
+  auto resolve = [&](PVInt32 id) {
+    PVCommand all(id, nullptr);
+    return pvDispatchCommand(editor, all);
+  };
+  ASSERT_TRUE(resolve(20854));
+  EXPECT_EQ(Now(), before) << "rejected";
+  history.Undo(1);
+  ASSERT_TRUE(resolve(20853));
+  EXPECT_EQ(Now(), std::string("<d>") + c.after + "</d>") << "accepted";
+  history.Undo(2);
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), item);
+  history.Redo(1);
+  EXPECT_EQ(Now(), tracked);
+  EXPECT_TRUE(selectionInDocument());
+  PVRevisionMark::SetUserName(nullptr);
+}
+
+using TrackedNestedLists = NestedLists;
+
+// An outdent of what a tracked indent inserted changes the author's own
+// insertion: the one deletion still holds the items as they were read.
+TEST_F(TrackedNestedLists, AnOutdentOfTheIndentedItemLeavesTheFirstDeletionAlone) {
+  Load("<ul><li>a</li><li>b</li></ul>");
+  PVRevisionMark::SetUserName(u"alice");
+  editor.SetTrackChanges(true);
+  const std::string before = Now();
+  auto send = [&](PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  };
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"li", 1), 1, 1), &editor, false));
+  ASSERT_TRUE(send(20123));
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"li", 1), 1, 1), &editor, false));
+  ASSERT_TRUE(send(20122));
+  const std::string twice = Now();
+  EXPECT_EQ(twice.find("qn-deletion_mark"), twice.rfind("qn-deletion_mark")) << twice;
+  ASSERT_TRUE(send(20854));
+  EXPECT_EQ(Now(), before);
+  pvHistoryOf(editor).Undo(1);
+  EXPECT_EQ(Now(), twice);
+  pvHistoryOf(editor).Undo(2);
+  EXPECT_EQ(Now(), before);
+  PVRevisionMark::SetUserName(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, NestedLists, testing::ValuesIn(kCases),

@@ -11,6 +11,7 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -227,6 +228,143 @@ TEST_F(TypingRunTest, BackspaceTakesTheBlockThatItWouldLeaveEmpty) {
   editor.EndTypingRun();
   History().Undo(1);
   EXPECT_EQ(Now(), before);
+}
+
+// ---- Under Track Changes ----
+
+#define INS(text) "<?qn-insertion_mark_start author=\"alice\" time=\"T\"?>" text "<?qn-insertion_mark_end?>"
+#define DEL(data) "<?qn-deletion_mark author=\"alice\" time=\"T\" data=\"" data "\"?>"
+
+// The marks a run leaves, their times left out.
+std::string withoutTimes(std::string markup) {
+  const std::string key = "time=\"";
+  for (std::size_t at = markup.find(key); at != std::string::npos; at = markup.find(key, at + key.size() + 2)) {
+    const std::size_t end = markup.find('"', at + key.size());
+    markup.replace(at + key.size(), end - at - key.size(), "T");
+  }
+  return markup;
+}
+
+class TrackedTypingRunTest : public TypingRunTest {
+protected:
+  void SetUp() override {
+    TypingRunTest::SetUp();
+    PVRevisionMark::SetUserName(u"alice");
+    editor.SetTrackChanges(true);
+  }
+  void TearDown() override {
+    PVRevisionMark::SetUserName(nullptr);
+    TypingRunTest::TearDown();
+  }
+  bool Send(PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+};
+
+// The typed characters get an insertion mark, the characters erased from
+// before the run a deletion mark holding them; what the run typed and erased
+// itself leaves nothing. Rejecting all gives the text before the run back,
+// accepting all the run's text without a mark; undo takes run and marks back
+// in one step, redo brings both again; the statement is the untracked one's.
+TEST_F(TrackedTypingRunTest, TheRunLeavesMarksForWhatItTypedAndErased) {
+  struct Case {
+    const char* name;
+    std::u16string keys;
+    const char* tracked;   // the first paragraph after the run
+    const char* accepted;  // the same, every change accepted
+    const char* statement;
+  };
+  const Case cases[] = {
+      {"typed only", u"QR", "<p>xyz" INS("QR") "</p>", "<p>xyzQR</p>", "Selection.PasteStringAsText \"QR\""},
+      {"erased only", u"\b\b", "<p>x" DEL("yz") "</p>", "<p>x</p>",
+       "Selection.PasteStringAsText \"\"+chr(8)+\"\"+chr(8)+\"\""},
+      {"erased then typed", u"\b\bQ", "<p>x" DEL("yz") INS("Q") "</p>", "<p>xQ</p>",
+       "Selection.PasteStringAsText \"\"+chr(8)+\"\"+chr(8)+\"Q\""},
+      {"erased across the run start", u"QR\b\b\b", "<p>xy" DEL("z") "</p>", "<p>xy</p>",
+       "Selection.PasteStringAsText \"\"+chr(8)+\"\""},
+      {"typed and erased in the run", u"QR\b", "<p>xyz" INS("Q") "</p>", "<p>xyzQ</p>",
+       "Selection.PasteStringAsText \"Q\""},
+      {"all taken back in the run", u"Q\b", "<p>xyz</p>", "<p>xyz</p>", "Selection.PasteStringAsText \"\""},
+  };
+  const std::string rest = "<p>cd</p><pre>ab</pre></d>";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edtest::load(editor, kMarkup);
+    recording.ClearStatements();
+    const std::string before = Now();
+    recording.StartRecording();
+    Select(Block(0), 3, 3);
+    EXPECT_TRUE(Type(c.keys));
+    editor.EndTypingRun();
+    recording.StopRecording();
+    const std::string tracked = "<d>" + std::string(c.tracked) + rest;
+    EXPECT_EQ(withoutTimes(Now()), tracked);
+    EXPECT_EQ(History().DoneCount(), 1);
+    EXPECT_EQ(Statements(), std::vector<std::string>{c.statement});
+
+    History().Undo(1);
+    EXPECT_EQ(Now(), before);
+    History().Redo(1);
+    EXPECT_EQ(withoutTimes(Now()), tracked);
+    if (std::string(c.tracked) == c.accepted) continue;  // no mark to resolve
+    const std::string redone = Now();
+    ASSERT_TRUE(Send(20854));
+    EXPECT_EQ(Now(), before) << "rejected";
+    History().Undo(1);
+    EXPECT_EQ(Now(), redone);
+    ASSERT_TRUE(Send(20853));
+    EXPECT_EQ(Now(), "<d>" + std::string(c.accepted) + rest) << "accepted";
+  }
+}
+
+// A run typed while tracking was off has no marks to take back: its undo is
+// no tracked change either, with tracking switched on since.
+TEST_F(TrackedTypingRunTest, AnUntrackedRunUndoneUnderTrackingLeavesNoMarks) {
+  editor.SetTrackChanges(false);
+  const std::string before = Now();
+  Select(Block(0), 3, 3);
+  EXPECT_TRUE(Type(u"\bQ"));
+  editor.EndTypingRun();
+  EXPECT_EQ(Now(), "<d><p>xyQ</p><p>cd</p><pre>ab</pre></d>");
+  editor.SetTrackChanges(true);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+  History().Redo(1);
+  EXPECT_EQ(Now(), "<d><p>xyQ</p><p>cd</p><pre>ab</pre></d>");
+}
+
+// Another author's mark after the run moves with the text, and stands where
+// it stood after every undo and redo.
+TEST_F(TrackedTypingRunTest, AnotherAuthorsMarkAfterTheRunFollowsItsText) {
+  const std::string bob =
+      "<?qn-insertion_mark_start author=\"bob\" time=\"20010203T040506+0000\"?>gh<?qn-insertion_mark_end?>";
+  struct Case {
+    std::u16string keys;
+    const char* run;  // the paragraph up to "def"
+  };
+  const Case cases[] = {
+      {u"\b\bQRS", "a" DEL("bc") INS("QRS")},
+      {u"QR", "abc" INS("QR")},
+      {u"\b", "ab" DEL("c")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run);
+    edtest::load(editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>abcdef" +
+                             bob + "ij</p></d>");
+    const std::string before = Now();
+    Select(Block(0), 3, 3);
+    EXPECT_TRUE(Type(c.keys));
+    editor.EndTypingRun();
+    const std::string after = Now();
+    EXPECT_EQ(withoutTimes(after), withoutTimes("<d><p>" + std::string(c.run) + "def" + bob + "ij</p></d>"));
+    for (int round = 0; round < 2; ++round) {
+      History().Undo(1);
+      EXPECT_EQ(Now(), before);
+      History().Redo(1);
+      EXPECT_EQ(Now(), after);
+    }
+  }
 }
 
 }  // namespace

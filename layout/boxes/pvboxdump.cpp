@@ -10,6 +10,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/text/pvutf.h"
 
 #include <array>
@@ -77,6 +78,22 @@ std::string numbers(const std::vector<PVInt32>& values) {
   return out;
 }
 
+// A revision span's mark and the properties its style sets of those the
+// track-changes options give.
+std::string markText(const PVLayoutBox& span) {
+  std::string out;
+  if (const PVRevisionMark* mark = span.GetRevisionMark()) out += " by " + pvToUtf8(mark->GetAuthor());
+  const PVStyle& style = span.GetStyle();
+  const std::pair<const char*, const PVStylePropValue*> properties[] = {{"color", style.GetColor()},
+                                                                         {"text-decoration", style.GetTextDecoration()},
+                                                                         {"font-weight", style.GetFontWeight()},
+                                                                         {"font-style", style.GetFontStyle()}};
+  std::string set;
+  for (const auto& [name, value] : properties)
+    if (value) set += std::string(set.empty() ? "" : "; ") + name + " " + value->ToText();
+  return set.empty() ? out : out + " {" + set + "}";
+}
+
 class Dumper {
 public:
   std::string out;
@@ -120,11 +137,13 @@ private:
       out += generated->IsBefore() ? " before" : " after";
     if (const auto* element = dynamic_cast<const PVElementBox*>(&box)) {
       if (element->showsTags) out += " tags";
+      if (element->revisionMarked) out += " marked";
       if (box.GetKind() == kBoxListItem) out += " marker " + std::to_string(element->listMarker);
     }
     if (const auto* floating = dynamic_cast<const PVFloatBox*>(&box))
       out += std::string(floating->IsLeft() ? " left" : " right") + objectText(floating->GetObject());
-    if (const auto* span = dynamic_cast<const PVSpanBox*>(&box)) out += " at " + std::to_string(span->GetOffset());
+    if (const auto* span = dynamic_cast<const PVSpanBox*>(&box))
+      out += " at " + std::to_string(span->GetOffset()) + markText(*span);
     if (const auto* table = dynamic_cast<const PVTableBox*>(&box); table && table->showsTags) out += " tags";
   }
 

@@ -286,9 +286,20 @@ bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out)
     return true;
   }
   if (children_.LocateInChildren(node, offset, out)) return true;
-  if (node != element_ || offset > element_->GetLength()) return false;
+  if (node != element_ || offset > element_->GetLength() || offset > ContentEnd()) return false;
   out->Set(&children_, 0);
   return true;
+}
+
+PVUInt32 PVSpanBox::ContentEnd() const {
+  PVUInt32 end = offset_;
+  for (const PVLayoutBox* child = children_.First(); child != &children_; child = child->GetNext()) {
+    if (const auto* run = dynamic_cast<const PVTextRunBox*>(child); run && run->GetNode() == element_)
+      end = std::max(end, run->GetStart() + run->GetLength());
+    else if (const PVNode* held = child->GetNode(); held && held->GetParent() == element_)
+      end = std::max(end, held->GetAnchor() + 1);
+  }
+  return end;
 }
 
 PVGeneratedBox::PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart)

@@ -245,6 +245,10 @@ public:
   void ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
 
 private:
+  // The offset in the element where the span's content ends: a place past
+  // it lies after the span.
+  PVUInt32 ContentEnd() const;
+
   PVInt32 kind_;
   PVNode* element_;
   PVUInt32 offset_;

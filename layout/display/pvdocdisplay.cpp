@@ -1,6 +1,7 @@
 #include "layout/display/pvdocdisplay.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/pvrc/pvinigetters.h"
 #include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/caret/pvselectoperations.h"
@@ -415,6 +416,10 @@ PVStyleEngine* PVDocDisplay::StyleEngineFor(const PVNode* node, int pseudo) {
   // Most elements have no generated content: no empty style is made for them.
   if (pseudo != 0 && !pvMayGenerateContent(*engine, node, editor_->GetDocument()->GetDocType(), pseudo)) return nullptr;
   return engine;
+}
+
+bool PVDocDisplay::HighlightsRevisionMarks() const {
+  return kind_ != kStructureDisplay && pvGetIniBool(u"revisionMarkHighlighted_Debug", true);
 }
 
 std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {

@@ -165,6 +165,10 @@ public:
   PVInt32 GetDisplayKind() const override { return kind_; }
   PVInt16 GetLayoutWidth() const override;
   bool ShowsTags() const override { return tagsOn_; }
+  // The normal and tags-on views show tracked changes unless the
+  // configuration says otherwise (read at each call); the structure view
+  // never does.
+  bool HighlightsRevisionMarks() const override;
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
   std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) override;
   bool HasPlusMinus() const override;

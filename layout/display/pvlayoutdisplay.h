@@ -11,6 +11,7 @@ class PVFormatInfo;
 class PVLayoutBox;
 class PVLineTable;
 class PVNode;
+class PVRevisionMark;
 class PVStyle;
 class PVStylePool;
 struct PVDocRect;
@@ -56,9 +57,10 @@ public:
   // lacks.
   virtual std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool);
   virtual bool IsRootElement(const PVNode* node) const;
-  // Styles of the revision spans.
-  virtual std::unique_ptr<PVStyle> InsertedTextStyle() { return nullptr; }
-  virtual std::unique_ptr<PVStyle> DeletedTextStyle() { return nullptr; }
+  // The styles of a revision mark's span: the track-changes options'
+  // colour (by the mark's author) and mark.
+  virtual std::unique_ptr<PVStyle> InsertedTextStyle(const PVRevisionMark& mark);
+  virtual std::unique_ptr<PVStyle> DeletedTextStyle(const PVRevisionMark& mark);
   // The prefix text of an element when the editor shows prefixes; empty
   // when none.
   virtual std::u16string GetPrefixText(const PVNode* /*element*/, const PVStyle& /*style*/) { return {}; }

@@ -13,6 +13,8 @@
 #include "layout/tables/pvtablequeries.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvnodeproperty.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/revisions/pvrevisionmark.h"
 #include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
@@ -34,6 +36,12 @@ PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
 
 bool isFolded(const PVNode* node) { return !node->IsShown(); }
 
+// A deleted-text style whose decoration hides the text shows nothing of it.
+bool hidesText(const PVStyle* style) {
+  const auto* decoration = style ? pvStyleValueAs<PVStyleDecorationValue>(style->GetTextDecoration()) : nullptr;
+  return decoration && decoration->GetDecoration().hidden;
+}
+
 bool isMarkupTable(const PVNode* node) {
   const PVInt32 role = pvTablePartRole(node);
   return role == kPVRoleTable || role == kPVRoleNestedTable;
@@ -52,8 +60,12 @@ PVBoxBuilder::PVBoxBuilder(PVLayoutRoot& root, PVBoxListHead& list, PVLayoutBox*
       before_(before),
       store_(store) {}
 
-void PVBoxBuilder::Build(PVNode* node, PVUInt32 start, PVUInt32 end) {
-  WalkRange(node, start, end, root_.GetDisplay().HighlightsRevisionMarks());
+void PVBoxBuilder::Build(PVNode* node, PVUInt32 start, PVUInt32 end) { WalkRange(node, start, end, WalksMarks()); }
+
+bool PVBoxBuilder::WalksMarks() const { return !heldContent_ && root_.GetDisplay().HighlightsRevisionMarks(); }
+
+bool PVBoxBuilder::TakeWork(PVUInt32 work, const PVNode* node, PVUInt32 offset) {
+  return heldContent_ || root_.TakeBuildWork(work, node, offset);
 }
 
 void PVBoxBuilder::BuildAll(PVNode* node) { Build(node, 0, node->GetLength()); }
@@ -65,7 +77,13 @@ PVLayoutBox* PVBoxBuilder::Append(std::unique_ptr<PVLayoutBox> box) {
 }
 
 std::unique_ptr<PVBoxBuilder> PVBoxBuilder::MakeChildBuilder(PVBoxListHead& list) const {
-  return std::make_unique<PVBoxBuilder>(root_, list, nullptr, store_);
+  return WalkingAsThis(std::make_unique<PVBoxBuilder>(root_, list, nullptr, store_));
+}
+
+std::unique_ptr<PVBoxBuilder> PVBoxBuilder::WalkingAsThis(std::unique_ptr<PVBoxBuilder> child) const {
+  child->insideMark_ = insideMark_;
+  child->heldContent_ = heldContent_;
+  return child;
 }
 
 void PVBoxBuilder::EnterCounters(const PVLayoutBox& box) {
@@ -77,13 +95,14 @@ void PVBoxBuilder::CloseCounters(const PVLayoutBox& box) {
 }
 
 void PVBoxBuilder::RecordShownTags(PVLayoutBox& box, PVNode* element) const {
-  if (!root_.GetDisplay().ShowsTags() || element->HasFormatInfo()) return;
+  // A deletion's elements show no tags: nothing of them is a place to go to.
+  if (heldContent_ || !root_.GetDisplay().ShowsTags() || element->HasFormatInfo()) return;
   if (auto* elementBox = dynamic_cast<PVElementBox*>(&box)) elementBox->showsTags = true;
   if (auto* table = dynamic_cast<PVTableBox*>(&box)) table->showsTags = true;
 }
 
 void PVBoxBuilder::VisitElement(PVNode* element) {
-  if (!root_.TakeBuildWork(pvElementBuildWork(), element, 0)) return;
+  if (!TakeWork(pvElementBuildWork(), element, 0)) return;
   std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
   // An element the sheet does not display makes no box, nor does its content.
   if (pvDisplayOf(style) == kDisplayNone) return;
@@ -98,7 +117,7 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
 }
 
 void PVBoxBuilder::LeaveContentToTheLines(PVElementBox& box) {
-  if (!root_.BuildsContentForTheLines()) return;
+  if (heldContent_ || !root_.BuildsContentForTheLines()) return;
   // The content is built, and counted, as ever; what the lines would let
   // go behind them goes at once, and the lines build it again as they
   // reach it. The build never holds the whole document's inline content,
@@ -143,7 +162,9 @@ bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const std::shared_ptr<co
 }
 
 bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
-  if (!isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
+  // A deletion's table is not the editor's to reach: its cells are laid
+  // out as its elements' displays say.
+  if (heldContent_ || !isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
       !root_.GetDisplay().AcceptsTable(element))
     return false;
   auto box = std::make_unique<PVTableBox>(style, element);
@@ -157,7 +178,8 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
 
 bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
   PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
-  if ((object && object->ReplacesContent()) || element->GetElementId() < 0 || pvDisplayOf(style) != kDisplayTable)
+  if (heldContent_ || (object && object->ReplacesContent()) || element->GetElementId() < 0 ||
+      pvDisplayOf(style) != kDisplayTable)
     return false;
   // The table is built apart and placed only when complete: a display
   // that cannot stand inside it ends the build with nothing half made.
@@ -190,6 +212,7 @@ std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,
   else if (pvDisplayOf(style) == kDisplayListItem)
     kind = kBoxListItem;
   auto box = std::make_unique<PVElementBox>(kind, std::move(style), element);
+  box->revisionMarked = insideMark_;
   RecordShownTags(*box, element);
   return box;
 }
@@ -240,7 +263,7 @@ void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
   if (object && object->ReplacesContent())
     VisitElement(reference);
   else
-    WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+    WalkRange(reference, 0, reference->GetLength(), WalksMarks());
 }
 
 bool PVBoxBuilder::BuildEntityLabel(PVNode* reference) {
@@ -259,22 +282,39 @@ void PVBoxBuilder::VisitCharRef(PVNode* reference) {
 }
 
 void PVBoxBuilder::VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) {
-  // Text between the prolog, the root element and the epilog is not content.
-  if (node->GetKind() == kKindDocRoot || !root_.TakeBuildWork(pvTextBuildWork(count), node, start)) return;
+  // Text between the prolog, the root element and the epilog is not
+  // content; a deletion's document holds its content there.
+  if ((node->GetKind() == kKindDocRoot && !heldContent_) || !TakeWork(pvTextBuildWork(count), node, start)) return;
   Append(std::make_unique<PVTextRunBox>(node, start, count));
 }
 
 void PVBoxBuilder::VisitInsertion(PVRevisionMark* mark, PVUInt32) {
-  auto span = std::make_unique<PVSpanBox>(kBoxInsertedSpan, root_.GetDisplay().InsertedTextStyle(),
+  auto span = std::make_unique<PVSpanBox>(kBoxInsertedSpan, root_.GetDisplay().InsertedTextStyle(*mark),
                                           mark->GetContainer(), mark->GetStart(), mark);
   PVLayoutBox& placed = *Append(std::move(span));
-  MakeChildBuilder(*placed.GetChildList())->Build(mark->GetContainer(), mark->GetStart(), mark->GetEnd());
+  std::unique_ptr<PVBoxBuilder> builder = MakeChildBuilder(*placed.GetChildList());
+  builder->insideMark_ = true;
+  // Walked with marks, the range would meet its own mark again at its start.
+  builder->WalkRange(mark->GetContainer(), mark->GetStart(), mark->GetEnd(), false);
 }
 
 void PVBoxBuilder::VisitDeletion(PVRevisionMark* mark) {
-  // A deletion's place is collapsed (its content is held in a document of
-  // its own), so the span marks where the text was and holds no boxes.
-  auto span = std::make_unique<PVSpanBox>(kBoxDeletedSpan, root_.GetDisplay().DeletedTextStyle(),
-                                          mark->GetContainer(), mark->GetStart(), mark);
-  Append(std::move(span));
+  // A deletion's place is collapsed: the span stands where the content
+  // was and shows the content the mark holds in a document of its own.
+  std::shared_ptr<const PVStyle> style = root_.GetDisplay().DeletedTextStyle(*mark);
+  const bool hidden = hidesText(style.get());
+  auto span = std::make_unique<PVSpanBox>(kBoxDeletedSpan, std::move(style), mark->GetContainer(),
+                                          mark->GetStart(), mark);
+  PVLayoutBox& placed = *Append(std::move(span));
+  if (!hidden) BuildHeldContent(placed, *mark);
+}
+
+void PVBoxBuilder::BuildHeldContent(PVLayoutBox& span, PVRevisionMark& mark) {
+  const PVDocument* held = pvIsDeletionMark(&mark) ? static_cast<PVDeletionMark&>(mark).GetHeld() : nullptr;
+  PVNode* content = held ? held->GetRoot() : nullptr;
+  if (!content) return;
+  // Counters count the document's content, not what was deleted from it.
+  PVBoxBuilder builder(root_, *span.GetChildList(), nullptr, nullptr);
+  builder.insideMark_ = builder.heldContent_ = true;
+  builder.BuildAll(content);
 }

@@ -56,6 +56,15 @@ protected:
   PVLayoutBox* Append(std::unique_ptr<PVLayoutBox> box);
   // A builder of the same kind for a container's list.
   virtual std::unique_ptr<PVBoxBuilder> MakeChildBuilder(PVBoxListHead& list) const;
+  // A child builder walks as this one does: inside a revision mark, or
+  // through the content a deletion holds.
+  std::unique_ptr<PVBoxBuilder> WalkingAsThis(std::unique_ptr<PVBoxBuilder> child) const;
+  // The walk visits revision marks: the display shows them, and the
+  // content is not a deletion's own.
+  bool WalksMarks() const;
+  // The first screen's budget (PVLayoutRoot::TakeBuildWork); a deletion's
+  // content, which holds no place of the document, takes none.
+  bool TakeWork(PVUInt32 work, const PVNode* node, PVUInt32 offset);
   void BuildElementContent(PVLayoutBox& box, PVNode* element);
   void EnterCounters(const PVLayoutBox& box);
   void CloseCounters(const PVLayoutBox& box);
@@ -65,11 +74,18 @@ protected:
   void LeaveContentToTheLines(PVElementBox& box);
   // Marks a box whose element's tags the display draws around it.
   void RecordShownTags(PVLayoutBox& box, PVNode* element) const;
+  // The content a deletion mark holds, into its span: read-only records
+  // of nodes outside the document, which no place of the document reaches.
+  void BuildHeldContent(PVLayoutBox& span, PVRevisionMark& mark);
 
   PVLayoutRoot& root_;
   PVBoxListHead& list_;
   PVLayoutBox* before_;  // null: append at the end
   PVCounterStore* store_;
+  // The content lies inside a revision mark: its element records show it.
+  bool insideMark_ = false;
+  // The content is a deletion's, held in a document of its own.
+  bool heldContent_ = false;
 
 private:
   bool BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style);

@@ -526,13 +526,18 @@ void PVFlowFormatter::TagLabel(PVLayoutBox& record, bool start, bool isBlock) {
   const std::size_t depth = states_->Depth();
   const PVStyleState& inside = states_->Top();
   const PVStyleState& outside = states_->At(depth > 0 ? depth - 1 : 0);
-  const bool shown = display_.tagsOn || (display_.blockStartTagsOnly && start && isBlock);
+  // A revision span stands for a change inside its element, which has
+  // tags of its own: its labels hold their places alone.
+  const bool placeOnly = record.IsRevisionSpan();
+  const bool shown = !placeOnly && (display_.tagsOn || (display_.blockStartTagsOnly && start && isBlock));
   std::u16string label = shown ? display_.GetTagLabelText(node, start) : std::u16string();
-  if (start)
-    lineBuilder_.AddTagLabel(node, true, isBlock, std::move(label), runOffset_, outside, inside, record.GetStyle());
-  else {
+  if (start) {
+    lineBuilder_.AddTagLabel(node, true, isBlock, std::move(label), runOffset_, outside, inside, record.GetStyle(),
+                             placeOnly);
+  } else {
     atBlockStart_ = false;
-    lineBuilder_.AddTagLabel(node, false, isBlock, std::move(label), runOffset_, inside, outside, record.GetStyle());
+    lineBuilder_.AddTagLabel(node, false, isBlock, std::move(label), runOffset_, inside, outside, record.GetStyle(),
+                             placeOnly);
   }
   ++runOffset_;
   FormatLines(2);

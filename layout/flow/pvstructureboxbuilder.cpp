@@ -159,7 +159,7 @@ std::vector<PVNode*>& PVStructureBoxBuilder::NewlyCollapsed() {
 }
 
 std::unique_ptr<PVBoxBuilder> PVStructureBoxBuilder::MakeChildBuilder(PVBoxListHead& list) const {
-  return std::make_unique<PVStructureBoxBuilder>(root_, list, nullptr, store_);
+  return WalkingAsThis(std::make_unique<PVStructureBoxBuilder>(root_, list, nullptr, store_));
 }
 
 void PVStructureBoxBuilder::VisitEntityRef(PVNode* reference) {
@@ -168,11 +168,11 @@ void PVStructureBoxBuilder::VisitEntityRef(PVNode* reference) {
   if (object && object->ReplacesContent())
     PVBoxBuilder::VisitElement(reference);
   else
-    WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+    WalkRange(reference, 0, reference->GetLength(), WalksMarks());
 }
 
 void PVStructureBoxBuilder::VisitElement(PVNode* element) {
-  if (!root_.TakeBuildWork(pvElementBuildWork(), element, 0)) return;
+  if (!TakeWork(pvElementBuildWork(), element, 0)) return;
   const Shape shape = shapeOf(root_, element);
   applyCollapseLevel(root_, element, shape);
   if (shape != kContainer) element->SetFlags(kExpandedFlag);

@@ -429,9 +429,9 @@ void PVLineBuilder::AddEmbeddedItem(const PVLayoutObject& item, PVInt32 runOffse
 
 void PVLineBuilder::AddTagLabel(const PVNode* node, bool isStart, bool isBlock, std::u16string label,
                                 PVInt32 runOffset, const PVStyleState& outside, const PVStyleState& inside,
-                                const PVStyle& style) {
+                                const PVStyle& style, bool placeOnly) {
   std::unique_ptr<PVTagBox> box = pvMakeTagBox(label, node, isStart, isBlock);
-  box->width = display_.MeasureTagLabel(label, isStart ? 0 : 1);
+  box->width = placeOnly ? 0 : display_.MeasureTagLabel(label, isStart ? 0 : 1);
   box->height = display_.GetTagLabelHeight();
   box->start = runOffset;
   box->revision = outside.changed || inside.changed;

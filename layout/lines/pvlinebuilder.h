@@ -46,8 +46,11 @@ public:
 
   void AddText(const PVLayoutBox* record, PVInt32 offset, PVInt32 count, const PVStyleState& state,
                PVInt32 runOffset, bool keepsWhiteSpace = false);
+  // A tag label; a place alone (no width, nothing painted) where the
+  // record's tags are not drawn.
   void AddTagLabel(const PVNode* node, bool isStart, bool isBlock, std::u16string label, PVInt32 runOffset,
-                   const PVStyleState& outside, const PVStyleState& inside, const PVStyle& style);
+                   const PVStyleState& outside, const PVStyleState& inside, const PVStyle& style,
+                   bool placeOnly = false);
   void AddCharacter(const PVCharRefNode& reference, const PVStyleState& state, PVInt32 runOffset);
   void AddEntityLabel(const PVNode* reference, std::u16string name, const PVStyleState& state, PVInt32 runOffset);
   void AddCharRefLabel(const PVCharRefNode& reference, const PVStyleState& state, PVInt32 runOffset);

@@ -17,12 +17,26 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "model/nodes/pvtableroles.h"
+#include "style/pvrevisionstyles.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
 
 bool PVLayoutDisplay::IsRootElement(const PVNode* node) const {
   return node && node->IsElement() && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot;
+}
+
+std::unique_ptr<PVStyle> PVLayoutDisplay::InsertedTextStyle(const PVRevisionMark& mark) {
+  return pvInsertedTextStyle(mark);
+}
+
+std::unique_ptr<PVStyle> PVLayoutDisplay::DeletedTextStyle(const PVRevisionMark& mark) {
+  return pvDeletedTextStyle(mark);
+}
+
+void pvLeaveDeletedContent(PVLayoutCursor& at) {
+  for (PVLayoutBox* up = at.box ? at.box->GetParent() : nullptr; up; up = up->GetParent())
+    if (up->GetKind() == kBoxDeletedSpan) at.Set(up, 0);
 }
 
 bool pvShowsContentNormally(const PVNode* node) {
@@ -62,7 +76,10 @@ std::shared_ptr<const PVStyle> PVLayoutDisplay::ComputeSharedStyle(const PVNode*
 }
 
 std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
-  if (pseudo != 0 || !root_ || !display_.IsRootElement(node)) return display_.ComputeSharedStyle(node, pseudo, styles_);
+  // The content a deletion holds stands in a document of its own, whose
+  // elements are never this document's root element.
+  if (pseudo != 0 || !root_ || !display_.IsRootElement(node) || !document_ || node->GetParent() != document_->GetRoot())
+    return display_.ComputeSharedStyle(node, pseudo, styles_);
   // The root element's background and border belong to the root box.
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
   if (style) {
@@ -224,8 +241,7 @@ bool PVLayoutRoot::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 of
   if (!HasBoxTree()) return false;
   PVLayoutCursor found;
   if (!lines_->GetNeighbourLine(x, Locate(node, offset), up, &found) || !found.box) return false;
-  for (PVLayoutBox* span = found.box->GetParent(); span; span = span->GetParent())
-    if (span->GetKind() == kBoxDeletedSpan) found.Set(span, 0);
+  pvLeaveDeletedContent(found);
   return found.box->GetPosition(PVUInt32(found.offset), outNode, outOffset);
 }
 
@@ -253,8 +269,10 @@ PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineStart(PVNode* node, PVUInt32 off
   LineBoundary result;
   if (!HasBoxTree()) return result;
   PVLayoutCursor found;
-  if (lines_->GetLineBoundary(Locate(node, offset), true, after, &result.x, &found, &result.atEnd) && found.box)
+  if (lines_->GetLineBoundary(Locate(node, offset), true, after, &result.x, &found, &result.atEnd) && found.box) {
+    pvLeaveDeletedContent(found);
     found.box->GetPosition(PVUInt32(found.offset), &result.node, &result.offset);
+  }
   return result;
 }
 
@@ -264,8 +282,10 @@ PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineEnd(PVNode* node, PVUInt32 offse
   result.x = 20;
   if (!HasBoxTree()) return result;
   PVLayoutCursor found;
-  if (lines_->GetLineBoundary(Locate(node, offset), false, after, &result.x, &found, &result.atEnd) && found.box)
+  if (lines_->GetLineBoundary(Locate(node, offset), false, after, &result.x, &found, &result.atEnd) && found.box) {
+    pvLeaveDeletedContent(found);
     found.box->GetPosition(PVUInt32(found.offset), &result.node, &result.offset);
+  }
   return result;
 }
 

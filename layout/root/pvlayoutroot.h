@@ -469,3 +469,6 @@ private:
 // The node shows its content normally: not folded, no "FormatInfo" object
 // that replaces it and no rendered content.
 bool pvShowsContentNormally(const PVNode* node);
+// A place inside the content a deletion mark holds becomes the place of
+// its deleted span: that content holds no place of the document.
+void pvLeaveDeletedContent(PVLayoutCursor& at);

@@ -27,6 +27,20 @@ PVBoxListHead* listOf(const PVLayoutCursor& at) {
   return at.box->GetOwnerList();
 }
 
+// The records about a range's edge show revision marks: the edge lies in
+// a revision span, or the list it lies in holds one. A span stands for a
+// mark the change may have moved, made or dropped, and its records are
+// laid out again with the whole layout.
+bool showsRevisionSpans(const PVLayoutCursor& edge) {
+  if (!edge.box) return false;
+  for (PVLayoutBox* up = edge.box->IsRevisionSpan() ? edge.box : parentOf(edge); up; up = up->GetParent())
+    if (up->IsRevisionSpan()) return true;
+  PVBoxListHead* list = listOf(edge);
+  for (PVLayoutBox* box = list ? list->First() : nullptr; box && box != list; box = box->GetNext())
+    if (box->IsRevisionSpan()) return true;
+  return false;
+}
+
 bool isTableLevel(const PVLayoutBox* box) {
   return box && (box->GetKind() == kBoxTable || box->GetKind() == kBoxTableRow);
 }
@@ -334,7 +348,8 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
   rangeChange_ = RangeChange{container, followed.GetStart(), followed.GetEnd(), container->GetLength(), {}, {}};
   // The boxes stay (and are painted) until the change ends.
   rangeChange_->followed = CanFollowRange(container) &&
-                           FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
+                           FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge) &&
+                           !showsRevisionSpans(rangeChange_->startEdge) && !showsRevisionSpans(rangeChange_->endEdge);
   // Content this display does not show has no boxes to cut or build.
   if (!rangeChange_->followed && IsHiddenHere(container)) rangeChange_->hidden = rangeChange_->followed = true;
   if (rangeChange_->followed && !rangeChange_->hidden) {

@@ -66,9 +66,13 @@ const PVLayoutHit& PVLayoutRoot::HitTest(PVInt32 x, PVInt32 y, bool wantHint) {
     hit_.revisionMark = span->GetRevisionMark();
   }
   if (PVLayoutBox* span = enclosing(at.box, kBoxDeletedSpan)) {
+    // The content a deletion holds is one unit on its mark: a press on its
+    // text, a reference or a tag in it answers the mark, never a node of
+    // the deletion's own document.
     if (hit_.info.kind == kHitInDeletedSpan) hit_.info.kind = kHitDeletedText;
-    if (hit_.info.kind == kHitPosition) {
+    if (hit_.info.kind == kHitPosition || hit_.info.kind == kHitTag || (hit_.info.kind >= 1 && hit_.info.kind <= 10)) {
       hit_.info.kind = kHitRevision;
+      hit_.info.node = nullptr;
       hit_.revisionMark = span->GetRevisionMark();
     }
     at.Set(span, 0);

@@ -29,6 +29,7 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "parser/builders/pvfragmentreader.h"
 #include "style/tests/styletestsupport.h"
 
@@ -1034,6 +1035,94 @@ TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
       EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
     }
   }
+}
+
+// Tracked changes in the views of an editor: the document view paints the
+// inserted text and the text a deletion holds with their decorations, the
+// structure view shows neither; both as displays laid out afresh.
+constexpr PVInt32 kCaretLeft = 25036;
+
+struct TrackedChangesViewsFixture : FollowedEditsFixture {
+  TrackedChangesViewsFixture() : FollowedEditsFixture(std::string(QN_TESTDATA) + "/layout/revisions.xml") {}
+};
+
+TEST_F(TrackedChangesViewsFixture, TheDocumentViewPaintsTheChangesTheStructureViewShowsNone) {
+  ExpectLikeFreshLayouts("the first layout");
+  const std::string picture = main.Picture();
+  for (const char* painted : {"text 52,40 \"INS\"\ndecoration 52 71 49\n", "text 82,40 \"GONE\"\ndecoration 82 107 49\n",
+                              "text 70,62 \"stressed\"\ndecoration 70 119 71\n"})
+    EXPECT_NE(picture.find(painted), std::string::npos) << painted << picture;
+  const std::string outline = structure.Picture();
+  EXPECT_EQ(outline.find("GONE"), std::string::npos) << outline;
+  EXPECT_EQ(outline.find("inserted"), std::string::npos) << outline;
+  // In the tags-on view the elements have their labels, a deletion's
+  // emphasis too; the spans of the changes have none.
+  SetTagsOn();
+  main.surface.tagsOn = freshMain.surface.tagsOn = true;
+  ExpectLikeFreshLayouts("the tags-on view");
+  const std::string tagged = main.Picture();
+  std::size_t labels = 0;
+  for (std::size_t at = tagged.find("start-tag"); at != std::string::npos; at = tagged.find("start-tag", at + 1)) ++labels;
+  EXPECT_EQ(labels, 6u) << tagged;
+}
+
+// Accepting and rejecting each change of the first paragraph, and every
+// change at once, each with its undo and redo; typing beside and inside the
+// changes: the document view follows them as displays laid out afresh
+// show them.
+TEST_F(TrackedChangesViewsFixture, EditsOfTrackedChangesLeaveTheLayoutsOfFreshDisplays) {
+  PVNode* para = nullptr;
+  for (const auto& [node, at] : TextPlaces())
+    if (!para && node->GetLength() == 9) para = node;
+  ASSERT_TRUE(para);
+  const struct {
+    const char* name;
+    PVInt32 command;
+    bool deletion;  // the paragraph's deletion, else its insertion; every change for the commands of all
+  } edits[] = {
+      {"accepting the insertion", 20851, false}, {"accepting the deletion", 20851, true},
+      {"rejecting the insertion", 20852, false}, {"rejecting the deletion", 20852, true},
+      {"accepting every change", 20853, false},  {"rejecting every change", 20854, false},
+  };
+  for (const auto& edit : edits) {
+    PVRevisionMark* mark = PVMarkList::Of(para)->FirstActive();
+    if (edit.deletion) mark = PVMarkList::NextActive(mark);
+    ASSERT_TRUE(mark);
+    editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+    PVCommand command(edit.command, edit.command < 20853 ? mark : nullptr, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, command)) << edit.name;
+    ExpectLikeFreshLayouts(edit.name);
+    ExpectUndoRedoUndoLikeFresh(edit.name);
+    if (HasFatalFailure()) return;
+  }
+  {
+    // Typing and Backspace where the typing run moves the marks as the
+    // records moved: away from the changes' edges.
+    const struct {
+      const char* name;
+      PVUInt32 at;  // in the first paragraph, "abINScdef"
+      PVWChar typed;
+    } typing[] = {
+        {"typing before the insertion", 1, u'x'},
+        {"typing inside the insertion", 3, u'y'},
+        {"Backspace after the deletion", 8, 8},
+    };
+    for (const auto& edit : typing) {
+      editor.SetSelection(PVCaretPos(PVSpan(para, edit.at, edit.at), &editor, false));
+      Type(edit.typed);
+      // The caret moved (left arrow) ends the run, which moves the marks.
+      Send(kCaretLeft);
+      ExpectLikeFreshLayouts(edit.name);
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts(std::string("undo of ") + edit.name);
+    }
+  }
+  // As the review pane does it: the next change twice, then accept.
+  editor.SetSelection(PVCaretPos(PVSpan(para, 0, 0), &editor, false));
+  ASSERT_TRUE(Send(20850));
+  ASSERT_TRUE(Send(20850));
+  ASSERT_TRUE(Send(20851));
+  ExpectLikeFreshLayouts("accepting the change the review pane went to");
 }
 
 }  // namespace

@@ -183,14 +183,18 @@ PVMarkChangeSet* PVMarkAdjuster::OnReplaced(const PVSpan& newSpan, const PVSpan&
   const PVUInt32 a = newSpan.GetStart();
   const PVInt32 added = PVInt32(newSpan.GetEnd() - newSpan.GetStart());
   const PVInt32 removed = PVInt32(oldRange.GetEnd() - oldRange.GetStart());
+  // Undone or redone, the exchange still puts the new span's content where
+  // the old range stood: the marks beyond it move by the same difference.
   if (Replay()) {
-    const bool redo = changeSet_->GetPhase() == PVMarkChangeSet::kRedone;
-    SetEdit(a, redo ? added - removed : removed - added);
+    SetEdit(a, added - removed);
     return changeSet_;
   }
   SetEdit(a, added - removed);
   if (!changeSet_ || IsUntracked()) return changeSet_;
+  // The marks beyond the old range move back by what went; those beyond the
+  // new span move on by what comes once the caller has put it in.
   touched_ = next_ = nullptr;
+  SetEdit(a, -removed);
   OnDeletedRanges(oldRange);
   ShiftAfterEdit();
   touched_ = next_ = nullptr;

@@ -4,7 +4,8 @@
 // from the document type's sheet or the sheets given with --css. With
 // --lines it prints the laid-out lines instead (see pvDumpLines), measured
 // with a fixed-width font so that the output is the same everywhere; with
-// --pages HEIGHT the page ranges the lines split into.
+// --pages HEIGHT the page ranges the lines split into. With --revisions the
+// tracked changes are shown, as the editor's views show them.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
@@ -48,6 +49,7 @@ struct LayoutOptions {
   std::vector<std::u16string> sheets;
   PVInt16 width = 600;
   bool tagsOn = false;
+  bool revisions = false;
   bool lines = false;
   bool pages = false;
   long pageHeight = 0;
@@ -117,6 +119,7 @@ int layOut(const LayoutOptions& options) {
   LinesDisplay display(engine, &document);
   display.width = options.width;
   display.tagsOn = options.tagsOn;
+  display.showRevisions = options.revisions;
   display.text.tagsOn = options.tagsOn;
   display.makeLines = options.lines || options.pages;
   PVDocumentLayoutRoot root(&document, display);
@@ -172,6 +175,8 @@ int qnLayoutCommand(int argc, char** argv) {
         return kExitUsage;
       }
       options.tagsOn = view == "tags";
+    } else if (arg == "--revisions") {
+      options.revisions = true;
     } else if (arg == "--lines") {
       options.lines = true;
     } else if (arg == "--pages" && i + 1 < argc) {

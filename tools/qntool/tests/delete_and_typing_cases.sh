@@ -77,5 +77,49 @@ cases | while IFS='|' read -r name document steps code holds statement; do
   fi
 done
 
+# Under Track Changes (20848) a typing run leaves an insertion mark over what
+# it typed and a deletion mark holding what Backspace erased from before it;
+# what it typed and erased itself leaves nothing. Rejecting all changes gives
+# the text before the run back, accepting all the run's text alone. The
+# outputs stay valid; one undo gives the document back, redo the marks again.
+para="$data/automation/docbook-para.xml"
+"$qntool" edit "$para" /dev/null -o "$work/para.xml" 2>/dev/null
+
+# name | steps after 20848 | text the output holds, authors and times left out | the text once all is accepted | statement
+tracked_cases() {
+  cat <<'TABLE'
+typed|select /0/1 0;key XYZ|<para><?qn-insertion_mark_start?>XYZ<?qn-insertion_mark_end?>abc<emphasis>|<para>XYZabc<emphasis>|Selection.PasteStringAsText "XYZ"
+erased then typed|select /0/1 3;key \b\bQ|<para>a<?qn-deletion_mark data="bc"?><?qn-insertion_mark_start?>Q<?qn-insertion_mark_end?><emphasis>|<para>aQ<emphasis>|Selection.PasteStringAsText ""+chr(8)+""+chr(8)+"Q"
+erased only|select /0/1 3;key \b|<para>ab<?qn-deletion_mark data="c"?><emphasis>|<para>ab<emphasis>|
+typed and erased in the run|select /0/1 3;key XY\b|<para>abc<?qn-insertion_mark_start?>X<?qn-insertion_mark_end?><emphasis>|<para>abcX<emphasis>|
+erased across the run start|select /0/1 3;key X\b\b|<para>ab<?qn-deletion_mark data="c"?><emphasis>|<para>ab<emphasis>|
+TABLE
+}
+
+# The output of a script of steps, marks without their authors and times.
+tracked_run() {
+  { echo 20848; printf '%s\n' "$1" | tr ';' '\n'; } >"$work/tsteps"
+  "$qntool" edit "$para" "$work/tsteps" -o "$2" 2>"$work/terr"
+}
+untimed() { sed -e 's/ author="[^"]*"//g' -e 's/ time="[^"]*"//g' "$1"; }
+
+tracked_cases | while IFS='|' read -r name steps holds accepted statement; do
+  tracked_run "$steps" "$work/tafter.xml" || fail "tracked, $name: refused"
+  untimed "$work/tafter.xml" | grep -qF "$holds" || fail "tracked, $name: the output does not hold $holds"
+  xmllint --noout --valid --nonet "$work/tafter.xml" 2>/dev/null || fail "tracked, $name: the output is not valid"
+  if [ -n "$statement" ]; then
+    sed 's/ *$//' "$work/terr" | grep -qxF "$statement" || fail "tracked, $name: no statement $statement"
+  fi
+  tracked_run "$steps;undo" "$work/tundone.xml"
+  cmp -s "$work/tundone.xml" "$work/para.xml" || fail "tracked, $name: undo does not give the document back"
+  tracked_run "$steps;undo;redo" "$work/tredone.xml"
+  [ "$(untimed "$work/tredone.xml")" = "$(untimed "$work/tafter.xml")" ] || fail "tracked, $name: redo differs from the edit"
+  tracked_run "$steps;20854" "$work/trejected.xml"
+  cmp -s "$work/trejected.xml" "$work/para.xml" || fail "tracked, $name: rejecting all does not give the document back"
+  tracked_run "$steps;20853" "$work/taccepted.xml"
+  grep -qF "$accepted" "$work/taccepted.xml" || fail "tracked, $name: accepted, the output does not hold $accepted"
+  grep -q '<?qn-' "$work/taccepted.xml" && fail "tracked, $name: accepted, an instruction is left"
+done
+
 [ -s "$work/failures" ] && { cat "$work/failures"; exit 1; }
 exit 0

@@ -16,6 +16,14 @@ cmp "$out/tags" "$data/style/docbook-tags.boxes" || exit 1
 [ $? -eq 64 ] || exit 1
 "$qntool" layout "$out/missing.xml" 2> /dev/null
 [ $? -eq 2 ] || exit 1
+# With --revisions the tracked changes are laid out, their authors taking
+# the colours in the order met; without it the text is plain.
+"$qntool" layout "$data/layout/revisions.xml" --revisions > "$out/revisions" || exit 1
+grep -q '^      8 inserted para at 2 by bob {color #FF0000; text-decoration underline}$' "$out/revisions" || exit 1
+grep -q '^      9 deleted para at 7 by al {color #0000FF; text-decoration line-through}$' "$out/revisions" || exit 1
+grep -q '^        1 text #document 0+4 "GONE"$' "$out/revisions" || exit 1
+"$qntool" layout "$data/layout/revisions.xml" > "$out/plain" || exit 1
+grep -q '^      1 text para 0+9 "abINScdef"$' "$out/plain" || exit 1
 # The laid-out lines: paragraphs wrap at the width, tags show in the tags-on
 # view, and pages split the lines; pages of no height are refused.
 "$qntool" layout "$data/layout/article.xml" --width 300 --lines > "$out/lines" || exit 1

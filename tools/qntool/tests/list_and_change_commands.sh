@@ -88,4 +88,45 @@ grep -q '<title>Tables here</title>' "$work/all20853.xml" || fail "accept all: t
 grep -q 'Write the content' "$work/all20854.xml" || fail "reject all: the inserted text stayed"
 grep -q '<title>Tables</title>' "$work/all20854.xml" || fail "reject all: the title kept its insertion"
 
+# Under Track Changes (20848) a list command is shown as one tracked
+# replacement: rejecting all changes gives the document back as it was read,
+# accepting all keeps the list; the result is valid and one undo takes it back.
+cat >"$work/paras.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE article PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN"
+  "http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd">
+<article><title>Steps</title><para>One.</para><para>Two.</para><para>Three.</para><para>Done.</para></article>
+EOF
+"$qntool" edit "$work/paras.xml" /dev/null -o "$work/paras.read.xml" 2>/dev/null
+
+# tracked NAME DOCUMENT READ STEPS...: the steps after 20848, then followed by Reject All, by undo, by Accept All.
+tracked() {
+  name=$1 document=$2 read=$3
+  shift 3
+  printf '%s\n' "ctm $rules" 20848 "$@" >"$work/$name"
+  "$qntool" edit "$document" "$work/$name" -o "$work/$name.xml" 2>/dev/null || fail "$name: exit $?"
+  valid "$work/$name.xml" "$name"
+  grep -q 'qn-deletion_mark' "$work/$name.xml" && grep -q 'qn-insertion_mark_start' "$work/$name.xml" ||
+    fail "$name: no marks"
+  for last in 20854 undo; do
+    { cat "$work/$name"; echo $last; } >"$work/$name.$last"
+    "$qntool" edit "$document" "$work/$name.$last" -o "$work/$name.$last.xml" 2>/dev/null
+    cmp -s "$work/$name.$last.xml" "$read" || fail "$name: $last does not give the document back"
+  done
+  { cat "$work/$name"; echo 20853; } >"$work/$name.20853"
+  "$qntool" edit "$document" "$work/$name.20853" -o "$work/$name.20853.xml" 2>/dev/null
+  valid "$work/$name.20853.xml" "$name accepted"
+  grep -q '<?qn-' "$work/$name.20853.xml" && fail "$name: accepted, an instruction is left"
+}
+
+tracked tracked-indent "$doc" "$work/read.xml" "select /0/1/2/1/0 2" 20123
+grep -q '<listitem><para>Write the content.</para><itemizedlist><listitem><para>Validate' \
+  "$work/tracked-indent.20853.xml" || fail "tracked indent: accepted, the second item is not nested in the first"
+tracked tracked-tolist "$work/paras.xml" "$work/paras.read.xml" "select /0 1 /0 4" "20123 q:itemizedlist"
+grep -q '<itemizedlist><listitem><para>One.</para></listitem><listitem><para>Two.</para></listitem><listitem><para>Three.</para></listitem></itemizedlist><para>Done.' \
+  "$work/tracked-tolist.20853.xml" || fail "tracked paragraphs to a list: accepted, the paragraphs are no items"
+tracked tracked-blocks "$doc" "$work/read.xml" "select /0/1/2 0 /0/1/2 2" 20122
+grep -q '<para>Write the content.</para><para>Validate' "$work/tracked-blocks.20853.xml" ||
+  fail "tracked outdent to blocks: accepted, the items stayed"
+
 exit $failed
