@@ -597,8 +597,11 @@ PVInt32 PVHtmlDocBuilder::PollInput() {
     if (block.size() > 3 && block.ends_with(close)) break;
   }
   serverBlock_ = ServerBlock{php ? kPhpCodeTarget : kServerCodeTarget, std::move(block)};
-  // An empty instruction stands where the block was: its node takes the block.
-  unnextText(gDelims.pio + gDelims.pic);
+  // An empty instruction stands where the block was: its node takes the
+  // block. It closes with "?>", which the reader of the SGML form takes
+  // first: one closed with ">" alone would run on to the next "?>" of the
+  // page (the next PHP block's end) and swallow what lies between.
+  unnextText(gDelims.pio + u"?>");
   return 0;
 }
 

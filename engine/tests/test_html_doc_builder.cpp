@@ -145,7 +145,7 @@ TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
 TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
   struct Case {
     const char* markup;
-    std::string target;               // of every instruction of the page
+    std::string target;               // of every instruction of the page (empty: not checked)
     std::vector<std::string> blocks;  // as written back
   } cases[] = {
       {"<p>a<% If x > 1 Then %>b<%= y %></p>", "ASP", {"<% If x > 1 Then %>", "<%= y %>"}},
@@ -157,6 +157,14 @@ TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
       {"<p>a<?PHP\nif ($a->b > 1) { echo '<b>'; } ?>b</p>", "PHP", {"<?PHP\nif ($a->b > 1) { echo '<b>'; } ?>"}},
       // A page may end in PHP code without its closing "?>".
       {"<p>a<?php\techo 1;\n", "PHP", {"<?php\techo 1;\n"}},
+      // Before the page's first tag, and an ASP page's directive there.
+      {"<?php session_start(); ?>\n<html><title>t</title><p>a", "PHP", {"<?php session_start(); ?>"}},
+      {"<%@ Page Language=\"C#\" %>\n<html><title>t</title><p>a", "ASP", {"<%@ Page Language=\"C#\" %>"}},
+      // In the head as in the body.
+      {"<head><title>t</title><?php echo $x->y; ?></head><body><p>a<?php echo 1; ?>b</p>", "PHP",
+       {"<?php echo $x->y; ?></HEAD><BODY><P>&#97;", "<?php echo 1; ?>&#98;</P>"}},
+      // What lies between two blocks is read as the page has it.
+      {"<p>a<% x %>b<i>c</i>d<?xml-stylesheet href=\"s\"?>e</p>", "", {"<% x %>&#98;<I>&#99;</I>&#100;", "<?xml-stylesheet href=\"s\">&#101;"}},
       // Other instructions go the usual way (the SGML form ends at ">").
       {"<p>a<?xml-stylesheet href=\"s.css\" type=\"text/css\"?>b</p>", "xml-stylesheet",
        {"<?xml-stylesheet href=\"s.css\" type=\"text/css\">"}},
@@ -172,7 +180,7 @@ TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
       const PVWChar* target = nullptr;
       PVUInt32 length = 0;
       static_cast<PVPINode*>(n)->GetTarget(&target, &length);
-      EXPECT_EQ(pvToUtf8(std::u16string(target, length)), c.target) << c.markup;
+      if (!c.target.empty()) EXPECT_EQ(pvToUtf8(std::u16string(target, length)), c.target) << c.markup;
     }
     EXPECT_EQ(instructions, c.blocks.size()) << c.markup;
     const std::string written = edtest::written(*document_);
