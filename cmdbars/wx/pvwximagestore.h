@@ -18,6 +18,8 @@ public:
   // The toolbar bitmap resources of the numbers, each image under its command.
   void AddBitmapResources(const std::vector<int>& numbers);
 
+  // The image of the id, in place of the one it had.
+  void Put(int id, const wxBitmap& image) { images_[id] = image; }
   // Invalid when there is no image of the id.
   wxBitmap Find(int id) const;
   bool Has(int id) const { return images_.count(id) != 0; }

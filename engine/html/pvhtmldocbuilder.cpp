@@ -78,16 +78,27 @@ const std::vector<std::u16string>& discardedNames() {
   return names;
 }
 
-// The (wrong, right) pairs of misspelled_elements, "WRONG/RIGHT;...".
-const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements() {
-  static const std::vector<std::pair<std::u16string, std::u16string>> pairs = [] {
-    std::vector<std::pair<std::u16string, std::u16string>> list;
-    for (const std::u16string& item : pvListItems(configured(u"misspelled_elements", u""))) {
-      const std::size_t slash = item.find(u'/');
-      if (slash != std::u16string::npos) list.emplace_back(item.substr(0, slash), item.substr(slash + 1));
-    }
-    return list;
-  }();
+using NamePairs = std::vector<std::pair<std::u16string, std::u16string>>;
+
+// The (wrong, right) pairs of a name map, "WRONG/RIGHT;...".
+NamePairs namePairs(const char16_t* variable, const char16_t* fallback) {
+  NamePairs pairs;
+  for (const std::u16string& item : pvListItems(configured(variable, fallback))) {
+    const std::size_t slash = item.find(u'/');
+    if (slash != std::u16string::npos) pairs.emplace_back(item.substr(0, slash), item.substr(slash + 1));
+  }
+  return pairs;
+}
+
+// The name maps are read once per process.
+const NamePairs& misspelledElements() {
+  static const NamePairs pairs = namePairs(u"misspelled_elements", u"");
+  return pairs;
+}
+
+const NamePairs& misspelledAttributes() {
+  static const NamePairs pairs =
+      namePairs(u"misspelled_attributes", u"WDITH/WIDTH;WITH/WIDTH;HALIGN/ALIGN;VALUE/CONTENT");
   return pairs;
 }
 
@@ -105,6 +116,8 @@ constexpr PVUInt16 kMsgUnfinishedSpecial = 4542;
 constexpr char16_t kDefaultDoctype[] = u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">";
 // How far the start of a page is looked at for its declaration.
 constexpr std::size_t kDoctypeLookAhead = 4096;
+
+bool isBlockSeparator(PVInt32 c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
 bool aheadIs(std::size_t at, std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -348,6 +361,23 @@ ElementId PVHtmlDocBuilder::UnknownElement(const PVWChar* name) {
   return kNoElement;
 }
 
+AttrIndex PVHtmlDocBuilder::FindUndeclaredAttribute(const PVWChar* name, ElementId element) {
+  if (mappingAttribute_ || !name || parsePhase() != kPhaseInstance) {
+    return PVDocTypeBuilder::FindUndeclaredAttribute(name, element);
+  }
+  for (const auto& [wrong, right] : misspelledAttributes()) {
+    if (!pvEqualNoCase(wrong, name)) continue;
+    markupChanged_ = true;
+    if (right.empty()) return kAttrDroppedSilently;
+    // The right name's own look-up must not map again.
+    mappingAttribute_ = true;
+    const AttrIndex id = gParserCallbacks.element.findAttribute(nullptr, right.c_str(), element, nullptr);
+    mappingAttribute_ = false;
+    if (id >= 0) return id;
+  }
+  return PVDocTypeBuilder::FindUndeclaredAttribute(name, element);
+}
+
 void PVHtmlDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, bool implied) {
   for (int name = 0; name < kNameCount; ++name) {
     if (Is(element, Name(name))) seen_[name] = true;
@@ -556,21 +586,28 @@ void PVHtmlDocBuilder::ReadStreamChunk() {
 }
 
 PVInt32 PVHtmlDocBuilder::PollInput() {
-  if (serverBlock_ || peekChar() != u'<' || peekAhead(1) != u'%') return 0;
+  if (serverBlock_) return 0;
+  // Real pages write the PHP start in any case ("<?php", "<?PHP").
+  const bool php = aheadIs(0, u"<?php") && isBlockSeparator(peekAhead(5));
+  if (!php && !(peekChar() == u'<' && peekAhead(1) == u'%')) return 0;
+  const std::u16string_view close = php ? u"?>" : u"%>";
   std::u16string block;
   for (PVInt32 c = getChar(); c >= 0; c = getChar()) {
     pvAppendUtf16(block, char32_t(c));
-    if (block.size() > 3 && block.ends_with(u"%>")) break;
+    if (block.size() > 3 && block.ends_with(close)) break;
   }
-  serverBlock_ = std::move(block);
-  // An empty instruction stands where the block was: its node takes the block.
-  unnextText(gDelims.pio + gDelims.pic);
+  serverBlock_ = ServerBlock{php ? kPhpCodeTarget : kServerCodeTarget, std::move(block)};
+  // An empty instruction stands where the block was: its node takes the
+  // block. It closes with "?>", which the reader of the SGML form takes
+  // first: one closed with ">" alone would run on to the next "?>" of the
+  // page (the next PHP block's end) and swallow what lies between.
+  unnextText(gDelims.pio + u"?>");
   return 0;
 }
 
 void PVHtmlDocBuilder::ProcessingInstruction(const PVWChar* text) {
   if (!serverBlock_) return PVDocTypeBuilder::ProcessingInstruction(text);
-  const std::u16string instruction = std::u16string(kServerCodeTarget) + u" " + *serverBlock_;
+  const std::u16string instruction = std::u16string(serverBlock_->target) + u" " + serverBlock_->text;
   serverBlock_.reset();
   PVDocTypeBuilder::ProcessingInstruction(instruction.c_str());
 }

@@ -56,12 +56,19 @@ public:
   // list (elements_to_discard and the built-in ones) is dropped, its tags
   // reported as warning 109; any other name ends the import (fatal error 204).
   ElementId UnknownElement(const PVWChar* name) override;
+  // An attribute name the element does not declare: a misspelling
+  // (misspelled_attributes) of a name the element declares becomes that
+  // attribute, its value kept; a misspelling mapped to no name is dropped
+  // without a report; any other name goes the base's way (dropped with a
+  // warning, the start tag put to the author).
+  AttrIndex FindUndeclaredAttribute(const PVWChar* name, ElementId element) override;
   // A page that has no document type declaration is read as an HTML 4.01
   // Transitional page: the declaration is read ahead of it.
   void ReadStreamChunk() override;
-  // Server code ("<%" to "%>", or to the end of the input) is taken out of
-  // the input and kept as an instruction with the target ASP holding the
-  // whole block, which the page is written back with.
+  // Server code ("<%" to "%>", or "<?php" to "?>", each or to the end of
+  // the input) is taken out of the input and kept as an instruction with
+  // the target ASP or PHP holding the whole block, which the page is
+  // written back with: the ">" its code may hold does not end it.
   PVInt32 PollInput() override;
   void ProcessingInstruction(const PVWChar* text) override;
 
@@ -115,11 +122,17 @@ private:
   bool inlineIdsMade_ = false;
   bool markupChanged_ = false;
   bool probing_ = false;
+  bool mappingAttribute_ = false;  // the right name of a misspelling is looked up
   bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
   bool firstInputSeen_ = false;
   bool askAboutTags_ = true;
   std::array<bool, kNameCount> endTagTaken_{};  // HTML, BODY and NOFRAMES end tags the page wrote
-  std::optional<std::u16string> serverBlock_;  // read, its instruction not yet placed
+  // Server code read, its instruction not yet placed: the target and the block.
+  struct ServerBlock {
+    std::u16string_view target;
+    std::u16string text;
+  };
+  std::optional<ServerBlock> serverBlock_;
   // A tool's comment form: the comment its start pattern matches opens it,
   // the one its end pattern matches closes it; kept as an instruction with
   // the target. Read from the configuration at the start of each parse.

@@ -8,6 +8,7 @@
 #include "base/encoding/pvqname.h"
 #include "base/streams/pvbytestream.h"
 #include "model/nodes/pvelement.h"
+#include "model/nodes/pvpinode.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "platform/text/pvutf.h"
@@ -30,8 +31,7 @@ protected:
 
   // The element paths of the page, one a line, in document order.
   std::string Paths(const std::string& body, bool* parsed = nullptr) {
-    static int count = 0;
-    const std::u16string path = u"html-builder-test" + pvFromUtf8(std::to_string(++count)) + u".htm";
+    const std::u16string path = u"html-builder-test" + pvFromUtf8(std::to_string(++pagesRead_)) + u".htm";
     document_ = std::make_unique<PVDocument>();
     PVByteStream stream;
     const std::string text = kDoctype + body;
@@ -39,6 +39,7 @@ protected:
     PVHtmlDocBuilder builder;
     const bool ok = builder.ParseStream(document_.get(), stream, path.c_str());
     if (parsed) *parsed = ok;
+    markupChanged_ = builder.MarkupChanged();
     std::string paths;
     PVNode* root = document_->GetRoot();
     for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
@@ -57,6 +58,8 @@ protected:
   PVNode* Find(const char16_t* name) { return edtest::find(*document_, name); }
 
   std::unique_ptr<PVDocument> document_;
+  bool markupChanged_ = false;  // the last page's markup had to change to be read
+  static inline int pagesRead_ = 0;  // by this process
 };
 
 TEST_F(HtmlDocBuilder, TheMissingPageStructureIsImplied) {
@@ -142,18 +145,43 @@ TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
 TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
   struct Case {
     const char* markup;
+    std::string target;               // of every instruction of the page (empty: not checked)
     std::vector<std::string> blocks;  // as written back
   } cases[] = {
-      {"<p>a<% If x > 1 Then %>b<%= y %></p>", {"<% If x > 1 Then %>", "<%= y %>"}},
+      {"<p>a<% If x > 1 Then %>b<%= y %></p>", "ASP", {"<% If x > 1 Then %>", "<%= y %>"}},
       // Unterminated: the block runs to the end of the input.
-      {"<p>a<% Response.Write(\"<b>\")", {"<% Response.Write(\"<b>\")"}},
-      {"<p>1 <%%> 2</p>", {"<%%>"}},
+      {"<p>a<% Response.Write(\"<b>\")", "ASP", {"<% Response.Write(\"<b>\")"}},
+      {"<p>1 <%%> 2</p>", "ASP", {"<%%>"}},
+      {"<p>a<?php echo 1; ?>b</p>", "PHP", {"<?php echo 1; ?>"}},
+      // Any case, any separator; the code's ">" does not end the block.
+      {"<p>a<?PHP\nif ($a->b > 1) { echo '<b>'; } ?>b</p>", "PHP", {"<?PHP\nif ($a->b > 1) { echo '<b>'; } ?>"}},
+      // A page may end in PHP code without its closing "?>".
+      {"<p>a<?php\techo 1;\n", "PHP", {"<?php\techo 1;\n"}},
+      // Before the page's first tag, and an ASP page's directive there.
+      {"<?php session_start(); ?>\n<html><title>t</title><p>a", "PHP", {"<?php session_start(); ?>"}},
+      {"<%@ Page Language=\"C#\" %>\n<html><title>t</title><p>a", "ASP", {"<%@ Page Language=\"C#\" %>"}},
+      // In the head as in the body.
+      {"<head><title>t</title><?php echo $x->y; ?></head><body><p>a<?php echo 1; ?>b</p>", "PHP",
+       {"<?php echo $x->y; ?></HEAD><BODY><P>&#97;", "<?php echo 1; ?>&#98;</P>"}},
+      // What lies between two blocks is read as the page has it.
+      {"<p>a<% x %>b<i>c</i>d<?xml-stylesheet href=\"s\"?>e</p>", "", {"<% x %>&#98;<I>&#99;</I>&#100;", "<?xml-stylesheet href=\"s\">&#101;"}},
+      // Other instructions go the usual way (the SGML form ends at ">").
+      {"<p>a<?xml-stylesheet href=\"s.css\" type=\"text/css\"?>b</p>", "xml-stylesheet",
+       {"<?xml-stylesheet href=\"s.css\" type=\"text/css\">"}},
+      {"<p>a<?phpx y>b</p>", "phpx", {"<?phpx y>"}},
   };
   for (const Case& c : cases) {
     Paths(c.markup);
     PVNode* root = document_->GetRoot();
     std::size_t instructions = 0;
-    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) instructions += n->GetKind() == kKindPI;
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      if (n->GetKind() != kKindPI) continue;
+      ++instructions;
+      const PVWChar* target = nullptr;
+      PVUInt32 length = 0;
+      static_cast<PVPINode*>(n)->GetTarget(&target, &length);
+      if (!c.target.empty()) EXPECT_EQ(pvToUtf8(std::u16string(target, length)), c.target) << c.markup;
+    }
     EXPECT_EQ(instructions, c.blocks.size()) << c.markup;
     const std::string written = edtest::written(*document_);
     for (const std::string& block : c.blocks) EXPECT_NE(written.find(block), std::string::npos) << written;
@@ -487,10 +515,12 @@ TEST_F(HtmlDocBuilder, StartTagsWhoseAttributesChangeArePutToTheAuthor) {
 
 namespace {
 
-class HtmlToolComments : public HtmlDocBuilder {
+// Pages read with a configuration of the test's own.
+class HtmlConfigured : public HtmlDocBuilder {
 protected:
   void SetUp() override {
     HtmlDocBuilder::SetUp();
+    if (IsSkipped()) return;
     folder_ = std::filesystem::temp_directory_path() / ("qn-tool-comments-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_ / "config");
     setenv("PVDIR", folder_.c_str(), 1);
@@ -500,11 +530,6 @@ protected:
     char program[] = "quenta4";
     char* argv[] = {program, nullptr};
     ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
-    setrc(u"non_SGML_start_comment_1", u"#BeginEditable");
-    setrc(u"non_SGML_end_comment_1", u"#EndEditable");
-    setrc(u"non_SGML_tag_1", u"EDITABLE");
-    setrc(u"non_SGML_start_comment_2", u"^#include");
-    setrc(u"non_SGML_tag_2", u"SSI");
   }
   void TearDown() override {
     closerc();
@@ -513,6 +538,19 @@ protected:
     std::filesystem::remove_all(folder_);
   }
   std::filesystem::path folder_;
+};
+
+class HtmlToolComments : public HtmlConfigured {
+protected:
+  void SetUp() override {
+    HtmlConfigured::SetUp();
+    if (IsSkipped()) return;
+    setrc(u"non_SGML_start_comment_1", u"#BeginEditable");
+    setrc(u"non_SGML_end_comment_1", u"#EndEditable");
+    setrc(u"non_SGML_tag_1", u"EDITABLE");
+    setrc(u"non_SGML_start_comment_2", u"^#include");
+    setrc(u"non_SGML_tag_2", u"SSI");
+  }
 };
 
 TEST_F(HtmlToolComments, AreKeptAsInstructionsAndWrittenBackAsTheyStood) {
@@ -549,6 +587,66 @@ TEST_F(HtmlToolComments, AFormThatNeverEndsStopsTheImport) {
   Paths("<title>t</title><p>a<!-- #BeginEditable \"x\" -->text to the end", &parsed);
   EXPECT_FALSE(parsed);
   EXPECT_EQ(gLastFatalCode, 199);
+}
+
+// The name map is read once per process, at the first name it is asked
+// about: CTest runs each test in a process of its own.
+class HtmlNameMaps : public HtmlConfigured {
+protected:
+  void SetUp() override {
+    HtmlConfigured::SetUp();
+    if (IsSkipped()) return;
+    if (pagesRead_ > 0) GTEST_SKIP() << "an earlier page of this process read the name map; run on its own";
+    setrc(u"misspelled_attributes", u"WDITH/WIDTH;WITH/WIDTH;HALIGN/ALIGN;VALUE/CONTENT;DATAFLD/");
+  }
+};
+
+TEST_F(HtmlNameMaps, MisspelledAttributesBecomeTheRightOnesOrGoWithoutAQuestion) {
+  constexpr PVInt32 kStartTagChanged = 110;
+  struct Case {
+    const char* markup;
+    const char16_t* element;
+    const char16_t* attribute;  // the one read, or null for none
+    const char16_t* value;
+    bool asked;
+  } cases[] = {
+      {"<p><img src=\"a.png\" WDITH=\"20\" alt=\"\">", u"IMG", u"WIDTH", u"20", false},
+      {"<table><tr><td wdith=\"10\">x</table>", u"TD", u"WIDTH", u"10", false},
+      {"<p halign=\"center\">x", u"P", u"ALIGN", u"center", false},
+      // A pair without a right name drops the attribute silently.
+      {"<p datafld=\"f\">x", u"P", nullptr, nullptr, false},
+      // A right name the element does not declare, and a name in no pair.
+      {"<p with=\"3\">x", u"P", nullptr, nullptr, true},
+      {"<p foo=\"1\">x", u"P", nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    bool asked = false;
+    pvSetTagProblemAsker([&](std::u16string_view, std::u16string_view) {
+      asked = true;
+      return 0;
+    });
+    bool parsed = false;
+    Paths(std::string("<title>t</title>") + c.markup, &parsed);
+    EXPECT_TRUE(parsed) << c.markup;
+    EXPECT_EQ(asked, c.asked) << c.markup;
+    bool reported = false;
+    const PVValidationErrors* messages = document_->GetValidationErrors();
+    for (PVInt32 i = 0; messages && i < messages->Count(); ++i) reported |= messages->Item(i)->code == kStartTagChanged;
+    EXPECT_EQ(reported, c.asked) << c.markup;
+    EXPECT_TRUE(markupChanged_) << c.markup;
+    auto* element = static_cast<PVElement*>(Find(c.element));
+    ASSERT_NE(element, nullptr) << c.markup;
+    if (c.attribute) {
+      const PVWChar* value = nullptr;
+      ASSERT_TRUE(element->GetAttr(PVQName(u"", c.attribute), document_->GetDocType(), &value)) << c.markup;
+      EXPECT_EQ(std::u16string_view(value), c.value) << c.markup;
+    }
+    const std::string written = edtest::written(*document_);
+    for (const char* gone : {"WDITH", "HALIGN", "DATAFLD", "FOO"}) {
+      EXPECT_EQ(written.find(gone), std::string::npos) << written;
+    }
+  }
+  pvSetTagProblemAsker(nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ using AttrIndex = PVInt16;
 // An attribute no definition names that the element type takes as it is
 // (a schema's attribute wildcard).
 inline constexpr AttrIndex kAttrTakenAsGiven = -3;
+// An attribute the application drops without a report: the start tag
+// counts as read as written.
+inline constexpr AttrIndex kAttrDroppedSilently = -2;
 
 // Entity kinds (a 32-bit code used throughout the parser).
 enum EntityKind : PVInt32 {

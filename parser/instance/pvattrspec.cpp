@@ -236,7 +236,7 @@ void storeSdata(AttrSpecList* list, AttrSpecEntry& entry, const std::vector<Sdat
   list->sdata.insert(list->sdata.end(), spans.begin(), spans.end());
 }
 
-enum class SpecOutcome { kNoMore, kSkip, kAttribute };
+enum class SpecOutcome { kNoMore, kSkip, kDropped, kAttribute };
 
 struct Specification {
   SpecOutcome outcome = SpecOutcome::kNoMore;
@@ -375,6 +375,7 @@ Specification readSpecifiedValue(ElementId element, const std::u16string& name) 
   }
   if (attribute < 0) {
     readDroppedValue();
+    if (attribute == kAttrDroppedSilently) spec.outcome = SpecOutcome::kDropped;
     return spec;
   }
   PVInt32 type = em().attributeType(attribute);
@@ -762,6 +763,7 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
     gSpecificationPlaces.push_back(place);
     Specification spec = taken > 0 ? readTakenSpecification(element, taken) : readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
+    if (spec.outcome == SpecOutcome::kDropped) continue;
     if (spec.outcome == SpecOutcome::kSkip) {
       gStartTagChanged = true;
       // The namespace declarations and schema attributes the tag holds are

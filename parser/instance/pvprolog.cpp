@@ -485,6 +485,9 @@ bool readProcessingInstruction() {
 void skipOtherProlog() {
   for (;;) {
     skipWhitespace();
+    // The application may take what stands here out of the input (a page's
+    // server code before its first tag) and leave an instruction in its place.
+    if (imp().pollInput && !xmlSyntaxChecks()) imp().pollInput();
     if (readProcessingInstruction()) continue;
     if (readCommentDeclaration()) continue;
     return;

@@ -1,3 +1,4 @@
+#include "engine/host/pvenginebase.h"
 #include "model/doctype/pvdoctype.h"
 #include "shell/tests/doc_road_fakes.h"
 

@@ -4,6 +4,7 @@
 #include "base/streams/pvfilesys.h"
 #include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvtbrfile.h"
+#include "engine/html/pvprogramlist.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
@@ -36,11 +37,11 @@
 #include "shell/wx/frame/pvwxfullscreen.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
 #include "shell/wx/bars/pvwxmenubarwindow.h"
+#include "shell/wx/bars/pvwxprogramicon.h"
 #include "shell/wx/bars/pvwxstylecombo.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/combobox.h>
-#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -63,18 +64,6 @@ constexpr int kFaceCombo = 20419;
 constexpr int kFirstShippedBarId = 59406;
 
 std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
-
-// The face of a button whose command has no image: an empty frame.
-wxBitmap drawBlankImage() {
-  wxBitmap bitmap(PVWxImageStore::kImageSize, PVWxImageStore::kImageSize);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetPen(*wxLIGHT_GREY_PEN);
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  dc.DrawRoundedRectangle(1, 1, PVWxImageStore::kImageSize - 2, PVWxImageStore::kImageSize - 2, 3);
-  return bitmap;
-}
 
 }  // namespace
 
@@ -220,6 +209,7 @@ PVWxToolbars::~PVWxToolbars() {
   pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
   pvSetWxMacroDialogImages({});
+  pvSetBrowserButtonsRefresher(nullptr);
 }
 
 void PVWxToolbars::LoadImages() {
@@ -230,6 +220,37 @@ void PVWxToolbars::LoadImages() {
   sets.LoadBuiltInSets();
   sets.LoadIndexedSets();
   pvSetWxMacroDialogImages([this](int id) { return images_.Find(id); });
+}
+
+bool PVWxToolbars::CopyImageStrip(int commandId, const PVImageStrip& images) {
+  const int cell = images.height;
+  if (!images_.Has(commandId) || cell <= 0 ||
+      images.pixels.size() != static_cast<std::size_t>(images.width) * static_cast<std::size_t>(cell))
+    return false;
+  for (int i = 0; (i + 1) * cell <= images.width; ++i) {
+    wxBitmap face = pvCellToBitmap(images, i * cell, cell);
+    if (cell != PVWxImageStore::kImageSize) {
+      face = wxBitmap(face.ConvertToImage().Scale(PVWxImageStore::kImageSize, PVWxImageStore::kImageSize,
+                                                  wxIMAGE_QUALITY_HIGH));
+    }
+    images_.Put(commandId + i, face);
+  }
+  return true;
+}
+
+void PVWxToolbars::FollowBrowserList() {
+  for (int i = 0; i < PVToolBarManager::kBrowserButtons; ++i)
+    if (!manager_.FindCommandRecord(PVToolBarManager::kFirstBrowserButton + i))
+      manager_.CreateCommandRecord(nullptr, PVToolBarManager::kFirstBrowserButton + i, true);
+  toolBarManager_->SetBrowserButtonSource([this](bool large) -> std::optional<PVBrowserButtonData> {
+    const PVProgramIconSource icons{pvProgramIcon, [](int size) {
+                                      return pvImageToCell(pvBlankButtonFace(size).ConvertToImage(), size);
+                                    }};
+    return pvBrowserButtonImages(large, icons, browserCells_);
+  });
+  pvSetBrowserButtonsRefresher(
+      [this] { toolBarManager_->RefreshDynamicCommandData(PVToolBarManager::kBrowserData); });
+  toolBarManager_->RefreshDynamicCommandData(PVToolBarManager::kBrowserData);
 }
 
 wxBitmap PVWxToolbars::MenuImage(int command) const {
@@ -264,6 +285,7 @@ bool PVWxToolbars::CreateBars() {
           [this](wxMenu& menu, const PVCBControls* items) { AppendMenuItems(menu, items); });
   menuBar.AttachWindow(menuBarWindow_.get());
 
+  FollowBrowserList();
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
     PVCmdBar& bar = builtIn_.AddBar(message(definition.nameMessage), true);
     pvtoolbars::FillBar(bar, definition.buttons);
@@ -427,7 +449,7 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(const PVCmdBar& bar) {
 }
 
 const wxBitmap& PVWxToolbars::BlankImage() {
-  if (!blankImage_.IsOk()) blankImage_ = drawBlankImage();
+  if (!blankImage_.IsOk()) blankImage_ = pvBlankButtonFace(PVWxImageStore::kImageSize);
   return blankImage_;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/bars/pvcommandstate.h"
 #include "shell/app/pvfullscreen.h"
 #include "cmdbars/wx/pvwximagestore.h"
+#include "shell/bars/pvbrowserbuttons.h"
 #include "resources/pvmenuresource.h"
 
 #include <memory>
@@ -104,6 +105,10 @@ public:
   const PVWxImageStore& GetImages() const { return images_; }
   bool IsCustomizing() const { return customizing_ || toolBarManager_->IsCustomizing(); }
   PVToolBarManager& GetToolBarManager() const { return *toolBarManager_; }
+  // The images of the commands from the command on, one cell of the strip
+  // each (cells as wide as the strip is high, made the store's size);
+  // false when the command has no image.
+  bool CopyImageStrip(int commandId, const PVImageStrip& images) override;
   // The author's bars the toolbar manager makes and drops.
   PVCustomToolBar* CreateUserBar(int barId) override;
   void DestroyUserBar(PVCustomToolBar& bar) override;
@@ -116,6 +121,9 @@ public:
   void SendCommand(int id) override;
 
 private:
+  // The browser buttons show the browsers of the list, and follow it as it
+  // changes.
+  void FollowBrowserList();
   // Makes the bar's toolbar and docks it where a first start puts it.
   void DockBar(PVCmdBar& bar, const wxString& paneName, int barId);
   // The program's own bars its command-bar file brings, docked hidden in
@@ -172,6 +180,7 @@ private:
   const std::optional<std::vector<PVMenuItem>> mainMenu_;
   PVWxImageStore images_;
   wxBitmap blankImage_;
+  PVBrowserButtonCells browserCells_;
   PVCmdBarMgr& manager_;
   PVCmdBars& builtIn_;  // the command-bar manager's built-in set
   // Before the windows, which it lists, and gone after them.

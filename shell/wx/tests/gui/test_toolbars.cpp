@@ -10,6 +10,8 @@
 #include "cmdbars/pviconsets.h"
 #include "cmdbars/pvtbrfile.h"
 #include "cmdbars/pvtoolbars.h"
+#include "engine/html/pvbrowserlaunch.h"
+#include "engine/html/pvprogramlist.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
@@ -22,6 +24,7 @@
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
+#include "shell/wx/bars/pvwxprogramicon.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
 
 #include <fstream>
@@ -31,7 +34,9 @@
 #include <atk/atk.h>
 #include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
+#include <wx/artprov.h>
 #include <wx/checklst.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -576,6 +581,103 @@ TEST_F(ToolbarsTest, BarsShownOrHiddenComeBackSoAfterARestart) {
   EXPECT_EQ(again.GetDockManager().GetPane(toolbars.FindToolbar(nameOf(7103))).dock_row, 4);
   Settle(again);
   EXPECT_FALSE(pvguitest::SaveScreenshot(again, "toolbars_after_restart").empty());
+}
+
+// A user interface whose file chooser picks one path.
+class ChoosingInterface : public PVHeadlessUserInterface {
+public:
+  explicit ChoosingInterface(std::u16string path) : PVHeadlessUserInterface(false), path_(std::move(path)) {}
+  std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view) override { return path_; }
+
+private:
+  std::u16string path_;
+};
+
+// The face of a tool, and its colour at the middle.
+wxImage faceOf(const wxAuiToolBar& toolbar, int id) {
+  const wxAuiToolBarItem* tool = toolbar.FindTool(id);
+  return tool ? tool->GetBitmapFor(const_cast<wxAuiToolBar*>(&toolbar)).ConvertToImage() : wxImage();
+}
+wxColour middleOf(const wxImage& image) {
+  const int x = image.GetWidth() / 2;
+  const int y = image.GetHeight() / 2;
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// The Document Views bar's four browser buttons show the browsers of the
+// list with their programs' icons and paths; the slots without one the blank
+// face and text 4341. A browser added through the program chooser shows at
+// once, and the list is kept for the next start.
+TEST_F(ToolbarsTest, TheBrowserButtonsShowTheBrowsersIconsAndFollowTheList) {
+  // A desktop entry naming its picture by its full path, and one whose icon
+  // comes from the theme.
+  const std::string share = dir_ + "/share";
+  std::filesystem::create_directories(share + "/applications");
+  setenv("XDG_DATA_HOME", share.c_str(), 1);
+  wxImage red(48, 48);
+  red.SetRGB(wxRect(0, 0, 48, 48), 220, 20, 20);
+  ASSERT_TRUE(red.SaveFile(wxString::FromUTF8(share + "/red.png"), wxBITMAP_TYPE_PNG));
+  std::ofstream(share + "/applications/redbrowser.desktop")
+      << "[Desktop Entry]\nType=Application\nExec=/opt/tools/redbrowser %u\nIcon=" << share << "/red.png\n";
+  std::ofstream(dir_ + "/quenta4.ini") << "html_browser = /opt/tools/redbrowser;/opt/tools/unknown-browser\n";
+
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  toolbars.GetCommandBars().FindBar(nameOf(7102))->SetVisible(true);
+  pvguitest::PumpEvents();
+  wxAuiToolBar* views = toolbars.FindToolbar(nameOf(7102));
+  ASSERT_NE(views, nullptr);
+  ASSERT_EQ(views->GetToolCount(), 4u);
+  const wxString none = pvToWx(nameOf(4341));
+  const wxString tips[] = {"/opt/tools/redbrowser", "/opt/tools/unknown-browser", none, none};
+  for (int i = 0; i < 4; ++i) {
+    const wxAuiToolBarItem* tool = views->FindTool(frame.ToWindowId(20221 + i));
+    ASSERT_NE(tool, nullptr) << i;
+    EXPECT_EQ(tool->GetShortHelp(), tips[i]) << i;
+    EXPECT_EQ(faceOf(*views, frame.ToWindowId(20221 + i)).GetWidth(), 16) << i;
+  }
+  EXPECT_EQ(middleOf(faceOf(*views, frame.ToWindowId(20221))), wxColour(220, 20, 20));
+  // A program without an icon of its own shows the theme's executable icon
+  // (the blank face where the theme has none); empty slots the blank face.
+  const wxImage blank = pvBlankButtonFace(16).ConvertToImage();
+  const bool themed = wxArtProvider::GetBitmap("application-x-executable", wxART_OTHER, wxSize(16, 16)).IsOk();
+  EXPECT_EQ(middleOf(faceOf(*views, frame.ToWindowId(20222))) != middleOf(blank) ||
+                faceOf(*views, frame.ToWindowId(20222)).GetAlpha(8, 8) != 255,
+            themed);
+  for (const int id : {20223, 20224}) {
+    const wxImage face = faceOf(*views, frame.ToWindowId(id));
+    EXPECT_EQ(middleOf(face), middleOf(blank)) << id;
+    EXPECT_EQ(wxColour(face.GetRed(1, 8), face.GetGreen(1, 8), face.GetBlue(1, 8)),
+              wxColour(blank.GetRed(1, 8), blank.GetGreen(1, 8), blank.GetBlue(1, 8)))
+        << id;
+  }
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_browser_buttons").empty());
+
+  // A third browser through the program chooser.
+  ChoosingInterface chooser(u"/opt/tools/redbrowser-nightly");
+  PVUserInterface& before = pvUserInterface();
+  pvSetUserInterface(&chooser);
+  EXPECT_EQ(pvChooseBrowserProgram(), u"/opt/tools/redbrowser-nightly");
+  pvSetUserInterface(&before);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(views->FindTool(frame.ToWindowId(20223))->GetShortHelp(), "/opt/tools/redbrowser-nightly");
+  EXPECT_NE(middleOf(faceOf(*views, frame.ToWindowId(20223))), wxColour(220, 20, 20));
+  EXPECT_EQ(views->FindTool(frame.ToWindowId(20224))->GetShortHelp(), none);
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_browser_added").empty());
+  Stop(frame);
+
+  // The list comes back at the next start.
+  MakeApp();
+  PVMainFrame& again = Start();
+  EXPECT_EQ(pvBrowserList().items, u"/opt/tools/redbrowser;/opt/tools/unknown-browser;/opt/tools/redbrowser-nightly");
+  again.GetToolbars()->GetCommandBars().FindBar(nameOf(7102))->SetVisible(true);
+  pvguitest::PumpEvents();
+  wxAuiToolBar* shown = again.GetToolbars()->FindToolbar(nameOf(7102));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->FindTool(again.ToWindowId(20223))->GetShortHelp(), "/opt/tools/redbrowser-nightly");
+  unsetenv("XDG_DATA_HOME");
 }
 
 // A bar of the command-bar file holding the face and macro combos: the
