@@ -508,7 +508,7 @@ public:
   // The page's head element (named headElementName) and its folding: in
   // the tags-on view it is folded when show_head_element is off and shown
   // when it is on (pvheadelement.cpp). The name is found when a document
-  // comes in.
+  // comes in, or at the first folding once its document type is read.
   void FindHeadElementName();
   PVNode* GetHeadElement() const;
   bool IsHeadFolded() const;

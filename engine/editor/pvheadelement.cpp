@@ -38,6 +38,8 @@ void PVDocEditor::ToggleHeadElement() {
 }
 
 bool PVDocEditor::ApplyHeadElementState() {
+  // A document read after it came in has its document type only now.
+  if (viewOptions_.headElementName.empty()) FindHeadElementName();
   PVNode* head = GetHeadElement();
   if (!head || !viewOptions_.tagsWanted || pvSettings().show_head_element != IsHeadFolded()) return false;
   ToggleHeadElement();

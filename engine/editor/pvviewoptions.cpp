@@ -179,6 +179,7 @@ void PVDocEditor::MoveSelectionOutOfFolded(bool after) {
 bool PVDocEditor::ApplyFolding() {
   if (!GetDocument()) return false;
   // In the tags-on view the head element follows its own setting.
+  if (viewOptions_.headElementName.empty()) FindHeadElementName();
   headOfOwnSetting_ = viewOptions_.tagsWanted ? GetHeadElement() : nullptr;
   bool changed = ChangeEveryNode([](PVDocEditor& editor, PVNode* node) {
     return node != editor.headOfOwnSetting_ && editor.SetShown(node, !editor.ShouldFold(node));
