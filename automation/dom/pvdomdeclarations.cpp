@@ -5,12 +5,11 @@
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "base/encoding/pvqname.h"
-#include "base/memory/pvstringlist.h"
 #include "engine/editor/pvdoceditor.h"
-#include "model/doctype/pvdoctype.h"
 #include "model/doctype/pventitysets.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventityreflist.h"
+#include "model/document/pvnotationtable.h"
 #include "platform/com/pvbstr.h"
 
 #include <algorithm>
@@ -137,11 +136,15 @@ const std::vector<PVDOMDeclarationObj::Snapshot>& PVDOMDeclarationMap::Declarati
 std::vector<PVDOMDeclarationObj::Snapshot> PVDOMDeclarationMap::ReadDeclarations(PVDocument& document) const {
   std::vector<PVDOMDeclarationObj::Snapshot> declared;
   if (!entities_) {
-    PVDocType* doctype = document.GetDocType();
-    if (!doctype) return declared;
-    PVStringList names;
-    doctype->ExportNotations(names);
-    for (PVUInt32 p = 0; p < names.Count(); ++p) declared.emplace_back().name = textOf(names.StringAt(p));
+    // The document's table holds its document type's notations and those
+    // of its internal subset.
+    const PVNotationTable& table = document.GetNotationTable();
+    for (PVUInt16 id = table.FirstId(); id != PVNameTable::kNoId; id = table.NextId(id)) {
+      PVDOMDeclarationObj::Snapshot& snapshot = declared.emplace_back();
+      snapshot.name = textOf(table.NameOf(id));
+      snapshot.publicId = textOf(table.GetPublicId(id));
+      snapshot.systemId = textOf(table.GetSystemId(id));
+    }
     std::sort(declared.begin(), declared.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return declared;
   }

@@ -142,6 +142,8 @@ TEST_F(DomDocTypeTest, EntityAndNotationMapsAreReadOnlySnapshots) {
   EXPECT_EQ(call(notations.get(), u"length").value.lVal, 2);
   Answer png = call(notations.get(), u"item", {pvVariantLong(1)});
   EXPECT_EQ(text(call(png.get(), u"nodeName")), u"png");
+  EXPECT_EQ(text(call(png.get(), u"systemId")), u"image/png");
+  EXPECT_EQ(text(call(png.get(), u"publicId")), u"");
   EXPECT_EQ(call(png.get(), u"nodeType").value.lVal, 12);
   EXPECT_FALSE(call(png.get(), u"firstChild").get());
   EXPECT_EQ(call(png.get(), u"cloneNode", {pvVariantBool(false)}).error, u"Error: unable to clone a notation node.");

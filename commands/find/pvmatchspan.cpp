@@ -2,6 +2,7 @@
 
 #include "base/encoding/pvcharclasses.h"
 #include "commands/find/pvfindfeedback.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
@@ -218,7 +219,12 @@ bool PVMatchSpan::TestText(const Range& range, PVUInt32 from, PVUInt32 to, PVUIn
                            PVUInt32& end) {
   PVNode& container = *range.container;
   if (!container.CanTakeText() || !container.HasText() || !first_.IsSatisfied()) return false;
-  return SearchRange(container, pvSegmentStart(container, from), from, to, range.to, start, end);
+  // A match that begins or ends inside a character is passed over.
+  for (PVUInt32 at = from; at <= to; at = start + 1) {
+    if (!SearchRange(container, pvSegmentStart(container, from), at, to, range.to, start, end)) return false;
+    if (!pvSplitsCharacter(&container, start) && !pvSplitsCharacter(&container, end)) return true;
+  }
+  return false;
 }
 
 void PVMatchSpan::AlignToWords(Range& range) const {

@@ -261,3 +261,34 @@ TEST(MatchWalker, DebianDocBookExample) {
 }
 
 }  // namespace
+
+// A match never begins or ends between the two halves of a character
+// outside the BMP: a half asked for alone is not found inside a whole
+// character, and the whole character is found whole.
+TEST(MatchWalker, AMatchNeverSplitsACharacter) {
+  auto document = Open("find/walk.xml");
+  PVNode* para = ElementsNamed(*document, u"para")[4];
+  PVSpan start(para, 0, 0);
+  document->InsertTextAt(start, u"\U0001F600x\U0001F600 ");
+  struct Case {
+    const char* what;
+    std::u16string pattern;
+    Kind kind;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"the high half", u"\xD83D", Kind::kFindText, {}},
+      {"the low half", u"\xDE00", Kind::kFindText, {}},
+      {"the low half and what follows", u"\xDE00x", Kind::kFindText, {}},
+      {"the whole character", u"\U0001F600", Kind::kFindText, {"para#4 0-2 '\U0001F600'", "para#4 3-5 '\U0001F600'"}},
+      {"a character and what follows", u"\U0001F600x", Kind::kFindText, {"para#4 0-3 '\U0001F600x'"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PVFindSpec spec(*document);
+    spec.wrap = false;
+    ASSERT_TRUE(spec.SetPattern(c.pattern.c_str(), c.kind));
+    spec.Set(0, 0, para);
+    EXPECT_EQ(FindAll(*document, spec), c.found);
+  }
+}

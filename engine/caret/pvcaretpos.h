@@ -126,7 +126,8 @@ private:
 };
 
 // Whether the caret may stand at the position: never between the rows,
-// sections or columns of a table the display draws as a grid.
+// sections or columns of a table the display draws as a grid, nor between
+// the two halves of a surrogate pair.
 bool pvIsCaretStop(const PVNode* node, const PVDocEditor& editor, PVUInt32 offset);
 
 // Whether the node's text from a to b is only tab, line feed, carriage

@@ -5,6 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/tables/pveditortablequeries.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvformatinfo.h"
 #include "model/nodes/pvnode.h"
@@ -78,7 +79,7 @@ public:
     PVUInt32 hitOffset = 0;
     const PVInt32 hx = forward_ ? candidate.x : candidate.x - 1;
     if (display_->HitPosition(hx, candidate.y + candidate.height / 2, &hitNode, &hitOffset) && hitNode == node) {
-      offset = hitOffset;
+      offset = pvCharacterStart(hitNode, hitOffset);
       const PVRevisionMarks marks(hitNode);
       if (PVRevisionMark* mark = forward_ ? marks.FirstDeletionAt(hitOffset) : marks.LastDeletionAt(hitOffset))
         goal.Set(mark, forward_ ? PVCaretGoal::kBefore : PVCaretGoal::kAfter);
@@ -151,7 +152,7 @@ StepResult walkBackward(PVDocEditor& editor, const StepWalk& walk, PVNode* r, PV
 }  // namespace
 
 bool pvIsCaretStop(const PVNode* node, const PVDocEditor& editor, PVUInt32 offset) {
-  if (!node) return false;
+  if (!node || pvSplitsCharacter(node, offset)) return false;
   if (pvIsTableCell(editor, node) || !pvIsTableLayoutNode(editor, node)) return true;
   if (isGridNode(editor, node->GetParent())) return false;
   const PVNode* before = offset > 0 ? node->LastChildBefore(offset) : nullptr;

@@ -16,6 +16,7 @@
 #include "engine/host/pvengineservices.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdoctargetowner.h"
@@ -126,6 +127,7 @@ void PVDocEditor::ReleaseDisplays() {
 
 void PVDocEditor::SetSelection(const PVCaretPos& position) {
   PVCaretPos bound(position);
+  pvKeepCharactersWhole(bound);
   bound.BindToInsertionMark();
   if (selection_) selection_->CopyFrom(bound);
   else selection_ = std::make_unique<PVCaretPos>(bound);

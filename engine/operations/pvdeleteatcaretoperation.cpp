@@ -11,6 +11,7 @@
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvophistory.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/nodes/pvnode.h"
 #include "model/revisions/pvrevisionmarks.h"
 
@@ -155,7 +156,8 @@ PVDeleteAtCaretOperation::Unit PVDeleteAtCaretOperation::StepForward() {
       position_.Set(0, 0, child);
       continue;
     }
-    const PVUInt32 end = editor_->IsPreformattedText(container) ? at + 1 : pvWhiteSpaceExtentEnd(container, at);
+    const PVUInt32 end =
+        editor_->IsPreformattedText(container) ? pvCharacterEnd(container, at) : pvWhiteSpaceExtentEnd(container, at);
     position_.Set(at, end);
     return Unit::kFound;
   }

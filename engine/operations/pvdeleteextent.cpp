@@ -2,6 +2,7 @@
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvnewnodes.h"
+#include "model/editing/pvcharacterbounds.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
 #include "model/document/pvspan.h"
@@ -25,8 +26,8 @@ PVUInt32 pvWhiteSpaceExtentEnd(const PVNode* container, PVUInt32 offset) {
   const PVUInt32 length = container ? container->GetLength() : 0;
   if (!text || offset >= length) return offset;
   const bool afterSpace = offset > 0 && pvIsDeleteSpace(text[offset - 1]);
-  if (!afterSpace && !pvIsDeleteSpace(text[offset])) return offset + 1;
-  PVUInt32 end = offset + 1;
+  if (!afterSpace && !pvIsDeleteSpace(text[offset])) return pvCharacterEnd(container, offset);
+  PVUInt32 end = pvCharacterEnd(container, offset);
   while (end < length && pvIsDeleteSpace(text[end])) ++end;
   return end;
 }

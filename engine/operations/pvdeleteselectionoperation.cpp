@@ -1,13 +1,22 @@
 #include "engine/operations/pvdeleteselectionoperation.h"
 
 #include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/operations/pvdeleteextent.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/formats/pvformatrecords.h"
+#include "model/editing/pvcharacterbounds.h"
+#include "model/editing/pvconstructtext.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+#include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+#include "model/writer/pvwellformedcheck.h"
+#include "platform/ui/pvmessageboxes.h"
+
+#include <string>
 
 PVDeleteSelectionOperation::PVDeleteSelectionOperation(PVDocEditor* editor, PVInt32 commandId)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
@@ -60,15 +69,32 @@ bool PVDeleteSelectionOperation::AdjustForDelete() {
     place.Set(at, at + 1);
     return true;
   }
-  singleChar_ = true;
-  PVUInt32 end = at + 1;
+  PVUInt32 end = pvCharacterEnd(container, at);
   if (!editor_->IsPreformattedText(container)) end = pvWhiteSpaceExtentEnd(container, at);
-  if (end != at + 1) singleChar_ = false;
+  // One code unit goes as a character; a pair, or white space beside it, as a range.
+  singleChar_ = end == at + 1;
   place.Set(at, end);
   return true;
 }
 
+// What stays of a comment, instruction or CDATA section is one the save
+// writes: no dashes joined, no instruction left without its target.
+bool PVDeleteSelectionOperation::LeavesWritableConstruct() {
+  const PVSpan& place = GetPlace();
+  const PVNode* node = place.GetContainer();
+  if (!pvIsConstructNode(node)) return true;
+  const std::u16string_view text(static_cast<const PVContentNode*>(node)->GetText(), node->GetLength());
+  if (place.GetStart() > place.GetEnd() || place.GetEnd() > text.size()) return false;
+  const std::u16string rest = std::u16string(text.substr(0, place.GetStart())) + std::u16string(text.substr(place.GetEnd()));
+  return !pvConstructTextRefusal(node->GetKind(), rest, GetDocument()->IsXml()) &&
+         pvMayReplaceConstructText(node, place.GetStart(), place.GetEnd(), u"");
+}
+
 PVInt32 PVDeleteSelectionOperation::Perform() {
+  if (!LeavesWritableConstruct()) {
+    pvErrorBox(pvLoadMessage(kMsgIllFormedConstructText));
+    pvThrowFailure(&gDefaultFailure);
+  }
   if (editor_->MayDeleteSelection(GetPlace(), GetCommandId(), true) != PVDocTarget::kRefused) return kChanged;
   pvBeep();
   pvThrowFailure(&gDefaultFailure);

@@ -36,6 +36,7 @@ protected:
 private:
   // Widens a collapsed place to the unit after it; false when there is none.
   bool AdjustForDelete();
+  bool LeavesWritableConstruct();
   void TakeWord(bool forward);
   void DeleteCharAtPlace();
   void CaretAt(PVNode* container, PVUInt32 offset);

@@ -23,6 +23,7 @@
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/writer/pvmarkupoutput.h"
+#include "model/writer/pvwellformedcheck.h"
 #include "model/nodes/pvpinode.h"
 #include "model/doctype/pvvalidator.h"
 #include "platform/text/pvutf.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr PVUInt16 kCDataStatus = 4;
 constexpr PVUInt16 kMsgCommentWithDashes = 3598;
 constexpr PVUInt16 kMsgNotReferable = 9795;
+constexpr PVUInt16 kMsgHalfCharacter = 63101;
 
 bool collapsesToActiveEnd(PVInt32 id) {
   return id == pvcmd::kInsertWithRequired || id == pvcmd::kInsertElement || id == pvcmd::kInsertCharRef ||
@@ -44,6 +46,14 @@ void refuseWithMessage(const std::u16string& message) {
   const PVWChar* lines[] = {message.c_str(), nullptr};
   pvErrorBoxLines(lines);
   pvThrowFailure(&gDefaultFailure);
+}
+
+// The writer's refusal of a new node's text, as the command's message.
+void refuseWhatTheWriterRefuses(const PVWriteRefusal& refusal) {
+  if (!refusal) return;
+  if (refusal.message != kMsgLoneSurrogate) refuseWithMessage(pvLoadMessage(kMsgIllFormedConstructText));
+  std::u16string message;
+  refuseWithMessage(pvFormatMessageString(message, kMsgHalfCharacter, refusal.insert.c_str()));
 }
 
 }  // namespace
@@ -107,21 +117,30 @@ void PVInsertNodeOperation::TakeArguments(PVCommand& command) {
 }
 
 // A comment, instruction or CDATA section given a text starts with it; a
-// text that would break its markup is refused with a message.
+// text that would break its markup, or that the writer would refuse, is
+// refused with a message. Given no text the node starts empty, for the
+// author to type into.
 void PVInsertNodeOperation::TakeConstructText(PVCommand& command) {
   const PVInt32 id = GetCommandId();
   if (id != pvcmd::kInsertComment && id != pvcmd::kInsertPI && id != pvcmd::kInsertCData) return;
-  const PVWChar* text = command.GetString();
-  if (!text || !*text) return;
-  if (const PVInt32 bad = GetDocument()->IsXml() ? pvFirstNonXmlChar(text) : -1; bad >= 0) {
+  if (command.GetValueKind() != PVCommand::kString) return;
+  const std::u16string_view text = pvU16View(command.GetString());
+  const bool xml = GetDocument()->IsXml();
+  if (const PVInt32 bad = xml ? pvFirstNonXmlChar(text) : -1; bad >= 0) {
     std::u16string message;
     refuseWithMessage(pvFormatMessageString(message, kMsgNoXmlChar, bad));
   }
-  if (!pvIsWellFormedConstructText(node_->GetKind(), text)) refuseWithMessage(pvLoadMessage(kMsgIllFormedConstructText));
+  const PVInt32 kind = node_->GetKind();
+  refuseWhatTheWriterRefuses(pvConstructTextRefusal(kind, text, xml));
+  // The editor keeps "]]>" out of a CDATA section, which the writer would
+  // have to split.
+  if (kind == kKindMarkedSection && !pvIsWellFormedConstructText(kind, text))
+    refuseWithMessage(pvLoadMessage(kMsgIllFormedConstructText));
+  if (text.empty()) return;
+  constructText_ = text;
   PVSpan whole(node_.get(), 0, node_->GetLength());
   whole.DeleteContents();
-  whole.InsertText(text);
-  constructText_ = text;
+  whole.InsertText(constructText_.c_str());
 }
 
 void PVInsertNodeOperation::TakeElement(PVCommand& command) {
@@ -200,7 +219,9 @@ std::unique_ptr<PVNode> PVInsertNodeOperation::MakeComment() {
     pvDiscardFailure(failure);
     text.clear();
   }
-  if (!pvIsWellFormedConstructText(kKindComment, text)) refuseWithMessage(pvLoadMessage(kMsgCommentWithDashes));
+  const PVWriteRefusal refusal = pvConstructTextRefusal(kKindComment, text, GetDocument()->IsXml());
+  if (refusal.message == kMsgCommentClosedEarly) refuseWithMessage(pvLoadMessage(kMsgCommentWithDashes));
+  refuseWhatTheWriterRefuses(refusal);
   PVSpan(comment.get(), 0, 0).InsertText(text.c_str());
   return comment;
 }
@@ -209,11 +230,15 @@ std::unique_ptr<PVNode> PVInsertNodeOperation::MakeComment() {
 
 PVInt32 PVInsertNodeOperation::Perform() {
   const PVSpan& place = GetPlace();
+  if (pvIsConstructNode(place.GetContainer())) return kFailed;
   if (IsElementCommand()) return editor_->MayInsertElement(place, elementId_, true);
   if (!place.IsCollapsed()) {
     const PVInt32 deleting = editor_->MayDeleteSelection(place, GetCommandId(), true);
     if (deleting == kFailed) return kFailed;
   }
+  // A CDATA section is character data: it goes where pasted or typed text
+  // may go, a text of any character.
+  if (GetCommandId() == pvcmd::kInsertCData) return editor_->MayPasteNode(place, nullptr, true);
   // A reference stands for character data: with checking on it goes only
   // where the model takes text, not between the elements of element content.
   if (IsReferenceCommand() && editor_->GetValidator().GetChecking() != PVValidator::kCheckingOff)

@@ -8,6 +8,7 @@
 #include "engine/operations/pvnewnodes.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvpinode.h"
@@ -15,6 +16,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidator.h"
+#include "model/writer/pvwellformedcheck.h"
 
 namespace {
 
@@ -88,10 +90,20 @@ std::unique_ptr<PVNode> PVSplitContainerOperation::NewHalf(PVDocType* doctype) c
 
 PVInt32 PVSplitContainerOperation::Perform() {
   // Two comments, instructions or sections where one stood: the parent
-  // holds nothing of a new kind.
-  if (typeId_ < 0 && !container_->IsElement()) return PVDocTarget::kAllowed;
+  // holds nothing of a new kind, and each half must be one the save can
+  // write (an instruction's second half needs a target of its own).
+  if (typeId_ < 0 && !container_->IsElement()) return HalvesAreWritable() ? PVDocTarget::kAllowed : kFailed;
   const PVInt16 id = typeId_ >= 0 ? typeId_ : container_->GetElementId();
   return editor_->MaySplitInto(GetPlace(), id, true);
+}
+
+bool PVSplitContainerOperation::HalvesAreWritable() {
+  if (!container_->HasText()) return true;
+  const std::u16string_view text(static_cast<const PVContentNode*>(container_)->GetText(), container_->GetLength());
+  const PVUInt32 at = GetPlace().GetStart();
+  const bool xml = GetDocument()->IsXml();
+  const PVInt32 kind = container_->GetKind();
+  return !pvConstructTextRefusal(kind, text.substr(0, at), xml) && !pvConstructTextRefusal(kind, text.substr(at), xml);
 }
 
 void PVSplitContainerOperation::BuildFragment() {

@@ -27,6 +27,8 @@ public:
 
 private:
   std::unique_ptr<PVNode> NewHalf(PVDocType* doctype) const;
+  // Whether both halves of a comment, instruction or section are ones the save writes.
+  bool HalvesAreWritable();
   void Fill();
   void SelectNewHalf();
 

@@ -13,6 +13,7 @@
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvdoccmdtarget.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
 #include "parser/builders/pvfragmentreader.h"
 #include "parser/builders/pvvalidationrun.h"
@@ -36,8 +37,11 @@ namespace random_edit_tables {
 inline const char* const kElementNames[] = {"para", "emphasis", "section", "title", "listitem", "row",    "entry",
                                             "p",    "em",       "div",     "li",    "td",       "article"};
 
+// Empty, white-space and astral-plane values among them: an instruction
+// needs a target, and a character beyond the BMP takes two code units.
 inline const char16_t* const kTexts[] = {u"plain", u"a & b", u"<x>", u"\"q\" 'a'", u"]]>", u"--", u"?>", u" ",
-                                         u"\u2028", u"\U0001F600", u"<emphasis>in</emphasis>", u"\x01", u"-"};
+                                         u"\u2028", u"\U0001F600", u"<emphasis>in</emphasis>", u"\x01", u"-",
+                                         u"", u"\t ", u"t \U0001F600", u"\U0001F600\U0001F600x\U0001F600"};
 
 inline const PVWChar kTypedChars[] = {u'a', u' ', u'&', u'<', u'>', u'"', u'\'', u']', u'-', u'?', u'\n', 0x2028, 8};
 
@@ -80,14 +84,22 @@ public:
   }
   PVUInt32 Below(PVUInt32 n) { return std::uniform_int_distribution<PVUInt32>(0, n)(random_); }
 
-  // A text holder anywhere in the tree, and offsets in it.
+  // A text holder anywhere in the tree, and offsets in it; as often as not
+  // one whose text holds a character beyond the BMP, when there is one, so
+  // that every offset of such a text is asked for, those inside a
+  // character too.
   void SelectSomewhere(PVDocEditor& editor, std::string& log) {
     std::vector<PVNode*> holders;
+    std::vector<PVNode*> astral;
     PVNode* root = editor.GetDocument()->GetRoot();
     holders.push_back(root);
-    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
-      if (n->HasText()) holders.push_back(n);
-    PVNode* node = holders[Below(PVUInt32(holders.size() - 1))];
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      if (!n->HasText()) continue;
+      holders.push_back(n);
+      if (HoldsSurrogates(n)) astral.push_back(n);
+    }
+    const std::vector<PVNode*>& from = !astral.empty() && Below(1) == 0 ? astral : holders;
+    PVNode* node = from[Below(PVUInt32(from.size() - 1))];
     PVUInt32 start = Below(node->GetLength());
     PVUInt32 end = Below(3) == 0 ? Below(node->GetLength()) : start;
     if (end < start) std::swap(start, end);
@@ -143,6 +155,13 @@ public:
   }
 
 private:
+  static bool HoldsSurrogates(const PVNode* node) {
+    const PVWChar* text = static_cast<const PVContentNode*>(node)->GetText();
+    for (PVUInt32 k = 0; k < node->GetLength(); ++k)
+      if (text[k] >= 0xD800 && text[k] <= 0xDFFF) return true;
+    return false;
+  }
+
   std::mt19937& random_;
 };
 

@@ -323,12 +323,32 @@ const RefusalCase kRefusals[] = {
     {"a character reference to a surrogate", {{0, 2}, 0, 0}, 20311, "i:55296", 9795},
     {"a character reference past Unicode", {{0, 2}, 0, 0}, 20311, "i:1114112", 9795},
     {"an instruction without its target", {{0, 2}, 0, 0}, 20312, "s: data", 9796},
+    // A given text is the instruction's whole text, an empty one too: the
+    // save would refuse an instruction without a target.
+    {"an instruction of an empty text", {{0, 2}, 0, 0}, 20312, "s:", 9796},
+    {"an instruction of white space", {{0, 2}, 0, 0}, 20312, "s: \t ", 9796},
+    {"an instruction whose target is no name", {{0, 2}, 0, 0}, 20312, "s:1st data", 9796},
+    {"an instruction with the reserved target", {{0, 2}, 0, 0}, 20312, "s:XML version='1.0'", 9796},
     {"an instruction holding its close", {{0, 2}, 0, 0}, 20312, "s:a ?> b", 9796},
     {"a comment holding --", {{0, 2}, 0, 0}, 20310, "s:a--b", 9796},
     {"a comment ending with -", {{0, 2}, 0, 0}, 20310, "s:a-", 9796},
     {"a CDATA section holding its close", {{0, 2}, 0, 0}, 20313, "s:a]]>b", 9796},
     {"typed text joining a comment's dashes", {{0, 4, 0}, 0, 0}, 421, "s:--", 9796},
+    // A comment holds text only: a node in it would leave it unwritable.
+    {"an entity reference inside a comment", {{0, 4, 0}, 2, 2}, 20314, "s:product", 0},
+    {"a no-break space inside a comment", {{0, 4, 0}, 2, 2}, 20360, "", 0},
+    {"a character reference inside a comment", {{0, 4, 0}, 2, 2}, 20311, "i:65", 0},
+    {"an instruction inside a comment", {{0, 4, 0}, 2, 2}, 20312, "s:t", 0},
+    {"a CDATA section inside a comment", {{0, 4, 0}, 2, 2}, 20313, "s:x", 0},
     {"typed text with a control character", {{0, 2}, 0, 0}, 421, "s:a\x01", 9797},
+    // A CDATA section is character data: where typed or pasted text is
+    // refused, so is it.
+    {"a CDATA section between the elements of element content", {{0}, 0, 0}, 20313, "s:hello", 4849},
+    {"an empty CDATA section between the elements of element content", {{0}, 0, 0}, 20313, "", 4849},
+    {"a CDATA section of white space in element content", {{0}, 0, 0}, 20313, "s: ", 4849},
+    {"pasted text between the elements of element content", {{0}, 0, 0}, 306, "s:hello", 4849},
+    {"a pasted CDATA section between the elements of element content", {{0}, 0, 0}, 306, "s:<![CDATA[hello]]>",
+     4849},
 };
 
 // Whether rules checking is on or off, nothing goes beside the root element
@@ -372,6 +392,86 @@ TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
     }
   }
   EXPECT_TRUE(Statements().empty());
+}
+
+// Half of a character outside the BMP as a new node's text is refused, as
+// the save would refuse it; the whole character goes in.
+TEST_F(EditOperationsTest, ANewNodeHoldingHalfACharacterIsRefusedAndAWholeOneGoesIn) {
+  struct Case {
+    const char* name;
+    PVInt32 id;
+    std::u16string half;
+  };
+  const Case cases[] = {
+      {"a comment", 20310, u"a \xD83D"},
+      {"an instruction", 20312, u"t \xDE00"},
+      {"a CDATA section", 20313, u"\xDE00\xD83D"},
+  };
+  const std::u16string_view message = pvLoadMessage(63101);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.clear();
+    Select({{0, 2}, 0, 0});
+    PVCommand half(c.id, nullptr);
+    half.SetString(c.half.c_str());
+    EXPECT_FALSE(pvDispatchCommand(editor, half));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_TRUE(std::u16string_view(ui.shown().front().text).starts_with(message.substr(0, message.find(u'%'))));
+    PVCommand whole(c.id, nullptr);
+    whole.SetString(u"t \U0001F600");
+    EXPECT_TRUE(pvDispatchCommand(editor, whole));
+    EXPECT_NE(Now().find("t \U0001F600"), std::string::npos);
+    pvHistoryOf(editor).Undo(1);
+    pvHistoryOf(editor).DropNewest(1);
+  }
+}
+
+// At the start of a CALS tgroup, whose model takes no character data, a
+// CDATA section and pasted character data are refused as typed text is.
+TEST_F(EditOperationsTest, CharacterDataGoesNowhereTheModelTakesNone) {
+  edtest::open(editor, edtest::testData("editing/table.xml"));
+  const std::string original = Now();
+  struct Case {
+    const char* what;
+    PVInt32 id;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"typed text", 421, "s:hello"},
+      {"a CDATA section", 20313, "s:hello"},
+      {"an empty CDATA section", 20313, ""},
+      {"pasted text", 306, "s:hello"},
+      {"a pasted CDATA section", 306, "s:<![CDATA[hello]]>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.clear();
+    PVNode* tgroup = edtest::find(*editor.GetDocument(), u"tgroup");
+    ASSERT_NE(tgroup, nullptr);
+    editor.SetSelection(PVCaretPos(PVSpan(tgroup, 0, 0), &editor, false));
+    EXPECT_FALSE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), original);
+  }
+}
+
+// Deleting what keeps a comment's dashes apart, or leaves it ending with
+// one, is refused: the save would refuse the comment.
+TEST_F(EditOperationsTest, ADeletionThatWouldCloseACommentEarlyIsRefused) {
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20310, "s:a-x-b"));
+  const std::string made = Now();
+  PVNode* comment = edtest::find(*editor.GetDocument(), u"para", 1)->ChildAt(0);
+  ASSERT_EQ(comment->GetKind(), kKindComment);
+  for (const std::pair<PVUInt32, PVUInt32> range : {std::pair<PVUInt32, PVUInt32>{2, 3}, {4, 5}}) {
+    ui.clear();
+    editor.SetSelection(PVCaretPos(PVSpan(comment, range.first, range.second), &editor, false));
+    EXPECT_FALSE(Send(40));
+    EXPECT_EQ(Now(), made);
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown().front().text, pvLoadMessage(9796));
+  }
 }
 
 TEST_F(EditOperationsTest, NothingGoesBesideTheRootElementWithCheckingOnOrOff) {

@@ -1,9 +1,10 @@
-// Random scripts of editing steps over real documents: selections anywhere,
-// the editor's edit commands with values good and bad, typed characters
-// (markup delimiters, a line separator, a character beyond the BMP
-// included), undo and redo. After every script the document written out
-// parses as well-formed XML, and undoing every step gives the unedited
-// markup back byte for byte.
+// Random scripts of editing steps over real documents: selections anywhere
+// (inside characters beyond the BMP too), the editor's edit commands with
+// values good and bad (empty, white space and astral ones among them),
+// typed characters (markup delimiters, a line separator, a character beyond
+// the BMP included), undo and redo. After every script the save writes the
+// document, what it writes parses as well-formed XML, and undoing every step
+// gives the unedited markup back byte for byte.
 //
 // A run lasts QN_EDIT_ROAD_SECONDS (default 40) from the seed
 // QN_EDIT_ROAD_SEED (default a fixed one, so that every run of the suite
@@ -49,14 +50,16 @@ bool parsesWellFormed(const std::string& text, std::string& why) {
   return parsed && why.empty();
 }
 
-// The document as a file holds it, prolog and all; empty when the writer refuses it.
-std::string writtenWhole(PVDocument& document) {
+// The document as a file holds it, prolog and all; when the writer refuses
+// it, empty with the refusal's description.
+std::string writtenWhole(PVDocument& document, std::string* refusal = nullptr) {
   try {
     PVDocWriter writer(document);
     PVMemStream out;
     writer.WriteDocument(out, false, true);
     return pvToUtf8(out.GetText());
   } catch (Failure* failure) {
+    if (refusal) *refusal = pvToUtf8(failure->GetDescription());
     pvDiscardFailure(failure);
     return {};
   }
@@ -79,8 +82,10 @@ TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOri
       edits.SelectSomewhere(editor, log);
       edits.RunStep(editor, log, edtest::RandomEdits::kHistoryDirect);
     }
-    const std::string edited = writtenWhole(*editor.GetDocument());
+    // An edit the editor took is one the save can write.
     std::string why;
+    const std::string edited = writtenWhole(*editor.GetDocument(), &why);
+    EXPECT_FALSE(edited.empty()) << why << "\n" << log << edtest::written(*editor.GetDocument());
     if (!edited.empty()) {
       EXPECT_TRUE(parsesWellFormed(edited, why)) << why << "\n" << log << "\n" << edited;
     }

@@ -229,6 +229,30 @@ TEST_F(EditorSave, ANodeMarkupCannotCarryFailsTheSaveAndLeavesTheFile) {
          const PVUInt16 id = d.GetEntityTable().Lookup(u"product");
          atDocumentLevel(d, new PVEntityRefNode(id));
        }},
+      // Half of a character outside the BMP reads back in no encoding: UTF-8
+      // would take it as ED A0 BD, an 8-bit file as a reference to it.
+      {"half a character in text", kMsgLoneSurrogate,
+       [&](PVDocument& d) { text(static_cast<PVContentNode*>(edtest::find(d, u"para")), u"a\xD83D"); }},
+      {"half a character in text of an 8-bit file", kMsgLoneSurrogate,
+       [&](PVDocument& d) {
+         d.SetOutputEncoding(PVTextEncoder::kIso8859_1);
+         text(static_cast<PVContentNode*>(edtest::find(d, u"para")), u"\xDE00" u"b");
+       }},
+      {"half a character in a comment", kMsgLoneSurrogate,
+       [&](PVDocument& d) { intoPara(d, text(new PVCommentNode, u" \xDE00\xD83D ")); }},
+      {"half a character in an instruction", kMsgLoneSurrogate,
+       [&](PVDocument& d) { intoPara(d, text(new PVPINode, u"t \xD83D")); }},
+      {"half a character in a CDATA section", kMsgLoneSurrogate,
+       [&](PVDocument& d) {
+         auto* section = new PVMarkedSectionNode;
+         section->SetStatus(PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kCData);
+         intoPara(d, text(section, u"\xD83D"));
+       }},
+      {"half a character in an attribute value", kMsgLoneSurrogate,
+       [&](PVDocument& d) {
+         auto* para = static_cast<PVAttrElement*>(edtest::find(d, u"para"));
+         ASSERT_TRUE(para->SetAttrValueByString(u"role", d.GetDocType(), u"x\xDE00"));
+       }},
       {"a CDATA section after the root element", kMsgDataAtDocumentLevel,
        [&](PVDocument& d) {
          auto* section = new PVMarkedSectionNode;

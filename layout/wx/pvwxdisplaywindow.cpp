@@ -13,6 +13,7 @@
 #include "model/nodes/pvelement.h"
 #include "platform/ime/pvimecomposition.h"
 #include "platform/os/pvbenchtrace.h"
+#include "platform/text/pvutf.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -376,12 +377,23 @@ void PVWxDisplayWindow::FlushComposition() {
 }
 
 void PVWxDisplayWindow::TypeText(std::u16string_view text) {
-  for (const wxUniChar c : pvToWx(text)) {
-    PVWindowMessage message;
-    message.kind = PVWindowMessage::kChar;
-    message.key = PVUInt32(c.GetValue());
-    Dispatch(message);
-  }
+  for (const PVWChar unit : text) DispatchChar(unit, false);
+}
+
+// A character message for each UTF-16 unit of the character: one beyond the
+// BMP arrives as its high and its low surrogate, typed one after the other.
+void PVWxDisplayWindow::TypeChar(PVUInt32 codePoint, bool shift) {
+  PVWChar units[2];
+  const std::size_t count = pvPutUtf16(char32_t(codePoint), units);
+  for (std::size_t i = 0; i < count; ++i) DispatchChar(units[i], shift);
+}
+
+void PVWxDisplayWindow::DispatchChar(PVWChar unit, bool shift) {
+  PVWindowMessage message;
+  message.kind = PVWindowMessage::kChar;
+  message.key = unit;
+  message.shift = shift;
+  Dispatch(message);
 }
 
 // The text being composed, over the content at the caret, underlined as
@@ -471,11 +483,7 @@ void PVWxDisplayWindow::OnChar(wxKeyEvent& event) {
     event.Skip();
     return;
   }
-  PVWindowMessage message;
-  message.kind = PVWindowMessage::kChar;
-  message.key = PVUInt32(c);
-  message.shift = event.ShiftDown();
-  Dispatch(message);
+  TypeChar(PVUInt32(c), event.ShiftDown());
 }
 
 PVWindowMessage PVWxDisplayWindow::MouseMessage(int kind, const wxMouseEvent& event) const {

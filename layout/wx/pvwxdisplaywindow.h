@@ -88,6 +88,8 @@ private:
   void DrawOverlay(wxDC& dc);
   void DrawComposition(wxDC& dc, const PVDocRect& caret);
   void TypeText(std::u16string_view text);
+  void TypeChar(PVUInt32 codePoint, bool shift);
+  void DispatchChar(PVWChar unit, bool shift);
   bool IsComposing() const;
   void AssociateIme();
 

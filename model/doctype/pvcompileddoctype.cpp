@@ -424,5 +424,8 @@ PVInt16 PVCompiledDocType::GetTransitionTarget(PVInt32 i) const {
 }
 
 void PVCompiledDocType::ExportNotations(PVStringList& notationSet) const {
-  for (const std::u16string& name : tables_->notationNames) notationSet.Add(name.c_str());
+  const PVNotationList& notations = tables_->notations;
+  for (PVUInt32 p = 0; p < notations.Count(); ++p) notationSet.Add(notations.StringAt(p));
 }
+
+const PVNotationList* PVCompiledDocType::GetNotationList() const { return &tables_->notations; }

@@ -74,6 +74,7 @@ public:
   PVInt32 GetValueCount(PVInt16 attr) const override;
   const PVWChar* GetValue(PVInt16 attr, PVInt32 n) const override;
   void ExportNotations(PVStringList& notationSet) const override;
+  const PVNotationList* GetNotationList() const override;
   PVInt32 FindValue(PVInt16 attr, const PVWChar* text) const override;
   PVUInt16 GetElementCounter(PVInt16 id) const override;
   void SetElementCounter(PVInt16 id, PVUInt16 value) override;

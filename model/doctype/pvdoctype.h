@@ -14,6 +14,7 @@ class PVChangeList;
 class PVListElementEntry;
 class PVModelMatcher;
 class PVNode;
+class PVNotationList;
 class PVReplacement;
 class PVSelector;
 class PVQName;
@@ -189,6 +190,9 @@ public:
   virtual const PVWChar* GetValue(PVInt16 attr, PVInt32 n) const = 0;
   virtual PVInt32 FindValue(PVInt16 attr, const PVWChar* text) const;
   virtual void ExportNotations(PVStringList& notationSet) const;
+  // The notations declared with their identifiers; null when the document
+  // type keeps none.
+  virtual const PVNotationList* GetNotationList() const { return nullptr; }
   virtual PVUInt16 GetElementCounter(PVInt16 id) const;
   virtual void SetElementCounter(PVInt16 id, PVUInt16 value);
   virtual void AddToElementCounter(PVInt16 id, PVInt16 delta);

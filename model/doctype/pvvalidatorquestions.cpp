@@ -297,6 +297,12 @@ bool PVValidator::CanPasteContent(const PVSpan* range) {
     if (kind == kPVContentCData || kind == kPVContentEmpty || (first->id < 0 && !onlyRefs) ||
         (kind == kPVContentRCData && !onlyRefs))
       return Refuse(kMsgNoTextHere);
+    // Character data among the nodes (text, a CDATA section, a character
+    // reference) goes only where typed text may go.
+    if (kind == kPVContentElement && std::find(pasted.begin(), pasted.end(), kPVMatchCharData) != pasted.end()) {
+      if (messageLevel_ >= 0) pvErrorBox(pvLoadMessage(kMsgNoTextHere));
+      return false;
+    }
     if (checking_ == kCheckingOff || first->id < 0 || kind == kPVContentRCData) return true;
     CollectExceptions(first->node);
     std::unique_ptr<PVModelMatcher> matcher;

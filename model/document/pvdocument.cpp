@@ -10,6 +10,7 @@
 #include "model/nodes/pventityrefnode.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnodekinds.h"
+#include "model/rules/pvnotationlist.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
 #include "model/document/pvspan.h"
@@ -87,6 +88,7 @@ std::unique_ptr<PVDocument> PVDocument::PVDocumentCopy(const PVDocument& source)
 PVDocument::PVDocument(const PVDocument& source, CopyTag)
     : PVObject(source),
       entities_(source.entities_),
+      notations_(source.notations_),
       paramEntities_(source.paramEntities_),
       prolog_(source.prolog_),
       sgmlDecl_(source.sgmlDecl_),
@@ -148,6 +150,8 @@ void PVDocument::SetRules(PVRules* rules) {
   rules_ = rules;
   if (!rules_) return;
   entities_.LinkDocTypeSets(rules_->GetEntitySets());
+  if (const PVDocType* doctype = rules_->GetDocType())
+    if (const PVNotationList* notations = doctype->GetNotationList()) notations_.ImportFrom(*notations);
   paramEntities_.SetParentNames(&rules_->GetParamEntityNames());
   validator_->SetDocType(rules_->GetDocType());
   if (rules_->IsWellFormedOnly()) wellFormed_ = true;

@@ -3,6 +3,7 @@
 #include "base/core/pvobject.h"
 #include "model/customization/pvdoccustomizationrecord.h"
 #include "model/document/pventitytable.h"
+#include "model/document/pvnotationtable.h"
 #include "model/document/pvparamentitytable.h"
 #include "model/document/pvprologitems.h"
 
@@ -51,6 +52,9 @@ public:
   PVDocRoot* GetRoot() const { return root_.get(); }
   PVEntityTable& GetEntityTable() { return entities_; }
   const PVEntityTable& GetEntityTable() const { return entities_; }
+  // The document's notations: its document type's and its own.
+  PVNotationTable& GetNotationTable() { return notations_; }
+  const PVNotationTable& GetNotationTable() const { return notations_; }
   PVParamEntityTable& GetParamEntityTable() { return paramEntities_; }
   const PVParamEntityTable& GetParamEntityTable() const { return paramEntities_; }
   const PVPrologItems& GetPrologItems() const { return prolog_; }
@@ -212,6 +216,7 @@ private:
   std::unique_ptr<PVValidator> validator_;
   PVRules* rules_ = nullptr;  // one counted use held in the registry
   PVEntityTable entities_;
+  PVNotationTable notations_;
   PVParamEntityTable paramEntities_;
   PVPrologItems prolog_;
   const void* sgmlDecl_ = nullptr;  // not owned

@@ -15,22 +15,25 @@ bool holdsAny(std::u16string_view text, std::u16string_view delimiter) {
   return text.find(delimiter) != std::u16string_view::npos;
 }
 
-bool isCData(const PVNode* node) { return node->IsCDataSection(); }
-
-
 }  // namespace
 
-bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end, std::u16string_view text) {
-  if (!node || !node->HasText()) return true;
+bool pvIsConstructNode(const PVNode* node) {
+  if (!node) return false;
   const PVInt32 kind = node->GetKind();
-  if (kind != kKindComment && kind != kKindPI && !(kind == kKindMarkedSection && isCData(node))) return true;
+  return kind == kKindComment || kind == kKindPI || (kind == kKindMarkedSection && node->IsCDataSection());
+}
+
+bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end, std::u16string_view text) {
+  if (!node || !node->HasText() || !pvIsConstructNode(node)) return true;
+  const PVInt32 kind = node->GetKind();
   const std::u16string_view old(static_cast<const PVContentNode*>(node)->GetText(), node->GetLength());
   if (start > end || end > old.size()) return false;
   std::u16string result(old.substr(0, start));
   result += text;
   result += old.substr(end);
   if (kind == kKindComment) return !holdsAny(result, u"--");
-  if (kind == kKindPI) return (result.empty() || isXmlNameStart(result.front())) && !holdsAny(result, u"?>");
+  // An instruction keeps a target: only a new one, given no text, is empty.
+  if (kind == kKindPI) return !result.empty() && isXmlNameStart(result.front()) && !holdsAny(result, u"?>");
   return !holdsAny(result, u"]]>");
 }
 

@@ -16,6 +16,9 @@ inline constexpr PVUInt16 kMsgNoXmlChar = 9797;
 // and does not end with "-", an instruction begins with its target and
 // holds no "?>", a CDATA section holds no "]]>". Other nodes take any text.
 
+// Whether the node is a comment, instruction or CDATA section, which hold
+// text only: no node goes into one.
+bool pvIsConstructNode(const PVNode* node);
 // Whether the node's text [start, end) may give way to the text. A
 // comment's last "-" is let in: typing goes on after it.
 bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end, std::u16string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "model/rules/pvnotationlist.h"
 
 #include <algorithm>
 #include <string>
@@ -131,7 +132,7 @@ public:
   bool hasHelp = false;             // helpStrings was read or made
   std::vector<PVUInt32> helpIndex;  // per attribute id
   std::vector<PVInt16> childrenTable;
-  std::vector<std::u16string> notationNames;  // the declared notations
+  PVNotationList notations;  // the declared notations with their identifiers
   std::vector<PVInt16> parentsTable;
   bool parentsBuilt = false;
   PVInt32 loadedCount = 0;

@@ -7,6 +7,7 @@
 #include "model/nodes/pvcommentnode.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "model/document/pvdocument.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "model/nodes/pvpinode.h"
@@ -108,6 +109,7 @@ void PVDocWriter::VisitElement(PVNode* node) {
     std::unique_ptr<PVWChar, PVFreeDeleter> name(doc_.GetElementName(node));
     documentLevel_.Element(name.get());
   }
+  if (refusesIllFormed_) pvCheckWritableAttrValues(*static_cast<const PVElement*>(node));
   if (!firstElement_) firstElement_ = node;
   WriteNode(node);
 }
@@ -138,6 +140,7 @@ void PVDocWriter::VisitPI(PVNode* node) {
 void PVDocWriter::WriteRun(PVNode* node, PVUInt32 start, PVUInt32 count) {
   const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
   if (AtCheckedDocumentLevel(node)) documentLevel_.Text(text + start, count);
+  if (refusesIllFormed_) pvCheckWritableText(std::u16string_view(text + start, count));
   output_->WriteCharData(node, text + start, count);
 }
 

@@ -27,6 +27,7 @@
 #include "parser/builders/pvschemainstance.h"
 #include "parser/dtd/pventities.h"
 #include "parser/input/pvinput.h"
+#include "parser/input/pvnames.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
 #include "parser/dtd/pvruletables.h"
@@ -693,7 +694,12 @@ PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
 }
 
 PVEntityDef* PVDocBuilder::MapEntity(PVEntityDef* record, bool closed) {
-  if (record && record == undeclaredRecord_ && UndeclaredEntityReference(record->name, closed)) return nullptr;
+  if (record && record == undeclaredRecord_) {
+    if (UndeclaredEntityReference(record->name, closed)) return nullptr;
+    // The reference stays in the tree as written; a validating open says
+    // that nothing declares it, as the plain parser does.
+    if (gParseOptions.validating) reportUndeclaredEntity(record->name);
+  }
   return OnEntityReference(record);
 }
 
@@ -725,7 +731,9 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   }
   if (record->external && !record->text) {
     if (!record->base && !documentUrl_.empty()) record->base = sgmlStrDup(documentUrl_.c_str(), "entity base");
-    gParserCallbacks.entity.locateExternalEntity(record, false);
+    // A data entity's file (a picture) is the business of what shows it: it
+    // is neither read into memory nor asked for here.
+    if (!entityKindIsExternalData(record->kind)) gParserCallbacks.entity.locateExternalEntity(record, false);
   }
   return record;
 }
@@ -744,7 +752,24 @@ void PVDocBuilder::LocateExternalEntity(PVEntityDef* record, bool mustExist) {
   savedEntityManager_.locateExternalEntity(record, mustExist);
 }
 
+// The notations the internal subset just declared, into the document's own
+// table: the document type's are imported beside them with its rules.
+void PVDocBuilder::KeepInternalSubsetNotations() {
+  PVNotationTable& table = document_->GetNotationTable();
+  for (std::size_t i = 0; i < gRuleTables.notations.size(); ++i) {
+    const NotationRecord& notation = gRuleTables.notations[i];
+    const auto index = static_cast<PVInt16>(i);
+    if (notation.publicId == notation.systemId || !isNotationInternal(index)) continue;
+    PVUInt16 id = table.Lookup(notationName(index));
+    if (id == PVNameTable::kNoId) id = table.AddNotation(notationName(index));
+    if (id == PVNameTable::kNoId) continue;
+    table.SetInternalNotation(id, gRuleTables.notationIds.At(notation.systemId),
+                              gRuleTables.notationIds.At(notation.publicId), 0);
+  }
+}
+
 void PVDocBuilder::InternalSubset(PVWChar* text, PVInt32 elementCount, PVInt32 notationCount) {
+  if (notationCount > 0) KeepInternalSubsetNotations();
   if (!text) return;
   if (elementCount > 0 || notationCount > 0 || keepInternalSubset_) {
     document_->SetInternalSubset(text);

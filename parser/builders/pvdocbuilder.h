@@ -200,6 +200,7 @@ protected:
   void SetInProlog(bool on) { inProlog_ = on; }
 
 private:
+  void KeepInternalSubsetNotations();
   bool Run(PVDocument* document, ReadFunction read, PVEntityTable* sourceEntities, const PVWChar* path,
            PVRules** rulesOut);
   bool Prepare(PVDocument* document, ReadFunction read, const PVWChar* path, PVEntityTable* sourceEntities,

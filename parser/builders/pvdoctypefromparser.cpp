@@ -68,9 +68,13 @@ void copyModels(PVRulesTables& tables) {
 
 // Notations only named in an attribute's value list have no identifiers.
 void copyNotations(PVRulesTables& tables) {
-  for (const NotationRecord& notation : gRuleTables.notations)
-    if (notation.publicId != notation.systemId)
-      tables.notationNames.emplace_back(gRuleTables.notationNames.ViewAt(notation.name));
+  for (std::size_t i = 0; i < gRuleTables.notations.size(); ++i) {
+    const NotationRecord& notation = gRuleTables.notations[i];
+    if (notation.publicId == notation.systemId) continue;
+    tables.notations.AddNotation(notationName(static_cast<PVInt16>(i)), isNotationInternal(static_cast<PVInt16>(i)),
+                                 gRuleTables.notationIds.At(notation.systemId),
+                                 gRuleTables.notationIds.At(notation.publicId));
+  }
 }
 
 }  // namespace

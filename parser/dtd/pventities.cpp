@@ -819,6 +819,13 @@ bool documentEntitiesOpen() {
   return false;
 }
 
+const PVEntityDef* innermostExternalTextEntity() {
+  const auto& open = es().open;
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (it->external && it->kind == kEntityExternalText) return &*it;
+  return nullptr;
+}
+
 void closeAllOpenEntities() {
   while (!es().open.empty()) closeEntity();
 }

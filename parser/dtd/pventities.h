@@ -158,6 +158,9 @@ const PVEntityDef* openEntityAt(PVInt32 index);
 const PVWChar* innermostEntityName();
 // Entities other than DTD and schema entities are open.
 bool documentEntitiesOpen();
+// The innermost open external text entity (a chapter file of the
+// document), null when none is open.
+const PVEntityDef* innermostExternalTextEntity();
 void closeAllOpenEntities();
 
 void setDeclarationMark(const PVWChar* declarationName);

@@ -617,6 +617,8 @@ bool nameShortRefTakenWithDelimiter() {
   return name != nullptr;
 }
 
+void reportUndeclaredEntity(const PVWChar* name) { sgmlReport(21, sgmlFormatAux(59, name).c_str(), kError); }
+
 PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (pendingEntity()) return takePendingEntity();
   // A reference a short reference made is one while it is being handed on.
@@ -642,7 +644,7 @@ PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (!entity && undeclaredEntityIsFatal()) sgmlFatalError(21, sgmlFormatAux(59, gEntityName).c_str());
   if (gParseOptions.validating) {
     if (!entity) {
-      sgmlReport(21, sgmlFormatAux(59, gEntityName).c_str(), kError);
+      reportUndeclaredEntity(gEntityName);
       return nullptr;
     }
     if (entity->kind == kEntityNdata) sgmlReport(128, sgmlAuxText(200), kError);

@@ -74,6 +74,9 @@ PVInt32 requireRefc();
 // Reads "&name;" and gives the entity to use, or null. The application is
 // told of the reference (mapEntity) unless the reference is only checked.
 PVEntityDef* referenceGeneralEntity(bool tellApplication = true);
+// Message 21 for a reference to a general entity declared nowhere, at
+// severity 2: the validating parse goes on.
+void reportUndeclaredEntity(const PVWChar* name);
 // Where a short reference taken with its delimiter is in progress, its
 // entity's name is put where reading the reference would put it (folded
 // alike); false, and nothing put, where none is.

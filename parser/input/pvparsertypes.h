@@ -31,6 +31,8 @@ enum EntityKind : PVInt32 {
   kEntitySchema = 15,
 };
 inline bool entityKindIsExternal(PVInt32 kind) { return (kind >= 1 && kind <= 6) || kind == 15; }
+// NDATA, CDATA and SDATA entities of a file: data the parser never reads.
+inline bool entityKindIsExternalData(PVInt32 kind) { return kind >= kEntityNdata && kind <= kEntityExternalSdata; }
 
 // Content kinds of elements.
 enum ContentKind : PVInt32 {

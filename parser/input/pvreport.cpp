@@ -8,6 +8,7 @@
 #include "parser/input/pvinput.h"
 #include "parser/input/pvlasterrorline.h"
 #include "parser/instance/pvparsercallbacks.h"
+#include "parser/instance/pvxmlsyntax.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/dtd/pvsgmldecl.h"
 #include "platform/text/pvprintf.h"
@@ -70,10 +71,18 @@ PVInt32 positionFor(PVInt32 code) {
   }
 }
 
+// A document's chapter files have lines of their own: a message inside one
+// names the file with the line.
+const PVWChar* chapterFileName() {
+  const PVEntityDef* chapter = innermostExternalTextEntity();
+  return chapter && chapter->fileName && *chapter->fileName ? chapter->fileName : nullptr;
+}
+
 std::u16string locationText(const SgmlPlace& place) {
   PVInt32 phase = parsePhase();
   if (phase == kPhaseExternalDtd)
     return formatResource(8000, place.line, innermostEntityName());
+  if (const PVWChar* file = chapterFileName()) return formatResource(8000, place.line, file);
   std::u16string where = formatResource(8002, place.line, place.column);
   PVInt32 wrapper = phase >= 0 && phase <= 6 ? 8003 + phase : 8010;
   return formatResource(wrapper, where);
@@ -98,6 +107,12 @@ std::u16string openEntitiesText() {
   list += u".";
   cut(list, kMessageLimit);
   return list;
+}
+
+// In XML every well-formedness error is fatal where it is found, so what
+// remains at severity 2 is a validity error.
+bool validityErrorInChapter(PVInt32 severity) {
+  return severity == kError && xmlSyntaxChecks() && innermostExternalTextEntity();
 }
 
 [[noreturn]] void endParse(PVInt32 code) {
@@ -127,10 +142,12 @@ bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool ins
     cut(message, kMessageLimit);
     std::u16string entities;
     // A problem inside a general entity cannot be recovered from: the
-    // entities are listed and the parse ends.
+    // entities are listed and the parse ends. An XML document's validity
+    // errors leave its markup whole, so one inside a chapter file is
+    // listed and the document opens as with the same error in its own text.
     if (parsePhase() != kPhaseExternalDtd && severity >= kError) {
       entities = openEntitiesText();
-      if (!entities.empty() && insideEntityEnds) severity = kFatal;
+      if (!entities.empty() && insideEntityEnds && !validityErrorInChapter(severity)) severity = kFatal;
     }
     std::u16string inserted = text ? text : u"";
     cut(inserted, kMessageLimit);

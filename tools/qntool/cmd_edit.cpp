@@ -8,7 +8,8 @@
 //                            element commands and as a string for the others
 //   undo | redo
 //   select PATH OFFSET [PATH OFFSET]   PATH names a node by child indexes
-//                            from the document root ("/" the root, "/0/2")
+//                            from the document root ("/" the root, "/0/2");
+//                            an offset inside a character goes to its start
 //   type TEXT                the text replaces the selection
 //   key TEXT                 each character typed as a key (command -2),
 //                            "\b" a backspace and "\r" Enter

@@ -38,9 +38,13 @@ public:
     commands.push_back(event.command);
     return true;
   }
-  void OnCharacter(const PVInputEvent&) override { ++characters; }
+  void OnCharacter(const PVInputEvent& event) override {
+    ++characters;
+    units.push_back(event.charCode);
+  }
   std::vector<PVInt32> commands;
   int characters = 0;
+  std::u16string units;
 };
 
 class DisplayWindowTest : public ::testing::Test {
@@ -214,6 +218,15 @@ TEST_F(DisplayWindowTest, AltWithALetterTypesNothing) {
   plain.m_uniChar = 'e';
   Send(plain);
   EXPECT_EQ(display_->characters, 1);
+}
+
+// A key that types a character beyond the BMP gives the character whole, as
+// its two surrogates one after the other, never one unit cut to 16 bits.
+TEST_F(DisplayWindowTest, ACharacterBeyondTheBmpArrivesAsItsTwoHalves) {
+  wxKeyEvent emoji(wxEVT_CHAR);
+  emoji.m_uniChar = wxChar(0x1F600);
+  Send(emoji);
+  EXPECT_EQ(display_->units, u"\U0001F600");
 }
 
 TEST_F(DisplayWindowTest, DragsSelectAndTheCaretBlinks) {

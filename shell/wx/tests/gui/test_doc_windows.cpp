@@ -6,6 +6,7 @@
 #include "engine/formats/pvimageloader.h"
 #include "layout/display/pvdocdisplay.h"
 #include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -440,6 +441,78 @@ TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
   for (int i = 0; i < 3; ++i) pressKey(*window, WXK_LEFT, false, true);
   EXPECT_EQ(editor.GetSelection()->GetContainer(), para->GetParent());
   EXPECT_EQ(editor.GetSelection()->GetStart(), para->GetAnchor());
+  frame->Close(true);
+  pvguitest::PumpEvents();
+}
+
+// A character typed in the document window, as the toolkit delivers it.
+void typeCharacter(wxWindow& window, wxChar c) {
+  wxKeyEvent key(wxEVT_CHAR);
+  key.m_keyCode = c < 0x80 ? int(c) : WXK_NONE;
+  key.m_uniChar = c;
+  key.SetEventObject(&window);
+  window.ProcessWindowEvent(key);
+  pvguitest::PumpEvents();
+}
+
+// An emoji typed into a paragraph stays whole: the arrow keys step over it
+// as one character, Enter between it and the next word splits beside it,
+// and the saved file reads as XML with the emoji's four bytes in it.
+TEST_F(DocWindowTest, AnEmojiTypedStaysWholeThroughArrowsEnterAndSave) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  PVMainFrame* frame = StartWithTheSampleBook();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  PVShellDocEditor& editor = *doc->GetEditor();
+  PVNode* para = findText(editor.GetDocument()->GetRoot(), u"Structured documents");
+  ASSERT_NE(para, nullptr);
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  // "Structured |documents": the emoji goes before the word.
+  editor.SetSelection(PVCaretPos(PVSpan(para, 11, 11), &editor, true));
+  const auto caret = [&] { return editor.GetSelection()->GetStart(); };
+
+  typeCharacter(*window, wxChar(0x1F600));
+  ASSERT_EQ(editor.GetSelection()->GetContainer(), para);
+  EXPECT_EQ(caret(), 13u);
+  const std::u16string typed(static_cast<const PVContentNode*>(para)->GetText(), 15);
+  EXPECT_EQ(typed, u"Structured \U0001F600do");
+  // Across the emoji and back, never between its halves.
+  const std::pair<int, PVUInt32> steps[] = {{WXK_RIGHT, 14}, {WXK_LEFT, 13}, {WXK_LEFT, 11}, {WXK_RIGHT, 13}};
+  for (const auto& [code, at] : steps) {
+    pressKey(*window, code);
+    EXPECT_EQ(caret(), at);
+  }
+  window->GetDisplay()->ShowCaretNow();
+  window->Refresh(false);
+  window->Update();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "emoji_typed").empty());
+
+  // Enter, as the toolkit gives it: a key no command takes, then its character.
+  wxKeyEvent enter(wxEVT_KEY_DOWN);
+  enter.m_keyCode = WXK_RETURN;
+  enter.SetEventObject(window);
+  if (!window->ProcessWindowEvent(enter)) typeCharacter(*window, wxChar(WXK_RETURN));
+  pvguitest::PumpEvents();
+  EXPECT_EQ(std::u16string(static_cast<const PVContentNode*>(para)->GetText(), para->GetLength()),
+            u"Structured \U0001F600");
+  window->Refresh(false);
+  window->Update();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "emoji_split").empty());
+
+  wxCommandEvent save(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  frame->ProcessWindowEvent(save);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(doc->IsModified());
+  const std::string saved = readFile(dir_ + "/book.xml");
+  EXPECT_NE(saved.find("<para>Structured \xF0\x9F\x98\x80</para>"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("<para>documents keep their"), std::string::npos) << saved;
+  EXPECT_EQ(std::system(("xmllint --noout --nonet " + dir_ + "/book.xml").c_str()), 0);
   frame->Close(true);
   pvguitest::PumpEvents();
 }
