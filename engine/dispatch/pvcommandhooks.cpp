@@ -127,3 +127,7 @@ void PVDocEditor::RepaintAll() {
 void PVDocEditor::UpdateLabelColours() {
   ForEachDisplay([](PVEditorDisplay& display) { display.UpdateLabelColours(); });
 }
+
+void PVDocEditor::UpdateLabelFont() {
+  ForEachDisplay([](PVEditorDisplay& display) { display.UpdateLabelFont(); });
+}

@@ -72,6 +72,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   PVDocTarget::SetDocument(document);
   if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, true));
   if (document && gEngine) pvFillCustomizationDefaults(*document);
+  FindHeadElementName();
   if (displayed && document && !layoutDeferred_) RebuildAllAndRefresh();
   if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }

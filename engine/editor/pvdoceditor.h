@@ -96,6 +96,8 @@ public:
   void RepaintAll();
   // Every display takes the label colours of the settings again.
   void UpdateLabelColours();
+  // Every display takes the tag font of the settings again.
+  void UpdateLabelFont();
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
   const std::u16string& GetPreviewPath() const { return previewPath_; }
@@ -503,6 +505,16 @@ public:
   // Every node takes the folded state the options ask for; a caret inside a
   // folded node goes after it. True when a node changed.
   bool ApplyFolding();
+  // The page's head element (named headElementName) and its folding: in
+  // the tags-on view it is folded when show_head_element is off and shown
+  // when it is on (pvheadelement.cpp). The name is found when a document
+  // comes in, or at the first folding once its document type is read.
+  void FindHeadElementName();
+  PVNode* GetHeadElement() const;
+  bool IsHeadFolded() const;
+  void ToggleHeadElement();
+  // True when the head's state changed.
+  bool ApplyHeadElementState();
   // Folds (or unfolds) every element of the type inside the span, the whole
   // document for a null or empty span; comments are the type -2. What lies
   // inside a matched node is left as it is. True when any matched.
@@ -840,6 +852,8 @@ private:
   // build it again.
   bool replacingRecord_ = false;
   PVInt16 displayLock_ = 0;
+  // While the folding walks the document: the head element it leaves alone.
+  const PVNode* headOfOwnSetting_ = nullptr;
   bool layoutDeferred_ = false;
   PVInt16 viewUpdateLock_ = 0;
   bool caretHidden_ = false;  // the first lock hid the carets

@@ -70,6 +70,8 @@ public:
   virtual void ShowValidity(bool /*valid*/, PVInt32 /*value*/) {}
   // The label colour settings changed: take them again.
   virtual void UpdateLabelColours() {}
+  // The tag font settings changed: take them again.
+  virtual void UpdateLabelFont() {}
   // A macro recording starts: the next click while recording beeps first.
   virtual void OnMacroRecordingStarted() {}
 

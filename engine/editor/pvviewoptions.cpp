@@ -21,6 +21,7 @@ PVViewOptions PVViewOptions::FromSettings(const PVStartupSettings& settings) {
   options.keepViewsInSync = settings.keep_sv_mv_in_sync_by_default;
   options.showIgnoredSections = settings.show_ignored_marked_sections;
   options.showUrls = options.tagsWanted && settings.show_urls;
+  options.showInlineImages = settings.show_inline_images;
   options.minimizeTagIcons = settings.minimize_tag_icons;
   return options;
 }
@@ -166,8 +167,14 @@ void PVDocEditor::MoveSelectionOutOfFolded(bool after) {
 
 bool PVDocEditor::ApplyFolding() {
   if (!GetDocument()) return false;
-  const bool changed =
-      ChangeEveryNode([](PVDocEditor& editor, PVNode* node) { return editor.SetShown(node, !editor.ShouldFold(node)); });
+  // In the tags-on view the head element follows its own setting.
+  if (viewOptions_.headElementName.empty()) FindHeadElementName();
+  headOfOwnSetting_ = viewOptions_.tagsWanted ? GetHeadElement() : nullptr;
+  bool changed = ChangeEveryNode([](PVDocEditor& editor, PVNode* node) {
+    return node != editor.headOfOwnSetting_ && editor.SetShown(node, !editor.ShouldFold(node));
+  });
+  headOfOwnSetting_ = nullptr;
+  changed |= ApplyHeadElementState();
   if (!changed) return false;
   // A caret inside a folded node goes just after its outermost folded ancestor.
   MoveSelectionOutOfFolded(true);

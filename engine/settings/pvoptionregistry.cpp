@@ -63,7 +63,7 @@ const OptionRow kOptionTable[] = {
     Bool(kUnwrittenOption, u"on_screen_keyboard", &S::on_screen_keyboard),
     Str(320, u"ISMAP_type"),
     Int(512, u"view_for_open", &S::view_for_open),
-    Bool(529, u"show_inline_images"),
+    Bool(529, u"show_inline_images", &S::show_inline_images),
     Bool(530, u"show_comments", &S::show_comments),
     Bool(531, u"show_urls", &S::show_urls),
     Bool(532, u"show_head_element", &S::show_head_element),
@@ -343,7 +343,9 @@ void PVOptionRegistry::WriteVariable(const PVOption& option) {
 
 void PVOptionRegistry::React(const PVOption& option) {
   const int id = option.id;
-  if (id == 276) {
+  if (id == 272) {
+    reactions_.ShowToolTips(*option.flag);
+  } else if (id == 276) {
     reactions_.BringRulesCheckingInLine(*option.flag);
   } else if (id == 281) {
     restartNotes_ += ResourceText(kIconsInMenusNote) + u", ";
@@ -356,6 +358,9 @@ void PVOptionRegistry::React(const PVOption& option) {
   } else if (id == 530) {
     reactions_.ShowComments(*option.flag);
     restyle_ = relayout_ = true;
+  } else if (id == 532) {
+    reactions_.ShowHeadElement(*option.flag);
+    relayout_ = true;
   } else if (id == 533) {
     reactions_.ResetCaretVisibility();
   } else if (id == 536) {

@@ -42,11 +42,13 @@ struct PVExtraOption {
 class PVOptionReactions {
 public:
   virtual ~PVOptionReactions() = default;
+  virtual void ShowToolTips(bool /*show*/) {}                      // 272
   // 276: every open document follows rules_checking_always_off.
   virtual void BringRulesCheckingInLine(bool /*checkingOff*/) {}
   virtual void ShowInlineImages(bool /*show*/) {}                 // 529
   virtual void UpdateCommandStates() {}                           // 275, 305, 529
   virtual void ShowComments(bool /*show*/) {}                     // 530
+  virtual void ShowHeadElement(bool /*show*/) {}                  // 532
   virtual void ResetCaretVisibility() {}                          // 533
   virtual void SetMinimizedTagIcons(bool /*minimize*/) {}         // 536
   virtual void RecomputeFontFamilies() {}                         // 768, 2563

@@ -84,6 +84,9 @@ public:
   bool showGridlines = false;        // dotted placeholders for borderless tables
   bool automaticCalsLayout = false;  // CALS tables take the automatic column widths
   PVLabelColours labelColours;  // of the tags-on view's labels
+  // The face and size in points of the labels' font.
+  std::u16string labelFontName = u"Arial";
+  PVInt16 labelFontSize = 8;
   PVUInt16 defaultTextColor = 0;
   PVUInt16 defaultDecorationColor = 0;
 };

@@ -117,6 +117,7 @@ void descendIntoWholeChildren(PVLayoutSelection& selection) {
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
     : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {
   UpdateLabelColours();
+  UpdateLabelFont();
 }
 
 void PVDocDisplay::UpdateLabelColours() {
@@ -129,6 +130,14 @@ void PVDocDisplay::UpdateLabelColours() {
                                          text(settings.tag_icon_background_color, u"DEDEDE"),
                                          text(settings.entity_icon_color, u""),
                                          text(settings.entity_icon_background_color, u""));
+  unpainted_ = Unpainted::kWhole;
+}
+
+void PVDocDisplay::UpdateLabelFont() {
+  const PVStartupSettings& settings = pvSettings();
+  surface_.labelFontName = settings.tag_font_name.value_or(u"Arial");
+  // Settings not read yet hold no size.
+  surface_.labelFontSize = PVInt16(settings.tag_font_size > 0 ? settings.tag_font_size : 8);
   unpainted_ = Unpainted::kWhole;
 }
 

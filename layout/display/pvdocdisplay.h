@@ -36,6 +36,8 @@ public:
   ~PVDocDisplay() override;
 
   PVDocEditor* GetEditor() const { return editor_; }
+  // The surface the display measures and paints on.
+  PVDisplay& GetSurface() const { return surface_; }
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
   // The sheet the tags-on view styles the document with in place of the
@@ -51,6 +53,7 @@ public:
   // The label colours from the settings (at construction, and when the
   // options change).
   void UpdateLabelColours() override;
+  void UpdateLabelFont() override;
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);

@@ -1,6 +1,7 @@
 #include "layout/wx/pvwxdrawsurface.h"
 
 #include "layout/boxes/pvtaglabelshape.h"
+#include "layout/wx/pvwxfontfaces.h"
 #include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwximageloader.h"
 #include "platform/wx/pvwxtext.h"
@@ -20,8 +21,6 @@ namespace {
 // The tag label colours: black text and outline on light grey.
 const wxColour kTagPen(0x00, 0x00, 0x00);
 const wxColour kTagFill(0xDE, 0xDE, 0xDE);
-constexpr int kTagFontSize = 8;
-
 wxColour colourOf(PVUInt16 index, bool foreground) {
   PVColorRef value = foreground ? PVColorTable::kWindowTextColor : PVColorTable::kWindowColor;
   if (index != PVColorTable::kNoEntry) {
@@ -45,8 +44,7 @@ std::vector<wxPoint> pointsOf(const std::vector<PVLabelPoint>& outline) {
 }  // namespace
 
 PVWxDrawSurface::PVWxDrawSurface()
-    : fonts_(nullptr, false),
-      tagFont_(std::make_unique<wxFont>(wxFontInfo(kTagFontSize).Family(wxFONTFAMILY_SWISS))) {
+    : fonts_(nullptr, false) {
   // Displays made without the program's start-up (tests, tools) number
   // font families over the installed faces too.
   pvUseInstalledFontFamilies();
@@ -156,14 +154,24 @@ std::u16string PVWxDrawSurface::GetTagLabelText(const PVNode* node, bool start) 
   return namer_ ? namer_(node, start) : std::u16string();
 }
 
+const wxFont& PVWxDrawSurface::TagFont() {
+  if (!tagFont_ || tagFontMadeOf_ != std::pair(labelFontName, labelFontSize)) {
+    tagFontMadeOf_ = {labelFontName, labelFontSize};
+    tagFont_ = pvMakeLabelFont(labelFontName, labelFontSize);
+    kept_.labels.clear();
+  }
+  return *tagFont_;
+}
+
 PVWxDrawSurface::LabelMeasure PVWxDrawSurface::AskWindowSystem(std::u16string_view text) {
   wxDC& dc = fonts_.GetDC();
   wxCoord width = 0, height = 0, descent = 0;
-  dc.GetTextExtent(pvToWx(text), &width, &height, &descent, nullptr, tagFont_.get());
+  dc.GetTextExtent(pvToWx(text), &width, &height, &descent, nullptr, &TagFont());
   return {PVInt32(width) * xScale, PVInt32(height) * yScale, PVInt32(descent) * yScale};
 }
 
 PVWxDrawSurface::LabelMeasure PVWxDrawSurface::MeasureTagText(std::u16string_view text) {
+  TagFont();
   const PVUInt32 context = fonts_.OwnContextNumber();
   if (!context) return AskWindowSystem(text);
   if (kept_.context != context || kept_.xScale != xScale || kept_.yScale != yScale) {
@@ -208,7 +216,7 @@ void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const P
     dc_->SetBrush(wxBrush(pen));
     dc_->DrawRectangle(shape.icon->x + 2, shape.icon->y + 1, 5, 5);
   }
-  dc_->SetFont(*tagFont_);
+  dc_->SetFont(TagFont());
   dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   DrawTextWithAscent(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent), m.height - m.descent);
@@ -234,7 +242,7 @@ void PVWxDrawSurface::DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bot
   dc_->SetBrush(wxBrush(labelColour(labelColours.entityFill, *wxWHITE)));
   dc_->DrawPolygon(int(outline.size()), outline.data());
   dc_->DrawLines(int(shadow.size()), shadow.data());
-  dc_->SetFont(*tagFont_);
+  dc_->SetFont(TagFont());
   dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   DrawTextWithAscent(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent), m.height - m.descent);

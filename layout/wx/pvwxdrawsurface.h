@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <string_view>
 
 class wxDC;
@@ -77,6 +79,9 @@ private:
   // at the same scale.
   LabelMeasure MeasureTagText(std::u16string_view text);
   LabelMeasure AskWindowSystem(std::u16string_view text);
+  // The labels' font, made anew (and the kept measures dropped) when the
+  // face or size asked for changed.
+  const wxFont& TagFont();
 
   struct KeptMeasures {
     PVUInt32 context = 0;  // the font cache's own context; 0: none kept
@@ -88,6 +93,7 @@ private:
 
   PVWxFontCache fonts_;
   std::unique_ptr<wxFont> tagFont_;
+  std::pair<std::u16string, PVInt16> tagFontMadeOf_;
   wxDC* dc_ = nullptr;  // not owned
   PVUInt16 textColor_ = 0;
   PVUInt16 backgroundColor_ = 0xFFFF;

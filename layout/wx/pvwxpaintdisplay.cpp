@@ -2,6 +2,7 @@
 
 #include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwxfontcache.h"
+#include "layout/wx/pvwxfontfaces.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
@@ -30,10 +31,9 @@ const wxColour kLabelFill(0xF4, 0xEC, 0xD8);
 PVWxPaintDisplay::PVWxPaintDisplay(PVWxFontCache& fonts, PVDocument* document)
     : fonts_(fonts),
       document_(document),
-      labelFont_(std::make_unique<wxFont>(wxFontInfo(8).Family(wxFONTFAMILY_SWISS))),
       labelSurface_(std::make_unique<wxBitmap>(1, 1)),
       labelDC_(std::make_unique<wxMemoryDC>(*labelSurface_)) {
-  labelDC_->SetFont(*labelFont_);
+  LabelFont();
 }
 
 PVWxPaintDisplay::~PVWxPaintDisplay() = default;
@@ -188,13 +188,26 @@ std::u16string PVWxPaintDisplay::GetTagLabelText(const PVNode* node, bool start)
   return label;
 }
 
+const wxFont& PVWxPaintDisplay::LabelFont() {
+  if (!labelFont_ || labelFontMadeOf_ != std::pair(labelFontName, labelFontSize)) {
+    labelFontMadeOf_ = {labelFontName, labelFontSize};
+    labelFont_ = pvMakeLabelFont(labelFontName, labelFontSize);
+    labelDC_->SetFont(*labelFont_);
+  }
+  return *labelFont_;
+}
+
 PVInt32 PVWxPaintDisplay::LabelTextWidth(std::u16string_view text) {
+  LabelFont();
   wxCoord width = 0, height = 0;
   labelDC_->GetTextExtent(pvToWx(text), &width, &height);
   return width;
 }
 
-PVInt32 PVWxPaintDisplay::LabelFontHeight() { return labelDC_->GetCharHeight(); }
+PVInt32 PVWxPaintDisplay::LabelFontHeight() {
+  LabelFont();
+  return labelDC_->GetCharHeight();
+}
 
 // The normal view keeps the places of the tags but shows no labels.
 PVInt32 PVWxPaintDisplay::MeasureTagLabel(std::u16string_view text, int type) {
@@ -224,7 +237,7 @@ void PVWxPaintDisplay::DrawTagLabel(bool start, std::u16string_view text, const 
   dc_->SetPen(wxPen(kTagEdge));
   dc_->SetBrush(wxBrush(kTagFill));
   dc_->DrawPolygon(int(shape.size()), shape.data());
-  dc_->SetFont(*labelFont_);
+  dc_->SetFont(LabelFont());
   dc_->SetTextForeground(kTagEdge);
   dc_->DrawText(pvToWx(text), left + (start ? 4 * xScale : point + 2 * xScale), top + yScale);
   dc_->SetTextForeground(ColorOf(textColor_));
@@ -241,7 +254,7 @@ void PVWxPaintDisplay::DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bo
   dc_->SetPen(wxPen(kTagEdge));
   dc_->SetBrush(wxBrush(kLabelFill));
   dc_->DrawRoundedRectangle(left, top, MeasureLabel(text) - 4 * xScale, height, 3);
-  dc_->SetFont(*labelFont_);
+  dc_->SetFont(LabelFont());
   dc_->SetTextForeground(kTagEdge);
   dc_->DrawText(pvToWx(text), left + 5 * xScale, top + yScale);
   dc_->SetTextForeground(ColorOf(textColor_));

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 class PVDocument;
 class PVWxFontCache;
@@ -62,6 +64,8 @@ private:
   void ApplyClip();
   PVInt32 LabelTextWidth(std::u16string_view text);
   PVInt32 LabelFontHeight();
+  // The labels' font, made anew when the face or size asked for changed.
+  const wxFont& LabelFont();
   wxColour ColorOf(PVUInt16 index) const;
 
   PVWxFontCache& fonts_;
@@ -71,6 +75,7 @@ private:
   PVUInt16 textColor_ = 0;
   PVUInt16 background_ = 0xFFFF;
   std::unique_ptr<wxFont> labelFont_;
+  std::pair<std::u16string, PVInt16> labelFontMadeOf_;
   std::unique_ptr<wxBitmap> labelSurface_;
   std::unique_ptr<wxMemoryDC> labelDC_;
 };

@@ -33,6 +33,8 @@ public:
   // Removes the commands from the menu bar (a separator before the first one goes too).
   virtual void RemoveMenuCommands(const std::vector<int>& commands) = 0;
   virtual void RebuildViewMenu() {}
+  // The toolbar buttons show their tips on hover, or none.
+  virtual void ShowToolTips(bool) {}
   virtual void SetStatusText(std::u16string_view text) = 0;
   virtual void SetWaitCursor(bool) {}
   // One layout of the frame's bars and panes now, standing for any a bar's

@@ -7,7 +7,8 @@
 PVOptionRegistry* PVApp::GetPreferenceList() {
   if (!engine_->Exists()) return nullptr;
   if (!preferenceList_) {
-    optionReactions_ = std::make_unique<PVAppOptionReactions>(profile_.get());
+    optionReactions_ =
+        std::make_unique<PVAppOptionReactions>(&front_, profile_.get(), [this] { return &GetDocuments(); });
     preferenceList_ = std::make_unique<PVOptionRegistry>(*optionReactions_);
   }
   return preferenceList_.get();

@@ -47,6 +47,9 @@ public:
   virtual ~PVPrefServices() = default;
   // Family names in sorted order; only fixed-pitch families when asked.
   virtual std::vector<std::u16string> FontFamilies(bool /*fixedPitchOnly*/) { return {}; }
+  // The face a font name shows in: the installed face of the name, else
+  // the one that stands in for it.
+  virtual std::u16string ShownFace(std::u16string_view name, bool /*fixedPitch*/) { return std::u16string(name); }
   virtual std::optional<PVPrefColour> ChooseColour(PVPrefColour) { return std::nullopt; }
   virtual std::optional<std::u16string> ChooseFolder(std::u16string_view /*start*/) { return std::nullopt; }
   // A program or document file; `pattern` such as "*.exe", empty for the

@@ -14,6 +14,7 @@ constexpr PVPrefControlSpec kGeneral[] = {
     {T::kCheck, 276, u"Rules checking always &off"},
     {T::kNumber, 1544, u"Length of the recent-&file list:"},
     {T::kFolderEdit, 323, u"Folder for remote &editing:"},
+    {T::kNote, kRemoteEditNote, u""},
     {T::kGroup, 289, u"Accessibility prompting"},
     {T::kRadio, 290, u"&Never"},
     {T::kRadio, 291, u"As&k"},
@@ -27,6 +28,7 @@ constexpr PVPrefControlSpec kGeneral[] = {
     {T::kGroup, 320, u"Image map type"},
     {T::kRadio, 321, u"NCSA"},
     {T::kRadio, 322, u"CERN"},
+    {T::kNote, kImageMapNote, u""},
     {T::kGroupEnd, 0, u""},
 };
 

@@ -18,7 +18,12 @@ enum class PVPrefControlType {
   kFontCombo,   // a label and a list of font families
   kSizeCombo,   // a label and an editable list of sizes
   kColumnBreak, // what follows goes into the next column
+  kNote,        // a line of text the sheet fills
 };
+
+// The notes beside settings kept for tools this version lacks.
+inline constexpr int kRemoteEditNote = 30323;
+inline constexpr int kImageMapNote = 30320;
 
 struct PVPrefControlSpec {
   PVPrefControlType type;

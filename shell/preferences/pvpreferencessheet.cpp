@@ -5,6 +5,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvmessageboxes.h"
+#include "shell/preferences/pvpreferencelayouts.h"
 #include "shell/views/pvheaderfooter.h"
 
 #include <algorithm>
@@ -45,6 +46,18 @@ constexpr int kForeground = 786;
 constexpr int kBrowseBit = 0x1000, kRemoveBit = 0x2000, kUpDownBit = 0x4000;
 
 constexpr int kRangeMessage = 3169;
+
+// A setting kept for a tool this version lacks: its controls, and the note
+// that says so (its control and its message).
+struct WaitingSetting {
+  int note;
+  int message;
+  std::array<int, 2> controls;
+};
+constexpr WaitingSetting kWaitingSettings[] = {
+    {kRemoteEditNote, 63360, {323, 323 | kBrowseBit}},  // the remote-editing folder
+    {kImageMapNote, 63361, {kNcsa, kCern}},             // the image-map type
+};
 
 const RadioGroup* FindGroup(int record) {
   for (const RadioGroup& group : kRadioGroups)
@@ -90,6 +103,11 @@ std::vector<int> FixedControls(int record) {
 }
 
 bool IsExtensionRecord(int id) { return id == 1540 || id == 1543; }
+
+// The tag labels' font (any installed family) and the plain-text view's
+// (fixed-pitch families).
+constexpr int kTagFont = 768, kPlainTextFont = 784;
+bool IsFontRecord(int id) { return id == kTagFont || id == kPlainTextFont; }
 
 }  // namespace
 
@@ -190,6 +208,14 @@ void PVPreferencesSheet::InitPage(PVPrefControls& page) {
 }
 
 void PVPreferencesSheet::SetUpPage(PVPrefControls& page, PVPrefPageKind kind) {
+  // Settings for tools this version lacks show their value, greyed, with a
+  // note that says why.
+  for (const WaitingSetting& waiting : kWaitingSettings) {
+    if (!page.Has(waiting.note)) continue;
+    page.SetText(waiting.note, Message(waiting.message));
+    for (int id : waiting.controls)
+      if (id != 0 && page.Has(id)) page.Enable(id, false);
+  }
   if (kind == PVPrefPageKind::kGeneral && quentaMode_) {
     for (int id : {279, 288, 289, 290, 291, 292, 304, 305, 277, 320, 321, 322}) page.Show(id, false);
     page.Move(276, 0, -25);
@@ -235,13 +261,15 @@ void PVPreferencesSheet::FillRecord(PVPrefControls& page, PVOption& option) {
     if (page.Has(kNcsa)) page.SetChecked(kNcsa, !cern);
     return;
   }
-  if (id == 768 || id == 784) {
-    const std::vector<std::u16string> families = services_.FontFamilies(id == 784);
+  if (IsFontRecord(id)) {
+    const std::vector<std::u16string> families = services_.FontFamilies(id == kPlainTextFont);
     page.SetItems(id, families);
-    const std::u16string current = TextOf(option);
+    // A name no installed face has shows the face that stands in for it.
+    const std::u16string current = services_.ShownFace(TextOf(option), id == kPlainTextFont);
     const auto match = std::find_if(families.begin(), families.end(),
                                     [&](const std::u16string& name) { return StartsWithIgnoringCase(name, current); });
     page.Select(id, match == families.end() ? -1 : static_cast<int>(match - families.begin()));
+    shownFaces_[id] = match == families.end() ? current : *match;
     return;
   }
   if (id == 769 || id == 785) {
@@ -301,8 +329,14 @@ void PVPreferencesSheet::StoreRecord(const PVPrefControls& page, PVOption& optio
       PVOptionRegistry::SetOptionString(option, *extension);
     return;
   }
-  // A font the system lacks selects no family: the name stays as it was.
-  if ((id == 768 || id == 784) && page.GetText(id).empty()) return;
+  if (IsFontRecord(id)) {
+    // An empty combo, or the face shown for the stored name, keeps the name.
+    const std::u16string chosen = page.GetText(id);
+    const auto shown = shownFaces_.find(id);
+    if (chosen.empty() || (shown != shownFaces_.end() && EqualsIgnoringCase(chosen, shown->second))) return;
+    PVOptionRegistry::SetOptionString(option, chosen);
+    return;
+  }
   switch (option.kind) {
     case PVOptionKind::kString:
     case PVOptionKind::kList: PVOptionRegistry::SetOptionString(option, page.GetText(id)); break;
@@ -321,7 +355,18 @@ void PVPreferencesSheet::OnSetActive(PVPrefControls& page, int index) {
   pvPrefSheetMemory().lastActivePage = index;
 }
 
+void PVPreferencesSheet::SettleFontNames(PVPrefControls& page) {
+  for (const int id : {kTagFont, kPlainTextFont}) {
+    if (!page.Has(id)) continue;
+    const std::u16string typed = page.GetText(id);
+    if (typed.empty()) continue;
+    const std::u16string face = services_.ShownFace(typed, id == kPlainTextFont);
+    if (!face.empty() && face != typed) page.SetText(id, face);
+  }
+}
+
 int PVPreferencesSheet::ValidatePage(PVPrefControls& page) {
+  SettleFontNames(page);
   for (PVOption* option = options_.First(); option; option = option->next) {
     if (option->kind != PVOptionKind::kInt || !page.Has(option->id)) continue;
     if (option->minimum == 0 && option->maximum == 0) continue;

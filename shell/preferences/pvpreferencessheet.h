@@ -48,7 +48,8 @@ public:
   // The page became active (its index among the pages of the run).
   void OnSetActive(PVPrefControls& page, int index);
   // The number fields of the page; the id of the first that fails (after
-  // its error box), 0 when all are sound.
+  // its error box), 0 when all are sound. A font name typed that no face
+  // has shows the face that stands in for it first.
   int ValidatePage(PVPrefControls& page);
   void StorePage(const PVPrefControls& page);
   // Writes the changed records and runs their reactions; 1 when the
@@ -74,12 +75,18 @@ private:
   void EnableIf(PVPrefControls& page, int id, bool enable);
   void ChooseColour(PVPrefControls& page, int id);
   void Browse(PVPrefControls& page, int id);
+  // A font combo's name that no installed face has gives way to the face
+  // that stands in for it, which the combo shows.
+  void SettleFontNames(PVPrefControls& page);
 
   PVOptionRegistry& options_;
   PVPrefServices& services_;
   bool quentaMode_;
   bool plainTextAllowed_;
   std::map<int, PVPrefColour> colours_;
+  // What each font combo showed for its stored name: choosing it again
+  // keeps the name as it was stored.
+  std::map<int, std::u16string> shownFaces_;
   // Controls that a fixed setting disabled: no enabling rule enables them.
   std::set<int> fixed_;
 };

@@ -47,7 +47,7 @@ TEST_F(FormFileFolders, ANewRulesFolderInThePreferencesMovesTheFormsWithIt) {
   ASSERT_TRUE(Allowed("ctm"));
 
   setrc(u"rules_path", pvFromUtf8(Folder("other").string()).c_str());
-  PVAppOptionReactions reactions(nullptr);
+  PVAppOptionReactions reactions(nullptr, nullptr);
   reactions.SetRulesRegistryPath(pvFromUtf8(Folder("other").string()));
   EXPECT_TRUE(Allowed("other"));
   EXPECT_FALSE(Allowed("ctm"));

@@ -1,5 +1,6 @@
 // The preferences sheet's logic over the option records, with a page of
 // controls kept in memory.
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvheadlessui.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace {
@@ -37,11 +40,7 @@ public:
   }
 
   bool Has(int id) const override { return controls.contains(id); }
-  std::u16string GetText(int id) const override {
-    const Control& c = controls.at(id);
-    if (id == 768 || id == 784) return c.selection >= 0 ? c.items[static_cast<size_t>(c.selection)] : u"";
-    return c.text;
-  }
+  std::u16string GetText(int id) const override { return controls.at(id).text; }
   void SetText(int id, std::u16string_view text) override { controls.at(id).text = text; }
   bool IsChecked(int id) const override { return controls.at(id).checked; }
   void SetChecked(int id, bool checked) override { controls.at(id).checked = checked; }
@@ -53,7 +52,12 @@ public:
   void Move(int, int, int) override {}
   void Focus(int id) override { focused = id; }
   void SetItems(int id, const std::vector<std::u16string>& items) override { controls.at(id).items = items; }
-  void Select(int id, int index) override { controls.at(id).selection = index; }
+  // As an editable combo box: the selected item becomes its text.
+  void Select(int id, int index) override {
+    Control& c = controls.at(id);
+    c.selection = index;
+    c.text = index >= 0 ? c.items.at(static_cast<size_t>(index)) : u"";
+  }
   void SetRange(int id, int minimum, int maximum) override {
     controls.at(id).minimum = minimum;
     controls.at(id).maximum = maximum;
@@ -69,6 +73,15 @@ public:
   std::vector<std::u16string> FontFamilies(bool fixedPitch) override {
     if (fixedPitch) return {u"Courier New", u"DejaVu Sans Mono"};
     return {u"Arial", u"DejaVu Sans", u"Times"};
+  }
+  // Listed faces stand for themselves (case apart); others show in the
+  // first of their pitch.
+  std::u16string ShownFace(std::u16string_view name, bool fixedPitch) override {
+    for (const std::u16string& face : FontFamilies(fixedPitch))
+      if (std::equal(face.begin(), face.end(), name.begin(), name.end(),
+                     [](char16_t a, char16_t b) { return std::tolower(a) == std::tolower(b); }))
+        return face;
+    return fixedPitch ? u"DejaVu Sans Mono" : u"DejaVu Sans";
   }
   std::optional<PVPrefColour> ChooseColour(PVPrefColour) override { return chosenColour; }
   std::optional<std::u16string> ChooseFolder(std::u16string_view start) override {
@@ -154,13 +167,6 @@ TEST_F(PreferencesTest, ASourceViewPageIsFilledFromItsRecordsAndStoredBack) {
   EXPECT_EQ(page.controls[785].items, (std::vector<std::u16string>{u"8", u"9", u"10", u"11", u"12", u"14", u"18", u"24"}));
   EXPECT_EQ(page.controls[785].text, u"11");
 
-  // A family the system lacks selects nothing and keeps the name.
-  pvSettings().tag_font_name = u"Missing Sans";
-  MemoryPage view(u"view");
-  sheet.InitPage(view);
-  EXPECT_EQ(view.controls[768].selection, -1);
-  sheet.StorePage(view);
-  EXPECT_EQ(pvSettings().tag_font_name, u"Missing Sans");
 
   page.controls[832].text = u"7";
   page.controls[836].checked = true;
@@ -174,6 +180,54 @@ TEST_F(PreferencesTest, ASourceViewPageIsFilledFromItsRecordsAndStoredBack) {
   EXPECT_EQ(Rc(u"source_view_tab_size"), u"7");
   EXPECT_EQ(Rc(u"source_color_start_tag"), u"FF0000");
   EXPECT_FALSE(options->Find(832)->changed);
+}
+
+// A font combo shows the face a stored name shows in; choosing that face
+// keeps the name as it was stored, choosing another stores it, and a name
+// typed that no face has gives way to the face standing in for it.
+TEST_F(PreferencesTest, FontCombosShowTheFaceInUseAndTypedNamesFallBack) {
+  struct Case {
+    const char* name;
+    int id;
+    std::u16string stored;
+    std::u16string typed;  // empty: the combo as filled
+    std::u16string shown;  // after validating
+    std::u16string kept;
+  } cases[] = {
+      {"missing name shows its stand-in", 768, u"Missing Sans", u"", u"DejaVu Sans", u"Missing Sans"},
+      {"missing plain-text face", 784, u"Courier New Bold", u"", u"DejaVu Sans Mono", u"Courier New Bold"},
+      {"installed face in other case", 768, u"times", u"", u"Times", u"times"},
+      {"another face chosen", 768, u"Arial", u"Times", u"Times", u"Times"},
+      {"typed name falls back", 784, u"Courier New", u"No Such Mono", u"DejaVu Sans Mono", u"DejaVu Sans Mono"},
+      {"typed stand-in of the stored name", 768, u"Missing Sans", u"dejavu sans", u"DejaVu Sans", u"Missing Sans"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PVSettingText& setting = c.id == 768 ? pvSettings().tag_font_name : pvSettings().default_font_name;
+    setting = c.stored;
+    PVPreferencesSheet sheet = Sheet();
+    MemoryPage page(c.id == 768 ? u"view" : u"sourceView");
+    sheet.InitPage(page);
+    if (!c.typed.empty()) page.controls[c.id].text = c.typed;
+    EXPECT_EQ(sheet.ValidatePage(page), 0);
+    EXPECT_EQ(page.controls[c.id].text, c.shown);
+    sheet.StorePage(page);
+    EXPECT_EQ(setting, c.kept);
+  }
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+// The remote-editing folder and the image-map type wait for tools this
+// version lacks: greyed, with a note that says so.
+TEST_F(PreferencesTest, SettingsForMissingToolsAreGreyedWithTheirReason) {
+  PVPreferencesSheet sheet = Sheet(false, true);
+  MemoryPage page(u"general");
+  sheet.InitPage(page);
+  for (int id : {323, 323 + 0x1000, 321, 322}) EXPECT_FALSE(page.controls[id].enabled) << id;
+  EXPECT_EQ(page.controls[kRemoteEditNote].text, pvLoadMessage(63360));
+  EXPECT_EQ(page.controls[kImageMapNote].text, pvLoadMessage(63361));
+  EXPECT_FALSE(page.controls[kRemoteEditNote].text.empty());
+  EXPECT_TRUE(page.controls[324].enabled);
 }
 
 TEST_F(PreferencesTest, AnUnsoundTabSizeKeepsThePageAndNamesTheBounds) {

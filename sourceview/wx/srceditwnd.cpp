@@ -1,6 +1,8 @@
 #include "sourceview/wx/srceditwnd.h"
 
 #include "layout/display/pvrect16.h"
+#include "layout/wx/pvwxfontfaces.h"
+#include "platform/wx/pvwxtext.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditview.h"
@@ -109,7 +111,8 @@ void SrcEditWnd::MeasureFont() {
 
 void SrcEditWnd::SetEditorFont(const wxString& face, int pointSize) {
   wxFontInfo info(std::max(1, pointSize));
-  info.Family(wxFONTFAMILY_TELETYPE).FaceName(face);
+  // A face that is not installed shows in the one that stands in for it.
+  info.Family(wxFONTFAMILY_TELETYPE).FaceName(pvToWx(pvShownFace(pvFromWx(face), true)));
   font_ = wxFont(info);
   if (!font_.IsOk()) font_ = wxFont(wxFontInfo(std::max(1, pointSize)).Family(wxFONTFAMILY_TELETYPE));
   MeasureFont();

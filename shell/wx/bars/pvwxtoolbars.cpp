@@ -7,6 +7,7 @@
 #include "engine/html/pvprogramlist.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/settings/pvcustomizationfiles.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/app/pvapp.h"
@@ -127,6 +128,11 @@ public:
     if (waiting_) Fill(true);
   }
   bool IsWaiting() const { return waiting_; }
+  // The tools made anew when they differ from those shown (a waiting
+  // window makes them at its first show).
+  void Refill() {
+    if (!waiting_ && shown_) Fill(true);
+  }
 
 protected:
   void OnButtonsShown() override {
@@ -181,10 +187,12 @@ PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
     : frame_(frame),
       app_(app),
       mainMenu_(pvLoadMenuResource(pvcmd::kMainMenu)),
+      menusCarryImages_(pvSettings().icons_in_menus),
       manager_(app.GetCommandBars()),
       builtIn_(manager_.GetBuiltInSet()),
       toolBarManager_(std::make_unique<PVToolBarManager>(manager_, *this)),
       drag_(std::make_unique<PVBarDrag>(*toolBarManager_)) {
+  toolBarManager_->SetShowToolTips(pvSettings().show_tooltips);
   fullScreenFrame_ = std::make_unique<PVWxFullScreenFrame>(frame_, *this);
   fullScreen_ = std::make_unique<PVFullScreenMode>(*fullScreenFrame_);
   manager_.AddListener(this);
@@ -478,7 +486,7 @@ PVWxToolbars::Tools PVWxToolbars::ToolsOf(const PVCmdBar& bar) {
       if (!tool.face.IsOk()) tool.face = BlankImage();
       std::optional<std::u16string> tip = toolBarManager_->ToolTipFor(tool.command);
       if (!tip) tip = pvButtonToolTip(&control, ToolTipOf(tool.command));
-      if (tip) tool.text = std::move(*tip);
+      if (tip && toolBarManager_->IsShowToolTips()) tool.text = std::move(*tip);
     }
     tools.push_back(std::move(tool));
   }
@@ -498,6 +506,12 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar, std::
   toolbar.SetMinSize(size);
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
   if (pane.IsOk()) pane.BestSize(size);
+}
+
+void PVWxToolbars::ShowToolTips(bool show) {
+  if (toolBarManager_->IsShowToolTips() == show) return;
+  toolBarManager_->SetShowToolTips(show);
+  for (const auto& window : barWindows_) window->Refill();
 }
 
 void PVWxToolbars::AddTools(wxAuiToolBar& toolbar, const Tools& tools) {
@@ -581,8 +595,9 @@ void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
       continue;
     }
     auto* entry = new wxMenuItem(&menu, frame_.ToWindowId(item.GetId()), pvToWx(CaptionOf(item)));
-    const wxBitmap image = images_.Find(pvMenuEntryImageId(item.GetId(), &item));
-    if (image.IsOk()) entry->SetBitmap(image);
+    if (menusCarryImages_)
+      if (const wxBitmap image = images_.Find(pvMenuEntryImageId(item.GetId(), &item)); image.IsOk())
+        entry->SetBitmap(image);
     menu.Append(entry);
   }
 }

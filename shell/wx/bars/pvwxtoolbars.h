@@ -46,6 +46,9 @@ public:
   void LoadImages();
   // The image of a menu entry's command; invalid when it has none.
   wxBitmap MenuImage(int command) const;
+  // Whether menu entries carry their commands' images: icons_in_menus as
+  // the program started with it (a change waits for the next start).
+  bool MenusCarryImages() const { return menusCarryImages_; }
   // The built-in set: the menu bar and the default toolbars, docked in
   // their rows.
   bool CreateBars();
@@ -81,6 +84,8 @@ public:
   // The View menu's list of docking views, made anew; the toolbar manager
   // takes the views of its commands and every module's views anew.
   void RebuildViewMenu();
+  // The buttons' tips shown on hover, or none (show_tooltips).
+  void ShowToolTips(bool show);
 
   // The commands of the bars and modes; false for others.
   bool HandleCommand(int command);
@@ -179,6 +184,7 @@ private:
   // prompt are its entries' texts.
   const std::optional<std::vector<PVMenuItem>> mainMenu_;
   PVWxImageStore images_;
+  const bool menusCarryImages_;
   wxBitmap blankImage_;
   PVBrowserButtonCells browserCells_;
   PVCmdBarMgr& manager_;

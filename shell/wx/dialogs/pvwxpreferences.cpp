@@ -2,6 +2,7 @@
 #include "shell/wx/dialogs/pvwxpreferences.h"
 
 #include "engine/host/pvhelprequests.h"
+#include "layout/wx/pvwxfontfaces.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/preferences/pvpreferencelayouts.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
@@ -16,7 +17,6 @@
 #include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
-#include <wx/fontenum.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
@@ -128,10 +128,15 @@ void PVWxPreferencePage::Build(std::u16string_view layout) {
         break;
       case T::kFontCombo:
       case T::kSizeCombo: {
-        const long style = spec.type == T::kFontCombo ? wxCB_READONLY : wxCB_DROPDOWN;
         auto* combo = new wxComboBox(parent, spec.id, "", wxDefaultPosition,
-                                     wxSize(spec.type == T::kFontCombo ? 180 : 70, -1), 0, nullptr, style);
+                                     wxSize(spec.type == T::kFontCombo ? 180 : 70, -1), 0, nullptr, wxCB_DROPDOWN);
         target->Add(LabelledRow(parent, spec.label, combo), 0, wxEXPAND | wxBOTTOM, 4);
+        break;
+      }
+      case T::kNote: {
+        auto* note = new wxStaticText(parent, spec.id, pvToWx(spec.label));
+        note->Wrap(300);
+        target->Add(note, 0, wxBOTTOM, 4);
         break;
       }
       case T::kColumnBreak:
@@ -155,10 +160,7 @@ bool PVWxPreferencePage::Has(int id) const { return const_cast<PVWxPreferencePag
 
 std::u16string PVWxPreferencePage::GetText(int id) const {
   wxWindow* window = const_cast<PVWxPreferencePage*>(this)->FindWindow(id);
-  if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
-    if (combo->HasFlag(wxCB_READONLY)) return pvFromWx(combo->GetStringSelection());
-    return pvFromWx(combo->GetValue());
-  }
+  if (auto* combo = dynamic_cast<wxComboBox*>(window)) return pvFromWx(combo->GetValue());
   if (auto* text = dynamic_cast<wxTextCtrl*>(window)) return pvFromWx(text->GetValue());
   return window ? pvFromWx(window->GetLabel()) : std::u16string();
 }
@@ -338,12 +340,11 @@ void PVWxPreferencesDialog::OnHelp(wxCommandEvent&) {
 }
 
 std::vector<std::u16string> PVWxPrefServices::FontFamilies(bool fixedPitchOnly) {
-  wxArrayString names = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, fixedPitchOnly);
-  names.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
-  std::vector<std::u16string> families;
-  for (const wxString& name : names)
-    if (!fixedPitchOnly || !name.StartsWith("@")) families.push_back(pvFromWx(name));
-  return families;
+  return pvInstalledFaces(fixedPitchOnly);
+}
+
+std::u16string PVWxPrefServices::ShownFace(std::u16string_view name, bool fixedPitch) {
+  return pvShownFace(name, fixedPitch);
 }
 
 std::optional<PVPrefColour> PVWxPrefServices::ChooseColour(PVPrefColour colour) {

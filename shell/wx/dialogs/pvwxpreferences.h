@@ -63,6 +63,7 @@ private:
 class PVWxPrefServices : public PVPrefServices {
 public:
   std::vector<std::u16string> FontFamilies(bool fixedPitchOnly) override;
+  std::u16string ShownFace(std::u16string_view name, bool fixedPitch) override;
   std::optional<PVPrefColour> ChooseColour(PVPrefColour colour) override;
   std::optional<std::u16string> ChooseFolder(std::u16string_view start) override;
   std::optional<std::u16string> ChooseFile(std::u16string_view start, std::u16string_view title,

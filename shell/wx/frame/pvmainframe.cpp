@@ -148,9 +148,9 @@ bool PVMainFrame::Destroy() {
 bool PVMainFrame::BuildMenuBar() {
   const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
   if (!menu) return false;
-  SetMenuBar(pvMakeMenuBar(
-      *menu, [this](int command) { return ToWindowId(command); },
-      [this](int command) { return toolbars_->MenuImage(command); }));
+  ImageOf imageOf;
+  if (toolbars_->MenusCarryImages()) imageOf = [this](int command) { return toolbars_->MenuImage(command); };
+  SetMenuBar(pvMakeMenuBar(*menu, [this](int command) { return ToWindowId(command); }, imageOf));
   BuildWindowMenu(*menu);
   return true;
 }

@@ -110,6 +110,10 @@ void PVWxFrontEnd::RebuildViewMenu() {
   if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->RebuildViewMenu();
 }
 
+void PVWxFrontEnd::ShowToolTips(bool show) {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->ShowToolTips(show);
+}
+
 bool PVWxFrontEnd::IsFullScreen() const {
   return frame_ && frame_->GetToolbars() && frame_->GetToolbars()->GetFullScreen().IsFullScreen();
 }

@@ -26,6 +26,7 @@ public:
   void RecalcLayout() override;
   void RequestClose() override;
   void RebuildViewMenu() override;
+  void ShowToolTips(bool show) override;
   bool IsFullScreen() const override;
   void LeaveFullScreen() override;
   // The normal-screen workbook value written at closing: on when it is on now,

@@ -27,6 +27,10 @@ protected:
     setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
     setenv("PVDIR", dir_.c_str(), 1);
+    MakeApp();
+  }
+  // The program over the private folder, not started yet.
+  void MakeApp() {
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
     options.tipsAtStartup = false;
@@ -34,12 +38,16 @@ protected:
     app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
     documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
   }
-  void TearDown() override {
+  // Ends the program as quitting does; the settings and files stay.
+  void EndApp() {
     if (front_.GetFrame()) front_.GetFrame()->Close(true);
     pvguitest::PumpEvents();
     if (app_) app_->ExitInstance();
     documents_.reset();
     app_.reset();
+  }
+  void TearDown() override {
+    EndApp();
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
     std::error_code ignored;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
