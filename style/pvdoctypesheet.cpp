@@ -25,9 +25,12 @@ struct SheetCandidates {
   std::vector<std::u16string> names;
 };
 
-SheetCandidates sheetCandidates(const PVDocument& document) {
+// The author's own sheets in the per-user folder come first when asked for.
+SheetCandidates sheetCandidates(const PVDocument& document, bool withUserFolder) {
   const std::u16string extension = sheetExtension();
-  SheetCandidates candidates{pvStyleSheetFolders(), {}};
+  SheetCandidates candidates;
+  if (withUserFolder && !pvPerUserFolder().empty()) candidates.places.push_back(pvNormalizeSeparators(pvPerUserFolder()));
+  for (std::u16string& folder : pvStyleSheetFolders()) candidates.places.push_back(std::move(folder));
   std::u16string customizationName;
   if (const PVRules* rules = document.GetRules(); rules && rules->GetRulesPath()) {
     const std::u16string rulesPath = pvNormalizeSeparators(pvU16View(rules->GetRulesPath()));
@@ -45,7 +48,7 @@ SheetCandidates sheetCandidates(const PVDocument& document) {
 }  // namespace
 
 std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
-  const SheetCandidates candidates = sheetCandidates(document);
+  const SheetCandidates candidates = sheetCandidates(document, true);
   for (const std::u16string& name : candidates.names)
     if (std::u16string found = pvFindFileInFolders(candidates.places, name); !found.empty()) return found;
   return {};
@@ -53,13 +56,19 @@ std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
 
 std::u16string pvDocTypeStyleSheetPath(const PVDocument& document) {
   if (std::u16string found = pvDocTypeStyleSheet(document); !found.empty()) return found;
-  const SheetCandidates candidates = sheetCandidates(document);
+  const SheetCandidates candidates = sheetCandidates(document, false);
   if (candidates.places.empty() || candidates.names.empty()) return {};
   return candidates.places.front() + u"/" + candidates.names.front();
 }
 
-std::u16string pvViewStyleSheet(const std::u16string& typeSheet, std::u16string_view viewSuffix) {
+std::u16string pvViewStyleSheet(const PVDocument& document, const std::u16string& typeSheet,
+                                std::u16string_view viewSuffix) {
   if (typeSheet.empty()) return typeSheet;
-  std::u16string view = pvViewSheetName(typeSheet, viewSuffix);
-  return pvIsRegularFile(view.c_str()) ? view : typeSheet;
+  std::vector<std::u16string> places = sheetCandidates(document, true).places;
+  const std::u16string sheet = pvNormalizeSeparators(typeSheet);
+  const std::size_t slash = sheet.find_last_of(u'/');
+  if (slash != std::u16string::npos) places.push_back(sheet.substr(0, slash));
+  const std::u16string view =
+      pvFindFileInFolders(places, pvViewSheetName(slash == std::u16string::npos ? sheet : sheet.substr(slash + 1), viewSuffix));
+  return view.empty() ? typeSheet : view;
 }

@@ -25,8 +25,6 @@ namespace {
 constexpr char16_t kDefaultToolbarType[] = u"default.dtd";
 constexpr char16_t kToolbarExtension[] = u".tbr";
 
-std::u16string gPerUserFolder;
-
 std::u16string_view SettingOr(const PVSettingText& setting) {
   return setting ? std::u16string_view(*setting) : std::u16string_view();
 }
@@ -85,12 +83,10 @@ std::filesystem::file_time_type ModifiedTime(const std::u16string& path) {
 
 }  // namespace
 
-void pvSetPerUserFolder(std::u16string folder) { gPerUserFolder = std::move(folder); }
-const std::u16string& pvPerUserFolder() { return gPerUserFolder; }
-
 std::u16string pvPerUserCopy(std::u16string_view path) {
-  if (path.empty() || gPerUserFolder.empty()) return {};
-  return JoinPath(gPerUserFolder, path.substr(NamePartStart(path)));
+  const std::u16string& folder = pvPerUserFolder();
+  if (path.empty() || folder.empty()) return {};
+  return JoinPath(folder, path.substr(NamePartStart(path)));
 }
 
 std::u16string pvReplaceExtension(std::u16string_view path, std::u16string_view extension) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/customization/pvcustomizationfolders.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +11,6 @@ class PVDocument;
 // Where a document type's customization files lie: beside its rules file, in
 // the configured folders (";"-separated lists whose first folder counts), or
 // as the user's own copies in the per-user folder, which win when present.
-
-// The per-user folder that holds the user's copies (empty: none).
-void pvSetPerUserFolder(std::u16string folder);
-const std::u16string& pvPerUserFolder();
 
 // The per-user copy of the file (its name part in the per-user folder);
 // empty for an empty path or without a per-user folder.

@@ -6,10 +6,14 @@
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvutf.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char16_t kSheetExtension[] = u".css";
 constexpr char16_t kCustomizationExtension[] = u".ctm";
+
+std::u16string gPerUserFolder;
 
 std::u16string setting(const PVWChar* name) {
   PVWChar* value = pvGetIniString(name, nullptr);
@@ -40,6 +44,9 @@ std::size_t nameStart(std::u16string_view path) {
 }
 
 }  // namespace
+
+void pvSetPerUserFolder(std::u16string folder) { gPerUserFolder = std::move(folder); }
+const std::u16string& pvPerUserFolder() { return gPerUserFolder; }
 
 std::vector<std::u16string> pvStyleSheetFolders() {
   const std::u16string list = setting(u"styles_path");

@@ -10,6 +10,11 @@
 // folders, where name is the type's customization name (usually its DTD's
 // file name without extension).
 
+// The per-user folder that holds the user's own copies of customization
+// files, which win over the shipped ones (empty: none).
+void pvSetPerUserFolder(std::u16string folder);
+const std::u16string& pvPerUserFolder();
+
 // styles_path (default "${PVDIR}/Display"), each ";"-separated folder.
 std::vector<std::u16string> pvStyleSheetFolders();
 // ctm_path, else rules_path (default "${PVDIR}/Rules").

@@ -6,6 +6,7 @@
 #include "style/tests/styletestsupport.h"
 
 #include "base/pvrc/pvinigetters.h"
+#include "model/customization/pvcustomizationfolders.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvelement.h"
 #include "model/rules/pvrules.h"
@@ -14,6 +15,8 @@
 #include "style/pvstyleengine.h"
 #include "style/pvstylevaluereader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -24,8 +27,11 @@ class DataFolderSetting : public PVIniValueSource {
 public:
   std::optional<std::u16string> FindValue(std::u16string_view name) const override {
     if (name == u"PVDIR") return pvFromUtf8(QN_DATA_DIR);
+    if (name == u"styles_path" && !stylesPath.empty()) return stylesPath;
     return std::nullopt;
   }
+
+  std::u16string stylesPath;
 };
 
 class ShippedCustomization : public ::testing::Test {
@@ -169,7 +175,7 @@ TEST_F(ShippedCustomization, StructureSheetsDrawTheTreeOfLabels) {
     SCOPED_TRACE(c.document);
     const std::unique_ptr<PVDocument> document = openDocument(fixture(c.document));
     const std::u16string typeSheet = pvDocTypeStyleSheet(*document);
-    const std::u16string structure = pvViewStyleSheet(typeSheet, u"_structure");
+    const std::u16string structure = pvViewStyleSheet(*document, typeSheet, u"_structure");
     ASSERT_NE(structure, typeSheet);
     PVStyleEngine engine(PVCssContext{document->GetDocType()}, structure);
     engine.LoadSheets(document.get(), 0);
@@ -177,7 +183,7 @@ TEST_F(ShippedCustomization, StructureSheetsDrawTheTreeOfLabels) {
     EXPECT_TRUE(engine.HasStructureViewIcons());
     EXPECT_TRUE(engine.HasPlusMinus());
     // A view without a sheet of its own takes the type's.
-    EXPECT_EQ(pvViewStyleSheet(typeSheet, u"_nosuchview"), typeSheet);
+    EXPECT_EQ(pvViewStyleSheet(*document, typeSheet, u"_nosuchview"), typeSheet);
   }
 }
 
@@ -209,6 +215,34 @@ TEST_F(ShippedCustomization, ALayerOverAShippedTypeTakesThatTypesCustomization) 
   const std::unique_ptr<PVDocument> memo = openDocument(fixture("layer/memo.xml"));
   EXPECT_EQ(pvToUtf8(memo->GetRules()->GetCustomizationName()), "plain");
   EXPECT_EQ(pvDocTypeStyleSheet(*memo), u"");
+}
+
+// An author's own docbookx.css, in the per-user folder or in a folder put
+// before the shipped one in styles_path, draws every DocBook document; the
+// views it has no sheet for keep the shipped view sheets.
+TEST_F(ShippedCustomization, AnAuthorsTypeSheetWinsAndTheShippedViewSheetsStay) {
+  const std::filesystem::path mine = std::filesystem::temp_directory_path() / "qn_author_sheets";
+  std::filesystem::create_directories(mine);
+  std::ofstream(mine / "docbookx.css") << "para { display: block; color: red }\n";
+  const std::u16string ownSheet = pvFromUtf8((mine / "docbookx.css").string());
+  const std::u16string shippedStructure = pvFromUtf8(data("Display/docbookx_structure.css"));
+  struct Place {
+    const char* name;
+    bool perUser;
+  };
+  for (const Place& place : {Place{"per-user folder", true}, Place{"styles_path", false}}) {
+    SCOPED_TRACE(place.name);
+    pvSetPerUserFolder(place.perUser ? pvFromUtf8(mine.string()) : std::u16string());
+    setting_.stylesPath = place.perUser ? u"" : pvFromUtf8(mine.string() + ";" + data("Display"));
+    const std::unique_ptr<PVDocument> document = openDocument(fixture("docbook-4.5.xml"));
+    const std::u16string typeSheet = pvDocTypeStyleSheet(*document);
+    EXPECT_EQ(typeSheet, ownSheet);
+    EXPECT_EQ(pvViewStyleSheet(*document, typeSheet, u"_structure"), shippedStructure);
+    EXPECT_EQ(pvViewStyleSheet(*document, typeSheet, u"_tagson"), typeSheet);
+  }
+  pvSetPerUserFolder({});
+  setting_.stylesPath.clear();
+  std::filesystem::remove_all(mine);
 }
 
 }  // namespace

@@ -84,10 +84,11 @@ void PVWxViewHost::CreateViews(PVDocEditor& editor, const std::u16string& styleS
   splitter_->SetMinimumPaneSize(1);
   splitter_->Hide();
   // Each view takes its own sheet beside the type's when there is one.
-  structure_ = new PVWxStructView(splitter_, editor, pvViewStyleSheet(styleSheet, u"_structure"));
+  const PVDocument& document = *editor.GetDocument();
+  structure_ = new PVWxStructView(splitter_, editor, pvViewStyleSheet(document, styleSheet, u"_structure"));
   main_ = new PVWxMainView(splitter_, editor, styleSheet);
   if (PVDocDisplay* display = main_->GetDisplayWindow()->GetDisplay())
-    display->SetTagsOnSheet(pvViewStyleSheet(styleSheet, u"_tagson"));
+    display->SetTagsOnSheet(pvViewStyleSheet(document, styleSheet, u"_tagson"));
   panes_ = std::make_unique<Panes>(*splitter_, *structure_, *main_);
   source_ = new PVWxSourceView(this);
   browse_ = new PVWxBrowseView(this, IsBrowserAvailable());

@@ -18,6 +18,9 @@
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "model/customization/pvcustomizationfolders.h"
+#include "shell/wx/docwindow/pvwxsubviews.h"
+#include "shell/wx/docwindow/pvwxviewhost.h"
 #include "styleeditor/wx/pvwxcsseditor.h"
 
 #include <gtest/gtest.h>
@@ -171,5 +174,59 @@ TEST_F(LinkedSheetTest, TheLinkedSheetDrawsThePageAndTheTypeSheetTheRest) {
   EXPECT_TRUE(hasColour(shot, 0xC0, 0, 0));
   EXPECT_TRUE(hasColour(shot, 0xFF, 0xFF, 0));
 }
+
+// An author's own docbookx.css, the shipped one with red paragraphs, in
+// the per-user folder or in a folder of their own put before the shipped
+// one in styles_path: the normal view draws the paragraph red, the
+// structure view keeps the shipped structure sheet.
+enum class AuthorSheetPlace { kPerUserFolder, kStylesPath };
+
+class AuthorSheetTest : public DocWindowsTest, public ::testing::WithParamInterface<AuthorSheetPlace> {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no system XML catalog";
+    DocWindowsTest::SetUp();
+    const std::string shipped = std::string(QN_DATA_DIR) + "/Display/";
+    std::filesystem::create_directory(dir_ + "/Display");
+    for (const char* name : {"docbookx.css", "docbookx_structure.css"})
+      std::filesystem::copy_file(shipped + name, dir_ + "/Display/" + name);
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/custom/docbook-4.5.xml", dir_ + "/article.xml");
+    const bool perUser = GetParam() == AuthorSheetPlace::kPerUserFolder;
+    const std::string mine = perUser ? dir_ + "/config/quenta/Parvello/Quenta/Quenta4" : dir_ + "/mine";
+    if (!perUser) setenv("styles_path", (mine + ";" + dir_ + "/Display").c_str(), 1);
+    std::filesystem::create_directories(mine);
+    std::ofstream(mine + "/docbookx.css") << readAll(shipped + "docbookx.css") << "\npara { color: #FF0000 }\n";
+    ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/article.xml"}));
+    ASSERT_TRUE(app_->InitInstance());
+    if (perUser) ASSERT_EQ(std::filesystem::path(pvToUtf8(pvPerUserFolder())), std::filesystem::path(mine));
+    frame_ = front_.GetFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(900, 640);
+    pvguitest::PumpEvents();
+  }
+  void TearDown() override {
+    unsetenv("styles_path");
+    DocWindowsTest::TearDown();
+  }
+
+  PVMainFrame* frame_ = nullptr;
+};
+
+TEST_P(AuthorSheetTest, TheAuthorsSheetDrawsTheDocumentAndTheStructureKeepsTheShippedSheet) {
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(child->GetViewHost(), nullptr);
+  const std::string place = GetParam() == AuthorSheetPlace::kPerUserFolder ? "per_user" : "styles_path";
+  const std::string normal = pvguitest::SaveScreenshot(*child->GetDisplayWindow(), "author_sheet_normal_" + place);
+  const std::string structure =
+      pvguitest::SaveScreenshot(*child->GetViewHost()->GetStructView()->GetDisplayWindow(), "author_sheet_structure_" + place);
+  EXPECT_TRUE(hasColour(normal, 0xFF, 0, 0));
+  EXPECT_FALSE(structure.empty());
+  EXPECT_FALSE(hasColour(structure, 0xFF, 0, 0));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "author_sheet_" + place).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AuthorSheetTest,
+                         ::testing::Values(AuthorSheetPlace::kPerUserFolder, AuthorSheetPlace::kStylesPath));
 
 }  // namespace
