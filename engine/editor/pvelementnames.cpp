@@ -18,6 +18,8 @@
 #include "model/nodes/pvtableelement.h"
 #include "model/nodes/pvtableroles.h"
 
+#include <optional>
+
 namespace {
 
 constexpr PVUInt32 kKeptLabelFlag = 0x200;
@@ -25,6 +27,25 @@ constexpr PVUInt32 kKeptLabelFlag = 0x200;
 bool isPseudoId(PVInt16 id) { return (PVUInt16(id) & 0x8000) != 0; }
 
 std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
+// The element whose namespace declarations are in scope at the node: the
+// node itself or its nearest element ancestor.
+const PVElement* scopeElement(const PVNode* node) {
+  while (node && !node->IsElement()) node = node->GetParent();
+  return static_cast<const PVElement*>(node);
+}
+
+// The prefix the document binds the namespace to at the element: empty for
+// its default namespace, none when the document leaves it unbound there.
+std::optional<std::u16string> boundPrefix(const PVElement* element, std::u16string_view uri) {
+  if (!element) return std::nullopt;
+  for (const PVElement::NamespaceDecl& decl : element->GetNamespaceScope()) {
+    if (decl.uri != uri) continue;
+    const std::size_t colon = decl.name.find(u':');
+    return colon == std::u16string::npos ? std::u16string() : decl.name.substr(colon + 1);
+  }
+  return std::nullopt;
+}
 
 const PVFormatInfo* formatInfoOf(const PVNode* node) {
   return static_cast<const PVFormatInfo*>(node->GetPropertyData(kFormatInfoName));
@@ -47,12 +68,19 @@ const PVWChar* PVDocEditor::GetElementTypeName(const PVNode* node) const {
   return doctype && node ? doctype->ElementName(node->GetElementId()) : nullptr;
 }
 
-std::u16string PVDocEditor::GetPrefixedElementName(PVInt16 id, const PVNode*) const {
+std::u16string PVDocEditor::GetPrefixedElementName(PVInt16 id, const PVNode* node) const {
   PVDocType* doctype = GetDocType();
   if (!doctype) return {};
   const std::u16string name = textOf(doctype->ElementName(id));
   const PVWChar* uri = doctype->GetElementNamespace(id);
   if (!uri || !*uri) return name;
+  // The document's own binding wins: around the node, else at its outermost
+  // element; the document type's prefix only where the document has none.
+  const PVDocument* document = GetDocument();
+  const PVElement* scope = scopeElement(node);
+  if (!scope && document && document->GetRoot()) scope = scopeElement(document->GetRoot()->FirstElementChild());
+  if (const std::optional<std::u16string> bound = boundPrefix(scope, uri))
+    return bound->empty() ? name : *bound + u':' + name;
   const PVWChar* prefix = doctype->FindPrefixForUri(uri);
   if (!prefix || !*prefix) return name;
   return std::u16string(prefix) + u':' + name;

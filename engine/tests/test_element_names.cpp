@@ -11,9 +11,15 @@
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvpinode.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -113,6 +119,48 @@ public:
   }
   std::vector<std::string> ran;
 };
+
+// A schema's element names show as the document binds their namespace:
+// bare in its default namespace (the schema itself binds the prefix "o"),
+// with the document's own prefix where it gives one, in the labels and in
+// the names listed for the whole document.
+TEST(ElementLabels, SchemaNamesFollowTheDocumentsNamespaceBindings) {
+  PVHeadlessUserInterface ui{false};
+  pvSetUserInterface(&ui);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qn_element_label_prefixes";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"orders.xml", "orders.xsd", "order-types.xsd", "xml.xsd", "catalog.xml"})
+    std::filesystem::copy_file(std::filesystem::path(QN_TESTDATA) / "schema" / name, folder / name);
+  setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+  pvXmlCatalogs().Load({pvFromUtf8((folder / "catalog.xml").string())});
+  // The same orders with every element under the prefix "p".
+  std::ifstream in(folder / "orders.xml");
+  const std::string orders((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string prefixed = std::regex_replace(orders, std::regex("<(/?)([a-z])"), "<$1p:$2");
+  prefixed = std::regex_replace(prefixed, std::regex("xmlns=\""), "xmlns:p=\"");
+  std::ofstream(folder / "prefixed.xml") << prefixed;
+
+  struct Case {
+    const char* file;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"orders.xml", "orders"}, Case{"prefixed.xml", "p:orders"}}) {
+    SCOPED_TRACE(c.file);
+    PVDocEditor editor;
+    edtest::open(editor, (folder / c.file).string());
+    PVNode* root = editor.GetDocument()->GetRoot()->FirstElementChild();
+    ASSERT_NE(root, nullptr);
+    const PVInt16 id = root->GetElementId();
+    EXPECT_EQ(pvToUtf8(editor.GetElementLabel(id, root)), c.shown);
+    EXPECT_EQ(pvToUtf8(editor.GetElementLabel(id, nullptr)), c.shown);
+    EXPECT_EQ(pvToUtf8(editor.GetPrefixedElementName(id, root->FirstElementChild())), c.shown);
+  }
+  pvXmlCatalogs().Clear();
+  unsetenv("XDG_CACHE_HOME");
+  std::filesystem::remove_all(folder);
+  pvSetUserInterface(nullptr);
+}
 
 TEST_F(ElementNamesTest, FoldingFollowsTheViewOptions) {
   // <para><!--...--></para>: the fifth child of the article.
