@@ -10,11 +10,13 @@ constexpr PVUInt16 kMsgDescription = 28330;
 }  // namespace
 
 std::u16string slFormatScriptError(const SLSCRIPTERROR& record, std::u16string_view moduleName) {
+  // Engines count characters from 0; the author counts them from 1, as qntool does.
+  const LONG character = record.characterPosition + 1;
   std::u16string text;
   if (!moduleName.empty())
-    pvFormatMessageString(text, kMsgModuleLocation, std::u16string(moduleName), record.line, record.characterPosition);
+    pvFormatMessageString(text, kMsgModuleLocation, std::u16string(moduleName), record.line, character);
   else
-    pvFormatMessageString(text, kMsgLocation, record.line, record.characterPosition);
+    pvFormatMessageString(text, kMsgLocation, record.line, character);
   std::u16string part;
   if (!record.sourceLineText.empty()) text += pvFormatMessageString(part, kMsgSourceLine, record.sourceLineText);
   if (!record.description.empty()) text += pvFormatMessageString(part, kMsgDescription, record.description);

@@ -16,5 +16,6 @@ struct SLSCRIPTERROR {
 };
 
 // The message of a record: where (with the module's name when there is
-// one), the source line and the description, each left out when empty.
+// one; the line as the engine gives it, the character counted from 1), the
+// source line and the description, each left out when empty.
 std::u16string slFormatScriptError(const SLSCRIPTERROR& record, std::u16string_view moduleName);

@@ -231,7 +231,8 @@ TEST_F(ScriptErrorTest, TheEngineIsDisconnectedWhileTheDialogIsOpen) {
   EXPECT_EQ(during, SCRIPTSTATE_DISCONNECTED);
   EXPECT_EQ(engine_.GetScriptState(), SCRIPTSTATE_CONNECTED);
   EXPECT_EQ(enabled, (std::vector<bool>{true, true, false})) << "no debugger, no Debug";
-  EXPECT_NE(message.find(u"Line 1, character 2."), std::u16string::npos);
+  // The statement begins at the line's third character.
+  EXPECT_NE(message.find(u"Line 1, character 3."), std::u16string::npos);
   EXPECT_NE(message.find(u"Source:   a.b.c = 1;"), std::u16string::npos);
   EXPECT_FALSE(engine_.GetStopFlag());
 }
@@ -276,13 +277,17 @@ TEST_F(ScriptErrorTest, WithoutADialogTheMessageIsReportedAndTheScriptEnds) {
   EXPECT_EQ(notes_.codes.back(), kSLNotifyScriptEnded);
 }
 
-TEST(ScriptErrorText, PartsAreLeftOutWhenEmpty) {
+// The character is counted from 1 (the engine's 4 is the fifth); an error
+// at the start of a line is at character 1.
+TEST(ScriptErrorText, PartsAreLeftOutWhenEmptyAndCharactersCountFromOne) {
   SLSCRIPTERROR record;
   record.line = 3;
   record.characterPosition = 4;
-  EXPECT_EQ(slFormatScriptError(record, u""), u"Line 3, character 4.");
+  EXPECT_EQ(slFormatScriptError(record, u""), u"Line 3, character 5.");
   record.description = u"Boom";
-  EXPECT_EQ(slFormatScriptError(record, u"Macros"), u"Module Macros, line 3, character 4.\nBoom");
+  EXPECT_EQ(slFormatScriptError(record, u"Macros"), u"Module Macros, line 3, character 5.\nBoom");
+  record.characterPosition = 0;
+  EXPECT_EQ(slFormatScriptError(record, u""), u"Line 3, character 1.\nBoom");
 }
 
 }  // namespace
@@ -321,8 +326,8 @@ TEST_F(ScriptErrorTest, TwoErrorsOfOneParseAreReportedOnce) {
   EXPECT_EQ(engine_.OnScriptErrorDebug(&error, &enterDebugger, &callOnScriptError), E_FAIL);
   EXPECT_EQ(engine_.OnScriptError(&error), S_OK);
   EXPECT_EQ(shown, 1);
-  // A failing position reads as line 0, character 0; no source line, so no part for it.
-  EXPECT_EQ(message, u"Line 0, character 0.\nExpected ';'");
+  // A failing position reads as line 0, character 1; no source line, so no part for it.
+  EXPECT_EQ(message, u"Line 0, character 1.\nExpected ';'");
   // A new parse reports again.
   EXPECT_NE(engine_.ParseText(u"var = ;", nullptr, nullptr, 0, 0), S_OK);
   EXPECT_EQ(shown, 2);
