@@ -59,10 +59,10 @@ PVGDayValidator::PVGDayValidator(PVDatatypeValidator* base, const PVDvFacetTable
 void PVGDayValidator::ReadValue(PVDateTimeValue& value) {
   value.year = kFixedYear;
   value.month = kFixedMonth;
-  if (At(0) != u'-' || At(1) != u'-' || At(2) != u'-') Refuse(value, 31027);
+  if (At(0) != u'-' || At(1) != u'-' || At(2) != u'-') Refuse(31027);
   value.day = ParseInt(3, 5);
   if (TextEnd() > 5) {
-    if (FindUTCSign(5, TextEnd()) != 5) Refuse(value, 31027);
+    if (FindUTCSign(5, TextEnd()) != 5) Refuse(31027);
     GetTimeZone(value, 5);
   }
   Finish(value);
@@ -160,7 +160,7 @@ void PVDateTimeTypeValidator::ReadValue(PVDateTimeValue& value) {
   const int t = IndexOf(0, TextEnd(), u'T');
   GetDate(0, t, value);
   // The time must follow the day at once.
-  if (Position() != t) Refuse(value, 31008);
+  if (Position() != t) Refuse(31008);
   GetTime(t + 1, TextEnd(), value);
   Finish(value);
 }

@@ -121,8 +121,9 @@ void PVDateTimeValidator::RefuseText(PVUInt16 message) const {
   throw new InvalidDatatypeValueException(PVDvString(u"'").Concat(text_).Concat(pvDvMessage(message)));
 }
 
-void PVDateTimeValidator::Refuse(const PVDateTimeValue& value, PVUInt16 message, const PVDvString& after) const {
-  throw new InvalidDatatypeValueException(ValueToText(value).Concat(pvDvMessage(message)).Concat(after));
+void PVDateTimeValidator::Refuse(PVUInt16 message, const PVDvString& after) const {
+  throw new InvalidDatatypeValueException(
+      PVDvString(u"'").Concat(text_).Concat(PVDvString(u"'")).Concat(pvDvMessage(message)).Concat(after));
 }
 
 int PVDateTimeValidator::ParseInt(int start, int end) const {
@@ -160,9 +161,9 @@ PVDvFraction PVDateTimeValidator::ReadFraction(int start, int end) const {
 void PVDateTimeValidator::GetYearMonth(int start, int end, PVDateTimeValue& value) {
   const int s = start + (At(0) == u'-' ? 1 : 0);
   const int p = IndexOf(s, end, u'-');
-  if (p == -1) Refuse(value, 31004);
-  if (p - s < 4) Refuse(value, 31005);
-  if (p - s > 4 && At(s) == u'0') Refuse(value, 31006);
+  if (p == -1) Refuse(31004);
+  if (p - s < 4) Refuse(31005);
+  if (p - s > 4 && At(s) == u'0') Refuse(31006);
   value.year = ParseIntYear(p);
   value.month = ParseInt(p + 1, p + 3);
   start_ = p + 3;
@@ -170,7 +171,7 @@ void PVDateTimeValidator::GetYearMonth(int start, int end, PVDateTimeValue& valu
 
 void PVDateTimeValidator::GetDate(int start, int end, PVDateTimeValue& value) {
   GetYearMonth(start, end, value);
-  if (At(start_) != u'-') Refuse(value, 31003);
+  if (At(start_) != u'-') Refuse(31003);
   ++start_;
   value.day = ParseInt(start_, start_ + 2);
   start_ += 2;
@@ -178,9 +179,9 @@ void PVDateTimeValidator::GetDate(int start, int end, PVDateTimeValue& value) {
 
 void PVDateTimeValidator::GetTime(int start, int end, PVDateTimeValue& value) {
   value.hour = ParseInt(start, start + 2);
-  if (At(start + 2) != u':') Refuse(value, 31001);
+  if (At(start + 2) != u':') Refuse(31001);
   value.minute = ParseInt(start + 3, start + 5);
-  if (At(start + 5) != u':') Refuse(value, 31001);
+  if (At(start + 5) != u':') Refuse(31001);
   value.second = ParseInt(start + 6, start + 8);
   const PVWChar next = start + 8 < end ? At(start + 8) : 0;
   if (next && next != u'.' && next != u'Z' && next != u'+' && next != u'-')
@@ -203,33 +204,33 @@ void PVDateTimeValidator::GetTime(int start, int end, PVDateTimeValue& value) {
 void PVDateTimeValidator::ParseTimeZone(PVDateTimeValue& value) {
   if (start_ >= end_) return;
   // The zone must follow the last field at once.
-  if (FindUTCSign(start_, end_) != start_) Refuse(value, 31008);
+  if (FindUTCSign(start_, end_) != start_) Refuse(31008);
   GetTimeZone(value, start_);
 }
 
 void PVDateTimeValidator::GetTimeZone(PVDateTimeValue& value, int sign) {
   value.marker = At(sign);
   if (value.marker == u'Z') {
-    if (sign + 1 != end_) Refuse(value, 31001);
+    if (sign + 1 != end_) Refuse(31001);
     return;
   }
-  if (sign + 6 != end_) Refuse(value, 31001);
+  if (sign + 6 != end_) Refuse(31001);
   zoneHours_ = ParseInt(sign + 1, sign + 3);
-  if (At(sign + 3) != u':') Refuse(value, 31001);
+  if (At(sign + 3) != u':') Refuse(31001);
   zoneMinutes_ = ParseInt(sign + 4, sign + 6);
 }
 
 void PVDateTimeValidator::ValidateDateTime(const PVDateTimeValue& value) const {
-  if (value.year == 0) Refuse(value, 31009);
-  if (value.month < 1 || value.month > 12) Refuse(value, 31010);
+  if (value.year == 0) Refuse(31009);
+  if (value.month < 1 || value.month > 12) Refuse(31010);
   const int monthLength = pvDvMaxDayInMonthFor(value.year, value.month);
-  if (value.day < 1 || value.day > monthLength) Refuse(value, 31011, PVDvString::FromInt(monthLength));
-  if (value.hour < 0 || value.hour > 23) Refuse(value, 31012);
-  if (value.minute < 0 || value.minute > 59) Refuse(value, 31013);
-  if (value.second < 0 || value.second > 59) Refuse(value, 31014);
+  if (value.day < 1 || value.day > monthLength) Refuse(31011, PVDvString::FromInt(monthLength));
+  if (value.hour < 0 || value.hour > 23) Refuse(31012);
+  if (value.minute < 0 || value.minute > 59) Refuse(31013);
+  if (value.second < 0 || value.second > 59) Refuse(31014);
   // Offsets reach ±14:00 and no further.
-  if (zoneHours_ > kMaxZoneHours || (zoneHours_ == kMaxZoneHours && zoneMinutes_ != 0)) Refuse(value, 31015);
-  if (zoneMinutes_ > 59) Refuse(value, 31013);
+  if (zoneHours_ > kMaxZoneHours || (zoneHours_ == kMaxZoneHours && zoneMinutes_ != 0)) Refuse(31015);
+  if (zoneMinutes_ > 59) Refuse(31013);
 }
 
 void PVDateTimeValidator::Finish(PVDateTimeValue& value, bool normalizeZ) const {

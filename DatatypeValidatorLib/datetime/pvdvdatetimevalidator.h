@@ -51,8 +51,8 @@ protected:
   // The last step of every reader: ranges checked, an offset moved to UTC
   // (always when normalizeZ, else unless the marker is 'Z').
   void Finish(PVDateTimeValue& value, bool normalizeZ = false) const;
-  // Throws the value's text followed by the message.
-  [[noreturn]] void Refuse(const PVDateTimeValue& value, PVUInt16 message, const PVDvString& after = {}) const;
+  // Throws the text as typed, quoted, followed by the message.
+  [[noreturn]] void Refuse(PVUInt16 message, const PVDvString& after = {}) const;
   // Throws "'", the whole text and the message.
   [[noreturn]] void RefuseText(PVUInt16 message) const;
   const PVDvStringRef& Text() const { return text_; }

@@ -21,8 +21,8 @@ PVDurationValidator::PVDurationValidator(PVDatatypeValidator* base, const PVDvFa
   Init(u"duration", base, facets, byList);
 }
 
-int PVDurationValidator::ReadField(int start, int end, const PVDateTimeValue& value) const {
-  if (start == end) Refuse(value, 31028);
+int PVDurationValidator::ReadField(int start, int end) const {
+  if (start == end) Refuse(31028);
   return ParseInt(start, end);
 }
 
@@ -35,13 +35,13 @@ void PVDurationValidator::ReadValue(PVDateTimeValue& value) {
     sign = -1;
     ++start;
   }
-  if (At(start++) != u'P') Refuse(value, 31028);
+  if (At(start++) != u'P') Refuse(31028);
   const int dateEnd = IndexOf(start, end, u'T') == -1 ? end : IndexOf(start, end, u'T');
   bool designated = false;
   const auto field = [&](PVWChar designator, int fieldEnd, auto& target) {
     const int at = IndexOf(start, fieldEnd, designator);
     if (at == -1) return;
-    target = sign * ReadField(start, at, value);
+    target = sign * ReadField(start, at);
     start = at + 1;
     designated = true;
   };
@@ -49,23 +49,23 @@ void PVDurationValidator::ReadValue(PVDateTimeValue& value) {
   field(u'M', dateEnd, value.month);
   field(u'D', dateEnd, value.day);
   if (dateEnd != end) {
-    if (start != dateEnd) Refuse(value, 31028);
+    if (start != dateEnd) Refuse(31028);
     ++start;
     field(u'H', end, value.hour);
     field(u'M', end, value.minute);
     if (const int s = IndexOf(start, end, u'S'); s != -1) {
       const int point = IndexOf(start, s, u'.');
-      value.second = sign * ReadField(start, point == -1 ? s : point, value);
+      value.second = sign * ReadField(start, point == -1 ? s : point);
       if (point != -1) {
-        if (point + 1 == s) Refuse(value, 31028);
+        if (point + 1 == s) Refuse(31028);
         value.fraction = PVDvFraction(ReadFraction(point + 1, s).Digits(), sign < 0);
       }
       start = s + 1;
       designated = true;
     }
-    if (At(end - 1) == u'T') Refuse(value, 31028);
+    if (At(end - 1) == u'T') Refuse(31028);
   }
-  if (start != end || !designated) Refuse(value, 31028);
+  if (start != end || !designated) Refuse(31028);
 }
 
 PVDvStringRef PVDurationValidator::ValueToText(const PVDateTimeValue& v) const {

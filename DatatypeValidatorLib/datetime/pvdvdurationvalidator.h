@@ -27,6 +27,6 @@ protected:
 
 private:
   // The value of the digits before a designator; a designator needs digits.
-  int ReadField(int start, int end, const PVDateTimeValue& value) const;
+  int ReadField(int start, int end) const;
   std::array<PVDateTimeValue, 4> references_;
 };

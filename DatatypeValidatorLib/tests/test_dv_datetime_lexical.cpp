@@ -135,11 +135,14 @@ TEST(DvDateTimeLexical, InvalidFormsAreRefusedWithTheirMessage) {
   }
 }
 
-TEST(DvDateTimeLexical, MessagesBeginWithTheValueReadSoFar) {
+TEST(DvDateTimeLexical, MessagesBeginWithTheValueAsTyped) {
   PVDateValidator date;
-  EXPECT_EQ(DvValueFailure(date, u"2001-02-29"), u"2001-2-29T0:0:0.0 " + Message(31011) + u"28");
+  EXPECT_EQ(DvValueFailure(date, u"2001-02-29"), u"'2001-02-29'" + Message(31011) + u"28");
+  EXPECT_EQ(DvValueFailure(date, u"2024-13-45"), u"'2024-13-45'" + Message(31010));
   PVGDayValidator day;
-  EXPECT_EQ(DvValueFailure(day, u"--31"), u"---0" + Message(31027));
+  EXPECT_EQ(DvValueFailure(day, u"--31"), u"'--31'" + Message(31027));
+  PVDurationValidator duration;
+  EXPECT_EQ(DvValueFailure(duration, u"P1Y2"), u"'P1Y2'" + Message(31028));
   PVGMonthValidator month;
   EXPECT_EQ(DvValueFailure(month, u"-02--"), u"-02--" + Message(31055));
   PVTimeValidator time;
