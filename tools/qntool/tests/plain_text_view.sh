@@ -60,6 +60,12 @@ printf 'view plain\n20801\nsrcselect 1 1\n' >"$work/validate"
 [ $? -eq 0 ] || fail "validate: exit $?: $(cat "$work/validate.err")"
 cmp -s "$work/validated.xml" "$work/read.xml" || fail "validate: the tree changed"
 
+# View > Validation Results in the view is carried out there: the run goes
+# on in the view.
+printf 'view plain\n20213\nsrcselect 1 1\n' >"$work/results"
+"$qntool" edit "$doc" "$work/results" -o "$work/results.xml" 2>"$work/results.err"
+[ $? -eq 0 ] || fail "results: exit $?: $(cat "$work/results.err")"
+
 # Columns count from 1: "14 1" is before the first character of line 14
 # ("    <title>Second</title>"), "14 18" after "Second"; a column 0 is no
 # column.
