@@ -108,11 +108,15 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
   // The parser reads the text as characters: an XML declaration's encoding
   // would contradict it, so it goes, and the offsets move with the text.
   std::u16string declaration;
+  // The lines cut off with the declaration, for the places the parser names.
+  PVInt32 cutLines = 0;
   if (text.starts_with(u"<?xml")) {
     const std::size_t close = text.find(u"?>");
     const std::size_t cut = close == npos ? 0 : text.find_first_not_of(u" \t\r\n", close + 2);
     if (cut != npos && cut > 0) {
       declaration = text.substr(0, close + 2);
+      for (std::size_t i = 0; i < cut; ++i)
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) ++cutLines;
       text.erase(0, cut);
       start = std::max<PVInt32>(0, start - PVInt32(cut));
       end = std::max<PVInt32>(0, end - PVInt32(cut));
@@ -140,6 +144,7 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
     if (!parsed) {
       if (attempt == 0) continue;  // the marks may have been what failed
       failed_ = std::move(document);
+      errorLine_ = gLastErrorLine > 0 ? gLastErrorLine + cutLines : 0;
       return nullptr;
     }
     keepWhatTheTextSays(*document, editor_.GetDocument(), declaration);
@@ -160,7 +165,7 @@ void PVSourceToTreeOperation::Refuse() {
 }
 
 void PVSourceToTreeOperation::ShowFailure() {
-  const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
+  const PVInt32 line = errorLine_ > 0 ? errorLine_ : 1;
   controller_.Core().SetSelection({line, 0, line, 0});
   controller_.Core().RefreshView(true, false);
   if (!failed_) return;
