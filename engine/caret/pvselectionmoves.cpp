@@ -130,6 +130,28 @@ PVWChar charBefore(const PVNode* node, PVUInt32 offset) {
   return static_cast<const PVContentNode*>(node)->GetText()[offset - 1];
 }
 
+// The start of the white space that ends a node's text at the offset; the
+// offset itself where more than white space follows it.
+PVUInt32 beforeTrailingBlanks(const PVNode* node, PVUInt32 offset) {
+  if (!node->HasText() || !pvIsBlankText(node, offset, node->GetLength())) return offset;
+  while (offset > 0 && pvIsBlankText(node, offset - 1, offset)) --offset;
+  return offset;
+}
+
+// A line that ends with an element the caret stood in ends, for End, at
+// the end of that element's text, before the white space ending it: typing
+// there extends the paragraph rather than its parent.
+void keepInsideTextEnd(const PVDocEditor& editor, const PVNode* from, PVNode** node, PVUInt32* at) {
+  if (editor.IsPreformattedText(*node)) return;
+  for (PVUInt32 end = beforeTrailingBlanks(*node, *at); end > 0; end = beforeTrailingBlanks(*node, *at)) {
+    PVNode* child = (*node)->LastChildBefore(end);
+    if (!child || child->GetAnchor() + 1 != end || !child->CanTakeText() || !liesIn(from, child)) break;
+    *node = child;
+    *at = child->GetLength();
+  }
+  if (!editor.IsPreformattedText(*node)) *at = beforeTrailingBlanks(*node, *at);
+}
+
 // A fresh caret at the point, corrected toward the way it moves; it becomes
 // the selection only when it lies beyond the selection's start that way.
 void place(PVDocEditor& editor, PVNode* node, PVUInt32 offset, bool backward, bool lineStart) {
@@ -277,6 +299,7 @@ void PVSelectionMoveOperation::MoveToLineBoundary(bool end, bool extend) {
   }
   const PVWChar before = charBefore(found, at);
   if (end && (before == 10 || before == 13) && editor_->IsPreformattedText(found)) --at;
+  if (end) keepInsideTextEnd(*editor_, node, &found, &at);
   PVCaretPos fresh(PVSpan(found, at, at), editor_, !end);
   editor_->NormalizeCaret(fresh, end);
   const PVInt64 order = pvComparePoints(fresh.GetContainer(), fresh.GetStart(), selection.GetContainer(),

@@ -140,7 +140,9 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
     return Request(Kind::kFind, id);
   if (id == 20205) return Request(Kind::kToggleDisplay, id);
   if (id == 252) return Request(Kind::kReparse, id);
-  if (id == 20503) return Request(Kind::kHandled, id);
+  // View > Validation Results: the results pane is the docking module's to
+  // show; the view has nothing more to do.
+  if (OneOf(id, {20503, 20213})) return Request(Kind::kHandled, id);
   return std::nullopt;
 }
 

@@ -181,6 +181,8 @@ void PVApp::RunOpenDialog() {
   context.templates = docTemplates_;
   context.profile = profile_.get();
   context.haveDocument = documents_->GetCount() > 0;
+  const int active = documents_->GetActiveIndex();
+  if (active >= 0) context.activeDocumentPath = documents_->GetPath(active);
   PVFileDialog dialog(true, 0, u"", std::move(context));
   pvPromptFileName(dialog, [this](const std::u16string& chosen) {
     const std::optional<std::u16string> path = pvResolveOpenName(chosen);

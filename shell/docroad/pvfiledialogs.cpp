@@ -6,8 +6,10 @@
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
+#include "base/urls/pvnameresolve.h"
 #include "base/urls/pvurlkinds.h"
 #include "platform/ui/pvmsgbox.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/app/pvappprofile.h"
 #include "shell/docroad/pvdocpaths.h"
@@ -15,6 +17,7 @@
 #include "shell/app/pvshelldialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -85,6 +88,17 @@ std::u16string lowered(std::u16string text) {
   return text;
 }
 
+// The folder of a local file's path; empty for a bare name or a URL.
+std::u16string localFolderOf(std::u16string_view path) {
+  if (path.empty() || pvIsRemoteUrl(std::u16string(path).c_str())) return {};
+  return pvFolderOf(path);
+}
+
+std::u16string homeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? pvFromUtf8(home) : std::u16string(u"/");
+}
+
 int box(std::u16string_view text, unsigned style) {
   return pvUserInterface().ShowMessageBox(text, pvLoadMessage(kMsgAppName), style);
 }
@@ -101,10 +115,15 @@ PVFileDialog::PVFileDialog(bool open, int titleId, std::u16string_view fileName,
   title_ = titleId ? pvLoadMessage(static_cast<PVUInt16>(titleId)) : u"";
   if (open_) {
     if (title_.empty()) title_ = pvLoadMessage(kMsgOpenTitle);
-    folder_ = iniString(titleId == kOpenTemplateTitle ? u"templates_path" : u"document_path", u"");
+    const bool templates = titleId == kOpenTemplateTitle;
+    folder_ = iniString(templates ? u"templates_path" : u"document_path", u"");
+    if (folder_.empty() && !templates) folder_ = localFolderOf(context_.activeDocumentPath);
   } else {
     if (title_.empty()) title_ = pvLoadMessage(kMsgSaveTitle);
-    folder_ = iniString(u"save_path", iniString(u"document_path", u"").c_str());
+    // A document with a file is saved again beside it.
+    folder_ = localFolderOf(name);
+    if (folder_.empty()) folder_ = iniString(u"save_path", iniString(u"document_path", u"").c_str());
+    if (folder_.empty()) folder_ = homeFolder();
     name_ = fileNamePart(name);
   }
   const std::u16string templateFile = iniString(u"default_template", u"");

@@ -21,6 +21,9 @@ struct PVFileDialogContext {
   // and whether it answers 0 to its mode query (an HTML document).
   bool haveDocument = false;
   bool documentModeZero = false;
+  // The active document's path: the open dialog's first folder when no
+  // document was opened from it yet.
+  std::u16string activeDocumentPath;
   // Whether a path is open in a document window.
   std::function<bool(std::u16string_view)> isOpenInEditor;
 };

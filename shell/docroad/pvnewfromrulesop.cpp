@@ -11,7 +11,10 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvelement.h"
+#include "model/document/pvprologitems.h"
+#include "model/doctype/pvvalidator.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
@@ -25,9 +28,11 @@
 #include "shell/docroad/pvopenfileop.h"
 #include "shell/docroad/pvopenquestions.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,7 +58,8 @@ constexpr std::array<SourceSuffix, 4> kSourceSuffixes = {{
 // document type has none or several.
 PVInt16 soleOutermostElement(const PVDocType& doctype) {
   PVInt16 found = -1;
-  for (PVInt16 id = doctype.FirstElementId(); id >= 0; id = doctype.NextElementId(id)) {
+  const PVInt32 count = doctype.GetElementCount();
+  for (PVInt16 id = doctype.FirstElementId(); id >= 0 && id < count; id = doctype.NextElementId(id)) {
     // The pseudo elements (comments, instructions ...) have no parent list.
     const PVInt16* parent = doctype.GetParents(id);
     if (!parent || doctype.IsUndeclaredElement(id)) continue;
@@ -66,18 +72,60 @@ PVInt16 soleOutermostElement(const PVDocType& doctype) {
   return found;
 }
 
+// A new element with its required attributes, empty for the author to fill.
+PVElement* newElementWithRequiredAttributes(PVDocType& doctype, PVInt16 id) {
+  PVElement* element = pvNewElementOfType(&doctype, id);
+  if (element->IsAttrElement()) {
+    auto* attributed = static_cast<PVAttrElement*>(element);
+    const PVInt16 first = doctype.FirstAttributeId(id);
+    for (PVInt32 i = 0; first >= 0 && i < doctype.GetAttributeCount(id); ++i)
+      if (doctype.GetDefaultKind(PVInt16(first + i)) == kPVDefaultRequired)
+        attributed->SetAttrValue(PVInt16(first + i), &doctype, u"");
+  }
+  return element;
+}
+
+// Every element the model requires in turn, each filled the same way; an
+// element type already open above is not begun again.
+void addEveryRequiredChild(PVValidator& validator, PVDocType& doctype, PVNode* element,
+                           std::vector<PVInt16>& open) {
+  constexpr int kMostChildren = 256;
+  open.push_back(element->GetElementId());
+  for (int added = 0; added < kMostChildren; ++added) {
+    const PVUInt32 end = element->GetLength();
+    PVAllowedList required;
+    validator.SetPosition(PVSpan(element, end, end));
+    validator.ListRequiredElement(required, nullptr);
+    // A choice requires none of its elements alone: an incomplete content
+    // takes the first the choice allows.
+    if (required.empty() && !validator.CheckContentOf(element)) {
+      validator.SetPosition(PVSpan(element, end, end));
+      validator.ListAllowedElements(required, nullptr);
+    }
+    const PVInt16 id = required.empty() ? PVInt16(-1) : required.front().id;
+    if (id < 0) break;
+    if (std::find(open.begin(), open.end(), id) != open.end()) break;
+    PVElement* child = newElementWithRequiredAttributes(doctype, id);
+    PVSpan(element, end, end).InsertNode(child);
+    addEveryRequiredChild(validator, doctype, child, open);
+  }
+  open.pop_back();
+}
+
 // A document type whose outermost element is plain gets that element as the
-// root, with the children it requires, and its declaration names it; with
-// a choice of roots the document stays empty for the author to begin.
-void startWithRootElement(PVDocument& document, const std::u16string& sourcePath) {
-  const PVDocType* doctype = document.GetRules()->GetDocType();
+// root, with the children and attributes it requires; a DTD's declaration
+// names it. With a choice of roots the document stays empty for the author
+// to begin.
+void startWithRootElement(PVDocument& document, const std::u16string& sourcePath, bool schema) {
+  PVDocType* doctype = document.GetRules()->GetDocType();
   const PVInt16 root = doctype ? soleOutermostElement(*doctype) : -1;
   if (root < 0) return;
-  PVElement* element = pvNewElementOfType(doctype, root);
+  PVElement* element = newElementWithRequiredAttributes(*doctype, root);
   PVSpan at(document.GetRoot(), 0, 0);
   document.InsertNodeAt(at, element);
-  pvAddRequiredChildren(document.GetValidator(), doctype, element, nullptr);
-  document.SetDocTypeDecl(doctype->ElementName(root), nullptr, sourcePath.c_str());
+  std::vector<PVInt16> open;
+  addEveryRequiredChild(document.GetValidator(), *doctype, element, open);
+  if (!schema) document.SetDocTypeDecl(doctype->ElementName(root), nullptr, sourcePath.c_str());
 }
 
 }  // namespace
@@ -161,10 +209,18 @@ void PVNewFromRulesOp::Do() {
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
   if (builder.RulesReadNow()) services_.OnDtdOpened(*document);
   document->ClearValidationErrors();
+  // Without a DOCTYPE the parse reads a schema's XML declaration as an
+  // instruction in the document: it goes, as the document writes its own.
+  if (schema_) {
+    PVNode* root = document->GetRoot();
+    root->DeleteRange(0, root->GetLength());
+    if (document->GetPrologItems().FindNextPI(u"xml", -1) < 0)
+      document->GetPrologItems().AddPI(u"xml", u"version=\"1.0\"");
+  }
   document->SetXml(true);
   document->SetPrologMode(PVDocument::kLineEndLF);
   document->SetOutputEncoding(kUtf8);
-  startWithRootElement(*document, path_);
+  startWithRootElement(*document, path_, schema_);
 
   auto* editor = new PVShellDocEditor(services_);
   site->SetDocTarget(editor);

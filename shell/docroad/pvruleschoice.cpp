@@ -111,7 +111,10 @@ std::u16string pvBuildPromptHeader(PVRulesPromptClass promptClass, int flags, st
     pvFormatMessageString(header, kMsgHeader, name.c_str(), kindName.c_str(), state.c_str());
   header += u"\r\n";
   header += pvLoadMessage(kMsgQuestion);
-  if (header[0] >= u'a' && header[0] <= u'z') header[0] = static_cast<char16_t>(header[0] - u'a' + u'A');
+  // A sentence opened by the file's name keeps the name as it is spelt.
+  const bool opensWithName = header.starts_with(name);
+  if (!opensWithName && header[0] >= u'a' && header[0] <= u'z')
+    header[0] = static_cast<char16_t>(header[0] - u'a' + u'A');
   return header;
 }
 

@@ -11,6 +11,7 @@
 #include "shell/docroad/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -204,6 +205,34 @@ TEST_F(NewFromRulesTest, ASchemaOrItsCompiledNameMakesADocumentOfTheSchema) {
     EXPECT_FALSE(doc->GetEditor()->HasFile());
     EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByNamespaceAndName(u"urn:note", u"note", -1), -1);
   }
+}
+
+// A schema with one outermost element: the new document holds it with its
+// required children, and saved it is one XML declaration and that element,
+// valid against the schema.
+TEST_F(NewFromRulesTest, ASchemaWithOneOutermostElementStartsAWellFormedDocumentOfIt) {
+  // A copy: the compiled rules go beside the schema.
+  const std::string schema = Path("memo.xsd");
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/schema/memo.xsd", schema);
+  commands.chosenRules = pvFromUtf8(schema);
+  PVDoc* doc = NewPage();
+  ASSERT_NE(doc, nullptr);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  ASSERT_NE(document.GetRules(), nullptr);
+  PVNode* memo = document.GetRoot()->GetFirstChild();
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->IsElement());
+  EXPECT_EQ(memo->GetNext(), nullptr) << "the element alone, no instruction beside it";
+
+  services.promptAnswer = Path16("memo.xml");
+  ASSERT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+  const std::string saved = readFile(Path("memo.xml"));
+  EXPECT_EQ(saved.find("<?xml"), 0u) << saved;
+  EXPECT_EQ(saved.find("<?xml", 1), std::string::npos) << saved;
+  for (const char* part : {"<memo", "<to", "<from", "<sent", "<body", "<para"})
+    EXPECT_NE(saved.find(part), std::string::npos) << part << " in " << saved;
+  const std::string check = "xmllint --noout --schema '" + schema + "' '" + Path("memo.xml") + "' 2>&1";
+  EXPECT_EQ(std::system(check.c_str()), 0) << saved;
 }
 
 // DocBook 5's schema lies under /usr: its compiled file goes to the per-user

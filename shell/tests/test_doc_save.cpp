@@ -1,4 +1,6 @@
+#include "base/commands/pvcommand.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "model/document/pvprologitems.h"
 #include "model/nodes/pvcommentnode.h"
 #include "base/encoding/pvtextencoder.h"
@@ -323,6 +325,51 @@ TEST_F(SaveTest, SaveInThePlainTextViewWritesTheTextAndTheFileReopensIdentical) 
     ASSERT_TRUE(pvEnterSourceMode(*again->GetEditor()));
     EXPECT_EQ(again->GetEditor()->GetSourceController()->Buffer().WholeText(), shown);
     Manager().Close(Manager().IndexOf(again));
+  }
+  pvSetSourceViewService(nullptr);
+}
+
+// Back from the plain-text view, the document saves as it was read apart
+// from the typing: its own line ends on every line and its declaration with
+// the encoding it names.
+TEST_F(SaveTest, AVisitToThePlainTextViewKeepsTheLineEndsAndTheDeclaration) {
+  PVSourceViews views;
+  pvSetSourceViewService(&views);
+  const struct {
+    const char* name;
+    std::string eol;
+    std::string declaration;
+  } rows[] = {
+      {"LF", "\n", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+      {"CR LF", "\r\n", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+      {"CR", "\r", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+      {"ISO-8859-1", "\n", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto file = [&row](const std::string& text) {
+      // The internal subset as the document writer sets it out.
+      return row.declaration + row.eol + "<!DOCTYPE a [" + row.eol + "  <!ELEMENT a (#PCDATA)>" + row.eol + "]>" +
+             row.eol + "<a>" + text + "</a>" + row.eol;
+    };
+    writeFile(Path("a.xml"), file("text"));
+    PVDoc* doc = Open("a.xml");
+    ASSERT_NE(doc, nullptr);
+    PVShellDocEditor& editor = *doc->GetEditor();
+    ASSERT_TRUE(pvEnterSourceMode(editor));
+    PVSourceController& source = *editor.GetSourceController();
+    SrcEditPos start, end;
+    ASSERT_TRUE(source.Buffer().FindFirst(u"<a>", start, end));
+    const PVInt32 line = source.Buffer().LineNumberOf(end.line);
+    source.Core().SetSelection({line, end.offset, line, end.offset});
+    ASSERT_EQ(source.Core().InsertText(u"x"), 0);
+    editor.AddChanges(1);
+    PVCommand leave(20207, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, leave));
+    ASSERT_FALSE(editor.IsSourceMode());
+    ASSERT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+    EXPECT_EQ(readFile(Path("a.xml")), file("xtext"));
+    Manager().Close(Manager().IndexOf(doc));
   }
   pvSetSourceViewService(nullptr);
 }

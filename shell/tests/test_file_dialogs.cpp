@@ -7,6 +7,7 @@
 #include "shell/startup/pvshortcutfiles.h"
 #include "shell/tests/shell_dialog_fakes.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -117,6 +118,27 @@ TEST_F(FileDialogTest, TheSaveDialogListsOnlyTemplatesOfTheDocumentsKind) {
   EXPECT_EQ(htmlDialog.GetTitle(), u"Save As");
   EXPECT_EQ(htmlDialog.GetInitialName(), u"page.htm");
   EXPECT_EQ(descriptions(htmlDialog), (std::vector<std::u16string>{u"HTML Pages (*.htm)", u"All Files (*)"}));
+}
+
+TEST_F(FileDialogTest, TheDialogsStartBesideTheDocumentThenInTheConfiguredFolderThenAtHome) {
+  setrc(u"save_path", u"");
+  setrc(u"document_path", u"");
+  PVFileDialog own(false, 61441, u"/work/A/doc.xml", contextOf(kTemplates));
+  EXPECT_EQ(own.GetInitialFolder(), u"/work/A");
+  EXPECT_EQ(own.GetInitialName(), u"doc.xml");
+  const char* home = std::getenv("HOME");
+  EXPECT_EQ(PVFileDialog(false, 61441, u"Untitled1.xml", contextOf(kTemplates)).GetInitialFolder(),
+            home && *home ? pvFromUtf8(home) : std::u16string(u"/"));
+  EXPECT_EQ(PVFileDialog(false, 61441, u"http://example.org/d.xml", contextOf(kTemplates)).GetInitialName(), u"d.xml");
+
+  PVFileDialogContext active = contextOf(kTemplates);
+  active.activeDocumentPath = u"/work/A/doc.xml";
+  EXPECT_EQ(PVFileDialog(true, 0, u"", active).GetInitialFolder(), u"/work/A") << "first use: the active document's";
+  setrc(u"document_path", u"/work/C");
+  EXPECT_EQ(PVFileDialog(true, 0, u"", active).GetInitialFolder(), u"/work/C");
+  setrc(u"save_path", u"/work/S");
+  EXPECT_EQ(PVFileDialog(false, 61441, u"Untitled1.xml", contextOf(kTemplates)).GetInitialFolder(), u"/work/S");
+  EXPECT_EQ(PVFileDialog(false, 61441, u"/work/A/doc.xml", contextOf(kTemplates)).GetInitialFolder(), u"/work/A");
 }
 
 TEST_F(FileDialogTest, ChoosingAnotherTypeReplacesTheNamesExtensionButAllFilesLeavesIt) {

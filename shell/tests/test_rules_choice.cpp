@@ -21,9 +21,9 @@ std::u16string ini(const char16_t* name) {
   return value ? std::u16string(value.get()) : std::u16string();
 }
 
-TEST_F(RulesChoiceTest, TheHeaderNamesTheDocumentOrAQuestionMarkAndStartsUpperCase) {
+TEST_F(RulesChoiceTest, TheHeaderNamesTheDocumentAsSpeltOrAQuestionMark) {
   const std::u16string named = pvBuildPromptHeader(PVRulesPromptClass::kDocType, kDtd | kDeclKnown, u"memo.xml");
-  EXPECT_EQ(named, u"Memo.xml needs a DTD, and the one its declaration names cannot be found.\r\n"
+  EXPECT_EQ(named, u"memo.xml needs a DTD, and the one its declaration names cannot be found.\r\n"
                    u"What would you like to do?");
   const std::u16string unnamed = pvBuildPromptHeader(PVRulesPromptClass::kDocTypeNoWf, kSchema, u"");
   EXPECT_TRUE(unnamed.starts_with(u"? needs a schema, and it names none")) << pvToUtf8(unnamed);

@@ -13,8 +13,10 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
+#include "model/document/pvprologitems.h"
 #include "model/document/pvspan.h"
 #include "parser/builders/pvdoctypebuilder.h"
+#include "parser/input/pvxmldecl.h"
 #include "parser/input/pvlasterrorline.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
@@ -66,6 +68,29 @@ MarkPlace takeMark(PVDocument& document, PVWChar mark) {
   return {};
 }
 
+// What the parse of the view's text cannot know from it: the line ends the
+// document had (the view hands its text over with CR LF breaks), and the XML
+// declaration the text opens with and the encoding it names (the parse does
+// not see the declaration). The declaration goes first in the prolog.
+void keepWhatTheTextSays(PVDocument& document, const PVDocument* own, std::u16string_view declaration) {
+  if (own) document.SetPrologMode(own->GetPrologMode());
+  if (declaration.size() < 7 || std::u16string_view(u" \t\r\n").find(declaration[5]) == npos) return;
+  std::u16string_view data = declaration.substr(5, declaration.size() - 7);
+  data.remove_prefix(std::min(data.size(), data.find_first_not_of(u" \t\r\n")));
+  data.remove_suffix(data.size() - (data.find_last_not_of(u" \t\r\n") + 1));
+  PVPrologItems prolog;
+  prolog.AddPI(u"xml", std::u16string(data).c_str());
+  const PVPrologItems& parsed = document.GetPrologItems();
+  for (PVInt32 i = 0; i < parsed.GetCount(); ++i) {
+    const PVPrologItems::Item& item = *parsed.GetItem(i);
+    if (item.kind == PVPrologItems::kComment) prolog.AddComment(item.data.c_str());
+    else prolog.AddPI(item.target.c_str(), item.data.c_str());
+  }
+  document.GetPrologItems() = prolog;
+  if (const PVInt32 code = declaredEncodingCode(declaration))
+    document.SetDocumentEncoding(own && own->HasByteOrderMark(), code);
+}
+
 }  // namespace
 
 PVSourceToTreeOperation::PVSourceToTreeOperation(PVInt32 commandId, PVDocEditor& editor,
@@ -82,10 +107,16 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
   controller_.GetSelectionOffsets(start, end);
   // The parser reads the text as characters: an XML declaration's encoding
   // would contradict it, so it goes, and the offsets move with the text.
+  std::u16string declaration;
+  // The lines cut off with the declaration, for the places the parser names.
+  PVInt32 cutLines = 0;
   if (text.starts_with(u"<?xml")) {
     const std::size_t close = text.find(u"?>");
     const std::size_t cut = close == npos ? 0 : text.find_first_not_of(u" \t\r\n", close + 2);
     if (cut != npos && cut > 0) {
+      declaration = text.substr(0, close + 2);
+      for (std::size_t i = 0; i < cut; ++i)
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) ++cutLines;
       text.erase(0, cut);
       start = std::max<PVInt32>(0, start - PVInt32(cut));
       end = std::max<PVInt32>(0, end - PVInt32(cut));
@@ -113,8 +144,10 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
     if (!parsed) {
       if (attempt == 0) continue;  // the marks may have been what failed
       failed_ = std::move(document);
+      errorLine_ = gLastErrorLine > 0 ? gLastErrorLine + cutLines : 0;
       return nullptr;
     }
+    keepWhatTheTextSays(*document, editor_.GetDocument(), declaration);
     if (attempt == 0) {
       const MarkPlace from = takeMark(*document, marks.start);
       const MarkPlace to = takeMark(*document, marks.end);
@@ -132,7 +165,7 @@ void PVSourceToTreeOperation::Refuse() {
 }
 
 void PVSourceToTreeOperation::ShowFailure() {
-  const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
+  const PVInt32 line = errorLine_ > 0 ? errorLine_ : 1;
   controller_.Core().SetSelection({line, 0, line, 0});
   controller_.Core().RefreshView(true, false);
   if (!failed_) return;

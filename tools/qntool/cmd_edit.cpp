@@ -18,8 +18,11 @@
 //                            those the document type has (list roles, ...)
 // In the plain-text view:
 //   type TEXT                typed into the view's text as one typing run
-//   srcselect L C [L C]      the view's selection by line (from 1) and column
+//   srcselect L C [L C]      the view's selection by line and column (both
+//                            from 1: "9 1" is before line 9's first character)
 //   srckey ID                a movement command (Left 278, Right 279, ...)
+// A script ending in the plain-text view leaves it as "view normal" does;
+// when its text does not parse, nothing is written (exit 1).
 // After the last step the document goes to OUT (replaced whole) or standard
 // output; the done, redo and change counts and the recorded statements go to
 // standard error.
@@ -68,6 +71,7 @@ constexpr PVUInt16 kBadStep = 8992;
 constexpr PVUInt16 kRefused = 8993;
 constexpr PVUInt16 kUnwritable = 8994;
 constexpr PVUInt16 kNoScript = 8995;
+constexpr PVUInt16 kViewTextUnparsed = 63400;
 constexpr PVInt32 kLeavePlainText = 20207;
 
 std::string trimmed(std::string_view text) {
@@ -227,7 +231,11 @@ private:
     }
     if (!source || (count != 2 && count != 4)) return kExitUsage;
     if (count == 2) values[2] = values[0], values[3] = values[1];
-    source->Core().SetSelection({PVInt32(values[0]), PVInt32(values[1]), PVInt32(values[2]), PVInt32(values[3])});
+    // Lines and columns count from 1, as the status bar shows them; the
+    // editor takes a column as the offset before it.
+    for (const long value : values)
+      if (value < 1) return kExitUsage;
+    source->Core().SetSelection({PVInt32(values[0]), PVInt32(values[1] - 1), PVInt32(values[2]), PVInt32(values[3] - 1)});
     return kExitClean;
   }
 
@@ -348,9 +356,17 @@ int edit(const char* file, const char* script, const char* out) {
   }
   // A run still open records its statement now.
   editor.EndTypingRun();
+  // A script that ends in the plain-text view gets its text written: the
+  // view is left as "view normal" leaves it. Text that does not parse is
+  // not the tree, and writing the tree would drop it: nothing is written.
+  const bool unparsed = editor.IsSourceMode() && EditRun(editor).Step("view normal") != kExitClean;
   recording.StopRecording();
   printSummary(editor, recording);
   PVDocEditor::SetFragmentParser(nullptr);
+  if (unparsed) {
+    qnPrintMessage(kViewTextUnparsed, out ? out : "-");
+    return kExitInputErrors;
+  }
   // Leaving the plain-text view puts a new document in the old one's place.
   return writeOut(*editor.GetDocument(), out) ? result : kExitFatal;
 }

@@ -22,7 +22,9 @@
 #include <csignal>
 
 #include <glib-unix.h>
+#include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 #include <wx/uilocale.h>
 
 wxIMPLEMENT_APP_NO_MAIN(PVWxApp);
@@ -49,6 +51,16 @@ wxLayoutDirection PVWxApp::GetLayoutDirection() const {
 }
 
 PVWxApp::~PVWxApp() = default;
+
+int PVWxApp::FilterEvent(wxEvent& event) {
+  if (event.GetEventType() != wxEVT_SHOW || !static_cast<wxShowEvent&>(event).IsShown()) return Event_Skip;
+  auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+  if (dialog && dialog->IsTopLevel())
+    dialog->CallAfter([shown = wxWeakRef<wxDialog>(dialog)] {
+      if (shown && shown->IsShown()) shown->Raise();
+    });
+  return Event_Skip;
+}
 
 bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();

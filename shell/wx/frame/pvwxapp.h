@@ -27,6 +27,9 @@ public:
   // The toolkit's answer, without its table of every language for the
   // "C" locale that the program keeps.
   wxLayoutDirection GetLayoutDirection() const override;
+  // Every dialog comes to the top once shown: one asked at start-up, while
+  // the main window is still being put on screen, would lie under it.
+  int FilterEvent(wxEvent& event) override;
 
   // The exit code when start-up ended the program (a registration run and a
   // start that handed its command line over end with 0).

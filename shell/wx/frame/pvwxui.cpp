@@ -2,6 +2,7 @@
 
 #include "platform/ui/pvmsgbox.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/startup/pvsplash.h"
 #include "shell/wx/dialogs/pvwxpromptdialog.h"
 
 #include <wx/app.h>
@@ -9,7 +10,11 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-wxWindow* pvDialogOwner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+wxWindow* pvDialogOwner() {
+  // The splash stays on top: a question asked while it shows would lie under it.
+  PVSplashNotify(kSplashCloseRequested);
+  return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 class wxWindow;
 
 // The owner of the program's dialogs: the main window, when there is one.
+// A start-up splash still showing closes first, so that the dialog is seen.
 wxWindow* pvDialogOwner();
 
 // The user interface with windows: boxes, notices and choosers of the

@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/tests/gui/dialogsettle.h"
 #include "platform/registry/pvregistry.h"
@@ -7,6 +8,8 @@
 #include "shell/docroad/pvfiledialogs.h"
 #include "shell/docroad/pvruleschoice.h"
 #include "shell/docroad/pvtemplatechooser.h"
+#include "shell/startup/pvsplash.h"
+#include "shell/wx/dialogs/pvwxsplash.h"
 #include "shell/wx/frame/pvwxmodaldialogs.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
 
@@ -25,6 +28,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -109,6 +113,39 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
     click(*dialog.FindWindow(wxID_CANCEL));
   };
   EXPECT_EQ(pvAskForDocType(pvrules::kSchema, u"", u""), pvrules::kCancel);
+}
+
+// A question asked while the start-up splash shows must not lie under it.
+TEST_F(ShellDialogsTest, AStartUpQuestionClosesTheSplashAndNamesTheFileAsSpelt) {
+  struct Case {
+    int (*run)(int, std::u16string_view, std::u16string_view);
+    int flags, dialogId;
+  } cases[] = {{pvRunDocTypePrompt, pvrules::kDtd | pvrules::kDeclKnown, 1090},
+               {pvRunDocTypePromptNoWf, pvrules::kDtd, 1100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialogId);
+    pvResetSplashState();
+    wxWeakRef<PVWxSplash> splash(PVWxSplash::Create(nullptr, std::string(QN_DATA_DIR) + "/Images/intro_splash.png"));
+    ASSERT_TRUE(splash);
+    settleDialog();
+    bool shown = false;
+    faces_.onShown = [&](wxWindow& window) {
+      shown = true;
+      auto& dialog = static_cast<wxDialog&>(window);
+      EXPECT_EQ(dialog.GetId(), c.dialogId);
+      EXPECT_EQ(pvGetSplashWindow(), nullptr);
+      EXPECT_TRUE(!splash || !splash->IsShown());
+      wxString header;
+      for (wxWindow* child : dialog.GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && header.empty()) header = text->GetLabel();
+      EXPECT_TRUE(header.StartsWith("missing-dtd.xml needs a DTD")) << header;
+      settleDialog();
+      click(*dialog.FindWindow(wxID_CANCEL));
+    };
+    EXPECT_EQ(c.run(c.flags, u"missing-dtd.xml", u"missing.dtd"), pvrules::kCancel);
+    EXPECT_TRUE(shown);
+  }
+  pvResetSplashState();
 }
 
 TEST_F(ShellDialogsTest, TheTemplateChooserCyclesTabsFromTheKeyboardAndOpensOnEnter) {
