@@ -14,6 +14,7 @@
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
 #include "parser/builders/pvdocbuilder.h"
 #include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
@@ -175,6 +176,13 @@ protected:
     link.object = nullptr;
   }
   IDispatch* Document() const { return static_cast<IDispatch*>(link.object); }
+  // The (n+2)th child of the outermost element, whose first child is a
+  // title in the fixtures' documents.
+  PVNode* Para(int n) const {
+    PVNode* node = editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild();
+    for (int i = 0; i <= n; ++i) node = node->GetNext();
+    return node;
+  }
 
   RecordingEditor editor;
   TestLink link;

@@ -13,7 +13,6 @@
 #include "model/nodes/pvdocroot.h"
 #include "platform/com/pvdataobject.h"
 
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -45,11 +44,6 @@ protected:
     pvSetApplicationHost(nullptr);
     gActiveEditor = nullptr;
     DomFixture::TearDown();
-  }
-  PVNode* Para(int n) const {
-    PVNode* node = editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild();
-    for (int i = 0; i <= n; ++i) node = node->GetNext();
-    return node;
   }
   PVCaretPos At(PVNode* container, PVUInt32 start, PVUInt32 end) {
     return PVCaretPos(PVSpan(container, start, end), &editor, false);
@@ -228,13 +222,7 @@ public:
   ULONG Release() override { return 1; }
   HRESULT GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (format->cfFormat != format_) return DV_E_FORMATETC;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes_.size());
-    std::memcpy(GlobalLock(block), bytes_.data(), bytes_.size());
-    GlobalUnlock(block);
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = block;
-    medium->pUnkForRelease = nullptr;
-    return S_OK;
+    return pvGiveGlobalMedium(bytes_, medium);
   }
   HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
   HRESULT QueryGetData(FORMATETC*) override { return E_NOTIMPL; }

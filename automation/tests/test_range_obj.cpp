@@ -41,11 +41,6 @@ protected:
     gActiveEditor = nullptr;
     DomFixture::TearDown();
   }
-  PVNode* Para(int n) const {
-    PVNode* node = editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild();
-    for (int i = 0; i <= n; ++i) node = node->GetNext();
-    return node;
-  }
   // A Range over (container, start, end), made from the user's selection.
   PVComPtr<IDispatch> RangeAt(PVNode* container, PVUInt32 start, PVUInt32 end) {
     editor.SelectSpan(PVSpan(container, start, end));

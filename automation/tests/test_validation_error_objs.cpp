@@ -47,11 +47,6 @@ protected:
     gActiveEditor = nullptr;
     DomFixture::TearDown();
   }
-  PVNode* Para(int n) const {
-    PVNode* node = editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild();
-    for (int i = 0; i <= n; ++i) node = node->GetNext();
-    return node;
-  }
   void Report(PVInt32 level, const char16_t* text, const PVSpan* place) {
     editor.GetDocument()->ReportMessage(1, level, 100, u"", place, text, nullptr, nullptr);
   }

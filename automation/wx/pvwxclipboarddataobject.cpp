@@ -115,14 +115,7 @@ public:
     if (!(format->tymed & TYMED_HGLOBAL)) return DV_E_TYMED;
     const std::optional<std::string> bytes = read(format->cfFormat);
     if (!bytes) return DV_E_FORMATETC;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes->size());
-    if (!block) return E_OUTOFMEMORY;
-    std::memcpy(GlobalLock(block), bytes->data(), bytes->size());
-    GlobalUnlock(block);
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = block;
-    medium->pUnkForRelease = nullptr;
-    return S_OK;
+    return pvGiveGlobalMedium(*bytes, medium);
   }
   HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
   HRESULT QueryGetData(FORMATETC* format) override {

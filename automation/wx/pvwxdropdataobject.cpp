@@ -8,7 +8,6 @@
 
 #include <wx/dataobj.h>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <new>
@@ -69,14 +68,7 @@ public:
     if (!(format->tymed & TYMED_HGLOBAL)) return DV_E_TYMED;
     const auto found = contents_.find(format->cfFormat);
     if (found == contents_.end()) return DV_E_FORMATETC;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, found->second.size());
-    if (!block) return E_OUTOFMEMORY;
-    std::memcpy(GlobalLock(block), found->second.data(), found->second.size());
-    GlobalUnlock(block);
-    medium->tymed = TYMED_HGLOBAL;
-    medium->hGlobal = block;
-    medium->pUnkForRelease = nullptr;
-    return S_OK;
+    return pvGiveGlobalMedium(found->second, medium);
   }
   HRESULT GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
   HRESULT QueryGetData(FORMATETC* format) override {

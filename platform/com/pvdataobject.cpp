@@ -51,3 +51,14 @@ void ReleaseStgMedium(STGMEDIUM* medium) {
   medium->hGlobal = nullptr;
   medium->pUnkForRelease = nullptr;
 }
+
+HRESULT pvGiveGlobalMedium(std::string_view bytes, STGMEDIUM* medium) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  if (!block) return E_OUTOFMEMORY;
+  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  medium->tymed = TYMED_HGLOBAL;
+  medium->hGlobal = block;
+  medium->pUnkForRelease = nullptr;
+  return S_OK;
+}

@@ -3,6 +3,7 @@
 #include "platform/com/pvunknown.h"
 
 #include <cstddef>
+#include <string_view>
 
 // Movable memory blocks handed between data objects and their readers.
 using HGLOBAL = void*;
@@ -39,6 +40,9 @@ struct STGMEDIUM {
 };
 // Frees the medium's memory, or releases the object that holds it.
 void ReleaseStgMedium(STGMEDIUM* medium);
+// Hands the bytes out in a new movable block that the medium owns
+// (E_OUTOFMEMORY when there is no room).
+HRESULT pvGiveGlobalMedium(std::string_view bytes, STGMEDIUM* medium);
 
 // Walks the formats of a data object: Next hands out up to count formats
 // (S_FALSE when fewer were left), Skip passes over them, Reset starts again,
