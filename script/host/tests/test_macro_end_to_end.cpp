@@ -226,6 +226,43 @@ TEST_F(MacroEndToEndTest, AVBScriptMacroOverTheDocumentAndTheSelectionIsOneUndoS
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
 }
 
+PVMacroSource macroIn(std::u16string language, std::u16string script) {
+  PVMacroSource macro;
+  macro.language = std::move(language);
+  macro.script = std::move(script);
+  return macro;
+}
+
+// Nothing of the automation model has asked for the type library before:
+// the host's set-up makes it loadable for both languages' engines.
+TEST_F(MacroEndToEndTest, TheEditorsConstantsReachBothLanguagesThroughTheHost) {
+  const PVMacroSource macros[] = {
+      macroIn(u"VBScript",
+       u"Option Explicit\r\nActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+       u"pvExtend & \" \" & pvCollapseStart & \" \" & pvCollapseEnd & \" \" & pvAlertsNone)\r\n"),
+      macroIn(u"JScript",
+       u"ActiveDocument.documentElement.appendChild(ActiveDocument.createComment("
+       u"pvExtend + ' ' + pvCollapseStart + ' ' + pvCollapseEnd + ' ' + pvAlertsNone));\r\n"),
+  };
+  for (const PVMacroSource& macro : macros) EXPECT_TRUE(scripts_->RunMacro(macro)) << pvToUtf8(macro.language);
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>&#x0061;&#x0062;</p><!--1 1 0 0--><!--1 1 0 0--></d>");
+}
+
+TEST_F(MacroEndToEndTest, TypeNameAnswersTheInterfaceNamesOfTheEditorsObjects) {
+  const PVMacroSource macro = macroIn(u"VBScript",
+                            u"ActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+                            u"TypeName(ActiveDocument) & \" \" & TypeName(Selection) & \" \" & "
+                            u"TypeName(ActiveDocument.documentElement) & \" \" & TypeName(Err) & \" \" & "
+                            u"TypeName(Application) & \" \" & TypeName(Documents))\r\n");
+  EXPECT_TRUE(scripts_->RunMacro(macro));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_NE(edtest::written(*editor_->GetDocument()).find("<!--Document Selection DOMElement ErrObject Application "
+                                                          "Documents-->"),
+            std::string::npos)
+      << edtest::written(*editor_->GetDocument());
+}
+
 TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
   RunMacro(u"Broken");
   ASSERT_EQ(errors_.size(), 1u);
