@@ -1,5 +1,7 @@
 #include "platform/script/jscript/pvjslanguage.h"
 
+#include "platform/script/pvscriptversion.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -8,9 +10,6 @@ namespace pvjs {
 namespace {
 
 constexpr std::uint32_t kScriptFacility = 0x800A0000u;
-constexpr int kMajorVersion = 5;
-constexpr int kMinorVersion = 8;
-constexpr int kBuildVersion = 1;
 
 struct ErrorKind {
   std::string_view name;
@@ -38,9 +37,9 @@ duk_ret_t version(duk_context* ctx) {
 
 void DefineLanguageFunctions(duk_context* ctx) {
   const duk_function_list_entry functions[] = {{"ScriptEngine", scriptEngine, 0},
-                                               {"ScriptEngineMajorVersion", version<kMajorVersion>, 0},
-                                               {"ScriptEngineMinorVersion", version<kMinorVersion>, 0},
-                                               {"ScriptEngineBuildVersion", version<kBuildVersion>, 0},
+                                               {"ScriptEngineMajorVersion", version<kPVScriptEngineMajorVersion>, 0},
+                                               {"ScriptEngineMinorVersion", version<kPVScriptEngineMinorVersion>, 0},
+                                               {"ScriptEngineBuildVersion", version<kPVScriptEngineBuildVersion>, 0},
                                                {nullptr, nullptr, 0}};
   duk_push_global_object(ctx);
   duk_put_function_list(ctx, -1, functions);
