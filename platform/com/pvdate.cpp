@@ -167,8 +167,9 @@ std::optional<DayPart> readDayPart(Reader& reader) {
   return part;
 }
 
+// Below 100: 30 to 99 are 1930 to 1999, 0 to 29 are 2000 to 2029.
 int fullYear(const DayPart& year) {
-  if (year.digits > 2) return year.value;
+  if (year.value >= 100) return year.value;
   return year.value < 30 ? year.value + 2000 : year.value + 1900;
 }
 

@@ -38,6 +38,6 @@ std::u16string pvFormatDate(DATE date);
 // "2024-01-15"); or a month by its English name or its first three letters
 // with a day and a year ("January 15, 2024", "Jan 5 2024", "15 January
 // 2024", "Jan. 5, 2024"), after an optional weekday name ("Monday, January
-// 15, 2024"). Two-digit years 30 to 99 are 1930 to 1999, 0 to 29 2000 to
-// 2029. Null when the text is no date.
+// 15, 2024"). Years below 100 are 30 to 99 for 1930 to 1999, 0 to 29 for
+// 2000 to 2029. Null when the text is no date.
 std::optional<DATE> pvParseDate(std::u16string_view text);

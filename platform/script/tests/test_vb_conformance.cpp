@@ -14,8 +14,9 @@ namespace {
 // - For Each walks an array of several dimensions in memory order (the first
 //   index fastest);
 // - Class_Terminate runs when the last reference goes, before the next statement;
-// - an undefined procedure called is Type mismatch (13), an undefined variable
-//   under Option Explicit Variable is undefined (500);
+// - an undefined procedure called, also inside an expression ("x = F()"), is
+//   Type mismatch (13); under Option Explicit it, and an undefined variable,
+//   is Variable is undefined (500);
 // - numbers separated by blanks or commas alone are no date (a month's name
 //   among them makes one).
 const PVVbScriptCase kCases[] = {

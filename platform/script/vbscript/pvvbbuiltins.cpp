@@ -1,7 +1,7 @@
 #include "platform/script/vbscript/pvvbbuiltins.h"
 
-#include "platform/script/vbscript/pvvbarrays.h"
 #include "platform/com/pvbstr.h"
+#include "platform/script/vbscript/pvvbarrays.h"
 #include "platform/script/vbscript/pvvbclassobject.h"
 #include "platform/script/vbscript/pvvberrobject.h"
 #include "platform/script/vbscript/pvvberrors.h"
