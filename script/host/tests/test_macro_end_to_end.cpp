@@ -249,6 +249,36 @@ TEST_F(MacroEndToEndTest, TheEditorsConstantsReachBothLanguagesThroughTheHost) {
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>&#x0061;&#x0062;</p><!--1 1 0 0--><!--1 1 0 0--></d>");
 }
 
+// The paragraph's text selected whole, collapsed by the named constants and
+// numbers as macros (and recorded ones) write them, then typed over.
+TEST_F(MacroEndToEndTest, CollapseFollowsTheNamedConstants) {
+  struct Case {
+    const char16_t* moves;
+    const char* paragraph;  // as written: every character a reference ("X" &#x0058;)
+  };
+  const Case cases[] = {
+      {u"Selection.Collapse", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseStart", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Selection.Collapse 1", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse 0 'pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseStart\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseEnd\r\nr.Select", "&#x0061;&#x0062;&#x0058;"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string script = u"Option Explicit\r\nDim r\r\n"
+                                  u"Selection.SelectNodeContents ActiveDocument.documentElement.firstChild\r\n" +
+                                  std::u16string(c.moves) + u"\r\nSelection.TypeText \"X\"\r\n";
+    EXPECT_TRUE(scripts_->RunMacro(macroIn(u"VBScript", script))) << pvToUtf8(c.moves);
+    EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>" + std::string(c.paragraph) + "</p></d>")
+        << pvToUtf8(c.moves);
+    pvHistoryOf(*editor_).Undo(pvHistoryOf(*editor_).DoneCount());
+    ASSERT_EQ(edtest::written(*editor_->GetDocument()), before_);
+  }
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+}
+
 TEST_F(MacroEndToEndTest, TypeNameAnswersTheInterfaceNamesOfTheEditorsObjects) {
   const PVMacroSource macro = macroIn(u"VBScript",
                             u"ActiveDocument.documentElement.appendChild ActiveDocument.createComment("
