@@ -252,6 +252,73 @@ TEST_F(MacroEndToEndTest, AVBScriptMacroOverTheDocumentAndTheSelectionIsOneUndoS
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
 }
 
+PVMacroSource macroIn(std::u16string language, std::u16string script) {
+  PVMacroSource macro;
+  macro.language = std::move(language);
+  macro.script = std::move(script);
+  return macro;
+}
+
+// Nothing of the automation model has asked for the type library before:
+// the host's set-up makes it loadable for both languages' engines.
+TEST_F(MacroEndToEndTest, TheEditorsConstantsReachBothLanguagesThroughTheHost) {
+  const PVMacroSource macros[] = {
+      macroIn(u"VBScript",
+       u"Option Explicit\r\nActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+       u"pvExtend & \" \" & pvCollapseStart & \" \" & pvCollapseEnd & \" \" & pvAlertsNone)\r\n"),
+      macroIn(u"JScript",
+       u"ActiveDocument.documentElement.appendChild(ActiveDocument.createComment("
+       u"pvExtend + ' ' + pvCollapseStart + ' ' + pvCollapseEnd + ' ' + pvAlertsNone));\r\n"),
+  };
+  for (const PVMacroSource& macro : macros) EXPECT_TRUE(scripts_->RunMacro(macro)) << pvToUtf8(macro.language);
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>&#x0061;&#x0062;</p><!--1 1 0 0--><!--1 1 0 0--></d>");
+}
+
+// The paragraph's text selected whole, collapsed by the named constants and
+// numbers as macros (and recorded ones) write them, then typed over.
+TEST_F(MacroEndToEndTest, CollapseFollowsTheNamedConstants) {
+  struct Case {
+    const char16_t* moves;
+    const char* paragraph;  // as written: every character a reference ("X" &#x0058;)
+  };
+  const Case cases[] = {
+      {u"Selection.Collapse", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseStart", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Selection.Collapse 1", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse 0 'pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseStart\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseEnd\r\nr.Select", "&#x0061;&#x0062;&#x0058;"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string script = u"Option Explicit\r\nDim r\r\n"
+                                  u"Selection.SelectNodeContents ActiveDocument.documentElement.firstChild\r\n" +
+                                  std::u16string(c.moves) + u"\r\nSelection.TypeText \"X\"\r\n";
+    EXPECT_TRUE(scripts_->RunMacro(macroIn(u"VBScript", script))) << pvToUtf8(c.moves);
+    EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>" + std::string(c.paragraph) + "</p></d>")
+        << pvToUtf8(c.moves);
+    pvHistoryOf(*editor_).Undo(pvHistoryOf(*editor_).DoneCount());
+    ASSERT_EQ(edtest::written(*editor_->GetDocument()), before_);
+  }
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+}
+
+TEST_F(MacroEndToEndTest, TypeNameAnswersTheInterfaceNamesOfTheEditorsObjects) {
+  const PVMacroSource macro = macroIn(u"VBScript",
+                            u"ActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+                            u"TypeName(ActiveDocument) & \" \" & TypeName(Selection) & \" \" & "
+                            u"TypeName(ActiveDocument.documentElement) & \" \" & TypeName(Err) & \" \" & "
+                            u"TypeName(Application) & \" \" & TypeName(Documents))\r\n");
+  EXPECT_TRUE(scripts_->RunMacro(macro));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_NE(edtest::written(*editor_->GetDocument()).find("<!--Document Selection DOMElement ErrObject Application "
+                                                          "Documents-->"),
+            std::string::npos)
+      << edtest::written(*editor_->GetDocument());
+}
+
 TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
   RunMacro(u"Broken");
   ASSERT_EQ(errors_.size(), 1u);
