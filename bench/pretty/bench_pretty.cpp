@@ -8,8 +8,8 @@
 //   bench_pretty [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
+#include "model/writer/pretty/pvprettyprinter.h"
 #include "platform/text/pvutf.h"
-#include "sourceview/pvprettyprinter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "sourceview/pvprettyelementrules.h"
+#include "model/writer/pretty/pvprettyelementrules.h"
 
 #include <algorithm>
 #include <utility>
