@@ -29,32 +29,15 @@ HRESULT PVQacAsset::Private(int which, BSTR* out) const {
 
 HRESULT PVQacAsset::AddPrivate(int which, std::u16string_view text) {
   if (text.empty()) return E_INVALIDARG;
-  const PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
-  if (!property) return E_FAIL;
-  VARIANT value{};
-  value.vt = VT_BSTR;
-  value.bstrVal = pvAllocBstr(text);
-  if (!value.bstrVal) return E_FAIL;
-  property->SetValue(value);
-  VariantClear(&value);
-  const bool added = SUCCEEDED(property->SetNamespace(kQacPrivateNamespace)) &&
-                     SUCCEEDED(property->SetName(kPrivateNames[which])) && SUCCEEDED(properties_.Add(property.Get()));
-  return added ? S_OK : E_FAIL;
+  const PVComPtr<PVQacProperty> property =
+      pvMakeQacTextProperty(version, kQacPrivateNamespace, kPrivateNames[which], text);
+  return property && SUCCEEDED(properties_.Add(property.Get())) ? S_OK : E_FAIL;
 }
 
 HRESULT PVQacAsset::Read(const PVXmlDomNode& element, const Extract& extract) {
   if (!version.supported) return E_NOTIMPL;
   if (element.nodeName() != kQacSetElement || element.getAttribute(kQacSetKind) != kQacAssetSet) return S_FALSE;
-  const PVXmlDomNodeList children = element.childNodes();
-  for (std::size_t i = 0; i < children.length(); ++i) {
-    const PVXmlDomNode child = children.item(i);
-    if (child.nodeType() != kPVXmlDomElement) continue;
-    const PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
-    if (!property) return E_FAIL;
-    const HRESULT read = property->Read(child);
-    if (FAILED(read)) return E_FAIL;
-    if (read == S_OK) properties_.Add(property.Get());
-  }
+  if (FAILED(pvReadQacProperties(element, version, properties_))) return E_FAIL;
   bool named = false;
   if (const PVXmlDomNode name = element.selectSingleNode(kQacAssetNamePath)) named = SUCCEEDED(SetName(name.text()));
   bool located = false;

@@ -132,37 +132,15 @@ HRESULT PVQacPackage::ReadManifest(const PVXmlDomNode& root, PVZipArchive& archi
       complete = complete && read == S_OK;
       assets_.Add(asset.Get());
     } else if (*kind == kQacPackageSet) {
-      if (FAILED(ReadPackageSet(set))) return E_FAIL;
+      if (FAILED(pvReadQacProperties(set, version, properties_))) return E_FAIL;
     }
   }
   return complete ? S_OK : S_FALSE;
 }
 
-HRESULT PVQacPackage::ReadPackageSet(const PVXmlDomNode& set) {
-  const PVXmlDomNodeList children = set.childNodes();
-  for (std::size_t i = 0; i < children.length(); ++i) {
-    const PVXmlDomNode child = children.item(i);
-    if (child.nodeType() != kPVXmlDomElement) continue;
-    const PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
-    if (!property) return E_FAIL;
-    const HRESULT read = property->Read(child);
-    if (FAILED(read)) return read;
-    if (read == S_OK) properties_.Add(property.Get());
-  }
-  return S_OK;
-}
-
 HRESULT PVQacPackage::AddText(std::u16string_view name, std::u16string_view text) {
-  const PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
-  if (!property || FAILED(property->SetNamespace(kQacPackageNamespace)) || FAILED(property->SetName(name)))
-    return E_FAIL;
-  VARIANT value{};
-  value.vt = VT_BSTR;
-  value.bstrVal = pvAllocBstr(text);
-  if (!value.bstrVal) return E_OUTOFMEMORY;
-  property->SetValue(value);
-  VariantClear(&value);
-  return properties_.Add(property.Get());
+  const PVComPtr<PVQacProperty> property = pvMakeQacTextProperty(version, kQacPackageNamespace, name, text);
+  return property ? properties_.Add(property.Get()) : E_FAIL;
 }
 
 PVComPtr<PVQacPackage> pvMakeQacPackage() {

@@ -37,7 +37,6 @@ public:
 private:
   HRESULT OpenInto(std::u16string_view path, const PVZipLimits& limits);
   HRESULT ReadManifest(const PVXmlDomNode& root, PVZipArchive& archive);
-  HRESULT ReadPackageSet(const PVXmlDomNode& set);
   HRESULT AddText(std::u16string_view name, std::u16string_view text);
 
   std::optional<PVExtractionFolder> folder_;

@@ -85,6 +85,31 @@ PVComPtr<PVQacProperty> pvMakeQacProperty(const PVQacVersion& version) {
   return PVComPtr<PVQacProperty>::Share(made);
 }
 
+PVComPtr<PVQacProperty> pvMakeQacTextProperty(const PVQacVersion& version, std::u16string_view ns,
+                                              std::u16string_view name, std::u16string_view text) {
+  PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
+  if (!property || text.empty() || FAILED(property->SetNamespace(ns)) || FAILED(property->SetName(name))) return {};
+  VARIANT value = textVariant(text);
+  if (!value.bstrVal) return {};
+  property->SetValue(value);
+  VariantClear(&value);
+  return property;
+}
+
+HRESULT pvReadQacProperties(const PVXmlDomNode& set, const PVQacVersion& version, PVQacStore<IQACProperty>& store) {
+  const PVXmlDomNodeList children = set.childNodes();
+  for (std::size_t i = 0; i < children.length(); ++i) {
+    const PVXmlDomNode child = children.item(i);
+    if (child.nodeType() != kPVXmlDomElement) continue;
+    const PVComPtr<PVQacProperty> property = pvMakeQacProperty(version);
+    if (!property) return E_FAIL;
+    const HRESULT read = property->Read(child);
+    if (FAILED(read)) return E_FAIL;
+    if (read == S_OK) store.Add(property.Get());
+  }
+  return S_OK;
+}
+
 bool pvQacConvertValue(std::u16string_view type, std::u16string_view text, VARIANT& value) {
   VARIANT typeText = textVariant(type);
   VARIANT typeNumber{};

@@ -2,6 +2,7 @@
 
 #include "packages/interfaces/pvpackageinterfaces.h"
 #include "packages/reader/pvqacobject.h"
+#include "packages/reader/pvqacstore.h"
 
 #include <optional>
 #include <string>
@@ -45,6 +46,14 @@ private:
 
 // A new, empty property with one reference, or null when memory ran out.
 PVComPtr<PVQacProperty> pvMakeQacProperty(const PVQacVersion& version);
+
+// A new property of a text value; null when a part is empty or memory ran out.
+PVComPtr<PVQacProperty> pvMakeQacTextProperty(const PVQacVersion& version, std::u16string_view ns,
+                                              std::u16string_view name, std::u16string_view text);
+
+// Reads the element children of a set as property elements into the
+// store: elements of another name are skipped, a malformed one fails.
+HRESULT pvReadQacProperties(const PVXmlDomNode& set, const PVQacVersion& version, PVQacStore<IQACProperty>& store);
 
 // Converts a value's text to the VARTYPE that a type's text numbers (both
 // by the automation conversion); false when either does not convert.

@@ -7,6 +7,7 @@
 #include "packages/reader/pvqacproperty.h"
 #include "packages/server/pvqacclasses.h"
 #include "packages/server/pvqacprovider.h"
+#include "packages/server/pvqactypelib.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvserverentry.h"
@@ -123,7 +124,7 @@ PV_SERVER_ENTRY HRESULT DllRegisterServer() {
   const PVServerModule module{path, &LIBID_QACFileReadLib, &APPID_QACFileRead};
   for (const PVServerClass& serverClass : kClasses)
     if (SUCCEEDED(hr)) hr = pvRegisterServerClass(serverClass, module);
-  return hr;
+  return SUCCEEDED(hr) ? pvRegisterQacTypeLib(path) : hr;
 }
 
 PV_SERVER_ENTRY HRESULT DllUnregisterServer() {
@@ -131,5 +132,6 @@ PV_SERVER_ENTRY HRESULT DllUnregisterServer() {
   HRESULT hr = S_OK;
   for (const PVServerClass& serverClass : kClasses)
     if (SUCCEEDED(hr)) hr = pvUnregisterServerClass(serverClass);
+  if (SUCCEEDED(hr)) hr = pvUnregisterQacTypeLib();
   return SUCCEEDED(hr) ? pvUnregisterAppId(APPID_QACFileRead, path) : hr;
 }

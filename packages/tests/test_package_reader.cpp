@@ -1,5 +1,7 @@
 #include "packages/reader/pvqacpackage.h"
+#include "packages/reader/pvqacproperty.h"
 #include "packages/tests/packagetestsupport.h"
+#include "platform/os/pvconfiglookup.h"
 
 namespace {
 
@@ -200,6 +202,50 @@ TEST_F(PackageTest, AManifestOverFourMebibytesIsRefused) {
   const std::string padding = "<!--" + std::string((4 << 20) + 10, ' ') + "-->";
   EXPECT_EQ(open(MakePackage(manifest("1", asset("a", "") + padding))).result, E_FAIL);
   EXPECT_TRUE(ExtractionFolders().empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<std::u16string> configured(std::u16string_view name) {
+  if (name == u"package_max_entries") return u"7";
+  if (name == u"package_max_entry_bytes") return u"4096";
+  if (name == u"package_max_bytes") return u"lots";
+  return std::nullopt;
+}
+
+TEST(PackageLimits, AreReadFromTheConfigurationWhereSetToANumber) {
+  const PVZipLimits defaults = pvQacPackageLimits();
+  EXPECT_EQ(defaults.maxEntries, 10000u);
+  EXPECT_EQ(defaults.maxEntryBytes, std::uint64_t(64) << 20);
+  EXPECT_EQ(defaults.maxBytes, std::uint64_t(512) << 20);
+  EXPECT_EQ(defaults.maxRatio, 200u);
+  pvSetConfigLookup(configured);
+  const PVZipLimits set = pvQacPackageLimits();
+  pvSetConfigLookup(nullptr);
+  EXPECT_EQ(set.maxEntries, 7u);
+  EXPECT_EQ(set.maxEntryBytes, 4096u);
+  EXPECT_EQ(set.maxBytes, defaults.maxBytes) << "a value that is no number keeps the default";
+}
+
+TEST(PackageEnumerators, HandOutSnapshotsThatSkipResetAndClone) {
+  PVQacStore<IQACProperty> store;
+  for (const char16_t* name : {u"a", u"b", u"c"}) store.Add(pvMakeQacTextProperty({1, 0}, u"NS", name, u"v").Get());
+  PVComPtr<IEnumUnknown> items;
+  ASSERT_EQ(store.Enumerate(Text(u"NS"), Text(u""), items.Put()), S_OK);
+  EXPECT_EQ(items->Skip(1), S_OK);
+  PVComPtr<IEnumUnknown> copy;
+  ASSERT_EQ(items->Clone(copy.Put()), S_OK);
+  EXPECT_EQ(propertyListing(copy.Get()), (std::vector<std::string>{"NS/b", "NS/c"}));
+  IUnknown* fetched[3] = {};
+  ULONG count = 0;
+  EXPECT_EQ(items->Next(3, fetched, &count), S_FALSE);
+  EXPECT_EQ(count, 2u);
+  for (ULONG i = 0; i < count; ++i) fetched[i]->Release();
+  EXPECT_EQ(items->Skip(1), S_FALSE);
+  EXPECT_EQ(items->Reset(), S_OK);
+  EXPECT_EQ(propertyListing(items.Get()), (std::vector<std::string>{"NS/a", "NS/b", "NS/c"}));
 }
 
 }  // namespace

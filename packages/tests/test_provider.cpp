@@ -4,6 +4,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvpicture.h"
+#include "platform/com/pvtypelib.h"
 #include "platform/registry/pvregistry.h"
 
 namespace {
@@ -150,6 +151,10 @@ TEST_F(PackageTest, TheRegisteredServerIsFoundByItsCategoryAndOpensAPackage) {
   PVComPtr<IQPSProvider> same;
   ASSERT_EQ(CoCreateInstance(providers[0], nullptr, CLSCTX_INPROC_SERVER, IID_IQPSProvider, same.PutVoid()), S_OK);
   EXPECT_EQ(same.Get(), provider.Get()) << "one provider per process";
+  PVComPtr<ITypeLib> library;
+  ASSERT_EQ(LoadRegTypeLib(LIBID_QACFileReadLib, 1, 0, 0, library.Put()), S_OK);
+  PVComPtr<ITypeInfo> providerClass;
+  EXPECT_EQ(library->GetTypeInfoOfGuid(CLSID_QACFileProvider, providerClass.Put()), S_OK);
   EXPECT_EQ(score(*provider.Get(), pvFromUtf8(path)), 48);
   const PVComPtr<IQACPackage> package = openPackage(*provider.Get(), path);
   ASSERT_TRUE(package);
@@ -174,6 +179,8 @@ TEST_F(PackageTest, TheRegisteredServerIsFoundByItsCategoryAndOpensAPackage) {
   ASSERT_EQ(registry.Load(), PVRegistry::LoadResult::kLoaded);
   EXPECT_FALSE(registry.HasKey(pvClassKey(CLSID_QACFileProvider)));
   EXPECT_FALSE(registry.HasKey(pvProgIdKey(u"QACFile.QACFileQAC.1")));
+  EXPECT_FALSE(registry.HasKey(u"Classes\\TypeLib\\{8A2B97E4-AF53-422B-B416-E51F52208302}"));
+  EXPECT_TRUE(registry.HasKey(u"Classes\\AppID"));
   const std::string notAServer = std::string(qnbuild::QNTOOL) + " register /lib/x86_64-linux-gnu/libm.so.6 2>/dev/null";
   EXPECT_EQ(WEXITSTATUS(std::system(notAServer.c_str())), 2);
 }
