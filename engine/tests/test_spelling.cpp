@@ -5,9 +5,11 @@
 #include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditcommands.h"
 #include "engine/host/pvengine.h"
 #include "engine/host/pvwritingtoolshost.h"
 #include "engine/host/spelling/pvspellingclient.h"
+#include "engine/host/spelling/pvspellingpass.h"
 #include "engine/host/spelling/pvspellingsession.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
@@ -150,6 +152,34 @@ TEST_F(SpellingTest, ChangeAllReplacesEveryCheckedOccurrenceAsOneUndoStep) {
   EXPECT_EQ(caret->GetStart(), 5u) << "the caret follows the first replaced word";
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Now(), before);
+}
+
+TEST_F(SpellingTest, APassLooksAgainWhenTheDocumentChangedUnderIt) {
+  Load(doc("<p>a wrod in this sentense</p>"));
+  PVSpellingSession session = MakeSession();
+  PVSpellingPass pass(session);
+  pass.Start(*client_);
+  ASSERT_TRUE(pass.Current());
+  EXPECT_EQ(pvToUtf8(pass.Current()->text), "wrod");
+  ASSERT_FALSE(pass.Suggestions().empty());
+
+  // The author types before the word while the window stays open.
+  editor_.SetSelection(PVCaretPos(PVSpan(pass.Current()->pieces.front().node, 0, 0), &editor_, false));
+  PVCommand typed(pvcmd::kPasteStringAsText, nullptr);
+  typed.SetString(u"the ");
+  ASSERT_TRUE(pvDispatchCommand(editor_, typed));
+  const std::string edited = Now();
+  EXPECT_TRUE(pass.Change(u"word"));
+  EXPECT_EQ(Now(), edited) << "the stale word is not replaced";
+  ASSERT_TRUE(pass.Current());
+  EXPECT_EQ(pass.Current()->pieces.front().start, 6u) << "found again where it is now";
+
+  EXPECT_TRUE(pass.Change(u"word"));
+  EXPECT_NE(Now().find("<p>the a word in this sentense</p>"), std::string::npos) << Now();
+  ASSERT_TRUE(pass.Current());
+  EXPECT_EQ(pvToUtf8(pass.Current()->text), "sentense");
+  pass.Ignore();
+  EXPECT_FALSE(pass.Current()) << "the document's end";
 }
 
 TEST_F(SpellingTest, AddedWordsPersistInTheUserList) {
