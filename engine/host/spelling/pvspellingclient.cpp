@@ -8,6 +8,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/editor/pveditordisplay.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
@@ -75,6 +76,7 @@ void PVSpellingClient::SelectWord(const PVFoundWord& word) {
   const PVWordPiece& last = word.pieces.back();
   const PVUInt32 end = last.node == first.node ? last.end : first.end;
   Select({first.node, first.start}, {first.node, end});
+  if (PVEditorDisplay* display = editor_.GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
 void PVSpellingClient::PlaceAfter(const PVFoundWord& word) {
