@@ -156,8 +156,9 @@ PVFoundWord PVWordWalk::MakeWord(const Text& text, std::size_t first, std::size_
   std::size_t to = end;
   while (to < text.chars.size() && to - end < kSentenceReach && !endsSentence(text.chars[to])) ++to;
   if (to < text.chars.size() && endsSentence(text.chars[to])) ++to;
-  const std::size_t lead = text.chars.find_first_not_of(u' ', from);
-  from = std::min(lead, first);
+  // The sentence without the breaks around it.
+  from = std::min(text.chars.find_first_not_of(u" \t\r\n", from), first);
+  while (to > end && isBlankOrPlaceholder(text.chars[to - 1])) --to;
   word.sentence = text.chars.substr(from, to - from);
   word.offsetInSentence = first - from;
   return word;

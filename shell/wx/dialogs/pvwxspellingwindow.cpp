@@ -182,8 +182,7 @@ void PVWxSpellingWindow::ChangeAll() {
 
 void PVWxSpellingWindow::CloseByUser() { host_.CloseFrame(); }
 
-std::unique_ptr<PVProofingFrame> pvMakeWxSpellingFrame(PVProofingHost& host) {
+std::unique_ptr<PVProofingFrame> pvMakeWxSpellingFrame(PVProofingHost& host, wxWindow* owner) {
   if (!host.GetSession()) return nullptr;
-  auto* owner = static_cast<wxWindow*>(host.GetOwner());
   return std::make_unique<WxSpellingFrame>(new PVWxSpellingWindow(owner, host));
 }

@@ -50,5 +50,6 @@ private:
   wxButton* changeAll_ = nullptr;
 };
 
-// The host's frame: makes the spelling window over the owner window.
-std::unique_ptr<PVProofingFrame> pvMakeWxSpellingFrame(PVProofingHost& host);
+// The host's frame: makes the spelling window over the owner window; none
+// while the host has no spelling session.
+std::unique_ptr<PVProofingFrame> pvMakeWxSpellingFrame(PVProofingHost& host, wxWindow* owner);

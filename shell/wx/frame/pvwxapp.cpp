@@ -102,7 +102,8 @@ bool PVWxApp::OnInit() {
     return false;
   }
   // The writing tools' host, with its spelling window over the main window.
-  pvSetProofingFrameMaker(pvMakeWxSpellingFrame);
+  pvSetProofingFrameMaker(
+      [owner = frontEnd_.GetFrame()](PVProofingHost& host) { return pvMakeWxSpellingFrame(host, owner); });
   pvCreateProofingHost(frontEnd_.GetMainWindow());
   Bind(wxEVT_IDLE, &PVWxApp::OnIdle, this);
   // The signal reaches the main loop through the toolkit's main context,
