@@ -199,6 +199,14 @@ TEST_F(SpellingTest, AddedWordsPersistInTheUserList) {
   EXPECT_FALSE(later.FindNext(*client_, true));
 }
 
+TEST_F(SpellingTest, DocBookDocumentsLeaveTheirCodeElementsUnchecked) {
+  edtest::open(editor_, "/usr/share/doc/docbook-xml/examples/test-4.5.xml");
+  const std::set<std::u16string> skipped = pvSpellingSkippedElements(editor_);
+  for (const char16_t* name : {u"programlisting", u"literal", u"code"}) EXPECT_TRUE(skipped.count(name));
+  Load(doc("<p>plain</p>"));
+  EXPECT_TRUE(pvSpellingSkippedElements(editor_).empty());
+}
+
 TEST_F(SpellingTest, TheDictionaryComesFromTheSettingTheLocaleOrEnUs) {
   WriteDictionary("de_CH", "wort\n");
   WriteDictionary("en_US", "word\n");

@@ -79,6 +79,17 @@ void PVSpellingClient::SelectWord(const PVFoundWord& word) {
   if (PVEditorDisplay* display = editor_.GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
+bool PVSpellingClient::Holds(const PVFoundWord& word) const {
+  if (!word.changeable) return true;
+  std::u16string text;
+  for (const PVWordPiece& piece : word.pieces) {
+    const PVWChar* chars = pvToolTextOf(piece.node);
+    if (!chars || piece.end > piece.node->GetLength() || piece.start > piece.end) return false;
+    text.append(chars + piece.start, piece.end - piece.start);
+  }
+  return text == word.text;
+}
+
 void PVSpellingClient::PlaceAfter(const PVFoundWord& word) {
   if (word.pieces.empty()) return;
   const PVToolPosition after{word.pieces.back().node, word.pieces.back().end};

@@ -23,6 +23,8 @@ public:
   void Walk(bool fromStart, const PVWordWalk::Visit& visit);
   // Selects the word in the editor (its first piece when markup cuts it).
   void SelectWord(const PVFoundWord& word);
+  // Whether the document still holds the word's text where it was found.
+  bool Holds(const PVFoundWord& word) const;
   // Puts the caret just after the word.
   void PlaceAfter(const PVFoundWord& word);
   // Replaces every occurrence (in document order) by the replacement as one

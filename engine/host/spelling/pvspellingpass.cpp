@@ -33,7 +33,7 @@ void PVSpellingPass::Next(bool fromStart) {
 
 bool PVSpellingPass::StillCurrent() {
   if (!client_ || !current_) return false;
-  if (StampNow() == stamp_) return true;
+  if (StampNow() == stamp_ && client_->Holds(*current_)) return true;
   Next(true);
   return false;
 }

@@ -46,7 +46,8 @@ private:
   Stamp StampNow() const;
   // Looks for the next misspelt word.
   void Next(bool fromStart);
-  // False when the document changed since the word was found; the pass then
+  // False when the document changed since the word was found (its history
+  // moved, or the word's text is no longer where it was); the pass then
   // looks again from the document's start.
   bool StillCurrent();
 
