@@ -91,19 +91,19 @@ std::vector<std::string> textsOf(const std::vector<PVFoundWord>& words) {
 }
 
 TEST_F(SpellingTest, TheWalkJoinsTextAcrossInlineMarkupAndReferencesAndSkipsCode) {
-  Load(doc("<p>The mis<em>spelt</em> word caf&e; and caf&#233; &amp; R2D2.</p><code>zzqx</code><p>next</p>"
+  Load(doc("<p>Once. The mis<em>spelt</em> word caf&e; and caf&#233; &amp; R2D2 1.5.</p><code>zzqx</code><p>next</p>"
            "<p><b>in</b><b>line</b></p>"),
        {u"code"});
   const std::vector<PVFoundWord> words = Words();
-  EXPECT_EQ(textsOf(words), (std::vector<std::string>{"The", "misspelt", "word", "cafe", "and", "café", "next", "in",
+  EXPECT_EQ(textsOf(words), (std::vector<std::string>{"Once", "The", "misspelt", "word", "cafe", "and", "café", "next", "in",
                                                       "line"}));
-  ASSERT_EQ(words.size(), 9u);
-  EXPECT_EQ(words[1].pieces.size(), 2u);
-  EXPECT_TRUE(words[1].changeable);
-  EXPECT_FALSE(words[3].changeable) << "the é comes from an entity";
-  EXPECT_FALSE(words[5].changeable) << "the é is a character reference";
-  EXPECT_EQ(pvToUtf8(words[1].sentence), "The misspelt word cafe and café & R2D2.");
-  EXPECT_EQ(words[1].offsetInSentence, 4u);
+  ASSERT_EQ(words.size(), 10u);
+  EXPECT_EQ(words[2].pieces.size(), 2u);
+  EXPECT_TRUE(words[2].changeable);
+  EXPECT_FALSE(words[4].changeable) << "the e comes from an entity";
+  EXPECT_FALSE(words[6].changeable) << "the é is a character reference";
+  EXPECT_EQ(pvToUtf8(words[2].sentence), "The misspelt word cafe and café & R2D2 1.5.");
+  EXPECT_EQ(words[2].offsetInSentence, 4u);
 }
 
 TEST_F(SpellingTest, IgnoreAllHoldsUntilTheSessionEnds) {

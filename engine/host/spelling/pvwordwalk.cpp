@@ -17,7 +17,13 @@ constexpr std::size_t kSentenceReach = 120;
 
 bool isBlankOrPlaceholder(char16_t c) { return c == 0 || c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-bool endsSentence(char16_t c) { return c == u'.' || c == u'!' || c == u'?'; }
+// A full stop, question or exclamation mark before a blank or the text's end
+// (so that "4.4" goes on).
+bool endsSentence(std::u16string_view text, std::size_t i) {
+  const char16_t c = text[i];
+  if (c != u'.' && c != u'!' && c != u'?') return false;
+  return i + 1 == text.size() || isBlankOrPlaceholder(text[i + 1]);
+}
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -152,10 +158,10 @@ PVFoundWord PVWordWalk::MakeWord(const Text& text, std::size_t first, std::size_
       word.pieces.push_back({place.node, place.offset, place.offset + 1});
   }
   std::size_t from = first;
-  while (from > 0 && first - from < kSentenceReach && !endsSentence(text.chars[from - 1])) --from;
+  while (from > 0 && first - from < kSentenceReach && !endsSentence(text.chars, from - 1)) --from;
   std::size_t to = end;
-  while (to < text.chars.size() && to - end < kSentenceReach && !endsSentence(text.chars[to])) ++to;
-  if (to < text.chars.size() && endsSentence(text.chars[to])) ++to;
+  while (to < text.chars.size() && to - end < kSentenceReach && !endsSentence(text.chars, to)) ++to;
+  if (to < text.chars.size()) ++to;
   // The sentence without the breaks around it.
   from = std::min(text.chars.find_first_not_of(u" \t\r\n", from), first);
   while (to > end && isBlankOrPlaceholder(text.chars[to - 1])) --to;
