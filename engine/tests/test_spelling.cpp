@@ -240,12 +240,14 @@ TEST_F(SpellingTest, TheHostIsReadyOnlyWithADictionaryAndServesTheSpellingToolAl
 
   auto editor = std::make_unique<PVDocEditor>();
   edtest::load(*editor, doc("<p>wrod</p>"));
-  PVCommand spelling(20818, nullptr);
-  EXPECT_TRUE(pvDispatchCommand(*editor, spelling));
-  EXPECT_NE(pvProofingHost()->GetClient(editor.get()), nullptr);
-  EXPECT_EQ(pvProofingHost()->GetFrameEditor(), editor.get());
-  pvProofingUpdate(&editor_);
-  EXPECT_EQ(pvProofingHost()->GetFrameEditor(), nullptr) << "another document became active";
+  for (const PVInt32 command : {20818, 139}) {
+    PVCommand spelling(command, nullptr);
+    EXPECT_TRUE(pvDispatchCommand(*editor, spelling)) << command;
+    EXPECT_NE(pvProofingHost()->GetClient(editor.get()), nullptr);
+    EXPECT_EQ(pvProofingHost()->GetFrameEditor(), editor.get()) << command;
+    pvProofingUpdate(&editor_);
+    EXPECT_EQ(pvProofingHost()->GetFrameEditor(), nullptr) << "another document became active";
+  }
   const PVDocEditor* closed = editor.get();
   editor.reset();
   EXPECT_EQ(pvProofingHost()->GetClient(closed), nullptr) << "the closed editor's client is detached";
