@@ -13,6 +13,13 @@ namespace {
 // Read by the FTP client's threads, set on the user-interface thread.
 std::atomic<PVFtpNeighborhoodLog*> currentHolder{nullptr};
 
+// Copy and paste reach the windows as the toolkit's own ids.
+int commandOf(int windowId) {
+  if (windowId == wxID_COPY) return 57634;
+  if (windowId == wxID_PASTE) return 57637;
+  return windowId;
+}
+
 }  // namespace
 
 PVFtpNeighborhoodLog::PVFtpNeighborhoodLog(PVAppProfile* profile)
@@ -55,7 +62,7 @@ void PVFtpNeighborhoodLog::OnCommand(wxCommandEvent& event) {
 }
 
 void PVFtpNeighborhoodLog::OnUpdateCommand(wxUpdateUIEvent& event) {
-  switch (busy_.CommandGate(event.GetId())) {
+  switch (busy_.CommandGate(commandOf(event.GetId()))) {
     case PVFtpNeighborhoodBusy::Gate::kEnabled: event.Enable(true); break;
     case PVFtpNeighborhoodBusy::Gate::kDisabled: event.Enable(false); break;
     case PVFtpNeighborhoodBusy::Gate::kPassOn: event.Skip(); break;

@@ -157,7 +157,7 @@ TEST_F(FtpLogWindowTest, HolderGatesCommandsStopsBothSessionsAndPassesNoticesToT
   holder->SetTreeBusy(true);
   EXPECT_TRUE(enabled(PVFtpNeighborhoodBusy::kStop));
   EXPECT_FALSE(enabled(PVFtpNeighborhoodBusy::kRefresh));
-  EXPECT_FALSE(enabled(57637));
+  EXPECT_FALSE(enabled(wxID_PASTE));
   wxCommandEvent stop(wxEVT_MENU, PVFtpNeighborhoodBusy::kStop);
   holder->ProcessEvent(stop);
   EXPECT_EQ(tree.aborts, 1);
