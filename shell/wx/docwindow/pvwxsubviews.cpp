@@ -11,7 +11,6 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvapp.h"
 #include "shell/views/pvcontextline.h"
-#include "shell/docroad/pvdocmarkup.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/views/pvviewfocus.h"
 #include "shell/views/pvviewhost.h"
@@ -31,7 +30,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
-#include <wx/stc/stc.h>
 
 #include <utility>
 
@@ -342,15 +340,6 @@ std::u16string PVWxMainView::GetContextText() const {
 
 PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent, Scrolls::kWhenNeeded) {}
 
-wxStyledTextCtrl& PVWxSourceView::MarkupText() {
-  // Made when the view first shows a document: most documents are never shown as plain text.
-  if (!text_) {
-    text_ = new wxStyledTextCtrl(this, wxID_ANY);
-    text_->Hide();
-  }
-  return *text_;
-}
-
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
 
 void PVWxSourceView::ShowController(PVSourceController& controller) {
@@ -375,10 +364,6 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
 void PVWxSourceView::OnActivate() {
   // The markup as the document now stands, in the editor's plain-text view.
   if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
-    wxStyledTextCtrl& text = MarkupText();
-    text.SetReadOnly(false);
-    text.SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
-    text.SetReadOnly(true);
     if (pvHasSourceViewService() && pvEnterSourceMode(*editor))
       if (PVSourceController* controller = editor->GetSourceController()) ShowController(*controller);
   }
@@ -396,7 +381,7 @@ std::u16string PVWxSourceView::GetContextText() const {
 }
 
 std::u16string PVWxSourceView::GetShownText() const {
-  if (!editor_) return text_ ? pvFromWx(text_->GetText()) : std::u16string();
+  if (!editor_) return {};
   SrcEditBuffer& buffer = editor_->Buffer();
   PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), kLineEndLf);
   if (!text) return {};
