@@ -38,6 +38,11 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_CLOSE_WINDOW, &PVWxDocFrame::OnClose, this);
   Bind(wxEVT_ACTIVATE, &PVWxDocFrame::OnActivate, this);
+  // The frame keeps no focus while it shows plain text alone: the text does.
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (plainText_ && plainText_->IsShown()) plainText_->FocusContent();
+  });
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdPreviousWindow);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdNextWindow);
   for (int id : {kCmdViewBrowse, kCmdViewPlainText, kCmdViewTagsOn, kCmdViewNormal, kCmdToggleStructure, kCmdRunForm}) {
@@ -142,6 +147,7 @@ void PVWxDocFrame::ShowPlainText() {
   // Made for the editor it shows: its editor window holds that editor's
   // source controller.
   plainText_ = new PVWxSourceView(this);
+  plainText_->SetModesAlone([this](int type) { return IsAvailableAsPlainText(type); });
   Place(plainText_);
   PVShellDocEditor* editor = document_.GetEditor();
   if (!editor || !editor->GetDocument() || !editor->EnterPlainTextView()) return;
@@ -184,6 +190,8 @@ void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) manager_.SetActive(&document_);
   if (viewHost_) viewHost_->OnFrameActivate(event.GetActive());
+  // Back in front, the plain text takes the keyboard focus.
+  if (plainText_ && event.GetActive()) plainText_->FocusContent();
 }
 
 void PVWxDocFrame::UpdateTitle() {
@@ -206,23 +214,28 @@ void PVWxDocFrame::OnViewCommand(wxCommandEvent& event) {
 }
 
 void PVWxDocFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
-  if (PVShellDocEditor* editor = GetPlainTextEditor()) {
+  if (GetPlainTextEditor()) {
     // Shown as plain text alone: the structured views wait until the text
     // reads as markup (a file that could not be read) or have no style
     // sheet to show it with.
     const int id = event.GetId();
-    const bool readAgain = editor->GetPlainTextSource() && (id == kCmdViewNormal || id == kCmdViewTagsOn);
-    event.Enable(id == kCmdViewPlainText || readAgain);
+    event.Enable(IsAvailableAsPlainText(pvViewTypeOfModeCommand(id)));
     event.Check(id == kCmdViewPlainText);
     return;
   }
   if (!viewHost_ || !viewHost_->UpdateViewCommand(event)) event.Skip();
 }
 
+bool PVWxDocFrame::IsAvailableAsPlainText(int viewType) const {
+  const PVShellDocEditor* editor = GetPlainTextEditor();
+  if (!editor || viewType == kViewPlainText) return editor != nullptr;
+  return editor->GetPlainTextSource() && (viewType == kViewNormal || viewType == kViewTagsOn);
+}
+
 bool PVWxDocFrame::RunPlainTextViewCommand(int id) {
   PVShellDocEditor* editor = GetPlainTextEditor();
   if (id == kCmdViewPlainText) return true;
-  if (!editor->GetPlainTextSource() || (id != kCmdViewNormal && id != kCmdViewTagsOn)) return false;
+  if (!IsAvailableAsPlainText(pvViewTypeOfModeCommand(id))) return false;
   // The text read again as markup: once it reads, the document is laid out
   // in a new editor; until then the parser's messages say what is wrong.
   PVCommand reparse(PVDoc::kCmdReparse, nullptr);

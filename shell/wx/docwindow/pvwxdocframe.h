@@ -75,6 +75,10 @@ private:
   // A view command there: the structured views read a file that could not
   // be read again; false for a command the view does not take.
   bool RunPlainTextViewCommand(int id);
+  // Whether the view type can be shown from there: the plain text itself,
+  // and the structured views for a file that could not be read, which read
+  // it again.
+  bool IsAvailableAsPlainText(int viewType) const;
   void Place(wxWindow* view);
   // The display window printing prints; null in plain text or browse.
   PVWxDisplayWindow* GetPrintedWindow() const;

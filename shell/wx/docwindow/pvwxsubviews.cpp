@@ -70,10 +70,11 @@ PVWxSubView::PVWxSubView(wxWindow* parent, Scrolls scrolls) : wxWindow(parent, w
     LayoutControls();
   });
   // The sub-view's own window keeps no focus: it goes on to what shows the
-  // document in the current sub-view.
+  // document in the current sub-view (this one, outside a view host).
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
     if (host_) host_->FocusHost();
+    else FocusContent();
   });
 }
 
@@ -236,7 +237,7 @@ void PVWxSwitchableView::LayoutControls() {
   in.barHeight = BarHeight();
   in.vScrollWidth = std::max(16, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X));
   in.splitBox = ShowsSplitBox(2);
-  for (std::size_t i = 0; i < buttons_.size(); ++i) in.buttons[i] = host_ && host_->IsViewTypeAvailable(kButtons[i].type);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) in.buttons[i] = ShowsModeButton(kButtons[i].type);
   in.contextAllowed = !host_ || host_->IsMiniContextAllowed();
   in.contextWidth = contextWidth_.GetWidth(size.x);
   in.trackerWidth = PVWxContextTracker::kWidth;
@@ -267,8 +268,11 @@ void PVWxSwitchableView::LayoutControls() {
   Refresh();
 }
 
+bool PVWxSwitchableView::ShowsModeButton(int viewType) const { return host_ && host_->IsViewTypeAvailable(viewType); }
+
 void PVWxSwitchableView::OnModeCommand(wxCommandEvent& event) {
   if (host_) host_->SendViewCommand(event.GetId());
+  else event.Skip();
 }
 
 void PVWxSwitchableView::OnTrackerMoved() {
@@ -341,6 +345,10 @@ std::u16string PVWxMainView::GetContextText() const {
 PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent, Scrolls::kWhenNeeded) {}
 
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
+
+bool PVWxSourceView::ShowsModeButton(int viewType) const {
+  return host_ || !modesAlone_ ? PVWxSwitchableView::ShowsModeButton(viewType) : modesAlone_(viewType);
+}
 
 void PVWxSourceView::ShowController(PVSourceController& controller) {
   if (controller_ != &controller) {

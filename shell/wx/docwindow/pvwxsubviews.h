@@ -4,6 +4,7 @@
 #include "shell/views/pvsubview.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,9 @@ protected:
   virtual bool UsesScrollBars() const { return false; }
   // The context line's text at the caret.
   virtual std::u16string GetContextText() const { return {}; }
+  // Whether the bar shows the mode button of the view type: the types the
+  // view host offers.
+  virtual bool ShowsModeButton(int viewType) const;
   bool IsBrowse() const;
 
 private:
@@ -165,12 +169,17 @@ public:
   SrcEditWnd* GetEditorWindow() const { return editor_; }
   // The caret's line and column.
   std::u16string GetContextText() const override;
+  // Outside a view host: the view types whose mode buttons show; a click on
+  // one goes to the window that holds the view as its command.
+  void SetModesAlone(std::function<bool(int)> available) { modesAlone_ = std::move(available); }
 
 protected:
   wxWindow* GetContent() const override;
   bool UsesScrollBars() const override { return true; }
+  bool ShowsModeButton(int viewType) const override;
 
 private:
+  std::function<bool(int)> modesAlone_;
   SrcEditWnd* editor_ = nullptr;
   PVSourceController* controller_ = nullptr;
 };

@@ -560,6 +560,7 @@ TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsEditedInThePlainTextView) {
   PVDoc* doc = documents_->GetManager().GetDocument(0);
   EXPECT_TRUE(viewCommandEnabled(*child, kCmdViewPlainText));
   EXPECT_FALSE(viewCommandEnabled(*child, kCmdViewNormal));
+  EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewNormal)->IsShown());
 
   text->Core().SetSelection({4, 0, 4, 0});
   for (const wxChar c : wxString("<!--x-->")) typeCharacter(*text, c);
@@ -784,6 +785,9 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   EXPECT_EQ(ui_.statusText(), std::u16string(pvLoadMessage(3519)));
   EXPECT_TRUE(frame->GetStatusBar()->GetStatusText(PVMainFrame::kValidityPane).empty());
   EXPECT_TRUE(viewCommandEnabled(*child, kCmdViewNormal));
+  // Its mode buttons offer the structured views, which read the text again.
+  EXPECT_TRUE(child->GetPlainTextView()->GetModeButton(kViewNormal)->IsShown());
+  EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewBrowse)->IsShown());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
   EXPECT_EQ(readFile(broken), text);
 
