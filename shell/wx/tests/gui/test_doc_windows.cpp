@@ -816,6 +816,13 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   ASSERT_NE(child->GetDisplayWindow(), nullptr);
   EXPECT_GT(child->GetDisplayWindow()->GetDisplay()->GetContentHeight(), 0);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_mended").empty());
+  // Saved from the tree read again, with the file's own line ends.
+  ASSERT_TRUE(documents_->GetManager().GetDocument(0)->GetEditor()->GetDocument()->GetRoot());
+  wxCommandEvent saveAgain(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  documents_->GetManager().GetDocument(0)->GetEditor()->SetChangeCount(1);
+  frame->ProcessWindowEvent(saveAgain);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(readFile(broken).find('\r'), std::string::npos);
   EXPECT_EQ(std::system(("xmllint --noout --nonet " + broken).c_str()), 0);
 }
 
