@@ -3,7 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "base/encoding/pvfileencoding.h"
 #include "engine/editor/pvsourcemodefactory.h"
-#include "sourceview/buffer/srceditsettings.h"
+#include "sourcesettings/srceditsettings.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcommandhost.h"
@@ -128,6 +128,7 @@ public:
 
   // The editor window's side.
   bool DispatchCommand(PVInt32 commandId) override;
+  bool RunKeyedMacro(std::u16string_view keyText) override;
   bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
   bool DeleteDraggedText() override;
   bool InsertDroppedText(const std::u16string& text) override;
