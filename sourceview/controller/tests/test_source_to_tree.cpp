@@ -86,3 +86,24 @@ TEST_F(SourceToTree, ARefusedReturnPutsTheCaretOnTheFirstErrorsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document read without an encoding the program knows enters the view as
+// it will be saved: its characters as they are, not as references.
+TEST_F(SourceViewTest, ADocumentWithoutAKnownEncodingEntersWithItsCharactersAsTheyAre) {
+  auto* document = new PVDocument;
+  editor_.SetDocument(document);
+  const std::string markup = "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>hello</p></d>";
+  PVByteStream stream;
+  stream.WriteArray(markup.data(), markup.size());
+  PVDocBuilder builder;
+  ASSERT_TRUE(builder.ParseStream(document, stream, u"unknown-encoding.xml"));
+  document->SetOutputEncoding(0);
+  ASSERT_TRUE(pvEnterSourceMode(editor_));
+  const std::u16string shown = Buffer().WholeText();
+  EXPECT_NE(shown.find(u"<d><p>hello</p></d>"), std::u16string::npos) << pvToUtf8(shown);
+  EXPECT_EQ(shown.find(u"&#x"), std::u16string::npos) << pvToUtf8(shown);
+}
+
+}  // namespace
