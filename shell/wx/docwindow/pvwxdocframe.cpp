@@ -14,7 +14,6 @@
 #include "shell/bars/pvcommandstate.h"
 #include "shell/docroad/pvdocmanager.h"
 #include "shell/docroad/pvdocument.h"
-#include "shell/docroad/pvdocmarkup.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/panes/pvvaliditypane.h"
