@@ -139,6 +139,9 @@ void PVSelectionMarkers::RemoveAll(PVDocument& document) {
 std::u16string pvSourceTextWithMarkers(PVDocEditor& editor) {
   PVDocument* document = editor.GetDocument();
   if (!document) return {};
+  // Shown as it will be saved: a document read without a known encoding
+  // goes out as UTF-8, its characters as they are.
+  pvSettleOutputEncoding(*document);
   PVSelectionMarkers markers(editor);
   PVMemStream text(1024);
   // The markers are no content: they may stand where nothing else may.

@@ -247,7 +247,9 @@ bool PVDocEditor::RunActivationMacro(std::u16string_view name) {
 
 bool PVDocEditor::OnDocumentActivate() {
   ResyncSelection();
-  if (IsStructureEditable() && HasValidationErrors())
+  // A document whose text did not parse is shown as plain text: its
+  // parser's messages say it is not valid.
+  if ((IsStructureEditable() || IsSourceMode()) && HasValidationErrors())
     ShowValidityInvalid();
   else
     ShowValidityValid();

@@ -6,7 +6,7 @@
 #include "parser/instance/pvattrspec.h"
 #include "parser/dtd/pventities.h"
 #include "parser/input/pvinput.h"
-#include "parser/input/pvlasterrorline.h"
+#include "parser/input/pvfirsterror.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "parser/instance/pvxmlsyntax.h"
 #include "parser/input/pvparserstate.h"
@@ -18,7 +18,14 @@
 #include <string>
 #include <utility>
 
-PVInt32 gLastErrorLine = 0;
+PVInt32 gFirstErrorLine = 0;
+PVInt32 gFirstErrorColumn = 0;
+
+namespace {
+
+bool gFirstErrorListed = false;
+
+}  // namespace
 
 namespace {
 
@@ -135,9 +142,16 @@ bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool ins
   // Where the document's text went wrong; a DTD's lines are another file's.
   const std::optional<SgmlPlace> given = std::exchange(gNextMessagePlace, std::nullopt);
   const SgmlPlace place = given ? *given : SgmlPlace{positionFor(code), sgmlCurrentLine(), sgmlCurrentColumn()};
-  if (severity >= kError && parsePhase() != kPhaseExternalDtd) gLastErrorLine = place.line;
+  const bool listed = !isSilentCode(code) && !gQuietMode && receiverKeeps(severity);
+  // The first error the messages list wins over one they do not show.
+  if (severity >= kError && parsePhase() != kPhaseExternalDtd &&
+      (gFirstErrorLine == 0 || (listed && !gFirstErrorListed))) {
+    gFirstErrorLine = place.line;
+    gFirstErrorColumn = place.column;
+    gFirstErrorListed = listed;
+  }
   gMessagePosition = place.position;
-  if (!isSilentCode(code) && !gQuietMode && receiverKeeps(severity)) {
+  if (listed) {
     std::u16string message = locationText(place) + messageText(code);
     cut(message, kMessageLimit);
     std::u16string entities;
@@ -267,7 +281,9 @@ std::u16string sgmlFormatAux(PVInt32 n, const PVWChar* a, const PVWChar* b, cons
 void sgmlResetMessages() {
   gErrorSeen = false;
   gLastFatalCode = 0;
-  gLastErrorLine = 0;
+  gFirstErrorLine = 0;
+  gFirstErrorColumn = 0;
+  gFirstErrorListed = false;
   gMessagePosition = gAttributeValuePosition = gXmlnsPosition = gElementTextPosition = 0;
   gNextMessagePlace.reset();
 }

@@ -124,7 +124,8 @@ PVDoc* PVDocManager::AddDocument(const PVDocTemplate& docTemplate) {
 int PVDocManager::ShowOpened(PVDoc& document) {
   PVDocWindow& window = *document.GetWindow();
   PVShellDocEditor* editor = document.GetEditor();
-  if (!editor || !editor->GetDocument()) {
+  // A file shown only as plain text has no tree to reset.
+  if (!editor || !editor->GetDocument() || editor->GetPlainTextSource()) {
     window.ShowContent();
   } else {
     // The window attaches its displays; the reset (folding, records, caret

@@ -1,10 +1,33 @@
 #include "shell/docroad/pvdocumenteditor.h"
 
 #include "base/commands/pvcommand.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "shell/docroad/pvsavefileop.h"
+#include "sourceview/controller/pvsourcecontroller.h"
 
 PVOperation* PVShellDocEditor::CreateOperation(PVCommand& command) {
   const PVInt32 id = command.GetCommandId();
   if (id == kCmdSave || id == kCmdSaveAs) return new PVSaveFileOp(id, this);
   return PVDocEditor::CreateOperation(command);
+}
+
+bool PVShellDocEditor::EnterPlainTextView() {
+  if (!plainText_ || IsSourceMode()) return pvEnterSourceMode(*this);
+  PVSourceController* controller = pvHasSourceViewService() ? pvSourceViewService().ControllerOf(*this) : nullptr;
+  if (!controller) return pvEnterSourceMode(*this);
+  // The tree holds nothing of the file: the view takes the file's text.
+  controller->ForgetTextOperations();
+  controller->SetSourceText(plainText_->text);
+  controller->Attach();
+  SetSourceMode(true);
+  GoToParseError();
+  return true;
+}
+
+void PVShellDocEditor::GoToParseError() {
+  PVSourceController* controller = IsSourceMode() ? GetSourceController() : nullptr;
+  if (!plainText_ || plainText_->errorLine <= 0 || !controller) return;
+  const PVInt32 line = plainText_->errorLine, column = plainText_->errorColumn;
+  controller->Core().SetSelection({line, column, line, column});
+  controller->Core().RefreshView(true, false);
 }

@@ -27,6 +27,13 @@ public:
   // The file of a document shown only as plain text; none for a parsed one.
   void SetPlainTextSource(PVPlainTextSource source) { plainText_ = std::move(source); }
   const std::optional<PVPlainTextSource>& GetPlainTextSource() const { return plainText_; }
+  // The document in the plain-text view, to be edited as text: a file whose
+  // markup could not be read shows its own text with the caret on the
+  // error's line, a parsed one its markup. False (and the message shown)
+  // when the source view refuses.
+  bool EnterPlainTextView();
+  // In the plain-text view of such a file, the caret to the parser's error.
+  void GoToParseError();
   // The properties macros attach to the document while it is open: those
   // of its Document object, which its shell document hands over; null
   // until then.

@@ -9,7 +9,7 @@
 #include "engine/host/pvhostrequests.h"
 #include "model/document/pvdocument.h"
 #include "model/rules/pvrulesregistry.h"
-#include "parser/input/pvlasterrorline.h"
+#include "parser/input/pvfirsterror.h"
 #include "platform/text/pvutf.h"
 #include "shell/docroad/pvdocfailure.h"
 #include "shell/docroad/pvdocservices.h"
@@ -66,10 +66,15 @@ void PVOpenTextOp::Do() {
   if (in.bad()) pvThrowDocFailure(kMsgUnreadable, path_);
   source.text = pvPlainTextOf(source.bytes);
   source.browseForRules = browseForRules_;
-  // The parse that failed just ended: its last error's line is still known.
-  if (fallback_) source.errorLine = gLastErrorLine;
+  // The parse that failed just ended: its first error's place is still known.
+  if (fallback_) {
+    source.errorLine = gFirstErrorLine;
+    source.errorColumn = gFirstErrorColumn;
+  }
 
   auto document = std::make_unique<PVDocument>();
+  // Text written from the plain-text view breaks its lines as the file did.
+  document->SetPrologMode(pvLineEndOfText(source.text));
   // The messages of the parse that failed stay visible.
   if (failed_) document->SwapValidationErrors(*failed_);
   // Without rules a direct open ends here (the choice said why, or the
@@ -105,4 +110,11 @@ std::u16string pvPlainTextOf(const std::string& bytes) {
   }
   const bool utf8Mark = bytes.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF;
   return pvFromUtf8(std::string_view(bytes).substr(utf8Mark ? 3 : 0));
+}
+
+PVInt32 pvLineEndOfText(std::u16string_view text) {
+  const std::size_t at = text.find_first_of(u"\r\n");
+  if (at == std::u16string_view::npos) return PVDocument::kLineEndNone;
+  if (text[at] == u'\n') return PVDocument::kLineEndLF;
+  return at + 1 < text.size() && text[at + 1] == u'\n' ? PVDocument::kLineEndCRLF : PVDocument::kLineEndCR;
 }

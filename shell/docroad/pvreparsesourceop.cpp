@@ -41,6 +41,10 @@ void PVReparseSourceOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
 
 void PVReparseSourceOp::HandToEditor(std::unique_ptr<PVDocument> document) {
   PVDocSite* site = GetRequest()->result;
+  // The view hands its text out with CR LF breaks: the document keeps the
+  // line ends it had.
+  if (const PVDocEditor* old = site->GetDocTarget(); old && old->GetDocument())
+    document->SetPrologMode(old->GetDocument()->GetOwnPrologMode());
   const std::u16string name = site->GetDocTarget() && site->GetDocTarget()->GetFileName()
                                   ? std::u16string(site->GetDocTarget()->GetFileName())
                                   : GetPath();

@@ -276,15 +276,16 @@ void PVSaveFileOp::RunBeforeSaveMacros() {
 }
 
 void PVSaveFileOp::WriteFile() {
-  // A document shown only as plain text is written as it was read: its
-  // tree holds none of it.
+  // A document shown only as plain text is written as it was read until
+  // its text is edited: its tree holds none of it.
   const std::u16string& path = GetTargetPath();
   const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
   // In the plain-text view the text shown is the document.
   PVSourceController* source = editor_->IsSourceMode() ? editor_->GetSourceController() : nullptr;
+  const bool asRead = plainText && (!source || !source->IsTextEdited());
   int error = 0;
   if (plainText || source) {
-    const std::string bytes = plainText ? plainText->bytes : pvSavedSourceBytes(*editor_->GetDocument(), *source);
+    const std::string bytes = asRead ? plainText->bytes : pvSavedSourceBytes(*editor_->GetDocument(), *source);
     PVReplacingFile file(pvNativePath(path));
     if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
     error = file.Error();

@@ -17,7 +17,7 @@
 #include "model/document/pvspan.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/input/pvxmldecl.h"
-#include "parser/input/pvlasterrorline.h"
+#include "parser/input/pvfirsterror.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
 #include <algorithm>
@@ -106,20 +106,16 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
   PVInt32 start = 0, end = 0;
   controller_.GetSelectionOffsets(start, end);
   // The parser reads the text as characters: an XML declaration's encoding
-  // would contradict it, so it goes, and the offsets move with the text.
+  // would contradict it, so it goes. Blanked rather than cut, it leaves
+  // every line, column and offset where the author sees it, which the
+  // parser's messages and the selection's marks count by.
   std::u16string declaration;
-  // The lines cut off with the declaration, for the places the parser names.
-  PVInt32 cutLines = 0;
   if (text.starts_with(u"<?xml")) {
     const std::size_t close = text.find(u"?>");
-    const std::size_t cut = close == npos ? 0 : text.find_first_not_of(u" \t\r\n", close + 2);
-    if (cut != npos && cut > 0) {
+    if (close != npos && text.find_first_not_of(u" \t\r\n", close + 2) != npos) {
       declaration = text.substr(0, close + 2);
-      for (std::size_t i = 0; i < cut; ++i)
-        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) ++cutLines;
-      text.erase(0, cut);
-      start = std::max<PVInt32>(0, start - PVInt32(cut));
-      end = std::max<PVInt32>(0, end - PVInt32(cut));
+      for (std::size_t i = 0; i < close + 2; ++i)
+        if (text[i] != u'\r' && text[i] != u'\n') text[i] = u' ';
     }
   }
   const PVSourceSelectionMarks marks;
@@ -144,7 +140,8 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
     if (!parsed) {
       if (attempt == 0) continue;  // the marks may have been what failed
       failed_ = std::move(document);
-      errorLine_ = gLastErrorLine > 0 ? gLastErrorLine + cutLines : 0;
+      errorLine_ = gFirstErrorLine;
+      errorColumn_ = gFirstErrorColumn;
       return nullptr;
     }
     keepWhatTheTextSays(*document, editor_.GetDocument(), declaration);
@@ -165,8 +162,10 @@ void PVSourceToTreeOperation::Refuse() {
 }
 
 void PVSourceToTreeOperation::ShowFailure() {
+  // Before the character the parser's message names.
   const PVInt32 line = errorLine_ > 0 ? errorLine_ : 1;
-  controller_.Core().SetSelection({line, 0, line, 0});
+  const PVInt32 column = errorLine_ > 0 ? errorColumn_ : 0;
+  controller_.Core().SetSelection({line, column, line, column});
   controller_.Core().RefreshView(true, false);
   if (!failed_) return;
   PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));

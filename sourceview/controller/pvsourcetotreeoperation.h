@@ -49,9 +49,10 @@ private:
   std::unique_ptr<PVDocument> other_;  // the document not shown
   std::optional<MarkSpan> selection_;
   std::unique_ptr<PVDocument> failed_;  // until the controller keeps it
-  // The line of the failed parse's first error in the view's text, 0 when
-  // the parser named none.
+  // The place of the failed parse's error in the view's text (line 0: the
+  // parser named none).
   PVInt32 errorLine_ = 0;
+  PVInt32 errorColumn_ = 0;
 };
 
 // Validating the plain-text view's text (20801 in the view): the text is

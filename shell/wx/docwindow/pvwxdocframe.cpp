@@ -2,7 +2,9 @@
 
 #include "sourceview/wx/srceditwnd.h"
 
+#include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/editor/pvcommandstates.h"
 #include "engine/editor/pvdoceditor.h"
@@ -12,7 +14,6 @@
 #include "shell/bars/pvcommandstate.h"
 #include "shell/docroad/pvdocmanager.h"
 #include "shell/docroad/pvdocument.h"
-#include "shell/docroad/pvdocmarkup.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/panes/pvvaliditypane.h"
@@ -30,14 +31,17 @@
 #include <iostream>
 
 #include <wx/sizer.h>
-#include <wx/stc/stc.h>
-#include <wx/textctrl.h>
 
 PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocManager& manager)
     : wxAuiMDIChildFrame(parent, wxID_ANY, pvToWx(document.GetTitle())), document_(document), manager_(manager) {
   SetSizer(new wxBoxSizer(wxVERTICAL));
   Bind(wxEVT_CLOSE_WINDOW, &PVWxDocFrame::OnClose, this);
   Bind(wxEVT_ACTIVATE, &PVWxDocFrame::OnActivate, this);
+  // The frame keeps no focus while it shows plain text alone: the text does.
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (plainText_ && plainText_->IsShown()) plainText_->FocusContent();
+  });
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdPreviousWindow);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdNextWindow);
   for (int id : {kCmdViewBrowse, kCmdViewPlainText, kCmdViewTagsOn, kCmdViewNormal, kCmdToggleStructure, kCmdRunForm}) {
@@ -70,6 +74,13 @@ PVWxDisplayWindow* PVWxDocFrame::GetDisplayWindow() const {
 void PVWxDocFrame::DetachEditor() {
   // The windows are destroyed after this frame's members: they must not
   // keep the displays, nor the displays an editor that is gone.
+  if (plainText_) {
+    plainText_->Hide();
+    GetSizer()->Detach(plainText_);
+    plainText_->Destroy();
+    plainText_ = nullptr;
+    shownEditor_ = nullptr;
+  }
   if (!viewHost_) return;
   viewHost_->DetachEditor();
   viewHost_->Hide();
@@ -81,28 +92,29 @@ void PVWxDocFrame::DetachEditor() {
 
 void PVWxDocFrame::ShowContent() {
   PVShellDocEditor* editor = document_.GetEditor();
-  if (viewHost_ && editor && shownEditor_ == editor) {
-    viewHost_->Refresh(false);
+  if ((viewHost_ || plainText_) && editor && shownEditor_ == editor) {
+    if (viewHost_) viewHost_->Refresh(false);
+    else plainText_->Refresh(false);
     return;
   }
   DetachEditor();
   // A document shown only as plain text has no tree to lay out.
   if (!editor || !editor->GetDocument() || editor->GetPlainTextSource()) {
-    ShowMarkup();
+    ShowPlainText();
     return;
   }
   const std::string reason = ShowDisplay();
-  if (!reason.empty()) ShowMarkupFor(reason);
+  if (!reason.empty()) ShowPlainTextFor(reason);
 }
 
 void PVWxDocFrame::ShowLayoutRefused() {
   DetachEditor();
-  ShowMarkupFor("the layout refused it");
+  ShowPlainTextFor("the layout refused it");
 }
 
-void PVWxDocFrame::ShowMarkupFor(const std::string& reason) {
-  std::cerr << pvToUtf8(document_.GetTitle()) << ": shown as markup: " << reason << '\n';
-  ShowMarkup();
+void PVWxDocFrame::ShowPlainTextFor(const std::string& reason) {
+  std::cerr << pvToUtf8(document_.GetTitle()) << ": shown as plain text: " << reason << '\n';
+  ShowPlainText();
 }
 
 std::string PVWxDocFrame::ShowDisplay() {
@@ -130,34 +142,31 @@ std::string PVWxDocFrame::ShowDisplay() {
   return {};
 }
 
-void PVWxDocFrame::ShowMarkup() {
-  if (!markup_) {
-    markup_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                             wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxTE_RICH2);
-    markup_->SetFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
-  }
-  Place(markup_);
+void PVWxDocFrame::ShowPlainText() {
+  // Made for the editor it shows: its editor window holds that editor's
+  // source controller.
+  plainText_ = new PVWxSourceView(this);
+  plainText_->SetModesAlone([this](int type) { return IsAvailableAsPlainText(type); });
+  Place(plainText_);
   PVShellDocEditor* editor = document_.GetEditor();
-  if (!editor || !editor->GetDocument()) {
-    markup_->Clear();
-    return;
-  }
-  const std::optional<PVPlainTextSource>& plainText = editor->GetPlainTextSource();
-  markup_->ChangeValue(pvToWx(plainText ? plainText->text : pvDocumentMarkup(*editor->GetDocument())));
-  // A file whose markup could not be read shows where it went wrong.
-  if (plainText && plainText->errorLine > 0) {
-    const long position = markup_->XYToPosition(0, plainText->errorLine - 1);
-    if (position >= 0) {
-      markup_->SetInsertionPoint(position);
-      markup_->ShowPosition(position);
-    }
-  }
+  if (!editor || !editor->GetDocument() || !editor->EnterPlainTextView()) return;
+  PVSourceController* controller = editor->GetSourceController();
+  if (!controller) return;
+  shownEditor_ = editor;
+  plainText_->ShowController(*controller);
+  // Placed in the window's font, which lays the text out anew.
+  editor->GoToParseError();
+  plainText_->FocusContent();
+}
+
+PVShellDocEditor* PVWxDocFrame::GetPlainTextEditor() const {
+  return plainText_ && plainText_->IsShown() && shownEditor_ ? document_.GetEditor() : nullptr;
 }
 
 void PVWxDocFrame::Place(wxWindow* view) {
   // One view fills the frame; the other, if made, is hidden.
   wxSizer* sizer = GetSizer();
-  for (wxWindow* other : {static_cast<wxWindow*>(viewHost_), static_cast<wxWindow*>(markup_)}) {
+  for (wxWindow* other : {static_cast<wxWindow*>(viewHost_), static_cast<wxWindow*>(plainText_)}) {
     if (!other || other == view) continue;
     other->Hide();
     sizer->Detach(other);
@@ -180,6 +189,8 @@ void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) manager_.SetActive(&document_);
   if (viewHost_) viewHost_->OnFrameActivate(event.GetActive());
+  // Back in front, the plain text takes the keyboard focus.
+  if (plainText_ && event.GetActive()) plainText_->FocusContent();
 }
 
 void PVWxDocFrame::UpdateTitle() {
@@ -194,11 +205,52 @@ void PVWxDocFrame::OnWindowCommand(wxCommandEvent& event) {
 }
 
 void PVWxDocFrame::OnViewCommand(wxCommandEvent& event) {
+  if (GetPlainTextEditor()) {
+    if (!RunPlainTextViewCommand(event.GetId())) event.Skip();
+    return;
+  }
   if (!viewHost_ || !viewHost_->RunViewCommand(event.GetId())) event.Skip();
 }
 
 void PVWxDocFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
+  if (GetPlainTextEditor()) {
+    // Shown as plain text alone: the structured views wait until the text
+    // reads as markup (a file that could not be read) or have no style
+    // sheet to show it with.
+    const int id = event.GetId();
+    event.Enable(IsAvailableAsPlainText(pvViewTypeOfModeCommand(id)));
+    event.Check(id == kCmdViewPlainText);
+    return;
+  }
   if (!viewHost_ || !viewHost_->UpdateViewCommand(event)) event.Skip();
+}
+
+bool PVWxDocFrame::IsAvailableAsPlainText(int viewType) const {
+  const PVShellDocEditor* editor = GetPlainTextEditor();
+  if (!editor || viewType == kViewPlainText) return editor != nullptr;
+  return editor->GetPlainTextSource() && (viewType == kViewNormal || viewType == kViewTagsOn);
+}
+
+bool PVWxDocFrame::RunPlainTextViewCommand(int id) {
+  PVShellDocEditor* editor = GetPlainTextEditor();
+  if (id == kCmdViewPlainText) return true;
+  if (!IsAvailableAsPlainText(pvViewTypeOfModeCommand(id))) return false;
+  // The text read again as markup: once it reads, the document is laid out
+  // in a new editor; until then the parser's messages say what is wrong.
+  PVCommand reparse(PVDoc::kCmdReparse, nullptr);
+  pvDispatchCommand(*editor, reparse);
+  return true;
+}
+
+bool PVWxDocFrame::DispatchEditorCommand(int id) {
+  if (viewHost_ && viewHost_->IsShown()) return viewHost_->DispatchEditorCommand(id);
+  PVShellDocEditor* editor = GetPlainTextEditor();
+  return editor && pvWxDispatchEditorCommand(*plainText_, *editor, kViewPlainText, id);
+}
+
+PVDocEditor* PVWxDocFrame::GetShownEditor() const {
+  if (viewHost_ && viewHost_->IsShown()) return viewHost_->GetHost().GetDocEditor();
+  return GetPlainTextEditor();
 }
 
 PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
@@ -208,32 +260,28 @@ PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
 bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
   pvprint::PrintoutMaker make;
-  SrcEditWnd* source = viewHost_ && viewHost_->IsShown() && viewHost_->GetHost().GetViewType() == kViewPlainText &&
-                                     viewHost_->GetSourceView()
-                                 ? viewHost_->GetSourceView()->GetEditorWindow()
-                                 : nullptr;
   if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
-  else if (source) make = pvprint::SourcePrintouts(*source, document_.GetPathName());
-  else if (const std::optional<std::u16string> text = GetPrintedText())
-    make = pvprint::TextPrintouts(*text, document_.GetPathName());
+  else if (SrcEditWnd* source = GetPrintedSource()) make = pvprint::SourcePrintouts(*source, document_.GetPathName());
   pvprint::Run(id, this, make, document_.GetTitle());
   return true;
 }
 
-std::optional<std::u16string> PVWxDocFrame::GetPrintedText() const {
-  if (viewHost_ && viewHost_->IsShown()) {
-    if (viewHost_->GetHost().GetViewType() != kViewPlainText || !viewHost_->GetSourceView()) return std::nullopt;
-    return viewHost_->GetSourceView()->GetShownText();
-  }
-  if (markup_ && markup_->IsShown()) return pvFromWx(markup_->GetValue());
-  return std::nullopt;
+PVWxSourceView* PVWxDocFrame::GetShownSourceView() const {
+  if (viewHost_ && viewHost_->IsShown())
+    return viewHost_->GetHost().GetViewType() == kViewPlainText ? viewHost_->GetSourceView() : nullptr;
+  return GetPlainTextEditor() ? plainText_ : nullptr;
+}
+
+SrcEditWnd* PVWxDocFrame::GetPrintedSource() const {
+  PVWxSourceView* view = GetShownSourceView();
+  return view ? view->GetEditorWindow() : nullptr;
 }
 
 bool PVWxDocFrame::UpdatePrintCommand(int id, PVCommandState& state) const {
   if (!pvprint::IsPrintCommand(id)) return false;
   // The set-up and the header and footer go with any document; printing
-  // needs a display to print.
-  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow() || GetPrintedText().has_value();
+  // needs a display or the plain text to print.
+  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow() || GetPrintedSource();
   return true;
 }
 
@@ -275,14 +323,12 @@ bool PVWxDocWindow::Post(std::function<void()> work) {
 bool PVWxDocWindow::OnCommand(int id) {
   if (!frame_) return false;
   if (frame_->RunPrintCommand(id)) return true;
-  PVWxViewHost* views = frame_->GetViewHost();
-  return views && views->IsShown() && views->DispatchEditorCommand(id);
+  return frame_->DispatchEditorCommand(id);
 }
 
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
   if (!frame_) return false;
-  PVWxViewHost* views = frame_->GetViewHost();
-  PVDocEditor* editor = views && views->IsShown() ? views->GetHost().GetDocEditor() : nullptr;
+  PVDocEditor* editor = frame_->GetShownEditor();
   if (id == kCmdValidityPane) {
     state.text = pvValidityPaneText(editor, GetViewType());
     return true;
@@ -299,7 +345,7 @@ int PVWxDocWindow::GetViewType() const {
   if (!frame_) return 0;
   PVWxViewHost* views = frame_->GetViewHost();
   if (views && views->IsShown()) return views->GetHost().GetViewType();
-  // The markup text alone: the file's plain text.
+  // The plain text alone.
   return kViewPlainText;
 }
 

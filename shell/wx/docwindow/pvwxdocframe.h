@@ -3,7 +3,6 @@
 #include "shell/docroad/pvdocwindow.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>  // wx/weakref.h uses it without including it
 
@@ -15,16 +14,17 @@ class PVDoc;
 class PVDocEditor;
 class PVDocManager;
 class PVWxDisplayWindow;
+class PVShellDocEditor;
+class PVWxSourceView;
 class PVWxViewHost;
+class SrcEditWnd;
 struct PVCommandState;
-class wxTextCtrl;
-class wxTextEntryBase;
 class wxUpdateUIEvent;
 
 // The child frame of one document in the main frame's workbook. Its editing
 // view shows the document laid out with its type's style sheet, in the view
-// mode the author picks; a document that cannot be laid out is shown as
-// read-only markup.
+// mode the author picks; a document that cannot be laid out is shown in
+// the plain-text view alone, where its text is edited.
 class PVWxDocFrame : public wxAuiMDIChildFrame {
 public:
   static constexpr int kCmdPreviousWindow = 20826;
@@ -33,16 +33,21 @@ public:
   PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocManager& manager);
   ~PVWxDocFrame() override;
 
-  // Shows the document's editor: in the display window, else as markup.
+  // Shows the document's editor: in the display window, else as plain text.
   void ShowContent();
-  // The layout refused the document: its markup is shown instead.
+  // The layout refused the document: its plain text is shown instead.
   void ShowLayoutRefused();
   // Lets go of the editor before the document's editor goes away.
   void DetachEditor();
-  // The main display's window, null while the document shows as markup.
+  // The main display's window, null while the document shows as plain text alone.
   PVWxDisplayWindow* GetDisplayWindow() const;
   PVWxViewHost* GetViewHost() const { return viewHost_; }
-  wxTextCtrl* GetMarkupView() const { return markup_; }
+  // The plain-text view of a document shown as plain text alone; null otherwise.
+  PVWxSourceView* GetPlainTextView() const { return plainText_; }
+  // The editor whose views show (null: none), and an editor command to it
+  // from the keyboard focus in them; false when the editor did not take it.
+  PVDocEditor* GetShownEditor() const;
+  bool DispatchEditorCommand(int id);
   // The print commands on the display of the current view; false for
   // other commands.
   bool RunPrintCommand(int id);
@@ -61,15 +66,26 @@ private:
   // The display over the editor; empty with the reason when it cannot lay
   // the document out.
   std::string ShowDisplay();
-  // The markup of the document as it would be saved.
-  void ShowMarkup();
-  // The markup, with the reason it is not laid out on the error stream.
-  void ShowMarkupFor(const std::string& reason);
+  // The document's text in the plain-text view alone, edited there.
+  void ShowPlainText();
+  // The plain text, with the reason it is not laid out on the error stream.
+  void ShowPlainTextFor(const std::string& reason);
+  // The editor of the plain-text view alone while it shows; null otherwise.
+  PVShellDocEditor* GetPlainTextEditor() const;
+  // A view command there: the structured views read a file that could not
+  // be read again; false for a command the view does not take.
+  bool RunPlainTextViewCommand(int id);
+  // Whether the view type can be shown from there: the plain text itself,
+  // and the structured views for a file that could not be read, which read
+  // it again.
+  bool IsAvailableAsPlainText(int viewType) const;
   void Place(wxWindow* view);
-  // The display window printing prints; null in plain text, browse or markup.
+  // The display window printing prints; null in plain text or browse.
   PVWxDisplayWindow* GetPrintedWindow() const;
-  // The text printing prints in plain text, or of a document shown as markup.
-  std::optional<std::u16string> GetPrintedText() const;
+  // The plain-text view that shows, in the view host or alone; null for none.
+  PVWxSourceView* GetShownSourceView() const;
+  // Its source editor, which printing prints in plain text.
+  SrcEditWnd* GetPrintedSource() const;
 
   PVDoc& document_;
   PVDocManager& manager_;
@@ -77,7 +93,7 @@ private:
   // frame lets the editor go.
   PVWxViewHost* viewHost_ = nullptr;
   PVDocEditor* shownEditor_ = nullptr;
-  wxTextCtrl* markup_ = nullptr;
+  PVWxSourceView* plainText_ = nullptr;
 };
 
 // The document's window as the document sees it: it owns nothing of the

@@ -11,7 +11,6 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvapp.h"
 #include "shell/views/pvcontextline.h"
-#include "shell/docroad/pvdocmarkup.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/views/pvviewfocus.h"
 #include "shell/views/pvviewhost.h"
@@ -31,7 +30,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
-#include <wx/stc/stc.h>
 
 #include <utility>
 
@@ -72,10 +70,11 @@ PVWxSubView::PVWxSubView(wxWindow* parent, Scrolls scrolls) : wxWindow(parent, w
     LayoutControls();
   });
   // The sub-view's own window keeps no focus: it goes on to what shows the
-  // document in the current sub-view.
+  // document in the current sub-view (this one, outside a view host).
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
     if (host_) host_->FocusHost();
+    else FocusContent();
   });
 }
 
@@ -238,7 +237,7 @@ void PVWxSwitchableView::LayoutControls() {
   in.barHeight = BarHeight();
   in.vScrollWidth = std::max(16, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X));
   in.splitBox = ShowsSplitBox(2);
-  for (std::size_t i = 0; i < buttons_.size(); ++i) in.buttons[i] = host_ && host_->IsViewTypeAvailable(kButtons[i].type);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) in.buttons[i] = ShowsModeButton(kButtons[i].type);
   in.contextAllowed = !host_ || host_->IsMiniContextAllowed();
   in.contextWidth = contextWidth_.GetWidth(size.x);
   in.trackerWidth = PVWxContextTracker::kWidth;
@@ -269,8 +268,11 @@ void PVWxSwitchableView::LayoutControls() {
   Refresh();
 }
 
+bool PVWxSwitchableView::ShowsModeButton(int viewType) const { return host_ && host_->IsViewTypeAvailable(viewType); }
+
 void PVWxSwitchableView::OnModeCommand(wxCommandEvent& event) {
   if (host_) host_->SendViewCommand(event.GetId());
+  else event.Skip();
 }
 
 void PVWxSwitchableView::OnTrackerMoved() {
@@ -342,16 +344,11 @@ std::u16string PVWxMainView::GetContextText() const {
 
 PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent, Scrolls::kWhenNeeded) {}
 
-wxStyledTextCtrl& PVWxSourceView::MarkupText() {
-  // Made when the view first shows a document: most documents are never shown as plain text.
-  if (!text_) {
-    text_ = new wxStyledTextCtrl(this, wxID_ANY);
-    text_->Hide();
-  }
-  return *text_;
-}
-
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
+
+bool PVWxSourceView::ShowsModeButton(int viewType) const {
+  return host_ || !modesAlone_ ? PVWxSwitchableView::ShowsModeButton(viewType) : modesAlone_(viewType);
+}
 
 void PVWxSourceView::ShowController(PVSourceController& controller) {
   if (controller_ != &controller) {
@@ -375,10 +372,6 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
 void PVWxSourceView::OnActivate() {
   // The markup as the document now stands, in the editor's plain-text view.
   if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
-    wxStyledTextCtrl& text = MarkupText();
-    text.SetReadOnly(false);
-    text.SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
-    text.SetReadOnly(true);
     if (pvHasSourceViewService() && pvEnterSourceMode(*editor))
       if (PVSourceController* controller = editor->GetSourceController()) ShowController(*controller);
   }
@@ -396,7 +389,7 @@ std::u16string PVWxSourceView::GetContextText() const {
 }
 
 std::u16string PVWxSourceView::GetShownText() const {
-  if (!editor_) return text_ ? pvFromWx(text_->GetText()) : std::u16string();
+  if (!editor_) return {};
   SrcEditBuffer& buffer = editor_->Buffer();
   PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), kLineEndLf);
   if (!text) return {};

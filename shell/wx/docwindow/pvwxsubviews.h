@@ -4,6 +4,7 @@
 #include "shell/views/pvsubview.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,6 @@ class PVWxModeButton;
 class PVWxSplitBox;
 class PVWxWebBrowser;
 class wxScrollBar;
-class wxStyledTextCtrl;
 class PVSourceController;
 class SrcEditWnd;
 
@@ -112,6 +112,9 @@ protected:
   virtual bool UsesScrollBars() const { return false; }
   // The context line's text at the caret.
   virtual std::u16string GetContextText() const { return {}; }
+  // Whether the bar shows the mode button of the view type: the types the
+  // view host offers.
+  virtual bool ShowsModeButton(int viewType) const;
   bool IsBrowse() const;
 
 private:
@@ -148,35 +151,35 @@ private:
 };
 
 // The plain-text view: the document's markup in the source editor over
-// the editor's source controller, scrolling with the view's own bars. The
-// markup as the tree would save it stays in a text control, shown where
-// there is no source editor.
+// the editor's source controller, scrolling with the view's own bars. A
+// document window that shows only plain text holds one outside any view
+// host: it has no mode buttons then.
 class PVWxSourceView : public PVWxSwitchableView {
 public:
   explicit PVWxSourceView(wxWindow* parent);
   int GetViewType() const override;
   void OnActivate() override;
   void FocusContent() override;
-  // The markup's text control, once the view has shown a document.
-  wxStyledTextCtrl* GetText() const { return text_; }
-  // The text the view shows: the source editor's as it now stands, else
-  // the markup it was filled with.
+  // The text the view shows, as the source editor now holds it; empty
+  // before the view has shown a document.
   std::u16string GetShownText() const;
+  // The editor window over the controller's editor (made again for another).
+  void ShowController(PVSourceController& controller);
   // The source editor, once the view has shown a document.
   SrcEditWnd* GetEditorWindow() const { return editor_; }
   // The caret's line and column.
   std::u16string GetContextText() const override;
+  // Outside a view host: the view types whose mode buttons show; a click on
+  // one goes to the window that holds the view as its command.
+  void SetModesAlone(std::function<bool(int)> available) { modesAlone_ = std::move(available); }
 
 protected:
   wxWindow* GetContent() const override;
   bool UsesScrollBars() const override { return true; }
+  bool ShowsModeButton(int viewType) const override;
 
 private:
-  // The editor window over the controller's editor (made again for another).
-  void ShowController(PVSourceController& controller);
-  wxStyledTextCtrl& MarkupText();
-
-  wxStyledTextCtrl* text_ = nullptr;
+  std::function<bool(int)> modesAlone_;
   SrcEditWnd* editor_ = nullptr;
   PVSourceController* controller_ = nullptr;
 };

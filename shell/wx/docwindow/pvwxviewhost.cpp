@@ -198,20 +198,23 @@ bool PVWxViewHost::RunViewCommand(int id) {
 
 bool PVWxViewHost::DispatchEditorCommand(int id) {
   PVDocEditor* editor = host_.GetDocEditor();
-  if (!editor) return false;
-  const PVEditorFocusRule rule = pvEditorFocusRule(id, host_.GetViewType());
+  return editor && pvWxDispatchEditorCommand(*this, *editor, host_.GetViewType(), id);
+}
+
+bool pvWxDispatchEditorCommand(wxWindow& view, PVDocEditor& editor, int viewType, int id) {
+  const PVEditorFocusRule rule = pvEditorFocusRule(id, viewType);
   if (rule == PVEditorFocusRule::kNotHanded) return false;
   wxWindow* focus = wxWindow::FindFocus();
-  if (rule == PVEditorFocusRule::kInsideView && (!focus || (focus != this && !IsDescendant(focus)))) return false;
+  if (rule == PVEditorFocusRule::kInsideView && (!focus || (focus != &view && !view.IsDescendant(focus)))) return false;
   // With the focus in a pane the command is the pane's; the document's own
   // windows (its frame and tab in the workbook) pass it to the editor.
-  wxWindow* frame = GetParent();
+  wxWindow* frame = view.GetParent();
   wxWindow* workbook = frame && frame->GetParent() ? frame->GetParent() : frame;
   if (focus && workbook && focus != workbook && !workbook->IsDescendant(focus)) return false;
   const char16_t* paragraphType = pvParagraphTypeElement(id);
   PVCommand command(paragraphType ? kCmdParagraphType : id, nullptr);
   if (paragraphType) command.SetQNameFromText(paragraphType);
-  return pvDispatchCommand(*editor, command);
+  return pvDispatchCommand(editor, command);
 }
 
 bool PVWxViewHost::RunStyleSheetCommand(int id) {

@@ -96,3 +96,8 @@ private:
   PVWxBrowseView* browse_ = nullptr;
   PVStyleSheetSite* styleSheetSite_ = nullptr;  // not owned
 };
+
+// An editor command to the editor shown in the view, of the view type,
+// while the keyboard focus is in the view (or nowhere); true when the
+// editor handled it.
+bool pvWxDispatchEditorCommand(wxWindow& view, PVDocEditor& editor, int viewType, int id);

@@ -14,6 +14,7 @@
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/text/pvutf.h"
+#include "platform/wx/pvwxtext.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
@@ -21,6 +22,12 @@
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/docwindow/pvwxsubviews.h"
+#include "sourceview/core/srceditcore.h"
+#include "sourceview/wx/srceditwnd.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "base/core/pvmessages.h"
+#include "engine/viewmodes/pvviewtypes.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "shell/wx/frame/pvwxdocuments.h"
@@ -91,7 +98,7 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   // The editor's change notices reach the window's display, so typed text is laid out anew.
   EXPECT_EQ(doc->GetEditor()->GetMainDisplay(), window->GetDisplay());
   EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
-  EXPECT_EQ(child->GetMarkupView(), nullptr);
+  EXPECT_EQ(child->GetPlainTextView(), nullptr);
   // Attached, reset and shown, each display laid the book out once.
   EXPECT_EQ(window->GetDisplay()->GetLayoutsMade(), 1);
   auto* outline = dynamic_cast<PVDocDisplay*>(doc->GetEditor()->GetSecondDisplay());
@@ -140,7 +147,7 @@ protected:
     auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
     ASSERT_NE(child, nullptr);
     // Laid out, not shown as markup: the layout accepted the tables.
-    EXPECT_EQ(child->GetMarkupView(), nullptr);
+    EXPECT_EQ(child->GetPlainTextView(), nullptr);
     PVWxDisplayWindow* window = child->GetDisplayWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
@@ -181,7 +188,7 @@ protected:
     frame->SetSize(900, 500);
     pvguitest::PumpEvents();
     auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
-    if (!child || child->GetMarkupView() || !child->GetDisplayWindow()) return nullptr;
+    if (!child || child->GetPlainTextView() || !child->GetDisplayWindow()) return nullptr;
     PVWxDisplayWindow* window = child->GetDisplayWindow();
     window->Refresh(false);
     window->Update();
@@ -517,7 +524,17 @@ TEST_F(DocWindowTest, AnEmojiTypedStaysWholeThroughArrowsEnterAndSave) {
   pvguitest::PumpEvents();
 }
 
-TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
+// Whether the document window enables the view command, as its menu asks.
+bool viewCommandEnabled(PVWxDocFrame& child, int id) {
+  wxUpdateUIEvent update(id);
+  update.SetEventObject(&child);
+  child.ProcessWindowEvent(update);
+  return update.GetEnabled();
+}
+
+// A document shown as plain text alone is edited there: typing goes into
+// the history (Undo takes it back) and Save writes the text as typed.
+TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsEditedInThePlainTextView) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
   std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
@@ -533,8 +550,35 @@ TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
-  ASSERT_NE(child->GetMarkupView(), nullptr);
-  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+  ASSERT_NE(child->GetPlainTextView(), nullptr);
+  SrcEditWnd* text = child->GetPlainTextView()->GetEditorWindow();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->IsShownOnScreen());
+  const std::u16string shown = child->GetPlainTextView()->GetShownText();
+  EXPECT_NE(shown.find(u"<book id=\"guide\""), std::u16string::npos);
+  // Only the plain-text view: the structured views have no sheet to show it.
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  EXPECT_TRUE(viewCommandEnabled(*child, kCmdViewPlainText));
+  EXPECT_FALSE(viewCommandEnabled(*child, kCmdViewNormal));
+  EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewNormal)->IsShown());
+
+  text->Core().SetSelection({4, 0, 4, 0});
+  for (const wxChar c : wxString("<!--x-->")) typeCharacter(*text, c);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_NE(child->GetPlainTextView()->GetShownText().find(u"<!--x--><book"), std::u16string::npos);
+  wxCommandEvent undo(wxEVT_MENU, frame->ToWindowId(PVOperation::kUndoCommand));
+  frame->ProcessWindowEvent(undo);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(child->GetPlainTextView()->GetShownText(), shown);
+
+  for (const wxChar c : wxString("<!--y-->")) typeCharacter(*text, c);
+  wxCommandEvent save(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  frame->ProcessWindowEvent(save);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(doc->IsModified());
+  std::string expected = readFile(std::string(QN_TESTDATA) + "/sample/book.xml");
+  expected.insert(expected.find("<book"), "<!--y-->");
+  EXPECT_EQ(readFile(book), expected);
 }
 
 // The bars a start shows, the document type's among them, stand in their
@@ -699,10 +743,19 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
   EXPECT_EQ(std::filesystem::file_size(dir_ + "/Template/general/Empty.xml"), 0u);
 }
 
-TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadOpensAsPlainTextInATab) {
+// A file whose markup cannot be read opens in the plain-text editor with
+// the caret on the parser's error and its message in the results; once
+// mended, the normal view reads the text again and lays it out.
+TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  std::string text = readFile(std::string(QN_TESTDATA) + "/sample/book.xml");
+  const std::size_t amp = text.find("&amp; their");
+  ASSERT_NE(amp, std::string::npos);
+  text.replace(amp, 5, "&");
   const std::string broken = dir_ + "/broken.xml";
-  const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>caf\xC3\xA9</b>\n";
   std::ofstream(broken, std::ios::binary) << text;
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4", broken}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -713,10 +766,64 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadOpensAsPlainTextInATab) {
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetTitle(), "broken.xml");
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
-  ASSERT_NE(child->GetMarkupView(), nullptr);
-  EXPECT_EQ(child->GetMarkupView()->GetValue(), wxString::FromUTF8(text));
+  ASSERT_NE(child->GetPlainTextView(), nullptr);
+  SrcEditWnd* editor = child->GetPlainTextView()->GetEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_NE(pvToUtf8(child->GetPlainTextView()->GetShownText()).find(text.substr(0, amp + 10)), std::string::npos);
+  // The caret where the parser stopped, before the "&" on the ninth line.
+  const std::size_t lineStart = text.rfind('\n', amp) + 1;
+  const PVInt32 column = PVInt32(amp - lineStart);
+  const SrcEditRange caret = editor->Core().GetSelection();
+  EXPECT_EQ(caret.startLine, 9);
+  EXPECT_EQ(caret.startOffset, column);
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  const PVValidationErrors* messages = doc->GetEditor()->GetDocument()->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_GT(messages->Count(), 0);
+  const std::u16string place = u"line 9, character " + pvFromUtf8(std::to_string(caret.startOffset));
+  EXPECT_NE(messages->Item(0)->message.find(place), std::u16string::npos) << pvToUtf8(messages->Item(0)->message);
+  EXPECT_EQ(ui_.statusText(), std::u16string(pvLoadMessage(3519)));
+  EXPECT_TRUE(frame->GetStatusBar()->GetStatusText(PVMainFrame::kValidityPane).empty());
+  EXPECT_TRUE(viewCommandEnabled(*child, kCmdViewNormal));
+  // Its mode buttons offer the structured views, which read the text again.
+  EXPECT_TRUE(child->GetPlainTextView()->GetModeButton(kViewNormal)->IsShown());
+  EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewBrowse)->IsShown());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
   EXPECT_EQ(readFile(broken), text);
+
+  // Still broken: the normal view reads it and keeps the text where it is.
+  wxCommandEvent normal(wxEVT_MENU, frame->ToWindowId(kCmdViewNormal));
+  frame->ProcessWindowEvent(normal);
+  pvguitest::PumpEvents();
+  ASSERT_NE(child->GetPlainTextView(), nullptr);
+  EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+
+  // "&" becomes "&amp;", and Save writes the text as typed.
+  editor = child->GetPlainTextView()->GetEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  editor->Core().SetSelection({9, column + 1, 9, column + 1});
+  for (const wxChar c : wxString("amp;")) typeCharacter(*editor, c);
+  wxCommandEvent save(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  frame->ProcessWindowEvent(save);
+  pvguitest::PumpEvents();
+  std::string mended = text;
+  mended.insert(amp + 1, "amp;");
+  EXPECT_EQ(readFile(broken), mended);
+  // Now it reads: the normal view lays it out.
+  frame->ProcessWindowEvent(normal);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(child->GetPlainTextView(), nullptr);
+  ASSERT_NE(child->GetDisplayWindow(), nullptr);
+  EXPECT_GT(child->GetDisplayWindow()->GetDisplay()->GetContentHeight(), 0);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_mended").empty());
+  // Saved from the tree read again, with the file's own line ends.
+  ASSERT_TRUE(documents_->GetManager().GetDocument(0)->GetEditor()->GetDocument()->GetRoot());
+  wxCommandEvent saveAgain(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  documents_->GetManager().GetDocument(0)->GetEditor()->SetChangeCount(1);
+  frame->ProcessWindowEvent(saveAgain);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(readFile(broken).find('\r'), std::string::npos);
+  EXPECT_EQ(std::system(("xmllint --noout --nonet " + broken).c_str()), 0);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ protected:
     DocWindowsTest::SetUp();
     for (const char* name : {"marked.sgm", "draft.sgm", "pientity.sgm"})
       std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sgml/" + name, dir_ + "/" + name);
+    // The documents' type has a sheet: without one they would be edited as plain text.
+    std::filesystem::create_directories(dir_ + "/Display");
+    std::ofstream(dir_ + "/Display/doc.css") << "p { display: block }\n";
   }
   PVShellDocEditor* Start(const char* name) {
     if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;

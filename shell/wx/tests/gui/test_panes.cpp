@@ -51,6 +51,9 @@ protected:
     DocWindowsTest::SetUp();
     for (const char* name : {"notes.dtd", "notes.xml", "invalid.xml", "chapter.xml"})
       std::filesystem::copy_file(std::string(std::string(QN_TESTDATA) + "/panes/") + name, dir_ + "/" + name);
+    // A sheet beside the DTD lays the notes out: without one they would be
+    // edited as plain text.
+    std::ofstream(dir_ + "/notes.css") << "note, title { display: block }\n";
   }
   PVShellDocEditor* Start(const char* name) {
     const std::string path = dir_ + "/" + name;

@@ -55,6 +55,11 @@ protected:
     DocWindowsTest::SetUp();
     std::filesystem::copy_file(std::string(QN_TESTDATA) + "/tables/props-html.xml", dir_ + "/table.xhtml");
     std::filesystem::copy_file("/usr/share/doc/docbook-xml/examples/test-4.5.xml", dir_ + "/test-4.5.xml");
+    // The documents are laid out with their types' sheets: one without a
+    // sheet would be edited as plain text.
+    std::filesystem::create_directory(dir_ + "/Display");
+    for (const auto& sheet : std::filesystem::directory_iterator(std::string(QN_DATA_DIR) + "/Display"))
+      std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
   }
   PVShellDocEditor* Start(const char* name) {
     if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;
@@ -239,9 +244,6 @@ TEST_F(TablePanesTest, TheCalsDialogAndSheetOpenOnTheDocBookExample) {
 TEST_F(TablePanesTest, TheStructureViewsIconsOpenCloseAndSelect) {
   std::filesystem::create_directories(dir_ + "/Icons");
   std::filesystem::copy(std::string(QN_DATA_DIR) + "/Icons/Structure", dir_ + "/Icons/Structure");
-  std::filesystem::create_directories(dir_ + "/Display");
-  for (const char* sheet : {"docbookx.css", "docbookx_structure.css"})
-    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/" + sheet, dir_ + "/Display/" + sheet);
   ASSERT_NE(Start("test-4.5.xml"), nullptr);
   front_.GetFrame()->SetSize(900, 640);
   pvguitest::PumpEvents();

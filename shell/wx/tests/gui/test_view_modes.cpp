@@ -146,7 +146,6 @@ TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
   EXPECT_FALSE(views_->GetSplitterWindow()->IsShown());
   PVWxSourceView* source = views_->GetSourceView();
   EXPECT_TRUE(source->IsShownOnScreen());
-  EXPECT_NE(source->GetText()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
   EXPECT_TRUE(source->GetModeButton(kViewPlainText)->IsSelected());
   // The markup shows in the source editor, the document in source mode.
   ASSERT_NE(source->GetEditorWindow(), nullptr);
