@@ -50,8 +50,7 @@ void PVSchemaDocType::Read(PVStream& stream) {
 
 void PVSchemaDocType::Renumber() {
   entries_.clear();
-  declaredIds_.Clear();
-  undeclaredIds_.Clear();
+  elementIds_.Clear();
   attributes_.clear();
   // Elements of one type share its attribute declarations; a declaration
   // keeps the id of its first use.
@@ -98,7 +97,7 @@ void PVSchemaDocType::IndexElementNames() {
   std::unordered_set<const PVSchemaComplexType*> indexed;
   for (std::size_t id = 0; id < entries_.size(); ++id) {
     const PVSchemaElementDecl& decl = *Decl(PVInt16(id));
-    if (decl.IsGlobal()) declaredIds_.Add(nullptr, View(table_->GetNamespaceURI(decl)), decl.name, PVInt16(id));
+    if (decl.IsGlobal()) elementIds_.AddGlobal(View(table_->GetNamespaceURI(decl)), decl.name, PVInt16(id));
     const PVSchemaComplexType* type = ComplexTypeOf(PVInt16(id));
     if (type && indexed.insert(type).second) IndexLocalDeclarations(*type);
   }
@@ -121,7 +120,7 @@ void PVSchemaDocType::ForEachLocalDeclaration(const PVSchemaComplexType& scope, 
 
 void PVSchemaDocType::IndexLocalDeclarations(const PVSchemaComplexType& scope) {
   ForEachLocalDeclaration(scope, [&](const PVSchemaElementDecl& decl) {
-    declaredIds_.Add(&scope, View(table_->GetNamespaceURI(decl)), decl.name, decl.elementTypeId);
+    elementIds_.AddLocal(scope, View(table_->GetNamespaceURI(decl)), decl.name, decl.elementTypeId);
     return false;
   });
 }
@@ -179,7 +178,7 @@ PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16s
   entry.childrenBuilt = entry.parentsBuilt = true;
   const Entry& added = entries_.emplace_back(std::move(entry));
   const PVInt16 id = PVInt16(entries_.size() - 1);
-  undeclaredIds_.Add(nullptr, added.undeclaredUri, added.undeclaredName, id);
+  elementIds_.AddUndeclared(added.undeclaredUri, added.undeclaredName, id);
   return id;
 }
 
@@ -305,13 +304,7 @@ PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const P
   if (!localName) return kPVNoElement;
   const std::u16string_view wanted = View(uri), name = View(localName);
   if (wanted == u"*") return ElementIdInAnyNamespace(name, parentId);
-  if (const PVSchemaComplexType* type = ComplexTypeOf(parentId)) {
-    const PVInt16 local = declaredIds_.Find(type, wanted, name);
-    if (local >= 0) return local;
-  }
-  const PVInt16 global = declaredIds_.Find(nullptr, wanted, name);
-  // Undeclared elements come last: a declaration in scope always wins.
-  return global >= 0 ? global : undeclaredIds_.Find(nullptr, wanted, name);
+  return elementIds_.Find(ComplexTypeOf(parentId), wanted, name);
 }
 
 PVInt16 PVSchemaDocType::ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const {

@@ -149,7 +149,7 @@ private:
   // A deque, so that the index's views of undeclared names stay put as
   // entries are added.
   std::deque<Entry> entries_;
-  PVSchemaElementIndex declaredIds_, undeclaredIds_;
+  PVSchemaElementIndex elementIds_;
   std::vector<PVSchemaRef> attributes_;  // attribute uses by attribute id
   bool onlyOwnNamespace_ = false;
 };
