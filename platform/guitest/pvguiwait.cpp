@@ -15,6 +15,11 @@ using Clock = std::chrono::steady_clock;
 
 // Far beyond what a window takes to come up on a loaded machine.
 constexpr std::chrono::seconds kHangLimit{60};
+// Far beyond a frame of the toolkit's clock (some 16 ms): a clock that
+// does not come round in this time is stalled (a drag of another window
+// on the display can hold the compositing manager), and the picture is
+// taken as the X server holds it.
+constexpr std::chrono::seconds kFrameLimit{5};
 
 // Dispatches what is pending, then waits for the main loop's next source
 // to fire, at most until the deadline.
@@ -28,6 +33,15 @@ void waitForNextEvent(Clock::time_point deadline) {
   }, &woken);
   g_main_context_iteration(nullptr, TRUE);
   if (!woken) g_source_remove(wake);
+}
+
+bool WaitAtMost(std::chrono::seconds limit, const std::function<bool()>& condition) {
+  const Clock::time_point deadline = Clock::now() + limit;
+  while (!condition()) {
+    if (Clock::now() >= deadline) return false;
+    waitForNextEvent(deadline);
+  }
+  return true;
 }
 
 // Counts the frames the toolkit paints of the top-level widgets, from a
@@ -83,7 +97,7 @@ private:
 
 bool waitUntilPainted(const std::vector<GtkWidget*>& windows) {
   FrameCounter counter(windows);
-  const bool painted = WaitUntil([&] { return counter.AllMapped() && counter.AllPainted(); });
+  const bool painted = WaitAtMost(kFrameLimit, [&] { return counter.AllMapped() && counter.AllPainted(); });
   gdk_display_sync(gdk_display_get_default());
   PumpEvents();
   return painted;
@@ -91,14 +105,7 @@ bool waitUntilPainted(const std::vector<GtkWidget*>& windows) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& condition) {
-  const Clock::time_point deadline = Clock::now() + kHangLimit;
-  while (!condition()) {
-    if (Clock::now() >= deadline) return false;
-    waitForNextEvent(deadline);
-  }
-  return true;
-}
+bool WaitUntil(const std::function<bool()>& condition) { return WaitAtMost(kHangLimit, condition); }
 
 bool WaitUntilPainted(wxWindow& window) {
   wxWindow* topLevel = wxGetTopLevelParent(&window);
