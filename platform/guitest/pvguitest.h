@@ -16,8 +16,7 @@ void PumpEvents();
 bool WaitUntil(const std::function<bool()>& condition);
 // Runs the event loop until the window's top-level window is on the screen
 // and the toolkit has painted a frame of it since the call, the X server
-// holding the drawing; false for a window not shown, or when the toolkit's
-// clock stalled (no frame in seconds).
+// holding the drawing; false for a window not shown, or at the limit.
 bool WaitUntilPainted(wxWindow& window);
 // The same for every top-level window shown, the toolkit's own dialogs too.
 bool WaitUntilShownWindowsPainted();

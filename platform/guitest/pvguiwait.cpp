@@ -15,16 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 // Far beyond what a window takes to come up on a loaded machine.
 constexpr std::chrono::seconds kHangLimit{60};
-// Far beyond a frame of the toolkit's clock (some 16 ms): a clock that
-// does not come round in this time is stalled (a drag of another window
-// on the display can hold the compositing manager), and the picture is
-// taken as the X server holds it.
-constexpr std::chrono::seconds kFrameLimit{5};
 
-// Dispatches what is pending, then waits for the main loop's next source
-// to fire, at most until the deadline.
+// Waits for the main loop's next source to fire, at most until the deadline.
 void waitForNextEvent(Clock::time_point deadline) {
-  PumpEvents();
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   bool woken = false;
   const guint wake = g_timeout_add(guint(std::max<std::int64_t>(1, left.count())), +[](gpointer flag) {
@@ -35,13 +28,15 @@ void waitForNextEvent(Clock::time_point deadline) {
   if (!woken) g_source_remove(wake);
 }
 
-bool WaitAtMost(std::chrono::seconds limit, const std::function<bool()>& condition) {
-  const Clock::time_point deadline = Clock::now() + limit;
-  while (!condition()) {
+bool waitUntil(const std::function<bool()>& condition) {
+  const Clock::time_point deadline = Clock::now() + kHangLimit;
+  for (;;) {
+    // What is pending may bring the state about: looked at before waiting.
+    PumpEvents();
+    if (condition()) return true;
     if (Clock::now() >= deadline) return false;
     waitForNextEvent(deadline);
   }
-  return true;
 }
 
 // Counts the frames the toolkit paints of the top-level widgets, from a
@@ -97,7 +92,7 @@ private:
 
 bool waitUntilPainted(const std::vector<GtkWidget*>& windows) {
   FrameCounter counter(windows);
-  const bool painted = WaitAtMost(kFrameLimit, [&] { return counter.AllMapped() && counter.AllPainted(); });
+  const bool painted = waitUntil([&] { return counter.AllMapped() && counter.AllPainted(); });
   gdk_display_sync(gdk_display_get_default());
   PumpEvents();
   return painted;
@@ -105,7 +100,7 @@ bool waitUntilPainted(const std::vector<GtkWidget*>& windows) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& condition) { return WaitAtMost(kHangLimit, condition); }
+bool WaitUntil(const std::function<bool()>& condition) { return waitUntil(condition); }
 
 bool WaitUntilPainted(wxWindow& window) {
   wxWindow* topLevel = wxGetTopLevelParent(&window);
