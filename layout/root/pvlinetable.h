@@ -88,4 +88,13 @@ public:
   // located) while its table may still stand without cells: the next
   // LetFarContentGo looks at it again.
   virtual void TableContentBuiltAgain(PVLayoutBox& /*table*/) {}
+
+  // A number of this table's own, given to no other table: one made in the
+  // place of another tells itself from it even where the allocator gave it
+  // the same address.
+  PVUInt64 GetSerial() const { return serial_; }
+
+private:
+  static PVUInt64 NextSerial();
+  PVUInt64 serial_ = NextSerial();
 };

@@ -8,6 +8,7 @@
 #include "layout/boxes/pvlayoutboxes.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/root/pvlayoutroot.h"
+#include "layout/root/pvlinetable.h"
 #include "layout/tests/displaytestsupport.h"
 #include "layout/tests/layouttestsupport.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -22,6 +23,11 @@ struct EditorView {
   RecordingDisplay surface;
   RecordingHost host;
   PVDocDisplay* display = nullptr;
+
+  // Which line table the layout has: the same while the view follows edits
+  // in place (a table made again may lie at the address of the one it
+  // replaced, so the address does not tell).
+  PVUInt64 Lines() const { return display->GetLayoutRoot()->GetLineTable()->GetSerial(); }
 
   // The box tree and every drawing call of a paint of the whole content.
   std::string Picture() {

@@ -270,8 +270,8 @@ TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
                                 "closed at level " + std::to_string(level);
       // In the text just after the child.
       const PVUInt32 at = paragraph->GetFirstChild()->GetAnchor() + 1;
-      const PVLineTable* mainLines = main.display->GetLayoutRoot()->GetLineTable();
-      const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
+      const PVUInt64 mainLines = main.Lines();
+      const PVUInt64 structureLines = structure.Lines();
       editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
       Send(pvcmd::kTypingSplit);
       ExpectLikeFreshLayouts("Enter " + where);
@@ -281,8 +281,8 @@ TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
       ExpectLikeFreshLayouts("redo " + where);
       pvHistoryOf(editor).Undo(1);
       if (HasFatalFailure()) return;
-      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), mainLines) << where;
-      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+      EXPECT_EQ(main.Lines(), mainLines) << where;
+      EXPECT_EQ(structure.Lines(), structureLines) << where;
     }
   }
 }
@@ -322,7 +322,7 @@ TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLin
   for (const std::size_t index : {places.size() / 3, places.size() - 2}) {
     const auto [node, at] = places[index];
     const std::string where = "at text place " + std::to_string(index);
-    const PVLineTable* lines = structure.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 lines = structure.Lines();
     editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
     Type(u'x');
     Type(u'y');
@@ -330,7 +330,7 @@ TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLin
     Type(8);
     ExpectLikeFreshLayouts("Backspace " + where);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    EXPECT_EQ(structure.Lines(), lines) << where;
   }
 }
 
@@ -390,13 +390,13 @@ TEST_F(FollowedTableEditsFixture, EditsInEachEntryLeaveTheLayoutsOfFreshDisplays
     }
     editor.SetSelection(PVCaretPos(PVSpan(text, 1, 1), &editor, false));
     readTable();
-    const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 structureLines = structure.Lines();
     ASSERT_TRUE(Send(pvcmd::kTypingSplit)) << where;
     ExpectLikeFreshLayouts("Enter" + where);
     ExpectUndoRedoUndoLikeFresh("Enter" + where);
     if (HasFatalFailure()) return;
     // The structure view shows none of a table's rows: nothing of it was laid out again.
-    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    EXPECT_EQ(structure.Lines(), structureLines) << where;
   }
 }
 
@@ -413,7 +413,7 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
   ASSERT_TRUE(paragraph && paragraph->GetLength() > 4);
   for (PVNode* node : {comment, paragraph}) {
     const std::string where = node == comment ? " in the comment" : " in the entry's paragraph";
-    const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 structureLines = structure.Lines();
     editor.SetSelection(PVCaretPos(PVSpan(node, 2, 5), &editor, false));
     Type(u'y');
     ExpectLikeFreshLayouts("typing over a selection" + where);
@@ -425,7 +425,7 @@ TEST_F(FollowedTableEditsFixture, ChangesOfContentTheStructureViewHidesLeaveItAs
     // Inside a table's rows nothing it shows changed: the structure view was
     // not laid out again (a comment at the top is, with the whole view).
     if (node == paragraph) {
-      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+      EXPECT_EQ(structure.Lines(), structureLines) << where;
     }
   }
 }
@@ -873,14 +873,14 @@ void FollowedSiblingRulesFixture::DeleteEachPlaceAndUndo() {
     PVNode* item = ListItem();
     ASSERT_NE(item, nullptr);
     const std::string where = "the paragraph at " + std::to_string(index);
-    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 lines = main.Lines();
     editor.SetSelection(PVCaretPos(PVSpan(item, index, index + 1), &editor, false));
     Type(8);
     ASSERT_EQ(item->GetLength(), 3u) << "deleting " << where;
     ExpectLikeFreshLayouts("deleting " + where);
     ExpectUndoRedoUndoLikeFresh("deleting " + where);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+    EXPECT_EQ(main.Lines(), lines) << where;
   }
 }
 
@@ -915,7 +915,7 @@ TEST_F(FollowedSiblingRulesFixture, RenamedParagraphsRestyleTheParagraphsAfter) 
   for (const PVUInt32 index : {0u, 2u}) {
     PVNode* inTree = ListItem()->GetFirstChild();
     for (PVUInt32 i = 0; i < index; ++i) inTree = inTree->GetNext();
-    const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 lines = main.Lines();
     std::unique_ptr<PVDocument> scratch = PVDocument::PVDocumentCopy(*editor.GetDocument());
     PVNode* waiting = pvNewElementOfType(doctype, simpara);
     PVSpan(scratch->GetRoot(), 0, 0).InsertNode(waiting);
@@ -929,7 +929,7 @@ TEST_F(FollowedSiblingRulesFixture, RenamedParagraphsRestyleTheParagraphsAfter) 
       std::swap(inTree, waiting);
       ExpectLikeFreshLayouts(where);
       if (HasFatalFailure()) return;
-      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+      EXPECT_EQ(main.Lines(), lines) << where;
     }
   }
 }
@@ -1010,7 +1010,7 @@ TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
   ExpectLikeFreshLayouts("the first layout");
   CopyElement(Elements(u"para")[1]);
   PVNode* last = Elements(u"para").back();
-  const PVLineTable* lines = main.display->GetLayoutRoot()->GetLineTable();
+  const PVUInt64 lines = main.Lines();
   ASSERT_NE(FirstLinesOf(last), nullptr);
   const struct {
     const char* name;
@@ -1032,7 +1032,7 @@ TEST_F(FollowedChapterEditsFixture, PastedParagraphsReflowOnlyNearTheirPlace) {
       pvHistoryOf(editor).Undo(1);
       ExpectLikeFreshLayouts("undoing the paste" + where);
       if (HasFatalFailure()) return;
-      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+      EXPECT_EQ(main.Lines(), lines) << where;
     }
   }
 }

@@ -88,14 +88,14 @@ TEST_F(HiddenContentEdits, TypingInATableCellKeepsTheStructureViewsLayout) {
   for (const Place place : {Place{u"entry", 0}, Place{u"para", 1}}) {
     PVNode* node = Find(place.name, place.skip);
     ASSERT_NE(node, nullptr);
-    const PVLineTable* lines = structure.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 lines = structure.Lines();
     const PVLayoutBox* boxes = structure.display->GetLayoutRoot()->GetRootBox();
     editor.SetSelection(PVCaretPos(PVSpan(node, 1, 1), &editor, false));
     Type(u'x');
     ExpectLikeFreshLayout("typing");
     Type(8);
     ExpectLikeFreshLayout("Backspace");
-    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), lines);
+    EXPECT_EQ(structure.Lines(), lines);
     EXPECT_EQ(structure.display->GetLayoutRoot()->GetRootBox(), boxes);
   }
 }

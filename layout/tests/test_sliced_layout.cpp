@@ -175,10 +175,8 @@ struct SlicedLayoutFixture : ::testing::Test {
     }
   }
 
-  // The line tables of both views: the same objects while the views follow edits in place.
-  std::pair<const PVLineTable*, const PVLineTable*> LineTables() const {
-    return {main.display->GetLayoutRoot()->GetLineTable(), structure.display->GetLayoutRoot()->GetLineTable()};
-  }
+  // The line tables of both views: the same while the views follow edits in place.
+  std::pair<PVUInt64, PVUInt64> LineTables() const { return {main.Lines(), structure.Lines()}; }
 
   bool Type(PVWChar c) { return pvTypeInto(editor, c); }
   bool Send(PVInt32 id) { return pvSendTo(editor, id); }
@@ -206,12 +204,12 @@ struct SlicedLayoutFixture : ::testing::Test {
   void SliceToTheEnd(const std::function<bool(PVDocDisplay&)>& slice, int leastSlices) {
     ShowFirstScreens();
     const std::string top = TopPicture();
-    const PVLineTable* firstScreenLines = main.display->GetLayoutRoot()->GetLineTable();
+    const PVUInt64 firstScreenLines = main.Lines();
     int slices = 0;
     while (slice(*main.display)) {
       ++slices;
       ASSERT_TRUE(main.display->IsFirstScreenOnly());
-      ASSERT_EQ(main.display->GetLayoutRoot()->GetLineTable(), firstScreenLines);
+      ASSERT_EQ(main.Lines(), firstScreenLines);
       slice(*structure.display);
       main.surface.GetFontMetrics().SelectFont(0, 31, 1, 0x10);
       if (slices % 25 == 0) {

@@ -50,6 +50,7 @@ void PVSchemaDocType::Read(PVStream& stream) {
 
 void PVSchemaDocType::Renumber() {
   entries_.clear();
+  elementIds_.Clear();
   attributes_.clear();
   // Elements of one type share its attribute declarations; a declaration
   // keeps the id of its first use.
@@ -83,12 +84,45 @@ void PVSchemaDocType::Renumber() {
       entries_.push_back(std::move(entry));
     }
   }
+  IndexElementNames();
   onlyOwnNamespace_ = true;
   for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
     if (i == table_->GetMainGrammarIndex()) continue;
     const std::u16string& uri = table_->GetGrammar(PVUInt16(i))->namespaceUri;
     if (uri.empty() || (uri != kXsdNamespace && uri != PVSchemaDeclTable::kXmlNamespace)) onlyOwnNamespace_ = false;
   }
+}
+
+void PVSchemaDocType::IndexElementNames() {
+  std::unordered_set<const PVSchemaComplexType*> indexed;
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    const PVSchemaElementDecl& decl = *Decl(PVInt16(id));
+    if (decl.IsGlobal()) elementIds_.AddGlobal(View(table_->GetNamespaceURI(decl)), decl.name, PVInt16(id));
+    const PVSchemaComplexType* type = ComplexTypeOf(PVInt16(id));
+    if (type && indexed.insert(type).second) IndexLocalDeclarations(*type);
+  }
+}
+
+// The numbered local declarations of the type, then of its complex bases,
+// until the visitor answers true.
+template <typename Visitor>
+void PVSchemaDocType::ForEachLocalDeclaration(const PVSchemaComplexType& scope, Visitor visit) const {
+  const PVSchemaComplexType* type = &scope;
+  for (int guard = 0; type && guard < 64; ++guard) {
+    for (const PVSchemaRef local : type->localElements) {
+      const PVSchemaElementDecl* decl = table_->GetElementDecl(local);
+      if (decl && decl->elementTypeId >= 0 && visit(*decl)) return;
+    }
+    const PVSchemaTypeDef* base = table_->GetTypeDef(type->baseType);
+    type = base ? base->AsComplexType() : nullptr;
+  }
+}
+
+void PVSchemaDocType::IndexLocalDeclarations(const PVSchemaComplexType& scope) {
+  ForEachLocalDeclaration(scope, [&](const PVSchemaElementDecl& decl) {
+    elementIds_.AddLocal(scope, View(table_->GetNamespaceURI(decl)), decl.name, decl.elementTypeId);
+    return false;
+  });
 }
 
 // --- Declarations -------------------------------------------------------------------
@@ -142,8 +176,10 @@ PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16s
   Entry entry{PVSchemaRef::None(), std::u16string(uri), std::u16string(localName), PVInt16(attributes_.size()), 0,
               {}, {-1}};
   entry.childrenBuilt = entry.parentsBuilt = true;
-  entries_.push_back(std::move(entry));
-  return PVInt16(entries_.size() - 1);
+  const Entry& added = entries_.emplace_back(std::move(entry));
+  const PVInt16 id = PVInt16(entries_.size() - 1);
+  elementIds_.AddUndeclared(added.undeclaredUri, added.undeclaredName, id);
+  return id;
 }
 
 PVInt16 PVSchemaDocType::AddUndeclaredElement(const PVWChar* name) {
@@ -266,28 +302,26 @@ PVInt16 PVSchemaDocType::ElementIdByQNameUnder(PVInt16 parentId, const PVQName& 
 PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const PVWChar* localName,
                                                      PVInt16 parentId) const {
   if (!localName) return kPVNoElement;
-  auto matches = [&](const PVSchemaElementDecl* decl) {
-    return decl && decl->name == View(localName) && NamespaceMatches(*decl, uri);
-  };
-  const PVSchemaComplexType* type = ComplexTypeOf(parentId);
-  // The local declarations of the parent's type, then of its complex bases.
-  for (int guard = 0; type && guard < 64; ++guard) {
-    for (const PVSchemaRef local : type->localElements) {
-      const PVSchemaElementDecl* decl = table_->GetElementDecl(local);
-      if (matches(decl) && decl->elementTypeId >= 0) return decl->elementTypeId;
-    }
-    const PVSchemaTypeDef* base = table_->GetTypeDef(type->baseType);
-    type = base ? base->AsComplexType() : nullptr;
+  const std::u16string_view wanted = View(uri), name = View(localName);
+  if (wanted == u"*") return ElementIdInAnyNamespace(name, parentId);
+  return elementIds_.Find(ComplexTypeOf(parentId), wanted, name);
+}
+
+PVInt16 PVSchemaDocType::ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const {
+  PVInt16 found = kPVNoElement;
+  if (const PVSchemaComplexType* type = ComplexTypeOf(parentId)) {
+    ForEachLocalDeclaration(*type, [&](const PVSchemaElementDecl& decl) {
+      if (decl.name == localName) found = decl.elementTypeId;
+      return found >= 0;
+    });
+    if (found >= 0) return found;
   }
   for (std::size_t id = 0; id < entries_.size(); ++id) {
     const PVSchemaElementDecl* decl = Decl(PVInt16(id));
-    if (decl && decl->IsGlobal() && matches(decl)) return PVInt16(id);
+    if (decl && decl->IsGlobal() && decl->name == localName) return PVInt16(id);
   }
-  // Undeclared elements come last: a declaration in scope always wins.
   for (std::size_t id = 0; id < entries_.size(); ++id) {
-    if (IsUndeclaredElement(PVInt16(id)) && LocalNameOf(PVInt16(id)) == View(localName) &&
-        UndeclaredNamespaceMatches(PVInt16(id), uri))
-      return PVInt16(id);
+    if (IsUndeclaredElement(PVInt16(id)) && LocalNameOf(PVInt16(id)) == localName) return PVInt16(id);
   }
   return kPVNoElement;
 }

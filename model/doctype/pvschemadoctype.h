@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvschemaelementindex.h"
 #include "schema/pvschemadecltable.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -132,11 +134,22 @@ private:
   bool NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const;
   bool UndeclaredNamespaceMatches(PVInt16 id, const PVWChar* uri) const;
   std::u16string_view LocalNameOf(PVInt16 id) const;
+  // Fills the name index from the numbered declarations: the globals, and
+  // for every element's complex type the local declarations in scope.
+  void IndexElementNames();
+  void IndexLocalDeclarations(const PVSchemaComplexType& scope);
+  template <typename Visitor>
+  void ForEachLocalDeclaration(const PVSchemaComplexType& scope, Visitor visit) const;
+  // The look-up for the URI "*", which matches every namespace.
+  PVInt16 ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const;
   const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
   std::unique_ptr<PVSchemaDeclTable> table_;
-  std::vector<Entry> entries_;
+  // A deque, so that the index's views of undeclared names stay put as
+  // entries are added.
+  std::deque<Entry> entries_;
+  PVSchemaElementIndex elementIds_;
   std::vector<PVSchemaRef> attributes_;  // attribute uses by attribute id
   bool onlyOwnNamespace_ = false;
 };

@@ -105,6 +105,65 @@ TEST_F(SchemaDocType, UnqualifiedLocalElementIsFoundUnderItsParent) {
   EXPECT_EQ(dt.GetLocalElementId(0, 0), note);
 }
 
+// A name is looked for among the local declarations of the parent's type
+// and its bases, then among the globals, then among the undeclared
+// elements; the URI "*" matches every namespace, an empty or null one none.
+TEST_F(SchemaDocType, NamesAreFoundInTheParentsScopeThenGloballyThenUndeclared) {
+  PVSchemaDeclTable& table = dt.Table();
+  const PVUInt16 a = table.FindGrammar(u"urn:a");
+  auto derived = std::make_unique<PVSchemaComplexType>(u"");
+  derived->baseType = PVSchemaRef(a, 2);
+  const PVSchemaRef derivedType = table.AddTypeDef(std::move(derived), a);
+  Element(u"derived", a, PVSchemaRef::None(), derivedType);
+  dt.Renumber();
+  const PVInt16 item = dt.ElementIdByQName(PVQName(u"urn:a", u"item"));
+  const PVInt16 otherItem = dt.ElementIdByQName(PVQName(u"urn:b", u"item"));
+  const PVInt16 derivedItem = dt.ElementIdByQName(PVQName(u"urn:a", u"derived"));
+  const PVInt16 note = 2;
+  ASSERT_NE(derivedItem, -1);
+  const PVInt16 undeclaredItem = dt.AddUndeclaredElement(u"urn:c", u"item");
+  const PVInt16 undeclaredNote = dt.AddUndeclaredElement(u"", u"note");
+  ASSERT_GT(undeclaredNote, undeclaredItem);
+
+  struct Case {
+    const PVWChar* uri;
+    const PVWChar* name;
+    PVInt16 parent, found;
+  } cases[] = {
+      {u"", u"note", item, note},                // local and unqualified
+      {nullptr, u"note", item, note},
+      {u"", u"note", derivedItem, note},         // local to the base type
+      {u"urn:a", u"note", item, -1},             // the local one has no namespace
+      {u"", u"note", -1, undeclaredNote},        // no declaration in scope
+      {u"*", u"note", item, note},
+      {u"*", u"note", -1, undeclaredNote},
+      {u"urn:a", u"item", note, item},
+      {u"urn:b", u"item", item, otherItem},
+      {u"*", u"item", -1, item},                 // declared before undeclared
+      {u"urn:c", u"item", item, undeclaredItem},
+      {u"urn:a", u"base", -1, -1},               // abstract
+      {u"urn:a", u"Item", -1, -1},               // case-sensitive
+      {u"urn:a", nullptr, -1, -1},
+  };
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    EXPECT_EQ(dt.ElementIdByNamespaceAndName(c.uri, c.name, c.parent), c.found) << "case " << n;
+  }
+
+  // Undeclared elements added one by one are each found, however many come.
+  std::vector<std::u16string> names;
+  for (int n = 0; n < 300; ++n) names.push_back(u"extra" + std::u16string(1, char16_t(u'A' + n % 26)) +
+                                                std::u16string(std::size_t(n / 26 + 1), u'x'));
+  std::vector<PVInt16> ids;
+  for (const std::u16string& name : names) ids.push_back(dt.AddUndeclaredElement(u"urn:c", name));
+  for (std::size_t n = 0; n < names.size(); ++n)
+    EXPECT_EQ(dt.ElementIdByNamespaceAndName(u"urn:c", names[n].c_str(), -1), ids[n]) << n;
+
+  dt.Renumber();  // forgets the undeclared elements
+  EXPECT_EQ(dt.ElementIdByNamespaceAndName(u"urn:c", u"item", -1), -1);
+  EXPECT_EQ(dt.ElementIdByNamespaceAndName(u"", u"note", derivedItem), note);
+}
+
 TEST_F(SchemaDocType, AttributesSkipProhibitedUses) {
   ASSERT_EQ(dt.GetAttributeCount(0), 2);
   EXPECT_EQ(dt.AttributeIdByName(u"lang", 0, true), -1);

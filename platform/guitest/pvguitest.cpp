@@ -11,7 +11,6 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gdk/gdkx.h>
@@ -19,15 +18,6 @@
 
 namespace pvguitest {
 namespace {
-
-// Lets the toolkit's frame clock draw what was asked: it runs on a timer,
-// so pending events alone do not bring it round.
-void settle() {
-  for (int round = 0; round < 10; ++round) {
-    wxMilliSleep(30);
-    PumpEvents();
-  }
-}
 
 // The X server's own picture of the window, where the image tools are
 // installed: the toolkit's screen copy can keep showing a window's first
@@ -86,7 +76,9 @@ void PumpEvents() {
 std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   window.Refresh();
   window.Update();
-  settle();
+  // The toolkit's frame clock draws what was asked on a timer of its own:
+  // pending events alone do not bring it round.
+  WaitUntilPainted(window);
   // Copied from the screen, so that a frame's menu bar and status bar are in
   // the picture too (a window's own drawing context covers its client area only).
   const wxRect area = window.GetScreenRect();
@@ -105,7 +97,7 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
 std::string SaveToolkitScreenshot(void* gtkWindow, const std::string& name) {
   auto* widget = static_cast<GtkWidget*>(gtkWindow);
   if (!widget) return {};
-  settle();
+  WaitUntilShownWindowsPainted();
   const std::string path = screenshotPath(name);
   return importWindow(gtk_widget_get_window(widget), "", path) ? path : std::string();
 }

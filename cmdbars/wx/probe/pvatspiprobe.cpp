@@ -17,6 +17,18 @@
 
 namespace {
 
+// Far beyond what a busy machine takes: what the program answers, and the
+// program and its bars to come, are waited for this long; only a hang
+// reaches it.
+constexpr std::chrono::seconds kHangLimit{60};
+constexpr std::chrono::milliseconds kLookAgain{100};
+
+bool beforeLimit(std::chrono::steady_clock::time_point deadline) {
+  if (std::chrono::steady_clock::now() >= deadline) return false;
+  std::this_thread::sleep_for(kLookAgain);
+  return true;
+}
+
 std::string take(gchar* text) {
   std::string s = text ? text : "";
   g_free(text);
@@ -79,7 +91,8 @@ AtspiAccessible* find(AtspiAccessible* root, const std::function<bool(AtspiAcces
 // tells whether any program answered.
 AtspiAccessible* findApplication(const std::string& name, bool& any) {
   any = false;
-  for (int attempt = 0; attempt < 150; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
+  do {
     AtspiAccessible* desktop = atspi_get_desktop(0);
     const gint count = atspi_accessible_get_child_count(desktop, nullptr);
     any = any || count > 0;
@@ -92,18 +105,17 @@ AtspiAccessible* findApplication(const std::string& name, bool& any) {
       if (app) g_object_unref(app);
     }
     g_object_unref(desktop);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  } while (beforeLimit(deadline));
   return nullptr;
 }
 
 // The first object under `root` that the test accepts, waited for while the
 // program builds its windows; a new reference, or null.
 AtspiAccessible* await(AtspiAccessible* root, const std::function<bool(AtspiAccessible*)>& wanted) {
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
+  do {
     if (AtspiAccessible* found = find(root, wanted)) return found;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  } while (beforeLimit(deadline));
   return nullptr;
 }
 
@@ -122,6 +134,10 @@ void printChildren(AtspiAccessible* object) {
 int main(int argc, char** argv) {
   if (argc < 3) return 1;
   if (atspi_init() < 0) return 3;
+  // The library's own limit on a call (under a second) is shorter than a
+  // loaded machine can take to answer.
+  const gint callLimit = gint(std::chrono::milliseconds(kHangLimit).count());
+  atspi_set_timeout(callLimit, callLimit);
   bool any = false;
   AtspiAccessible* app = findApplication(argv[1], any);
   if (!app) return any ? 2 : 4;

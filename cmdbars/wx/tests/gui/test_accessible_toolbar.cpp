@@ -56,7 +56,7 @@ Reading readOnce(std::vector<std::string> args) {
   posix_spawn_file_actions_destroy(&actions);
   ::close(out[1]);
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(300);
   int status = 0;
   while (spawned == 0 && ::waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline) {
     pvguitest::PumpEvents();

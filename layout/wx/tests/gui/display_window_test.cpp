@@ -100,10 +100,7 @@ protected:
   void Repaint() {
     window_->Refresh(false);
     window_->Update();
-    for (int i = 0; i < 5; ++i) {
-      wxMilliSleep(20);
-      pvguitest::PumpEvents();
-    }
+    pvguitest::WaitUntilPainted(*window_);
   }
 
   void Send(wxEvent& event) {

@@ -22,7 +22,6 @@
 
 #include <gtk/gtk.h>
 #include <wx/frame.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -69,10 +68,7 @@ protected:
   void Pump() {
     window_->Refresh(false);
     window_->Update();
-    for (int i = 0; i < 5; ++i) {
-      wxMilliSleep(20);
-      pvguitest::PumpEvents();
-    }
+    pvguitest::WaitUntilPainted(*window_);
   }
   bool Key(guint keyval, guint state = 0, GdkEventType type = GDK_KEY_PRESS) {
     return pvguitest::ImeKey(*window_, keyval, state, type == GDK_KEY_RELEASE);

@@ -17,7 +17,6 @@
 
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace {
@@ -48,16 +47,10 @@ struct Shown {
     frame->Show();
     canvas->Refresh();
     canvas->Update();
-    // The toolkit draws at its own pace: wait for the first paint, then let
-    // the drawing reach the screen the screenshot copies.
-    for (int i = 0; i < 100 && canvas->PaintCount() == 0; ++i) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
-    for (int i = 0; i < 10; ++i) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(20);
-    }
+    // The toolkit draws at its own pace: wait for the canvas's first paint
+    // and for the frame's drawing to reach the X server.
+    pvguitest::WaitUntil([&] { return canvas->PaintCount() > 0; });
+    pvguitest::WaitUntilPainted(*frame);
   }
   ~Shown() {
     frame->Destroy();

@@ -31,10 +31,6 @@ TEST(TableTagsView, ATableShowsItsTagLinesAndItsCellsTags) {
   display->SetTagsOn(true);
   window->Refresh(false);
   window->Update();
-  for (int i = 0; i < 5; ++i) {
-    wxMilliSleep(20);
-    pvguitest::PumpEvents();
-  }
   const std::string shot = pvguitest::SaveScreenshot(*frame, "table-tags-on");
   ASSERT_FALSE(shot.empty());
   // The labels' grey fill covers a good part of a table whose every cell

@@ -631,19 +631,12 @@ TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitle
     auto& dialog = static_cast<PVWxTemplateChooserDialog&>(window);
     wxNotebook& notebook = *dialog.GetNotebook();
     for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) tabs.push_back(notebook.GetPageText(i).ToStdString());
-    for (int i = 0; i < 10; ++i) {
-      wxYield();
-      wxMilliSleep(30);
-    }
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "file_new_chooser").empty());
     // The author double-clicks the first template of the first tab.
     const wxRect rect = dialog.GetList(0)->GetScreenRect();
     const std::string move = "xdotool mousemove " + std::to_string(rect.x + 40) + " " + std::to_string(rect.y + 30);
     ASSERT_EQ(std::system((move + " click --repeat 2 1").c_str()), 0);
-    for (int i = 0; i < 10 && dialog.IsModal(); ++i) {
-      wxYield();
-      wxMilliSleep(30);
-    }
+    pvguitest::WaitUntil([&] { return !dialog.IsModal(); });
     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
   };
   wxCommandEvent fileNew(wxEVT_MENU, frame->ToWindowId(pvcmd::kFileNew));
@@ -684,12 +677,7 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
   ASSERT_NE(frame, nullptr);
   pvguitest::PumpEvents();
 
-  const auto settle = [] {
-    for (int i = 0; i < 10; ++i) {
-      wxYield();
-      wxMilliSleep(30);
-    }
-  };
+  const auto settle = [] { pvguitest::WaitUntilShownWindowsPainted(); };
   std::vector<std::string> shown;
   PVWxShellDialogs& faces = PVWxShellDialogs::Instance();
   pvSetShellDialogs(&faces);
@@ -700,7 +688,7 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
       const wxRect rect = chooser->GetList(0)->GetScreenRect();
       const std::string move = "xdotool mousemove " + std::to_string(rect.x + 40) + " " + std::to_string(rect.y + 30);
       ASSERT_EQ(std::system((move + " click --repeat 2 1").c_str()), 0);
-      for (int i = 0; i < 10 && chooser->IsModal(); ++i) settle();
+      pvguitest::WaitUntil([&] { return !chooser->IsModal(); });
       if (chooser->IsModal()) chooser->EndModal(wxID_CANCEL);
       return;
     }
@@ -716,7 +704,7 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
     files->SetPath(dtd);
     settle();
     ASSERT_EQ(std::system("xdotool key Return"), 0);
-    for (int i = 0; i < 10 && files->IsModal(); ++i) settle();
+    pvguitest::WaitUntil([&] { return !files->IsModal(); });
     if (files->IsModal()) files->EndModal(wxID_CANCEL);
   };
   wxCommandEvent fileNew(wxEVT_MENU, frame->ToWindowId(pvcmd::kFileNew));

@@ -58,15 +58,6 @@ protected:
     app_.reset();
     front_.reset();
   }
-  // Lets the X server draw what changed before the screen is copied.
-  static void Settle(wxWindow& frame) {
-    frame.Refresh();
-    for (int i = 0; i < 3; ++i) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(100);
-    }
-    pvguitest::PumpEvents();
-  }
   // The element list's window inside the view, once made.
   static PVWxElementList* ElementList(PVWxDockingView& view) {
     for (wxWindow* child : view.GetInnerWindow()->GetChildren())
@@ -116,7 +107,6 @@ TEST_F(DockingWorkspaceTest, PanesKeepTheirContainersAndStatesAcrossARestart) {
   inspector.GetInnerWindow()->GetEventHandler()->ProcessEvent(focus);
   EXPECT_TRUE(inspector.IsHighlighted());
   EXPECT_EQ(app_->GetDockingModule()->GetActiveView(), &inspector);
-  Settle(*frame);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "docked_and_floating_panes").empty());
   const wxRect placed = frame->GetRect();
   Stop();

@@ -3,7 +3,6 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/settings/pvoptionregistry.h"
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/tests/gui/dialogsettle.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
@@ -83,7 +82,7 @@ TEST_F(PrefsDialogsTest, AnUnsoundTabSizeKeepsThePageAndOkStoresEveryPage) {
   faces.onShown = [&](wxWindow& window) {
     shown = true;
     auto& dialog = static_cast<PVWxPreferencesDialog&>(window);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     ASSERT_EQ(dialog.GetPageCount(), 4);
     EXPECT_EQ(dialog.GetTitle(), "Preferences");
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
@@ -95,14 +94,14 @@ TEST_F(PrefsDialogsTest, AnUnsoundTabSizeKeepsThePageAndOkStoresEveryPage) {
     EXPECT_FALSE(comments->IsEnabled());
 
     book->SetSelection(2);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     ASSERT_EQ(book->GetSelection(), 2);
     auto* tabs = dynamic_cast<wxTextCtrl*>(dialog.GetPage(2)->FindWindow(832));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->GetValue(), "3");
     tabs->SetValue("17");
     book->SetSelection(3);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(book->GetSelection(), 2);
     ASSERT_EQ(ui.shown().size(), 1u);
     EXPECT_EQ(ui.shown()[0].text, u"Please enter a whole number from 1 to 16.");
@@ -127,7 +126,7 @@ TEST_F(PrefsDialogsTest, AnUnsoundTabSizeKeepsThePageAndOkStoresEveryPage) {
   // The next run opens at the last active page; Cancel keeps what was applied.
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<PVWxPreferencesDialog&>(window);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(dialog.GetBookCtrl()->GetSelection(), 2);
     static_cast<wxTextCtrl*>(dialog.GetPage(2)->FindWindow(832))->SetValue("9");
     press(dialog, wxID_CANCEL);
@@ -143,7 +142,7 @@ TEST_F(PrefsDialogsTest, TheViewPageShowsColourButtonsAndFonts) {
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<PVWxPreferencesDialog&>(window);
     dialog.GetBookCtrl()->SetSelection(1);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_NE(dynamic_cast<wxBitmapButton*>(dialog.GetPage(1)->FindWindow(770)), nullptr);
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "preferences_view").empty());
     press(dialog, wxID_OK);
@@ -161,7 +160,7 @@ TEST_F(PrefsDialogsTest, TheFilePageChoosesTheLineEndsOfSavedDocuments) {
     auto& dialog = static_cast<PVWxPreferencesDialog&>(window);
     const int filePage = dialog.GetPageCount() - 1;
     dialog.GetBookCtrl()->SetSelection(filePage);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     wxWindow* page = dialog.GetPage(filePage);
     // Buttons 1031, 1034, 1033, 1032 stand for 0, 1, 2, 3.
     auto* lf = dynamic_cast<wxRadioButton*>(page->FindWindow(1034));
@@ -184,7 +183,7 @@ TEST_F(PrefsDialogsTest, TheTrackChangesPageShowsTheStoredOptionsAndOkStoresThem
   profile.WriteString(u"Track Changes", u"DeletedColor", u"Crimson");  // not one the page offers
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<PVWxTrackChangesDialog&>(window);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(dialog.GetId(), 1128);
     EXPECT_EQ(dialog.GetSheet()->GetPageCount(), 1u);
     PVWxTrackChangesPage& page = *dialog.GetPage();
@@ -197,7 +196,7 @@ TEST_F(PrefsDialogsTest, TheTrackChangesPageShowsTheStoredOptionsAndOkStoresThem
     page.GetInsertedColour()->SetSelection(10);  // Blue
     page.GetInsertedMark()->SetSelection(1);     // Bold
     page.GetInsertedSample()->Refresh();
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "track_changes_options").empty());
     press(dialog, wxID_OK);
   };
@@ -214,7 +213,7 @@ TEST_F(PrefsDialogsTest, TheHtmlProblemShowsBothTagsColouredAndAnswers) {
   const PVHtmlProblemIds& ids = pvHtmlProblemIds();
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<PVWxHtmlProblemDialog&>(window);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(dialog.GetTitle(), "HTML Problem");
     wxTextCtrl* faulty = dialog.GetFaultyBox();
     EXPECT_EQ(faulty->GetId(), PVWxHtmlProblemDialog::WindowId(ids.faultyBox));
@@ -234,7 +233,7 @@ TEST_F(PrefsDialogsTest, TheHtmlProblemShowsBothTagsColouredAndAnswers) {
   EXPECT_EQ(pvAskHtmlProblem(u"<img src=\"a.gif\" alt='it'>", u"<img src=\"a.gif\" alt=\"it\">"), kHtmlChangeAll);
 
   faces.onShown = [&](wxWindow& window) {
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     press(window, wxID_CANCEL);
   };
   EXPECT_EQ(pvAskHtmlProblem(u"<a x=1>", u"<a x=\"1\">"), kHtmlStop);
@@ -250,14 +249,14 @@ TEST_F(PrefsDialogsTest, TheImagePreviewShowsTheSelectedFile) {
   bool previewed = false;
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<wxFileDialog&>(window);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(dialog.GetFilterIndex(), 1);
     auto* preview = dynamic_cast<PVWxImagePreview*>(dialog.FindWindow(PVWxImagePreview::kId));
     ASSERT_NE(preview, nullptr);
     dialog.SetPath(path);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     preview->UpdateWindowUI();
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_EQ(preview->GetPath(), path);
     previewed = preview->HasImage();
     const wxRect drawn = preview->GetDrawingRect();
@@ -273,7 +272,7 @@ TEST_F(PrefsDialogsTest, TheImagePreviewShowsTheSelectedFile) {
     // Choosing a file from here puts the chooser back on the first type:
     // the author picks the second again before cancelling.
     dialog.SetFilterIndex(1);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     preview->UpdateWindowUI();
     wxUIActionSimulator simulator;
     simulator.Char(WXK_ESCAPE);

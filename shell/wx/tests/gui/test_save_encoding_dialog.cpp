@@ -2,7 +2,6 @@
 // ASCII disabled for a text it cannot hold, OK as it stands and the close
 // box.
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/tests/gui/dialogsettle.h"
 #include "shell/docroad/pvsaveencodingdialog.h"
 #include "shell/wx/dialogs/pvwxsaveencodingdialog.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
@@ -34,7 +33,7 @@ TEST_F(SaveEncodingDialogTest, OkAsItStandsChoosesUtfSixteenAndAsciiIsOfferedOnl
     ASSERT_TRUE(ascii && utf16);
     asciiEnabled = ascii->IsEnabled();
     utf16Checked = utf16->GetValue();
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "save_encoding_111").empty());
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(dialog.FindWindow(wxID_OK));
@@ -49,7 +48,7 @@ TEST_F(SaveEncodingDialogTest, OkAsItStandsChoosesUtfSixteenAndAsciiIsOfferedOnl
 
 TEST_F(SaveEncodingDialogTest, TheCloseBoxCancelsAndLeavesTheCode) {
   faces_.onShown = [](wxWindow& window) {
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     window.Close();
   };
   PVInt32 code = 2;

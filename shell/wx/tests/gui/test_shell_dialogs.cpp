@@ -1,6 +1,5 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/tests/gui/dialogsettle.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
@@ -75,7 +74,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
     ASSERT_TRUE(wellFormed && checkbox && browse);
     EXPECT_TRUE(browse->GetValue());
     sawCheckboxDisabled = !checkbox->IsEnabled();
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1090").empty());
     click(*wellFormed);
     EXPECT_TRUE(checkbox->IsEnabled());
@@ -97,7 +96,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
   for (const Case& c : cases) {
     faces_.onShown = [&](wxWindow& window) {
       auto& dialog = static_cast<wxDialog&>(window);
-      settleDialog();
+      pvguitest::WaitUntilShownWindowsPainted();
       click(*dialog.FindWindow(c.option));
       if (c.checkbox) click(*dialog.FindWindow(c.checkbox));
       click(*dialog.FindWindow(wxID_OK));
@@ -108,7 +107,7 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
   faces_.onShown = [](wxWindow& window) {
     auto& dialog = static_cast<wxDialog&>(window);
     EXPECT_EQ(dialog.GetId(), 1100) << "a schema is never edited as well-formed";
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1100").empty());
     click(*dialog.FindWindow(wxID_CANCEL));
   };
@@ -127,7 +126,7 @@ TEST_F(ShellDialogsTest, AStartUpQuestionClosesTheSplashAndNamesTheFileAsSpelt) 
     pvResetSplashState();
     wxWeakRef<PVWxSplash> splash(PVWxSplash::Create(nullptr, std::string(QN_DATA_DIR) + "/Images/intro_splash.png"));
     ASSERT_TRUE(splash);
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     bool shown = false;
     faces_.onShown = [&](wxWindow& window) {
       shown = true;
@@ -139,7 +138,7 @@ TEST_F(ShellDialogsTest, AStartUpQuestionClosesTheSplashAndNamesTheFileAsSpelt) 
       for (wxWindow* child : dialog.GetChildren())
         if (auto* text = dynamic_cast<wxStaticText*>(child); text && header.empty()) header = text->GetLabel();
       EXPECT_TRUE(header.StartsWith("missing-dtd.xml needs a DTD")) << header;
-      settleDialog();
+      pvguitest::WaitUntilShownWindowsPainted();
       click(*dialog.FindWindow(wxID_CANCEL));
     };
     EXPECT_EQ(c.run(c.flags, u"missing-dtd.xml", u"missing.dtd"), pvrules::kCancel);
@@ -161,8 +160,8 @@ TEST_F(ShellDialogsTest, TheTemplateChooserCyclesTabsFromTheKeyboardAndOpensOnEn
     wxNotebook& notebook = *dialog.GetNotebook();
     for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) tabsSeen.push_back(notebook.GetPageText(i).ToStdString());
     dialog.Refresh();
-    settleDialog();
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "template_chooser").empty());
     const wxRect rect = dialog.GetList(0)->GetScreenRect();
     const std::string move = "xdotool mousemove " + std::to_string(rect.x + 20) + " " + std::to_string(rect.y + 20);
@@ -187,7 +186,7 @@ TEST_F(ShellDialogsTest, TheOpenDialogShowsTheTemplatesFiltersAndTheOpenInSelect
   bool shown = false;
   faces_.onShown = [&](wxWindow& window) {
     shown = true;
-    settleDialog();
+    pvguitest::WaitUntilShownWindowsPainted();
     // The toolkit's own chooser has no extent of ours: the whole screen is taken.
     const std::string path = pvguitest::SaveScreenshot(window, "open_dialog");
     if (!path.empty()) {

@@ -92,10 +92,7 @@ protected:
   static void Settle(wxWindow& frame) {
     frame.SendSizeEvent();
     frame.Refresh();
-    for (int i = 0; i < 8; ++i) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(100);
-    }
+    pvguitest::WaitUntilPainted(frame);
   }
 };
 

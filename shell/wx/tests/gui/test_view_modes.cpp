@@ -388,10 +388,6 @@ TEST_F(ViewModesTest, TheStyleComboShowsTheElementAtTheCaret) {
   EXPECT_TRUE(combo->IsEnabled());
   EXPECT_EQ(pvFromWx(combo->GetValue()), *label);
   EXPECT_GE(combo->GetCount(), 1u);
-  for (int i = 0; i < 8; ++i) {
-    pvguitest::PumpEvents();
-    wxMilliSleep(50);
-  }
   Shoot("style_combo_at_caret");
 
   Click(views_->GetMainView()->GetModeButton(kViewPlainText));
@@ -453,10 +449,7 @@ TEST_F(ViewModesTest, TheDisplayScrollsWithTheSubViewsOwnBars) {
   simulator.MouseMove(bar.x + bar.width / 2, bar.GetBottom() - bar.width - 4);
   wxYield();
   simulator.MouseClick();
-  for (int i = 0; i < 10 && display->GetScrollY() == 0; ++i) {
-    wxMilliSleep(30);
-    pvguitest::PumpEvents();
-  }
+  pvguitest::WaitUntil([&] { return display->GetScrollY() != 0; });
   // The bar ends at the last page; the display may go on to the 40-pixel rule.
   const auto barShows = [&] { return std::min(display->GetScrollY(), vBar->GetRange() - vBar->GetThumbSize()); };
   EXPECT_GT(display->GetScrollY(), 0);

@@ -91,9 +91,6 @@ TEST_F(WorkspaceListTest, TheListDialogOpensTheSelectedWorkspace) {
         seen = true;
         EXPECT_EQ(dialog->GetList()->GetItemCount(), 2);
         dialog->GetList()->Select(0);
-        pvguitest::PumpEvents();
-        wxMilliSleep(100);
-        pvguitest::PumpEvents();
         pvguitest::SaveScreenshot(*dialog, "workspace-list");
         wxCommandEvent open(wxEVT_BUTTON, PVWxWorkspaceListDialog::kOpenId);
         open.SetEventObject(dialog->FindWindow(PVWxWorkspaceListDialog::kOpenId));
