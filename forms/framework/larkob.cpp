@@ -38,6 +38,23 @@ bool CLarkOb::Create(ILarkView* view, const LarkRect* rect, bool useDefaults) {
   return useDefaults || frameWasEmpty;
 }
 
+int CLarkOb::MakeName(std::string_view base, int n) {
+  const auto taken = [this](std::string_view name) { return m_pView && m_pView->FindObject(name); };
+  std::string candidate;
+  if (!m_strName.empty() && !taken(candidate)) candidate = m_strName;
+  if (n < 0) {
+    m_strName = base;
+    return n;
+  }
+  for (;;) {
+    if (candidate.empty()) candidate = std::string(base) + std::to_string(n++);
+    if (!taken(candidate)) break;
+    candidate.clear();
+  }
+  m_strName = candidate;
+  return n;
+}
+
 void CLarkOb::CreateGeometry() {
   if (!m_pGeometry) m_pGeometry = std::make_unique<CLarkObGeometry>();
   m_pGeometry->m_pOwner = this;
