@@ -50,6 +50,8 @@ CLarkBinding& CLarkBinding::operator=(const CLarkBinding& other) {
   m_strEventSuffix = other.m_strEventSuffix;
   m_strParams = other.m_strParams;
   m_items = other.m_items;
+  // The parsed values follow the text, so a copied constant reads as its text says.
+  if (m_nKind == kConstant) ParseConstant();
   return *this;
 }
 

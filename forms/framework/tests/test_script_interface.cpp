@@ -137,3 +137,21 @@ TEST_F(ScriptInterface, AKeptReferenceToADeletedObjectAnswersAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptInterface, MouseEventsPassButtonShiftAndThePointWithinTheObject) {
+  const LarkRect rect{10, 20, 110, 70};
+  CLarkOb* object = view_.Add("Text", &rect);
+  object->m_bindMouseDown.SetCode(
+      "Sub Text1_OnMouseDown(Button, Shift, X, Y)\n  Host.Log Button & \" \" & Shift & \" \" & X & \" \" & Y\nEnd Sub");
+  object->m_bindClick.SetCode("Sub Text1_OnClick()\n  Host.Log \"click\"\nEnd Sub");
+  ASSERT_TRUE(view_.StartScript(u"VBScript", u""));
+  object->FireMouseDown(1, 0x0004 | 0x0008, 15, 30);
+  object->FireClick();
+  object->FireDblClick();  // no handler: nothing runs
+  EXPECT_EQ(log_, (std::vector<std::string>{"1 3 5 10", "click"}));
+  EXPECT_EQ(view_.handlersRun, (std::vector<std::string>{"Text1_OnMouseDown", "Text1_OnClick"}));
+}
+
+}  // namespace
