@@ -5,6 +5,20 @@
 #include <charconv>
 #include <cstdio>
 
+namespace {
+
+// The whole text as a number; false, and out unchanged, when it is not one.
+template <class T>
+bool parseWhole(std::string_view text, T& out) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
 std::string CPropOb::GetLabel() const { return m_strLabel.empty() ? LarkString(m_nPropId) : m_strLabel; }
 
 template <>
@@ -23,11 +37,7 @@ std::string CPropMember<PVInt32>::GetValueText() const {
 }
 template <>
 bool CPropMember<PVInt32>::SetValueText(std::string_view text) {
-  PVInt32 value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return false;
-  m_value = value;
-  return true;
+  return parseWhole(text, m_value);
 }
 
 template <>
@@ -38,11 +48,7 @@ std::string CPropMember<double>::GetValueText() const {
 }
 template <>
 bool CPropMember<double>::SetValueText(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return false;
-  m_value = value;
-  return true;
+  return parseWhole(text, m_value);
 }
 
 template <>

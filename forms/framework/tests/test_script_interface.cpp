@@ -155,3 +155,17 @@ TEST_F(ScriptInterface, MouseEventsPassButtonShiftAndThePointWithinTheObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptInterface, XPathGetRunsItsHandlerFirstAndOnce) {
+  CLarkOb* object = view_.Add("Text");
+  object->m_bindQftGetXPath.SetCode(
+      "Sub Text1_OnQftGetXPath()\n  Host.Log \"was \" & Text1.XPath\n  Text1.XPath = \"/doc/title\"\nEnd Sub");
+  ASSERT_TRUE(view_.StartScript(u"VBScript", u"Sub Main()\n  Host.Log Text1.XPath\nEnd Sub"));
+  Run("Main");
+  EXPECT_EQ(log_, (std::vector<std::string>{"was ", "/doc/title"}));
+  EXPECT_FALSE(object->m_bInGetXPath);
+}
+
+}  // namespace
