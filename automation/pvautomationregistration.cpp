@@ -74,7 +74,7 @@ HRESULT pvUnregisterAutomationServer(std::u16string_view product) {
     registry->DeleteKey(pvClassKey(c.clsid));
   }
   if (!registry->Save()) return E_ACCESSDENIED;
-  pvAddTypeLibResource(pvQuentaTypeLibrary());
+  pvProvideQuentaTypeLib();
   const HRESULT hr = UnRegisterTypeLib(LIBID_Quenta, kQuentaLibMajor, kQuentaLibMinor, kQuentaLibLocale, SYS_WIN64);
   return hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
 }

@@ -3,10 +3,12 @@
 #include "automation/pvautomationids.h"
 #include "platform/com/pvtypelib.h"
 
+void pvProvideQuentaTypeLib() { pvAddTypeLibResource(pvQuentaTypeLibrary()); }
+
 ITypeLib* pvQuentaTypeLib() {
   static ITypeLib* loaded = nullptr;
   if (loaded) return loaded;
-  pvAddTypeLibResource(pvQuentaTypeLibrary());
+  pvProvideQuentaTypeLib();
   // Kept until the process ends; a library not yet registered is asked for again.
   if (FAILED(LoadRegTypeLib(LIBID_Quenta, kQuentaLibMajor, kQuentaLibMinor, kQuentaLibLocale, &loaded)))
     loaded = nullptr;

@@ -575,7 +575,7 @@ constexpr PVTlMember kSelectionMembers[] = {
     {0x1b, kPut, u"HorizontalAlignment", u"PVHAlignType HorizontalAlignment", u"void", u"Aligns the paragraphs."},
     {0x1c, kMethod, u"GotoNext", u"PVGotoItem GotoItem", u"void", u"Moves to the next element, cell or word."},
     {0x1d, kMethod, u"GotoPrevious", u"PVGotoItem GotoItem", u"void", u"Moves to the previous element, cell or word."},
-    {0x1e, kMethod, u"Collapse", u"PVCollapseDirection CollapseDirection", u"void",
+    {0x1e, kMethod, u"Collapse", u"[optional, defaultvalue(1)] PVCollapseDirection CollapseDirection", u"void",
      u"Collapses the selection to its start or end."},
     {0x1f, kMethod, u"PasteString", u"BSTR String", u"void", u"Pastes markup over the selection."},
     {0x21, kMethod, u"InsertElement", u"BSTR ElementName", u"void", u"Inserts an element."},

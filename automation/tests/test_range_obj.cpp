@@ -97,6 +97,7 @@ TEST_F(RangeObj, PositionMembers) {
       {"Collapse 1 puts the end on the start", u"Collapse", {1}, {1, 1}},
       {"Collapse 2", u"Collapse", {2}, {1, 1}},
       {"Collapse 7", u"Collapse", {7}, {1, 1}},
+      {"Collapse without argument puts the end on the start", u"Collapse", {}, {1, 1}},
       {"SelectContainerContents", u"SelectContainerContents", {}, {0, 3}},
       {"SelectAll over the root", u"SelectAll", {}, {0, 0}},
   };

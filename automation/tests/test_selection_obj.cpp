@@ -56,6 +56,7 @@ TEST_F(SelectionObj, MembersSendTheirCommands) {
       {u"SelectElement", {}, {20107}},   {u"GotoNext", {0}, {162}},        {u"GotoNext", {3}, {164}},
       {u"GotoNext", {4}, {}},            {u"GotoPrevious", {2}, {169}},    {u"GotoPrevious", {-1}, {}},
       {u"Collapse", {0}, {39}},          {u"Collapse", {1}, {38}},         {u"Collapse", {7}, {38}},
+      {u"Collapse", {}, {38}},
       {u"SelectAfterContainer", {}, {152}}, {u"SelectBeforeContainer", {}, {153}}, {u"Select", {}, {}},
   };
   for (const Case& c : cases) {

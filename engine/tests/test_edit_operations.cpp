@@ -464,7 +464,7 @@ TEST_F(EditOperationsTest, ADeletionThatWouldCloseACommentEarlyIsRefused) {
   const std::string made = Now();
   PVNode* comment = edtest::find(*editor.GetDocument(), u"para", 1)->ChildAt(0);
   ASSERT_EQ(comment->GetKind(), kKindComment);
-  for (const std::pair<PVUInt32, PVUInt32> range : {std::pair<PVUInt32, PVUInt32>{2, 3}, {4, 5}}) {
+  for (const std::pair<PVUInt32, PVUInt32>& range : {std::pair<PVUInt32, PVUInt32>{2, 3}, {4, 5}}) {
     ui.clear();
     editor.SetSelection(PVCaretPos(PVSpan(comment, range.first, range.second), &editor, false));
     EXPECT_FALSE(Send(40));

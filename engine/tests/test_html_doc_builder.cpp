@@ -180,7 +180,9 @@ TEST_F(HtmlDocBuilder, ServerCodeIsKeptAsAnInstructionAndWrittenBackAsItStood) {
       const PVWChar* target = nullptr;
       PVUInt32 length = 0;
       static_cast<PVPINode*>(n)->GetTarget(&target, &length);
-      if (!c.target.empty()) EXPECT_EQ(pvToUtf8(std::u16string(target, length)), c.target) << c.markup;
+      if (!c.target.empty()) {
+        EXPECT_EQ(pvToUtf8(std::u16string(target, length)), c.target) << c.markup;
+      }
     }
     EXPECT_EQ(instructions, c.blocks.size()) << c.markup;
     const std::string written = edtest::written(*document_);

@@ -77,7 +77,7 @@ PVLayoutBlock::CarriedMargins PVLayoutBlock::GetCarriedMargins() const {
   CarriedMargins margins;
   if (!carriesMargins_) return margins;
   const void* value = carriedMarginsOfBlocks().Find(this);
-  std::memcpy(&margins, &value, sizeof margins);
+  std::memcpy(static_cast<void*>(&margins), &value, sizeof margins);
   return margins;
 }
 

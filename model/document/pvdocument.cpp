@@ -213,9 +213,11 @@ const PVWChar* PVDocument::GetDocTypeName() const {
   for (PVNode* child = root_->GetFirstChild(); child && docType; child = child->GetNext()) {
     if (IsElementKind(child->GetKind())) return docType->ElementName(child->GetElementId());
   }
-  if (rules_ && (!docTypeName_ || EqualsNoCase(docTypeName_, u"xxxx"))) return rulesName;
+  if (rules_ && (!docTypeName_ || IsPlaceholderDocTypeName(docTypeName_))) return rulesName;
   return docTypeName_;
 }
+
+bool PVDocument::IsPlaceholderDocTypeName(const PVWChar* name) { return name && EqualsNoCase(name, u"xxxx"); }
 
 PVInt16 PVDocument::GetRootElementId() const {
   PVDocType* docType = GetDocType();

@@ -105,6 +105,9 @@ public:
   const PVWChar* GetPublicId() const;
   const PVWChar* GetSystemId() const;
   const PVWChar* GetDocTypeName() const;
+  // The name a new document's DOCTYPE carries until its root element is
+  // chosen ("xxxx", in any case); the rules' name stands for it.
+  static bool IsPlaceholderDocTypeName(const PVWChar* name);
   PVInt16 GetRootElementId() const;
   // Whether the markup had a DOCTYPE declaration (written back when set).
   void SetDoctypePresent(bool flag) { doctypePresent_ = flag; }

@@ -34,6 +34,23 @@ int daysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// The name's place (0 on) in the list, by the whole name or its first three
+// letters in any case; -1 for none.
+template <std::size_t N>
+int nameIndex(std::u16string_view word, const std::array<std::u16string_view, N>& names) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::u16string_view name = names[i];
+    if (word.size() < 3 || word.size() > name.size() || (word.size() != 3 && word.size() != name.size())) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < word.size() && same; ++k) same = lower(word[k]) == lower(name[k]);
+    if (same) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 class Reader {
 public:
   explicit Reader(std::u16string_view text) : text_(text) {}
@@ -41,16 +58,24 @@ public:
   void SkipBlanks() {
     while (at_ < text_.size() && text_[at_] == u' ') ++at_;
   }
-  std::optional<int> Number() {
+  // A number of up to five digits; digits tells how many it had.
+  std::optional<int> Number(std::size_t* digits = nullptr) {
     SkipBlanks();
     int value = 0;
-    std::size_t digits = 0;
-    while (at_ < text_.size() && text_[at_] >= u'0' && text_[at_] <= u'9' && digits < 5) {
+    std::size_t count = 0;
+    while (at_ < text_.size() && text_[at_] >= u'0' && text_[at_] <= u'9' && count < 5) {
       value = value * 10 + (text_[at_++] - u'0');
-      ++digits;
+      ++count;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits) *digits = count;
+    if (count == 0) return std::nullopt;
     return value;
+  }
+  std::u16string_view Word() {
+    SkipBlanks();
+    const std::size_t start = at_;
+    while (at_ < text_.size() && isLetter(text_[at_])) ++at_;
+    return text_.substr(start, at_ - start);
   }
   bool Take(char16_t c) {
     if (at_ < text_.size() && text_[at_] == c) {
@@ -60,6 +85,13 @@ public:
     return false;
   }
   char16_t Peek() const { return at_ < text_.size() ? text_[at_] : u'\0'; }
+  // Whether a time ("h:" ...) starts here, past blanks.
+  bool AtTime() {
+    SkipBlanks();
+    std::size_t i = at_;
+    while (i < text_.size() && text_[i] >= u'0' && text_[i] <= u'9') ++i;
+    return i > at_ && i < text_.size() && text_[i] == u':';
+  }
   std::size_t Mark() const { return at_; }
   void Reset(std::size_t mark) { at_ = mark; }
   // AM or PM: 0 for AM, 12 for PM, -1 for neither.
@@ -100,29 +132,90 @@ bool readTime(Reader& reader, PVDateParts& parts) {
   return true;
 }
 
-bool readDay(Reader& reader, PVDateParts& parts) {
-  const std::optional<int> first = reader.Number();
-  if (!first) return false;
-  if (reader.Take(u'-')) {
-    const std::optional<int> month = reader.Number();
-    if (!month || !reader.Take(u'-')) return false;
-    const std::optional<int> day = reader.Number();
-    if (!day) return false;
-    parts.year = *first;
-    parts.month = *month;
-    parts.day = *day;
-    return true;
+// One part of a day: a number (with its digit count) or a month (1 to 12).
+struct DayPart {
+  int value = 0;
+  std::size_t digits = 0;
+  bool month = false;
+};
+
+enum class Separator { kNone, kDate, kOther };
+
+// Between two parts of a day: "/" or "-" (kDate), a comma or blanks alone
+// (kOther); kNone at the end of the text.
+Separator skipSeparator(Reader& reader) {
+  reader.SkipBlanks();
+  const bool date = reader.Take(u'/') || reader.Take(u'-');
+  const bool comma = !date && reader.Take(u',');
+  reader.SkipBlanks();
+  if (date) return Separator::kDate;
+  return comma || reader.Peek() != u'\0' ? Separator::kOther : Separator::kNone;
+}
+
+std::optional<DayPart> readDayPart(Reader& reader) {
+  if (reader.AtTime()) return std::nullopt;
+  DayPart part;
+  if (const std::optional<int> number = reader.Number(&part.digits)) {
+    part.value = *number;
+    return part;
   }
-  if (!reader.Take(u'/')) return false;
-  const std::optional<int> day = reader.Number();
-  if (!day || !reader.Take(u'/')) return false;
-  const std::optional<int> year = reader.Number();
-  if (!year) return false;
-  parts.month = *first;
-  parts.day = *day;
-  // Two digits: 30 to 99 are 1930 to 1999, 0 to 29 are 2000 to 2029.
-  parts.year = *year < 30 ? *year + 2000 : *year < 100 ? *year + 1900 : *year;
+  const int month = nameIndex(reader.Word(), kPVMonthNames);
+  if (month < 0) return std::nullopt;
+  reader.Take(u'.');
+  part.value = month + 1;
+  part.month = true;
+  return part;
+}
+
+// Below 100: 30 to 99 are 1930 to 1999, 0 to 29 are 2000 to 2029.
+int fullYear(const DayPart& year) {
+  if (year.value >= 100) return year.value;
+  return year.value < 30 ? year.value + 2000 : year.value + 1900;
+}
+
+// The three parts as month, day and year; numbers alone only between "/" or
+// "-" (a list of numbers is no date).
+bool assignDay(const std::array<DayPart, 3>& p, bool dateSeparators, PVDateParts& parts) {
+  const auto isYear = [](const DayPart& part) { return !part.month && (part.digits > 2 || part.value > 31); };
+  const int names = p[0].month + p[1].month + p[2].month;
+  if (names > 1 || (names == 0 && !dateSeparators)) return false;
+  if (p[1].month) {  // 15 January 2024; 2024 Jan 15
+    const bool yearFirst = isYear(p[0]);
+    parts = {fullYear(yearFirst ? p[0] : p[2]), p[1].value, (yearFirst ? p[2] : p[0]).value};
+  } else if (p[0].month) {  // January 15, 2024
+    parts = {fullYear(p[2]), p[0].value, p[1].value};
+  } else if (names == 0 && isYear(p[0])) {  // 2024/01/15
+    parts = {fullYear(p[0]), p[1].value, p[2].value};
+  } else if (names == 0) {  // 1/15/2024
+    parts = {fullYear(p[2]), p[0].value, p[1].value};
+  } else {  // 2024 15 January: no order of ours
+    return false;
+  }
   return true;
+}
+
+bool readDay(Reader& reader, PVDateParts& parts) {
+  const std::size_t start = reader.Mark();
+  if (nameIndex(reader.Word(), kPVWeekdayNames) >= 0) {
+    reader.Take(u'.');
+    reader.SkipBlanks();
+    reader.Take(u',');
+  } else {
+    reader.Reset(start);
+  }
+  std::array<DayPart, 3> found;
+  bool dateSeparators = true;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) {
+      const Separator separator = skipSeparator(reader);
+      if (separator == Separator::kNone) return false;
+      dateSeparators = dateSeparators && separator == Separator::kDate;
+    }
+    const std::optional<DayPart> part = readDayPart(reader);
+    if (!part) return false;
+    found[i] = *part;
+  }
+  return assignDay(found, dateSeparators, parts);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "script/host/pvscripthost.h"
 
 #include "base/core/pvformat.h"
+#include "platform/com/pvguid.h"
 #include "platform/text/pvcase.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "script/forms/pvformstart.h"
 #include "script/product/pvscriptengine.h"
 #include "script/product/pvscriptmodule.h"
 
+#include <cstdio>
+
 namespace {
 
 constexpr PVUInt16 kMsgNoClassId = 28337;
+constexpr PVUInt16 kMsgTypeLibNotAdded = 63440;
 // Visible, and a source of events.
 constexpr DWORD kGlobalObjectFlags = SCRIPTITEM_ISVISIBLE | SCRIPTITEM_ISSOURCE;
 
@@ -72,8 +77,22 @@ void PVScriptHost::RegisterGlobals(IPVScriptModule& module) {
   for (const GlobalObject& global : globals_)
     base.AddNamedObject(global.name.c_str(), global.object.Get(), kGlobalObjectFlags, 0);
   module.AddNamedItems();
-  for (const TypeLib& typeLib : typeLibs_)
-    base.GetEngine()->AddTypeLib(typeLib.library, typeLib.major, typeLib.minor, typeLib.flags);
+  for (TypeLib& typeLib : typeLibs_) {
+    const HRESULT hr = base.GetEngine()->AddTypeLib(typeLib.library, typeLib.major, typeLib.minor, typeLib.flags);
+    if (FAILED(hr)) ReportTypeLibNotAdded(typeLib, module.GetLanguage(), hr);
+  }
+}
+
+// Once a library: every later module would fail the same way.
+void PVScriptHost::ReportTypeLibNotAdded(TypeLib& typeLib, std::u16string_view language, HRESULT hr) {
+  if (typeLib.failureShown) return;
+  typeLib.failureShown = true;
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
+  std::u16string text;
+  pvFormatMessageString(text, kMsgTypeLibNotAdded, pvFormatGuid(typeLib.library), std::u16string(language),
+                        pvFromUtf8(code));
+  pvMessageBox(text.c_str(), pvmb::kOk | pvmb::kIconWarning, u"");
 }
 
 IPVScriptModule* PVScriptHost::FindModule(std::u16string_view language, bool load) {

@@ -36,7 +36,8 @@ public:
   bool RouteUpdate(int id, SLCommandState& state) const;
   // False while any module's engine is inside script code.
   bool IsIdle() const;
-  // Added to the engine of every module loaded later.
+  // Added to the engine of every module loaded later; a library an engine
+  // refuses is reported once (message 63440).
   void AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD flags);
   // Seen by every module as a named item; ignored without name or object.
   void AddGlobalObject(std::u16string_view name, IUnknown* object);
@@ -72,6 +73,7 @@ private:
     DWORD major;
     DWORD minor;
     DWORD flags;
+    bool failureShown = false;
   };
   struct LanguageModule {
     std::u16string language;
@@ -81,6 +83,7 @@ private:
   void PushRunningMacro(IPVScriptModule& module, const PVMacroSource& source);
   void PopRunningMacro(IPVScriptModule& module);
   void ShowInnermost(IPVScriptModule& module);
+  void ReportTypeLibNotAdded(TypeLib& typeLib, std::u16string_view language, HRESULT hr);
 
   CSLDebugApplication* debugApplication_;  // borrowed
   std::vector<GlobalObject> globals_;

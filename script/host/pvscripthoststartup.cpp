@@ -2,12 +2,15 @@
 
 #include "automation/pvautomationids.h"
 #include "automation/pvstartupobjects.h"
+#include "automation/pvtypelibrary.h"
 #include "script/host/pvscripthost.h"
 
 #include <utility>
 
 void pvSetUpScriptHost(PVScriptHost& host) {
-  host.AddTypeLib(LIBID_Quenta, 1, 0, 0);
+  // Loadable before the first engine asks for it.
+  pvProvideQuentaTypeLib();
+  host.AddTypeLib(LIBID_Quenta, kQuentaLibMajor, kQuentaLibMinor, 0);
   const PVStartupObjects& objects = pvStartupObjects();
   const std::pair<const char16_t*, IUnknown*> globals[] = {
       {u"Documents", objects.documents.unknown.Get()},

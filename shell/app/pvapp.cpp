@@ -417,7 +417,11 @@ void PVApp::CreateScriptHost() {
   pvSetFormsCommandBars(cmdBars_.get());
   pvSetUpScriptHost(*scriptHost_);
   engine_->SetScriptHost(scriptHost_.get());
-  if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
+  if (!macroKeys_)
+    macroKeys_ = std::make_unique<PVMacroKeyTableSink>(
+        [this](bool alt, bool ctrl, bool shift, std::u16string_view keyName) {
+          return CheckShortcutConflict(alt, ctrl, shift, keyName);
+        });
   if (!docCommands_) docCommands_ = std::make_unique<PVAppDocCommands>(*this);
   releasingRun_ = std::make_unique<PVFormattingReleasingRun>(*scriptHost_);
   engine_->SetEngineServices(releasingRun_.get(), macroKeys_.get(), docCommands_.get());

@@ -94,7 +94,8 @@ std::u16string pvSetUpWellFormedDtd(PVDocument& document, std::u16string_view do
 
 ElementId PVOpenDocBuilder::UnknownElement(const PVWChar* name) {
   PVDocument& document = *GetDocument();
-  if (!document.IsWellFormedMode() && !noticeShown_) {
+  // A new document's placeholder type name is no element of the author's.
+  if (!document.IsWellFormedMode() && !noticeShown_ && !PVDocument::IsPlaceholderDocTypeName(name)) {
     noticeShown_ = true;
     std::u16string text;
     pvFormatMessageString(text, kMsgUndeclaredElement, name);

@@ -2,7 +2,16 @@
 
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacroset.h"
+#include "base/commands/pvkeycombo.h"
+#include "base/core/pvmessages.h"
 #include "layout/input/pvkeytable.h"
+#include "platform/ui/pvuserinterface.h"
+
+namespace {
+
+constexpr PVUInt16 kMsgMacroKeyTaken = 63570;
+
+}  // namespace
 
 bool PVEngineMacroSets::RunMacro(std::u16string_view name, int scope) {
   PVEngineMacros* macros = pvEngineMacros();
@@ -27,4 +36,20 @@ std::vector<std::u16string> PVEngineMacroSets::MacroNames(bool document) const {
 
 void PVMacroKeyTableSink::ResetMacroKeys() { pvResetMacroKeys(); }
 
-void PVMacroKeyTableSink::AddMacroKey(std::u16string_view text) { pvAddMacroKey(text); }
+void PVMacroKeyTableSink::AddMacroKey(std::u16string_view text) {
+  ReportIfTaken(text);
+  pvAddMacroKey(text);
+}
+
+void PVMacroKeyTableSink::ReportIfTaken(std::u16string_view text) {
+  if (!check_) return;
+  const PVKeyCombo combo(text);
+  if (!combo.IsValid() || told_.contains(combo.GetText())) return;
+  // 0 is free and 3 a global key the macro may take over.
+  const int code = check_(combo.HasAlt(), combo.HasCtrl(), combo.HasShift(), combo.GetKeyName());
+  if (code == 0 || code == 3) return;
+  told_.insert(combo.GetText());
+  std::u16string message;
+  pvFormatMessageString(message, kMsgMacroKeyTaken, combo.GetText().c_str());
+  pvUserInterface().ShowStatusText(message);
+}

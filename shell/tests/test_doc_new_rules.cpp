@@ -150,6 +150,7 @@ TEST_F(NewFromRulesTest, AChoiceOfOutermostTypesLeavesTheDocumentEmptyForTheAuth
   ASSERT_NE(document.GetRules(), nullptr);
   EXPECT_EQ(document.GetRoot()->GetFirstChild(), nullptr);
   EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByName(u"right"), -1);
+  EXPECT_EQ(questions.noticesShown, 0) << "the placeholder type name is no undeclared element";
 }
 
 TEST_F(NewFromRulesTest, ACancelledChoiceOrAMissingDtdMakesNoDocument) {
@@ -184,6 +185,7 @@ TEST_F(NewFromRulesTest, TheCompiledNameOfADebianDtdOpensThroughTheDtd) {
   ASSERT_NE(document.GetRules(), nullptr);
   EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByName(u"article"), -1);
   EXPECT_FALSE(document.IsWellFormedMode());
+  EXPECT_EQ(questions.noticesShown, 0);
 }
 
 // A schema has no DOCTYPE to name it: the new document's schema path does,

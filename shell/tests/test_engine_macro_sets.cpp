@@ -6,6 +6,7 @@
 #include "engine/macros/pvenginemacros.h"
 #include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
 #include "engine/tests/recording_script_host.h"
 #include "shell/scripting/pvenginemacrosets.h"
 
@@ -69,6 +70,29 @@ TEST_F(EngineMacroSetsTest, KeyedMacrosAreBoundInTheKeyTable) {
   engine_->GetMacros().RebuildMacroShortcuts(nullptr);
   EXPECT_EQ(pvLookupKey(PVKeyChain::kMacroKeysOnly, 0x24, false, false, true, false), kCmdRunKeyedMacro);
   engine_->GetMacros().SetKeySink(nullptr);
+}
+
+// A macro key that a command's shortcut holds too is told on the status line
+// once, however often the bindings are rebuilt; a free key says nothing.
+TEST_F(EngineMacroSetsTest, AMacroKeyACommandHoldsIsToldOnce) {
+  struct StatusLog : PVHeadlessUserInterface {
+    void ShowStatusText(std::u16string_view text) override { told.emplace_back(text); }
+    std::vector<std::u16string> told;
+  } ui;
+  pvSetUserInterface(&ui);
+  for (const bool taken : {false, true}) {
+    PVMacroKeyTableSink keys([taken](bool alt, bool ctrl, bool shift, std::u16string_view key) {
+      return taken && ctrl && !alt && !shift && key == u"Home" ? 4 : 0;
+    });
+    engine_->GetMacros().SetKeySink(&keys);
+    engine_->GetMacros().RebuildMacroShortcuts(nullptr);
+    engine_->GetMacros().RebuildMacroShortcuts(nullptr);
+    EXPECT_EQ(pvLookupKey(PVKeyChain::kMacroKeysOnly, 0x24, false, false, true, false), kCmdRunKeyedMacro);
+    engine_->GetMacros().SetKeySink(nullptr);
+    ASSERT_EQ(ui.told.size(), taken ? 1u : 0u);
+  }
+  EXPECT_NE(pvToUtf8(ui.told[0]).find("Ctrl+Home"), std::string::npos) << pvToUtf8(ui.told[0]);
+  pvSetUserInterface(nullptr);
 }
 
 }  // namespace

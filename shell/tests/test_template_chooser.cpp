@@ -1,9 +1,12 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "shell/app/pvappprofile.h"
 #include "shell/docroad/pvtemplatechooser.h"
 #include "shell/tests/shell_dialog_fakes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace shelldialogs {
@@ -113,4 +116,20 @@ TEST_F(TemplateChooserTest, AFolderWithoutTemplatesGivesNoTabAndNothingToChoose)
 }
 
 }  // namespace
+// The shipped templates offer an empty document on the General tab: chosen,
+// it is an empty file, so that File New asks for a DTD, schema or rules
+// file next, on a fresh profile too.
+TEST_F(TemplateChooserTest, TheShippedGeneralTabOffersAnEmptyDocument) {
+  PVNewDocChooserDlg dialog(pvFromUtf8(std::string(QN_TESTDATA) + "/../data/Template"), {}, nullptr);
+  dialog.OnInitDialog();
+  ASSERT_FALSE(dialog.GetTabs().empty());
+  EXPECT_EQ(dialog.GetTabs().front(), u"general");
+  const std::vector<std::u16string> labels = Labels(dialog);
+  const auto empty = std::find(labels.begin(), labels.end(), u"Empty_Document");
+  ASSERT_NE(empty, labels.end());
+  dialog.SetCurrentItem(static_cast<int>(empty - labels.begin()));
+  ASSERT_TRUE(dialog.OnOK());
+  EXPECT_EQ(std::filesystem::file_size(pvToUtf8(dialog.GetResult())), 0u);
+}
+
 }  // namespace shelldialogs

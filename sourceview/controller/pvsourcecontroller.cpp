@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kLongLinesBroken = 25083;
 constexpr PVInt32 kDragMove = 450, kDragDelete = 451, kDropInsert = 452;
+constexpr PVInt32 kRunKeyedMacro = 340;
 constexpr int kLongLinesBrokenToo = 25084;
 
 std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
@@ -388,6 +389,14 @@ bool PVSourceController::IsTyping() const { return LiveTypingRun() != nullptr; }
 bool PVSourceController::DispatchCommand(PVInt32 commandId) {
   if (!target_) return false;
   PVCommand command(commandId, nullptr);
+  return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::RunKeyedMacro(std::u16string_view keyText) {
+  if (!target_) return false;
+  const std::u16string text(keyText);
+  PVCommand command(kRunKeyedMacro, nullptr);
+  command.SetString(text.c_str());
   return pvDispatchCommand(*target_, command);
 }
 

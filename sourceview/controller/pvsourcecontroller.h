@@ -128,6 +128,7 @@ public:
 
   // The editor window's side.
   bool DispatchCommand(PVInt32 commandId) override;
+  bool RunKeyedMacro(std::u16string_view keyText) override;
   bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
   bool DeleteDraggedText() override;
   bool InsertDroppedText(const std::u16string& text) override;

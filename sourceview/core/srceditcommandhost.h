@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the editor window asks of the document it shows: its commands carried
@@ -15,6 +16,9 @@ public:
   // The command, without an operation, through the document's command
   // target; false when no target carried it out.
   virtual bool DispatchCommand(PVInt32 commandId) = 0;
+  // Runs the macro bound to a key, named by the key's text ("Ctrl+Alt+P");
+  // false when no macro ran.
+  virtual bool RunKeyedMacro(std::u16string_view) { return false; }
   // Drag and drop, each one undoable step: the selection moved to a place
   // in the same text (450); the dragged selection deleted when it went to
   // another window (451); a dropped text inserted at the caret (452).

@@ -9,6 +9,8 @@
 #include "sourceview/wx/srceditwnd.h"
 #include "sourceview/wx/srceditwxclipboard.h"
 
+#include "base/commands/pvkeycombo.h"
+#include "layout/input/pvkeytable.h"
 #include "platform/wx/pvwxkeys.h"
 
 #include <algorithm>
@@ -83,7 +85,16 @@ void SrcEditWnd::Dispatch(PVInt32 id) {
 }
 
 void SrcEditWnd::OnKeyDown(wxKeyEvent& event) {
-  const std::optional<PVInt32> command = view_ ? srcEditCommandForKey(pvKeyStrokeFromWx(event)) : std::nullopt;
+  const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
+  // A key the author gave a macro runs it here as in the other views.
+  if (view_ && host_ && stroke.key != 0 &&
+      pvLookupKey(PVKeyChain::kMacroKeysOnly, stroke.key, stroke.alt, stroke.shift, stroke.ctrl, false) ==
+          kCmdRunKeyedMacro) {
+    EndTypingRun();
+    host_->RunKeyedMacro(PVKeyCombo(false, stroke.ctrl, stroke.alt, stroke.shift, stroke.key).GetText());
+    return;
+  }
+  const std::optional<PVInt32> command = view_ ? srcEditCommandForKey(stroke) : std::nullopt;
   if (!command) {
     event.Skip();
     return;

@@ -187,10 +187,11 @@ TEST_F(ShippedCustomization, StructureSheetsDrawTheTreeOfLabels) {
   }
 }
 
+// Every template but the empty one (which asks for its document type).
 TEST_F(ShippedCustomization, EveryTemplateOpensWithItsTypesSheet) {
   int templates = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data("Template"))) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.file_size() == 0) continue;
     SCOPED_TRACE(entry.path().string());
     ++templates;
     const std::unique_ptr<PVDocument> document = openDocument(entry.path().string());

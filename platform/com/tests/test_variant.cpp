@@ -126,6 +126,17 @@ const ChangeCase kChanges[] = {
     {"BSTR time to DATE", [] { return text(u"12:00:00 AM"); }, VT_DATE, S_OK, "DATE 0.000000"},
     {"BSTR no day to DATE", [] { return text(u"2/30/2003"); }, VT_DATE, DISP_E_TYPEMISMATCH, ""},
     {"BSTR date to R8", [] { return text(u"1/2/2003"); }, VT_R8, S_OK, "R8 37623.000000"},
+    {"BSTR month name to DATE", [] { return text(u"January 2, 2003"); }, VT_DATE, S_OK, "DATE 37623.000000"},
+    {"BSTR day, short month and year to DATE", [] { return text(u"2 jan 2003 6:00 PM"); }, VT_DATE, S_OK,
+     "DATE 37623.750000"},
+    {"BSTR long date to DATE", [] { return text(u"Thursday, January 2, 2003"); }, VT_DATE, S_OK, "DATE 37623.000000"},
+    {"BSTR year first with slashes to DATE", [] { return text(u"2003/01/02 18:00"); }, VT_DATE, S_OK,
+     "DATE 37623.750000"},
+    {"BSTR two-digit year to DATE", [] { return text(u"1-2-03"); }, VT_DATE, S_OK, "DATE 37623.000000"},
+    {"BSTR numbers between blanks are no DATE", [] { return text(u"1 2 2003"); }, VT_DATE, DISP_E_TYPEMISMATCH, ""},
+    {"BSTR numbers between blanks are no R8", [] { return text(u"1 2 2003"); }, VT_R8, DISP_E_TYPEMISMATCH, ""},
+    {"BSTR unknown month to DATE", [] { return text(u"Janvier 2, 2003"); }, VT_DATE, DISP_E_TYPEMISMATCH, ""},
+    {"BSTR two months to DATE", [] { return text(u"Jan Feb 2003"); }, VT_DATE, DISP_E_TYPEMISMATCH, ""},
     {"DECIMAL to R8", [] {
        VARIANT v{};
        DECIMAL d{VT_DECIMAL, 2, DECIMAL_NEG, 0, 12345};

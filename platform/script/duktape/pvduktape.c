@@ -68,3 +68,12 @@ int pvDuktapePutOwnRaw(duk_context *ctx, duk_idx_t obj, duk_idx_t key, duk_idx_t
   DUK_TVAL_SET_TVAL_UPDREF(thr, slot, tv_value);
   return 1;
 }
+
+int pvDuktapeIsHostObject(void *object) {
+  duk_hobject *h = (duk_hobject *) object;
+  duk_hobject *target;
+  if (h == NULL || !DUK_HOBJECT_IS_PROXY(h)) return 0;
+  target = ((duk_hproxy *) h)->target;
+  return target != NULL && DUK_HOBJECT_IS_NATFUNC(target) &&
+         ((duk_hnatfunc *) target)->magic == PV_DUKTAPE_HOST_OBJECT_MAGIC;
+}

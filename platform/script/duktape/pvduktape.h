@@ -16,6 +16,12 @@ typedef struct PVDuktapeHeapHooks {
   int (*interrupted)(struct PVDuktapeHeapHooks *self);
 } PVDuktapeHeapHooks;
 
+/* An object of the host is a Proxy over a native function (so that calling
+   it reaches the object's default member) of this magic: typeof answers
+   "object" for it, as for any other object. */
+#define PV_DUKTAPE_HOST_OBJECT_MAGIC 0x4F42
+int pvDuktapeIsHostObject(void *object);
+
 /* While the compiler runs (from inside an error it creates): the byte offset
    of its current token in the source text; -1 outside compilation. */
 long pvDuktapeCompileOffset(duk_context *ctx);

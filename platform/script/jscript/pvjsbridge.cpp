@@ -76,7 +76,16 @@ CallResult invoke(IDispatch& object, DISPID member, WORD flags, DISPPARAMS& para
   UINT argumentError = 0;
   CallResult call;
   call.hr = object.Invoke(member, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result, &exception, &argumentError);
+  if (call.hr == DISP_E_EXCEPTION && exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
   if (FAILED(call.hr)) call.description = DescribeFailure(call.hr, exception);
+  // An exception's number is the failure it records: its code, or its
+  // error number as a failure of the scripting facility.
+  if (call.hr == DISP_E_EXCEPTION) {
+    if (FAILED(exception.scode))
+      call.hr = exception.scode;
+    else if (exception.wCode != 0)
+      call.hr = static_cast<HRESULT>(0x800A0000u | exception.wCode);
+  }
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrHelpFile);
@@ -703,6 +712,7 @@ bool ToVariant(duk_context* ctx, duk_idx_t index, VARIANT& out) {
 void PushDispatch(duk_context* ctx, IDispatch* object) {
   if (!object) return duk_push_null(ctx);
   duk_push_c_function(ctx, targetFunction, DUK_VARARGS);
+  duk_set_magic(ctx, -1, PV_DUKTAPE_HOST_OBJECT_MAGIC);
   object->AddRef();
   duk_push_pointer(ctx, object);
   duk_put_prop_string(ctx, -2, kDispatchKey);

@@ -5,6 +5,7 @@
 #include "platform/com/pvtypelib.h"
 #include "platform/script/jscript/pvjsbridge.h"
 #include "platform/script/jscript/pvjsglobaldispatch.h"
+#include "platform/script/jscript/pvjslanguage.h"
 #include "platform/script/jscript/pvjstext.h"
 #include "platform/script/pvtypelibconstants.h"
 #include "platform/text/pvutf.h"
@@ -24,10 +25,12 @@ void fatal(void*, const char* message) {
   std::abort();
 }
 
-// Notes where the compiler stood when it raised an error (Duktape.errCreate).
+// Notes where the compiler stood when it raised an error, and gives the
+// error its number (Duktape.errCreate).
 duk_ret_t noteErrorCreated(duk_context* ctx) {
   const long offset = pvDuktapeCompileOffset(ctx);
   if (offset >= 0) PVJScriptEngine::Of(ctx).NoteCompileOffset(offset);
+  pvjs::AddErrorNumber(ctx, 0);
   return 1;
 }
 
@@ -157,6 +160,7 @@ void PVJScriptEngine::CreateHeap() {
   duk_put_prop_string(ctx_, -2, "errCreate");
   duk_pop(ctx_);
   pvjs::DefineBuiltins(ctx_);
+  pvjs::DefineLanguageFunctions(ctx_);
   globalMembersInstalled_ = false;
   for (const NamedItem& item : items_) DefineItem(item);
   for (const Library& library : libraries_) {

@@ -357,6 +357,61 @@ TEST_F(JScriptTest, TheConstantsOfAnAddedTypeLibraryAreReadOnlyGlobals) {
   EXPECT_EQ(application.count, 0u);
 }
 
+// An object whose every call fails with an exception record of its own code.
+class RaisingDispatch : public PVFakeDispatch {
+public:
+  static constexpr SCODE kOwnCode = static_cast<SCODE>(0x80040201);
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO* exception, UINT*) override {
+    if (result) VariantInit(result);
+    if (exception) {
+      *exception = EXCEPINFO{};
+      exception->scode = kOwnCode;
+      exception->bstrDescription = pvAllocBstr(u"own failure");
+    }
+    return DISP_E_EXCEPTION;
+  }
+};
+
+TEST_F(JScriptTest, ObjectsAreObjectsAndErrorsCarryTheLanguagesNumbersAndDescriptions) {
+  host_.Add(u"Fail", [](WORD, DISPPARAMS&, VARIANT*) { return E_FAIL; });
+  RaisingDispatch raising;
+  raising.Add(u"Go", nullptr);
+  site_.items[u"Raising"] = &raising;
+  ASSERT_EQ(engine_->AddNamedItem(u"Raising", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  struct Case {
+    const char16_t* script;
+    const char16_t* logged;
+  };
+  const Case cases[] = {
+      {u"Host.Log(typeof Host + ' ' + (typeof Host == 'object') + ' ' + typeof Host.Log)", u"object true function"},
+      {u"Host.Log(ScriptEngine() + ' ' + ScriptEngineMajorVersion() + '.' + ScriptEngineMinorVersion() + ' ' +"
+       u" typeof ScriptEngineBuildVersion())",
+       u"JScript 5.8 number"},
+      {u"try { null.x } catch (e) { Host.Log(e.number + ' ' + (e.description == e.message) + ' ' +"
+       u" (e.description.length > 0)) }",
+       u"-2146823281 true true"},
+      {u"try { noSuchName } catch (e) { Host.Log(e.number + ' ' + e.description) }",
+       u"-2146823279 identifier 'noSuchName' undefined"},
+      {u"try { new Array(-1) } catch (e) { Host.Log(e.name + ' ' + e.number) }", u"RangeError -2146823259"},
+      {u"try { throw new Error('mine') } catch (e) { Host.Log(e.number + ' ' + e.description) }",
+       u"-2146823266 mine"},
+      {u"var e = new TypeError('t'); e.number = 7; Host.Log(e.number)", u"7"},
+      {u"try { Host.Fail() } catch (e) { Host.Log('' + (e.number == -2147467259)) }", u"true"},
+      {u"try { Raising.Go() } catch (e) { Host.Log((e.number >>> 0).toString(16) + ' ' + e.description) }",
+       u"80040201 own failure"},
+  };
+  for (const Case& c : cases) {
+    log_.clear();
+    EXPECT_EQ(Parse(c.script), S_OK) << pvToUtf8(c.script);
+    EXPECT_EQ(log_, std::vector<std::u16string>{c.logged}) << pvToUtf8(c.script);
+  }
+  EXPECT_TRUE(site_.errors.empty());
+  // The raising object goes with this test.
+  engine_->Close();
+  EXPECT_EQ(raising.count, 0u);
+}
+
 TEST_F(JScriptTest, BackToInitializedKeepsOnlyPersistentText) {
   ASSERT_EQ(parse_->ParseScriptText(u"Host.Log('persistent');", nullptr, nullptr, nullptr, 0, 0,
                                     SCRIPTTEXT_ISPERSISTENT, nullptr, nullptr),

@@ -14,8 +14,11 @@ namespace {
 // - For Each walks an array of several dimensions in memory order (the first
 //   index fastest);
 // - Class_Terminate runs when the last reference goes, before the next statement;
-// - an undefined procedure called is Type mismatch (13), an undefined variable
-//   under Option Explicit Variable is undefined (500).
+// - an undefined procedure called, also inside an expression ("x = F()"), is
+//   Type mismatch (13); under Option Explicit it, and an undefined variable,
+//   is Variable is undefined (500);
+// - numbers separated by blanks or commas alone are no date (a month's name
+//   among them makes one).
 const PVVbScriptCase kCases[] = {
     // Empty, Null and the comparisons of mixed types.
     {u"Print Empty = 0", u"True"},
@@ -248,6 +251,43 @@ const PVVbScriptCase kCases[] = {
     {u"Sub S\nExecuteGlobal \"gv = 9\"\nEnd Sub\nS\nPrint gv", u"9"},
     {u"Sub S\nExecute \"lv = 9\"\nPrint lv\nEnd Sub\nS\nPrint IsEmpty(lv)", u"9|True"},
     {u"Execute \"x = (\"", u"", 1023, 0},
+    // Timer, GetRef, Escape, Unescape and the locale.
+    {u"t = Timer\nPrint TypeName(t) & \" \" & (t >= 0 And t < 86400)", u"Single True"},
+    {u"t0 = Timer\nFor i = 1 To 1000\nNext\nPrint Timer - t0 >= 0", u"True"},
+    {u"Function F(x)\nF = x * 2\nEnd Function\nPrint GetRef(\"F\")(2)", u"4"},
+    {u"Sub S(a)\nPrint \"S \" & a\nEnd Sub\nSet r = GetRef(\"s\")\nr \"one\"\nr(\"two\")", u"S one|S two"},
+    {u"Set r = GetRef(\"Nowhere\")", u"", 5, 0},
+    {u"Print Escape(\"a b&c\") & \"|\" & Escape(\"@*_+-./\") & \"|\" & Escape(ChrW(8364) & \"%\")",
+     u"a%20b%26c|@*_+-./|%u20AC%25"},
+    {u"Print Unescape(\"%u20AC\") = ChrW(8364)", u"True"},
+    {u"Print Unescape(\"a%20b%2\") & \"|\" & Unescape(\"%zz%u12\") & \"|\" & IsNull(Escape(Null))",
+     u"a b%2|%zz%u12|True"},
+    {u"Print GetLocale & \" \" & SetLocale(1031) & \" \" & GetLocale & \" \" & FormatNumber(1234.5)",
+     u"1033 1033 1033 1,234.50"},
+    // Dates by month names and other separators.
+    {u"Print CDate(\"January 15, 2024\") & \"|\" & CDate(\"Jan 5 2024\") & \"|\" & CDate(\"15 January 2024\")",
+     u"1/15/2024|1/5/2024|1/15/2024"},
+    {u"Print CDate(\"2024/01/15 10:20\") & \"|\" & CDate(\"jan. 5, 24\") & \"|\" & CDate(\"1-15-2024\")",
+     u"1/15/2024 10:20:00 AM|1/5/2024|1/15/2024"},
+    {u"Print DateValue(FormatDateTime(#1/15/2024#, vbLongDate)) & \"|\" & IsDate(\"January 15, 2024\")",
+     u"1/15/2024|True"},
+    {u"Print IsDate(\"Janvier 15, 2024\") & IsDate(\"February 30, 2024\") & IsDate(\"1 2 3\") & IsNumeric(\"1 2 3\")",
+     u"FalseFalseFalseFalse"},
+    {u"x = CDate(\"Jan Feb 2024\")", u"", 13, 0},
+    // Null, erased arrays and undefined functions.
+    {u"Print IsNull(StrComp(\"a\", Null)) & IsNull(InStr(Null, \"a\")) & IsNull(InStr(1, \"a\", Null))",
+     u"TrueTrueTrue"},
+    {u"Dim a()\nReDim a(3)\nErase a\nPrint IsArray(a)\nPrint UBound(a)", u"True", 9, 4},
+    {u"Dim a()\nReDim a(3)\nErase a\nb = a\nPrint LBound(b)", u"", 9, 4},
+    {u"Dim a()\nReDim a(3)\nErase a\nReDim Preserve a(1)\na(1) = 5\nPrint UBound(a) & a(1)", u"15"},
+    {u"Dim a(2)\na(1) = 4\nErase a\nPrint UBound(a) & IsEmpty(a(1))", u"2True"},
+    {u"Print UBound(Split(\"\"))", u"-1"},
+    {u"x = NoSuch()", u"", 13, 0},
+    {u"x = 1 + NoSuch(2)", u"", 13, 0},
+    {u"NoSuch", u"", 13, 0},
+    {u"Option Explicit\nDim x\nx = NoSuch()", u"", 500, 2},
+    {u"Print IsEmpty(NoSuch)", u"True"},
+    {u"Print TypeName(Err)", u"ErrObject"},
     // Named items.
     {u"Out.Print \"via the item\"", u"via the item"},
     // Compile errors come before any statement runs.

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr LONG kErasedLowerBound = 1;
+
 // The number of elements from 0 to upper, in the type of a bound: upper + 1
 // would pass LONG's range at its largest value.
 ULONG elementsUpTo(LONG upper) {
@@ -41,6 +43,19 @@ VARIANT& pvVbElement(SAFEARRAY& array, const std::vector<LONG>& indexes) {
     stride *= bound.cElements;
   }
   return static_cast<VARIANT*>(array.pvData)[offset];
+}
+
+VARIANT pvVbErasedArray() {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_ARRAY | VT_VARIANT;
+  v.parray = SafeArrayCreateVector(VT_VARIANT, kErasedLowerBound, 0);
+  if (!v.parray) pvVbFail(pvvberr::kOutOfMemory);
+  return v;
+}
+
+bool pvVbIsErased(const SAFEARRAY& array) {
+  return array.cDims == 1 && array.rgsabound[0].cElements == 0 && array.rgsabound[0].lLbound == kErasedLowerBound;
 }
 
 void pvVbRedimPreserve(SAFEARRAY& array, const std::vector<LONG>& upperBounds) {

@@ -17,6 +17,12 @@ SAFEARRAY* pvVbCreateArray(const std::vector<LONG>& upperBounds, bool fixed);
 // for the wrong number of indexes.
 VARIANT& pvVbElement(SAFEARRAY& array, const std::vector<LONG>& indexes);
 
+// A dynamic array after Erase: no elements and no bounds (UBound and LBound
+// are error 9) until ReDim gives it some. It is marked by the one lower bound
+// other than 0 the language's arrays have, which copies of it keep.
+VARIANT pvVbErasedArray();
+bool pvVbIsErased(const SAFEARRAY& array);
+
 // ReDim Preserve: only the last dimension may change (error 9 otherwise).
 void pvVbRedimPreserve(SAFEARRAY& array, const std::vector<LONG>& upperBounds);
 

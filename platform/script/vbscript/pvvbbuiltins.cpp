@@ -1,7 +1,9 @@
 #include "platform/script/vbscript/pvvbbuiltins.h"
 
+#include "platform/com/pvbstr.h"
 #include "platform/script/vbscript/pvvbarrays.h"
 #include "platform/script/vbscript/pvvbclassobject.h"
+#include "platform/script/vbscript/pvvberrobject.h"
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbfailure.h"
 #include "platform/script/vbscript/pvvbfunctionarguments.h"
@@ -44,6 +46,22 @@ PVVbVariant varType(Args& a) {
   return PVVbVariant::Integer(static_cast<SHORT>(a[0].Type()));
 }
 
+// The name of the object's interface as its type information gives it; a
+// class's hidden default interface ("_Document") by the class's own name.
+std::u16string interfaceName(IDispatch& object) {
+  UINT count = 0;
+  PVComPtr<ITypeInfo> info;
+  if (FAILED(object.GetTypeInfoCount(&count)) || count == 0 ||
+      FAILED(object.GetTypeInfo(0, LOCALE_USER_DEFAULT, info.Put())) || !info)
+    return u"Object";
+  BSTR name = nullptr;
+  if (FAILED(info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr))) return u"Object";
+  std::u16string text(pvBstrView(name));
+  SysFreeString(name);
+  if (text.size() > 1 && text.front() == u'_') text.erase(0, 1);
+  return text.empty() ? u"Object" : text;
+}
+
 PVVbVariant typeName(Args& a) {
   const VARIANT& v = a[0].Get();
   if (pvVbArrayOf(v)) return PVVbVariant::String(u"Variant()");
@@ -67,7 +85,8 @@ PVVbVariant typeName(Args& a) {
       if (auto* instance = dynamic_cast<PVVbClassObject*>(v.pdispVal))
         return PVVbVariant::String(instance->Definition().tree->name);
       if (auto* own = dynamic_cast<PVVbLibraryObject*>(v.pdispVal)) return PVVbVariant::String(own->TypeName());
-      return PVVbVariant::String(u"Object");
+      if (dynamic_cast<PVVbErrObject*>(v.pdispVal)) return PVVbVariant::String(u"ErrObject");
+      return PVVbVariant::String(interfaceName(*v.pdispVal));
     default: return PVVbVariant::String(u"Unknown");
   }
 }
@@ -80,7 +99,8 @@ SAFEARRAY& arrayArgument(Args& a) {
 
 UINT dimensionArgument(Args& a, const SAFEARRAY& array) {
   const LONG dimension = a.size() > 1 ? pvVbToLong(a[1].Get()) : 1;
-  if (dimension < 1 || dimension > static_cast<LONG>(array.cDims)) pvVbFail(pvvberr::kSubscriptOutOfRange);
+  if (dimension < 1 || dimension > static_cast<LONG>(array.cDims) || pvVbIsErased(array))
+    pvVbFail(pvvberr::kSubscriptOutOfRange);
   return static_cast<UINT>(dimension);
 }
 
@@ -137,7 +157,7 @@ const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key) {
     std::unordered_map<std::u16string, const PVVbBuiltin*> map;
     for (const auto family : {std::span<const PVVbBuiltin>(kBuiltins), pvVbObjectFunctions(), pvVbStringFunctions(),
                               pvVbMathFunctions(), pvVbDateFunctions(),
-                              pvVbFormatFunctions(), pvVbDialogFunctions()})
+                              pvVbFormatFunctions(), pvVbEscapeFunctions(), pvVbDialogFunctions()})
       for (const PVVbBuiltin& builtin : family) map[pvVbKey(builtin.name)] = &builtin;
     return map;
   }();

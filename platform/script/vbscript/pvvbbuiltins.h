@@ -25,6 +25,7 @@ std::span<const PVVbBuiltin> pvVbStringFunctions();
 std::span<const PVVbBuiltin> pvVbMathFunctions();
 std::span<const PVVbBuiltin> pvVbDateFunctions();
 std::span<const PVVbBuiltin> pvVbFormatFunctions();
+std::span<const PVVbBuiltin> pvVbEscapeFunctions();
 std::span<const PVVbBuiltin> pvVbDialogFunctions();
 
 // The function of the name key (lower case), or null.

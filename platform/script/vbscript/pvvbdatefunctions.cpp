@@ -17,11 +17,6 @@ namespace {
 using Args = PVVbFunctionArguments;
 
 constexpr double kSecondsPerDay = 86400.0;
-constexpr std::array<const char16_t*, 7> kWeekdays = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                                      u"Thursday", u"Friday", u"Saturday"};
-constexpr std::array<const char16_t*, 12> kMonths = {u"January", u"February", u"March",     u"April",
-                                                     u"May",     u"June",     u"July",      u"August",
-                                                     u"September", u"October", u"November", u"December"};
 
 // Automation dates count the time forward from midnight also before day 0;
 // arithmetic works on the continuous count of days.
@@ -74,6 +69,21 @@ double now() {
   localtime_r(&clock, &local);
   const DATE day = fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   return day + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / kSecondsPerDay;
+}
+
+// Timer: the seconds since midnight in the local time zone, to the
+// hundredth, as a Single.
+PVVbVariant timer(Args&) {
+  timespec clock{};
+  clock_gettime(CLOCK_REALTIME, &clock);
+  std::tm local{};
+  localtime_r(&clock.tv_sec, &local);
+  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_R4;
+  v.fltVal = static_cast<float>(seconds + std::floor(clock.tv_nsec / 1e7) / 100.0);
+  return PVVbVariant::Adopt(v);
 }
 
 PVVbVariant nowFunction(Args&) { return dateValue(now()); }
@@ -269,16 +279,15 @@ PVVbVariant datePart(Args& a) {
   return PVVbVariant();
 }
 
-std::u16string nameOf(const char16_t* name, bool abbreviate) {
-  std::u16string text(name);
-  return abbreviate ? text.substr(0, 3) : text;
+std::u16string nameOf(std::u16string_view name, bool abbreviate) {
+  return std::u16string(abbreviate ? name.substr(0, 3) : name);
 }
 
 PVVbVariant monthName(Args& a) {
   const LONG month = pvVbToLong(a[0].Get());
   if (month < 1 || month > 12) pvVbFail(pvvberr::kInvalidProcedureCall);
   const bool abbreviate = !pvVbIsMissing(a, 1) && pvVbToBoolean(a[1].Get());
-  return PVVbVariant::String(nameOf(kMonths[month - 1], abbreviate));
+  return PVVbVariant::String(nameOf(kPVMonthNames[month - 1], abbreviate));
 }
 
 PVVbVariant weekdayName(Args& a) {
@@ -286,7 +295,7 @@ PVVbVariant weekdayName(Args& a) {
   if (day < 1 || day > 7) pvVbFail(pvvberr::kInvalidProcedureCall);
   const bool abbreviate = !pvVbIsMissing(a, 1) && pvVbToBoolean(a[1].Get());
   const int firstDay = firstDayArgument(a, 2);
-  return PVVbVariant::String(nameOf(kWeekdays[(day - 1 + firstDay - 1) % 7], abbreviate));
+  return PVVbVariant::String(nameOf(kPVWeekdayNames[(day - 1 + firstDay - 1) % 7], abbreviate));
 }
 
 std::u16string twoDigits(int value) {
@@ -312,7 +321,8 @@ PVVbVariant formatDateTime(Args& a) {
   const DATE day = dayNumber(date);
   switch (format) {
     case 1:
-      return PVVbVariant::String(std::u16string(kWeekdays[weekdayOf(day, 1) - 1]) + u", " + kMonths[p.month - 1] + u" " +
+      return PVVbVariant::String(std::u16string(kPVWeekdayNames[weekdayOf(day, 1) - 1]) + u", " +
+                                 std::u16string(kPVMonthNames[p.month - 1]) + u" " +
                                  decimal(p.day) + u", " + decimal(p.year));
     case 2: return PVVbVariant::String(decimal(p.month) + u"/" + decimal(p.day) + u"/" + decimal(p.year));
     case 3:
@@ -340,6 +350,7 @@ constexpr PVVbBuiltin kDateFunctions[] = {
     {u"Now", 0, 0, false, nowFunction},
     {u"Second", 1, 1, false, part<&PVDateParts::second>},
     {u"Time", 0, 0, false, timeFunction},
+    {u"Timer", 0, 0, false, timer},
     {u"TimeSerial", 3, 3, false, timeSerial},
     {u"TimeValue", 1, 1, false, timeValueFunction},
     {u"Weekday", 1, 2, false, weekday},

@@ -8,7 +8,7 @@
 #include <string>
 
 // FormatNumber, FormatCurrency and FormatPercent with the US English
-// defaults whatever the process locale: two decimals, "." and "," grouping
+// defaults whatever the process locale (GetLocale and SetLocale answer it): two decimals, "." and "," grouping
 // by thousands, a leading zero, negative currency in parentheses.
 namespace {
 
@@ -70,6 +70,10 @@ PVVbVariant formatted(const Args& a, const NumberStyle& style) {
   return PVVbVariant::String(out);
 }
 
+// The locale stays US English (1033): SetLocale answers it and changes nothing.
+constexpr LONG kUsEnglish = 1033;
+PVVbVariant getLocale(Args&) { return PVVbVariant::Long(kUsEnglish); }
+
 PVVbVariant formatNumber(Args& a) { return formatted(a, {u"", u"", 1, false}); }
 PVVbVariant formatCurrency(Args& a) { return formatted(a, {u"$", u"", 1, true}); }
 PVVbVariant formatPercent(Args& a) { return formatted(a, {u"", u"%", 100, false}); }
@@ -78,6 +82,8 @@ constexpr PVVbBuiltin kFormatFunctions[] = {
     {u"FormatCurrency", 1, 5, false, formatCurrency},
     {u"FormatNumber", 1, 5, false, formatNumber},
     {u"FormatPercent", 1, 5, false, formatPercent},
+    {u"GetLocale", 0, 0, false, getLocale},
+    {u"SetLocale", 0, 1, false, getLocale},
 };
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "platform/script/vbscript/pvvbconstants.h"
 #include "platform/script/vbscript/pvvberrobject.h"
 #include "platform/script/vbscript/pvvberrors.h"
+#include "platform/script/vbscript/pvvbfunctionarguments.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvboperators.h"
 #include "platform/script/vbscript/pvvbparser.h"
+#include "platform/script/vbscript/pvvbprocedureref.h"
 #include "platform/script/vbscript/pvvbregexp.h"
 #include "platform/script/vbscript/pvvbstack.h"
 #include "platform/script/vbscript/pvvbvalues.h"
@@ -126,7 +128,8 @@ void unlockArrays(const std::vector<SAFEARRAY*>& arrays) {
 
 }  // namespace
 
-PVVbInterpreter::PVVbInterpreter(PVVbHost& host) : host_(host), errObject_(new PVVbErrObject(*this)) {
+PVVbInterpreter::PVVbInterpreter(PVVbHost& host)
+    : host_(host), errObject_(new PVVbErrObject(*this)), self_(std::make_shared<PVVbInterpreter*>(this)) {
   for (const PVVbConstant& constant : pvVbLanguageConstants())
     DefineConstant(constant.name, constant.isText ? PVVbVariant::String(constant.text)
                                                   : PVVbVariant::Long(static_cast<LONG>(constant.number)));
@@ -335,6 +338,7 @@ void PVVbInterpreter::RunErase(PVVbFrame& frame, const PVVbStmt& stmt) {
     if (array->cLocks > 0) pvVbFail(pvvberr::kArrayFixed);
     if (!(array->fFeatures & kPVVbFixedArray)) {
       VariantClear(slot);
+      *slot = pvVbErasedArray();
       continue;
     }
     // A fixed array keeps its size; its elements become Empty.
@@ -697,7 +701,7 @@ std::vector<LONG> PVVbInterpreter::Indexes(PVVbArguments& arguments) {
 }
 
 PVVbVariant PVVbInterpreter::CallByName(PVVbFrame& frame, const std::u16string& name, PVVbArguments& arguments,
-                                        bool statement) {
+                                        bool statement, bool called) {
   const std::u16string key = pvVbKey(name);
   if (frame.me && HasClassMember(*frame.me, key, true)) return GetClassMember(*frame.me, key, arguments, true);
   if (const PVVbProcedureDef* procedure = FindProcedure(key)) {
@@ -714,9 +718,9 @@ PVVbVariant PVVbInterpreter::CallByName(PVVbFrame& frame, const std::u16string& 
     if (arguments.Size() == 0 && !statement) return object;
     return CallMember(object.Get(), u"", arguments, false, statement);
   }
-  if (arguments.Size() == 0 && frame.explicitNames) pvVbFailNamed(pvvberr::kVariableUndefined, name);
+  if (frame.explicitNames) pvVbFailNamed(pvvberr::kVariableUndefined, name);
   // A name never assigned reads as Empty; called, it is no procedure.
-  if (arguments.Size() == 0 && !statement) return PVVbVariant();
+  if (!called && !statement) return PVVbVariant();
   pvVbFailNamed(pvvberr::kTypeMismatch, name);
 }
 
@@ -915,7 +919,7 @@ PVVbVariant PVVbInterpreter::EvalConcatRun(PVVbFrame& frame, std::size_t base, s
 PVVbVariant PVVbInterpreter::EvalName(PVVbFrame& frame, const PVVbExpr& expr) {
   if (VARIANT* slot = FindVariable(frame, expr.key)) return PVVbVariant(*slot);
   PVVbArguments none;
-  return CallByName(frame, expr.name, none, false);
+  return CallByName(frame, expr.name, none, false, false);
 }
 
 PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bool statement) {
@@ -932,7 +936,7 @@ PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bo
       CollectArguments(frame, call, arguments);
       const std::vector<SAFEARRAY*> locked = LockPassedArrays(frame, call, arguments);
       const Leaving unlock{[&] { unlockArrays(locked); }};
-      return CallByName(frame, callee.name, arguments, statement);
+      return CallByName(frame, callee.name, arguments, statement, true);
     }
     case PVVbExprKind::kMember: {
       const PVVbVariant object = Eval(frame, *callee.children[0]);
@@ -1109,6 +1113,12 @@ PVVbVariant PVVbInterpreter::Builtin(PVVbFrame& frame, const std::u16string& key
     if (arguments.Size() != 1) pvVbFailNamed(pvvberr::kWrongArguments, key);
     Execute(frame, arguments.At(0), key == u"executeglobal");
     return PVVbVariant();
+  }
+  if (key == u"getref") {
+    if (arguments.Size() != 1) pvVbFailNamed(pvvberr::kWrongArguments, u"GetRef");
+    const std::u16string name = pvVbTextOf(DefaultValue(PVVbVariant(arguments.At(0))).Get());
+    if (!FindProcedure(pvVbKey(name))) pvVbFail(pvvberr::kInvalidProcedureCall);
+    return pvVbLibraryValue(*new PVVbProcedureRef(self_, name));
   }
   const PVVbBuiltin* builtin = pvVbFindBuiltin(key);
   if (!builtin) {

@@ -120,7 +120,9 @@ private:
   const PVVbProcedureDef* FindProcedure(const std::u16string& key) const;
   // The object that lends the name (the code's own item, then a GLOBALMEMBERS item); Empty: none.
   PVVbVariant Lender(PVVbFrame& frame, const std::u16string& name);
-  PVVbVariant CallByName(PVVbFrame& frame, const std::u16string& name, PVVbArguments& arguments, bool statement);
+  // called: with parentheses or arguments ("F()", "F 1"), not a bare name.
+  PVVbVariant CallByName(PVVbFrame& frame, const std::u16string& name, PVVbArguments& arguments, bool statement,
+                         bool called);
   PVVbVariant Invoke(const PVVbProcedureDef& procedure, PVVbArguments& arguments, PVVbClassObject* me,
                      const VARIANT* propertyValue = nullptr);
   PVVbVariant Builtin(PVVbFrame& frame, const std::u16string& key, PVVbArguments& arguments, bool& found);
@@ -147,6 +149,7 @@ private:
   std::unordered_set<PVVbClassObject*> objects_;  // the live instances, told when the interpreter goes
   ErrState err_;
   PVComPtr<PVVbErrObject> errObject_;
+  std::shared_ptr<PVVbInterpreter*> self_;  // what GetRef's objects reach it by, gone with it
   int depth_ = 0;
   unsigned ticks_ = 0;
   std::vector<const PVVbExpr*> links_;  // the operator chains being evaluated (EvalBinary)

@@ -1,3 +1,4 @@
+#include "platform/script/pvscriptversion.h"
 #include "platform/script/vbscript/pvvbbuiltins.h"
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbfailure.h"
@@ -144,9 +145,9 @@ PVVbVariant rgb(Args& a) {
 }
 
 PVVbVariant scriptEngine(Args&) { return PVVbVariant::String(u"VBScript"); }
-PVVbVariant majorVersion(Args&) { return PVVbVariant::Long(5); }
-PVVbVariant minorVersion(Args&) { return PVVbVariant::Long(8); }
-PVVbVariant buildVersion(Args&) { return PVVbVariant::Long(16384); }
+PVVbVariant majorVersion(Args&) { return PVVbVariant::Long(kPVScriptEngineMajorVersion); }
+PVVbVariant minorVersion(Args&) { return PVVbVariant::Long(kPVScriptEngineMinorVersion); }
+PVVbVariant buildVersion(Args&) { return PVVbVariant::Long(kPVScriptEngineBuildVersion); }
 
 constexpr PVVbBuiltin kMathFunctions[] = {
     {u"Abs", 1, 1, false, keepingKind<absolute>},

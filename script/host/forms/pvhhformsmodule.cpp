@@ -1,6 +1,7 @@
 #include "script/host/forms/pvhhformsmodule.h"
 
 #include "automation/pvautomationids.h"
+#include "automation/pvtypelibrary.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "script/editctrl/slscriptsyntaxview.h"
 #include "script/forms/slformwnd.h"
@@ -70,7 +71,8 @@ BOOL PVHHFormsModule::CanRun() {
 
 void PVHHFormsModule::AddTypeLibs(const char16_t* text) {
   CSLFormModule::AddTypeLibs(text);
-  if (CSLEngine* engine = GetEngine()) engine->AddTypeLib(LIBID_Quenta, 1, 0, 0);
+  pvProvideQuentaTypeLib();
+  if (CSLEngine* engine = GetEngine()) engine->AddTypeLib(LIBID_Quenta, kQuentaLibMajor, kQuentaLibMinor, 0);
 }
 
 void PVHHFormsModule::Close() {

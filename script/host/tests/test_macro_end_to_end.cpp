@@ -16,6 +16,7 @@
 #include "engine/tests/engine_startup_fixture.h"
 
 #include <filesystem>
+#include <regex>
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
@@ -26,6 +27,20 @@
 namespace {
 
 constexpr PVInt32 kRunMacro = 341;
+
+// The written markup with its character references read back, so that the
+// cases below can be written as the author reads them.
+std::string withCharacters(const std::string& markup) {
+  static const std::regex reference("&#x([0-9A-Fa-f]{4});");
+  std::string out;
+  auto last = markup.cbegin();
+  for (std::sregex_iterator it(markup.begin(), markup.end(), reference), end; it != end; ++it) {
+    out.append(last, (*it)[0].first);
+    out += pvToUtf8(std::u16string(1, static_cast<char16_t>(std::stoi((*it)[1].str(), nullptr, 16))));
+    last = (*it)[0].second;
+  }
+  return out.append(last, markup.cend());
+}
 
 // The document as the application's one open document, for ActiveDocument.
 class OpenLink final : public PVDocLink {
@@ -124,15 +139,26 @@ protected:
   // The DocBook XML 4.5 fixture in place of the small document, as the
   // open, active document; with a document-type macros file when named.
   void OpenDocBook(const std::string& macroFile = {}) {
+    Reopen([](PVDocEditor& editor) { edtest::open(editor, edtest::testData("valid/docbook.xml")); });
+    if (!macroFile.empty()) editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(macroFile);
+  }
+  // Another document, loaded by `load`, as the open, active document.
+  template <typename Load> void Reopen(Load load) {
     link_->object->SetDetached(true);
     link_->object->Disconnect();
     link_->object->Release();
     engine_->RemoveDocumentTarget(editor_.get());
     editor_ = std::make_unique<PVDocEditor>();
-    edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
-    if (!macroFile.empty()) editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(macroFile);
+    load(*editor_);
     Attach();
     before_ = edtest::written(*editor_->GetDocument());
+  }
+  // A JScript macro of the application's macros, named "Edit".
+  void LoadEditMacro(const std::string& body) {
+    const std::string file = dir_ + "/edit.mcr";
+    std::ofstream(file) << "<?xml version=\"1.0\"?>\r\n<MACROS>\n<MACRO name=\"Edit\" lang=\"JScript\"><![CDATA[\r\n"
+                        << body << "\r\n]]></MACRO>\n</MACROS>";
+    engine_->GetMacros().LoadAppMacros({{pvFromUtf8(file), false}});
   }
   void TearDown() override {
     gActiveEditor = nullptr;
@@ -226,11 +252,126 @@ TEST_F(MacroEndToEndTest, AVBScriptMacroOverTheDocumentAndTheSelectionIsOneUndoS
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
 }
 
+PVMacroSource macroIn(std::u16string language, std::u16string script) {
+  PVMacroSource macro;
+  macro.language = std::move(language);
+  macro.script = std::move(script);
+  return macro;
+}
+
+// Nothing of the automation model has asked for the type library before:
+// the host's set-up makes it loadable for both languages' engines.
+TEST_F(MacroEndToEndTest, TheEditorsConstantsReachBothLanguagesThroughTheHost) {
+  const PVMacroSource macros[] = {
+      macroIn(u"VBScript",
+       u"Option Explicit\r\nActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+       u"pvExtend & \" \" & pvCollapseStart & \" \" & pvCollapseEnd & \" \" & pvAlertsNone)\r\n"),
+      macroIn(u"JScript",
+       u"ActiveDocument.documentElement.appendChild(ActiveDocument.createComment("
+       u"pvExtend + ' ' + pvCollapseStart + ' ' + pvCollapseEnd + ' ' + pvAlertsNone));\r\n"),
+  };
+  for (const PVMacroSource& macro : macros) EXPECT_TRUE(scripts_->RunMacro(macro)) << pvToUtf8(macro.language);
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>&#x0061;&#x0062;</p><!--1 1 0 0--><!--1 1 0 0--></d>");
+}
+
+// The paragraph's text selected whole, collapsed by the named constants and
+// numbers as macros (and recorded ones) write them, then typed over.
+TEST_F(MacroEndToEndTest, CollapseFollowsTheNamedConstants) {
+  struct Case {
+    const char16_t* moves;
+    const char* paragraph;  // as written: every character a reference ("X" &#x0058;)
+  };
+  const Case cases[] = {
+      {u"Selection.Collapse", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseStart", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Selection.Collapse 1", "&#x0058;&#x0061;&#x0062;"},
+      {u"Selection.Collapse 0 'pvCollapseEnd", "&#x0061;&#x0062;&#x0058;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseStart\r\nr.Select", "&#x0058;&#x0061;&#x0062;"},
+      {u"Set r = ActiveDocument.Range\r\nr.Collapse pvCollapseEnd\r\nr.Select", "&#x0061;&#x0062;&#x0058;"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string script = u"Option Explicit\r\nDim r\r\n"
+                                  u"Selection.SelectNodeContents ActiveDocument.documentElement.firstChild\r\n" +
+                                  std::u16string(c.moves) + u"\r\nSelection.TypeText \"X\"\r\n";
+    EXPECT_TRUE(scripts_->RunMacro(macroIn(u"VBScript", script))) << pvToUtf8(c.moves);
+    EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>" + std::string(c.paragraph) + "</p></d>")
+        << pvToUtf8(c.moves);
+    pvHistoryOf(*editor_).Undo(pvHistoryOf(*editor_).DoneCount());
+    ASSERT_EQ(edtest::written(*editor_->GetDocument()), before_);
+  }
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+}
+
+TEST_F(MacroEndToEndTest, TypeNameAnswersTheInterfaceNamesOfTheEditorsObjects) {
+  const PVMacroSource macro = macroIn(u"VBScript",
+                            u"ActiveDocument.documentElement.appendChild ActiveDocument.createComment("
+                            u"TypeName(ActiveDocument) & \" \" & TypeName(Selection) & \" \" & "
+                            u"TypeName(ActiveDocument.documentElement) & \" \" & TypeName(Err) & \" \" & "
+                            u"TypeName(Application) & \" \" & TypeName(Documents))\r\n");
+  EXPECT_TRUE(scripts_->RunMacro(macro));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_NE(edtest::written(*editor_->GetDocument()).find("<!--Document Selection DOMElement ErrObject Application "
+                                                          "Documents-->"),
+            std::string::npos)
+      << edtest::written(*editor_->GetDocument());
+}
+
 TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
   RunMacro(u"Broken");
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_);
   EXPECT_EQ(pvHistoryOf(*editor_).DoneCount(), 0);
+}
+
+// Every way a macro changes the document through the DOM or the Selection
+// is one undo step of the run: undo gives the document back byte for byte
+// and redo gives the macro's result again. A macro that fails halfway
+// leaves one step that undoes what it did before the failure.
+TEST_F(MacroEndToEndTest, EveryDomAndSelectionEditOfAMacroIsOneUndoStep) {
+  struct Case {
+    const char* what;
+    const char* body;
+    const char* after;
+    bool fails = false;
+  };
+  const Case cases[] = {
+      {"setAttribute", "p.setAttribute('role', 'checked'); p.setAttribute('condition', 'web');",
+       "<d><p role=\"checked\" condition=\"web\">ab</p><p>cd</p></d>"},
+      {"removeAttribute", "p.setAttribute('role', 'x'); p.removeAttribute('role');", "<d><p>ab</p><p>cd</p></d>"},
+      {"appendChild", "p.appendChild(ActiveDocument.createElement('b'));", "<d><p>ab<b></b></p><p>cd</p></d>"},
+      {"insertBefore", "p.insertBefore(ActiveDocument.createElement('b'), p.firstChild);",
+       "<d><p><b></b>ab</p><p>cd</p></d>"},
+      {"removeChild", "d.removeChild(d.lastChild);", "<d><p>ab</p></d>"},
+      {"nodeValue", "p.firstChild.nodeValue = 'xy';", "<d><p>xy</p><p>cd</p></d>"},
+      {"data", "d.lastChild.firstChild.data = 'zz';", "<d><p>ab</p><p>zz</p></d>"},
+      {"Selection", "Selection.SelectNodeContents(d.lastChild); Selection.TypeText('new');",
+       "<d><p>ab</p><p>new</p></d>"},
+      {"fails halfway", "p.setAttribute('role', 'half'); p.appendChild(ActiveDocument.createComment('c')); "
+       "throw new Error('stop');",
+       "<d><p role=\"half\">ab<!--c--></p><p>cd</p></d>", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reopen([](PVDocEditor& editor) {
+      edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)>"
+                           "<!ATTLIST p role CDATA #IMPLIED condition CDATA #IMPLIED>]><d><p>ab</p><p>cd</p></d>");
+    });
+    const std::string before = edtest::written(*editor_->GetDocument());
+    LoadEditMacro(std::string("var d = ActiveDocument.documentElement; var p = d.firstChild; ") + c.body);
+    errors_.clear();
+    RunMacro(u"Edit");
+    EXPECT_EQ(errors_.size(), c.fails ? 1u : 0u);
+    const std::string after = edtest::written(*editor_->GetDocument());
+    EXPECT_NE(withCharacters(after).find(c.after), std::string::npos) << after;
+    ASSERT_EQ(pvHistoryOf(*editor_).DoneCount(), 1);
+    pvHistoryOf(*editor_).Undo(1);
+    EXPECT_EQ(edtest::written(*editor_->GetDocument()), before) << "one undo step";
+    pvHistoryOf(*editor_).Redo(1);
+    EXPECT_EQ(edtest::written(*editor_->GetDocument()), after) << "redo";
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "base/core/pvformat.h"
+#include "platform/com/pvguid.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"
 #include "script/engine/slengineerrordlg.h"
@@ -6,6 +7,7 @@
 #include "script/module/slmodule.h"
 #include "script/product/pvscriptmodule.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -89,6 +91,26 @@ TEST_F(ScriptHostTest, AnUnknownLanguageSaysSoAtEveryAttemptAndRunsNothing) {
   }
   EXPECT_EQ(probe_.hits, 0);
   EXPECT_EQ(ModuleCount(), 2);
+}
+
+// A library no engine can load (never registered) is said once, by the
+// first module that fails to add it; the modules still run their macros.
+TEST_F(ScriptHostTest, ATypeLibraryTheEnginesRefuseIsReportedOnce) {
+  constexpr GUID kUnregistered = pvGuid("6B0C7A51-1E2F-4A3B-9C8D-0E1F2A3B4C5D");
+  PVScriptHost host;
+  host.AddGlobalObject(u"Probe", &probe_);
+  host.AddTypeLib(kUnregistered, 1, 0, 0);
+  ASSERT_TRUE(host.LoadLanguage(u"vbscript"));
+  ASSERT_TRUE(host.LoadLanguage(u"jscript"));
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  std::u16string expected;
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(TYPE_E_LIBNOTREGISTERED));
+  pvFormatMessageString(expected, 63440, pvFormatGuid(kUnregistered), std::u16string(u"vbscript"), pvFromUtf8(code));
+  EXPECT_EQ(ui_.shown()[0].text, expected);
+  EXPECT_TRUE(host.RunMacro(macro(u"JScript", u"Probe.Hit();")));
+  EXPECT_EQ(probe_.hits, 1);
+  EXPECT_EQ(ui_.shown().size(), 1u);
 }
 
 TEST_F(ScriptHostTest, ALanguageNameTooLongToKeepIsRefused) {

@@ -6,6 +6,7 @@
 #include "cmdbars/pvtbrfile.h"
 #include "engine/html/pvprogramlist.h"
 #include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvmacroset.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/wx/pvwxtext.h"
@@ -850,8 +851,8 @@ void PVWxToolbars::OpenCustomizeSheet() {
     setup.commandImage = [this](int command) { return MenuImage(command); };
     setup.drag = drag_.get();
     setup.dropAt = [this](const wxPoint& screen) { return DropAt(screen); };
-    if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
-      setup.documentType = manager_.SetKeyOf(*shown);
+    if (PVEngineMacros* macros = pvEngineMacros())
+      if (const PVMacroSet* documentSet = macros->GetDocMacroSet(nullptr)) setup.documentType = documentSet->GetLabel();
     setup.macroSets = [](bool document) -> PVMacroSet* {
       PVEngineMacros* macros = pvEngineMacros();
       return !macros ? nullptr : document ? macros->GetDocMacroSet(nullptr) : macros->GetAppMacroSet();

@@ -256,7 +256,8 @@ void PVMainFrame::UpdateTitles() {
     if (auto* document = dynamic_cast<PVWxDocFrame*>(workbook->GetPage(page))) document->UpdateTitle();
   const wxAuiMDIChildFrame* active = GetActiveChild();
   // As GNOME programs name their windows: the document, then the program.
-  const wxString title = active ? active->GetTitle() + wxString::FromUTF8(" \u2013 ") + productTitle_ : productTitle_;
+  const wxString document = active ? active->GetTitle() : wxString();
+  const wxString title = document.empty() ? productTitle_ : document + wxString::FromUTF8(" \u2013 ") + productTitle_;
   if (GetTitle() != title) SetTitle(title);
 }
 

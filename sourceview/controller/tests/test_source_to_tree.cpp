@@ -54,7 +54,9 @@ TEST_F(SourceToTree, ARefusedReturnPutsTheCaretOnTheFirstErrorsLine) {
     EXPECT_EQ(Core().GetSelection().startLine, root + 1 + blank);
     // The errors out again, for the next row.
     Core().SetSelection({2, 0, 2 + blank, 0});
-    if (blank > 0) ASSERT_EQ(Core().InsertText(u""), 0);
+    if (blank > 0) {
+      ASSERT_EQ(Core().InsertText(u""), 0);
+    }
     Core().SetSelection({root, column + 3, root + 2, 3});
     ASSERT_EQ(Core().InsertText(u""), 0);
   }

@@ -274,4 +274,30 @@ TEST_F(BarCustomizeTest, SaveDraggedFromTheCommandsPageLandsOnANewBarOfTheAuthor
   EXPECT_EQ(mineBar->Controls().Item(1)->GetId(), kSave);
 }
 
+// With Debian's DocBook example open, the Commands page names the document
+// type's macro category by the set's label, never by the path of the
+// compiled rules in the cache.
+TEST_F(BarCustomizeTest, TheDocumentMacroCategoryIsNamedByItsDocumentType) {
+  std::filesystem::copy_file("/usr/share/doc/docbook-xml/examples/test-4.5.xml", dir_ + "/test-4.5.xml");
+  ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/test-4.5.xml"}));
+  ASSERT_TRUE(app_->InitInstance());
+  Pump(300);
+  PVMainFrame& frame = *front_.GetFrame();
+  std::vector<std::u16string> names;
+  frame.CallAfter([&] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* sheet = dynamic_cast<PVCustomizeSheet*>(window)) {
+        for (const PVCommandCategory& category : sheet->GetCommandsPage().Categories()) names.push_back(category.name);
+        sheet->EndModal(wxID_OK);
+      }
+  });
+  wxCommandEvent customize(wxEVT_MENU, frame.ToWindowId(pvtoolbars::kCustomizeCommand));
+  frame.GetEventHandler()->ProcessEvent(customize);
+  ASSERT_GE(names.size(), 2u);
+  const std::string documentCategory = pvToUtf8(names.back());
+  EXPECT_EQ(documentCategory.find('/'), std::string::npos) << documentCategory;
+  EXPECT_NE(documentCategory.find("Macros"), std::string::npos) << documentCategory;
+  EXPECT_NE(documentCategory, pvToUtf8(names[names.size() - 2])) << "no category of the document's own";
+}
+
 }  // namespace

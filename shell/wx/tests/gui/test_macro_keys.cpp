@@ -12,13 +12,19 @@
 #include "platform/text/pvutf.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "engine/viewmodes/pvviewtypes.h"
+#include "shell/wx/docwindow/pvwxbottombar.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/docwindow/pvwxsubviews.h"
+#include "shell/wx/docwindow/pvwxviewhost.h"
+#include "sourceview/wx/srceditwnd.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "shell/tests/doc_road_fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -141,6 +147,39 @@ TEST_F(MacroKeyTest, TheDomChangesOfAKeyedMacroAreOneUndoStep) {
   ASSERT_NE(attributeOf(document, para, u"role"), nullptr);
   EXPECT_EQ(std::u16string(attributeOf(document, para, u"role")), u"checked");
   EXPECT_EQ(std::u16string(attributeOf(document, para, u"condition")), u"web");
+}
+
+// In the plain-text view the same keys run the same macros: the macro's
+// text lands at the caret of the markup, as one edit of the document.
+TEST_F(MacroKeyTest, KeysOfTheAuthorsMacrosRunThemInThePlainTextView) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  ASSERT_NE(StartWithUserMacros(), nullptr);
+  auto* child = dynamic_cast<PVWxDocFrame*>(front_.GetFrame()->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxViewHost& views = *child->GetViewHost();
+  wxWindow* plainText = views.GetMainView()->GetModeButton(kViewPlainText);
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(wxPoint(plainText->GetClientSize().x / 2, plainText->GetClientSize().y / 2));
+    click.SetEventObject(plainText);
+    plainText->ProcessWindowEvent(click);
+  }
+  pvguitest::PumpEvents();
+  ASSERT_EQ(views.GetHost().GetViewType(), kViewPlainText);
+  SrcEditWnd* text = views.GetSourceView()->GetEditorWindow();
+  ASSERT_NE(text, nullptr);
+  const std::u16string shown = views.GetSourceView()->GetShownText();
+  const std::size_t at = shown.find(u"Structured documents");
+  ASSERT_NE(at, std::u16string::npos);
+  const PVInt32 line = 1 + static_cast<PVInt32>(std::count(shown.begin(), shown.begin() + at, u'\n'));
+  const PVInt32 offset = static_cast<PVInt32>(at - (shown.rfind(u'\n', at) + 1));
+  text->SetFocus();
+  text->Core().SetSelection({line, offset, line, offset});
+
+  pressCombination(*text, 'K', true, false);
+  EXPECT_NE(views.GetSourceView()->GetShownText().find(u"[js]Structured documents"), std::u16string::npos)
+      << pvToUtf8(views.GetSourceView()->GetShownText().substr(at > 40 ? at - 40 : 0, 120));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "macro_keys_plain_text").empty());
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ protected:
     std::ofstream(mine + "/docbookx.css") << readAll(shipped + "docbookx.css") << "\npara { color: #FF0000 }\n";
     ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/article.xml"}));
     ASSERT_TRUE(app_->InitInstance());
-    if (perUser) ASSERT_EQ(std::filesystem::path(pvToUtf8(pvPerUserFolder())), std::filesystem::path(mine));
+    if (perUser) {
+      ASSERT_EQ(std::filesystem::path(pvToUtf8(pvPerUserFolder())), std::filesystem::path(mine));
+    }
     frame_ = front_.GetFrame();
     ASSERT_NE(frame_, nullptr);
     frame_->SetSize(900, 640);
