@@ -2,6 +2,7 @@
 #include "resources/pvresources.h"
 
 #include "platform/os/pvprocess.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 
 #include <atomic>
@@ -51,6 +52,10 @@ bool parseLine(std::string_view line, Catalog& catalog) {
   catalog[static_cast<std::uint16_t>(number)] = pvFromUtf8(unescape(line.substr(tab + 1)));
   return true;
 }
+
+// The platform's layers read their texts from this catalog whenever it is
+// part of the program.
+[[maybe_unused]] const bool gLookupInstalled = (pvSetMessageTextLookup(&pvResourceString), true);
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvmacrosource.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "model/customization/pvselector.h"
 #include "model/nodes/pvreplacement.h"
 

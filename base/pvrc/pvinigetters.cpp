@@ -6,6 +6,7 @@
 #include "base/memory/pvwcs.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcstate.h"
+#include "platform/os/pvconfigvalues.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -38,7 +39,11 @@ long long leadingInteger(std::u16string_view text) {
 
 }  // namespace
 
-void pvSetIniValueSource(const PVIniValueSource* source) { gIniValueSource = source; }
+void pvSetIniValueSource(const PVIniValueSource* source) {
+  gIniValueSource = source;
+  // A package's values reach the platform's layers too.
+  pvSetConfigIntReader(&pvGetIniInt);
+}
 
 bool pvIsIniValueFixed(std::u16string_view name) {
   if (!gIniValueSource) return false;

@@ -1,8 +1,10 @@
 #include "base/pvrc/pvrcstate.h"
 
+#include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/memory/pvwcs.h"
+#include "platform/os/pvconfigvalues.h"
 #include "platform/text/pvutf.h"
 
 #include <string>
@@ -18,6 +20,9 @@ std::u16string_view dotOf(std::u16string_view qualifier) { return qualifier.empt
 
 PVRcState& rcState() {
   static PVRcState state;
+  // The platform's layers read their variables through the library once it
+  // holds any: before, every variable has its default there as here.
+  [[maybe_unused]] static const bool readerInstalled = (pvSetConfigIntReader(&pvGetIniInt), true);
   return state;
 }
 

@@ -112,3 +112,5 @@ std::unique_ptr<PVDocument> BenchBook::Parse(double* seconds, double* cpuSeconds
 }
 
 std::u16string benchDocBookSheet() { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"); }
+
+std::u16string benchDocBookCustomization() { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Rules/docbookx.ctm"); }

@@ -58,3 +58,5 @@ private:
 
 // The path of data/Display/docbookx.css.
 std::u16string benchDocBookSheet();
+// The path of data/Rules/docbookx.ctm, the DocBook XML customization.
+std::u16string benchDocBookCustomization();

@@ -1,20 +1,26 @@
 // Pretty-printing speed and memory: a generated DocBook 4.5 XML book (50 MB
-// by default) is re-formatted with DocBook's block elements on lines of their
-// own, their content indented and the listings kept, and compared with
-// `xmllint --format` on the same file in the same run. The formatting should
-// take no longer than xmllint, with a peak of at most three times the input
-// above what the input text itself takes; the run prints both ratios.
+// by default) is re-formatted by the options of the DocBook customization
+// (data/Rules/docbookx.ctm), and compared with `xmllint --format` on the
+// same file in the same run. The formatting should take no longer than
+// xmllint, with a peak of at most three times the input above what the input
+// text itself takes; the run prints both ratios.
 //
 //   bench_pretty [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
+#include "base/core/pvfailure.h"
+#include "model/customization/pvctmreader.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/writer/pretty/pvprettyprinter.h"
 #include "platform/text/pvutf.h"
-#include "sourceview/pvprettyprinter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,14 +28,27 @@
 
 namespace {
 
-PVPrettyPrintOptions DocBookOptions() {
-  const std::vector<std::u16string> blocks = {u"book",   u"chapter",      u"section",  u"sect1",   u"sect2",
-                                              u"para",   u"title",        u"itemizedlist", u"listitem", u"table",
-                                              u"tgroup", u"tbody",        u"row",      u"entry",   u"note"};
+// The DocBook customization's options, read over the rules of a small book
+// of the same DTD.
+std::optional<PVPrettyPrintOptions> customizationOptions() {
+  const BenchBook sample("bench_pretty",
+                         "<?xml version=\"1.0\"?>\n"
+                         "<!DOCTYPE book PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\"\n"
+                         "  \"/usr/share/xml/docbook/schema/dtd/4.5/docbookx.dtd\">\n"
+                         "<book><title>A</title><chapter><title>B</title><para>C</para></chapter></book>\n");
+  double seconds = 0;
+  const std::unique_ptr<PVDocument> document = sample.IsWritten() ? sample.Parse(&seconds) : nullptr;
+  PVDocType* docType = document ? document->GetDocType() : nullptr;
+  if (!docType || !document->GetRules()) return std::nullopt;
+  docType->ResetCustomization();
+  try {
+    PVCtmReader(*document->GetRules()).ReadFile(nullptr, benchDocBookCustomization().c_str());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return std::nullopt;
+  }
   PVPrettyPrintOptions options;
-  options.newLineBeforeStartTag = blocks;
-  options.indentContent = blocks;
-  options.preserveSpace = {u"programlisting", u"screen", u"literallayout"};
+  docType->GetPrettyPrintOptions(options);
   return options;
 }
 
@@ -41,7 +60,7 @@ struct FormatRun {
 };
 
 // One formatting in a child of its own, so that its peak is its own.
-FormatRun formatInChild(const std::string& file) {
+FormatRun formatInChild(const std::string& file, const PVPrettyPrintOptions& options) {
   int channel[2];
   if (pipe(channel) != 0) return {};
   const pid_t pid = fork();
@@ -56,7 +75,6 @@ FormatRun formatInChild(const std::string& file) {
       text = pvFromUtf8(bytes);
     }
     const std::size_t loaded = benchStatusBytes("VmRSS");
-    const PVPrettyPrintOptions options = DocBookOptions();
     const BenchClock::time_point start = BenchClock::now();
     const std::optional<std::u16string> out = PVPrettyPrinter(&options).Format(text);
     run.seconds = benchSecondsSince(start);
@@ -90,13 +108,18 @@ int main(int argc, char** argv) {
   arguments.megabytes = 50;
   if (!benchReadArguments(argc, argv, "bench_pretty", &arguments)) return 64;
   if (!benchStart("bench_pretty")) return 2;
+  const std::optional<PVPrettyPrintOptions> options = customizationOptions();
+  if (!options) {
+    std::fprintf(stderr, "bench_pretty: the DocBook customization could not be read\n");
+    return 2;
+  }
   const BenchBook book("bench_pretty", arguments.megabytes);
   if (!book.IsWritten()) return 2;
 
   FormatRun best;
   double bestPeer = 1e9;
   for (int run = 0; run < arguments.runs; ++run) {
-    const FormatRun formatted = formatInChild(book.GetPath());
+    const FormatRun formatted = formatInChild(book.GetPath(), *options);
     if (formatted.seconds < 0) {
       std::fprintf(stderr, "bench_pretty: the formatting did not finish\n");
       return 2;

@@ -9,7 +9,7 @@
 #include "bench/common/benchbook.h"
 
 #include "platform/text/pvutf.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/wx/srceditwnd.h"
 

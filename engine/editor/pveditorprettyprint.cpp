@@ -7,7 +7,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnode.h"
-#include "sourceview/pvprettyprinter.h"
+#include "model/writer/pretty/pvprettyprinter.h"
 
 #include <memory>
 

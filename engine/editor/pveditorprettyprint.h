@@ -2,7 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "model/document/pvdocumentfile.h"
-#include "sourceview/pvprettyprintoptions.h"
+#include "model/writer/pretty/pvprettyprintoptions.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sourceview/buffer/srceditsettings.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
+#include "sourcesettings/srceditsettings.h"
 
 struct PVStartupSettings;
 

@@ -19,7 +19,7 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/qftforms/pvformsmapper.h"
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnodeproperty.h"

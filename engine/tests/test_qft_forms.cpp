@@ -20,7 +20,7 @@
 #include "engine/qftforms/pvformsmapper.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvreplacement.h"

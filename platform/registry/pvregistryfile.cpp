@@ -9,10 +9,10 @@
 #include "platform/registry/pvregistry.h"
 
 #include "platform/os/pvsetaside.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvmsgformat.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "resources/pvresources.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -255,7 +255,7 @@ void PVRegistry::SetAside() {
   const std::string aside = pvSetFileAside(path_);
   setAsidePath_ = aside;
   std::u16string notice;
-  const std::u16string_view format = pvResourceString(kMsgSetAside).value_or(u"%1: %2");
+  const std::u16string_view format = pvMessageText(kMsgSetAside).value_or(u"%1: %2");
   const PVFormatArg args[] = {PVFormatArg(path_), PVFormatArg(aside.empty() ? path_ : aside)};
   if (!pvFormatInserts(notice, format, args)) notice = pvFromUtf8(path_);
   pvInfoBox(notice.c_str());

@@ -1,24 +1,23 @@
 #include "platform/script/pvscripttimebudget.h"
 
-#include "base/core/pvformat.h"
-#include "base/pvrc/pvinigetters.h"
-#include "platform/text/pvutf.h"
+#include "platform/os/pvconfigvalues.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/ui/pvmessageboxes.h"
 
 namespace {
 
-constexpr PVUInt16 kMsgTimeLimitQuestion = 63947;
-constexpr PVUInt16 kMsgStopButton = 63948;
-constexpr PVUInt16 kMsgContinueButton = 63949;
-constexpr PVUInt16 kMsgStoppedByTimeLimit = 63950;
-constexpr PVUInt16 kMsgScriptCaption = 63951;
+constexpr std::uint16_t kMsgTimeLimitQuestion = 63947;
+constexpr std::uint16_t kMsgStopButton = 63948;
+constexpr std::uint16_t kMsgContinueButton = 63949;
+constexpr std::uint16_t kMsgStoppedByTimeLimit = 63950;
+constexpr std::uint16_t kMsgScriptCaption = 63951;
 constexpr char16_t kTimeLimitVariable[] = u"script_time_limit";
 constexpr int kDefaultTimeLimitSeconds = 10;
 
 }  // namespace
 
 void PVScriptTimeBudget::Start() {
-  seconds_ = pvGetIniInt(kTimeLimitVariable, kDefaultTimeLimitSeconds, 0, 24 * 60 * 60);
+  seconds_ = pvConfigInt(kTimeLimitVariable, kDefaultTimeLimitSeconds, 0, 24 * 60 * 60);
   start_ = std::chrono::steady_clock::now();
 }
 
@@ -28,12 +27,13 @@ bool PVScriptTimeBudget::SpentAndStop() {
   const PVMessageBoxMode& mode = pvMessageBoxMode();
   bool stop = true;
   if (mode.interfaceOn && !mode.quiet) {
-    std::u16string question;
-    pvFormatMessageString(question, kMsgTimeLimitQuestion, seconds_);
+    const std::u16string question = pvMessageWith(kMsgTimeLimitQuestion, seconds_);
+    const std::u16string caption = pvMessageString(kMsgScriptCaption);
+    const std::u16string stopLabel = pvMessageString(kMsgStopButton);
+    const std::u16string continueLabel = pvMessageString(kMsgContinueButton);
     // The first button stops: so does the headless interface, which answers it.
     asking_ = true;
-    stop = pvShowNotice(pvLoadMessage(kMsgScriptCaption), question.c_str(), pvLoadMessage(kMsgStopButton),
-                        pvLoadMessage(kMsgContinueButton)) == 0;
+    stop = pvShowNotice(caption.c_str(), question.c_str(), stopLabel.c_str(), continueLabel.c_str()) == 0;
     asking_ = false;
   }
   if (!stop) start_ = std::chrono::steady_clock::now();
@@ -41,9 +41,7 @@ bool PVScriptTimeBudget::SpentAndStop() {
 }
 
 std::u16string PVScriptTimeBudget::StoppedDescription() const {
-  std::u16string description;
-  pvFormatMessageString(description, kMsgStoppedByTimeLimit, seconds_);
-  return description;
+  return pvMessageWith(kMsgStoppedByTimeLimit, seconds_);
 }
 
-std::u16string PVScriptTimeBudget::ScriptCaption() { return std::u16string(pvU16View(pvLoadMessage(kMsgScriptCaption))); }
+std::u16string PVScriptTimeBudget::ScriptCaption() { return pvMessageString(kMsgScriptCaption); }

@@ -1,9 +1,9 @@
 #include "platform/ui/pvmessageboxes.h"
 
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
-#include "resources/pvresources.h"
 
 #include <optional>
 #include <vector>
@@ -22,7 +22,7 @@ std::optional<int> answerWithoutShowing() {
 int showBox(const PVWChar* text, unsigned style) {
   if (auto answer = answerWithoutShowing()) return *answer;
   if (!text) {
-    return pvUserInterface().ShowMessageBox(pvResourceString(kNoTextMessage).value_or(u""), u"",
+    return pvUserInterface().ShowMessageBox(pvMessageText(kNoTextMessage).value_or(u""), u"",
                                             pvmb::kSystemModal | pvmb::kIconStop);
   }
   return pvUserInterface().ShowMessageBox(pvU16View(text), u"", style);

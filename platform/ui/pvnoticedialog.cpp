@@ -1,7 +1,7 @@
 #include "platform/ui/pvnoticedialog.h"
 
+#include "platform/text/pvmessagetexts.h"
 #include "platform/ui/pvuserinterface.h"
-#include "resources/pvresources.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +22,7 @@ constexpr int kIconSize = 32;
 
 std::u16string givenOr(const PVWChar* given, std::uint16_t message) {
   if (given) return given;
-  return std::u16string(pvResourceString(message).value_or(u""));
+  return std::u16string(pvMessageText(message).value_or(u""));
 }
 
 }  // namespace

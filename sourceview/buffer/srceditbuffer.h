@@ -3,11 +3,11 @@
 #include "base/encoding/pvfileencoding.h"
 #include "base/memory/pvheap.h"
 #include "base/core/pvtypes.h"
+#include "sourcesettings/srceditsettings.h"
 #include "sourceview/buffer/srceditcolourprofile.h"
 #include "sourceview/buffer/srceditline.h"
 #include "sourceview/buffer/srceditlineends.h"
 #include "sourceview/buffer/srceditresults.h"
-#include "sourceview/buffer/srceditsettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
-#include "sourceview/buffer/srceditsettings.h"
+#include "sourcesettings/srceditcolourtable.h"
+#include "sourcesettings/srceditsettings.h"
 
 #include <array>
 #include <bitset>
@@ -10,9 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// An RGB colour with red in the low byte.
-using SrcEditColour = PVUInt32;
 
 // "r,g,b" as a colour: each number from at most five characters before the
 // next comma, a missing one 0, each taken modulo 256.

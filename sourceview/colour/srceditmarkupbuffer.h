@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/colour/srceditcoloursink.h"
-#include "sourceview/colour/srceditcolourtable.h"
 #include "sourceview/colour/srceditlinestates.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "base/encoding/pvfileencoding.h"
 #include "engine/editor/pvsourcemodefactory.h"
-#include "sourceview/buffer/srceditsettings.h"
+#include "sourcesettings/srceditsettings.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcommandhost.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/core/srceditsurface.h"
 
 #include <string_view>

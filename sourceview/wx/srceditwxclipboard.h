@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wx/pvwxclipboard.h"
+#include "engine/wx/pvwxclipboard.h"
 #include "sourceview/core/srceditclipboard.h"
 
 // The source editor's clipboard over the desktop's: plain text out with LF

@@ -1,11 +1,11 @@
 #include "platform/script/jscript/pvjsbridge.h"
 
-#include "base/core/pvformat.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvenumvariant.h"
 #include "platform/com/pvsafearray.h"
 #include "platform/com/pvtypemembers.h"
 #include "platform/script/pvscriptobjects.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 
 #include <cmath>
@@ -23,24 +23,18 @@ constexpr const char* kArrayKey = DUK_HIDDEN_SYMBOL("safearray");
 constexpr const char* kHandlerKey = DUK_HIDDEN_SYMBOL("dispatchHandler");
 constexpr const char* kArrayOwnerKey = DUK_HIDDEN_SYMBOL("arrayOwner");
 
-constexpr PVUInt16 kMsgNoMember = 63940;
-constexpr PVUInt16 kMsgCallFailed = 63941;
-constexpr PVUInt16 kMsgTypeMismatch = 63942;
-constexpr PVUInt16 kMsgArgumentCount = 63943;
-constexpr PVUInt16 kMsgCannotPass = 63944;
-constexpr PVUInt16 kMsgCannotCreate = 63945;
-constexpr PVUInt16 kMsgNoMonikers = 63946;
-constexpr PVUInt16 kMsgNoSuchMember = 63957;
+constexpr std::uint16_t kMsgNoMember = 63940;
+constexpr std::uint16_t kMsgCallFailed = 63941;
+constexpr std::uint16_t kMsgTypeMismatch = 63942;
+constexpr std::uint16_t kMsgArgumentCount = 63943;
+constexpr std::uint16_t kMsgCannotPass = 63944;
+constexpr std::uint16_t kMsgCannotCreate = 63945;
+constexpr std::uint16_t kMsgNoMonikers = 63946;
+constexpr std::uint16_t kMsgNoSuchMember = 63957;
 
 // Days from 30 December 1899 (the automation date's origin) to 1 January 1970.
 constexpr double kDateEpochDays = 25569.0;
 constexpr double kMillisecondsPerDay = 86400000.0;
-
-template <class... A>
-std::u16string formatted(PVUInt16 number, const A&... args) {
-  std::u16string text;
-  return pvFormatMessageString(text, number, args...);
-}
 
 // Automation arguments in the order DISPPARAMS wants them (the last first),
 // cleared when they go.
@@ -144,7 +138,7 @@ bool getMember(duk_context* ctx) {
     if (name == u"toString" || name == u"valueOf" || name == u"toJSON" || name == u"constructor" ||
         name == u"then")
       return duk_push_undefined(ctx), true;
-    PushError(ctx, DISP_E_MEMBERNOTFOUND, formatted(kMsgNoMember, name));
+    PushError(ctx, DISP_E_MEMBERNOTFOUND, pvMessageWith(kMsgNoMember, name));
     return false;
   }
   const std::optional<bool> method = isMethodByType(*object, id);
@@ -173,13 +167,13 @@ bool setMember(duk_context* ctx) {
   const std::u16string name = keyOf(ctx, 1);
   DISPID id = DISPID_UNKNOWN;
   if (FAILED(memberId(*object, name, id))) {
-    PushError(ctx, DISP_E_MEMBERNOTFOUND, formatted(kMsgNoMember, name));
+    PushError(ctx, DISP_E_MEMBERNOTFOUND, pvMessageWith(kMsgNoMember, name));
     return false;
   }
   VARIANT value;
   VariantInit(&value);
   if (!ToVariant(ctx, 2, value)) {
-    PushError(ctx, DISP_E_TYPEMISMATCH, pvLoadMessage(kMsgCannotPass));
+    PushError(ctx, DISP_E_TYPEMISMATCH, pvMessageString(kMsgCannotPass));
     return false;
   }
   DISPID named = DISPID_PROPERTYPUT;
@@ -199,7 +193,7 @@ bool setMember(duk_context* ctx) {
 bool callMember(duk_context* ctx, IDispatch& object, DISPID id, duk_idx_t first, duk_idx_t count) {
   Arguments arguments;
   if (!arguments.Take(ctx, first, count)) {
-    PushError(ctx, DISP_E_TYPEMISMATCH, pvLoadMessage(kMsgCannotPass));
+    PushError(ctx, DISP_E_TYPEMISMATCH, pvMessageString(kMsgCannotPass));
     return false;
   }
   DISPPARAMS params = arguments.Params();
@@ -497,7 +491,7 @@ bool enumOpen(duk_context* ctx) {
     VariantClear(&result);
   }
   if (!e) {
-    PushError(ctx, DISP_E_TYPEMISMATCH, pvLoadMessage(kMsgTypeMismatch));
+    PushError(ctx, DISP_E_TYPEMISMATCH, pvMessageString(kMsgTypeMismatch));
     return false;
   }
   duk_push_this(ctx);
@@ -545,7 +539,7 @@ bool createObject(duk_context* ctx, bool active) {
   PVComPtr<IDispatch> object;
   const HRESULT hr = active ? pvScriptGetActiveObject(name, object.Put()) : pvScriptCreateObject(name, object.Put());
   if (FAILED(hr)) {
-    PushError(ctx, hr, formatted(kMsgCannotCreate, name));
+    PushError(ctx, hr, pvMessageWith(kMsgCannotCreate, name));
     return false;
   }
   PushDispatch(ctx, object.Get());
@@ -562,7 +556,7 @@ duk_ret_t activeXObject(duk_context* ctx) {
 bool getObject(duk_context* ctx) {
   const bool hasPath = duk_is_string(ctx, 0) && duk_get_length(ctx, 0) > 0;
   if (hasPath || !duk_is_string(ctx, 1)) {
-    PushError(ctx, MK_E_UNAVAILABLE, formatted(kMsgNoMonikers, FromUtf8(ctx, 0)));
+    PushError(ctx, MK_E_UNAVAILABLE, pvMessageWith(kMsgNoMonikers, FromUtf8(ctx, 0)));
     return false;
   }
   if (!duk_is_string(ctx, 0)) return createObject(ctx, true);
@@ -604,14 +598,14 @@ std::u16string DescribeFailure(HRESULT hr, const EXCEPINFO& exception) {
     return std::u16string(pvBstrView(exception.bstrDescription));
   switch (hr) {
     case DISP_E_MEMBERNOTFOUND:
-    case DISP_E_UNKNOWNNAME: return pvLoadMessage(kMsgNoSuchMember);
-    case DISP_E_TYPEMISMATCH: return pvLoadMessage(kMsgTypeMismatch);
+    case DISP_E_UNKNOWNNAME: return pvMessageString(kMsgNoSuchMember);
+    case DISP_E_TYPEMISMATCH: return pvMessageString(kMsgTypeMismatch);
     case DISP_E_BADPARAMCOUNT:
-    case DISP_E_PARAMNOTOPTIONAL: return pvLoadMessage(kMsgArgumentCount);
+    case DISP_E_PARAMNOTOPTIONAL: return pvMessageString(kMsgArgumentCount);
     default: {
       char code[16];
       std::snprintf(code, sizeof code, "%08X", static_cast<unsigned>(hr));
-      return formatted(kMsgCallFailed, code);
+      return pvMessageWith(kMsgCallFailed, code);
     }
   }
 }

@@ -1,7 +1,7 @@
 // Forms that macros open by file name: the program's own ".hhf" forms through
 // their dialog, any other through the forms runtime's StartForm, nothing
 // without an extension.
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "platform/text/pvutf.h"
 #include "script/forms/pvformstart.h"
 #include "script/host/pvscripthost.h"

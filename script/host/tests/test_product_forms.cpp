@@ -2,7 +2,7 @@
 // form's script with the editor's global objects, errors naming the form,
 // and the code view's frame left to a closing workspace.
 #include "cmdbars/pvcmdbarmgr.h"
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"

@@ -1,9 +1,9 @@
 #include "shell/wx/frame/pvwxapp.h"
 
 #include "automation/wx/pvwxclipboardaccess.h"
+#include "engine/wx/pvwxclipboard.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
-#include "platform/wx/pvwxclipboard.h"
 #include "script/host/wx/pvwxformdlg.h"
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"

@@ -1,5 +1,5 @@
 #include "base/tests/temp_folder.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/colour/srceditmarkupsyntax.h"
 

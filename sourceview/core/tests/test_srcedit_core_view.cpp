@@ -1,7 +1,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/core/srceditfindsettings.h"

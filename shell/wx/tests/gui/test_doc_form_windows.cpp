@@ -14,7 +14,7 @@
 #include "engine/host/pvenginehost.h"
 #include "engine/tests/editor_doc_site.h"
 #include "engine/tests/editor_test_support.h"
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"

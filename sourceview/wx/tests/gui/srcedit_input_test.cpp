@@ -1,11 +1,11 @@
 // The source editor window's keyboard, mouse, commands and context menu over
 // a small markup text, with a document side that records what reaches it.
 #include "base/core/pvmessages.h"
+#include "engine/wx/pvwxclipboard.h"
 #include "platform/guitest/pvguiime.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
-#include "platform/wx/pvwxclipboard.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/wx/srceditwnd.h"

@@ -4,7 +4,7 @@
 // horizontal scroll.
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/wx/srceditwnd.h"
 #include "sourceview/wx/srceditwxsurface.h"

@@ -1,4 +1,4 @@
-#include "sourceview/colour/srceditcolourtable.h"
+#include "sourcesettings/srceditcolourtable.h"
 
 namespace {
 

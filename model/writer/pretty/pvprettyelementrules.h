@@ -1,11 +1,12 @@
 #pragma once
 
-#include "sourceview/pvprettyprintoptions.h"
+#include "model/writer/pretty/pvprettyprintoptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 // The line-break and indentation flags a token takes from the options.
 enum PVPrettyFlag : std::uint16_t {
@@ -22,22 +23,38 @@ enum PVPrettyFlag : std::uint16_t {
 
 // The options and the document's elements as the passes ask about them: a
 // name is in a list when it equals an entry exactly while a document's
-// elements are known, and without regard to case when they are not.
+// elements are known, and without regard to case when they are not. Every
+// tag asks, so the lists are read once into one table by name.
 class PVPrettyElementRules {
 public:
   PVPrettyElementRules(const PVPrettyPrintOptions& options, const PVPrettyElementInfo* elements);
 
-  std::uint16_t FlagsOf(std::u16string_view name) const;
-  bool IsPreserved(std::u16string_view name) const { return InList(options_.preserveSpace, name); }
+  std::uint16_t FlagsOf(std::u16string_view name) const { return Find(name).flags; }
+  bool IsPreserved(std::u16string_view name) const { return Find(name).preserved; }
   bool IsInline(std::u16string_view name) const { return !elements_ || elements_->IsInline(name); }
   bool SameName(std::u16string_view a, std::u16string_view b) const;
   const PVPrettyPrintOptions& Options() const { return options_; }
 
 private:
-  bool InList(const std::vector<std::u16string>& list, std::u16string_view name) const;
+  struct Entry {
+    std::uint16_t flags = 0;
+    bool preserved = false;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
+  };
+  using Table = std::unordered_map<std::u16string, Entry, NameHash, std::equal_to<>>;
+
+  // The name as the table holds it: itself, or folded to upper case when
+  // names are compared without regard to case.
+  std::u16string_view Key(std::u16string_view name) const;
+  const Entry& Find(std::u16string_view name) const;
 
   const PVPrettyPrintOptions& options_;
   const PVPrettyElementInfo* elements_;
+  Table entries_;
+  mutable std::u16string folded_;
 };
 
 // ASCII letters compared without regard to case.

@@ -1,7 +1,7 @@
-#include "sourceview/pvprettyprinter.h"
+#include "model/writer/pretty/pvprettyprinter.h"
 
-#include "sourceview/pvprettypasses.h"
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettypasses.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 #include <algorithm>
 #include <utility>

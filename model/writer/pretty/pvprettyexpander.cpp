@@ -1,5 +1,5 @@
-#include "sourceview/pvprettypasses.h"
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettypasses.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 void PVPrettyExpander::Run(const PVPrettyBrokenText& in, std::size_t end) {
   const std::u16string_view text = in.text;

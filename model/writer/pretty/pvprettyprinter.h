@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourceview/pvprettyprintoptions.h"
+#include "model/writer/pretty/pvprettyprintoptions.h"
 
 #include <functional>
 #include <optional>

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "sourceview/buffer/srceditcolourprofile.h"
+#include "base/core/pvtypes.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+
+// An RGB colour with red in the low byte.
+using SrcEditColour = PVUInt32;
 
 // The colours of the source view, as six hexadecimal digits RRGGBB each,
 // with the configuration variables' defaults.

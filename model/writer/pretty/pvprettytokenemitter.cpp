@@ -1,6 +1,6 @@
-#include "sourceview/pvprettyhtmlcontent.h"
-#include "sourceview/pvprettypasses.h"
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettyhtmlcontent.h"
+#include "model/writer/pretty/pvprettypasses.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 bool pvPrettyIsMarkupStart(std::u16string_view text, std::size_t at) {
   if (at + 1 >= text.size() || text[at] != u'<') return false;

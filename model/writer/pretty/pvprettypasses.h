@@ -7,8 +7,8 @@
 // what no later input can change, and forgets what the next has taken, so
 // that only the last pass's output grows with the text.
 
-#include "sourceview/pvprettyelementrules.h"
-#include "sourceview/pvprettytoken.h"
+#include "model/writer/pretty/pvprettyelementrules.h"
+#include "model/writer/pretty/pvprettytoken.h"
 
 #include <cstdint>
 #include <string>

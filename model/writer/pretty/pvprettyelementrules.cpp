@@ -1,7 +1,8 @@
-#include "sourceview/pvprettyelementrules.h"
+#include "model/writer/pretty/pvprettyelementrules.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,17 +16,7 @@ bool pvPrettySameNameNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 PVPrettyElementRules::PVPrettyElementRules(const PVPrettyPrintOptions& options, const PVPrettyElementInfo* elements)
-    : options_(options), elements_(elements) {}
-
-bool PVPrettyElementRules::SameName(std::u16string_view a, std::u16string_view b) const {
-  return elements_ ? a == b : pvPrettySameNameNoCase(a, b);
-}
-
-bool PVPrettyElementRules::InList(const std::vector<std::u16string>& list, std::u16string_view name) const {
-  return std::any_of(list.begin(), list.end(), [&](const std::u16string& entry) { return SameName(entry, name); });
-}
-
-std::uint16_t PVPrettyElementRules::FlagsOf(std::u16string_view name) const {
+    : options_(options), elements_(elements) {
   const std::pair<const std::vector<std::u16string>*, PVPrettyFlag> lists[] = {
       {&options_.newLineBeforeStartTag, kPrettyNewLineBeforeStartTag},
       {&options_.newLineAfterStartTag, kPrettyNewLineAfterStartTag},
@@ -37,8 +28,24 @@ std::uint16_t PVPrettyElementRules::FlagsOf(std::u16string_view name) const {
       {&options_.blankLineAfterEndTag, kPrettyBlankLineAfterEndTag},
       {&options_.indentContent, kPrettyIndentContent},
   };
-  std::uint16_t flags = 0;
   for (const auto& [list, flag] : lists)
-    if (InList(*list, name)) flags |= flag;
-  return flags;
+    for (const std::u16string& name : *list) entries_[std::u16string(Key(name))].flags |= flag;
+  for (const std::u16string& name : options_.preserveSpace) entries_[std::u16string(Key(name))].preserved = true;
+}
+
+std::u16string_view PVPrettyElementRules::Key(std::u16string_view name) const {
+  if (elements_) return name;
+  folded_.assign(name);
+  std::transform(folded_.begin(), folded_.end(), folded_.begin(), FoldAscii);
+  return folded_;
+}
+
+const PVPrettyElementRules::Entry& PVPrettyElementRules::Find(std::u16string_view name) const {
+  static const Entry kUnlisted;
+  const auto it = entries_.find(Key(name));
+  return it == entries_.end() ? kUnlisted : it->second;
+}
+
+bool PVPrettyElementRules::SameName(std::u16string_view a, std::u16string_view b) const {
+  return elements_ ? a == b : pvPrettySameNameNoCase(a, b);
 }

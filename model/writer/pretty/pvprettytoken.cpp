@@ -1,6 +1,6 @@
-#include "sourceview/pvprettytoken.h"
+#include "model/writer/pretty/pvprettytoken.h"
 
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 std::u16string_view PVPrettyToken::ElementName() const {
   std::u16string_view element(name);

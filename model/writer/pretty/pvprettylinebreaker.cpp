@@ -1,5 +1,5 @@
-#include "sourceview/pvprettypasses.h"
-#include "sourceview/pvprettytext.h"
+#include "model/writer/pretty/pvprettypasses.h"
+#include "model/writer/pretty/pvprettytext.h"
 
 PVPrettyLineBreaker::PVPrettyLineBreaker(const PVPrettyElementRules& rules, std::u16string_view piClose)
     : rules_(rules),

@@ -1,4 +1,4 @@
-#include "sourceview/pvprettyhtmlcontent.h"
+#include "model/writer/pretty/pvprettyhtmlcontent.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 // The editor's clipboard over the desktop's, and the file chooser's filters.
-#include "platform/wx/pvwxclipboard.h"
-#include "platform/wx/pvwxfilechooser.h"
+#include "engine/wx/pvwxclipboard.h"
+#include "engine/wx/pvwxfilechooser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "forms/fakes/pvfakeqftforms.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassfactory.h"

@@ -1,4 +1,4 @@
-#include "platform/wx/pvwxclipboard.h"
+#include "engine/wx/pvwxclipboard.h"
 
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"

@@ -1,4 +1,4 @@
-#include "platform/wx/pvwxfilechooser.h"
+#include "engine/wx/pvwxfilechooser.h"
 
 #include "platform/wx/pvwxtext.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sourceview/pvprettyelementrules.h"
+#include "model/writer/pretty/pvprettyelementrules.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // the options, implied HTML end tags, preserved regions, line-length
 // breaking, the line break of the input and the caller's marks.
 
+#include "model/writer/pretty/pvprettyprinter.h"
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "sourceview/pvprettyprinter.h"
 
 #include "platform/text/pvutf.h"
 
