@@ -36,7 +36,11 @@ case "${1:-}" in
     if ! grep -qx 'QN_PROFILE:STRING=use' build/release/CMakeCache.txt 2>/dev/null; then
       scripts/profile-build.sh build/release -DQN_BUILD_TESTS=OFF
     fi
-    cmake --build build/release -j "$jobs" --target quenta4 qntool
+    cmake --build build/release -j "$jobs" --target quenta4 qntool qn_component_servers
+    # The component servers go into the user's class registry.
+    while read -r server; do
+      if [ -n "$server" ]; then build/release/tools/qntool/qntool register "$server"; fi
+    done < build/release/component-servers.txt
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "./build.sh run: no display: quenta4 needs a window system (DISPLAY is not set)." >&2
       echo "The command-line driver runs without one: build/release/tools/qntool/qntool" >&2

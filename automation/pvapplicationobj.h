@@ -27,7 +27,7 @@ public:
   PVApplicationObj();
   ~PVApplicationObj() override;
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
   ULONG AddRef() override;
   ULONG Release() override;
 

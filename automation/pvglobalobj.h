@@ -11,9 +11,9 @@ public:
   static constexpr IID kInterface = IID__Global;
   static std::span<const PVMember<PVGlobalObj>> Members();
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
-  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
+  ULONG Release() override { return PVDispatchObject::Release(); }
   HRESULT GetClassInfo(ITypeInfo** info) override;
 
   HRESULT get_Application(IDispatch** application);

@@ -1,7 +1,7 @@
 #include "automation/pvmessageboxmembers.h"
 
 #include "automation/pvautomationsupport.h"
-#include "automation/pvinvokeargs.h"
+#include "platform/com/pvinvokeargs.h"
 #include "platform/com/pvbstr.h"
 
 #include <string>

@@ -23,6 +23,23 @@ function(qn_library name)
   qn_compile_fast(${name})
 endfunction()
 
+# qn_runtime_library(<name> [DEPS <targets>...])
+#   A part of quenta4-runtime: every .cpp of the calling folder is compiled
+#   into it, and <name> is the name other targets link it by. Dependencies on
+#   other parts are the runtime itself; other dependencies are the runtime's.
+function(qn_runtime_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  target_sources(quenta4_runtime PRIVATE ${sources})
+  foreach(dep IN LISTS ARG_DEPS)
+    if(NOT dep IN_LIST QN_RUNTIME_PARTS)
+      target_link_libraries(quenta4_runtime PUBLIC ${dep})
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE quenta4_runtime)
+endfunction()
+
 # qn_build_paths(<target> <NAME> <value> [<NAME> <value>...])
 #   Folders and files of this build that <target>'s sources read as
 #   QN_<NAME> (platform/buildpaths/pvbuildpaths.h), defined in one generated
@@ -258,4 +275,54 @@ function(qn_uses_target target wanted result)
       endif()
     endforeach()
   endwhile()
+endfunction()
+
+# The one runtime of every process: the layers that hold process state (the
+# class registry, running object table and error info, the settings
+# registry, the user-interface service, the message catalog, text and
+# system helpers) are one shared library that the program, its tools, the
+# test programs and every component server link, so that no module carries
+# a static copy of them.
+add_library(quenta4_runtime SHARED)
+target_include_directories(quenta4_runtime PUBLIC "${CMAKE_SOURCE_DIR}")
+set_target_properties(quenta4_runtime PROPERTIES OUTPUT_NAME "quenta4-runtime" POSITION_INDEPENDENT_CODE ON
+  LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+target_link_options(quenta4_runtime PRIVATE -Wl,--no-undefined)
+install(TARGETS quenta4_runtime LIBRARY DESTINATION lib/quenta)
+# Installed programs and modules find it beside the modules.
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/quenta;$ORIGIN")
+set(QN_RUNTIME_PARTS pv_os pv_text pv_ui pv_registry pv_com pv_resources)
+qn_compile_fast(quenta4_runtime)
+# Its parts come from several folders, whose file-local names may clash in a batch.
+set_target_properties(quenta4_runtime PROPERTIES UNITY_BUILD OFF)
+
+# qn_component_server(<name> [TEST] SOURCES <files>... [DEPS <targets>...])
+#   An in-process server: a module of the runtime's object model that exports
+#   its four entry points alone (DllGetClassObject, DllCanUnloadNow,
+#   DllRegisterServer, DllUnregisterServer, marked PV_SERVER_ENTRY) and links
+#   the one runtime of the process that loads it. Static libraries it links
+#   stay inside it, and must be built as position-independent code.
+#   `cmake --install` registers it with qntool; the target
+#   qn_component_servers builds every server, and component-servers.txt in
+#   the build folder lists their files (./build.sh run registers them). A TEST server is loaded by
+#   tests alone: it is neither installed nor registered.
+function(qn_component_server name)
+  cmake_parse_arguments(ARG "TEST" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE quenta4_runtime ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+  if(ARG_TEST)
+    return()
+  endif()
+  if(NOT TARGET qn_component_servers)
+    add_custom_target(qn_component_servers)
+  endif()
+  add_dependencies(qn_component_servers ${name})
+  set_property(GLOBAL APPEND PROPERTY QN_COMPONENT_SERVERS "$<TARGET_FILE:${name}>")
+  install(TARGETS ${name} LIBRARY DESTINATION lib/quenta)
+  install(CODE "execute_process(COMMAND \"\${CMAKE_INSTALL_PREFIX}/bin/qntool\" register
+                                  \"\${CMAKE_INSTALL_PREFIX}/lib/quenta/$<TARGET_FILE_NAME:${name}>\"
+                                  COMMAND_ERROR_IS_FATAL ANY)")
 endfunction()

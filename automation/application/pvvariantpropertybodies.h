@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/pvinvokeargs.h"
+#include "platform/com/pvinvokeargs.h"
 #include "automation/application/pvvariantproperties.h"
 
 #include <functional>

@@ -23,9 +23,9 @@ public:
 
   PVDOMDeclarationObj(bool entity, Snapshot snapshot) : entity_(entity), snapshot_(std::move(snapshot)) {}
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
-  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
+  ULONG Release() override { return PVDispatchObject::Release(); }
   HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
 
   LONG GetNodeType() const override { return entity_ ? 6 : 12; }

@@ -18,9 +18,9 @@ public:
   static constexpr IID kInterface = IID_DOMDocumentType;
   static std::span<const PVMember<PVDOMDocumentTypeObj>> Members();
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
-  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
+  ULONG Release() override { return PVDispatchObject::Release(); }
   HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
 
   LONG GetNodeType() const override { return 10; }

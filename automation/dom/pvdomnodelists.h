@@ -37,9 +37,9 @@ public:
 
   ~PVDOMNodeList() override;
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
-  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
+  ULONG Release() override { return PVDispatchObject::Release(); }
 
   LONG GetNodeType() const override { return 0; }
   // The node of the kept object (the list's root).

@@ -16,9 +16,9 @@ public:
 
   ~PVDOMNodeObj() override;
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
-  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
+  ULONG Release() override { return PVDispatchObject::Release(); }
 
   // The model node this object stands for from here on, marked as
   // observed; the document's maps are the caller's.

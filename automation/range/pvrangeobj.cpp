@@ -92,7 +92,7 @@ HRESULT PVRangeObj::Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPA
   for (INVOKEKIND kind : pvInvokeKindsOf(flags))
     for (const PVMember<PVRangeObj>& member : Members())
       if (member.id == id && member.kind == kind)
-        return PVAutomationObject::Invoke(id, riid, lcid, flags, params, result, exception, argumentError);
+        return PVDispatchObject::Invoke(id, riid, lcid, flags, params, result, exception, argumentError);
   if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   return Forward(id, flags, params, result, exception, argumentError);
 }

@@ -2,7 +2,7 @@
 #include "automation/pvautomationobject.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvglobalobj.h"
-#include "automation/pvinvokeargs.h"
+#include "platform/com/pvinvokeargs.h"
 #include "automation/pvtypelibrary.h"
 #include "automation/tests/pvautomationtestregistry.h"
 #include "platform/com/pvbstr.h"

@@ -1,9 +1,11 @@
+#include "base/memory/pvheap.h"
 #include "base/streams/pvfilesys.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcpath.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/pvrc/pvrcstate.h"
 #include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/os/pvconfigvalues.h"
 #include "platform/os/pvprocess.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
@@ -213,9 +215,22 @@ int initrc(int& argc, char** argv, const PVWChar* userDir) {
   return 0;
 }
 
+namespace {
+
+// The look-up that component servers read the configuration through.
+std::optional<std::u16string> lookUpInitialisedConfig(std::u16string_view name) {
+  if (!rcIsInitialised()) return std::nullopt;
+  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetConfigVar(std::u16string(name).c_str(), nullptr));
+  if (!value) return std::nullopt;
+  return std::u16string(pvU16View(value.get()));
+}
+
+}  // namespace
+
 int pvInitConfig(const PVWChar* programName, int& argc, char** argv, const PVWChar* userDir) {
   PVRcState& state = rcState();
   if (programName && *programName && state.initCount == 0) state.programName = pvU16View(programName);
+  pvSetConfigLookup(lookUpInitialisedConfig);
   return initrc(argc, argv, userDir);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvhelprequests.h"
+#include "engine/host/pvwritingtoolshost.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdocument.h"
 
@@ -100,6 +101,7 @@ PVDocEditor* PVEngineServices::SetActiveTarget(PVDocEditor* target) {
   if (target != previous) SetStateChanged(true);
   macros_.RebuildMacroShortcuts(target);
   gActiveEditor = target;
+  pvProofingUpdate(target);
   if (!target && docCommands_) docCommands_->ShowPane(kPaneDocument, false);
   PVDocument* document = target ? target->GetDocument() : nullptr;
   NotifyDocMgmtObservers([&](DocMgmtObserver& observer) { return observer.OnDocTypeChanged(document); });

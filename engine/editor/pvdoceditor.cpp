@@ -14,6 +14,7 @@
 #include "engine/host/pvenginehost.h"
 #include "engine/caret/pvnamedposition.h"
 #include "engine/host/pvengineservices.h"
+#include "engine/host/pvwritingtoolshost.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/editing/pvcharacterbounds.h"
@@ -41,6 +42,7 @@ PVDocEditor::PVDocEditor(PVDocTargetOwner* owner) : PVDocTarget(gEngine, owner) 
 // history goes; the displays are detached before they are released; the
 // preview file leaves the disk; the document goes last, with the target bases.
 PVDocEditor::~PVDocEditor() {
+  pvProofingDetach(this);
   if (IsModified() && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
   ForgetHistory();
   pvSourceViewService().ForgetEditor(*this);

@@ -227,8 +227,8 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
   }
 }
 
-// The command's tool runs in the writing-tools host (which has no tools in
-// this build); the command counts as handled and records nothing.
+// The command's tool runs in the writing-tools host; the command counts as
+// handled and records nothing.
 PVOperation* PVDocEditor::RunWritingToolCommand(PVCommand& command) {
   const int tool = pvProofingToolOfCommand(command.GetCommandId());
   if (!tool) return nullptr;

@@ -1,16 +1,41 @@
 #pragma once
 
+#include "engine/host/spelling/pvspeller.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class PVDocEditor;
+class PVProofingHost;
+class PVSpellingClient;
+class PVSpellingSession;
 
-// The host of the writing tools (spelling, thesaurus, grammar) for the
-// editors. The tools' engine is an outside component that this build does
-// not have: the host is never ready, no tool is available, and the
-// writing-tool commands stay disabled. The host's own state (the modal
-// nesting of its frame and the data block the engine keeps in it) is kept.
+// The writing tools' frame, a modeless window made by the application.
+class PVProofingFrame {
+public:
+  virtual ~PVProofingFrame() = default;
+  // Shows the frame on the client's editor and looks for its first misspelt word.
+  virtual void Run(PVSpellingClient& client) = 0;
+  virtual void Hide() = 0;
+  virtual bool IsShown() const = 0;
+  virtual bool HasFocus() const = 0;
+  virtual void Enable(bool enable) = 0;
+};
+using PVProofingFrameMaker = std::function<std::unique_ptr<PVProofingFrame>(PVProofingHost& host)>;
+// The application's frame maker; without one the tools run with no window.
+void pvSetProofingFrameMaker(PVProofingFrameMaker maker);
+
+// The host of the writing tools for the editors. Tool 1 is the spelling
+// tool over a Hunspell dictionary; the host is ready when a dictionary was
+// found. The thesaurus (2) and grammar (3) tools have no engine here and stay
+// unavailable. Each editor that used a tool has a client record, detached
+// when the editor goes; the frame serves one editor at a time.
 class PVProofingHost {
 public:
   // Outcome codes, left as the last outcome of the public operations.
@@ -18,16 +43,30 @@ public:
   static constexpr std::uint32_t kOutOfMemory = 0x20000001;
   static constexpr std::uint32_t kNotReady = 0x20000002;
 
-  explicit PVProofingHost(void* ownerWindow) : owner_(ownerWindow) {}
+  // The dictionary that the setting spelling_dictionary names, else the
+  // user's locale's, else en_US, from the system's Hunspell folders.
+  explicit PVProofingHost(void* ownerWindow);
+  // The given dictionary (none: never ready) and user word list.
+  PVProofingHost(void* ownerWindow, const std::optional<PVDictionaryFiles>& dictionary, std::string userWordsPath);
+  ~PVProofingHost();
+  PVProofingHost(const PVProofingHost&) = delete;
+  PVProofingHost& operator=(const PVProofingHost&) = delete;
 
-  bool IsReady() const { return ready_; }
+  bool IsReady() const { return session_ != nullptr; }
+  bool IsToolAvailable(int tool) const { return IsReady() && tool == kSpellingTool; }
   void* GetOwner() const { return owner_; }
   bool RunTool(PVDocEditor* editor, int tool);
   bool FocusClient(PVDocEditor* editor);
   bool DetachClient(PVDocEditor* editor);
-  void CloseFrame() {}
+  void CloseFrame();
   void EnableFrame(bool enable);
   int GetModalCount() const { return modalCount_; }
+  // True when the frame has the keyboard focus while it serves the editor.
+  bool HasFocus(const PVDocEditor* editor) const;
+
+  PVSpellingSession* GetSession() const { return session_.get(); }
+  PVSpellingClient* GetClient(const PVDocEditor* editor) const;
+  PVDocEditor* GetFrameEditor() const { return frameEditor_; }
 
   // The data block that the engine stores in its host (kept in memory only).
   std::size_t StoredSize() const { return stored_.size(); }
@@ -36,17 +75,25 @@ public:
   void Store(const void* bytes, std::size_t length);
 
 private:
-  bool Fail(std::uint32_t outcome);
+  static constexpr int kSpellingTool = 1;
+
+  bool Fail(std::uint32_t outcome) const;
+  PVSpellingClient& AttachClient(PVDocEditor& editor);
 
   void* owner_;
-  bool ready_ = false;
   int modalCount_ = 0;
+  std::unique_ptr<PVSpellingSession> session_;
+  std::map<const PVDocEditor*, std::unique_ptr<PVSpellingClient>> clients_;
+  std::unique_ptr<PVProofingFrame> frame_;
+  PVDocEditor* frameEditor_ = nullptr;
   std::vector<std::uint8_t> stored_;
 };
 
 void pvCreateProofingHost(void* ownerWindow);
 void pvDeleteProofingHost();
 PVProofingHost* pvProofingHost();
+// Installs a host made elsewhere (tests), replacing any.
+void pvSetProofingHost(std::unique_ptr<PVProofingHost> host);
 std::uint32_t pvProofingLastOutcome();
 bool pvIsProofingToolAvailable(int tool);
 bool pvRunProofingTool(int tool, PVDocEditor* activeEditor);

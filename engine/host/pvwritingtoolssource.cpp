@@ -28,13 +28,9 @@ std::vector<PVUInt64> orderKey(const PVToolPosition& position) {
 
 bool reached(const PVToolPosition& cursor, const PVToolPosition& end) { return orderKey(cursor) >= orderKey(end); }
 
-const PVWChar* textOf(const PVNode* node) {
-  return node && node->HasText() ? static_cast<const PVContentNode*>(node)->GetText() : nullptr;
-}
-
 // A node whose text the tools read: the document root or an element.
 bool isPlainUnit(const PVNode* node) {
-  return node && textOf(node) && (node->GetKind() == kKindDocRoot || node->IsElement());
+  return node && pvToolTextOf(node) && (node->GetKind() == kKindDocRoot || node->IsElement());
 }
 
 bool isBlank(std::u16string_view text) {
@@ -48,6 +44,10 @@ PVToolPosition back(PVToolPosition position, PVUInt32 count) {
 }
 
 }  // namespace
+
+const PVWChar* pvToolTextOf(const PVNode* node) {
+  return node && node->HasText() ? static_cast<const PVContentNode*>(node)->GetText() : nullptr;
+}
 
 std::vector<PVInt32> PVToolTextSource::GetRangeKinds(PVInt32* first, PVInt32* second) {
   PVToolPosition start, end;
@@ -86,7 +86,7 @@ int PVToolTextSource::OpenRange(Request& request) {
     case kSelection: {
       range.start = range.end = start;
       std::size_t first = 0, last = 0;
-      if (const PVWChar* text = textOf(start.node);
+      if (const PVWChar* text = pvToolTextOf(start.node);
           text && host_.GetCharClasses().FindWordBounds(text, start.offset, first, last)) {
         range.start.offset = PVUInt32(first);
         range.end.offset = PVUInt32(last);
@@ -178,7 +178,7 @@ int PVToolTextSource::ReadOn(Range& range, std::u16string& buffer, std::size_t c
       }
       PVUInt32 stop = child ? child->GetAnchor() : node->GetLength();
       if (range.end.node == node && range.end.offset > cursor.offset) stop = std::min(stop, range.end.offset);
-      const std::u16string_view text(textOf(node) + cursor.offset, stop - cursor.offset);
+      const std::u16string_view text(pvToolTextOf(node) + cursor.offset, stop - cursor.offset);
       if (isBlank(text)) {
         cursor.offset = stop;
         continue;

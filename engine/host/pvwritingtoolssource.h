@@ -16,6 +16,9 @@ struct PVToolPosition {
   PVUInt32 offset = 0;
 };
 
+// The text of a node that holds text as its content, else null.
+const PVWChar* pvToolTextOf(const PVNode* node);
+
 // What the text source needs of its editor: the document, the selection and
 // the commands through which the tools change the document, so that every
 // change joins the history like any other edit.

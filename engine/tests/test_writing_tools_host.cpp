@@ -4,8 +4,8 @@
 
 namespace {
 
-TEST(WritingToolsHost, ToolsStayUnavailableAndTheirCommandsDisabled) {
-  pvCreateProofingHost(nullptr);
+TEST(WritingToolsHost, WithoutADictionaryToolsStayUnavailableAndTheirCommandsDisabled) {
+  pvSetProofingHost(std::make_unique<PVProofingHost>(nullptr, std::nullopt, std::string()));
   ASSERT_NE(pvProofingHost(), nullptr);
   for (int command : {139, 20804, 20818, 20820}) EXPECT_FALSE(pvProofingCommandEnabled(command)) << command;
   EXPECT_TRUE(pvProofingCommandEnabled(140));
@@ -26,7 +26,7 @@ TEST(WritingToolsHost, ToolsStayUnavailableAndTheirCommandsDisabled) {
 }
 
 TEST(WritingToolsHost, KeepsTheEnginesDataBlock) {
-  PVProofingHost host(nullptr);
+  PVProofingHost host(nullptr, std::nullopt, std::string());
   host.Store("abcdef", 6);
   char buffer[4] = {};
   bool more = false;

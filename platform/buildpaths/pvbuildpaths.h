@@ -13,6 +13,7 @@ extern const char SOURCE_RESOURCES_DIR[];
 extern const char BUILT_RESOURCES_DIR[];
 extern const char PARSER_TESTS_DIR[];
 extern const char DOWNLOAD_TEST_SERVERS[];
+extern const char FTP_TEST_SERVER[];      // remote/ftp's listing server script
 extern const char SCREENSHOT_DIR[];
 extern const char PRINT_OUT_DIR[];
 extern const char QUENTA4[];
@@ -23,6 +24,7 @@ extern const char TEST_MODULE_GOOD[];
 extern const char TEST_MODULE_REFUSING[];
 extern const char TEST_MODULE_NOENTRY[];
 extern const char DATATYPES_MODULE[];    // the datatype module of the build
+extern const char QACFILEREAD[];         // the package reader server of the build
 }  // namespace qnbuild
 
 #define QN_TESTDATA ::qnbuild::TESTDATA
@@ -31,10 +33,12 @@ extern const char DATATYPES_MODULE[];    // the datatype module of the build
 #define QN_BUILT_RESOURCES_DIR ::qnbuild::BUILT_RESOURCES_DIR
 #define QN_PARSER_TESTS_DIR ::qnbuild::PARSER_TESTS_DIR
 #define QN_DOWNLOAD_TEST_SERVERS ::qnbuild::DOWNLOAD_TEST_SERVERS
+#define QN_FTP_TEST_SERVER ::qnbuild::FTP_TEST_SERVER
 #define QN_SCREENSHOT_DIR ::qnbuild::SCREENSHOT_DIR
 #define QN_PRINT_OUT_DIR ::qnbuild::PRINT_OUT_DIR
 #define QN_QUENTA4 ::qnbuild::QUENTA4
 #define QN_COM_TEST_SERVER ::qnbuild::COM_TEST_SERVER
+#define QN_QACFILEREAD ::qnbuild::QACFILEREAD
 #define QN_ATSPI_PROBE ::qnbuild::ATSPI_PROBE
 #define PV_TEST_MODULE_good_PATH ::qnbuild::TEST_MODULE_GOOD
 #define PV_TEST_MODULE_refusing_PATH ::qnbuild::TEST_MODULE_REFUSING

@@ -35,7 +35,7 @@ void release(VARIANT& v) {
 
 bool isSupportedBase(VARTYPE type) {
   switch (type) {
-    case VT_EMPTY: case VT_NULL: case VT_UI1: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY:
+    case VT_EMPTY: case VT_NULL: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_R4: case VT_R8: case VT_CY:
     case VT_DATE: case VT_BOOL: case VT_BSTR: case VT_DISPATCH: case VT_UNKNOWN: case VT_ERROR: case VT_VARIANT:
       return true;
     default:
@@ -113,6 +113,7 @@ HRESULT numericValue(const VARIANT& from, double& value) {
   switch (from.vt) {
     case VT_EMPTY: value = 0; return S_OK;
     case VT_I2: value = from.iVal; return S_OK;
+    case VT_UI2: value = from.uiVal; return S_OK;
     case VT_I4: value = from.lVal; return S_OK;
     case VT_R4: value = from.fltVal; return S_OK;
     case VT_R8: value = from.dblVal; return S_OK;
@@ -172,6 +173,7 @@ HRESULT toString(const VARIANT& from, USHORT flags, BSTR& out) {
   switch (from.vt) {
     case VT_EMPTY: break;
     case VT_I2: text = formatNumber(from.iVal, 15); break;
+    case VT_UI2: text = formatNumber(from.uiVal, 15); break;
     case VT_I4: text = formatNumber(from.lVal, 15); break;
     case VT_R4: text = formatNumber(from.fltVal, 7); break;
     case VT_R8: text = formatNumber(from.dblVal, 15); break;
@@ -254,6 +256,11 @@ HRESULT convert(const VARIANT& from, USHORT flags, VARTYPE type, VARIANT& out) {
       if (FAILED(hr = numericValue(from, number))) return hr;
       if (FAILED(hr = toInteger(number, 0.0, 255.0, whole))) return hr;
       out.bVal = static_cast<BYTE>(whole);
+      break;
+    case VT_UI2:
+      if (FAILED(hr = numericValue(from, number))) return hr;
+      if (FAILED(hr = toInteger(number, 0.0, 65535.0, whole))) return hr;
+      out.uiVal = static_cast<USHORT>(whole);
       break;
     case VT_CY: {
       if (FAILED(hr = numericValue(from, number))) return hr;

@@ -17,6 +17,7 @@ struct VARIANT {
   union {
     LONG lVal;
     SHORT iVal;
+    USHORT uiVal;
     BYTE bVal;
     float fltVal;
     double dblVal;

@@ -4,6 +4,12 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -57,6 +63,42 @@ void collectElements(xmlNode* node, const std::string& name, std::vector<PVXmlDo
     if (name == "*" || name == reinterpret_cast<const char*>(node->name)) found.emplace_back(node);
     collectElements(node->children, name, found);
   }
+}
+
+struct FreeXPathContext {
+  void operator()(xmlXPathContext* context) const { xmlXPathFreeContext(context); }
+};
+struct FreeXPathObject {
+  void operator()(xmlXPathObject* object) const { xmlXPathFreeObject(object); }
+};
+
+// The prefixes declared in scope of the context node, as the document wrote them.
+void registerPrefixesInScope(xmlXPathContext& context, xmlNode* node) {
+  xmlNs** declared = xmlGetNsList(node->doc, node);
+  if (!declared) return;
+  for (xmlNs** ns = declared; *ns; ++ns)
+    if ((*ns)->prefix) xmlXPathRegisterNs(&context, (*ns)->prefix, (*ns)->href);
+  xmlFree(declared);
+}
+
+// A malformed expression selects nothing; the parser's report is not wanted.
+void ignoreXPathError(void*, xmlError*) {}
+
+std::vector<PVXmlDomNode> select(xmlDoc* doc, xmlNode* from, std::u16string_view expression) {
+  std::vector<PVXmlDomNode> found;
+  if (!doc || !from) return found;
+  const std::unique_ptr<xmlXPathContext, FreeXPathContext> context(xmlXPathNewContext(doc));
+  if (!context) return found;
+  context->node = from;
+  context->error = ignoreXPathError;
+  xmlNode* scope = from->type == XML_DOCUMENT_NODE ? xmlDocGetRootElement(doc) : from;
+  if (scope && scope->type == XML_ELEMENT_NODE) registerPrefixesInScope(*context, scope);
+  const std::string text = pvToUtf8(expression);
+  const std::unique_ptr<xmlXPathObject, FreeXPathObject> result(
+      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(text.c_str()), context.get()));
+  if (!result || result->type != XPATH_NODESET || !result->nodesetval) return found;
+  for (int i = 0; i < result->nodesetval->nodeNr; ++i) found.emplace_back(result->nodesetval->nodeTab[i]);
+  return found;
 }
 
 }  // namespace
@@ -135,6 +177,14 @@ PVXmlDomNodeList PVXmlDomNode::childNodes() const {
   return PVXmlDomNodeList(std::move(children));
 }
 
+PVXmlDomNodeList PVXmlDomNode::selectNodes(std::u16string_view expression) const {
+  return PVXmlDomNodeList(select(node_ ? node_->doc : nullptr, node_, expression));
+}
+
+PVXmlDomNode PVXmlDomNode::selectSingleNode(std::u16string_view expression) const {
+  return selectNodes(expression).item(0);
+}
+
 void PVXmlDomDocument::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc); }
 
 PVXmlDomDocument::PVXmlDomDocument() = default;
@@ -190,9 +240,45 @@ PVXmlDomNodeList PVXmlDomDocument::getElementsByTagName(std::u16string_view name
   return PVXmlDomNodeList(std::move(found));
 }
 
+PVXmlDomNodeList PVXmlDomDocument::selectNodes(std::u16string_view expression) const {
+  return PVXmlDomNodeList(select(doc_.get(), reinterpret_cast<xmlNode*>(doc_.get()), expression));
+}
+
+PVXmlDomNode PVXmlDomDocument::selectSingleNode(std::u16string_view expression) const {
+  return selectNodes(expression).item(0);
+}
+
+bool PVXmlDomDocument::save(std::u16string_view path) const {
+  if (!doc_ || path.empty()) return false;
+  xmlChar* bytes = nullptr;
+  int size = 0;
+  xmlDocDumpFormatMemoryEnc(doc_.get(), &bytes, &size, "UTF-8", 0);
+  if (!bytes) return false;
+  const std::unique_ptr<xmlChar, decltype(xmlFree)> owned(bytes, xmlFree);
+  const std::string target = pvToUtf8(path);
+  std::string temporary = target + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = true;
+  for (int done = 0; written && done < size;) {
+    const ssize_t n = ::write(fd, bytes + done, std::size_t(size - done));
+    written = n > 0;
+    done += written ? int(n) : 0;
+  }
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+  if (written && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomDocument() { return std::make_unique<PVXmlDomDocument>(); }
 
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByProgId(std::u16string_view progId) {
   if (std::find(kPVXmlDomProgIds.begin(), kPVXmlDomProgIds.end(), progId) == kPVXmlDomProgIds.end()) return nullptr;
   return std::make_unique<PVXmlDomDocument>();
+}
+
+std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByClassId(REFCLSID clsid) {
+  return clsid == kPVXmlDomDocumentClass ? pvCreateXmlDomDocument() : nullptr;
 }

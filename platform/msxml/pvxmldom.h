@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com/pvguid.h"
+
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -19,6 +21,7 @@ class PVXmlDomNodeList;
 
 // Node types as the DOM numbers them.
 inline constexpr int kPVXmlDomElement = 1;
+inline constexpr int kPVXmlDomAttributeNode = 2;
 inline constexpr int kPVXmlDomText = 3;
 
 // An attribute as the element's start tag wrote it; namespace declarations
@@ -52,6 +55,13 @@ public:
   // The text of the node and everything below it, text and CDATA joined.
   std::u16string text() const;
   PVXmlDomNodeList childNodes() const;
+  // The nodes an XPath 1.0 expression selects from this node, in document
+  // order (attributes among them). Prefixed names in the expression match
+  // the prefixes the document declares in scope of this node. A malformed
+  // expression, or one whose result is no node set, selects nothing.
+  PVXmlDomNodeList selectNodes(std::u16string_view expression) const;
+  // The first of them, or a null node.
+  PVXmlDomNode selectSingleNode(std::u16string_view expression) const;
 
 private:
   _xmlNode* node_;
@@ -93,6 +103,13 @@ public:
   PVXmlDomNodeList getElementsByTagName(std::u16string_view name) const;
   // Null before a successful load.
   PVXmlDomNode documentElement() const;
+  // Selections from the document node (PVXmlDomNode::selectNodes).
+  PVXmlDomNodeList selectNodes(std::u16string_view expression) const;
+  PVXmlDomNode selectSingleNode(std::u16string_view expression) const;
+  // Writes the document as UTF-8 through a temporary file beside the target,
+  // renamed over it: a failed save leaves the old file. False when nothing
+  // is loaded or the file cannot be written.
+  bool save(std::u16string_view path) const;
   const PVXmlDomParseError& parseError() const { return parseError_; }
 
 private:
@@ -114,3 +131,7 @@ inline constexpr std::array<std::u16string_view, 3> kPVXmlDomProgIds = {
 
 // A new document when the identifier is one of the above; null otherwise.
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByProgId(std::u16string_view progId);
+
+// The class callers create the document by: a new document for it, null for any other.
+inline constexpr CLSID kPVXmlDomDocumentClass = pvGuid("2933BF90-7B36-11D2-B20E-00C04F983E60");
+std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByClassId(REFCLSID clsid);

@@ -40,6 +40,12 @@ std::optional<std::u16string> PVHeadlessUserInterface::AskText(std::u16string_vi
   return std::u16string(initial);
 }
 
+std::optional<std::u16string> PVHeadlessUserInterface::AskPassword(std::u16string_view prompt,
+                                                                  std::u16string_view title) {
+  record(title, prompt, pvmb::kOkCancel);
+  return std::nullopt;
+}
+
 int PVHeadlessUserInterface::ShowNotice(std::u16string_view caption, std::u16string_view text,
                                         const std::vector<std::u16string>&) {
   record(caption, text, 0);

@@ -7,7 +7,8 @@
 
 // The user interface without windows: every box and notice is recorded and,
 // when echo is on, written to standard error; confirmations answer "go on",
-// prompts their initial text, choosers answer none, the beep does nothing.
+// prompts their initial text, password prompts and choosers answer none, the
+// beep does nothing.
 class PVHeadlessUserInterface : public PVUserInterface {
 public:
   struct Shown {
@@ -28,6 +29,8 @@ public:
                                            std::u16string_view filter) override;
   std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
                                         std::u16string_view initial) override;
+  // Records the prompt and answers none: no password is typed without a user.
+  std::optional<std::u16string> AskPassword(std::u16string_view prompt, std::u16string_view title) override;
   void Beep() override {}
   void ShowStatusText(std::u16string_view text) override;
 

@@ -58,6 +58,11 @@ public:
     for (PVUserInterface* ui : snapshot()) answer = ui->AskSizedText(prompt, title, initial, width, maxLength);
     return answer;
   }
+  std::optional<std::u16string> AskPassword(std::u16string_view prompt, std::u16string_view title) override {
+    std::optional<std::u16string> answer;
+    for (PVUserInterface* ui : snapshot()) answer = ui->AskPassword(prompt, title);
+    return answer;
+  }
   void ShowStatusText(std::u16string_view text) override {
     for (PVUserInterface* ui : snapshot()) ui->ShowStatusText(text);
   }

@@ -39,6 +39,12 @@ public:
     (void)width, (void)maxLength;
     return AskText(prompt, title, initial);
   }
+  // A password typed at a prompt that shows no characters; none when
+  // cancelled. An interface without a prompt answers none.
+  virtual std::optional<std::u16string> AskPassword(std::u16string_view prompt, std::u16string_view title) {
+    (void)prompt, (void)title;
+    return std::nullopt;
+  }
   virtual void Beep() = 0;
   // Shows the text at once, running no event loop and looking at no
   // document: a parse shows its progress while the tree of the document it

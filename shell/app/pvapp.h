@@ -6,7 +6,7 @@
 #include "parser/catalogs/pventityresolver.h"
 #include "shell/bars/pvaccelerators.h"
 #include "shell/app/pvappdocuments.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/startup/pvcommandlineinfo.h"
 #include "shell/bars/pvcommandstate.h"
 #include "shell/servers/pvcompanion.h"

@@ -4,7 +4,7 @@
 #include "engine/host/pvenginebase.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappfrontend.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvrecentfilelist.h"
 #include "shell/scripting/pvformfilefolders.h"
 #include "sourceview/controller/pvsourcecontroller.h"

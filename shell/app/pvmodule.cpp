@@ -1,7 +1,7 @@
 #include "shell/app/pvmodule.h"
 
 #include "resources/pvmenuresource.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/workspace/pvdockingview.h"
 #include "shell/docroad/pvrecentfilelist.h"
 

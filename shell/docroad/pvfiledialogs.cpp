@@ -11,7 +11,7 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvdoctemplate.h"
 #include "shell/app/pvshelldialogs.h"

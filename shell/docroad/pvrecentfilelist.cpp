@@ -1,7 +1,7 @@
 #include "shell/docroad/pvrecentfilelist.h"
 
 #include "platform/text/pvcase.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvrecentlabels.h"
 
 #include <algorithm>

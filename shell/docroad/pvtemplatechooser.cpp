@@ -2,7 +2,7 @@
 
 #include "base/urls/pvpath.h"
 #include "platform/text/pvutf.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/app/pvshelldialogs.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "base/core/pvmessages.h"
 #include "platform/text/pvutf.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 
 namespace {
 

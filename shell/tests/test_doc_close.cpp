@@ -4,7 +4,7 @@
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "shell/app/pvappdoccommands.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/views/pvviewmodes.h"
 #include "shell/views/pvviewstates.h"

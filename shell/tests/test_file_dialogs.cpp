@@ -2,7 +2,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvfiledialogs.h"
 #include "shell/startup/pvshortcutfiles.h"
 #include "shell/tests/shell_dialog_fakes.h"

@@ -1,5 +1,5 @@
 #include "platform/registry/pvregistry.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvrecentfilelist.h"
 #include "shell/docroad/pvrecentlabels.h"
 

@@ -12,7 +12,7 @@
 #include "engine/host/pvenginebase.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/bars/pvcommandids.h"
 #include "shell/servers/pvcompanion.h"
 #include "shell/startup/pvsplash.h"

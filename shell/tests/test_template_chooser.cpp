@@ -1,7 +1,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvtemplatechooser.h"
 #include "shell/tests/shell_dialog_fakes.h"
 

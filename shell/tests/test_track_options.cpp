@@ -1,7 +1,7 @@
 #include "shell/views/pvtrackoptions.h"
 
 #include "platform/registry/pvregistry.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "style/pvrevisionstyles.h"
 
 #include <gtest/gtest.h>

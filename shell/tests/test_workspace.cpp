@@ -3,7 +3,7 @@
 #include "platform/registry/pvregistry.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "shell/app/pvappdocuments.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/workspace/pvworkspacelist.h"
 #include "shell/views/pvviewmodes.h"
 #include "shell/views/pvviewstates.h"

@@ -1,6 +1,6 @@
 #include "shell/views/pvtrackoptions.h"
 
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "style/pvrevisionstyles.h"
 
 #include <span>

@@ -5,7 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginehost.h"
 #include "shell/app/pvappdocuments.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/views/pvviewstates.h"
 #include "shell/workspace/pvworkspacelist.h"
 

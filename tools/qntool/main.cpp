@@ -32,6 +32,8 @@ constexpr Subcommand kSubcommands[] = {
     {"typelib", qnTypelibCommand, "typelib   print the automation type library: interfaces, members, classes, enumerations"},
     {"script", qnScriptCommand, "script [--lang JScript|VBScript] (-e TEXT | SCRIPT)   run a script with the named item Host (Host.Echo writes a line)"},
     {"dispatch", qnDispatchCommand, "dispatch FILE SCRIPT [-o OUT] [--record] [--catalog FILE]...   run lines of OBJECT.Member ARG... on the document's automation objects"},
+    {"register", qnRegisterCommand, "register LIB   run an in-process server's registration into the class registry"},
+    {"unregister", qnUnregisterCommand, "unregister LIB   remove an in-process server's registration from the class registry"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

@@ -18,6 +18,8 @@ int qnPrettyCommand(int argc, char** argv);
 int qnTypelibCommand(int argc, char** argv);
 int qnScriptCommand(int argc, char** argv);
 int qnDispatchCommand(int argc, char** argv);
+int qnRegisterCommand(int argc, char** argv);
+int qnUnregisterCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

@@ -1,6 +1,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvregistrar.h"
 #include "platform/com/pvrunningobjects.h"
 #include "platform/com/tests/pvcomtestobject.h"
 #include "platform/registry/pvregistry.h"
@@ -164,4 +165,75 @@ TEST(RunningObjects, AStrongRegistrationHoldsTheObjectUntilRevoked) {
   EXPECT_EQ(object.count, 0u);
   EXPECT_EQ(GetActiveObject(kThing, nullptr, found.Put()), MK_E_UNAVAILABLE);
   EXPECT_EQ(RevokeActiveObject(registration, nullptr), E_INVALIDARG);
+}
+
+// A server module and the program that loads it share one class registry:
+// the module's object reaches a class object that the program registered.
+TEST_F(ClassRegistryTest, AServerModuleCreatesTheProgramsClassesThroughTheOneRegistry) {
+  constexpr CLSID kProbe = pvGuid("5A1C0E2B-0000-4000-8000-00000000A004");
+  registry_->SetString(pvClassKey(kProbe) + u"\\InprocServer32", u"", pvFromUtf8(QN_COM_TEST_SERVER));
+  ASSERT_TRUE(registry_->Save());
+  std::filesystem::permissions(registry_->GetPath(), std::filesystem::perms::group_write,
+                               std::filesystem::perm_options::remove);
+  Factory factory;
+  DWORD cookie = 0;
+  ASSERT_EQ(CoRegisterClassObject(kThing, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie), S_OK);
+  PVComPtr<IUnknown> object;
+  EXPECT_EQ(CoCreateInstance(kProbe, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.PutVoid()), S_OK);
+  EXPECT_EQ(object.Get(), static_cast<IUnknown*>(&factory.made));
+  object.Reset();
+  EXPECT_EQ(CoRevokeClassObject(cookie), S_OK);
+}
+
+TEST_F(ClassRegistryTest, TheRegistrarWritesAServerClassWholeAndRemovesIt) {
+  constexpr CLSID kClass = pvGuid("5A1C0E2B-0000-4000-8000-00000000A005");
+  constexpr GUID kLibrary = pvGuid("5A1C0E2B-0000-4000-8000-00000000A006");
+  constexpr GUID kApp = pvGuid("5A1C0E2B-0000-4000-8000-00000000A007");
+  constexpr GUID kCategory = pvGuid("5A1C0E2B-0000-4000-8000-00000000A008");
+  const GUID categories[] = {kCategory};
+  const PVServerClass serverClass{kClass, u"Test.Thing.1", u"Test.Thing", u"Thing Class", categories, true};
+  const PVServerModule module{u"/opt/test/Thing.so", &kLibrary, &kApp};
+  const std::u16string key = pvClassKey(kClass);
+  registry_->SetString(key + u"\\Stale", u"", u"left from before");
+
+  ASSERT_EQ(pvRegisterServerClass(serverClass, module), S_OK);
+  ASSERT_EQ(pvRegisterAppId(kApp, u"Test", module.path), S_OK);
+  EXPECT_FALSE(registry_->HasKey(key + u"\\Stale"));
+  const std::u16string id = pvFormatGuid(kClass);
+  const struct {
+    std::u16string key, name, value;
+  } expected[] = {
+      {u"Classes\\Test.Thing.1", u"", u"Thing Class"},
+      {u"Classes\\Test.Thing.1\\CLSID", u"", id},
+      {u"Classes\\Test.Thing", u"", u"Thing Class"},
+      {u"Classes\\Test.Thing\\CLSID", u"", id},
+      {u"Classes\\Test.Thing\\CurVer", u"", u"Test.Thing.1"},
+      {key, u"", u"Thing Class"},
+      {key, u"AppID", pvFormatGuid(kApp)},
+      {key + u"\\ProgID", u"", u"Test.Thing.1"},
+      {key + u"\\VersionIndependentProgID", u"", u"Test.Thing"},
+      {key + u"\\InprocServer32", u"", u"/opt/test/Thing.so"},
+      {key + u"\\InprocServer32", u"ThreadingModel", u"Apartment"},
+      {key + u"\\TypeLib", u"", pvFormatGuid(kLibrary)},
+      {u"Classes\\AppID\\" + pvFormatGuid(kApp), u"", u"Test"},
+      {u"Classes\\AppID\\Thing.so", u"AppID", pvFormatGuid(kApp)},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(pvToUtf8(e.key + u" " + e.name));
+    EXPECT_EQ(registry_->GetString(e.key, e.name), e.value);
+  }
+  EXPECT_TRUE(registry_->HasKey(key + u"\\Programmable"));
+  EXPECT_EQ(pvClassesImplementing(kCategory), std::vector<CLSID>{kClass});
+  CLSID found{};
+  EXPECT_EQ(CLSIDFromProgID(u"Test.Thing", &found), S_OK);
+  EXPECT_EQ(found, kClass);
+
+  ASSERT_EQ(pvUnregisterServerClass(serverClass), S_OK);
+  ASSERT_EQ(pvUnregisterAppId(kApp, module.path), S_OK);
+  EXPECT_FALSE(registry_->HasKey(key));
+  EXPECT_FALSE(registry_->HasKey(u"Classes\\Test.Thing"));
+  EXPECT_FALSE(registry_->HasKey(u"Classes\\Test.Thing.1"));
+  EXPECT_FALSE(registry_->HasKey(u"Classes\\AppID\\Thing.so"));
+  EXPECT_TRUE(registry_->HasKey(u"Classes\\AppID"));
+  EXPECT_TRUE(pvClassesImplementing(kCategory).empty());
 }

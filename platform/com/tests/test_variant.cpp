@@ -50,6 +50,7 @@ std::string describe(const VARIANT& v) {
     case VT_BOOL: return "BOOL " + std::to_string(v.boolVal);
     case VT_ERROR: return "ERROR " + std::to_string(v.scode);
     case VT_UI1: return "UI1 " + std::to_string(v.bVal);
+    case VT_UI2: return "UI2 " + std::to_string(v.uiVal);
     case VT_CY: return "CY " + std::to_string(v.cyVal.int64);
     case VT_DATE: return "DATE " + std::to_string(v.date);
     case VT_BSTR: {
@@ -103,6 +104,10 @@ const ChangeCase kChanges[] = {
     {"I2 to R8", [] { return shortValue(-3); }, VT_R8, S_OK, "R8 -3.000000"},
     {"I4 to an unknown type", [] { return pvVariantLong(1); }, VT_DECIMAL, DISP_E_BADVARTYPE, ""},
     {"I4 to UI1", [] { return pvVariantLong(255); }, VT_UI1, S_OK, "UI1 255"},
+    {"I4 to UI2", [] { return pvVariantLong(65535); }, VT_UI2, S_OK, "UI2 65535"},
+    {"I4 beyond UI2", [] { return pvVariantLong(65536); }, VT_UI2, DISP_E_OVERFLOW, ""},
+    {"negative to UI2", [] { return pvVariantLong(-1); }, VT_UI2, DISP_E_OVERFLOW, ""},
+    {"UI2 to BSTR", [] { VARIANT v = ofType(VT_UI2); v.uiVal = 8; return v; }, VT_BSTR, S_OK, "BSTR 8"},
     {"I4 beyond UI1", [] { return pvVariantLong(256); }, VT_UI1, DISP_E_OVERFLOW, ""},
     {"negative to UI1", [] { return pvVariantLong(-1); }, VT_UI1, DISP_E_OVERFLOW, ""},
     {"R8 to UI1 rounds to even", [] { return pvVariantDouble(4.5); }, VT_UI1, S_OK, "UI1 4"},

@@ -1,8 +1,11 @@
 #include "platform/msxml/pvxmldom.h"
 
+#include "platform/text/pvutf.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -116,3 +119,58 @@ TEST(XmlDom, AnswersToItsProgramIdentifiers) {
 }
 
 }  // namespace
+
+TEST(XmlDom, SelectsNodesByXPathFromANodeOrTheDocument) {
+  PVXmlDomDocument document;
+  ASSERT_TRUE(document.loadXML(u"<?xml version=\"1.0\"?><!-- lead -->"
+                               u"<R xmlns:q=\"urn:q\"><S K=\"a\"><A N=\"x\" V=\"1\"/><A N=\"y\" V=\"2\"/>"
+                               u"<A N=\"x\" V=\"3\"/></S><S K=\"b\"/><q:T/></R>"));
+  const struct {
+    const char16_t* expression;
+    std::vector<std::u16string> texts;
+  } cases[] = {
+      {u"/R/S[@K=\"a\"]/A[@N=\"x\"]/@V", {u"1", u"3"}},
+      {u"/R/S[@K=\"c\"]/A", {}},
+      {u"//q:T", {u""}},
+      {u"count(//A)", {}},
+      {u"/R/[", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.expression, c.expression + std::char_traits<char16_t>::length(c.expression)));
+    const PVXmlDomNodeList found = document.selectNodes(c.expression);
+    std::vector<std::u16string> texts;
+    for (std::size_t i = 0; i < found.length(); ++i) texts.push_back(found.item(i).text());
+    EXPECT_EQ(texts, c.texts);
+  }
+  const PVXmlDomNode set = document.selectSingleNode(u"/R/S");
+  EXPECT_EQ(set.getAttribute(u"K"), u"a");
+  const PVXmlDomNode value = set.selectSingleNode(u"A[@N=\"y\"]/@V");
+  EXPECT_EQ(value.nodeType(), kPVXmlDomAttributeNode);
+  EXPECT_EQ(value.text(), u"2");
+  EXPECT_FALSE(set.selectSingleNode(u"A[@N=\"z\"]/@V"));
+  EXPECT_EQ(document.selectSingleNode(u"//q:T").nodeName(), u"q:T");
+}
+
+TEST(XmlDom, SavesAsUtf8ThroughATemporaryFile) {
+  const std::string folder = ::testing::TempDir() + "xmldom-save";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/out.xml";
+  PVXmlDomDocument document;
+  EXPECT_FALSE(document.save(pvFromUtf8(path))) << "nothing loaded";
+  ASSERT_TRUE(document.loadXML(u"<r a=\"\u00e9\">caf\u00e9 &amp; <b/></r>"));
+  ASSERT_TRUE(document.save(pvFromUtf8(path)));
+  PVXmlDomDocument reread;
+  ASSERT_TRUE(reread.load(pvFromUtf8(path)));
+  EXPECT_EQ(reread.documentElement().text(), u"caf\u00e9 & ");
+  EXPECT_EQ(reread.documentElement().getAttribute(u"a"), u"\u00e9");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left";
+  EXPECT_FALSE(document.save(pvFromUtf8(folder + "/missing/out.xml")));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(XmlDom, IsCreatedByItsClassIdAlone) {
+  EXPECT_TRUE(pvCreateXmlDomByClassId(pvGuid("2933BF90-7B36-11D2-B20E-00C04F983E60")));
+  EXPECT_FALSE(pvCreateXmlDomByClassId(pvGuid("2933BF90-7B36-11D2-B20E-00C04F983E61")));
+}

@@ -1,4 +1,6 @@
+#include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvpromptdialog.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,20 @@ TEST(PromptDialog, NegativeSizesTakeTheDefaults) {
   EXPECT_EQ(pvprompt::Width(12), 12);
   EXPECT_EQ(pvprompt::MaxLength(-1), 256);
   EXPECT_EQ(pvprompt::MaxLength(5), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PasswordPrompt, WithoutAUserNoPasswordIsTyped) {
+  PVHeadlessUserInterface headless(false);
+  pvSetUserInterface(&headless);
+  EXPECT_EQ(pvUserInterface().AskPassword(u"Password for web@ftp.example.org:", u"FTP Login"), std::nullopt);
+  ASSERT_EQ(headless.shown().size(), 1u);
+  EXPECT_EQ(headless.shown()[0].caption, u"FTP Login");
+  pvSetUserInterface(nullptr);
+  EXPECT_EQ(pvUserInterface().AskPassword(u"Password:", u"FTP Login"), std::nullopt);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/app/pvapp.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvbarplacement.h"
 #include "cmdbars/pvcmdbarids.h"

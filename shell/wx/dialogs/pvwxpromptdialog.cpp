@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 PVWxPromptDialog::PVWxPromptDialog(wxWindow* owner, std::u16string_view message, std::u16string_view initial,
-                                   int width, int maxLength, std::u16string_view caption)
+                                   int width, int maxLength, std::u16string_view caption, bool masked)
     : wxDialog(owner, wxID_ANY, pvToWx(caption)) {
   const int columns = pvprompt::Width(width);
   auto* column = new wxBoxSizer(wxVERTICAL);
@@ -18,7 +18,8 @@ PVWxPromptDialog::PVWxPromptDialog(wxWindow* owner, std::u16string_view message,
     lines->Add(new wxStaticText(this, wxID_ANY, pvToWx(line)));
   }
   column->Add(lines, 0, wxLEFT | wxRIGHT | wxTOP, 10);
-  edit_ = new wxTextCtrl(this, pvprompt::kEdit, pvToWx(initial));
+  edit_ = new wxTextCtrl(this, pvprompt::kEdit, pvToWx(initial), wxDefaultPosition, wxDefaultSize,
+                         masked ? wxTE_PASSWORD : 0);
   edit_->SetMaxLength(static_cast<unsigned long>(pvprompt::MaxLength(maxLength)));
   edit_->SetInitialSize(wxSize(edit_->GetCharWidth() * columns, -1));
   column->Add(edit_, 0, wxEXPAND | wxALL, 10);

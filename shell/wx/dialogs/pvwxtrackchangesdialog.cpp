@@ -5,7 +5,7 @@
 #include "panes/wx/pvwxtrackreviewdlg.h"
 #include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/views/pvtrackoptions.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
 #include "shell/wx/frame/pvwxui.h"

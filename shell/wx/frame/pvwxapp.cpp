@@ -18,6 +18,7 @@
 #include "shell/wx/frame/pvwxsiteapplication.h"
 #include "cmdbars/wx/pvwxmacrosdialog.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
+#include "shell/wx/dialogs/pvwxspellingwindow.h"
 
 #include <csignal>
 
@@ -100,6 +101,10 @@ bool PVWxApp::OnInit() {
     startupExitCode_ = 0;
     return false;
   }
+  // The writing tools' host, with its spelling window over the main window.
+  pvSetProofingFrameMaker(
+      [owner = frontEnd_.GetFrame()](PVProofingHost& host) { return pvMakeWxSpellingFrame(host, owner); });
+  pvCreateProofingHost(frontEnd_.GetMainWindow());
   Bind(wxEVT_IDLE, &PVWxApp::OnIdle, this);
   // The signal reaches the main loop through the toolkit's main context,
   // which wakes for it: nothing polls for it meanwhile.
@@ -109,6 +114,8 @@ bool PVWxApp::OnInit() {
 }
 
 int PVWxApp::OnExit() {
+  pvDeleteProofingHost();
+  pvSetProofingFrameMaker(nullptr);
   if (terminateSource_) g_source_remove(terminateSource_);
   terminateSource_ = 0;
   terminateCheck_.Stop();

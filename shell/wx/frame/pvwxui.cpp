@@ -99,6 +99,12 @@ std::optional<std::u16string> PVWxUserInterface::AskSizedText(std::u16string_vie
   return dialog.Text();
 }
 
+std::optional<std::u16string> PVWxUserInterface::AskPassword(std::u16string_view prompt, std::u16string_view title) {
+  PVWxPromptDialog dialog(pvDialogOwner(), prompt, u"", -1, -1, title, true);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.Text();
+}
+
 void PVWxUserInterface::Beep() { wxBell(); }
 
 void PVWxUserInterface::ShowStatusText(std::u16string_view text) {

@@ -25,6 +25,7 @@ public:
   // The input dialog of the least form (PVWxPromptDialog) with its default sizes.
   std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
                                         std::u16string_view initial) override;
+  std::optional<std::u16string> AskPassword(std::u16string_view prompt, std::u16string_view title) override;
   std::optional<std::u16string> AskSizedText(std::u16string_view prompt, std::u16string_view title,
                                              std::u16string_view initial, int width, int maxLength) override;
   void Beep() override;

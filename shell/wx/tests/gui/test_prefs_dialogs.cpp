@@ -8,7 +8,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/views/pvhtmlproblem.h"
 #include "shell/docroad/pvimagefiledialog.h"
 #include "shell/tests/rc_fixture.h"

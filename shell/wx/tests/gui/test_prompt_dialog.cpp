@@ -84,4 +84,30 @@ TEST(PromptDialog, AskTextShowsTheMessageAndAnswersTheTypedTextOrNoneWhenCancell
   pvguitest::PumpEvents();
 }
 
+TEST(PromptDialog, AskPasswordMasksWhatIsTypedAndStartsEmpty) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "owner");
+  frame->Show();
+  wxTheApp->SetTopWindow(frame);
+  PVWxUserInterface ui;
+
+  ShownPrompt shown;
+  bool masked = false;
+  wxTheApp->CallAfter([&masked] {
+    if (PVWxPromptDialog* prompt = runningPrompt())
+      masked = prompt->FindWindow(pvprompt::kEdit)->HasFlag(wxTE_PASSWORD);
+  });
+  answerPrompt(shown, "s3cret pässword", wxID_OK, "password_prompt");
+  EXPECT_EQ(ui.AskPassword(u"Password for web@ftp.example.org:", u"FTP Login"), u"s3cret pässword");
+  EXPECT_TRUE(masked);
+  EXPECT_EQ(shown.caption, "FTP Login");
+  EXPECT_EQ(shown.initial, "");
+
+  ShownPrompt cancelled;
+  answerPrompt(cancelled, "not taken", wxID_CANCEL, "");
+  EXPECT_FALSE(ui.AskPassword(u"Password:", u"FTP Login").has_value());
+
+  frame->Destroy();
+  pvguitest::PumpEvents();
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/docroad/pvfiledialogs.h"
 #include "shell/docroad/pvruleschoice.h"
 #include "shell/docroad/pvtemplatechooser.h"

@@ -2,7 +2,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 #include "shell/startup/pvsplash.h"
 #include "shell/startup/pvtips.h"
 #include "shell/wx/dialogs/pvwxsplash.h"

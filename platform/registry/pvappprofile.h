@@ -18,6 +18,8 @@ public:
                            std::u16string_view defaultValue) const;
   void WriteString(std::u16string_view section, std::u16string_view entry, std::u16string_view value);
   bool HasValue(std::u16string_view section, std::u16string_view entry) const;
+  // False when there was no such entry.
+  bool DeleteValue(std::u16string_view section, std::u16string_view entry);
   // Writes the registry file; false when it could not be written.
   bool Save() const;
 

@@ -1,4 +1,4 @@
-#include "shell/app/pvappprofile.h"
+#include "platform/registry/pvappprofile.h"
 
 #include "platform/registry/pvregistry.h"
 
@@ -29,6 +29,10 @@ void PVAppProfile::WriteString(std::u16string_view section, std::u16string_view 
 
 bool PVAppProfile::HasValue(std::u16string_view section, std::u16string_view entry) const {
   return registry_.FindValue(SectionKey(section), entry) != nullptr;
+}
+
+bool PVAppProfile::DeleteValue(std::u16string_view section, std::u16string_view entry) {
+  return registry_.DeleteValue(SectionKey(section), entry);
 }
 
 bool PVAppProfile::Save() const { return registry_.Save(); }

@@ -1,4 +1,4 @@
-#include "automation/pvinvokeargs.h"
+#include "platform/com/pvinvokeargs.h"
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/pverrorinfo.h"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/com/pvunknown.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+// The class registry entries of one class of an in-process server.
+struct PVServerClass {
+  CLSID clsid;
+  std::u16string_view progId;             // versioned: "Library.Class.1"
+  std::u16string_view independentProgId;  // "Library.Class"
+  std::u16string_view description;
+  std::span<const GUID> categories = {};  // implemented component categories
+  bool programmable = false;              // marked as an automation class
+};
+
+// What the classes of one server share.
+struct PVServerModule {
+  std::u16string_view path;      // the module's absolute path
+  const GUID* typeLib = nullptr; // the type library that describes the classes
+  const GUID* appId = nullptr;   // the application the classes belong to
+};
+
+// Writes the class's keys: both ProgIDs with the versioned one as CurVer,
+// and the class key rewritten whole with its ProgIDs, InprocServer32 (the
+// module, apartment threaded), TypeLib, AppID, Programmable and categories.
+// E_UNEXPECTED without a class registry.
+HRESULT pvRegisterServerClass(const PVServerClass& serverClass, const PVServerModule& module);
+// Removes what pvRegisterServerClass wrote; keys already gone are no failure.
+HRESULT pvUnregisterServerClass(const PVServerClass& serverClass);
+
+// The application id key "Classes\AppID\{...}" named `name`, and the key of
+// the module's file name that points at it. Unregistering removes both and
+// keeps the AppID key itself.
+HRESULT pvRegisterAppId(REFGUID appId, std::u16string_view name, std::u16string_view modulePath);
+HRESULT pvUnregisterAppId(REFGUID appId, std::u16string_view modulePath);
+
+// The absolute path of the shared library or program that holds `address`;
+// empty when it cannot be told.
+std::u16string pvModulePathOf(const void* address);

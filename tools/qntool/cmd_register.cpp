@@ -1,0 +1,65 @@
+// qntool register|unregister LIB: loads an in-process server and runs its
+// registration entry point against the user's class registry, which is
+// saved when the step succeeds.
+#include "tools/qntool/qntool.h"
+
+#include "platform/com/pvclassfactory.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/registry/pvregistry.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+int fail(const char* step, const std::string& library, HRESULT hr) {
+  std::fprintf(stderr, "qntool: %s %s failed: HRESULT 0x%08X\n", step, library.c_str(), static_cast<unsigned>(hr));
+  return kExitFatal;
+}
+
+int runEntryPoint(bool registering, int argc, char** argv) {
+  const char* step = registering ? "register" : "unregister";
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: qntool %s LIB\n", step);
+    return kExitUsage;
+  }
+  const std::unique_ptr<char, decltype(&::free)> path(::realpath(argv[0], nullptr), &::free);
+  if (!path) {
+    std::fprintf(stderr, "qntool: cannot find %s\n", argv[0]);
+    return kExitFatal;
+  }
+  void* library = ::dlopen(path.get(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    std::fprintf(stderr, "qntool: cannot load %s: %s\n", path.get(), ::dlerror());
+    return kExitFatal;
+  }
+  const char* entryName = registering ? "DllRegisterServer" : "DllUnregisterServer";
+  const auto entry = reinterpret_cast<PVDllRegisterServer>(::dlsym(library, entryName));
+  if (!entry) {
+    std::fprintf(stderr, "qntool: %s has no %s\n", path.get(), entryName);
+    return kExitFatal;
+  }
+
+  PVRegistry registry(pvDefaultRegistryPath());
+  if (registry.GetPath().empty()) return fail(step, path.get(), E_UNEXPECTED);
+  const PVRegistry::LoadResult loaded = registry.Load();
+  if (loaded == PVRegistry::LoadResult::kUnreadable) return fail(step, path.get(), E_ACCESSDENIED);
+  pvSetClassRegistry(&registry);
+  const HRESULT hr = entry();
+  const bool saved = SUCCEEDED(hr) && registry.Save();
+  pvSetClassRegistry(nullptr);
+  // The library stays loaded: its objects' code may still be referred to
+  // from static destructors.
+  if (FAILED(hr)) return fail(step, path.get(), hr);
+  if (!saved) return fail(step, path.get(), E_ACCESSDENIED);
+  return kExitClean;
+}
+
+}  // namespace
+
+int qnRegisterCommand(int argc, char** argv) { return runEntryPoint(true, argc, argv); }
+int qnUnregisterCommand(int argc, char** argv) { return runEntryPoint(false, argc, argv); }
