@@ -1,7 +1,9 @@
 #include "script/slarchive.h"
 
 #include "base/core/pviofailure.h"
+#include "base/encoding/pvtextencoder.h"
 
+#include <bit>
 #include <cerrno>
 
 namespace {
@@ -25,10 +27,25 @@ void CSLArchiveWriter::WriteUInt32(PVUInt32 value) {
   WriteUInt16(PVUInt16(value >> 16));
 }
 
+void CSLArchiveWriter::WriteDouble(double value) {
+  const auto bits = std::bit_cast<PVUInt64>(value);
+  WriteUInt32(PVUInt32(bits));
+  WriteUInt32(PVUInt32(bits >> 32));
+}
+
 void CSLArchiveWriter::WriteString(std::u16string_view text) {
   WriteUInt8(kLongLength);
   WriteUInt16(kUnicodeMarker);
-  const std::size_t length = text.size();
+  WriteLength(text.size());
+  for (PVWChar c : text) WriteUInt16(c);
+}
+
+void CSLArchiveWriter::WriteString8(std::string_view bytes) {
+  WriteLength(bytes.size());
+  for (char c : bytes) WriteUInt8(PVUInt8(c));
+}
+
+void CSLArchiveWriter::WriteLength(std::size_t length) {
   if (length < kLongLength) {
     WriteUInt8(PVUInt8(length));
   } else if (length < kUnicodeMarker) {
@@ -39,7 +56,6 @@ void CSLArchiveWriter::WriteString(std::u16string_view text) {
     WriteUInt16(kLongerLength);
     WriteUInt32(PVUInt32(length));
   }
-  for (PVWChar c : text) WriteUInt16(c);
 }
 
 void CSLArchiveWriter::WriteClassReference(std::string_view className, PVUInt16 schema) {
@@ -86,8 +102,14 @@ PVUInt32 CSLArchiveReader::ReadCount(std::size_t minRecordBytes) {
   return count;
 }
 
-std::u16string CSLArchiveReader::ReadString() {
-  bool wide = false;
+double CSLArchiveReader::ReadDouble() {
+  const PVUInt64 low = ReadUInt32();
+  const PVUInt64 high = ReadUInt32();
+  return std::bit_cast<double>(high << 32 | low);
+}
+
+std::size_t CSLArchiveReader::ReadLength(bool& wide) {
+  wide = false;
   std::size_t length = ReadUInt8();
   if (length == kLongLength) {
     length = ReadUInt16();
@@ -102,10 +124,27 @@ std::u16string CSLArchiveReader::ReadString() {
   }
   const std::size_t unit = wide ? 2 : 1;
   if (length > Remaining() / unit) Throw(PVIOFailure::kEndOfData);
+  return length;
+}
+
+std::u16string CSLArchiveReader::ReadString() {
+  bool wide = false;
+  const std::size_t length = ReadLength(wide);
+  const std::size_t unit = wide ? 2 : 1;
   const PVUInt8* b = Take(length * unit);
   std::u16string text(length, u'\0');
   for (std::size_t i = 0; i < length; ++i)
     text[i] = wide ? PVWChar(b[2 * i] | b[2 * i + 1] << 8) : PVWChar(b[i]);
+  return text;
+}
+
+std::string CSLArchiveReader::ReadString8() {
+  bool wide = false;
+  const std::size_t length = ReadLength(wide);
+  const PVUInt8* b = Take(wide ? 2 * length : length);
+  if (!wide) return std::string(reinterpret_cast<const char*>(b), length);
+  std::string text(length, '\0');
+  for (std::size_t i = 0; i < length; ++i) text[i] = char(pvUnicodeToWindows1252(PVUInt32(b[2 * i] | b[2 * i + 1] << 8)));
   return text;
 }
 

@@ -15,13 +15,20 @@
 // then the length in characters (one byte below 0xFF; else 0xFF and 16 bits
 // below 0xFFFE; else 0xFF, 0xFFFF and 32 bits), then the characters without a
 // terminator. Without the marker the characters are 8-bit.
+//
+// Forms store their texts as 8-bit (Windows-1252) strings: the same length
+// prefix without the marker, then the bytes.
 
 class CSLArchiveWriter {
 public:
   void WriteUInt8(PVUInt8 value) { bytes_.push_back(value); }
   void WriteUInt16(PVUInt16 value);
   void WriteUInt32(PVUInt32 value);
+  void WriteDouble(double value);
+  void WriteBytes(std::span<const PVUInt8> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
   void WriteString(std::u16string_view text);
+  // The bytes as an 8-bit string.
+  void WriteString8(std::string_view bytes);
   // A reference to a class by its name: the new-class tag 0xFFFF, the 16-bit
   // schema, the 16-bit length and the 8-bit characters of the name; a class
   // written before in this archive as the back-reference 0x8000 | its index
@@ -31,6 +38,8 @@ public:
   const std::vector<PVUInt8>& Bytes() const { return bytes_; }
 
 private:
+  void WriteLength(std::size_t length);
+
   std::vector<PVUInt8> bytes_;
   std::vector<std::string> classes_;  // in the order first written
 };
@@ -48,7 +57,11 @@ public:
   PVUInt8 ReadUInt8();
   PVUInt16 ReadUInt16();
   PVUInt32 ReadUInt32();
+  double ReadDouble();
   std::u16string ReadString();
+  // A string as 8-bit bytes: an 8-bit one as stored, a UTF-16 one in
+  // Windows-1252 ("?" for a character that code page lacks).
+  std::string ReadString8();
   // The next count bytes, checked against the bytes left before anything is taken.
   std::span<const PVUInt8> ReadBytes(std::size_t count);
   // A 32-bit count of records that take at least minRecordBytes each.
@@ -61,12 +74,17 @@ public:
   [[noreturn]] void Throw(PVInt32 detail) const;
 
   std::size_t Remaining() const { return bytes_.size() - position_; }
+  std::size_t Position() const { return position_; }
+  // Moves the read position back by count bytes (to the start at most).
+  void StepBack(std::size_t count) { position_ -= count < position_ ? count : position_; }
   bool AtEnd() const { return position_ == bytes_.size(); }
 
   // The smallest stored string: the empty 8-bit one, a single length byte.
   static constexpr std::size_t kMinStringBytes = 1;
 
 private:
+  // The length of a string and whether its characters are UTF-16.
+  std::size_t ReadLength(bool& wide);
   // The next count bytes; raises the end-of-data failure when fewer are left.
   const PVUInt8* Take(std::size_t count);
 

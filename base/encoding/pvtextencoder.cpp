@@ -26,6 +26,14 @@ PVUInt32 pvWindows1252ToUnicode(PVUInt32 code) {
   return mapped ? mapped : code;
 }
 
+PVUInt32 pvUnicodeToWindows1252(PVUInt32 character) {
+  if (character < 0x80 || (character > 0x9F && character < 0x100)) return character;
+  for (PVUInt32 i = 0; i < 32; ++i)
+    if (kWindows1252High[i] == character) return 0x80 + i;
+  if (character <= 0x9F && !kWindows1252High[character - 0x80]) return character;
+  return '?';
+}
+
 void PVTextEncoder::WriteByte(PVUInt32 byte) { stream_.WriteValue(static_cast<PVUInt8>(byte)); }
 
 void PVTextEncoder::WriteUnit16(PVUInt32 unit) {

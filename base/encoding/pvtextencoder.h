@@ -52,3 +52,8 @@ private:
 // The Windows-1252 character of a code 0x80-0x9F, or the code itself when
 // that table gives it none (and for any other code).
 PVUInt32 pvWindows1252ToUnicode(PVUInt32 code);
+
+// The Windows-1252 byte of a character: the character itself below U+0100
+// (except the codes 0x80-0x9F that table gives characters), the byte of one
+// of those characters, else "?".
+PVUInt32 pvUnicodeToWindows1252(PVUInt32 character);

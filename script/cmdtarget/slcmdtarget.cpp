@@ -10,7 +10,7 @@ CSLCmdTarget::~CSLCmdTarget() { m_connectionPoint.UnadviseAll(); }
 
 ULONG CSLCmdTarget::Release() {
   const ULONG left = --m_count;
-  if (left == 0) delete this;
+  if (left == 0) OnFinalRelease();
   return left;
 }
 

@@ -24,7 +24,8 @@ struct SLDispatchMember {
 // names its primary and event interfaces, tells its class information,
 // holds one connection point for its events and fires them to every sink,
 // and takes menu commands through OnCommand and OnUpdateCommand.
-// Objects are made with new and freed by their last Release.
+// Objects are made with new and freed by their last Release, unless the
+// class decides otherwise in OnFinalRelease.
 class CSLCmdTarget : public IDispatch, public IConnectionPointContainer {
 public:
   CSLCmdTarget();
@@ -77,6 +78,8 @@ public:
 
 protected:
   virtual ~CSLCmdTarget();
+  // The last reference went; deletes the object.
+  virtual void OnFinalRelease() { delete this; }
 
   // The class's members; none by default.
   virtual std::span<const SLDispatchMember> DispatchMap() const { return {}; }

@@ -346,7 +346,7 @@ HRESULT PVJScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
   if (!dispatch) return E_POINTER;
   *dispatch = nullptr;
   if (!site_ || !ctx_) return E_UNEXPECTED;
-  *dispatch = pvCreateJsGlobalDispatch(*this, dispatchNames_);
+  *dispatch = pvCreateJsGlobalDispatch(*this, *this, dispatchNames_);
   return *dispatch ? S_OK : E_OUTOFMEMORY;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/com/pvtypeinfo.h"
 #include "platform/script/duktape/pvduktape.h"
 #include "platform/script/jscript/pvjsevents.h"
+#include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/pvscriptenginebase.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class IConnectionPoint;
 // configuration variable script_time_limit, seconds, default 10, 0 for none):
 // when it is spent the user is asked whether to stop the script (headless it
 // stops), and InterruptScriptThread stops it from any thread.
-class PVJScriptEngine final : public PVScriptEngineBase, private PVJsEventTarget {
+class PVJScriptEngine final : public PVScriptEngineBase, private PVJsEventTarget, public PVJsGlobalTarget {
 public:
   PVJScriptEngine();
 
@@ -51,7 +52,7 @@ public:
   void NoteCompileOffset(long offset) { compileOffset_ = offset; }
   // Calls the global function with the arguments (the last first, as a dispatch call
   // passes them); the value into result. Script errors are reported to the site.
-  HRESULT CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result);
+  HRESULT CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) override;
 
 private:
   struct NamedItem {

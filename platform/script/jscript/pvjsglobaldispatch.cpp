@@ -1,7 +1,7 @@
 #include "platform/script/jscript/pvjsglobaldispatch.h"
 
 #include "platform/com/pvcomobject.h"
-#include "platform/script/jscript/pvjscriptengine.h"
+#include "platform/script/pvactivescript.h"
 
 #include <new>
 
@@ -9,7 +9,8 @@ namespace {
 
 class GlobalDispatch final : public PVComObject<IDispatch, IID_IDispatch> {
 public:
-  GlobalDispatch(PVJScriptEngine& engine, std::vector<std::u16string>& names) : engine_(engine), names_(names) {
+  GlobalDispatch(IActiveScript& engine, PVJsGlobalTarget& target, std::vector<std::u16string>& names)
+      : engine_(engine), target_(target), names_(names) {
     engine_.AddRef();
   }
 
@@ -37,20 +38,21 @@ public:
     if (result) VariantInit(result);
     if (member < 1 || static_cast<std::size_t>(member) > names_.size()) return DISP_E_MEMBERNOTFOUND;
     const std::u16string name = names_[static_cast<std::size_t>(member - 1)];
-    return engine_.CallGlobal(name, flags, params, result);
+    return target_.CallGlobal(name, flags, params, result);
   }
 
 private:
   ~GlobalDispatch() override { engine_.Release(); }
 
-  PVJScriptEngine& engine_;
+  IActiveScript& engine_;
+  PVJsGlobalTarget& target_;
   std::vector<std::u16string>& names_;
 };
 
 }  // namespace
 
-IDispatch* pvCreateJsGlobalDispatch(PVJScriptEngine& engine, std::vector<std::u16string>& names) {
-  auto* object = new (std::nothrow) GlobalDispatch(engine, names);
+IDispatch* pvCreateJsGlobalDispatch(IActiveScript& engine, PVJsGlobalTarget& target, std::vector<std::u16string>& names) {
+  auto* object = new (std::nothrow) GlobalDispatch(engine, target, names);
   if (object) object->AddRef();
   return object;
 }

@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
-class PVJScriptEngine;
+class IActiveScript;
 
-// The script's globals as an object: a member is a global function (called
-// as a method) or variable, its id the name's place in `names` plus one
-// (names are added as they are asked for and keep their ids). The object
-// holds a reference to the engine. Null when memory runs out.
-IDispatch* pvCreateJsGlobalDispatch(PVJScriptEngine& engine, std::vector<std::u16string>& names);
+// What an engine's globals object calls: a global function or procedure
+// (a method) or variable (get and put) of the script by name.
+class PVJsGlobalTarget {
+public:
+  virtual ~PVJsGlobalTarget() = default;
+  virtual HRESULT CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) = 0;
+};
+
+// The script's globals as an object: a member is a global of the target,
+// its id the name's place in `names` plus one (names are added as they are
+// asked for and keep their ids). The object holds a reference to the
+// engine, which owns the target and the names. Null when memory runs out.
+IDispatch* pvCreateJsGlobalDispatch(IActiveScript& engine, PVJsGlobalTarget& target, std::vector<std::u16string>& names);

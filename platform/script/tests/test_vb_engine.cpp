@@ -323,3 +323,40 @@ TEST_F(VbEngineTest, RecordedMacroStatementsCallTheirMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host calls the script's Subs and Functions by name, as a form runs its handlers.
+TEST_F(VbEngineTest, TheScriptDispatchCallsProceduresByName) {
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  ASSERT_EQ(Parse(u"Function Twice(n)\n  Twice = n * 2\nEnd Function\nSub Fails()\n  Err.Raise 5\nEnd Sub\n"
+                  u"Dim notAProcedure"),
+            S_OK);
+  PVComPtr<IDispatch> globals;
+  ASSERT_EQ(engine_->GetScriptDispatch(nullptr, globals.Put()), S_OK);
+  const auto idOf = [&](std::u16string name) {
+    LPOLESTR names[] = {name.data()};
+    DISPID id = 0;
+    EXPECT_EQ(globals->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+    return id;
+  };
+  VARIANT argument = pvVariantLong(21);
+  DISPPARAMS one{&argument, nullptr, 1, 0};
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(globals->Invoke(idOf(u"TWICE"), IID_NULL, 0, DISPATCH_METHOD, &one, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(result.vt, VT_I4);
+  EXPECT_EQ(result.lVal, 42);
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  EXPECT_EQ(globals->Invoke(idOf(u"Fails"), IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+            DISP_E_EXCEPTION);
+  EXPECT_EQ(site_.errors.size(), 1u) << "reported to the site";
+  EXPECT_EQ(globals->Invoke(idOf(u"notAProcedure"), IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+            DISP_E_MEMBERNOTFOUND);
+  engine_->Close();
+  EXPECT_EQ(globals->Invoke(idOf(u"Twice"), IID_NULL, 0, DISPATCH_METHOD, &one, &result, nullptr, nullptr),
+            E_UNEXPECTED)
+      << "the engine is closed";
+}
+
+}  // namespace

@@ -130,8 +130,17 @@ HRESULT PVVbScriptEngine::AddTypeLib(REFGUID library, DWORD major, DWORD minor, 
 }
 
 HRESULT PVVbScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
-  if (dispatch) *dispatch = nullptr;
-  return E_NOTIMPL;
+  if (!dispatch) return E_POINTER;
+  *dispatch = nullptr;
+  if (!site_ || !interpreter_) return E_UNEXPECTED;
+  *dispatch = pvCreateJsGlobalDispatch(*this, *this, dispatchNames_);
+  return *dispatch ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT PVVbScriptEngine::CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) {
+  if (!interpreter_ || entry_.Budget().Asking()) return E_UNEXPECTED;
+  if (!(flags & DISPATCH_METHOD) || !interpreter_->HasProcedure(name)) return DISP_E_MEMBERNOTFOUND;
+  return CallProcedure(name, params, result);
 }
 
 HRESULT PVVbScriptEngine::GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR, DWORD,
@@ -280,11 +289,15 @@ HRESULT PVVbScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* 
   // A disconnected engine runs no handlers (an error report is open, or the host paused it).
   if (state_ != SCRIPTSTATE_CONNECTED || !interpreter_ || entry_.Budget().Asking()) return S_OK;
   if (!interpreter_->HasProcedure(function)) return S_OK;
+  return CallProcedure(function, params, result);
+}
+
+HRESULT PVVbScriptEngine::CallProcedure(const std::u16string& name, DISPPARAMS* params, VARIANT* result) {
   std::vector<PVVbVariant> arguments;
   const UINT count = params ? params->cArgs : 0;
   for (UINT i = count; i-- > 0;) arguments.emplace_back(params->rgvarg[i]);
   const HRESULT hr = Protected([&] {
-    PVVbVariant value = interpreter_->CallProcedure(function, std::move(arguments));
+    PVVbVariant value = interpreter_->CallProcedure(name, std::move(arguments));
     if (result) *result = value.Release();
   });
   return hr == SCRIPT_E_REPORTED ? DISP_E_EXCEPTION : hr;

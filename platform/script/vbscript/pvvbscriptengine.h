@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/script/jscript/pvjsevents.h"
+#include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/pvscriptenginebase.h"
 #include "platform/script/vbscript/pvvbhost.h"
 #include "platform/script/vbscript/pvvbinterpreter.h"
@@ -21,7 +22,8 @@ class ITypeLib;
 // Event of the named item Obj added with SCRIPTITEM_ISSOURCE, once the
 // engine is connected. The time budget (script_time_limit) and
 // InterruptScriptThread stop a script at its loops and calls.
-class PVVbScriptEngine final : public PVScriptEngineBase, private PVVbHost, private PVJsEventTarget {
+class PVVbScriptEngine final : public PVScriptEngineBase, private PVVbHost, private PVJsEventTarget,
+                               private PVJsGlobalTarget {
 public:
   // IActiveScript
   HRESULT Close() override;
@@ -72,6 +74,10 @@ private:
   bool ShouldStop() override;
   // PVJsEventTarget
   HRESULT FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) override;
+  // PVJsGlobalTarget: the script's Subs and Functions, called as methods.
+  HRESULT CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) override;
+  // Calls the procedure with the arguments (the last first); script errors are reported to the site.
+  HRESULT CallProcedure(const std::u16string& name, DISPPARAMS* params, VARIANT* result);
 
   PVComPtr<IDispatch> ItemDispatch(const NamedItem& item);
   // Parses the block into the interpreter: its unit, or the error reported and false.
@@ -96,4 +102,5 @@ private:
   std::vector<Block> persistent_;     // parsed again after every reinitialisation
   PVJsEventConnections events_;
   std::vector<Library> libraries_;
+  std::vector<std::u16string> dispatchNames_;  // the script dispatch's member ids, from 1
 };

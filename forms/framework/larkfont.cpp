@@ -1,0 +1,46 @@
+#include "forms/framework/larkfont.h"
+
+#include <charconv>
+#include <limits>
+#include <cstdio>
+
+namespace {
+
+template <class T>
+bool parseField(std::string_view& text, T& out) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + comma, value);
+  if (error != std::errc{} || end != text.data() + comma) return false;
+  if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
+  out = T(value);
+  text.remove_prefix(comma + 1);
+  return true;
+}
+
+}  // namespace
+
+std::string CLarkFont::ToText() const {
+  const LarkLogFont& f = m_logFont;
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, "%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,", f.lfHeight, f.lfWidth,
+                f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet,
+                f.lfOutPrecision, f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily);
+  return numbers + f.lfFaceName;
+}
+
+bool CLarkFont::FromText(std::string_view text) {
+  LarkLogFont f;
+  const bool parsed = parseField(text, f.lfHeight) && parseField(text, f.lfWidth) &&
+                      parseField(text, f.lfEscapement) && parseField(text, f.lfOrientation) &&
+                      parseField(text, f.lfWeight) && parseField(text, f.lfItalic) &&
+                      parseField(text, f.lfUnderline) && parseField(text, f.lfStrikeOut) &&
+                      parseField(text, f.lfCharSet) && parseField(text, f.lfOutPrecision) &&
+                      parseField(text, f.lfClipPrecision) && parseField(text, f.lfQuality) &&
+                      parseField(text, f.lfPitchAndFamily);
+  if (!parsed) return false;
+  f.lfFaceName = std::string(text.substr(0, kMaxFaceName));
+  m_logFont = f;
+  return true;
+}

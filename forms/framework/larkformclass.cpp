@@ -1,0 +1,46 @@
+#include "forms/framework/larkformclass.h"
+
+#include "base/core/pviofailure.h"
+#include "forms/framework/larkob.h"
+#include "script/slarchive.h"
+
+#include <vector>
+
+namespace {
+
+// The framework's own classes are there before any kind registers its own.
+std::vector<const LarkFormClass*>& registered() {
+  static std::vector<const LarkFormClass*> classes = {&CLarkVBPSOb::kClass, &CLarkBaseOb::kClass, &CLarkOb::kClass};
+  return classes;
+}
+
+}  // namespace
+
+void LarkRegisterFormClass(const LarkFormClass& formClass) {
+  for (const LarkFormClass*& known : registered())
+    if (std::string_view(known->name) == formClass.name) {
+      known = &formClass;
+      return;
+    }
+  registered().push_back(&formClass);
+}
+
+const LarkFormClass* LarkFindFormClass(std::string_view name) {
+  for (const LarkFormClass* known : registered())
+    if (known->name == name) return known;
+  return nullptr;
+}
+
+void LarkWriteClassOf(CSLArchiveWriter& archive, const CLarkVBPSOb* object) {
+  if (!object) return archive.WriteUInt16(0);
+  const LarkFormClass& formClass = object->GetFormClass();
+  archive.WriteClassReference(formClass.name, formClass.schema);
+}
+
+CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive) {
+  const std::string name = archive.ReadClassReference();
+  if (name.empty()) return nullptr;
+  const LarkFormClass* formClass = LarkFindFormClass(name);
+  if (!formClass || !formClass->create) archive.Throw(PVIOFailure::kDamagedData);
+  return formClass->create();
+}

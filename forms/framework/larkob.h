@@ -1,0 +1,209 @@
+#pragma once
+
+#include "forms/framework/larkbaseob.h"
+#include "forms/framework/larkbinding.h"
+#include "forms/framework/larkfont.h"
+#include "forms/framework/larkformats.h"
+#include "forms/framework/larkgeometry.h"
+#include "forms/framework/larkgroupinfo.h"
+#include "forms/framework/larkvariant.h"
+
+#include <memory>
+#include <vector>
+
+class IDataObject;
+class SLEventArgs;
+
+// The base of every object placed on a form: its name, its rectangle,
+// colours and font, tool tip and cursor, group and layer, tag, XML binding,
+// resize rules and the sixteen bindings of its events and of Enable and
+// Visible. Scripts see it through its dispatch interface.
+class CLarkOb : public CLarkBaseOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject();
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  // The kind's string id of its type name.
+  static constexpr PVUInt32 kTypeNameId = kObjectTypeId;
+  static constexpr PVInt32 kHandCursor = 27913;  // the framework's own cursor
+  static constexpr PVInt32 kNoValueCopyRule = 0x1000;
+
+  void SetPlaceholder(void* placeholder) override { m_pPlaceholder = placeholder; }
+  // Left, Right, Top or Bottom changed: the rectangle is applied again when not rotated.
+  void OnPropChanged(PVUInt32 propId) override;
+  // Recalculates and redraws through the view.
+  void Update(bool recalc, int hint) override;
+  std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
+  void BuildPropList(CPropList& list, bool all) override;
+  bool GetRect(LarkRect& out) const override;
+
+  void CopyFrom(const CLarkBaseOb& other) override;
+  virtual void FirePumpData();
+  virtual void ResetData() {}
+  void ResolveBindings() override;
+  void ReleaseBindings(bool release) override;
+  virtual void OnChildNotify(PVUInt32 /*id*/, PVUInt32 /*code*/) {}
+  void GetBindings(CLarkBindingList& list) override;
+  void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
+  // A name unique in the view: the current one when no other object has
+  // it, else base followed by the first free number from n; answers the
+  // next number to try.
+  int MakeName(std::string_view base, int n) override;
+  virtual bool IsOleObject() const { return false; }
+  void SetView(ILarkView* view) override;
+
+  // Attaches the object to a form (see the lifecycle); the rectangle may be null.
+  virtual bool Create(ILarkView* view, const LarkRect* rect, bool useDefaults);
+  // A new object of the same class, a copy of this one; null when the class cannot be made.
+  virtual CLarkOb* Clone() const;
+  // The view's default colours, when it defines them.
+  virtual void ApplyDefaults() {}
+  virtual void Refresh(bool recalc) { Update(recalc, 0); }
+  virtual void RefreshAppearance() { Update(true, 0); }
+  virtual void SetRect(const LarkRect& rect);
+  virtual void CreateGeometry();
+  CLarkObGeometry* GetGeometry() const { return m_pGeometry.get(); }
+  CLarkHotSpotArray* GetHotSpots() { return &m_hotSpots; }
+  bool HasOleWindow() const { return m_pWnd && IsOleObject(); }
+  virtual void SetFrameRect(const LarkRect& rect);
+  virtual void SetRotation(double angle);
+  virtual void SetTrackerRect(const LarkRect& rect);
+  bool IsRotated() const { return m_pGeometry && m_pGeometry->m_dAngle != 0.0; }
+  virtual bool IsEnabled();
+  virtual bool IsVisible();
+  virtual bool IsHidden();
+  bool IsShown() { return !IsHidden(); }
+  bool GetKindFlag1() const { return m_bKindFlag1; }
+  bool GetKindFlag4() const { return m_bKindFlag4; }
+  virtual bool CanRotate() const { return false; }
+  // The object's dispatch interface; a counted reference when asked.
+  IDispatch* GetIDispatch(bool addRef);
+
+  virtual void FireClick();
+  virtual void FireDblClick();
+  virtual void FireMouseMove(int button, int shift, int x, int y);
+  virtual void FireMouseDown(int button, int shift, int x, int y);
+  virtual void FireMouseUp(int button, int shift, int x, int y);
+  // True when the handler left an effect other than 0.
+  virtual bool FireDragOver(IDataObject* data, int keyState, int x, int y);
+  virtual bool FireDragDrop(IDataObject* data, LONG effect, int keyState, int x, int y);
+  virtual void FireQftPutXmlValue(const VARIANT& value);
+  virtual void FireQftGetXmlValue();
+  virtual void FireQftGetXPath();
+  virtual void FireBlur();
+  virtual void FireFocus();
+
+  virtual bool IsTabStop() const { return true; }
+  virtual void SetFontRecord(const LarkLogFont& font) { m_font.m_logFont = font; }
+  virtual void SetForeColor(PVInt32 color) { m_clrFore = color; }
+  virtual void SetBackColor(PVInt32 color) { m_clrBack = color; }
+  virtual bool GetFont(LarkLogFont& out) const;
+  virtual bool GetForeColor(PVInt32& out) const;
+  virtual bool GetBackColor(PVInt32& out) const;
+  bool IsTransparent() const { return m_clrBack == -1; }
+  // The kind's current value into m_strXmlValue.
+  virtual void StoreXmlValue() {}
+  // The kind shows m_strXmlValue.
+  virtual void LoadXmlValue(bool /*raw*/) {}
+
+  // The script interface.
+  void SetEdge(PVUInt32 propId, PVInt32 value);
+  void MoveBy(PVInt32 dx, PVInt32 dy);
+  void SetEnable(PVInt32 value);
+  void SetVisible(PVInt32 value);
+  void RunInitialize();
+  const std::string& GetXPath();
+  LarkVariant GetXmlValue();
+  void SetXmlValue(const VARIANT& value);
+  LarkVariant GetTag() const;
+  void SetTag(const VARIANT& value);
+  std::string GetLayerName() const;
+
+  CLarkBinding m_bindPumpData;
+  CLarkBinding m_bindClick;
+  CLarkBinding m_bindInitialize;
+  PVInt32 m_nCursorPointer = 0;
+  std::string m_strToolTipText;
+  PVInt32 m_nExtra = 0;
+  CLarkBinding m_bindEnable;
+  CLarkBinding m_bindVisible;
+  PVInt32 m_clrBack = -1;  // -1: the form's default
+  PVInt32 m_clrFore = -1;  // -1: the system's button-text colour
+  CLarkFont m_font;
+  PVInt32 m_nGroupID = -1;
+  std::unique_ptr<CGroupInfo> m_pGroupInfo;
+  bool m_bStateChanged = false;
+  PVInt32 m_nLayerID = 0;
+  std::vector<LarkPoint> m_points;     // outline of point-shaped objects, relative to the centre
+  std::vector<LarkPoint> m_rotPoints;  // the outline rotated, in form coordinates
+  PVInt32 m_nHorzResize = 0;
+  PVInt32 m_nVertResize = 0;
+  std::string m_strTag;
+  LarkVariant m_varTag;
+  CLarkBinding m_bindDblClick;
+  CLarkBinding m_bindMouseDown;
+  CLarkBinding m_bindMouseMove;
+  CLarkBinding m_bindMouseUp;
+  CLarkBinding m_bindDragOver;
+  CLarkBinding m_bindDragDrop;
+  CLarkBinding m_bindQftGetXmlValue;
+  CLarkBinding m_bindQftPutXmlValue;
+  CLarkBinding m_bindQftGetXPath;
+  CLarkBinding m_bindBlur;
+  CLarkBinding m_bindFocus;
+  std::string m_strXPath;
+  std::string m_strXmlValue;
+  PVInt32 m_nXmlNodeRules = 0;
+  LarkVariant m_varXmlValue;
+  bool m_bInGetXmlValue = false;
+  bool m_bInPutXmlValue = false;
+  bool m_bInGetXPath = false;
+  LarkRect m_rcFeedback1;
+  LarkRect m_rcFeedback2;
+  void* m_pWnd = nullptr;  // the child window of windowed kinds; not owned
+  std::unique_ptr<CLarkObGeometry> m_pGeometry;
+  CLarkHotSpotArray m_hotSpots;
+  LarkRect m_rcSaved;
+  LarkRect m_rcSavedOuter;
+  bool m_bForceHidden = false;
+  bool m_bKindFlag1 = true;
+  bool m_bKindFlag2 = true;
+  bool m_bKindFlag3 = true;
+  bool m_bKindFlag4 = true;
+  bool m_bKindFlag5 = true;
+
+protected:
+  CLarkOb();
+  ~CLarkOb() override;
+  std::span<const SLDispatchMember> DispatchMap() const override;
+  void OnDiscard() override;
+
+private:
+  void CopyBindingsFrom(const CLarkOb& other);
+  // Runs the binding through the view; nothing without a view.
+  void RunThroughView(CLarkBinding& binding, std::unique_ptr<SLEventArgs> args = nullptr);
+  const CLayerFmt* FormLayers() const;
+};
+
+// The objects of a form in order; owns them: each is discarded with the array.
+class CLarkObArray {
+public:
+  CLarkObArray() = default;
+  CLarkObArray(const CLarkObArray&) = delete;
+  CLarkObArray& operator=(const CLarkObArray&) = delete;
+  ~CLarkObArray() { RemoveAll(); }
+
+  void Add(CLarkOb* object) { m_objects.push_back(object); }
+  // Discards the object and drops it from the array.
+  void Remove(CLarkOb* object);
+  void RemoveAll();
+  std::size_t GetCount() const { return m_objects.size(); }
+  CLarkOb* operator[](std::size_t index) const { return m_objects[index]; }
+  // Each calls the operation on every object in order and answers the count.
+  std::size_t OnPropChanged(PVUInt32 propId);
+  std::size_t Update();
+
+private:
+  std::vector<CLarkOb*> m_objects;
+};

@@ -1,0 +1,111 @@
+#include "forms/framework/larkpropitems.h"
+
+#include "forms/framework/larkstrings.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+// The whole text as a number; false, and out unchanged, when it is not one.
+template <class T>
+bool parseWhole(std::string_view text, T& out) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string CPropOb::GetLabel() const { return m_strLabel.empty() ? LarkString(m_nPropId) : m_strLabel; }
+
+template <>
+std::string CPropMember<std::string>::GetValueText() const {
+  return m_value;
+}
+template <>
+bool CPropMember<std::string>::SetValueText(std::string_view text) {
+  m_value = text;
+  return true;
+}
+
+template <>
+std::string CPropMember<PVInt32>::GetValueText() const {
+  return std::to_string(m_value);
+}
+template <>
+bool CPropMember<PVInt32>::SetValueText(std::string_view text) {
+  return parseWhole(text, m_value);
+}
+
+template <>
+std::string CPropMember<double>::GetValueText() const {
+  char text[40];
+  std::snprintf(text, sizeof text, "%g", m_value);
+  return text;
+}
+template <>
+bool CPropMember<double>::SetValueText(std::string_view text) {
+  return parseWhole(text, m_value);
+}
+
+template <>
+std::string CPropMember<CLarkFont>::GetValueText() const {
+  return m_value.ToText();
+}
+template <>
+bool CPropMember<CLarkFont>::SetValueText(std::string_view text) {
+  return m_value.FromText(text);
+}
+
+template <>
+std::string CPropMember<CLarkBinding>::GetValueText() const {
+  return m_value.m_strText;
+}
+template <>
+bool CPropMember<CLarkBinding>::SetValueText(std::string_view text) {
+  m_value.SetCode(std::string(text).c_str());
+  return true;
+}
+
+std::string CPropCombo::GetValueText() const {
+  for (const auto& [textId, value] : m_choices)
+    if (value == m_value) return LarkString(textId);
+  for (const auto& [name, value] : m_namedChoices)
+    if (value == m_value) return name;
+  return CPropMember<PVInt32>::GetValueText();
+}
+
+bool CPropCombo::SetValueText(std::string_view text) {
+  for (const auto& [textId, value] : m_choices)
+    if (LarkString(textId) == text) return m_value = value, true;
+  for (const auto& [name, value] : m_namedChoices)
+    if (name == text) return m_value = value, true;
+  return false;
+}
+
+std::string CPropBasic::GetValueText() const {
+  if (m_value.m_nKind == CLarkBinding::kConstant)
+    for (const auto& [textId, value] : m_choices)
+      if (m_value.m_strText == std::to_string(value)) return LarkString(textId);
+  std::string text;
+  m_value.GetDisplayText(text, m_pOwner);
+  return text;
+}
+
+bool CPropBasic::SetValueText(std::string_view text) {
+  for (const auto& [textId, value] : m_choices)
+    if (LarkString(textId) == text) {
+      m_value.SetConstant(CLarkBinding::kConstant, std::to_string(value).c_str());
+      return true;
+    }
+  return CPropMember<CLarkBinding>::SetValueText(text);
+}
+
+template class CPropMember<std::string>;
+template class CPropMember<PVInt32>;
+template class CPropMember<double>;
+template class CPropMember<CLarkFont>;
+template class CPropMember<CLarkBinding>;

@@ -1,0 +1,119 @@
+#include "forms/framework/tests/larktestview.h"
+
+#include "forms/framework/larkscript.h"
+#include "forms/framework/larktext.h"
+#include "platform/text/pvcase.h"
+#include "script/cmdtarget/sleventargs.h"
+#include "script/engine/sllanguageengines.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kKeyShift = 0x0004;
+constexpr int kKeyControl = 0x0008;
+
+int shiftOf(int keyState) { return (keyState & kKeyShift ? 1 : 0) | (keyState & kKeyControl ? 2 : 0); }
+
+}  // namespace
+
+LarkTestView::LarkTestView() = default;
+
+LarkTestView::~LarkTestView() {
+  objects_.RemoveAll();
+  StopScript();
+}
+
+CLarkOb* LarkTestView::Add(std::string_view base, const LarkRect* rect) {
+  auto* object = static_cast<CLarkOb*>(CLarkOb::CreateObject());
+  object->Create(this, rect, true);
+  object->MakeName(base, 1);
+  objects_.Add(object);
+  return object;
+}
+
+void LarkTestView::Delete(CLarkOb* object) { objects_.Remove(object); }
+
+CLarkOb* LarkTestView::FindObject(std::string_view name) const {
+  const auto found =
+      std::find_if(names_.begin(), names_.end(), [&](CLarkOb* object) { return LarkEqualNoCase(object->m_strName, name); });
+  return found == names_.end() ? nullptr : *found;
+}
+
+void LarkTestView::RegisterName(CLarkOb& object) {
+  if (std::find(names_.begin(), names_.end(), &object) == names_.end()) names_.push_back(&object);
+}
+
+void LarkTestView::UnregisterName(CLarkOb& object) { std::erase(names_, &object); }
+
+bool LarkTestView::StartScript(const char16_t* language, std::u16string_view text) {
+  if (pvEqualNoCase(language, u"JScript")) engine_ = std::make_unique<CSLJScriptEngine>();
+  else engine_ = std::make_unique<CSLVBScriptEngine>();
+  if (FAILED(engine_->CreateLanguageEngine(nullptr, nullptr, nullptr, 0))) return false;
+  for (const auto& [name, host] : hosts_) engine_->AddNamedObject(name.c_str(), host, SCRIPTITEM_ISVISIBLE, 0, 1);
+  std::u16string code(text);
+  for (std::size_t i = 0; i < objects_.GetCount(); ++i) {
+    CLarkOb* object = objects_[i];
+    engine_->AddNamedObject(LarkToUtf16(object->m_strName).c_str(), object->GetIDispatch(false), SCRIPTITEM_ISVISIBLE,
+                            0, 1);
+    object->ResolveBindings();
+    CLarkBindingList bindings;
+    object->GetBindings(bindings);
+    for (const LarkBindingEntry& entry : bindings)
+      if (entry.binding->IsScript() && !entry.binding->IsEmpty()) code += u"\n" + LarkToUtf16(entry.binding->m_strText);
+  }
+  if (FAILED(engine_->ParseText(code, nullptr, nullptr, 1, 0))) return false;
+  return SUCCEEDED(engine_->Run(0));
+}
+
+HRESULT LarkTestView::Call(std::string_view procedure, VARIANT* result) {
+  if (!engine_) return E_UNEXPECTED;
+  return LarkRunProcedure(*engine_, procedure, nullptr, result);
+}
+
+void LarkTestView::StopScript() {
+  if (!engine_) return;
+  engine_->CloseEngine();
+  engine_->RemoveAllNamedItems();
+  engine_.reset();
+}
+
+int LarkTestView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
+  if (!engine_ || !binding.IsScript() || binding.IsEmpty()) return 1;
+  handlersRun.push_back(binding.m_strHandler);
+  const HRESULT hr = LarkRunProcedure(*engine_, binding.m_strHandler, args, nullptr);
+  if (hr == E_NOTIMPL || hr == DISP_E_MEMBERNOTFOUND) return 0;
+  if (FAILED(hr)) LarkThrowScriptFailure(binding.m_strHandler, hr);
+  return 1;
+}
+
+std::unique_ptr<SLEventArgs> LarkTestView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {
+  LarkRect rect;
+  if (object) object->GetRect(rect);
+  auto args = std::make_unique<SLEventArgs>();
+  args->Long(button).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
+  return args;
+}
+
+std::unique_ptr<SLEventArgs> LarkTestView::MakeDragArgs(CLarkOb* object, IDataObject*, int keyState, LarkPoint point,
+                                                        LONG* effect) {
+  LarkRect rect;
+  if (object) object->GetRect(rect);
+  auto args = std::make_unique<SLEventArgs>();
+  args->String(u"");
+  if (effect) args->Long(*effect);
+  args->Long(keyState & 3).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
+  return args;
+}
+
+std::unique_ptr<SLEventArgs> LarkTestView::MakeVariantArgs(const VARIANT& value) {
+  auto args = std::make_unique<SLEventArgs>();
+  args->Variant(value);
+  return args;
+}
+
+std::unique_ptr<SLEventArgs> LarkTestView::MakeDispatchArgs(IDispatch* object) {
+  auto args = std::make_unique<SLEventArgs>();
+  args->Dispatch(object);
+  return args;
+}
