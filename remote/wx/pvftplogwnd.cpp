@@ -8,9 +8,9 @@
 #include "platform/wx/pvwxtext.h"
 #include "remote/ftp/log/pvftplogplacement.h"
 #include "remote/ftp/log/pvftptransactions.h"
-#include "remote/wx/pvwxresourcemenu.h"
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
+#include "resources/wx/pvwxmenuitems.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -39,6 +39,14 @@ std::vector<PVFtpLogWnd*>& windows() {
 // The copy command's number lies beyond the toolkit's ids: it is the toolkit's own copy.
 int windowId(int command) { return command == PVFtpLogWnd::kCopy ? wxID_COPY : command; }
 
+// The views and "always on top" are check items.
+void appendCommand(wxMenu& menu, const PVMenuItem& item) {
+  constexpr int kChecked[] = {PVFtpLogWnd::kConversationView, PVFtpLogWnd::kTransactionsView,
+                              PVFtpLogWnd::kAlwaysOnTop};
+  const bool check = std::find(std::begin(kChecked), std::end(kChecked), item.command) != std::end(kChecked);
+  menu.Append(windowId(item.command), pvToWx(item.text), pvToWx(item.help), check ? wxITEM_CHECK : wxITEM_NORMAL);
+}
+
 wxRect placementRect() {
   const PVFtpLogRect& r = pvFtpLogPlacement();
   return wxRect(wxPoint(r.left, r.top), wxSize(std::max(r.right - r.left, 0), std::max(r.bottom - r.top, 0)));
@@ -58,7 +66,7 @@ PVFtpLogWnd::PVFtpLogWnd(std::u16string_view title, PVAppProfile* profile)
   Create(nullptr, wxID_ANY, pvToWx(view_.Caption()), placed.GetPosition(), placed.GetSize(), wxDEFAULT_FRAME_STYLE);
   // The remembered size, also below the frame's usual smallest one.
   SetSize(placed);
-  if (const auto menu = pvLoadMenuResource(kMenu)) SetMenuBar(pvMakeResourceMenuBar(*menu, windowId, {kConversationView, kTransactionsView, kAlwaysOnTop}));
+  if (const auto menu = pvLoadMenuResource(kMenu)) SetMenuBar(pvMakeResourceMenuBar(*menu, appendCommand));
   text_ = new wxTextCtrl(this, 0, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                          wxTE_MULTILINE | wxHSCROLL | wxBORDER_SUNKEN | wxVSCROLL);
   text_->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).FaceName("DejaVu Sans Mono")));

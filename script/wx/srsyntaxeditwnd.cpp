@@ -3,6 +3,7 @@
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
+#include "resources/wx/pvwxmenuitems.h"
 #include "script/wx/srwxeditctrl.h"
 
 #include <wx/gdicmn.h>
@@ -13,25 +14,13 @@
 
 
 void CSRSyntaxEditWnd::AddItems(wxMenu& menu, const std::vector<PVMenuItem>& items) {
-  for (const PVMenuItem& item : items) {
-    switch (item.kind) {
-      case PVMenuItem::kSeparator: menu.AppendSeparator(); break;
-      case PVMenuItem::kPopup: {
-        auto* sub = new wxMenu;
-        AddItems(*sub, item.children);
-        menu.AppendSubMenu(sub, pvToWx(item.text));
-        break;
-      }
-      case PVMenuItem::kCommand: {
-        // Command numbers lie beyond the toolkit's item ids: items are numbered in order.
-        m_menuCommands.push_back(item.command);
-        const int id = MenuItemId(item.command);
-        menu.Append(id, pvToWx(item.text), pvToWx(item.help));
-        menu.Enable(id, Syntax().IsCommandEnabled(item.command));
-        break;
-      }
-    }
-  }
+  pvAppendMenuItems(menu, items, [this](wxMenu& into, const PVMenuItem& item) {
+    // Command numbers lie beyond the toolkit's item ids: items are numbered in order.
+    m_menuCommands.push_back(item.command);
+    const int id = MenuItemId(item.command);
+    into.Append(id, pvToWx(item.text), pvToWx(item.help));
+    into.Enable(id, Syntax().IsCommandEnabled(item.command));
+  });
 }
 
 int CSRSyntaxEditWnd::MenuItemId(int command) const {

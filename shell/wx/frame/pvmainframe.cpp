@@ -18,6 +18,7 @@
 #include "platform/os/pvbenchtrace.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
+#include "resources/wx/pvwxmenuitems.h"
 #include "shell/wx/formhosts/pvwxdocformwindow.h"
 #include "shell/wx/frame/pvwxwindowhook.h"
 #include "shell/wx/frame/pvwxworkspace.h"
@@ -44,20 +45,8 @@ void appendCommand(wxMenu& menu, const PVMenuItem& item, const WindowIdOf& windo
   menu.Append(entry);
 }
 
-void appendItems(wxMenu& menu, const std::vector<PVMenuItem>& items, const WindowIdOf& windowId,
-                 const ImageOf& imageOf) {
-  for (const PVMenuItem& item : items) {
-    switch (item.kind) {
-      case PVMenuItem::kSeparator: menu.AppendSeparator(); break;
-      case PVMenuItem::kCommand: appendCommand(menu, item, windowId, imageOf); break;
-      case PVMenuItem::kPopup: {
-        auto* sub = new wxMenu;
-        appendItems(*sub, item.children, windowId, imageOf);
-        menu.AppendSubMenu(sub, pvToWx(item.text));
-        break;
-      }
-    }
-  }
+PVWxMenuCommandAppender commandsWith(const WindowIdOf& windowId, const ImageOf& imageOf) {
+  return [windowId, imageOf](wxMenu& menu, const PVMenuItem& item) { appendCommand(menu, item, windowId, imageOf); };
 }
 
 bool isMenuItem(const wxMenuBar* bar, int id) { return bar && id != wxID_ANY && bar->FindItem(id); }
@@ -75,13 +64,7 @@ constexpr int kLargestWindowId = 0x7FFE;
 }  // namespace
 
 wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const WindowIdOf& windowId, const ImageOf& imageOf) {
-  auto* bar = new wxMenuBar;
-  for (const PVMenuItem& popup : popups) {
-    auto* menu = new wxMenu;
-    appendItems(*menu, popup.children, windowId, imageOf);
-    bar->Append(menu, pvToWx(popup.text));
-  }
-  return bar;
+  return pvMakeResourceMenuBar(popups, commandsWith(windowId, imageOf));
 }
 
 PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
@@ -165,7 +148,7 @@ void PVMainFrame::BuildWindowMenu(const std::vector<PVMenuItem>& mainMenu) {
   items.push_back(PVMenuItem{PVMenuItem::kCommand, PVWxDocFrame::kCmdNextWindow, pvFromWx(_("&Next")), {}, {}});
   items.push_back(PVMenuItem{PVMenuItem::kCommand, PVWxDocFrame::kCmdPreviousWindow, pvFromWx(_("&Previous")), {}, {}});
   auto* window = new wxMenu;
-  appendItems(*window, items, [this](int command) { return ToWindowId(command); }, {});
+  pvAppendMenuItems(*window, items, commandsWith([this](int command) { return ToWindowId(command); }, {}));
   SetWindowMenu(window);
 }
 
