@@ -30,10 +30,8 @@ std::string dictionarySetting() {
   return name;
 }
 
-std::unique_ptr<PVSpellingSession> openSession(const std::optional<PVDictionaryFiles>& dictionary,
-                                               std::string userWordsPath) {
-  if (!dictionary) return nullptr;
-  std::unique_ptr<PVSpeller> speller = PVSpeller::Open(*dictionary);
+std::unique_ptr<PVSpellingSession> openSession(const PVDictionaryFiles& dictionary, std::string userWordsPath) {
+  std::unique_ptr<PVSpeller> speller = PVSpeller::Open(dictionary);
   if (!speller) return nullptr;
   return std::make_unique<PVSpellingSession>(std::move(speller), PVUserWords(std::move(userWordsPath)));
 }
@@ -48,7 +46,15 @@ PVProofingHost::PVProofingHost(void* ownerWindow)
 
 PVProofingHost::PVProofingHost(void* ownerWindow, const std::optional<PVDictionaryFiles>& dictionary,
                                std::string userWordsPath)
-    : owner_(ownerWindow), session_(openSession(dictionary, std::move(userWordsPath))) {}
+    : owner_(ownerWindow), dictionary_(dictionary), userWordsPath_(std::move(userWordsPath)) {}
+
+PVSpellingSession* PVProofingHost::GetSession() {
+  if (!session_ && IsReady()) {
+    session_ = openSession(*dictionary_, userWordsPath_);
+    dictionaryRefused_ = !session_;
+  }
+  return session_.get();
+}
 
 PVProofingHost::~PVProofingHost() {
   // The frame goes first: it may still show a client's word.
@@ -72,7 +78,7 @@ PVSpellingClient& PVProofingHost::AttachClient(PVDocEditor& editor) {
 }
 
 bool PVProofingHost::RunTool(PVDocEditor* editor, int tool) {
-  if (!editor || !IsToolAvailable(tool)) return Fail(kNotReady);
+  if (!editor || !IsToolAvailable(tool) || !GetSession()) return Fail(kNotReady);
   PVSpellingClient& client = AttachClient(*editor);
   frameEditor_ = editor;
   if (!frame_ && frameMaker) frame_ = frameMaker(*this);

@@ -33,7 +33,7 @@ void pvSetProofingFrameMaker(PVProofingFrameMaker maker);
 
 // The host of the writing tools for the editors. Tool 1 is the spelling
 // tool over a Hunspell dictionary; the host is ready when a dictionary was
-// found. The thesaurus (2) and grammar (3) tools have no engine here and stay
+// found, which is read when the tool first runs (not at start-up). The thesaurus (2) and grammar (3) tools have no engine here and stay
 // unavailable. Each editor that used a tool has a client record, detached
 // when the editor goes; the frame serves one editor at a time.
 class PVProofingHost {
@@ -52,7 +52,7 @@ public:
   PVProofingHost(const PVProofingHost&) = delete;
   PVProofingHost& operator=(const PVProofingHost&) = delete;
 
-  bool IsReady() const { return session_ != nullptr; }
+  bool IsReady() const { return dictionary_.has_value() && !dictionaryRefused_; }
   bool IsToolAvailable(int tool) const { return IsReady() && tool == kSpellingTool; }
   void* GetOwner() const { return owner_; }
   bool RunTool(PVDocEditor* editor, int tool);
@@ -64,7 +64,9 @@ public:
   // True when the frame has the keyboard focus while it serves the editor.
   bool HasFocus(const PVDocEditor* editor) const;
 
-  PVSpellingSession* GetSession() const { return session_.get(); }
+  // The spelling session, its dictionary read at the first call; null when
+  // the dictionary cannot be read (the host is then no longer ready).
+  PVSpellingSession* GetSession();
   PVSpellingClient* GetClient(const PVDocEditor* editor) const;
   PVDocEditor* GetFrameEditor() const { return frameEditor_; }
 
@@ -82,6 +84,9 @@ private:
 
   void* owner_;
   int modalCount_ = 0;
+  std::optional<PVDictionaryFiles> dictionary_;
+  std::string userWordsPath_;
+  bool dictionaryRefused_ = false;
   std::unique_ptr<PVSpellingSession> session_;
   std::map<const PVDocEditor*, std::unique_ptr<PVSpellingClient>> clients_;
   std::unique_ptr<PVProofingFrame> frame_;
