@@ -15,6 +15,7 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvengineservices.h"
+#include "engine/macrorun/pvrunmacrooperation.h"
 #include "sourceview/controller/pvsourceviews.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kLongLinesBroken = 25083;
 constexpr PVInt32 kDragMove = 450, kDragDelete = 451, kDropInsert = 452;
-constexpr PVInt32 kRunKeyedMacro = 340;
 constexpr int kLongLinesBrokenToo = 25084;
 
 std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
@@ -395,7 +395,7 @@ bool PVSourceController::DispatchCommand(PVInt32 commandId) {
 bool PVSourceController::RunKeyedMacro(std::u16string_view keyText) {
   if (!target_) return false;
   const std::u16string text(keyText);
-  PVCommand command(kRunKeyedMacro, nullptr);
+  PVCommand command(PVRunMacroOperation::kRunKeyedMacro, nullptr);
   command.SetString(text.c_str());
   return pvDispatchCommand(*target_, command);
 }
