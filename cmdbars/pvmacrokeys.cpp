@@ -30,6 +30,18 @@ int reasonMessage(int code) {
 
 }  // namespace
 
+std::u16string pvAcceleratorUseText(int code, std::u16string_view keyText) {
+  if (code == 0 || code == 3) return {};
+  std::u16string use;
+  pvFormatMessageString(use, kAcceleratorUse, std::u16string(keyText), keyMessage(reasonMessage(code)));
+  return use;
+}
+
+std::u16string pvMacroKeyTakenText(int code, std::u16string_view keyText) {
+  const std::u16string use = pvAcceleratorUseText(code, keyText);
+  return use.empty() ? use : keyMessage(kAccelerator) + u" " + use;
+}
+
 std::u16string pvMacroKeyText(bool ctrl, bool alt, bool shift, std::u16string_view keyName) {
   return PVKeyCombo::FromKeyName(ctrl, alt, shift, keyName, PVKeyCombo::kCheckValidOrEmpty).GetText();
 }
@@ -41,8 +53,8 @@ std::u16string pvMacroKeyConflictText(const PVMacroKeyCheck& check, std::u16stri
   for (const PVMacroKeySet& set : check.sets)
     if (set.usedByAnother && set.usedByAnother(name, key)) clashingSets.push_back(set.label);
   const int code = check.builtInCode && !keyName.empty() ? check.builtInCode(alt, ctrl, shift, keyName) : 0;
-  const bool acceleratorClash = code != 0 && code != 3;
-  if (clashingSets.empty() && !acceleratorClash) return {};
+  const std::u16string use = pvAcceleratorUseText(code, key);
+  if (clashingSets.empty() && use.empty()) return {};
 
   std::u16string text;
   if (!clashingSets.empty()) {
@@ -50,12 +62,7 @@ std::u16string pvMacroKeyConflictText(const PVMacroKeyCheck& check, std::u16stri
     for (const std::u16string& label : clashingSets) text += u"\n    " + label;
     text += u"\n\n";
   }
-  if (acceleratorClash) {
-    text += keyMessage(clashingSets.empty() ? kAccelerator : kAlsoAccelerator);
-    std::u16string use;
-    pvFormatMessageString(use, kAcceleratorUse, key, keyMessage(reasonMessage(code)));
-    text += u"\n    " + use + u"\n\n";
-  }
+  if (!use.empty()) text += keyMessage(clashingSets.empty() ? kAccelerator : kAlsoAccelerator) + u"\n    " + use + u"\n\n";
   return text + keyMessage(kGoAhead);
 }
 

@@ -27,6 +27,12 @@ struct PVMacroKeyCheck {
 // the key name; empty for an empty or unknown key name.
 std::u16string pvMacroKeyText(bool ctrl, bool alt, bool shift, std::u16string_view keyName);
 
+// "Ctrl+S (used by ...)" for a key the built-in accelerators hold (their
+// answer's code), empty for a free one (0 and 3).
+std::u16string pvAcceleratorUseText(int code, std::u16string_view keyText);
+// The same as one line that says the key is a command's built-in shortcut.
+std::u16string pvMacroKeyTakenText(int code, std::u16string_view keyText);
+
 // The question about the clashes of the name and key; empty without any.
 std::u16string pvMacroKeyConflictText(const PVMacroKeyCheck& check, std::u16string_view name, bool ctrl, bool alt,
                                       bool shift, std::u16string_view keyName);

@@ -3,15 +3,9 @@
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacroset.h"
 #include "base/commands/pvkeycombo.h"
-#include "base/core/pvmessages.h"
+#include "cmdbars/pvmacrokeys.h"
 #include "layout/input/pvkeytable.h"
 #include "platform/ui/pvuserinterface.h"
-
-namespace {
-
-constexpr PVUInt16 kMsgMacroKeyTaken = 63570;
-
-}  // namespace
 
 bool PVEngineMacroSets::RunMacro(std::u16string_view name, int scope) {
   PVEngineMacros* macros = pvEngineMacros();
@@ -45,11 +39,9 @@ void PVMacroKeyTableSink::ReportIfTaken(std::u16string_view text) {
   if (!check_) return;
   const PVKeyCombo combo(text);
   if (!combo.IsValid() || told_.contains(combo.GetText())) return;
-  // 0 is free and 3 a global key the macro may take over.
-  const int code = check_(combo.HasAlt(), combo.HasCtrl(), combo.HasShift(), combo.GetKeyName());
-  if (code == 0 || code == 3) return;
+  const std::u16string taken =
+      pvMacroKeyTakenText(check_(combo.HasAlt(), combo.HasCtrl(), combo.HasShift(), combo.GetKeyName()), combo.GetText());
+  if (taken.empty()) return;
   told_.insert(combo.GetText());
-  std::u16string message;
-  pvFormatMessageString(message, kMsgMacroKeyTaken, combo.GetText().c_str());
-  pvUserInterface().ShowStatusText(message);
+  pvUserInterface().ShowStatusText(taken);
 }
