@@ -781,6 +781,19 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewBrowse)->IsShown());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
   EXPECT_EQ(readFile(broken), text);
+  // Given back after a dialog (the start-up tips), the keyboard goes to the
+  // text. The X server's focus may be another test's: judged only when held.
+  wxWindow* button = child->GetPlainTextView()->GetModeButton(kViewNormal);
+  for (int attempt = 0; attempt < 10 && wxWindow::FindFocus() != button; ++attempt) {
+    button->SetFocus();
+    pvguitest::PumpEvents();
+  }
+  if (wxWindow::FindFocus() == button) {
+    front_.FocusEditingView();
+    pvguitest::PumpEvents();
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == editor || editor->IsDescendant(focus)));
+  }
 
   // Still broken: the normal view reads it and keeps the text where it is,
   // the caret goes back to the parser's place and the pane lists its words.
