@@ -30,6 +30,8 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvmenuresource.h"
+#include "remote/sites/pvsiteprofile.h"
+#include "remote/sites/urlmap/pvsiteurlanswers.h"
 #include "resources/pvresources.h"
 #include "style/pvrevisionstyles.h"
 #include "shell/app/pvappdoccommands.h"
@@ -118,6 +120,10 @@ PVApp::~PVApp() {
     pvSetClassRegistry(nullptr);
   }
   if (dropMacros_) pvSetDropMacroRunner(nullptr);
+  if (profile_ && pvSiteProfile() == profile_.get()) {
+    pvRemoveSiteUrlAnswers();
+    pvSetSiteProfile(nullptr);
+  }
   if (sourceViews_) pvSetSourceViewService(nullptr);
   modules_.clear();
   if (gApp == this) gApp = nullptr;
@@ -171,6 +177,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // The macros' languages are classes of that registry.
   pvRegisterScriptEngines();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  // The configured sites turn local files and web paths into one another.
+  pvSetSiteProfile(profile_.get());
+  pvInstallSiteUrlAnswers();
   // The views draw tracked changes as the author last chose.
   PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));
   if (!BecomeFirstInstance() || !StartContentServer() || !CreateModules()) return false;

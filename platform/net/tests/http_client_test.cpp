@@ -16,6 +16,8 @@
 
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+
 std::vector<std::uint8_t> pattern(std::size_t size) {
   std::vector<std::uint8_t> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = std::uint8_t((i * 7 + i / 251) % 256);
@@ -164,7 +166,10 @@ TEST_F(HttpClientTest, BodiesAndFieldsOfTheTestServer) {
   EXPECT_EQ(fields.GetHeader("X-Space "), "kept");
   EXPECT_EQ(fields.GetHeader("X-Twice"), "second");
 
+  const Bytes agent = connection->Send(request("GET", "/agent")).ReadBody();
+  EXPECT_EQ(std::string(agent.begin(), agent.end()), "HttpClient Test");
   EXPECT_EQ(connection->Send(request("GET", "/redirect")).ReadBody().size(), 100u) << "GET follows a redirection";
+  EXPECT_THROW(connection->Send(request("GET", "/to-file")), IOException) << "to http: only";
   EXPECT_EQ(connection->Send(request("PUT", "/redirect")).GetStatus(), 403) << "PUT follows none";
   EXPECT_THROW(connection->Send(request("GET", "/length/-5")).ReadBody(), IOException);
 }

@@ -12,6 +12,7 @@
   /chunked/N      N bytes in chunks of 1000, sent one at a time (HTTP/1.1)
   /headers        header fields spelled in odd ways
   /length/TEXT    five bytes under the Content-Length TEXT
+  /agent          the request's User-Agent as the body
 
 For the WebDAV resource tests, by the first path segment (HEAD, OPTIONS, GET
 and PUT): /noallow/ exists and tells no Allow; /lowerput/ allows "put";
@@ -81,6 +82,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.end_headers()
             self.wfile.write(b"12345")
+        elif parts[0] == "agent":
+            self.answer(200, self.headers.get("User-Agent", "").encode())
         elif parts[0] == "vanishing":
             self.answer(404)
         elif parts[0] in ("noallow", "lowerput"):
