@@ -24,7 +24,8 @@ PVWebDavResource::PVWebDavResource(std::u16string url, bool lock, bool create)
   const std::size_t pathStart = rest.find_first_of(u"/?");
   std::u16string_view authority = rest.substr(0, pathStart);
   if (const std::size_t at = authority.rfind(u'@'); at != std::u16string_view::npos) authority.remove_prefix(at + 1);
-  const std::size_t colon = authority.rfind(u':');
+  const std::size_t bracket = authority.starts_with(u'[') ? authority.find(u']') : 0;  // an IPv6 address
+  const std::size_t colon = bracket == std::u16string_view::npos ? bracket : authority.find(u':', bracket);
   server_ = authority.substr(0, colon);
   if (colon != std::u16string_view::npos) {
     const std::string port = pvToUtf8(authority.substr(colon + 1));
