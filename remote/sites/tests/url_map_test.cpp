@@ -241,6 +241,17 @@ TEST_F(UrlMapTest, TheMapIsStoredUnderNumberedKeys) {
   const std::u16string_view site = u"other";
   pvRemoveUrlMapEntries(&site);
   EXPECT_TRUE(pvUrlMapEntries().empty());
+  pvSaveUrlMap();
+  EXPECT_FALSE(profile_->HasValue(u"URL map", u"entry0")) << "the old keys go";
+}
+
+TEST_F(UrlMapTest, StoredRowsAreCutIntoFiveTokens) {
+  StoreRows({u"/a/  .  .  /srv/  two  words", u"/b/  pub/", u"", u"/c/  .  .  .  Lost"});
+  ASSERT_EQ(pvUrlMapEntries().size(), 2u) << "reading stops at the first empty key";
+  EXPECT_EQ(pvUrlMapEntries()[0]->SiteName(), u"two  words") << "the fifth token is the rest of the line";
+  EXPECT_EQ(pvUrlMapEntries()[0]->LocalDir(), u"/srv/");
+  EXPECT_EQ(pvUrlMapEntries()[1]->FtpPath(), u"pub/");
+  EXPECT_TRUE(pvUrlMapEntries()[1]->SiteName().empty()) << "missing tokens are absent";
 }
 
 class SiteUrlAnswersTest : public UrlMapTest {
