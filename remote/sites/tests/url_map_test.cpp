@@ -281,6 +281,11 @@ TEST_F(SiteUrlAnswersTest, BaseQuestionsGoThroughTheMap) {
   EXPECT_EQ(localPath(u"file:///site/docs/x.htm"), "/site/docs/x.htm") << "a file URL names a local file";
   EXPECT_EQ(localPath(u"/elsewhere/x.htm"), "/elsewhere/x.htm");
 
+  StoreRows({u".  .  .  /srv/www  Web"});
+  EXPECT_EQ(localPath(u"/site/a/b.htm"), "/srv/www/site/a/b.htm") << "the site's default entry";
+  const std::u16string existing = pvFromUtf8(folder_);
+  EXPECT_EQ(localPath(existing.c_str()), folder_) << "a folder of this computer stays itself";
+
   pvRemoveSiteUrlAnswers();
   EXPECT_EQ(linkUrl(u"/srv/www/a/b.htm"), "file:///srv/www/a/b.htm") << "without the map nothing matches";
   EXPECT_EQ(localPath(u"/site/a/b.htm"), "/site/a/b.htm");

@@ -215,7 +215,10 @@ int PVSiteLookup::Lookup(int kind) {
 
 const std::u16string* PVSiteLookup::BuildLocalPath() {
   if (localDir_.empty() || switchedOff(localDir_)) return nullptr;
-  const std::u16string below = subPath_ + fileName_;
+  // A site's default entry leaves the whole server path, with its leading slash, below the folder.
+  std::u16string_view subPath = subPath_;
+  while (!subPath.empty() && isSeparator(subPath.front())) subPath.remove_prefix(1);
+  const std::u16string below = std::u16string(subPath) + fileName_;
   if (climbs(below)) return nullptr;
   std::u16string path = localDir_ + below;
   std::replace(path.begin(), path.end(), u'\\', u'/');

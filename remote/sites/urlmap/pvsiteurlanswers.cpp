@@ -1,8 +1,11 @@
 #include "remote/sites/urlmap/pvsiteurlanswers.h"
 
 #include "base/urls/pvsiteurlmap.h"
+#include "platform/text/pvutf.h"
 #include "remote/sites/pvsitelist.h"
 #include "remote/sites/urlmap/pvsitelookup.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -16,8 +19,12 @@ public:
     return url ? std::optional(*url) : std::nullopt;
   }
 
-  // The path as the map lists it, else on the current site's web server.
+  // The path as the map lists it, else on the current site's web server. A
+  // path that names a file or folder of this computer is one: local paths
+  // start with a slash here too.
   std::optional<std::u16string> LocalFileOf(std::u16string_view serverPath) override {
+    std::error_code error;
+    if (std::filesystem::exists(pvToUtf8(serverPath), error)) return std::nullopt;
     PVSiteLookup lookup;
     lookup.FindHttpSite(serverPath, false);
     if (!lookup.Lookup(PVSiteLookup::kByHttpPath)) {
