@@ -94,10 +94,10 @@ std::vector<VARIANT*> argumentVariants(JNIEnv* env, jobjectArray arguments) {
 [[noreturn]] void throwException(EXCEPINFO& exception) {
   if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
   const HRESULT code = exception.wCode != 0 ? static_cast<HRESULT>(exception.wCode) : exception.scode;
-  std::u16string description = exception.bstrDescription
-                                   ? std::u16string(pvBstrView(exception.bstrDescription))
-                                   : std::u16string(pvjnitext::kNoDescription,
-                                                    pvjnitext::kNoDescription + sizeof(pvjnitext::kNoDescription) - 1);
+  // A description that crossed from another process is empty when there was none.
+  std::u16string description(pvBstrView(exception.bstrDescription));
+  if (description.empty())
+    description.assign(pvjnitext::kNoDescription, pvjnitext::kNoDescription + sizeof(pvjnitext::kNoDescription) - 1);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrHelpFile);

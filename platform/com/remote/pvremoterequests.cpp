@@ -132,6 +132,8 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
     const bool hasException = hr == DISP_E_EXCEPTION;
     reply.PutByte(hasException);
     if (hasException) {
+      // A record whose texts come late is filled in before they are sent.
+      if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
       reply.PutUInt16(exception.wCode);
       reply.PutUInt32(static_cast<std::uint32_t>(exception.scode));
       reply.PutString(pvBstrView(exception.bstrSource));
