@@ -113,6 +113,14 @@ HRESULT PVRemoteProxy::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
   request.PutUInt32(named);
   for (UINT i = 0; i < named; ++i) request.PutUInt32(static_cast<std::uint32_t>(params->rgdispidNamedArgs[i]));
   request.PutByte(result != nullptr);
+  std::vector<UINT> references;
+  for (UINT i = 0; i < arguments; ++i)
+    if (params->rgvarg[i].vt & VT_BYREF) references.push_back(i);
+  request.PutUInt32(static_cast<std::uint32_t>(references.size()));
+  for (const UINT i : references) {
+    request.PutUInt32(i);
+    request.PutUInt16(static_cast<std::uint16_t>(params->rgvarg[i].vt & ~VT_BYREF));
+  }
 
   std::vector<std::uint8_t> reply;
   if (!peer_->Call(request, reply)) return RPC_E_DISCONNECTED;
@@ -122,11 +130,22 @@ HRESULT PVRemoteProxy::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
   if (SUCCEEDED(hr)) {
     VARIANT value;
     VariantInit(&value);
-    if (result) {
+    if (result || !references.empty()) {
       const HRESULT read = peer_->ReadValue(in, value);
       if (FAILED(read)) return read;
+    }
+    if (result) {
       VariantClear(result);
       *result = value;
+    } else {
+      VariantClear(&value);
+    }
+    // What the object wrote through the references.
+    for (const UINT i : references) {
+      VARIANT written;
+      const HRESULT read = peer_->ReadValue(in, written);
+      if (FAILED(read)) return read;
+      PVRemotePeer::StoreThrough(params->rgvarg[i], written);
     }
     return hr;
   }

@@ -3,6 +3,8 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/remote/pvremotewire.h"
 
+#include <algorithm>
+
 std::optional<PVFrameWriter> PVRemotePeer::Serve(PVFrameReader& request) {
   std::uint8_t operation = 0;
   if (!request.ReadByte(operation)) return std::nullopt;
@@ -108,10 +110,32 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
     ok = request.ReadUInt32(id);
     namedIds.push_back(static_cast<DISPID>(id));
   }
-  ok = ok && request.ReadFlag(wantResult) && request.AtEnd();
+  ok = ok && request.ReadFlag(wantResult);
+  // Arguments by reference point to the values read, which go back after the call.
+  struct Reference {
+    std::uint32_t index;
+    VARTYPE type;
+  };
+  std::uint32_t referenceCount = 0;
+  std::vector<Reference> references;
+  ok = ok && request.ReadUInt32(referenceCount) && referenceCount <= count;
+  for (std::uint32_t i = 0; ok && i < referenceCount; ++i) {
+    Reference reference{};
+    ok = request.ReadUInt32(reference.index) && request.ReadUInt16(reference.type) && reference.index < count &&
+         (reference.type == VT_VARIANT || reference.type == arguments[reference.index].vt) &&
+         std::none_of(references.begin(), references.end(),
+                      [&](const Reference& other) { return other.index == reference.index; });
+    references.push_back(reference);
+  }
+  ok = ok && request.AtEnd();
   if (!ok) {
     clearArguments();
     return reply;
+  }
+  std::vector<VARIANT> held(references.size());
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    held[i] = arguments[references[i].index];
+    arguments[references[i].index] = ReferenceTo(held[i], references[i].type);
   }
   DISPPARAMS params{arguments.data(), namedIds.data(), count, named};
   VARIANT result;
@@ -123,6 +147,9 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
   clearArguments();
   PVFrameWriter value;
   if (SUCCEEDED(hr) && !WriteValue(value, result)) hr = DISP_E_BADVARTYPE;
+  for (const VARIANT& written : held)
+    if (SUCCEEDED(hr) && !WriteValue(value, written)) hr = DISP_E_BADVARTYPE;
+  for (VARIANT& written : held) VariantClear(&written);
   VariantClear(&result);
   pvWriteReplyHead(reply, hr);
   if (SUCCEEDED(hr)) {

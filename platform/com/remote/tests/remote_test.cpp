@@ -104,7 +104,8 @@ HRESULT reportError(const char16_t* text) {
   return E_FAIL;
 }
 
-// A small automation object: Echo(value), Fail(), Child(), Self(), IsSelf(object), CallEcho(object, value).
+// A small automation object: Echo(value), Fail(), Child(), Self(), IsSelf(object), CallEcho(object, value),
+// Twice(references...): doubles the numbers and repeats the strings its references point to.
 class TestObject final : public IDispatch, public ISupportErrorInfo {
 public:
   TestObject() { ++gLiveObjects; }
@@ -133,11 +134,12 @@ public:
   }
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-    static const std::u16string_view known[] = {u"Echo", u"Fail", u"Child", u"Self", u"IsSelf", u"CallEcho"};
+    static const std::u16string_view known[] = {u"Echo",   u"Fail",     u"Child", u"Self",
+                                                u"IsSelf", u"CallEcho", u"Twice"};
     HRESULT hr = S_OK;
     for (UINT i = 0; i < count; ++i) {
       ids[i] = DISPID_UNKNOWN;
-      for (DISPID id = 0; id < 6; ++id)
+      for (DISPID id = 0; id < 7; ++id)
         if (known[id] == names[i]) ids[i] = id + 1;
       if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
     }
@@ -175,6 +177,23 @@ public:
         DISPPARAMS inner{&params->rgvarg[0], nullptr, 1, 0};
         return params->rgvarg[1].pdispVal->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &inner, result, nullptr, nullptr);
       }
+      case 7:
+        for (UINT i = 0; i < params->cArgs; ++i) {
+          VARIANT& reference = params->rgvarg[i];
+          if (reference.vt == (VT_BYREF | VT_I4)) {
+            *reference.plVal *= 2;
+          } else if (reference.vt == (VT_BYREF | VT_BSTR)) {
+            const std::u16string text(pvBstrView(*reference.pbstrVal));
+            SysFreeString(*reference.pbstrVal);
+            *reference.pbstrVal = pvAllocBstr(text + text);
+          } else if (reference.vt == (VT_BYREF | VT_VARIANT)) {
+            VariantClear(reference.pvarVal);
+            *reference.pvarVal = pvVariantLong(7);
+          } else if (!(reference.vt & VT_BYREF)) {
+            reference.lVal = 0;  // a value is the object's own copy
+          }
+        }
+        return S_OK;
       default:
         return DISP_E_MEMBERNOTFOUND;
     }
@@ -387,6 +406,38 @@ TEST_F(RemoteTest, ValuesRoundTripThroughACall) {
     VariantClear(&back);
     VariantClear(&values[i]);
   }
+}
+
+TEST_F(RemoteTest, WhatTheObjectWritesThroughReferencesReachesTheCaller) {
+  PVComPtr<IDispatch> object;
+  ASSERT_EQ(client_->Create(u"Test.One", object.Put()), S_OK);
+  LONG number = 21;
+  BSTR text = pvAllocBstr(u"ab");
+  VARIANT inner = bstr(u"replaced");
+  VARIANT arguments[4];
+  for (VARIANT& argument : arguments) VariantInit(&argument);
+  arguments[0].vt = VT_BYREF | VT_I4;
+  arguments[0].plVal = &number;
+  arguments[1].vt = VT_BYREF | VT_BSTR;
+  arguments[1].pbstrVal = &text;
+  arguments[2].vt = VT_BYREF | VT_VARIANT;
+  arguments[2].pvarVal = &inner;
+  arguments[3] = pvVariantLong(5);
+  DISPPARAMS params{arguments, nullptr, 4, 0};
+  // Without a result, then with one.
+  ASSERT_EQ(object->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(number, 42);
+  EXPECT_EQ(pvBstrView(text), u"abab");
+  EXPECT_EQ(inner.vt, VT_I4);
+  EXPECT_EQ(inner.lVal, 7);
+  EXPECT_EQ(arguments[3].lVal, 5);
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(object->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(number, 84);
+  EXPECT_EQ(pvBstrView(text), u"abababab");
+  SysFreeString(text);
+  VariantClear(&inner);
 }
 
 TEST_F(RemoteTest, OneObjectOneProxyAndFreshObjectsApart) {
