@@ -37,7 +37,7 @@ cat "$work/out"
 [ $status -eq 0 ] || fail "Drive ended with $status"
 grep -qx "opened: true, active: true" "$work/out" || fail "the document was not opened"
 grep -qx "root: book" "$work/out" || fail "the root element"
-grep -q "^interface of the document: " "$work/out" || fail "no interface name"
+grep -qx "interface of the document: _Document" "$work/out" || fail "the interface name of the document"
 grep -qx "unknown member: 0x80020003" "$work/out" || fail "an unknown member's failure"
 cmp "$work/test.xml" "$expected" || fail "the saved file: $(diff "$expected" "$work/test.xml" | head -20)"
 for _ in $(seq 100); do

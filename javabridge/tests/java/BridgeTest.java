@@ -16,7 +16,7 @@ public final class BridgeTest {
   static final int VT_I4 = 3;
   // The probe's members.
   static final int BOUNDS = 1, MATRIX = 2, RAISE = 3, ORDER = 4, VALUE = 5, ECHO = 6, SELF = 7, COUNT = 8,
-      TWICE = 9, QUIT = 10, TYPE_OF = 11, NOTHING = 12;
+      TWICE = 9, TYPE_OF = 10, NOTHING = 11;
 
   public static void main(String[] args) throws Exception {
     switch (args[0]) {
@@ -258,7 +258,6 @@ public final class BridgeTest {
 
     interfaces(probe);
     Check.equal("the object has no type information", null, probe._GetInterfaceName(probe._dispatchRef));
-    call(probe, QUIT);
     probe._Release(probe._dispatchRef);
     Check.equal("a released object's handle is 0", 0, probe._dispatchRef);
   }
@@ -333,7 +332,6 @@ public final class BridgeTest {
     for (Thread thread : threads) thread.join();
     Check.equal("every call of both threads ran", 600, done.get());
     Check.equal("and each saw its own result", 0, wrong.get());
-    call(probe, QUIT);
     probe._Release(probe._dispatchRef);
   }
 }

@@ -5,7 +5,7 @@
 // named property puts, arguments written through references.
 //
 //   pvjniprobe -RegServer    registers the class in the user's class registry
-//   pvjniprobe -Automation   serves until a client calls Quit
+//   pvjniprobe -Automation   serves until it is stopped
 #include "javabridge/tests/probe/pvjniprobeobject.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
@@ -65,18 +65,14 @@ private:
 
 class ProbeClass final : public PVComObject<IClassFactory, IID_IClassFactory> {
 public:
-  explicit ProbeClass(std::function<void()> quit) : quit_(std::move(quit)) {}
   HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
     if (outer) return CLASS_E_NOAGGREGATION;
-    auto* made = new PVJniProbeObject(quit_);
+    auto* made = new PVJniProbeObject;
     const HRESULT hr = made->QueryInterface(riid, object);
     made->Release();
     return hr;
   }
   HRESULT LockServer(BOOL) override { return S_OK; }
-
-private:
-  std::function<void()> quit_;
 };
 
 std::u16string ownPath() {
@@ -97,18 +93,9 @@ int registerServer() {
 }
 
 int serve() {
-  std::mutex mutex;
-  std::condition_variable quitting;
-  bool quit = false;
-  auto requestQuit = [&] {
-    std::lock_guard lock(mutex);
-    quit = true;
-    quitting.notify_one();
-  };
   CallThread calls;
   DWORD cookie = 0;
-  if (FAILED(CoRegisterClassObject(kJniProbeClass, new ProbeClass(requestQuit), CLSCTX_LOCAL_SERVER,
-                                   REGCLS_MULTIPLEUSE, &cookie)))
+  if (FAILED(CoRegisterClassObject(kJniProbeClass, new ProbeClass, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &cookie)))
     return 1;
   PVAutomationServer server(calls, PVAutomationServer::Options{});
   std::string error;
@@ -116,23 +103,8 @@ int serve() {
     std::fprintf(stderr, "pvjniprobe: %s\n", error.c_str());
     return 1;
   }
-  {
-    std::unique_lock lock(mutex);
-    quitting.wait(lock, [&] { return quit; });
-  }
-  std::mutex stopped;
-  std::condition_variable stoppedChanged;
-  bool done = false;
-  calls.Post([&] {
-    server.Stop();
-    std::lock_guard lock(stopped);
-    done = true;
-    stoppedChanged.notify_one();
-  });
-  std::unique_lock lock(stopped);
-  stoppedChanged.wait(lock, [&] { return done; });
-  CoRevokeClassObject(cookie);
-  return 0;
+  // The test that started it stops it.
+  for (;;) pause();
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr std::u16string_view kNames[] = {u"Bounds", u"Matrix", u"Raise", u"Order", u"Value",
-                                          u"Echo",   u"Self",   u"Count", u"Twice", u"Quit",
-                                          u"TypeOf", u"Nothing"};
+                                          u"Echo",   u"Self",   u"Count", u"Twice", u"TypeOf", u"Nothing"};
 
 LONG longArgument(const VARIANT& value) {
   VARIANT number;
@@ -158,13 +157,10 @@ HRESULT PVJniProbeObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPA
       break;
     }
     case 10:
-      if (quit_) quit_();
-      break;
-    case 11:
       if (count != 1) return DISP_E_BADPARAMCOUNT;
       made = pvVariantLong(params->rgvarg[0].vt);
       break;
-    case 12:
+    case 11:
       made.vt = VT_DISPATCH;
       break;
     default:

@@ -3,7 +3,6 @@
 #include "platform/com/pvdispatch.h"
 
 #include <atomic>
-#include <functional>
 
 inline constexpr CLSID kJniProbeClass = pvGuid("5E0C2B7A-91D4-4C3E-8F6A-2B7D9E1C4A50");
 // A class the probe registers as an in-process server only.
@@ -20,12 +19,11 @@ inline constexpr CLSID kJniProbeInprocClass = pvGuid("5E0C2B7A-91D4-4C3E-8F6A-2B
 //   7 Self: this object
 //   8 Count(...): the number of arguments
 //   9 Twice(reference): doubles the VT_I4 behind a reference, writes "twice" into a VT_BSTR one
-//  10 Quit(): ends the server
-//  11 TypeOf(value): the argument's variant type
-//  12 Nothing(): a VT_DISPATCH holding no object
+//  10 TypeOf(value): the argument's variant type
+//  11 Nothing(): a VT_DISPATCH holding no object
 class PVJniProbeObject final : public IDispatch {
 public:
-  explicit PVJniProbeObject(std::function<void()> quit) : quit_(std::move(quit)) {}
+  PVJniProbeObject() = default;
 
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override { return ++count_; }
@@ -40,6 +38,5 @@ private:
   ~PVJniProbeObject();
 
   std::atomic<ULONG> count_{1};
-  std::function<void()> quit_;
   VARIANT value_{};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/remote/pvremotepeer.h"
+#include "platform/com/remote/pvremotetypename.h"
 #include "platform/com/remote/pvremotewire.h"
 
 #include <vector>
@@ -48,10 +49,24 @@ HRESULT PVRemoteProxy::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
-HRESULT PVRemoteProxy::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+HRESULT PVRemoteProxy::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
   if (!info) return E_POINTER;
   *info = nullptr;
-  return DISP_E_BADINDEX;
+  if (index != 0) return DISP_E_BADINDEX;
+  PVFrameWriter request;
+  request.PutByte(pvremote::kTypeName);
+  request.PutUInt32(handle_);
+  std::vector<std::uint8_t> reply;
+  if (!peer_->Call(request, reply)) return RPC_E_DISCONNECTED;
+  PVFrameReader in(reply);
+  HRESULT hr = E_UNEXPECTED;
+  if (!pvReadReplyHead(in, hr)) return E_UNEXPECTED;
+  if (FAILED(hr)) return hr;
+  std::u16string name;
+  GUID guid{};
+  if (!in.ReadString(name) || !in.ReadBytes(&guid, sizeof(guid))) return E_UNEXPECTED;
+  *info = new PVRemoteTypeName(std::move(name), guid);
+  return S_OK;
 }
 
 HRESULT PVRemoteProxy::AskInterface(std::uint8_t operation, REFIID riid) {

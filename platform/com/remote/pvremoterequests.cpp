@@ -1,6 +1,7 @@
 #include "platform/com/remote/pvremotepeer.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvtypeinfo.h"
 #include "platform/com/remote/pvremotewire.h"
 
 #include <algorithm>
@@ -53,6 +54,24 @@ std::optional<PVFrameWriter> PVRemotePeer::Serve(PVFrameReader& request) {
       pvWriteReplyHead(reply, hr);
       reply.PutUInt32(count);
       for (DISPID id : ids) reply.PutUInt32(static_cast<std::uint32_t>(id));
+      return reply;
+    }
+    case pvremote::kTypeName: {
+      if (!request.AtEnd()) return std::nullopt;
+      PVComPtr<ITypeInfo> info;
+      BSTR name = nullptr;
+      TYPEATTR* attributes = nullptr;
+      HRESULT hr = object->GetTypeInfo(0, LOCALE_USER_DEFAULT, info.Put());
+      if (SUCCEEDED(hr) && !info) hr = E_NOTIMPL;
+      if (SUCCEEDED(hr)) hr = info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+      if (SUCCEEDED(hr)) hr = info->GetTypeAttr(&attributes);
+      pvWriteReplyHead(reply, hr);
+      if (SUCCEEDED(hr)) {
+        reply.PutString(pvBstrView(name));
+        reply.PutBytes(&attributes->guid, sizeof(GUID));
+        info->ReleaseTypeAttr(attributes);
+      }
+      SysFreeString(name);
       return reply;
     }
     case pvremote::kInvoke:

@@ -9,6 +9,7 @@
 #include "platform/com/remote/pvautomationclient.h"
 #include "platform/com/remote/pvautomationserver.h"
 #include "platform/com/remote/pvremoteproxy.h"
+#include "platform/com/remote/pvremotetypename.h"
 #include "platform/com/remote/pvremotewire.h"
 #include "platform/instance/pvframing.h"
 #include "platform/instance/pvlocalsocket.h"
@@ -34,6 +35,7 @@ using namespace std::chrono_literals;
 constexpr CLSID kOneClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F01");
 constexpr CLSID kManyClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F02");
 constexpr CLSID kStartedClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F03");
+constexpr IID kTestInterface = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F04");
 
 std::atomic<int> gLiveObjects{0};
 
@@ -132,7 +134,10 @@ public:
     *count = 0;
     return S_OK;
   }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    *info = new PVRemoteTypeName(u"_TestObject", kTestInterface);
+    return S_OK;
+  }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
     static const std::u16string_view known[] = {u"Echo",   u"Fail",     u"Child", u"Self",
                                                 u"IsSelf", u"CallEcho", u"Twice"};
@@ -438,6 +443,27 @@ TEST_F(RemoteTest, WhatTheObjectWritesThroughReferencesReachesTheCaller) {
   EXPECT_EQ(pvBstrView(text), u"abababab");
   SysFreeString(text);
   VariantClear(&inner);
+}
+
+TEST_F(RemoteTest, TheObjectsTypeIsKnownByNameAndGuid) {
+  PVComPtr<IDispatch> object;
+  ASSERT_EQ(client_->Create(u"Test.One", object.Put()), S_OK);
+  PVComPtr<ITypeInfo> info;
+  ASSERT_EQ(object->GetTypeInfo(0, 0, info.Put()), S_OK);
+  BSTR name = nullptr;
+  ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(pvBstrView(name), u"_TestObject");
+  SysFreeString(name);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  EXPECT_TRUE(attributes->guid == kTestInterface);
+  EXPECT_EQ(attributes->cFuncs, 0);
+  info->ReleaseTypeAttr(attributes);
+  // Members are called by name: no caller is sent to walk them.
+  UINT count = 1;
+  EXPECT_EQ(object->GetTypeInfoCount(&count), S_OK);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(object->GetTypeInfo(1, 0, info.Put()), DISP_E_BADINDEX);
 }
 
 TEST_F(RemoteTest, OneObjectOneProxyAndFreshObjectsApart) {
