@@ -6,21 +6,44 @@
 #include "javabridge/jni/pvjnifailure.h"
 
 namespace {
+// A class's local reference, given back when the native's work with it is
+// done, so that natives that make many objects in one call hold few.
+class LocalClass {
+public:
+  LocalClass(JNIEnv* env, jclass type) : env_(env), type_(type) {}
+  LocalClass(const LocalClass&) = delete;
+  LocalClass& operator=(const LocalClass&) = delete;
+  ~LocalClass() {
+    if (type_) env_->DeleteLocalRef(type_);
+  }
+  jclass Get() const { return type_; }
+
+private:
+  JNIEnv* env_;
+  jclass type_;
+};
+
 jfieldID handleField(JNIEnv* env, jobject object, const char* field) {
   if (!object) pvJniCallFailed(env);
-  jclass type = env->GetObjectClass(object);
-  jfieldID id = type ? env->GetFieldID(type, field, "I") : nullptr;
+  const LocalClass type(env, env->GetObjectClass(object));
+  jfieldID id = type.Get() ? env->GetFieldID(type.Get(), field, "I") : nullptr;
   if (!id) pvJniCallFailed(env);
   return id;
 }
 
-// A wrapper made by its handle constructor "(I)V".
-jobject newHandleWrapper(JNIEnv* env, const char* className, jint handle) {
-  jclass type = env->FindClass(className);
-  jmethodID make = type ? env->GetMethodID(type, "<init>", "(I)V") : nullptr;
-  jobject made = make ? env->NewObject(type, make, handle) : nullptr;
+// A new object of the class by the constructor of the signature.
+template <class... Arguments>
+jobject newObject(JNIEnv* env, const char* className, const char* signature, Arguments... arguments) {
+  const LocalClass type(env, env->FindClass(className));
+  jmethodID make = type.Get() ? env->GetMethodID(type.Get(), "<init>", signature) : nullptr;
+  jobject made = make ? env->NewObject(type.Get(), make, arguments...) : nullptr;
   if (!made) pvJniCallFailed(env);
   return made;
+}
+
+// A wrapper made by its handle constructor "(I)V".
+jobject newHandleWrapper(JNIEnv* env, const char* className, jint handle) {
+  return newObject(env, className, "(I)V", handle);
 }
 
 template <class Interface>
@@ -51,10 +74,7 @@ void pvSetHandleField(JNIEnv* env, jobject object, const char* field, jint value
 jobject pvNewPVVariant(JNIEnv* env, const VARIANT& value) {
   const jint handle = pvAdoptVariant(value);
   try {
-    jclass type = env->FindClass(pvjniclass::kVariant);
-    jmethodID make = type ? env->GetMethodID(type, "<init>", "()V") : nullptr;
-    jobject made = make ? env->NewObject(type, make) : nullptr;
-    if (!made) pvJniCallFailed(env);
+    jobject made = newObject(env, pvjniclass::kVariant, "()V");
     pvSetHandleField(env, made, pvjniclass::kVariantField, handle);
     return made;
   } catch (const PVJniFailure&) {
@@ -72,8 +92,8 @@ jobject pvNewPVUnknown(JNIEnv* env, IUnknown* reference) {
 }
 
 jobjectArray pvNewObjectArray(JNIEnv* env, const char* className, jsize length) {
-  jclass type = env->FindClass(className);
-  jobjectArray made = type ? env->NewObjectArray(length, type, nullptr) : nullptr;
+  const LocalClass type(env, env->FindClass(className));
+  jobjectArray made = type.Get() ? env->NewObjectArray(length, type.Get(), nullptr) : nullptr;
   if (!made) pvJniCallFailed(env);
   return made;
 }
