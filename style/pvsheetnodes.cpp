@@ -511,22 +511,20 @@ PVCssRowList findMatchingCssRules(const PVCssRowList& rows, const PVNode* elemen
   return result;
 }
 
-bool replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
+void replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
                     std::unique_ptr<PVCssNode>* oldRule) {
   const int index = rows.IndexOfSelector(selector);
   if (index < 0) {
     rows.Append(newRule.CopyRule());
     if (oldRule) oldRule->reset();
-    return true;
+    return;
   }
-  if (rows.Count() == 1) return false;
   PVCssNode* found = rows.GetSiblingAt(index);
   found->SplitGroup();
   std::unique_ptr<PVCssNode> old = found->CopyRule();
   rows.RemoveAt(index);
   rows.InsertAt(index, newRule.CopyRule());
   if (oldRule) *oldRule = std::move(old);
-  return true;
 }
 
 PVCssRowList mergeCssRules(const PVCssRowList& rows, const std::vector<const PVCssNode*>& selectors,

@@ -167,9 +167,8 @@ std::u16string cssDeclarationsText(const PVCssNode& rule);
 PVCssRowList findMatchingCssRules(const PVCssRowList& rows, const PVNode* element, const PVCssContext& context,
                                   PVCssSelector::Pseudo pseudo);
 // Puts a copy of the new rule in place of the selector's rule (appended when
-// it has none); the replaced rule goes to oldRule when asked for. False when
-// the rule found is the list's only node.
-bool replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
+// it has none); the replaced rule goes to oldRule when asked for.
+void replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
                     std::unique_ptr<PVCssNode>* oldRule);
 // Copies of all rules, plus an empty rule for each selector (with ":before"
 // or ":after" for the pseudo-element) that the rows lack.
