@@ -4,8 +4,10 @@
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/streams/pvtextfile.h"
+#include "platform/text/pvutf.h"
 #include "style/pvsheetnodes.h"
 
+#include <filesystem>
 #include <new>
 #include <optional>
 
@@ -29,6 +31,11 @@ std::optional<PVCssRowList> readSheet(const std::u16string& path, PVFileEncoding
   return rows;
 }
 
+void makeFolderOf(const std::u16string& path) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(pvToUtf8(path)).parent_path(), ignored);
+}
+
 }  // namespace
 
 const PVWChar* PVStyleSheetFileFailure::GetDescription() {
@@ -48,6 +55,8 @@ bool PVSheetFileOperation::ChangeSheet(const std::function<bool(PVCssRowList&)>&
   std::optional<PVCssRowList> rows = readSheet(sheet_.path, &encoding_, &hasBOM_);
   if (!rows) failOn(sheet_.path);
   if (!change(*rows)) return false;
+  // The user's copy of a shared sheet may be the first file of its folder.
+  if (sheet_.writePath != sheet_.path) makeFolderOf(sheet_.writePath);
   if (!writeCssFile(rows->First(), sheet_.writePath, encoding_, hasBOM_)) failOn(sheet_.writePath);
   // From now on the document is drawn from the file written.
   sheet_.path = sheet_.writePath;
@@ -103,20 +112,26 @@ PVEditStyleOperation::PVEditStyleOperation(PVInt32 commandId, PVCmdTarget* targe
     : PVSheetFileOperation(commandId, target, std::move(sheet)), runSheet_(std::move(runSheet)) {}
 
 PVEditStyleOperation::PVEditStyleOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet,
-                                           std::unique_ptr<PVCssNode> editedRule)
-    : PVSheetFileOperation(commandId, target, std::move(sheet)), edited_(std::move(editedRule)) {}
+                                           PVEditedStyleRule editedRule)
+    : PVSheetFileOperation(commandId, target, std::move(sheet)),
+      edited_(std::move(editedRule.rule)),
+      occurrence_(editedRule.occurrence) {}
 
 PVEditStyleOperation::~PVEditStyleOperation() = default;
 
 void PVEditStyleOperation::ExecuteCommand(PVCommand& command) {
-  if (runSheet_) edited_ = runSheet_(command);
+  if (runSheet_) {
+    PVEditedStyleRule edited = runSheet_(command);
+    edited_ = std::move(edited.rule);
+    occurrence_ = edited.occurrence;
+  }
   if (!edited_) pvThrowDefaultFailure();
 }
 
 void PVEditStyleOperation::Do() {
   if (!edited_) pvThrowDefaultFailure();
   ChangeSheet([this](PVCssRowList& rows) {
-    replaceCssRule(rows, *edited_, *edited_, &old_);
+    replaceCssRule(rows, *edited_, *edited_, &old_, occurrence_);
     return true;
   });
   PVOperation::Do();
@@ -125,7 +140,7 @@ void PVEditStyleOperation::Do() {
 void PVEditStyleOperation::Undo() {
   ChangeSheet([this](PVCssRowList& rows) {
     if (old_) {
-      replaceCssRule(rows, *edited_, *old_, nullptr);
+      replaceCssRule(rows, *edited_, *old_, nullptr, occurrence_);
       return true;
     }
     const int index = rows.IndexOfSelector(*edited_);
@@ -136,7 +151,7 @@ void PVEditStyleOperation::Undo() {
 
 void PVEditStyleOperation::Redo() {
   ChangeSheet([this](PVCssRowList& rows) {
-    replaceCssRule(rows, *edited_, *edited_, nullptr);
+    replaceCssRule(rows, *edited_, *edited_, nullptr, occurrence_);
     return true;
   });
   PVOperation::Redo();

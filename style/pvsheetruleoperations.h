@@ -76,10 +76,16 @@ private:
   int index_ = -1;
 };
 
-// Runs the "Style" property sheet for a command: the edited copy of the
-// rule the author chose, or null when the sheet was cancelled or could not
-// run.
-using PVStylePropSheetRunner = std::function<std::unique_ptr<PVCssNode>(PVCommand& command)>;
+// The edited copy of a rule, and which of the sheet's rules of its selector
+// it came from (0 the first): a sheet may hold a selector in several rules.
+struct PVEditedStyleRule {
+  std::unique_ptr<PVCssNode> rule;
+  int occurrence = 0;
+};
+
+// Runs the "Style" property sheet for a command: the edited rule the author
+// chose, none when the sheet was cancelled or could not run.
+using PVStylePropSheetRunner = std::function<PVEditedStyleRule(PVCommand& command)>;
 
 // Puts the rule the property sheet edited in place of the sheet's rule of
 // that selector, or at the end when the sheet has none; undo puts the old
@@ -90,7 +96,7 @@ public:
                        PVStylePropSheetRunner runSheet);
   // For an edited rule already at hand (the Styles dialog).
   PVEditStyleOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet,
-                       std::unique_ptr<PVCssNode> editedRule);
+                       PVEditedStyleRule editedRule);
   ~PVEditStyleOperation() override;
 
   // Runs the property sheet; a cancelled sheet fails with the default failure.
@@ -105,5 +111,6 @@ public:
 private:
   PVStylePropSheetRunner runSheet_;
   std::unique_ptr<PVCssNode> edited_;
+  int occurrence_ = 0;
   std::unique_ptr<PVCssNode> old_;
 };

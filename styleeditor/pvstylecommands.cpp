@@ -39,10 +39,10 @@ void refuseName(std::u16string_view name) {
 }
 
 // The property sheet of the command's variant over the editor's sheet: the
-// edited rule, or null when it was cancelled or had nothing to offer.
-std::unique_ptr<PVCssNode> runSheet(PVDocEditor& editor, PVCommand& command) {
+// edited rule, none when it was cancelled or had nothing to offer.
+PVEditedStyleRule runSheet(PVDocEditor& editor, PVCommand& command) {
   PVDocument* document = editor.GetDocument();
-  if (!document || !sheetWindow()) return nullptr;
+  if (!document || !sheetWindow()) return {};
   PVDocType* doctype = document->GetDocType();
   std::unique_ptr<PVStylePropSheet> sheet =
       pvMakeStylePropSheet(command.GetCommandId(), pvEditorStyleSheet(editor), PVCssContext{doctype});
@@ -51,24 +51,24 @@ std::unique_ptr<PVCssNode> runSheet(PVDocEditor& editor, PVCommand& command) {
     args->Rewind();
     const PVWChar* selector = args->NextString();
     parent = args->NextObject();
-    if (!selector || !parent) return nullptr;
+    if (!selector || !parent) return {};
     if (!sheet->OpenForSelector(selector)) {
       refuseName(selector);
-      return nullptr;
+      return {};
     }
   } else if (command.GetValueKind() == PVCommand::kNone) {
     const PVElement* element = caretElement(editor);
     const PVWChar* name = element ? element->GetQualifiedElementName(doctype) : nullptr;
-    if (!name) return nullptr;
+    if (!name) return {};
     sheet->OpenForElement(element, name);
     if (sheet->GetCandidates().Empty()) {
       refuseName(name);
-      return nullptr;
+      return {};
     }
   } else {
-    return nullptr;
+    return {};
   }
-  if (!sheetWindow()(*sheet, parent)) return nullptr;
+  if (!sheetWindow()(*sheet, parent)) return {};
   sheet->BuildResult();
   return sheet->TakeResult();
 }

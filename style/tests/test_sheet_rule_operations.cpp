@@ -46,8 +46,12 @@ std::u16string sheetFailure(const std::function<void()>& step) {
   return u"(no failure)";
 }
 
+PVEditedStyleRule rule(std::u16string_view selector, std::u16string_view value, int occurrence = 0) {
+  return {rule(selector, u"color", value), occurrence};
+}
+
 PVEditStyleOperation edit(Sheet& sheet, std::u16string_view selector, std::u16string_view value) {
-  return PVEditStyleOperation(20838, nullptr, sheet.File(), rule(selector, u"color", value));
+  return PVEditStyleOperation(20838, nullptr, sheet.File(), rule(selector, value));
 }
 
 TEST(EditStyleOperation, ANewSelectorIsAppendedAndUndoRemovesIt) {
@@ -75,6 +79,15 @@ TEST(EditStyleOperation, AnEditedRuleKeepsItsPlaceAndEditsUndoInReverse) {
   EXPECT_EQ(sheet.Text(), "h1 { color: black; }\np{\r\ncolor:red;\r\n}\r\nem { x: 1; }\n");
   first.Undo();
   EXPECT_EQ(sheet.Text(), "h1 { color: black; }\np { color: green; }\nem { x: 1; }\n");
+}
+
+TEST(EditStyleOperation, OfTwoRulesOfASelectorTheChosenOneIsEdited) {
+  Sheet sheet("p, li { display: block }\nem { x: 1 }\np { color: green }\n");
+  PVEditStyleOperation second(20838, nullptr, sheet.File(), rule(u"p", u"red", 1));
+  second.Do();
+  EXPECT_EQ(sheet.Text(), "p, li { display: block; }\nem { x: 1; }\np{\r\ncolor:red;\r\n}\r\n");
+  second.Undo();
+  EXPECT_EQ(sheet.Text(), "p, li { display: block; }\nem { x: 1; }\np { color: green; }\n");
 }
 
 TEST(EditStyleOperation, TheOnlyRuleOfASheetIsEditedAndDeleted) {
@@ -121,13 +134,13 @@ TEST(EditStyleOperation, ASheetThatCannotBeReadOrWrittenFailsWithOneMessage) {
   Sheet sheet("p { color: green }\n");
   PVStyleSheetFile missing = sheet.File();
   missing.path += u".missing";
-  PVEditStyleOperation unreadable(20838, nullptr, missing, rule(u"p", u"color", u"red"));
+  PVEditStyleOperation unreadable(20838, nullptr, missing, rule(u"p", u"red"));
   EXPECT_EQ(sheetFailure([&] { unreadable.Do(); }), missing.path);
   EXPECT_EQ(unreadable.GetState(), PVOperation::kNew);
 
   PVStyleSheetFile readOnly = sheet.File();
   readOnly.writePath = sheet.path + u"/no/such";
-  PVEditStyleOperation unwritable(20838, nullptr, readOnly, rule(u"p", u"color", u"red"));
+  PVEditStyleOperation unwritable(20838, nullptr, readOnly, rule(u"p", u"red"));
   EXPECT_EQ(sheetFailure([&] { unwritable.Do(); }), readOnly.writePath);
   EXPECT_EQ(unwritable.GetState(), PVOperation::kNew);
   EXPECT_EQ(sheet.Text(), "p { color: green }\n");
@@ -144,8 +157,9 @@ TEST(EditStyleOperation, ASheetThatCannotBeReadOrWrittenFailsWithOneMessage) {
 TEST(EditStyleOperation, ASheetTheUserMayNotChangeIsWrittenAsTheUsersCopy) {
   Sheet shipped("p { color: green }\n");
   SheetFolder user;
-  const std::u16string copy = user.Write("s.css", "");
-  PVEditStyleOperation op(20838, nullptr, {shipped.path, copy, {}}, rule(u"p", u"color", u"red"));
+  std::u16string copy = user.Write("x", "");
+  copy.replace(copy.size() - 1, 1, u"copies/s.css");  // a folder not made yet
+  PVEditStyleOperation op(20838, nullptr, {shipped.path, copy, {}}, rule(u"p", u"red"));
   op.Do();
   EXPECT_EQ(shipped.Text(), "p { color: green }\n");
   EXPECT_EQ(readText(pvToUtf8(copy)), "p{\r\ncolor:red;\r\n}\r\n");
@@ -159,7 +173,7 @@ TEST(EditStyleOperation, ACancelledPropertySheetFailsThePreparation) {
   int runs = 0;
   PVEditStyleOperation op(20838, nullptr, sheet.File(), [&](PVCommand&) {
     ++runs;
-    return std::unique_ptr<PVCssNode>();
+    return PVEditedStyleRule();
   });
   PVCommand command(20838, nullptr);
   try {

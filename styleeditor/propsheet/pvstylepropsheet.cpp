@@ -26,18 +26,39 @@ PVCssRowList PVStylePropSheet::CollectCandidates(const PVCssRowList& tree, const
   return findMatchingCssRules(tree, element, context_, PVCssSelector::kNone);
 }
 
-void PVStylePropSheet::Offer(PVCssRowList candidates) {
+namespace {
+
+// Which of the tree's rules of its selector a matched copy came from; its
+// selector keeps the rule's place among the tree's selectors.
+int occurrenceIn(const PVCssRowList& tree, const PVCssNode& candidate) {
+  const PVCssSelector* selector = candidate.GetSelector();
+  if (!selector) return 0;
+  PVUInt32 order = selector->GetOrder();
+  int index = 0;
+  for (const PVCssNode* node = tree.First(); node; node = node->Next(), ++index)
+    if (node->GetTokenKind() == PVCssItem::kSelector && order-- == 0) return tree.OccurrenceAt(index);
+  return 0;
+}
+
+}  // namespace
+
+void PVStylePropSheet::Offer(PVCssRowList candidates, std::vector<int> occurrences) {
   candidates_ = std::move(candidates);
+  occurrences_ = std::move(occurrences);
   current_ = 0;
   result_.reset();
   UpdatePages();
 }
 
 void PVStylePropSheet::OpenForElement(const PVNode* element, std::u16string_view typeName) {
-  PVCssRowList found = CollectCandidates(ReadTree(), element);
+  const PVCssRowList tree = ReadTree();
+  PVCssRowList found = CollectCandidates(tree, element);
   if (found.Empty())
     if (std::unique_ptr<PVCssNode> fresh = ParseSelector(typeName)) found = PVCssRowList(std::move(fresh));
-  Offer(std::move(found));
+  std::vector<int> occurrences;
+  for (const PVCssNode* node = found.First(); node; node = node->Next())
+    occurrences.push_back(occurrenceIn(tree, *node));
+  Offer(std::move(found), std::move(occurrences));
 }
 
 bool PVStylePropSheet::OpenForSelector(std::u16string_view text) {
@@ -45,7 +66,7 @@ bool PVStylePropSheet::OpenForSelector(std::u16string_view text) {
   if (!selector) return false;
   const PVCssRowList tree = ReadTree();
   const int index = tree.IndexOfSelector(*selector);
-  Offer(PVCssRowList(index >= 0 ? tree.GetSiblingAt(index)->CopyRule() : std::move(selector)));
+  Offer(PVCssRowList(index >= 0 ? tree.GetSiblingAt(index)->CopyRule() : std::move(selector)), {0});
   return true;
 }
 
@@ -77,6 +98,11 @@ void PVStylePropSheet::WritePages(PVCssNode& rule) const {
   layout_.WriteTo(rule);
 }
 
+PVEditedStyleRule PVStylePropSheet::TakeResult() {
+  const bool inRange = current_ >= 0 && std::size_t(current_) < occurrences_.size();
+  return {std::move(result_), inRange ? occurrences_[std::size_t(current_)] : 0};
+}
+
 void PVStylePropSheet::BuildResult() {
   const PVCssNode* chosen = pvStyleCandidateAt(candidates_, current_);
   std::unique_ptr<PVCssNode> copy = chosen ? chosen->CopyRule() : nullptr;
@@ -94,11 +120,15 @@ PVStylePropSheetPseudo::PVStylePropSheetPseudo(std::u16string sheetPath, PVCssCo
       content_(pseudo == PVCssSelector::kAfter) {}
 
 PVCssRowList PVStylePropSheetPseudo::CollectCandidates(const PVCssRowList& tree, const PVNode* element) const {
-  const PVCssRowList own = findMatchingCssRules(tree, element, Context(), pseudo_);
+  PVCssRowList own = findMatchingCssRules(tree, element, Context(), pseudo_);
   const PVCssRowList plain = findMatchingCssRules(tree, element, Context(), PVCssSelector::kNone);
   std::vector<const PVCssNode*> selectors;
   for (const PVCssNode* node = plain.First(); node; node = node->Next()) selectors.push_back(node);
-  return mergeCssRules(own, selectors, pseudo_);
+  // The own rules stay as matched (with their selectors); the new ones follow.
+  PVCssRowList merged = mergeCssRules(own, selectors, pseudo_);
+  const int ownCount = own.Count();
+  while (merged.GetSiblingAt(ownCount)) own.Append(merged.RemoveAt(ownCount));
+  return own;
 }
 
 std::optional<std::u16string> PVStylePropSheetPseudo::SelectorOf(std::u16string_view text) const {

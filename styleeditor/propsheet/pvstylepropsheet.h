@@ -1,6 +1,7 @@
 #pragma once
 
 #include "style/pvcssselector.h"
+#include "style/pvsheetruleoperations.h"
 #include "style/pvsheetnodes.h"
 #include "styleeditor/propsheet/pvstylecontentpage.h"
 #include "styleeditor/propsheet/pvstylefontpage.h"
@@ -50,13 +51,15 @@ public:
   // A copy of the chosen rule with the pages written into it.
   void BuildResult();
   const PVCssNode* GetResult() const { return result_.get(); }
-  std::unique_ptr<PVCssNode> TakeResult() { return std::move(result_); }
+  // The result, and which of the sheet's rules of its selector it edits.
+  PVEditedStyleRule TakeResult();
 
   PVFileEncoding GetFileEncoding() const { return encoding_; }
   bool HadByteOrderMark() const { return hasBOM_; }
 
 protected:
-  // The variant's parts, in the order the sheet uses them.
+  // The variant's parts, in the order the sheet uses them. The candidates
+  // that come from the tree are copies that keep their selectors.
   virtual PVCssRowList CollectCandidates(const PVCssRowList& tree, const PVNode* element) const;
   // The rule a selector text or name gives; none when it is no selector.
   virtual std::optional<std::u16string> SelectorOf(std::u16string_view text) const;
@@ -68,11 +71,13 @@ protected:
 
 private:
   PVCssRowList ReadTree();
-  void Offer(PVCssRowList candidates);
+  void Offer(PVCssRowList candidates, std::vector<int> occurrences);
 
   std::u16string sheetPath_;
   PVCssContext context_;
   PVCssRowList candidates_;
+  // For each candidate, which of the tree's rules of its selector it copies.
+  std::vector<int> occurrences_;
   int current_ = 0;
   std::unique_ptr<PVCssNode> result_;
   PVFileEncoding encoding_ = PVFileEncoding::SingleByte;

@@ -140,6 +140,20 @@ TEST_F(StylePropSheetTest, ChoosingAnotherEntryReloadsOnlyThePagesShown) {
   EXPECT_EQ(pvToUtf8(*sheet->GetResult()->GetTokenText()), "para");
   EXPECT_EQ(pvToUtf8(*sheet->GetResult()->GetPropertyValue(u"margin-left")), "1em");
   EXPECT_EQ(pvToUtf8(*sheet->GetResult()->GetPropertyValue(u"color")), "red");
+  EXPECT_EQ(sheet->TakeResult().occurrence, 0);
+
+  // Of two rules of one selector the result names the one chosen.
+  sheetPath_ = folder_.Write("twice.css", "para { color: green }\npara { color: blue }\n");
+  auto twice = Sheet(20838);
+  twice->OpenForElement(Element(u"para"), u"para");
+  ASSERT_EQ(twice->SelectorTexts().size(), 2u);
+  twice->Select(1);
+  twice->BuildResult();
+  EXPECT_EQ(pvToUtf8(*twice->GetResult()->GetPropertyValue(u"color")), "green") << "the later rule comes first";
+  EXPECT_EQ(twice->TakeResult().occurrence, 0);
+  twice->Select(0);
+  twice->BuildResult();
+  EXPECT_EQ(twice->TakeResult().occurrence, 1);
 }
 
 TEST_F(StylePropSheetTest, AnUnreadableSheetOffersOnlyTheNewRule) {
