@@ -5,9 +5,14 @@
 
 void PVStyleContentPage::Load(const PVCssNode& rule) {
   content = u"\"\"";
-  for (int i = 0; const std::u16string* name = rule.GetPropertyName(i); ++i)
-    if (pvEqualNoCase(*name, u"content"))
-      if (const std::u16string* value = rule.GetPropertyValue(*name)) content = *value;
+  // Of several content declarations the last counts.
+  for (const PVCssNode* node = rule.GetDeclarations(); node; node = node->Next()) {
+    const PVCssNode* value = node->Next();
+    if (node->GetTokenKind() != PVCssItem::kPropertyName || !value ||
+        value->GetTokenKind() != PVCssItem::kPropertyValue || !pvEqualNoCase(*node->GetTokenText(), u"content"))
+      continue;
+    content = *value->GetTokenText();
+  }
 }
 
 void PVStyleContentPage::Write(PVCssNode& rule) const { pvWriteStyleText(rule, u"content", content); }

@@ -136,10 +136,10 @@ TEST(StyleContentPage, ANewRuleGetsAnEmptyStringAndTheLastContentWins) {
   PVStyleContentPage before(false);
   EXPECT_EQ(fresh.Edit<PVStyleContentPage>(before, nullptr), "content:\"\";");
   EXPECT_EQ(before.EditControl(), 1029);
-  Rule given("p:after { content: \"x\" }");
+  Rule given("p:after { content: \"w\"; content: \"x\" }");
   PVStyleContentPage after(true);
   EXPECT_EQ(given.Edit<PVStyleContentPage>(after, [](PVStyleContentPage& p) { EXPECT_EQ(pvToUtf8(p.content), "\"x\""); }),
-            "content:\"x\";");
+            "content:\"x\"; content:\"x\";");
   EXPECT_EQ(after.Template(), 1710);
 }
 

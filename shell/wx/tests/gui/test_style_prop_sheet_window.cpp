@@ -10,6 +10,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "platform/text/pvutf.h"
+#include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/tests/gui/authorfixture.h"
 #include "style/pvsheetnodes.h"
 #include "styleeditor/propsheet/pvstylefontpage.h"
@@ -87,7 +88,10 @@ TEST_F(StylePropSheetWindowTest, ABoldParagraphThroughTheSheetAndBackWithUndo) {
     auto* style = dynamic_cast<wxTextCtrl*>(sheet->FindWindow(PVStyleFontPage::kFontStyle));
     ASSERT_NE(style, nullptr);
     style->SetValue("bold");
-    pvguitest::PumpEvents();
+    if (PVWxWebBrowser::IsAvailable()) {
+      EXPECT_NE(sheet->FindWindow(PVStyleFontPage::kPreview), nullptr) << "the preview in the web browser control";
+    }
+    pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "style_prop_sheet").empty());
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     ok.SetEventObject(sheet->FindWindow(wxID_OK));
