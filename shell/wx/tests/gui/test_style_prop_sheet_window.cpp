@@ -5,6 +5,7 @@
 #include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "model/customization/pvcustomizationfolders.h"
+#include "model/document/pvdochistory.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvdocroot.h"
@@ -125,6 +126,54 @@ TEST_F(StylePropSheetWindowTest, CancelLeavesTheSheetAndTheHistoryAlone) {
   Dispatch(kEditRule);
   EXPECT_EQ(readFile(shipped), shippedText);
   EXPECT_FALSE(std::filesystem::exists(pvToUtf8(pvPerUserFolder()) + "/docbookx.css"));
+  EXPECT_EQ(Editor().GetHistory()->GetCurrent(), nullptr);
+}
+
+TEST_F(StylePropSheetWindowTest, ASelectorOverAWindowThenItsRuleDeleted) {
+  const std::string copy = pvToUtf8(pvPerUserFolder()) + "/docbookx.css";
+  // A selector the sheet lacks: the new rule is appended, then deleted again.
+  wxTheApp->CallAfter([] {
+    PVWxStylePropSheet* sheet = PVWxStylePropSheet::GetRunning();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetSelectorBox()->GetString(0), "x\\:note");
+    dynamic_cast<wxTextCtrl*>(sheet->FindWindow(PVStyleFontPage::kColor))->SetValue("red");
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    sheet->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+  });
+  PVCommand edit(kEditRule, nullptr);
+  edit.AddStringArg(u"x:note");
+  edit.AddObjectArg(frame_);
+  EXPECT_TRUE(pvDispatchCommand(Editor(), edit));
+  pvguitest::PumpEvents();
+  EXPECT_NE(readFile(copy).find("x\\:note"), std::string::npos);
+  PVOperation* done = Editor().GetHistory()->GetCurrent();
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->GetCommandId(), kEditRule);
+
+  PVCommand remove(467, nullptr);
+  remove.SetString(u"x\\:note");
+  EXPECT_TRUE(pvDispatchCommand(Editor(), remove));
+  EXPECT_EQ(readFile(copy).find("x\\:note"), std::string::npos);
+  Dispatch(PVOperation::kUndoCommand);
+  EXPECT_NE(readFile(copy).find("x\\:note"), std::string::npos);
+}
+
+TEST_F(StylePropSheetWindowTest, ANameThatIsNoSelectorIsRefusedWithOneMessage) {
+  const std::size_t boxes = ui_.shown().size();
+  wxTheApp->CallAfter([] {
+    if (PVWxStylePropSheet* sheet = PVWxStylePropSheet::GetRunning()) {
+      ADD_FAILURE() << "the sheet opened";
+      sheet->EndModal(wxID_CANCEL);
+    }
+  });
+  PVCommand edit(kEditRule, nullptr);
+  edit.AddStringArg(u"p{");
+  edit.AddObjectArg(frame_);
+  pvDispatchCommand(Editor(), edit);
+  pvguitest::PumpEvents();
+  ASSERT_EQ(ui_.shown().size(), boxes + 1);
+  EXPECT_NE(ui_.shown().back().text.find(u"p{"), std::u16string::npos);
+  EXPECT_EQ(Editor().GetHistory()->GetCurrent(), nullptr);
 }
 
 }  // namespace
