@@ -49,7 +49,7 @@ LarkRect CLarkConnection::OwnerBox() const {
 
 void CLarkConnection::UpdateOrientation(bool apply) {
   if (!m_pOwner) return;
-  m_pOwner->CreateGeometry();
+  m_pOwner->EnsureGeometry();
   CLarkObGeometry& geometry = *m_pOwner->GetGeometry();
   geometry.m_nMinWidth = geometry.m_nMinHeight = 1;
   LarkRect box = geometry.m_rect;

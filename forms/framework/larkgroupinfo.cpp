@@ -296,9 +296,15 @@ void CGroupInfo::Serialize(CSLArchiveReader& archive) {
   if (m_bAnchors) m_anchorHolder.m_anchors.Serialize(archive);
 }
 
+LarkGroupInfoPtr LarkNewGroupInfo() {
+  auto* info = new CGroupInfo;
+  info->AddRef();
+  return LarkGroupInfoPtr(info);
+}
+
 LarkGroupInfoPtr LarkCopyGroupInfo(const CGroupInfo* other) {
   if (!other) return nullptr;
-  LarkGroupInfoPtr copy(new CGroupInfo);
+  LarkGroupInfoPtr copy = LarkNewGroupInfo();
   copy->CopyFrom(*other);
   return copy;
 }

@@ -93,5 +93,7 @@ struct LarkGroupInfoRelease {
   void operator()(CGroupInfo* info) const { info->Release(); }
 };
 using LarkGroupInfoPtr = std::unique_ptr<CGroupInfo, LarkGroupInfoRelease>;
+// A new group record, held once.
+LarkGroupInfoPtr LarkNewGroupInfo();
 // A new group record with the other's values; null for null.
 LarkGroupInfoPtr LarkCopyGroupInfo(const CGroupInfo* other);

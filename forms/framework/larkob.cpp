@@ -63,6 +63,11 @@ void CLarkOb::CreateGeometry() {
   m_pGeometry->m_nMinWidth = m_pGeometry->m_nMinHeight = CLarkObGeometry::kMinimumSize;
 }
 
+CLarkObGeometry& CLarkOb::EnsureGeometry() {
+  if (!m_pGeometry) CreateGeometry();
+  return *m_pGeometry;
+}
+
 void CLarkOb::SetView(ILarkView* view) {
   m_pView = view;
   if (m_pGroupInfo) m_pGroupInfo->SetView(view);
@@ -128,17 +133,17 @@ bool CLarkOb::GetRect(LarkRect& out) const {
 }
 
 void CLarkOb::SetFrameRect(const LarkRect& rect) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_rcFrame = rect;
 }
 
 void CLarkOb::SetRotation(double angle) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_dAngle = angle;
 }
 
 void CLarkOb::SetTrackerRect(const LarkRect& rect) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_rect = rect;
 }
 

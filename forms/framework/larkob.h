@@ -67,6 +67,8 @@ public:
   // The rectangle, and the outline it holds, follow the new rectangle.
   virtual void SetRect(const LarkRect& rect);
   virtual void CreateGeometry();
+  // The geometry record, made when the object has none yet.
+  CLarkObGeometry& EnsureGeometry();
 
   // Geometry, drawing and hit testing (larkobgeometry.cpp, larkobdrawing.cpp).
   // The rectangle; in device units on a zoomed view's screen surface.

@@ -114,7 +114,7 @@ bool CLarkOb::OnSetCursor(LarkPoint point, int nHitTest) {
 }
 
 void CLarkOb::OnSelect(bool primary) {
-  CreateGeometry();
+  EnsureGeometry();
   const PVUInt32 style = primary ? CLarkObGeometry::kPrimaryStyle : CLarkObGeometry::kSecondaryStyle;
   const PVUInt32 old = m_pGeometry->m_nStyle;
   Invalidate();
@@ -127,7 +127,7 @@ void CLarkOb::OnSelect(bool primary) {
 }
 
 void CLarkOb::OnDeselect(bool invalidate) {
-  CreateGeometry();
+  EnsureGeometry();
   if (invalidate) Invalidate();
   const PVUInt32 old = m_pGeometry->m_nStyle;
   m_pGeometry->m_nStyle = 0;

@@ -86,7 +86,7 @@ LarkRect CLarkOb::GetGroupRect(const ILarkDC* dc) const {
 }
 
 void CLarkOb::SetRect(const LarkRect& rect) {
-  CreateGeometry();
+  EnsureGeometry();
   const LarkRect previous = m_pGeometry->m_rect;
   if (m_pView && !m_pView->IsLoading() && !m_strName.empty() && rect != previous) {
     if (rect.left != previous.left || rect.top != previous.top) m_pView->ObjectMoved(*this);
@@ -133,7 +133,7 @@ void CLarkOb::MakeRectPoints() {
 }
 
 void CLarkOb::UpdatePoints() {
-  CreateGeometry();
+  EnsureGeometry();
   const LarkSize frameSize{m_pGeometry->m_rcFrame.Width(), m_pGeometry->m_rcFrame.Height()};
   if (!m_points.empty() && frameSize == m_lastFrameSize) return;
   MakeRectPoints();
@@ -152,7 +152,7 @@ void CLarkOb::UpdateRotatedPoints() {
 }
 
 LarkRect CLarkOb::RecalcBounds() {
-  CreateGeometry();
+  EnsureGeometry();
   UpdateRotatedPoints();
   m_pGeometry->m_rect =
       IsRotated() && m_rotPoints.size() > 1 ? LarkPointsBounds(m_rotPoints) : m_pGeometry->m_rcFrame;

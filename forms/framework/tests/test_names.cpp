@@ -83,7 +83,7 @@ TEST(FormObjectLifecycle, ACloneHasItsOwnGroupRecordAndCopiesOfTheBindings) {
   LarkTestView view;
   CLarkOb* object = view.Add("Text");
   object->m_nGroupID = 4;
-  object->m_pGroupInfo.reset(new CGroupInfo);
+  object->m_pGroupInfo = LarkNewGroupInfo();
   object->m_pGroupInfo->SetView(&view);
   object->m_bindClick.SetCode("Sub Text1_OnClick()\nEnd Sub");
   object->m_strTag = "kept";
