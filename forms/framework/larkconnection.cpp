@@ -77,7 +77,9 @@ void CLarkConnection::UpdateOrientation(bool apply) {
     if (o == kHorizontal || o == kVertical) {
       const long long area = (long long)w * h;
       m_nOrientation = (area > 0 && !odd) || (area <= 0 && odd) ? kDiagonalUp : kDiagonalDown;
-    } else {
+    }
+    // Normalising the box swaps the line's ends across each negative side.
+    if (m_nOrientation == kDiagonalDown || m_nOrientation == kDiagonalUp) {
       const auto flip = [this] { m_nOrientation = m_nOrientation == kDiagonalDown ? kDiagonalUp : kDiagonalDown; };
       if (w < 0) flip();
       if (h < 0) flip();

@@ -50,6 +50,11 @@ void LarkTestConnector::CopyFrom(const CLarkBaseOb& base) {
     m_connection.Copy(other->m_connection);
 }
 
+void LarkTestConnector::Update(bool recalc, int hint) {
+  if (recalc) m_connection.UpdateOrientation(true);
+  CLarkOb::Update(recalc, hint);
+}
+
 void LarkTestConnector::DrawObject(ILarkDC& dc) {
   PVInt32 color = 0;
   GetForeColor(color);

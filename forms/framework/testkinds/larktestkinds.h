@@ -46,6 +46,8 @@ public:
 
   CLarkConnection* GetConnection() override { return &m_connection; }
   bool ActsAsConnector() const override { return true; }
+  // A changed box first sets the line's orientation, as the connector kinds do.
+  void Update(bool recalc, int hint) override;
   void CopyFrom(const CLarkBaseOb& other) override;
   void DrawObject(ILarkDC& dc) override;
 

@@ -47,6 +47,24 @@ CLarkOb* LarkTestView::Adopt(CLarkOb* object, std::string_view base, const LarkR
   return object;
 }
 
+LarkTestBox* LarkTestView::AddBox(const LarkRect& rect, PVUInt32 anchorMask, double angle) {
+  auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+  Adopt(box, "Box", rect);
+  if (anchorMask) box->m_anchors.SetStandardAnchors(anchorMask);
+  if (angle != 0) {
+    box->SetRotation(angle);
+    box->RecalcBounds();
+  }
+  return box;
+}
+
+LarkTestConnector* LarkTestView::AddConnector(const LarkRect& rect) {
+  auto* connector = static_cast<LarkTestConnector*>(LarkTestConnector::CreateObject());
+  Adopt(connector, "Line", rect);
+  connector->m_connection.UpdateOrientation(true);
+  return connector;
+}
+
 LarkRect LarkTestView::LogicalToDevice(const LarkRect& rect) const {
   const auto scale = [this](PVInt32 v) { return PVInt32((long long)v * settings.zoom / 100); };
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};

@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/testkinds/larktestkinds.h"
 #include "script/engine/slengine.h"
 
 #include <map>
@@ -99,6 +100,9 @@ public:
     connectorNotices.push_back("detach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
   }
 
+  // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
+  LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
+  LarkTestConnector* AddConnector(const LarkRect& rect);
   // Takes the object made elsewhere (a test kind) as the view's, named base + the first free number.
   CLarkOb* Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect);
   CLarkObArray& Objects() { return objects_; }

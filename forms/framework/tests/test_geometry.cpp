@@ -8,16 +8,6 @@
 
 namespace {
 
-LarkTestBox* addBox(LarkTestView& view, const LarkRect& rect, double angle = 0) {
-  auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
-  view.Adopt(box, "Box", rect);
-  if (angle != 0) {
-    box->SetRotation(angle);
-    box->RecalcBounds();
-  }
-  return box;
-}
-
 TEST(FormObjectGeometry, TurnedAQuarterTheFrameSpansItsSidesSwappedAboutTheSameCentre) {
   struct Case {
     LarkRect frame;
@@ -30,7 +20,7 @@ TEST(FormObjectGeometry, TurnedAQuarterTheFrameSpansItsSidesSwappedAboutTheSameC
   };
   for (const Case& c : cases) {
     LarkTestView view;
-    LarkTestBox* box = addBox(view, c.frame, 90);
+    LarkTestBox* box = view.AddBox(c.frame, 0, 90);
     EXPECT_EQ(box->GetGeometry()->m_rcFrame, c.frame) << "the frame stays";
     EXPECT_EQ(box->RecalcBounds(), c.bounds);
     EXPECT_EQ(box->GetGeometry()->m_rect, c.bounds);
@@ -72,7 +62,7 @@ TEST(FormObjectGeometry, TheBoxOfPoints) {
 
 TEST(FormObjectGeometry, AnUnturnedObjectIsItsFrameAndFollowsSetRect) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {10, 10, 60, 40});
+  LarkTestBox* box = view.AddBox({10, 10, 60, 40});
   box->SetRect({20, 30, 90, 60});
   EXPECT_EQ(box->GetGeometry()->m_rcFrame, (LarkRect{20, 30, 90, 60}));
   EXPECT_EQ(box->RecalcBounds(), (LarkRect{20, 30, 90, 60}));
@@ -91,7 +81,7 @@ TEST(FormObjectGeometry, AnUnturnedObjectIsItsFrameAndFollowsSetRect) {
 
 TEST(FormObjectGeometry, HitCodes) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {100, 100, 200, 150});
+  LarkTestBox* box = view.AddBox({100, 100, 200, 150});
   box->GetGeometry()->m_nStyle = CLarkObGeometry::kPrimaryStyle;
   struct Case {
     bool design;
@@ -119,7 +109,7 @@ TEST(FormObjectGeometry, HitCodes) {
 TEST(FormObjectGeometry, ATurnedObjectIsHitOnlyInItsOutline) {
   LarkTestView view;
   view.designMode = true;
-  LarkTestBox* box = addBox(view, {100, 100, 200, 200}, 45);
+  LarkTestBox* box = view.AddBox({100, 100, 200, 200}, 0, 45);
   const LarkRect bounds = box->GetGeometry()->m_rect;
   EXPECT_EQ(box->HitTest(bounds.Center()), kLarkHitMiddle);
   EXPECT_EQ(box->HitTest({bounds.left + 3, bounds.top + 3}), kLarkHitNothing)
@@ -128,7 +118,7 @@ TEST(FormObjectGeometry, ATurnedObjectIsHitOnlyInItsOutline) {
 
 TEST(FormObjectGeometry, ResizeRulesFollowTheForm) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {100, 30, 300, 60});
+  LarkTestBox* box = view.AddBox({100, 30, 300, 60});
   struct Case {
     PVInt32 rule;
     LarkSize form;
@@ -159,7 +149,7 @@ TEST(FormObjectGeometry, ResizeRulesFollowTheForm) {
 
 TEST(FormObjectGeometry, InvalidAndGridRectangles) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {16, 24, 48, 40});
+  LarkTestBox* box = view.AddBox({16, 24, 48, 40});
   EXPECT_EQ(box->GetInvalidRect(nullptr), (LarkRect{16, 24, 48, 40})) << "run mode: the rectangle";
   view.designMode = true;
   box->OnSelect(true);
@@ -177,7 +167,7 @@ TEST(FormObjectGeometry, InvalidAndGridRectangles) {
 
 TEST(FormObjectGeometry, UpdateRedrawsTheOldAndTheNewPlaceAndTellsTheView) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {10, 10, 50, 50});
+  LarkTestBox* box = view.AddBox({10, 10, 50, 50});
   view.invalidated.clear();
   box->SetTrackerRect({60, 10, 100, 50});
   box->Update(true, 7);
@@ -197,7 +187,7 @@ TEST(FormObjectGeometry, UpdateRedrawsTheOldAndTheNewPlaceAndTellsTheView) {
 TEST(FormObjectGeometry, CursorsOverAnObject) {
   LarkTestView view;
   view.designMode = true;
-  LarkTestBox* box = addBox(view, {100, 100, 200, 150});
+  LarkTestBox* box = view.AddBox({100, 100, 200, 150});
   box->OnSelect(true);
   struct Case {
     LarkPoint point;
@@ -227,7 +217,7 @@ TEST(FormObjectGeometry, CursorsOverAnObject) {
 
 TEST(FormObjectDrawing, ABoxDrawsItselfThenItsTrackerInDesignMode) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {10, 10, 50, 30});
+  LarkTestBox* box = view.AddBox({10, 10, 50, 30});
   LarkRecordingDC dc;
   box->Draw(dc);
   EXPECT_EQ(dc.CallsStartingWith("Rectangle"), std::vector<std::string>{"Rectangle 10,10,50,30"});
@@ -257,7 +247,7 @@ TEST(FormObjectDrawing, ABoxDrawsItselfThenItsTrackerInDesignMode) {
 
 TEST(FormObjectDrawing, ATurnedOutlineTakesThePenAndTheBrushOfTheObject) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {0, 0, 100, 100}, 30);
+  LarkTestBox* box = view.AddBox({0, 0, 100, 100}, 0, 30);
   box->m_clrFore = 0x0000FF;
   box->m_clrBack = 0x00FF00;
   box->m_nPenWidth = 0;
@@ -277,7 +267,7 @@ TEST(FormObjectDrawing, ATurnedOutlineTakesThePenAndTheBrushOfTheObject) {
 
 TEST(FormObjectDrawing, ClipsToTheScreenAndTheObject) {
   LarkTestView view;
-  LarkTestBox* box = addBox(view, {10, 10, 50, 30});
+  LarkTestBox* box = view.AddBox({10, 10, 50, 30});
   LarkRecordingDC dc;
   EXPECT_EQ(box->SetClip(dc), 2);
   EXPECT_EQ(dc.clips, (std::vector<LarkRect>{{0, 0, 1280, 1024}, {10, 10, 50, 30}}));
@@ -288,7 +278,7 @@ TEST(FormObjectDrawing, ClipsToTheScreenAndTheObject) {
 TEST(FormObjectSelection, SelectingSetsTheTrackerStyleAndMarksTheChange) {
   LarkTestView view;
   view.designMode = true;
-  LarkTestBox* box = addBox(view, {10, 10, 50, 30});
+  LarkTestBox* box = view.AddBox({10, 10, 50, 30});
   box->OnSelect(false);
   EXPECT_EQ(box->GetGeometry()->m_nStyle, 148u);
   EXPECT_TRUE(box->m_bStateChanged);
@@ -308,8 +298,8 @@ TEST(FormObjectSelection, SelectingSetsTheTrackerStyleAndMarksTheChange) {
 TEST(FormObjectGeometry, GroupPointsFollowEachOtherWithSeparators) {
   LarkTestView view;
   view.designMode = true;
-  LarkTestBox* a = addBox(view, {0, 0, 10, 10});
-  LarkTestBox* b = addBox(view, {20, 0, 30, 10});
+  LarkTestBox* a = view.AddBox({0, 0, 10, 10});
+  LarkTestBox* b = view.AddBox({20, 0, 30, 10});
   a->m_nGroupID = b->m_nGroupID = 1;
   view.currentGroup = 1;
   view.settings.groupEdit = true;
