@@ -73,6 +73,8 @@ public:
   // Geometry, drawing and hit testing (larkobgeometry.cpp, larkobdrawing.cpp).
   // The rectangle; in device units on a zoomed view's screen surface.
   virtual LarkRect GetDrawRect(const ILarkDC* dc) const;
+  // The rectangle in device units, on the screen.
+  LarkRect GetScreenRect() const;
   // What must be painted again for the object: in design mode its tracker
   // with handles and anchor markers.
   virtual LarkRect GetInvalidRect(const ILarkDC* dc) const;

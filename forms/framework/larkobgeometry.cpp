@@ -43,6 +43,15 @@ LarkRect CLarkOb::GetDrawRect(const ILarkDC* dc) const {
   return rect;
 }
 
+LarkRect CLarkOb::GetScreenRect() const {
+  LarkRect rect = GetDrawRect(nullptr);
+  if (!m_pView) return rect;
+  rect = m_pView->LogicalToDevice(rect);
+  const LarkPoint origin = m_pView->GetScreenOrigin();
+  rect.Offset(origin.x, origin.y);
+  return rect;
+}
+
 PVInt32 CLarkOb::GetAnchorReach() const {
   PVInt32 reach = 0;
   const auto reachOf = [&reach](const CLarkAnchorRef* anchors) {

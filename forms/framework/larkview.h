@@ -132,6 +132,8 @@ public:
   // A message to the status bar of the main frame.
   virtual void SendStatusMessage(PVUInt32 message, PVUInt32 wParam, const LarkRect& rect) = 0;
   virtual void SetCursor(PVInt32 cursorId) = 0;
+  // Where the view's window lies on the screen.
+  virtual LarkPoint GetScreenOrigin() const = 0;
 
   // The design view (answers of a run view: no selection, nothing captured).
   // Whether the view lets objects be picked outside design mode.

@@ -83,6 +83,7 @@ public:
     statusMessages.emplace_back(message, rect);
   }
   void SetCursor(PVInt32 cursorId) override { cursor = cursorId; }
+  LarkPoint GetScreenOrigin() const override { return screenOrigin; }
   bool CanPickObjects() const override { return canPick; }
   bool IsDragCaptured() const override { return false; }
   PVInt32 GetCurrentGroup() const override { return currentGroup; }
@@ -112,6 +113,7 @@ public:
   bool loading = false;
   bool canPick = true;
   LarkSize formSize{400, 300};
+  LarkPoint screenOrigin{0, 0};
   PVInt32 currentGroup = -1;
   std::vector<CLarkOb*> selection;
   CLarkOb* current = nullptr;

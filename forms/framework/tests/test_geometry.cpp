@@ -159,6 +159,10 @@ TEST(FormObjectGeometry, InvalidAndGridRectangles) {
   EXPECT_EQ(box->GetInvalidRect(nullptr), (LarkRect{-13, -5, 77, 69})) << "anchors reach 10 + 12 beyond";
 
   EXPECT_EQ(box->GetGridCellRect(), (LarkRect{16, 24, 48, 40})) << "no grid: the rectangle";
+  view.screenOrigin = {100, 200};
+  view.settings.zoom = 200;
+  EXPECT_EQ(box->GetScreenRect(), (LarkRect{132, 248, 196, 280}));
+  view.settings.zoom = 100;
   view.settings.showGrid = true;
   EXPECT_EQ(box->GetGridCellRect(), (LarkRect{3, 4, 8, 7}));
   ASSERT_FALSE(view.statusMessages.empty());
@@ -213,6 +217,22 @@ TEST(FormObjectGeometry, CursorsOverAnObject) {
   box->RecalcBounds();
   EXPECT_TRUE(box->OnSetCursor(box->GetGeometry()->m_rect.Center(), 1));
   EXPECT_EQ(view.cursor, kLarkCursorRotated);
+}
+
+TEST(FormObjectGeometry, TheTextCursorOverAKindThatEditsItsTextInPlace) {
+  LarkTestView view;
+  view.designMode = true;
+  CLarkOb* text = view.Add("Text");  // the base object edits its text in place
+  text->SetRect({0, 0, 100, 20});
+  text->m_font.m_logFont.lfHeight = -11;
+  EXPECT_TRUE(text->OnSetCursor({50, 10}, 1));
+  EXPECT_EQ(view.cursor, kLarkCursorIBeam);
+  view.settings.zoom = 50;
+  view.cursor = 0;
+  EXPECT_FALSE(text->TrySetTextCursor({25, 5})) << "too small to edit at half the size";
+  view.designMode = false;
+  view.settings.zoom = 100;
+  EXPECT_FALSE(text->TrySetTextCursor({50, 10})) << "only while designing";
 }
 
 TEST(FormObjectDrawing, ABoxDrawsItselfThenItsTrackerInDesignMode) {
