@@ -182,6 +182,37 @@ TEST(Anchors, ReconnectingSnapsBothEndsAndTellsTheView) {
   EXPECT_FALSE(right->m_anchors.HasConnections()) << "a deleted line gives its anchors back";
 }
 
+TEST(Anchors, AnUpdatedObjectRoutesTheConnectorsNearIt) {
+  LarkTestView view;
+  LarkTestBox* left = view.AddBox({0, 0, 40, 40}, anchorBit(5));
+  view.AddBox({100, 0, 140, 40}, anchorBit(7));
+  LarkTestConnector* line = view.AddConnector({42, 21, 98, 22});
+  line->m_connection.Reconnect(false);
+  view.changes.clear();
+  left->SetRect({0, 0, 50, 40});
+  left->UpdateConnectors();
+  EXPECT_TRUE(view.posted.empty()) << "run mode routes at once";
+  EXPECT_EQ(view.changes[line], 1) << "the connector that meets the box was updated";
+  EXPECT_FALSE(view.routingSuspended) << "routing resumes";
+
+  view.designMode = true;
+  LarkTestBox* neighbour = view.AddBox({45, 0, 60, 40});
+  left->UpdateConnectors();
+  ASSERT_EQ(view.posted.size(), 1u) << "a neighbour of another kind: the view reroutes later";
+  EXPECT_EQ(view.posted[0], (std::pair<PVUInt32, CLarkOb*>{0x8217, left}));
+  neighbour->m_nLayerID = 3;
+  view.posted.clear();
+  view.changes.clear();
+  left->UpdateConnectors();
+  EXPECT_EQ(view.changes[line], 1) << "objects of other layers do not count: the line is updated now";
+  for (const auto& [message, object] : view.posted) EXPECT_NE(object, left);
+
+  left->ClearAnchorUse();
+  EXPECT_FALSE(left->m_anchors.HasConnections());
+  line->ClearAnchorUse();
+  EXPECT_FALSE(line->m_connection.HasConnections());
+}
+
 TEST(Anchors, AConnectorsOrientationFollowsItsBox) {
   LarkTestView view;
   LarkTestConnector* line = view.AddConnector({10, 10, 60, 40});
