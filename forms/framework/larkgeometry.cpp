@@ -138,7 +138,8 @@ void LarkRotatePoints(const LarkPoint* src, LarkPoint* dst, int count, double an
   for (int i = 0; i < count; ++i) {
     const double gx = inPlace ? src[i].x - cx : src[i].x;
     const double gy = inPlace ? src[i].y - cy : src[i].y;
-    dst[i] = {PVInt32(c * gx + s * gy + cx + 0.5), PVInt32(-s * gx + c * gy + cy + 0.5)};
+    // Rounded down after adding a half, so that negative coordinates round as positive ones do.
+    dst[i] = {PVInt32(std::floor(c * gx + s * gy + cx + 0.5)), PVInt32(std::floor(-s * gx + c * gy + cy + 0.5))};
   }
 }
 

@@ -114,7 +114,8 @@ struct CLarkObGeometry {
   PVInt32 m_nRoute = 0;     // the connector router's value; -1 when the ends moved
 };
 
-// Rotates points by angleDeg about (cx, cy), rounding to the nearest unit.
+// Rotates points by angleDeg about (cx, cy), rounding to the nearest unit
+// (halves up, negative coordinates too).
 // In place (src == dst) the points are form coordinates; otherwise the
 // sources are offsets from the centre.
 void LarkRotatePoints(const LarkPoint* src, LarkPoint* dst, int count, double angleDeg, int cx, int cy);

@@ -129,7 +129,7 @@ public:
   virtual void RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) = 0;
   // A message to the view's window, handled after the current one.
   virtual void PostMessage(PVUInt32 message, CLarkOb* object) = 0;
-  // A message to the status bar of the main frame.
+  // A message to the status bar of the main frame (its window 59393).
   virtual void SendStatusMessage(PVUInt32 message, PVUInt32 wParam, const LarkRect& rect) = 0;
   virtual void SetCursor(PVInt32 cursorId) = 0;
   // Where the view's window lies on the screen.
@@ -160,4 +160,3 @@ public:
 // Messages of the views.
 inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle
 inline constexpr PVUInt32 kLarkMsgRouteConnectors = 0x8217;  // 33303: reroute the connectors near the object
-inline constexpr PVInt32 kLarkStatusBarId = 59393;

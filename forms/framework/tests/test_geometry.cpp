@@ -14,8 +14,8 @@ TEST(FormObjectGeometry, TurnedAQuarterTheFrameSpansItsSidesSwappedAboutTheSameC
     LarkRect bounds;
   };
   const Case cases[] = {
-      // The frame's top edge turns to -24.5, which truncation takes toward zero: 99 high.
-      {{0, 0, 100, 50}, {25, -24, 75, 75}},
+      // With the half added the top comes to -24.5 and the bottom to 75.5; both round down: 100 high.
+      {{0, 0, 100, 50}, {25, -25, 75, 75}},
       {{100, 100, 200, 150}, {125, 75, 175, 175}},
   };
   for (const Case& c : cases) {
@@ -34,13 +34,14 @@ TEST(FormObjectGeometry, RotatingPoints) {
   const LarkPoint offsets[] = {{-50, -25}, {50, 25}, {0, 0}};
   LarkPoint out[3];
   LarkRotatePoints(offsets, out, 3, 0, 10, 20);
-  EXPECT_EQ(out[0], (LarkPoint{-39, -4})) << "angle 0: the offsets plus the centre, +0.5 truncated toward zero";
+  EXPECT_EQ(out[0], (LarkPoint{-40, -5})) << "angle 0: the offsets plus the centre, negative ones too";
   EXPECT_EQ(out[1], (LarkPoint{60, 45}));
   EXPECT_EQ(out[2], (LarkPoint{10, 20}));
 
-  LarkPoint inPlace[] = {{110, 20}, {10, 20}};
-  LarkRotatePoints(inPlace, inPlace, 2, 0, 10, 20);
+  LarkPoint inPlace[] = {{110, 20}, {10, 20}, {-7, -3}};
+  LarkRotatePoints(inPlace, inPlace, 3, 0, 10, 20);
   EXPECT_EQ(inPlace[0], (LarkPoint{110, 20})) << "angle 0 in place leaves the points";
+  EXPECT_EQ(inPlace[2], (LarkPoint{-7, -3})) << "negative ones too";
   LarkRotatePoints(inPlace, inPlace, 2, 90, 10, 20);
   EXPECT_EQ(inPlace[0], (LarkPoint{10, 120})) << "a quarter turn takes the right of the centre below it";
   EXPECT_EQ(inPlace[1], (LarkPoint{10, 20}));
