@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CLarkRunFrame;
 class ILarkView;
 
 // An entry of the settings' owning list; the designer decides its kind.
@@ -50,7 +51,7 @@ struct LarkSettings {
   LarkSize m_szFrame28{40, 40};
   PVInt32 m_nOption29 = 0;
   LarkPoint m_ptFramePosition{-1, -1};       // the form window's remembered place; (-1, -1) none
-  std::vector<void*> m_runFrames;            // open run frames; not owned
+  std::vector<CLarkRunFrame*> m_runFrames;   // open run frames; not owned
   PVInt32 m_nFrameOption32 = 0;
   PVInt32 m_nFrameOption33 = 1;
   PVInt32 m_nFrameOption34 = 1;
