@@ -122,6 +122,42 @@ TEST(Anchors, TheCatchSquareHoldsItsLeftAndTopEdgesOnly) {
   }
 }
 
+TEST(Anchors, MovingTheEdgesAtAPoint) {
+  struct Case {
+    LarkPoint from;
+    LarkPoint to;
+    LarkRect result;
+  };
+  const Case cases[] = {
+      {{10, 20}, {12, 25}, {12, 25, 50, 60}},  // the top-left corner
+      {{50, 60}, {48, 61}, {10, 20, 48, 61}},  // the bottom-right one
+      {{10, 60}, {9, 59}, {9, 20, 50, 59}},    // left and bottom
+      {{30, 40}, {0, 0}, {10, 20, 50, 60}},    // no edge there
+  };
+  for (const Case& c : cases) {
+    LarkRect rect{10, 20, 50, 60};
+    LarkMoveRectEdge(rect, c.from.x, c.from.y, c.to.x, c.to.y);
+    EXPECT_EQ(rect, c.result) << c.from.x << "," << c.from.y;
+  }
+  LarkRect flat{10, 20, 10, 60};
+  LarkMoveRectEdge(flat, 10, 20, 5, 20);
+  EXPECT_EQ(flat, (LarkRect{5, 20, 10, 60})) << "the left edge before the right";
+}
+
+TEST(Anchors, KeepingAnEndMovesTheEdgesOfTheBoxBeingDragged) {
+  LarkTestView view;
+  LarkTestBox* box = view.AddBox({0, 0, 100, 100}, anchorBit(2));
+  LarkTestConnector* line = view.AddConnector({100, 100, 160, 140});
+  line->m_connection.m_ends[1] = {box->m_strName, box->m_anchors.m_anchors.m_entries[0].id};
+  LarkPoint end{104, 103};
+  LarkRect dragged{104, 103, 160, 140};
+  int position = -1;
+  EXPECT_TRUE(line->m_connection.AttachEnd(1, end, position, {box}, 16, &dragged, true));
+  EXPECT_EQ(end, (LarkPoint{100, 100}));
+  EXPECT_EQ(dragged, (LarkRect{100, 100, 160, 140}));
+  EXPECT_EQ(box->m_anchors.m_anchors.m_entries[0].ends, 0) << "keeping counts nothing";
+}
+
 TEST(Anchors, AFullAnchorPushesANewEndOutButKeepsOneAlreadyThere) {
   LarkTestView view;
   LarkTestBox* box = view.AddBox({0, 0, 100, 100}, anchorBit(2));

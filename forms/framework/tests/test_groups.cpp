@@ -104,6 +104,33 @@ TEST(ObjectGroups, ThroughTheScriptInterface) {
   EXPECT_EQ(f.a->m_nPenWidth, 4);
 }
 
+TEST(ObjectGroups, PropertyItemsAndCopies) {
+  GroupFixture f;
+  f.group->m_strName = "Pair";
+  f.group->m_anchorHolder.SetStandardAnchors(0x1FF);
+  CPropList list;
+  f.group->BuildPropList(list, true);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0]->m_nPropId, 26693u);
+  EXPECT_EQ(list[1]->GetValueText(), "False") << "Symbol 0";
+  EXPECT_EQ(list[2]->m_nPropId, 27441u);
+  EXPECT_EQ(list[2]->m_nFlags, 12u);
+  f.group->m_bAnchors = false;
+  list.clear();
+  f.group->BuildPropList(list, false);
+  EXPECT_EQ(list.size(), 2u) << "no anchor item without anchors";
+  EXPECT_EQ(f.group->GetAnchors(), nullptr);
+
+  f.group->m_bAnchors = true;
+  LarkGroupInfoPtr copy = LarkCopyGroupInfo(f.group.get());
+  EXPECT_EQ(copy->m_strName, "Pair");
+  EXPECT_EQ(copy->GetAnchors()->GetCount(), 9u);
+  EXPECT_EQ(copy->GetMembers().size(), 2u) << "the same view and group id";
+  EXPECT_TRUE(copy->GetFlag2());
+  EXPECT_FALSE(copy->GetFlag1());
+  EXPECT_TRUE(copy->GetNotFlag1());
+}
+
 TEST(ObjectGroups, TheRecordAndItsUntaggedForm) {
   LarkGroupInfoPtr group = LarkNewGroupInfo();
   group->m_nGroupID = 3;
