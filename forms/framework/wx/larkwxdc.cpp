@@ -1,5 +1,6 @@
 #include "forms/framework/wx/larkwxdc.h"
 
+#include "forms/framework/draw/larkdrawhelpers.h"
 #include "forms/framework/larktext.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -159,7 +160,8 @@ void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std
 }
 
 PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
-  const wxString label = toWx(text);
+  const wxString label =
+      toWx(flags & kLarkTextWordBreak && !(flags & kLarkTextSingleLine) ? LarkWrapText(*this, text, rect.Width()) : text);
   wxCoord width = 0, height = 0;
   m_dc.GetMultiLineTextExtent(label, &width, &height);
   if (flags & kLarkTextCalcRect) {
