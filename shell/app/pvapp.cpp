@@ -232,7 +232,6 @@ bool PVApp::InitInstance() {
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
   pvResolutionListeners().push_back(this);
-  OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.
     registrationRun_ = true;
