@@ -8,6 +8,9 @@
 
 namespace {
 
+// A value is read as a script reads obj.Member: a property or a method.
+constexpr WORD kGetOrCall = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+
 [[noreturn]] void fail(HRESULT code, EXCEPINFO* exception) {
   PVWordCallFailure failure;
   failure.code = code;
@@ -76,7 +79,7 @@ void pvWordInvoke(IDispatch* object, std::u16string_view member, WORD kind, std:
 
 PVComPtr<IDispatch> pvWordObject(IDispatch* object, std::u16string_view member, std::initializer_list<VARIANT> args) {
   PVWordValue value;
-  pvWordInvoke(object, member, args.size() ? DISPATCH_METHOD | DISPATCH_PROPERTYGET : DISPATCH_PROPERTYGET, args,
+  pvWordInvoke(object, member, kGetOrCall, args,
                &value);
   const VARIANT& v = value.Get();
   if ((v.vt != VT_DISPATCH && v.vt != VT_UNKNOWN) || !v.pdispVal) return PVComPtr<IDispatch>();
@@ -90,7 +93,7 @@ PVComPtr<IDispatch> pvWordObject(IDispatch* object, std::u16string_view member, 
 
 LONG pvWordLong(IDispatch* object, std::u16string_view member) {
   PVWordValue value;
-  pvWordInvoke(object, member, DISPATCH_PROPERTYGET, {}, &value);
+  pvWordInvoke(object, member, kGetOrCall, {}, &value);
   PVWordValue converted;
   const HRESULT hr = VariantChangeType(converted.Put(), &value.Get(), 0, VT_I4);
   if (FAILED(hr)) fail(hr, nullptr);
@@ -99,7 +102,7 @@ LONG pvWordLong(IDispatch* object, std::u16string_view member) {
 
 bool pvWordBool(IDispatch* object, std::u16string_view member) {
   PVWordValue value;
-  pvWordInvoke(object, member, DISPATCH_PROPERTYGET | DISPATCH_METHOD, {}, &value);
+  pvWordInvoke(object, member, kGetOrCall, {}, &value);
   PVWordValue converted;
   const HRESULT hr = VariantChangeType(converted.Put(), &value.Get(), 0, VT_BOOL);
   if (FAILED(hr)) fail(hr, nullptr);
@@ -108,7 +111,7 @@ bool pvWordBool(IDispatch* object, std::u16string_view member) {
 
 std::u16string pvWordText(IDispatch* object, std::u16string_view member) {
   PVWordValue value;
-  pvWordInvoke(object, member, DISPATCH_PROPERTYGET, {}, &value);
+  pvWordInvoke(object, member, kGetOrCall, {}, &value);
   PVWordValue converted;
   const HRESULT hr = VariantChangeType(converted.Put(), &value.Get(), 0, VT_BSTR);
   if (FAILED(hr)) fail(hr, nullptr);
