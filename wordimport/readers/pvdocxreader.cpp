@@ -184,7 +184,10 @@ private:
     const std::size_t tocsBefore = story_.tablesOfContents.size();
     const std::int32_t start = out_.Position();
     if (PVXmlDomNode content = pvWordChild(sdt, u"w", u"sdtContent")) ReadBlocks(content, false);
-    if (toc && story_.tablesOfContents.size() == tocsBefore) story_.tablesOfContents.push_back({start, out_.Position()});
+    if (!toc) return;
+    // The control's content is the table, whatever fields it holds.
+    story_.tablesOfContents.resize(tocsBefore);
+    story_.tablesOfContents.push_back({start, out_.Position()});
   }
 
   void ReadTable(const PVXmlDomNode& tbl) {
