@@ -21,8 +21,13 @@ void PVWordStoryBuilder::AppendMarks(std::u16string_view marks, std::u16string_v
   std::uint32_t index = 0;
   if (markFormat)
     index = FormatIndex(*markFormat);
-  else if (Position() > paragraphStart_)
-    index = story_.formatAt.back();
+  else if (Position() > paragraphStart_) {
+    // The mark follows the direct formatting of the text before it; a
+    // character style stays with the runs it was given to.
+    PVWordCharFormat before = story_.formats[story_.formatAt.back()];
+    before.charStyle.clear();
+    index = FormatIndex(before);
+  }
   else
     index = FormatIndex(PVWordCharFormat{});
   story_.text.append(marks);

@@ -13,7 +13,8 @@ public:
   std::int32_t Position() const { return story_.size(); }
   void Append(std::u16string_view text, const PVWordCharFormat& format);
   // Ends the paragraph begun after the last mark. The mark takes the given
-  // formatting, or that of the paragraph's last character when none is given.
+  // formatting, or when none is given the direct formatting of the
+  // paragraph's last character.
   void EndParagraph(std::u16string_view style, const PVWordCharFormat* markFormat = nullptr);
   // Ends a cell's last paragraph with the paragraph and cell marks.
   void EndCell(std::u16string_view style);
