@@ -132,3 +132,13 @@ TEST(Conversion, AnRtfIsConvertedInAPrivateFolderThatIsRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bound of a conversion: a program that runs past it is stopped.
+TEST(Conversion, AProgramPastItsBoundIsStopped) {
+  EXPECT_EQ(pvRunProgramWithin({"sleep", "600"}, std::chrono::seconds(1)), -1);
+  EXPECT_EQ(pvRunProgramWithin({"true"}, std::chrono::seconds(60)), 0);
+}
+
+}  // namespace
