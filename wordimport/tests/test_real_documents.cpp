@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 using namespace wordtest;
@@ -60,6 +60,36 @@ std::vector<std::string> wordsOf(const std::string& text) {
   return words;
 }
 
+// A line without the marker pandoc puts before a list item ("-", "1.").
+std::string withoutListMarker(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return line;
+  std::size_t end = start;
+  if (line[end] == '-') ++end;
+  else {
+    while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+    if (end == start || end >= line.size() || line[end] != '.') return line;
+    ++end;
+  }
+  if (end >= line.size() || line[end] != ' ') return line;
+  return line.substr(end);
+}
+
+// A line without pandoc's note marks ("[1]").
+std::string withoutNoteMarks(const std::string& line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    std::size_t close = i + 1;
+    while (line[i] == '[' && close < line.size() && std::isdigit(static_cast<unsigned char>(line[close]))) ++close;
+    if (line[i] == '[' && close > i + 1 && close < line.size() && line[close] == ']') {
+      i = close;
+      continue;
+    }
+    out += line[i];
+  }
+  return out;
+}
+
 // pandoc's plain text without table rules, list markers and note marks:
 // the words of the document's paragraphs, the notes' last.
 std::vector<std::string> pandocWords(const std::filesystem::path& file, const char* format,
@@ -68,15 +98,10 @@ std::vector<std::string> pandocWords(const std::filesystem::path& file, const ch
   EXPECT_EQ(pvRunProgramAndWait({"pandoc", "-f", format, "-t", "plain", "--wrap=none", "-o", out.string(), file.string()}), 0);
   std::istringstream lines(readFile(out));
   std::string text;
-  static const std::regex rule(R"(^[\s\-=:+|]*$)");
-  static const std::regex marker(R"(^\s*(-|\d+\.|\[\d+\])\s+)");
-  static const std::regex noteMark(R"(\[\d+\])");
   for (std::string line; std::getline(lines, line);) {
-    if (std::regex_match(line, rule)) continue;
-    line = std::regex_replace(line, marker, "");
-    line = std::regex_replace(line, noteMark, "");
+    if (line.find_first_not_of(" -=:+|") == std::string::npos) continue;  // a table's rule
     if (line.rfind("  : ", 0) == 0) continue;  // a table's caption, from the table's properties
-    text += line + "\n";
+    text += withoutNoteMarks(withoutListMarker(line)) + "\n";
   }
   return wordsOf(text);
 }
