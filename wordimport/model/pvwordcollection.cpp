@@ -1,6 +1,7 @@
 #include "wordimport/model/pvwordobjects.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/text/pvcase.h"
 
 #include <algorithm>
 
@@ -12,16 +13,6 @@ std::vector<std::int32_t> indexesWhere(const List& list, Where where) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (where(list[i])) indexes.push_back(static_cast<std::int32_t>(i));
   return indexes;
-}
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char16_t x = a[i] >= u'A' && a[i] <= u'Z' ? a[i] + 32 : a[i];
-    const char16_t y = b[i] >= u'A' && b[i] <= u'Z' ? b[i] + 32 : b[i];
-    if (x != y) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -117,7 +108,7 @@ HRESULT PVWdCollection::Item(PVInvokeArgs& args) {
       const std::u16string wanted(pvBstrView(name.bstrVal));
       VariantClear(&name);
       for (const auto& [known, style] : document_->story.styles)
-        if (sameName(known, wanted)) return pvGiveWordObject<PVWdStyle>(args, known);
+        if (pvEqualNoCase(known, wanted)) return pvGiveWordObject<PVWdStyle>(args, known);
       return pvWordFail(kPVWordNoSuchMember, 63628, wanted);
     }
     return pvWordFail(kPVWordNoSuchMember, 63628, u"");
