@@ -24,6 +24,8 @@ public:
   std::int32_t Start() const { return start_; }
   std::int32_t End() const { return end_; }
   const PVWordDocumentRef& Document() const { return document_; }
+  // Moves the range to a span within its text.
+  void BecomeSpan(std::int32_t start, std::int32_t end);
   // Moves the range to a match of a search; the next search starts after it.
   void BecomeMatch(std::int32_t start, std::int32_t end);
   bool IsMatch() const { return matched_; }

@@ -35,6 +35,11 @@ void PVWdRange::SetEnd(std::int32_t end) {
   matched_ = false;
 }
 
+void PVWdRange::BecomeSpan(std::int32_t start, std::int32_t end) {
+  start_ = start;
+  end_ = end;
+}
+
 void PVWdRange::BecomeMatch(std::int32_t start, std::int32_t end) {
   start_ = start;
   end_ = end;
@@ -85,8 +90,7 @@ std::span<const PVMember<PVWdRange>> PVWdRange::Members() {
          IDispatch* copy = s.ownText_ ? pvNewWordObject<PVWdRange>(s.document_, *s.ownText_)
                                       : pvNewWordObject<PVWdRange>(s.document_, s.start_, s.end_);
          if (!copy) return E_OUTOFMEMORY;
-         static_cast<PVWdRange*>(copy)->SetStart(s.start_);
-         static_cast<PVWdRange*>(copy)->SetEnd(s.end_);
+         if (s.ownText_) static_cast<PVWdRange*>(copy)->BecomeSpan(s.start_, s.end_);
          return a.GiveDispatch(S_OK, copy);
        }},
       {kWdIdFind, INVOKE_PROPERTYGET, [](PVWdRange& s, PVInvokeArgs& a) { return pvGiveWordObject<PVWdFind>(a, s); }},

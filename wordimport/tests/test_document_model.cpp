@@ -131,6 +131,23 @@ TEST_F(DocumentModel, LinksFieldsNotesAndPicturesAreObjectsOfTheirRanges) {
   EXPECT_EQ(pvWordPictureSlot().bytes, std::string("\x89PNG\r\n", 6));
 }
 
+// Outside targets are kept as text: nothing is fetched, and a linked
+// picture puts nothing in the picture slot.
+TEST_F(DocumentModel, ALinkedPictureIsKeptAsItsTarget) {
+  const std::string body =
+      R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="12700" cy="12700"/><a:graphic><a:graphicData>)"
+      R"(<a:blip r:link="rIdFar"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)";
+  PVComPtr<IDispatch> document =
+      Open({body, "", R"(<Relationship Id="rIdFar" Type="image" Target="http://127.0.0.1:9/p.png" TargetMode="External"/>)"});
+  ASSERT_TRUE(document);
+  PVComPtr<IDispatch> content = pvWordObject(document.Get(), u"Content");
+  PVComPtr<IDispatch> picture = pvWordObject(pvWordObject(content.Get(), u"InlineShapes").Get(), u"Item", {pvWordLongArg(1)});
+  pvWordPictureSlot() = {"image/png", "old"};
+  pvWordInvoke(pvWordObject(picture.Get(), u"Range").Get(), u"CopyAsPicture", DISPATCH_METHOD, {}, nullptr);
+  EXPECT_TRUE(pvWordPictureSlot().mediaType.empty());
+  EXPECT_TRUE(pvWordPictureSlot().bytes.empty());
+}
+
 TEST_F(DocumentModel, AMemberOutsideTheModelIsNotFound) {
   PVComPtr<IDispatch> document = Open({"<w:p/>"});
   ASSERT_TRUE(document);

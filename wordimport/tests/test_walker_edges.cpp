@@ -181,6 +181,21 @@ TEST(WalkerFailures, AStyleTheDocumentLacksShowsTheBoxAndLeavesTheItemsUnsorted)
   EXPECT_NE(ui.shown()[0].text.find(u"No Such Style"), std::u16string::npos);
 }
 
+TEST(WalkerFailures, InitWithoutADocumentShowsTheBoxAndTheWalkIsEmpty) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVComPtr<IDispatch> walker = newWalker();
+  VARIANT none;
+  VariantInit(&none);
+  none.vt = VT_DISPATCH;
+  none.pdispVal = nullptr;
+  pvWordInvoke(walker.Get(), u"init", DISPATCH_METHOD, {none}, nullptr);
+  EXPECT_FALSE(pvWordObject(walker.Get(), u"next"));
+  pvSetUserInterface(nullptr);
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].caption, u"Invalid pointer");
+}
+
 TEST(WalkerFailures, CaptionsFollowTheCode) {
   EXPECT_EQ(pvWordFailureCaption(DISP_E_MEMBERNOTFOUND), u"Member not found.");
   EXPECT_EQ(pvWordFailureCaption(static_cast<HRESULT>(0x80040205)), u"IDispatch error #5");
