@@ -210,15 +210,16 @@ HRESULT declarationText(PVDOMCSSStyleDeclarationObj& self, PVInvokeArgs& args) {
   return args.GiveString(S_OK, pvAllocBstr(self.GetCssText()));
 }
 
-// The first property of that name, whatever its case; its value when a value follows it.
+// The value in force of the property of that name, whatever its case: a
+// later declaration of it replaces an earlier one, as in the cascade.
 HRESULT propertyValue(PVDOMCSSStyleDeclarationObj& self, PVInvokeArgs& args) {
   const std::u16string_view name = pvBstrView(args.String(0));
   std::u16string value;
   forEachPropertyName(self.GetChain(), [&](const PVCssNode& property) {
     if (!sameIgnoringCase(textOf(property.GetTokenText()), name)) return true;
     const PVCssNode* next = property.Next();
-    if (next && next->GetTokenKind() == PVCssItem::kPropertyValue) value = textOf(next->GetTokenText());
-    return false;
+    value = next && next->GetTokenKind() == PVCssItem::kPropertyValue ? textOf(next->GetTokenText()) : std::u16string();
+    return true;
   });
   return args.GiveString(S_OK, pvAllocBstr(value));
 }
