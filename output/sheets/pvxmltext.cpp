@@ -2,7 +2,7 @@
 
 namespace {
 
-std::u16string escaped(std::u16string_view text, bool quotes, bool braces) {
+std::u16string escaped(std::u16string_view text, bool quotes, bool apostrophes, bool braces) {
   std::u16string out;
   out.reserve(text.size());
   for (const char16_t c : text) {
@@ -11,7 +11,7 @@ std::u16string escaped(std::u16string_view text, bool quotes, bool braces) {
       case u'<': out += u"&lt;"; break;
       case u'>': out += u"&gt;"; break;
       case u'"': out += quotes ? u"&quot;" : u"\""; break;
-      case u'\'': out += quotes ? u"&apos;" : u"'"; break;
+      case u'\'': out += apostrophes ? u"&apos;" : u"'"; break;
       case u'{': out += braces ? u"{{" : u"{"; break;
       case u'}': out += braces ? u"}}" : u"}"; break;
       default: out += c;
@@ -35,9 +35,9 @@ bool isNameChar(char16_t c) {
 
 }  // namespace
 
-std::u16string escapeAttribute(std::u16string_view text) { return escaped(text, true, false); }
-std::u16string escapeAttributeValueTemplate(std::u16string_view text) { return escaped(text, true, true); }
-std::u16string escapeText(std::u16string_view text) { return escaped(text, false, false); }
+std::u16string escapeAttribute(std::u16string_view text) { return escaped(text, true, true, false); }
+std::u16string escapeAttributeValueTemplate(std::u16string_view text) { return escaped(text, true, false, true); }
+std::u16string escapeText(std::u16string_view text) { return escaped(text, false, false, false); }
 
 bool isPlainXmlName(std::u16string_view text) {
   if (text.empty() || !isNameStart(text.front())) return false;

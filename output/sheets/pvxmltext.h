@@ -7,8 +7,9 @@
 
 // "&", "<", ">", the double and the single quote as entity references.
 std::u16string escapeAttribute(std::u16string_view text);
-// The same, and the braces doubled: the value of a literal result
-// element's attribute, which XSLT reads as a template of expressions.
+// "&", "<", ">" and the double quote as entity references and the braces
+// doubled: the value of a literal result element's attribute, which XSLT
+// reads as a template of expressions.
 std::u16string escapeAttributeValueTemplate(std::u16string_view text);
 // "&", "<" and ">" as entity references.
 std::u16string escapeText(std::u16string_view text);

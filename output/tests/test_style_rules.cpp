@@ -24,7 +24,7 @@ struct RulesCase {
   std::vector<std::string> rules;
 };
 
-const RulesCase kCases[] = {
+const RulesCase kRulesCases[] = {
     {"same selector again goes to its last place", "A { color: red } B { } A { font-size: 10pt }",
      {"B (1):", "A (1): color=red; font-size=10pt;"}},
     {"the last of two values", "P { color: red; color: blue }", {"P (1): color=blue;"}},
@@ -61,7 +61,7 @@ const RulesCase kCases[] = {
 class StyleRulesTest : public OutputTest {};
 
 TEST_F(StyleRulesTest, CssSnippetsGiveTheirRuleLists) {
-  for (const RulesCase& c : kCases) {
+  for (const RulesCase& c : kRulesCases) {
     FakeEditor editor(folder_);
     editor.AddSheet(c.css);
     EditorStyleSource source(editor.Application());
