@@ -5,6 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "layout/display/pvdocdisplay.h"
 #include "platform/com/pvbstr.h"
+#include "style/pvdoctypesheet.h"
 #include "style/pvsheetnodes.h"
 #include "style/pvstyleengine.h"
 
@@ -262,9 +263,15 @@ constexpr PVMember<PVDOMCSSStyleDeclarationObj> kDeclarationMembers[] = {
 }  // namespace
 
 std::u16string pvEditorStyleSheetPath(const PVDocEditor* editor) {
-  auto* display = editor ? dynamic_cast<PVDocDisplay*>(editor->GetMainDisplay()) : nullptr;
-  PVStyleEngine* engine = display ? display->GetStyleEngine() : nullptr;
-  return engine ? engine->GetSheetName() : std::u16string();
+  if (!editor) return {};
+  if (auto* display = dynamic_cast<PVDocDisplay*>(editor->GetMainDisplay())) {
+    PVStyleEngine* engine = display->GetStyleEngine();
+    return engine ? engine->GetSheetName() : std::u16string();
+  }
+  // A document open without a window (a batch run) is styled by the sheet
+  // a window would show it with.
+  const PVDocument* document = editor->GetDocument();
+  return document ? pvDocTypeStyleSheet(*document) : std::u16string();
 }
 
 std::span<const PVMember<PVStyleSheetListObj>> PVStyleSheetListObj::Members() { return kListMembers; }
