@@ -13,6 +13,12 @@ inline constexpr std::pair<std::u16string_view, std::u16string_view> kObjects[] 
 };
 inline constexpr char16_t kDefaultObject[] = u"fo:inline";
 inline constexpr char16_t kListItem[] = u"fo:list-item";
+inline constexpr char16_t kTable[] = u"fo:table";
+inline constexpr char16_t kTableCell[] = u"fo:table-cell";
+inline constexpr char16_t kBlock[] = u"fo:block";
+// A table cell holds blocks only.
+inline constexpr char16_t kCellBlockOpen[] = u"<fo:block>";
+inline constexpr char16_t kCellBlockClose[] = u"</fo:block>";
 
 // CSS property -> XSL-FO attribute; the others keep their names.
 inline constexpr std::pair<std::u16string_view, std::u16string_view> kAttributes[] = {

@@ -82,19 +82,61 @@ void FoSheetWriter::writeStartTag(const StyleRule& rule, OutputFile& file, const
 }
 
 void FoSheetWriter::writeRuleBody(const RuleList& rules, const StyleRule& rule, OutputFile& file) {
-  const std::u16string name = elementName(rule);
+  std::u16string name = elementName(rule);
+  if (name == kTable) {
+    if (const std::u16string rows = rowPath(rules); !rows.empty()) return writeTableBody(rules, rule, rows, file);
+    name = kBlock;
+  }
   const bool listItem = name == kListItem;
+  const bool cell = name == kTableCell;
   const bool wrapped = listItem && propertyValue(rule, u"list-style-type").empty();
   const std::u16string& key = patternText(rule.Selector());
   if (wrapped) file.Write(kListBlockOpen);
   writeStartTag(rule, file, name);
+  if (cell) file.Write(kCellBlockOpen);
   writeGeneratedContent(rules, key, u"before", file);
   if (listItem) writeAll(file, kListLabel);
   file.Write(kApplyTemplates);
   if (listItem) writeAll(file, kListBodyClose);
   writeGeneratedContent(rules, key, u"after", file);
+  if (cell) file.Write(kCellBlockClose);
   file.Write(endTag(name));
   if (wrapped) file.Write(kListBlockClose);
+}
+
+// A table of the CSS table model holds only its rows, in a table body, found
+// through the elements between them (a DocBook tgroup); what holds no row
+// (its title) comes before it. A table without rows is left out.
+void FoSheetWriter::writeTableBody(const RuleList& rules, const StyleRule& rule, const std::u16string& rows,
+                                   OutputFile& file) {
+  const std::u16string& key = patternText(rule.Selector());
+  std::u16string notRows;
+  for (std::size_t start = 0; start < rows.size();) {
+    const std::size_t bar = std::min(rows.find(u'|', start), rows.size());
+    // ".//P" as "descendant-or-self::P"
+    notRows += (notRows.empty() ? u"" : u" or ") + (u"descendant-or-self::" + rows.substr(start + 3, bar - start - 3));
+    start = bar + 1;
+  }
+  file.Write(u"\n\t\t<xsl:apply-templates select=\"node()[not(" + escapeAttribute(notRows) + u")]\"/>");
+  file.Write(u"\n\t\t<xsl:if test=\"" + escapeAttribute(rows) + u"\">");
+  writeStartTag(rule, file, kTable);
+  writeGeneratedContent(rules, key, u"before", file);
+  file.Write(u"\n\t\t<fo:table-body>\n\t\t\t<xsl:apply-templates select=\"" + escapeAttribute(rows) +
+             u"\"/>\n\t\t</fo:table-body>");
+  writeGeneratedContent(rules, key, u"after", file);
+  file.Write(endTag(kTable));
+  file.Write(u"\n\t\t</xsl:if>");
+}
+
+std::u16string FoSheetWriter::rowPath(const RuleList& rules) const {
+  std::u16string path;
+  for (const StyleRule& rule : rules) {
+    const std::u16string& pattern = patternText(rule.Selector());
+    if (rule.Selector().pseudo != PseudoKind::kNone || propertyValue(rule, u"display") != u"table-row") continue;
+    if (pattern.find(u'[') != std::u16string::npos || !isValidPattern(pattern)) continue;
+    path += (path.empty() ? u".//" : u"|.//") + pattern;
+  }
+  return path;
 }
 
 // A source that names its scheme, or a relative path, is left as it is (the

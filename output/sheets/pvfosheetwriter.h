@@ -21,4 +21,10 @@ protected:
   void writeHtmlTableTemplates(OutputFile& file) override;
   void writeXhtmlTableTemplates(OutputFile& file) override;
   virtual void writeStartTag(const StyleRule& rule, OutputFile& file, const std::u16string& name);
+
+private:
+  void writeTableBody(const RuleList& rules, const StyleRule& rule, const std::u16string& rows, OutputFile& file);
+  // The rows of the rules' table model as a path from a table, "" when no
+  // rule makes table rows.
+  std::u16string rowPath(const RuleList& rules) const;
 };

@@ -11,10 +11,11 @@
 
 namespace {
 
-// Elements the fixed table templates serve.
-constexpr std::array<std::u16string_view, 14> kFixedTableElements = {
-    u"TABLE", u"table", u"TD", u"td", u"TH", u"th", u"THEAD", u"thead", u"TBODY", u"tbody", u"TFOOT", u"tfoot",
-    u"TR", u"tr"};
+// Elements the fixed table templates serve. Their lower-case names match
+// only elements of no namespace, which those templates do not serve (the
+// XHTML ones are "xhtml:table" and so on): their rules are written.
+constexpr std::array<std::u16string_view, 7> kFixedTableElements = {u"TABLE", u"TD",    u"TH", u"THEAD",
+                                                                     u"TBODY", u"TFOOT", u"TR"};
 
 constexpr char16_t kTemplateClose[] = u"\n\t</xsl:template>\n\n\n";
 constexpr char16_t kApplyTemplates[] = u" \n\t\t\t<xsl:apply-templates/>\n";
@@ -65,10 +66,8 @@ GenerateResult OutputSheetWriter::generate(const std::filesystem::path& fileName
   OutputFile file(fileName);
   writeHeader(file);
   writeRootTemplate(file);
-  for (const StyleRule& rule : rules) {
-    if (imageForName(images_, patternText(rule.Selector())) || propertyValue(rule, u"display") == u"none") continue;
-    writeRuleTemplate(rules, rule, file);
-  }
+  for (const StyleRule& rule : rules)
+    if (!imageForName(images_, patternText(rule.Selector()))) writeRuleTemplate(rules, rule, file);
   writePseudoTemplates(rules, file);
   writeImageTemplates(file);
   writeHtmlTableTemplates(file);
@@ -85,7 +84,8 @@ void OutputSheetWriter::writeRuleTemplate(const RuleList& rules, const StyleRule
   if (rule.Selector().pseudo != PseudoKind::kNone || has(pattern, u'$')) return;
   if (std::find(kFixedTableElements.begin(), kFixedTableElements.end(), pattern) != kFixedTableElements.end()) return;
   if (!writeTemplateOpening(pattern, file)) return;
-  writeRuleBody(rules, rule, file);
+  // A hidden element's template is empty: its text is not shown either.
+  if (propertyValue(rule, u"display") != u"none") writeRuleBody(rules, rule, file);
   file.Write(kTemplateClose);
 }
 

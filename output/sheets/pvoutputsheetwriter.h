@@ -57,6 +57,8 @@ protected:
   // the first attr(NAME) as the attribute's value.
   static void writeContentText(OutputFile& file, std::u16string_view content);
   static std::u16string endTag(std::u16string_view name);
+  // Whether XSLT accepts the text as a match pattern.
+  bool isValidPattern(std::u16string_view pattern) const { return patterns_.IsValid(pattern); }
 
 private:
   void writeRuleTemplate(const RuleList& rules, const StyleRule& rule, OutputFile& file);
