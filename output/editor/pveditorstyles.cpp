@@ -105,6 +105,15 @@ StyleRulesRead stopped(Stop stop) {
 
 }  // namespace
 
+StyleRulesRead::Status readSheetRules(IDispatch* sheet, RuleSetBuilder& builder) {
+  switch (readSheet(sheet, builder)) {
+    case Stop::kNone: return StyleRulesRead::kRead;
+    case Stop::kUnavailable: return StyleRulesRead::kUnavailable;
+    case Stop::kModelFailed: break;
+  }
+  return StyleRulesRead::kModelFailed;
+}
+
 HRESULT attachToEditor(PVComPtr<IDispatch>& application) {
   application.Reset();
   CLSID clsid{};

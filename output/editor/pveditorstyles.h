@@ -11,6 +11,12 @@
 // failure of the creation is returned.
 HRESULT attachToEditor(PVComPtr<IDispatch>& application);
 
+class RuleSetBuilder;
+
+// The rules of one style sheet object (DOMCSSStyleSheet) into the builder,
+// each selector of a group a rule of its own: kRead, or how reading ended.
+StyleRulesRead::Status readSheetRules(IDispatch* sheet, RuleSetBuilder& builder);
+
 // The style rules and image descriptions of the editor's active document,
 // read through its automation objects: its style sheets in order, each
 // rule's selector group one rule per selector, cascaded.
