@@ -206,6 +206,8 @@ std::optional<RuleSelector> parseSelector(std::u16string_view text) {
 const std::u16string& patternText(const RuleSelector& selector) { return selector.PatternText(); }
 
 int compareSelectors(const RuleSelector& a, const RuleSelector& b) {
+  // Equal and covering selectors alike end in steps of one name.
+  if (a.steps.empty() || b.steps.empty() || a.steps.back().name != b.steps.back().name) return 3;
   if (equalSelectors(a, b)) return 0;
   if (covers(a, b)) return 2;
   if (covers(b, a)) return 1;
