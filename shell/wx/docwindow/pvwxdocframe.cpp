@@ -185,6 +185,11 @@ void PVWxDocFrame::OnClose(wxCloseEvent& event) {
   document_.OnCloseDocument();
 }
 
+void PVWxDocFrame::FocusShownView() {
+  if (plainText_ && plainText_->IsShown()) plainText_->FocusContent();
+  else if (viewHost_ && viewHost_->IsShown()) viewHost_->FocusHost();
+}
+
 void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) manager_.SetActive(&document_);

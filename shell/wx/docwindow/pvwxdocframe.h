@@ -35,6 +35,8 @@ public:
 
   // Shows the document's editor: in the display window, else as plain text.
   void ShowContent();
+  // The keyboard to the view shown: the plain text or the document's display.
+  void FocusShownView();
   // The layout refused the document: its plain text is shown instead.
   void ShowLayoutRefused();
   // Lets go of the editor before the document's editor goes away.

@@ -1,6 +1,8 @@
 #include "styleeditor/wx/pvwxcsseditor.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 
+#include "shell/wx/docwindow/pvwxdocframe.h"
+
 #include "shell/app/pvapp.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/dialogs/pvwxsplash.h"
@@ -48,6 +50,13 @@ void PVWxFrontEnd::ShowSplash(const std::string& bitmapPath) { PVWxSplash::Creat
 void PVWxFrontEnd::RunTipsDialog(PVTipsFile& tips) {
   PVWxTipsDialog dialog(frame_, tips);
   dialog.ShowModal();
+  // The dialog hands the keyboard back to no window: the document's view takes it.
+  FocusEditingView();
+}
+
+void PVWxFrontEnd::FocusEditingView() {
+  if (auto* document = frame_ ? dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild()) : nullptr)
+    document->FocusShownView();
 }
 
 void PVWxFrontEnd::ShowMainWindow(bool maximized) {

@@ -23,6 +23,9 @@
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 #include "shell/wx/docwindow/pvwxsubviews.h"
+#include "panes/pvpanetable.h"
+#include "shell/panes/pvresultspane.h"
+#include "shell/wx/panes/pvwxresultsface.h"
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/wx/srceditwnd.h"
 #include "model/doctype/pvvalidationerrors.h"
@@ -778,13 +781,39 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewBrowse)->IsShown());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
   EXPECT_EQ(readFile(broken), text);
+  // Given back after a dialog (the start-up tips), the keyboard goes to the
+  // text. The X server's focus may be another test's: judged only when held.
+  wxWindow* button = child->GetPlainTextView()->GetModeButton(kViewNormal);
+  for (int attempt = 0; attempt < 10 && wxWindow::FindFocus() != button; ++attempt) {
+    button->SetFocus();
+    pvguitest::PumpEvents();
+  }
+  if (wxWindow::FindFocus() == button) {
+    front_.FocusEditingView();
+    pvguitest::PumpEvents();
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == editor || editor->IsDescendant(focus)));
+  }
 
-  // Still broken: the normal view reads it and keeps the text where it is.
+  // Still broken: the normal view reads it and keeps the text where it is,
+  // the caret goes back to the parser's place and the pane lists its words.
+  editor->Core().SetSelection({1, 0, 1, 0});
   wxCommandEvent normal(wxEVT_MENU, frame->ToWindowId(kCmdViewNormal));
   frame->ProcessWindowEvent(normal);
   pvguitest::PumpEvents();
   ASSERT_NE(child->GetPlainTextView(), nullptr);
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  const SrcEditRange refused = child->GetPlainTextView()->GetEditorWindow()->Core().GetSelection();
+  EXPECT_EQ(refused.startLine, 9);
+  EXPECT_EQ(refused.startOffset, column);
+  auto* results = dynamic_cast<PVResultsPane*>(gPaneTable.GetPane(PVResultsPane::kPaneType));
+  ASSERT_NE(results, nullptr);
+  auto* face = dynamic_cast<PVWxResultsFace*>(results->GetFace());
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->IsShownOnScreen());
+  ASSERT_GT(face->GetList()->GetItemCount(), 0);
+  EXPECT_NE(face->GetList()->GetItemText(0).ToStdString().find("line 9"), std::string::npos)
+      << face->GetList()->GetItemText(0).ToStdString();
 
   // "&" becomes "&amp;", and Save writes the text as typed.
   editor = child->GetPlainTextView()->GetEditorWindow();
