@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/sheets/pvstylesource.h"
+#include "output/rules/pvstylesource.h"
 #include "platform/com/pvdispatch.h"
 #include "platform/com/pvunknown.h"
 

@@ -22,7 +22,7 @@ constexpr std::size_t kMaxErrorLength = 255;
 std::atomic<long> gLive{0};
 
 // The file name a call passes, by value or by reference; null for none.
-const BSTR* fileNameOf(const VARIANT& given) {
+BSTR* fileNameOf(VARIANT& given) {
   if (given.vt == VT_BSTR) return &given.bstrVal;
   if (given.vt == (VT_BYREF | VT_BSTR)) return given.pbstrVal;
   return nullptr;
@@ -36,9 +36,8 @@ std::u16string joined(const std::vector<std::u16string>& patterns) {
 
 template <HRESULT (ActiveDocumentStyles::*create)(BSTR*, VARIANT_BOOL*)>
 HRESULT createMember(ActiveDocumentStyles& self, PVInvokeArgs& args) {
-  const BSTR* name = fileNameOf(args[0]);
   VARIANT_BOOL flag = VARIANT_FALSE;
-  const HRESULT hr = (self.*create)(const_cast<BSTR*>(name), &flag);
+  const HRESULT hr = (self.*create)(fileNameOf(args[0]), &flag);
   args.GiveBool(S_OK, flag);
   return hr;
 }
@@ -107,8 +106,11 @@ HRESULT ActiveDocumentStyles::CreateSheet(BSTR* xslFileName, VARIANT_BOOL* bFlag
   } catch (const OutputFileError& failure) {
     SetLastError(pvMessageWith(kCannotWrite, name, failure.Reason()));
   } catch (const std::bad_alloc&) {
-    lastError_.clear();
-    SetLastError(pvMessageWith(kOutOfMemory, name));
+    try {
+      SetLastError(pvMessageWith(kOutOfMemory, name));
+    } catch (const std::bad_alloc&) {
+      lastError_.clear();  // no room for the text either
+    }
   }
   return S_FALSE;
 }

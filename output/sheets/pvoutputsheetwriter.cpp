@@ -3,7 +3,7 @@
 #include "output/rules/pvcsstext.h"
 #include "output/sheets/pvcssunescape.h"
 #include "output/sheets/pvoutputfile.h"
-#include "output/sheets/pvstylesource.h"
+#include "output/rules/pvstylesource.h"
 #include "output/sheets/pvxmltext.h"
 
 #include <algorithm>
