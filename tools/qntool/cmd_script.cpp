@@ -14,6 +14,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
+#include "platform/com/remote/pvautomationclient.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/text/pvcase.h"
@@ -160,6 +161,7 @@ int qnScriptCommand(int argc, char** argv) {
   const char* document = nullptr;
   const char* out = nullptr;
   std::vector<const char*> servers;
+  bool editor = false;
   QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -172,11 +174,12 @@ int qnScriptCommand(int argc, char** argv) {
     else if (arg == "-o" && i + 1 < argc && !out) out = argv[++i];
     else if (arg == "--server" && i + 1 < argc) servers.push_back(argv[++i]);
     else if (arg == "-e" && i + 1 < argc && !expression) expression = argv[++i];
+    else if (arg == "--editor" && !editor) editor = true;
     else if (!arg.empty() && arg[0] != '-' && !file) file = argv[i];
     else return printMessage(kUsage), kExitUsage;
   }
   if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript") ||
-      ((out || !servers.empty()) && !document))
+      ((out || !servers.empty()) && !document) || (editor && document))
     return printMessage(kUsage), kExitUsage;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
@@ -187,9 +190,12 @@ int qnScriptCommand(int argc, char** argv) {
   int wordCount = 1;
   initrc(wordCount, words, nullptr);
   if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out, servers) : kExitFatal;
-  // A class registry of this run only, never written.
-  PVRegistry registry("");
+  // A class registry of this run only, never written; or the user's, which
+  // names the editor as the local server of its classes.
+  PVRegistry registry(editor ? pvDefaultRegistryPath() : "");
+  if (editor) registry.Read();
   pvSetClassRegistry(&registry);
+  if (editor) pvUseAutomationServers();
   pvRegisterScriptEngines();
   int exitCode = kExitClean;
   {
@@ -214,6 +220,7 @@ int qnScriptCommand(int argc, char** argv) {
     }
   }
   pvRevokeScriptEngines();
+  pvSetLocalServerActivator(nullptr);
   pvSetClassRegistry(nullptr);
   return exitCode;
 }

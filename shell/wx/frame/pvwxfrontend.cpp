@@ -1,6 +1,9 @@
-#include "styleeditor/wx/pvwxcsseditor.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 
+#include "base/core/pvformat.h"
+#include "platform/text/pvutf.h"
+#include "shell/docroad/pvdocument.h"
+#include "shell/wx/docwindow/pvgtkprinters.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 
 #include "shell/app/pvapp.h"
@@ -8,6 +11,7 @@
 #include "shell/wx/dialogs/pvwxsplash.h"
 #include "shell/wx/dialogs/pvwxtipsdialog.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
+#include "shell/wx/frame/pvwxstyleeditors.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "base/pvrc/pvinigetters.h"
@@ -39,7 +43,7 @@ bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
   }
   frame_ = frame;
   wxTheApp->SetTopWindow(frame);
-  pvInstallWxCssEditor(frame);
+  pvInstallWxStyleEditors(frame);
   return true;
 }
 
@@ -52,6 +56,21 @@ void PVWxFrontEnd::RunTipsDialog(PVTipsFile& tips) {
   dialog.ShowModal();
   // The dialog hands the keyboard back to no window: the document's view takes it.
   FocusEditingView();
+}
+
+namespace {
+constexpr PVUInt16 kMsgNotPrinted = 63664;
+}  // namespace
+
+PVPrintDestination PVWxFrontEnd::PrintActiveDocument(std::u16string_view printer) {
+  auto* document = frame_ ? dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild()) : nullptr;
+  const std::u16string path = document ? document->GetDocument().GetPathName() : std::u16string();
+  PVPrintDestination to = pvChoosePrintDestination(document ? pvListPrinters() : std::vector<PVPrinterEntry>(),
+                                                   printer, path);
+  if (!to.error.empty() || document->PrintTo(to.printer, to.file)) return to;
+  std::u16string text;
+  to.error = pvFormatMessageString(text, kMsgNotPrinted, path.c_str(), to.printer.c_str());
+  return to;
 }
 
 void PVWxFrontEnd::FocusEditingView() {
@@ -111,7 +130,7 @@ void PVWxFrontEnd::DestroyMainFrame() {
   if (!frame_) return;
   PVMainFrame* frame = frame_;
   frame_ = nullptr;
-  pvSetCssEditorWindowFactory(nullptr);
+  pvRemoveWxStyleEditors();
   frame->Destroy();
 }
 

@@ -737,6 +737,28 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
 // A file whose markup cannot be read opens in the plain-text editor with
 // the caret on the parser's error and its message in the results; once
 // mended, the normal view reads the text again and lays it out.
+// Printed from the command line on the printer that writes files (never a
+// real one): the PDF beside the book holds its words, and the book stays open.
+TEST_F(DocWindowTest, APrintAskedForOnTheCommandLineWritesThePdfBesideTheDocument) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::ofstream(dir_ + "/book.pdf") << "the author's own";
+  ASSERT_TRUE(app_->InitApplication({"quenta4", "-pt", book, "Print to File"}));
+  ASSERT_TRUE(app_->InitInstance());
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(ui_.shown().empty()) << pvToUtf8(ui_.shown().back().text);
+  EXPECT_EQ(readFile(dir_ + "/book.pdf"), "the author's own");
+  const std::string pdf = dir_ + "/book (2).pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string words = dir_ + "/words.txt";
+  ASSERT_EQ(std::system(("pdftotext -q '" + pdf + "' '" + words + "'").c_str()), 0);
+  EXPECT_NE(readFile(words).find("Field Guide"), std::string::npos) << readFile(words);
+  EXPECT_EQ(documents_->GetManager().GetCount(), 1);
+}
+
 TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   std::string text = readFile(std::string(QN_TESTDATA) + "/sample/book.xml");

@@ -1,6 +1,6 @@
-#include "shell/download/pvcurllibrary.h"
+#include "platform/net/pvcurllibrary.h"
 
-#include "base/core/pvformat.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 
 #include <dlfcn.h>
@@ -8,7 +8,7 @@
 namespace {
 
 // The text of a message the program adds: the network library cannot be loaded.
-constexpr PVUInt16 kMsgNetworkLibraryMissing = 63062;
+constexpr std::uint16_t kMsgNetworkLibraryMissing = 63062;
 
 template <class Function>
 bool lookUp(void* library, const char* name, Function* function, std::string* why) {
@@ -33,6 +33,7 @@ std::optional<PVCurlLibrary> PVCurlLibrary::Open(const char* file, std::string* 
                      lookUp(library, "curl_easy_perform", &curl.easyPerform, why) &&
                      lookUp(library, "curl_easy_getinfo", &curl.easyGetinfo, why) &&
                      lookUp(library, "curl_easy_cleanup", &curl.easyCleanup, why) &&
+                     lookUp(library, "curl_easy_reset", &curl.easyReset, why) &&
                      lookUp(library, "curl_easy_strerror", &curl.easyStrerror, why) &&
                      lookUp(library, "curl_slist_append", &curl.slistAppend, why) &&
                      lookUp(library, "curl_slist_free_all", &curl.slistFreeAll, why) &&
@@ -61,8 +62,6 @@ const PVCurlLibrary* pvCurlLibrary(std::string* why) {
 }
 
 std::string pvCurlMissingMessage(const std::string& why) {
-  std::u16string text;
   const std::u16string file = pvFromUtf8(QN_CURL_LIBRARY), reason = pvFromUtf8(why);
-  pvFormatMessageString(text, kMsgNetworkLibraryMissing, file.c_str(), reason.c_str());
-  return pvToUtf8(text);
+  return pvToUtf8(pvMessageWith(kMsgNetworkLibraryMissing, file.c_str(), reason.c_str()));
 }

@@ -1,4 +1,4 @@
-#include "shell/download/pvcurllibrary.h"
+#include "platform/net/pvcurllibrary.h"
 
 #include "resources/pvresources.h"
 

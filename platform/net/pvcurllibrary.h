@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// The functions of libcurl that the transfers call, looked up in the library
+// The functions of libcurl that the downloads and the HTTP client call, looked up in the library
 // when the first transfer needs it: the library and the two dozen network,
 // directory and crypto libraries it pulls in are not loaded at every start.
 struct PVCurlLibrary {
@@ -14,6 +14,7 @@ struct PVCurlLibrary {
   decltype(&curl_easy_perform) easyPerform;
   decltype(&curl_easy_getinfo) easyGetinfo;
   decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_easy_reset) easyReset;
   decltype(&curl_easy_strerror) easyStrerror;
   decltype(&curl_slist_append) slistAppend;
   decltype(&curl_slist_free_all) slistFreeAll;
