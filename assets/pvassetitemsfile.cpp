@@ -12,7 +12,6 @@
 #include "base/streams/pvtextfile.h"
 #include "base/urls/pvpath.h"
 #include "base/urls/pvurl.h"
-#include "base/urls/pvurlkinds.h"
 #include "base/xml/pvxmlattribute.h"
 #include "base/xml/pvxmlelement.h"
 #include "base/xml/pvxmlmarkup.h"
@@ -65,9 +64,9 @@ std::u16string message(std::uint16_t number) { return std::u16string(pvU16View(p
 
 PVAssetItemsFile::PVAssetItemsFile(std::u16string_view folderUrlOrPath, bool readOnly) : readOnly_(readOnly) {
   const std::u16string text(folderUrlOrPath);
-  const bool fileUrl = pvIsFileUrl(text.c_str());
-  if (fileUrl || !pvIsUrlLike(text.c_str())) {
-    PVUrl url(text.c_str());
+  PVUrl url(text.c_str());
+  const bool fileUrl = url.GetKind() == kUrlFile;
+  if (fileUrl || url.GetKind() == kUrlRelative) {
     const PVWChar* local = fileUrl ? url.GetLocalPath(nullptr) : text.c_str();
     folder_ = folderOfLocalPath(pvU16View(local));
     if (!readOnly_ && !items_.ParseFile(GetItemsPath().c_str())) readOnly_ = true;

@@ -20,6 +20,7 @@ int qnScriptCommand(int argc, char** argv);
 int qnDispatchCommand(int argc, char** argv);
 int qnRegisterCommand(int argc, char** argv);
 int qnUnregisterCommand(int argc, char** argv);
+int qnAssetsCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;
