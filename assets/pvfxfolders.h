@@ -63,6 +63,8 @@ std::u16string FXBrowseImageFile();
 
 // The notification code of the command being routed: 0 for a menu, 1 for
 // an accelerator; 0 when no command is.
+inline constexpr int kMenuNotifyCode = 0;
+inline constexpr int kAcceleratorNotifyCode = 1;
 int FXGetCommandNotifyCode();
 // Marks the commands routed while it lives as coming from that source.
 class FXCommandSourceScope {

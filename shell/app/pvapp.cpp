@@ -1,5 +1,6 @@
 #include "shell/app/pvapp.h"
 
+#include "assets/pvfxfolders.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "shell/bars/pvshortcutcheck.h"
@@ -199,7 +200,10 @@ bool PVApp::CreateModules() {
       previousModule_ = currentModule_;
       currentModule_ = current;
     };
-    module->runAccelerator = [this](int command) { RouteCommand(command); };
+    module->runAccelerator = [this](int command) {
+      const FXCommandSourceScope fromAccelerator(kAcceleratorNotifyCode);
+      RouteCommand(command);
+    };
   }
   return true;
 }
