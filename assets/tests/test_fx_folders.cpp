@@ -1,6 +1,8 @@
 #include "assets/pvfxfolders.h"
 
 #include "base/tests/temp_folder.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "engine/settings/pvstartupsettings.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,23 @@ TEST(FxFolders, WithoutAWindowSystem) {
             u"85% of your system resources are in use. \nTo free up system resources, exit one or more programs "
             u"that you are not using, or exit and restart Quenta. If you do not do this your computer may stop "
             u"responding.");
+}
+
+// What the application answered at start-up, through the engine's host.
+TEST(FxFolders, TheHostAnswersForTheBrowserAndTheProduct) {
+  class HtmlEditorHost : public PVEngineHost {
+  public:
+    std::u16string GetProductText(int) const override { return u""; }
+    int GetProductCode() const override { return product; }
+    bool IsBrowserAvailable() override { return true; }
+    int product = kHtmlEditorProduct;
+  } host;
+  PVEngineBase engine(&host);
+  EXPECT_TRUE(FXHasWebBrowser());
+  const std::u16string text = FXFormatLowResourcesText(90, u" ");
+  EXPECT_NE(text.find(u"exit and restart Wendamar PRO. If"), std::u16string::npos) << pvToUtf8(text);
+  host.product = 0;
+  EXPECT_NE(FXFormatLowResourcesText(90, u" ").find(u"exit and restart . If"), std::u16string::npos);
 }
 
 }  // namespace
