@@ -74,7 +74,6 @@ PVAssetItemsFile::PVAssetItemsFile(std::u16string_view folderUrlOrPath, bool rea
     folder_ = text.substr(0, text.rfind(u'/') + 1);
     readOnly_ = true;
   }
-  if (readOnly_ && !items_.FirstChild()) items_.ParseText(u"");
   master_.ParseFile((FXGetAssetsRoot() + kMasterFileName).c_str());
 
   foundTemplate_ = nullptr;

@@ -36,7 +36,10 @@ public:
 
   // Empties the rows and collects the node's prompts.
   void Collect(const PVXmlNode* node, std::u16string_view fileName, std::u16string_view itemText);
-  void Clear() { used_ = 0, rows_ = {}; }
+  void Clear() {
+    used_ = 0;
+    rows_ = {};
+  }
 
   int Used() const { return used_; }
   const PVAssetPrompt& Row(int i) const { return rows_[i]; }

@@ -211,8 +211,14 @@ std::u16string FXPathToUrl(std::u16string_view path) {
   const std::u16string text(path);
   const HeapText url(pvPathToFileUrl(text.c_str()));
   if (!url) return {};
+  // Only the bar form of a drive ("file:///C|/") changes: on this system a
+  // "|" elsewhere is part of a name.
   std::u16string result(url.get());
-  if (const std::size_t bar = result.find(u'|'); bar != std::u16string::npos) result[bar] = u':';
+  constexpr std::u16string_view kPrefix = u"file:///";
+  const std::size_t drive = kPrefix.size();
+  if (result.starts_with(kPrefix) && result.size() > drive + 1 && result[drive + 1] == u'|' &&
+      ((result[drive] >= u'A' && result[drive] <= u'Z') || (result[drive] >= u'a' && result[drive] <= u'z')))
+    result[drive + 1] = u':';
   return result;
 }
 

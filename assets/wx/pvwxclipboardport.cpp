@@ -89,9 +89,10 @@ bool PVWxDropData::Offers(FXClipboardFormat format) {
 }
 
 std::optional<std::u16string> PVWxDropData::Get(FXClipboardFormat format) {
+  if (!Offers(format)) return std::nullopt;
   const wxDataFormat wanted = pvWxAssetFormat(format);
   const std::size_t size = data_.GetDataSize(wanted);
-  if (!Offers(format) || size == 0) return std::nullopt;
+  if (size == 0) return std::nullopt;
   std::string bytes(size, '\0');
   if (!data_.GetDataHere(wanted, bytes.data())) return std::nullopt;
   while (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();

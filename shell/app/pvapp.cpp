@@ -1,6 +1,5 @@
 #include "shell/app/pvapp.h"
 
-#include "assets/pvfxfolders.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "shell/bars/pvshortcutcheck.h"
@@ -200,10 +199,7 @@ bool PVApp::CreateModules() {
       previousModule_ = currentModule_;
       currentModule_ = current;
     };
-    module->runAccelerator = [this](int command) {
-      const FXCommandSourceScope fromAccelerator(kAcceleratorNotifyCode);
-      RouteCommand(command);
-    };
+    module->runAccelerator = [this](int command) { RouteCommand(command); };
   }
   return true;
 }
