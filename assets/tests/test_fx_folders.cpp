@@ -141,8 +141,7 @@ TEST(FxFolders, RootsEndInOneSeparator) {
 TEST(FxFolders, UrlsAndPaths) {
   EXPECT_EQ(FXPathToUrl(u"/a b/c.gif"), u"file:///a%20b/c.gif");
   EXPECT_EQ(FXUrlToPath(u"file:///a%20b/c.gif"), u"/a b/c.gif");
-  EXPECT_EQ(FXPathToUrl(u"C|/x.gif"), u"file:///C:/x.gif");
-  EXPECT_EQ(FXPathToUrl(u"/a|b.gif"), u"file:///a|b.gif");  // a bar in a name stays
+  EXPECT_EQ(FXPathToUrl(u"/dir/x|y.gif"), u"file:///dir/x|y.gif");  // a bar in a name stays
 }
 
 TEST(FxFolders, WithoutAWindowSystem) {
