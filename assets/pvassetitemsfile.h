@@ -50,7 +50,6 @@ public:
   const std::u16string& GetFolder() const { return folder_; }
   std::u16string GetItemsPath() const { return folder_ + kItemsFileName; }
   PVXmlDocument& GetItems() { return items_; }
-  PVXmlDocument& GetMaster() { return master_; }
 
 private:
   using Visitor = int (PVAssetItemsFile::*)(PVXmlElement*);
