@@ -91,6 +91,16 @@ void PVSpan::Announce(Fn fn) {
 
 // ---- State ----
 
+void PVSpan::StepWithin(PVUInt32 start, PVUInt32 end, PVNode* container) {
+  if (!root_) {
+    Set(start, end, container);
+    return;
+  }
+  if (container) container_ = container;
+  start_ = start;
+  end_ = end;
+}
+
 void PVSpan::Set(PVUInt32 start, PVUInt32 end, PVNode* container, bool normalize) {
   if (container) container_ = container;
   start_ = start;

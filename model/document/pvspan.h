@@ -44,6 +44,11 @@ public:
   bool IsCollapsed() const { return start_ == end_; }
 
   void Set(PVUInt32 start, PVUInt32 end, PVNode* container = nullptr, bool normalize = false);
+  // Set for a walk through one tree, to a place in the container or in a
+  // child or the parent of it: the span's document stays the one it had,
+  // which a span no document lists would otherwise look for at every step,
+  // from the node up through all its ancestors.
+  void StepWithin(PVUInt32 start, PVUInt32 end, PVNode* container = nullptr);
   void Assign(const PVSpan& other);
   PVInt32 SetActiveEnd(PVInt32 activeEnd);
   void SetFlags(PVUInt16 bits) { flags_ |= bits; }

@@ -98,7 +98,7 @@ PVInt32 PVMarkupSource::VisitText(const PVWChar* text, PVUInt32 length) {
     length = end - start;
   }
   output_->WriteCharData(currentNode_, text, length);
-  Set(end, end);  // the next step goes on after the run
+  StepWithin(end, end);  // the next step goes on after the run
   RefreshText();
   return 0;
 }
@@ -110,7 +110,7 @@ PVInt32 PVMarkupSource::EnterNode(PVNode* node) {
   }
   const PVInt32 kind = node->GetKind();
   PVNode* parent = node->GetParent();
-  auto stepPast = [&] { Set(node->GetAnchor() + 1, node->GetAnchor() + 1, parent); };
+  auto stepPast = [&] { StepWithin(node->GetAnchor() + 1, node->GetAnchor() + 1, parent); };
   if (kind == kKindEntityRef) {
     output_->WriteReference(node);
     stepPast();
@@ -122,7 +122,7 @@ PVInt32 PVMarkupSource::EnterNode(PVNode* node) {
     stepPast();
   } else if (HasStartMarkup(kind)) {
     output_->WriteStartTag(node, false);
-    Set(0, 0, node);
+    StepWithin(0, 0, node);
     currentNode_ = node;
   } else {
     return kEnterNode;
@@ -139,7 +139,7 @@ PVInt32 PVMarkupSource::LeaveContainer(PVNode* container) {
   output_->WriteEndTag(container);
   currentNode_ = container;
   if (PVNode* parent = container->GetParent()) {
-    Set(container->GetAnchor() + 1, container->GetAnchor() + 1, parent);
+    StepWithin(container->GetAnchor() + 1, container->GetAnchor() + 1, parent);
     if (!wholeDocument_ && parent == stopNode_ && container->GetAnchor() + 1 >= stopOffset_) done_ = true;
   }
   RefreshText();

@@ -12,6 +12,8 @@
 #include "automation/pvautomationclassobjects.h"
 #include "automation/pvautomationregistration.h"
 #include "automation/pvstartupobjects.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/clipboard/pvclipboarddocument.h"
@@ -27,6 +29,7 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvmenuresource.h"
@@ -72,6 +75,8 @@ namespace {
 
 constexpr char16_t kResourceMissing[] = u"Resource.dll not found!";
 constexpr std::int64_t kFirstRunMissing = 0x10000000;
+constexpr PVUInt16 kMsgPrintUsage = 63662;
+constexpr PVUInt16 kMsgPrintedIntoFile = 63663;
 
 bool loadResourceLibrary(const PVApp::Options& options) {
   const bool messages = options.catalogPath.empty() ? pvLoadDefaultResourceCatalog()
@@ -331,7 +336,32 @@ void PVApp::ProcessShellCommand() {
 }
 
 bool PVApp::RunShellCommand(const PVCommandLineInfo& commandLine) {
-  return commandLine.shellCommand == PVCommandLineInfo::kFileOpen && OpenRequestedFile(commandLine.fileName);
+  switch (commandLine.shellCommand) {
+    case PVCommandLineInfo::kFileOpen: return OpenRequestedFile(commandLine.fileName);
+    case PVCommandLineInfo::kFilePrint:
+    case PVCommandLineInfo::kFilePrintTo: return PrintRequestedFile(commandLine);
+    default: return false;
+  }
+}
+
+bool PVApp::PrintRequestedFile(const PVCommandLineInfo& commandLine) {
+  // The driver and port words of -pt name nothing on this system.
+  const bool printTo = commandLine.shellCommand == PVCommandLineInfo::kFilePrintTo;
+  if (commandLine.fileName.empty() || (printTo && commandLine.printerName.empty())) {
+    pvErrorBox(pvLoadMessage(kMsgPrintUsage));
+    return false;
+  }
+  if (!OpenRequestedFile(commandLine.fileName)) return false;
+  const PVPrintDestination printed = front_.PrintActiveDocument(printTo ? commandLine.printerName : u"");
+  if (!printed.error.empty()) {
+    pvErrorBox(printed.error.c_str());
+    return false;
+  }
+  if (!printed.file.empty()) {
+    std::u16string text;
+    SetStatusText(pvFormatMessageString(text, kMsgPrintedIntoFile, commandLine.fileName.c_str(), printed.file.c_str()));
+  }
+  return true;
 }
 
 bool PVApp::OpenRequestedFile(std::u16string_view path) {

@@ -261,6 +261,7 @@ private:
   bool ShowMainWindowAtStart();
   void ProcessShellCommand();
   bool RunShellCommand(const PVCommandLineInfo& commandLine);
+  bool PrintRequestedFile(const PVCommandLineInfo& commandLine);
   // The automation server's registration (or its removal); false when the
   // registry could not be written.
   bool RegisterServer(bool registering);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/startup/pvprintdestination.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,12 @@ public:
   // change scheduled for later.
   virtual void RecalcLayout() {}
   virtual void FocusEditingView() {}
+  // The active document printed without the dialog, on the printer of that
+  // name or the default one (see pvChoosePrintDestination): where it went,
+  // or why it did not.
+  virtual PVPrintDestination PrintActiveDocument(std::u16string_view printer) {
+    return pvChoosePrintDestination({}, printer, u"");
+  }
   // Asks the main frame to close (File Exit); the close runs as when the
   // user closes the window.
   virtual void RequestClose() = 0;

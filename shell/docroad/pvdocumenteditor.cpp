@@ -2,6 +2,9 @@
 
 #include "base/commands/pvcommand.h"
 #include "engine/editor/pvsourcemodefactory.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "model/document/pvdocument.h"
 #include "shell/docroad/pvsavefileop.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
@@ -30,4 +33,16 @@ void PVShellDocEditor::GoToParseError() {
   const PVInt32 line = plainText_->errorLine, column = plainText_->errorColumn;
   controller->Core().SetSelection({line, column, line, column});
   controller->Core().RefreshView(true, false);
+}
+
+void PVShellDocEditor::ShowParseFailure(PVDocument& failed, PVInt32 line, PVInt32 column) {
+  if (!plainText_) return;
+  plainText_->errorLine = line;
+  plainText_->errorColumn = column;
+  GoToParseError();
+  PVDocument* own = GetDocument();
+  if (!own) return;
+  own->ClearValidationErrors();
+  own->SwapValidationErrors(failed);
+  if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(own->GetValidationErrors());
 }

@@ -34,6 +34,10 @@ public:
   bool EnterPlainTextView();
   // In the plain-text view of such a file, the caret to the parser's error.
   void GoToParseError();
+  // Such a file read again and still refused: the caret goes to the place
+  // the parser stopped at, and its messages, taken from the failed tree,
+  // fill the results pane.
+  void ShowParseFailure(PVDocument& failed, PVInt32 line, PVInt32 column);
   // The properties macros attach to the document while it is open: those
   // of its Document object, which its shell document hands over; null
   // until then.

@@ -6,6 +6,7 @@
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvhostrequests.h"
 #include "model/document/pvdocument.h"
+#include "parser/input/pvfirsterror.h"
 #include "shell/docroad/pvdocfailure.h"
 #include "shell/docroad/pvdocumenteditor.h"
 
@@ -36,6 +37,8 @@ PVUInt16 PVReparseSourceOp::OpeningMessage() const { return kMsgReparsing; }
 void PVReparseSourceOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
   // The author cancelled a question of the parse: nothing changes.
   if (fatalCode == 0) pvThrowFailure(&gDefaultFailure);
+  if (auto* editor = dynamic_cast<PVShellDocEditor*>(GetRequest()->result->GetDocTarget()))
+    editor->ShowParseFailure(document, gFirstErrorLine, gFirstErrorColumn);
   pvThrowDocFailure(kMsgTextUnparsed, pvFirstParseError(document));
 }
 

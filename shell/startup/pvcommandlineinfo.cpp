@@ -11,6 +11,7 @@ namespace {
 bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return pvEqualNoCase(a, b); }
 
 constexpr std::array<std::u16string_view, 3> kValueSwitches = {u"AppName", u"AppVersion", u"AUXDLLPath"};
+constexpr std::array<std::u16string_view, 3> kShellCommandFlags = {u"p", u"pt", u"dde"};
 
 // The flags that the "/" form may spell.
 constexpr std::array<std::u16string_view, 13> kSlashFlags = {
@@ -110,10 +111,16 @@ std::vector<std::string> pvEngineWords(const std::vector<std::string>& words) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    const bool valueSwitch =
-        i > 0 && word.size() > 1 && (word[0] == '-' || word[0] == '/') &&
-        std::any_of(kValueSwitches.begin(), kValueSwitches.end(),
-                    [&](std::u16string_view name) { return pvFromUtf8(word.substr(1)) == name; });
+    const bool marked = i > 0 && word.size() > 1 && (word[0] == '-' || word[0] == '/');
+    const std::u16string name = marked ? pvFromUtf8(word.substr(1)) : std::u16string();
+    // The print and hand-over flags are the shell's; their files and
+    // printer words are no options and stop the engine's reading as any
+    // file name does.
+    if (marked && std::any_of(kShellCommandFlags.begin(), kShellCommandFlags.end(),
+                              [&](std::u16string_view flag) { return equalsNoCase(flag, name); }))
+      continue;
+    const bool valueSwitch = marked && std::any_of(kValueSwitches.begin(), kValueSwitches.end(),
+                                                   [&](std::u16string_view value) { return name == value; });
     if (valueSwitch) {
       // Its value goes with it; a flag after it is no value.
       if (i + 1 < words.size() && !words[i + 1].starts_with('-')) ++i;

@@ -55,6 +55,7 @@ struct PVShellSwitches {
 PVShellSwitches pvTakeShellSwitches(std::vector<std::string>& words);
 
 // The words the engine reads its own options from: the program's value
-// switches (AppName, AppVersion, AUXDLLPath) and their values are left out,
-// since the engine's option reader would refuse them.
+// switches (AppName, AppVersion, AUXDLLPath) with their values, and the
+// print and hand-over flags (-p, -pt, -dde), are left out, since the
+// engine's option reader would refuse them.
 std::vector<std::string> pvEngineWords(const std::vector<std::string>& words);

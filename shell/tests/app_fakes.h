@@ -124,6 +124,10 @@ public:
   void SetStatusText(std::u16string_view text) override { status = text; }
   void RequestClose() override { journal_.push_back("close asked"); }
   void HideStatusBarPane(int pane) override { hiddenPanes.push_back(pane); }
+  PVPrintDestination PrintActiveDocument(std::u16string_view printer) override {
+    printRequests.emplace_back(printer);
+    return printAnswer;
+  }
   void DestroyMainFrame() override {
     exists = false;
     journal_.push_back("frame destroyed");
@@ -135,6 +139,8 @@ public:
   std::vector<std::u16string> tipsShown;
   std::u16string status;
   std::vector<int> hiddenPanes;
+  std::vector<std::u16string> printRequests;  // the printer of each print asked for
+  PVPrintDestination printAnswer{u"Office", u"", u""};
   bool exists = false;
   bool shown = false;
   bool createSucceeds = true;

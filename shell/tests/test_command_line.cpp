@@ -70,4 +70,11 @@ TEST(EngineWords, LeaveOutTheValueSwitchesAndTheirValues) {
   EXPECT_EQ(pvEngineWords({"q", "-AppVersion"}), (std::vector<std::string>{"q"}));
 }
 
+TEST(EngineWords, LeaveOutThePrintFlagsAndKeepTheirWords) {
+  EXPECT_EQ(pvEngineWords({"q", "-p", "a.xml"}), (std::vector<std::string>{"q", "a.xml"}));
+  EXPECT_EQ(pvEngineWords({"q", "/PT", "a.xml", "Office", "drv", "port"}),
+            (std::vector<std::string>{"q", "a.xml", "Office", "drv", "port"}));
+  EXPECT_EQ(pvEngineWords({"q", "-q", "-dde"}), (std::vector<std::string>{"q", "-q"}));
+}
+
 }  // namespace

@@ -87,6 +87,39 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsFileToTheFirstWhichOpensItInFront)
   EXPECT_EQ(app->GetRequestedFiles(), (std::vector<std::u16string>{received[0].fileName}));
 }
 
+TEST_F(SingleInstanceTest, ALaterStartsPrintRequestIsCarriedOutByTheFirst) {
+  ASSERT_TRUE(Start());
+  // Every file opens, as the first instance's window opens it.
+  struct OpeningDocuments : PVAppDocuments {
+    int Open(std::u16string_view) override { return 0; }
+  } documents;
+  app->SetDocuments(&documents);
+  const std::string file = dir_ + "/memo.xml";
+  StartLater({"-pt", file, "Office", "driver", "port"});
+  StartLater({"-pt", file});
+  StartLater({"/p", file});
+  const std::vector<PVCommandLineInfo> received = inbox_.Received();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[0].shellCommand, PVCommandLineInfo::kFilePrintTo);
+  EXPECT_EQ(received[0].printerName, u"Office");
+
+  EXPECT_TRUE(app->TakeHandedOverCommandLine(received[0]));
+  EXPECT_EQ(front.printRequests, (std::vector<std::u16string>{u"Office"}));
+  EXPECT_TRUE(front.ui.shown().empty());
+  // Without its printer's name -pt says how it is written and prints nothing.
+  EXPECT_FALSE(app->TakeHandedOverCommandLine(received[1]));
+  ASSERT_EQ(front.ui.shown().size(), 1u);
+  EXPECT_NE(front.ui.shown().back().text.find(u"-pt FILE PRINTER"), std::u16string::npos);
+  EXPECT_EQ(front.printRequests.size(), 1u);
+  // -p takes the default printer; what went wrong there is said.
+  front.printAnswer = {{}, {}, u"No printer is set up."};
+  EXPECT_FALSE(app->TakeHandedOverCommandLine(received[2]));
+  EXPECT_EQ(front.printRequests, (std::vector<std::u16string>{u"Office", u""}));
+  ASSERT_EQ(front.ui.shown().size(), 2u);
+  EXPECT_EQ(front.ui.shown().back().text, u"No printer is set up.");
+  app->SetDocuments(nullptr);
+}
+
 TEST_F(SingleInstanceTest, ALaterStartWithoutAFileOnlyBringsTheFirstToTheFront) {
   ASSERT_TRUE(Start());
   StartLater({});

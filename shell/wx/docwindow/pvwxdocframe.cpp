@@ -185,6 +185,11 @@ void PVWxDocFrame::OnClose(wxCloseEvent& event) {
   document_.OnCloseDocument();
 }
 
+void PVWxDocFrame::FocusShownView() {
+  if (plainText_ && plainText_->IsShown()) plainText_->FocusContent();
+  else if (viewHost_ && viewHost_->IsShown()) viewHost_->FocusHost();
+}
+
 void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) manager_.SetActive(&document_);
@@ -257,13 +262,20 @@ PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
   return viewHost_ && viewHost_->IsShown() ? viewHost_->GetCurrentDisplayWindow() : nullptr;
 }
 
+pvprint::PrintoutMaker PVWxDocFrame::PrintoutsOfShownView() const {
+  if (PVWxDisplayWindow* window = GetPrintedWindow()) return pvprint::DisplayPrintouts(*window, document_.GetPathName());
+  if (SrcEditWnd* source = GetPrintedSource()) return pvprint::SourcePrintouts(*source, document_.GetPathName());
+  return {};
+}
+
 bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
-  pvprint::PrintoutMaker make;
-  if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
-  else if (SrcEditWnd* source = GetPrintedSource()) make = pvprint::SourcePrintouts(*source, document_.GetPathName());
-  pvprint::Run(id, this, make, document_.GetTitle());
+  pvprint::Run(id, this, PrintoutsOfShownView(), document_.GetTitle());
   return true;
+}
+
+bool PVWxDocFrame::PrintTo(const std::u16string& printer, const std::u16string& file) {
+  return pvprint::PrintTo(this, PrintoutsOfShownView(), document_.GetTitle(), printer, file);
 }
 
 PVWxSourceView* PVWxDocFrame::GetShownSourceView() const {

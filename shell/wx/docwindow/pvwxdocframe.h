@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/docroad/pvdocwindow.h"
+#include "shell/wx/docwindow/pvwxprinting.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
 
   // Shows the document's editor: in the display window, else as plain text.
   void ShowContent();
+  // The keyboard to the view shown: the plain text or the document's display.
+  void FocusShownView();
   // The layout refused the document: its plain text is shown instead.
   void ShowLayoutRefused();
   // Lets go of the editor before the document's editor goes away.
@@ -51,6 +54,8 @@ public:
   // The print commands on the display of the current view; false for
   // other commands.
   bool RunPrintCommand(int id);
+  // The shown view printed without the dialog (see pvprint::PrintTo).
+  bool PrintTo(const std::u16string& printer, const std::u16string& file);
   bool UpdatePrintCommand(int id, PVCommandState& state) const;
   PVDoc& GetDocument() const { return document_; }
   // The tab shows the document's title, with "*" before it while the
@@ -86,6 +91,7 @@ private:
   PVWxSourceView* GetShownSourceView() const;
   // Its source editor, which printing prints in plain text.
   SrcEditWnd* GetPrintedSource() const;
+  pvprint::PrintoutMaker PrintoutsOfShownView() const;
 
   PVDoc& document_;
   PVDocManager& manager_;

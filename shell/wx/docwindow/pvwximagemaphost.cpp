@@ -16,6 +16,7 @@
 #include "panes/wx/pvwximagemaplinkdialog.h"
 #include "panes/wx/pvwximagemapwindow.h"
 #include "shell/docroad/pvdocument.h"
+#include "shell/docroad/pvdocumenteditor.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 
 #include <wx/app.h>

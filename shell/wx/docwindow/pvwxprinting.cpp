@@ -1,4 +1,6 @@
 #include "shell/wx/docwindow/pvwxprinting.h"
+#include "shell/wx/docwindow/pvgtkpdfexport.h"
+#include "shell/wx/docwindow/pvgtkprinters.h"
 
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/wx/srceditprintout.h"
@@ -104,6 +106,20 @@ void Run(int id, wxWindow* windowParent, const PrintoutMaker& make, const std::u
   if (!make) return;
   if (id == kPrintPreview) preview(parent, make, title);
   else print(parent, make, title, id == kPrint);
+}
+
+bool PrintTo(wxWindow* windowParent, const PrintoutMaker& make, const std::u16string& title,
+             const std::u16string& printer, const std::u16string& file) {
+  std::unique_ptr<wxPrintout> printout = make ? make(pvFromWx(pvPrintJobName(pvToWx(title)))) : nullptr;
+  if (!printout) return false;
+  // The process's choices of paper and pages, for this job.
+  wxPrintDialogData data(printDialogData());
+  if (!file.empty()) return pvExportPdf(*printout, data.GetPrintData(), file);
+  pvAimPrintData(data.GetPrintData(), printer);
+  wxPrinter job(&data);
+  wxWindow* parent = wxGetTopLevelParent(windowParent);
+  PVWxPrintStatusPrintout status(*printout, parent, pvToWx(printer));
+  return job.Print(parent, &status, false);
 }
 
 PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path) {

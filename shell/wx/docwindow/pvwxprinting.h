@@ -34,6 +34,10 @@ bool IsPrintCommand(int id);
 // one); without a maker nothing is printed. Printing shows the
 // printing-status dialog while the job runs.
 void Run(int id, wxWindow* parent, const PrintoutMaker& make, const std::u16string& title);
+// Prints without the dialog on the printer of that name and, for one that
+// writes files, into that file. False when the print failed.
+bool PrintTo(wxWindow* parent, const PrintoutMaker& make, const std::u16string& title, const std::u16string& printer,
+             const std::u16string& file);
 // The printouts of a display window and of plain text, each page between
 // the header and footer the settings give, for the document at the path.
 PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path);

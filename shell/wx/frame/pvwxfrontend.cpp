@@ -1,6 +1,12 @@
 #include "styleeditor/wx/pvwxcsseditor.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 
+#include "base/core/pvformat.h"
+#include "platform/text/pvutf.h"
+#include "shell/docroad/pvdocument.h"
+#include "shell/wx/docwindow/pvgtkprinters.h"
+#include "shell/wx/docwindow/pvwxdocframe.h"
+
 #include "shell/app/pvapp.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/dialogs/pvwxsplash.h"
@@ -48,6 +54,28 @@ void PVWxFrontEnd::ShowSplash(const std::string& bitmapPath) { PVWxSplash::Creat
 void PVWxFrontEnd::RunTipsDialog(PVTipsFile& tips) {
   PVWxTipsDialog dialog(frame_, tips);
   dialog.ShowModal();
+  // The dialog hands the keyboard back to no window: the document's view takes it.
+  FocusEditingView();
+}
+
+namespace {
+constexpr PVUInt16 kMsgNotPrinted = 63664;
+}  // namespace
+
+PVPrintDestination PVWxFrontEnd::PrintActiveDocument(std::u16string_view printer) {
+  auto* document = frame_ ? dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild()) : nullptr;
+  const std::u16string path = document ? document->GetDocument().GetPathName() : std::u16string();
+  PVPrintDestination to = pvChoosePrintDestination(document ? pvListPrinters() : std::vector<PVPrinterEntry>(),
+                                                   printer, path);
+  if (!to.error.empty() || document->PrintTo(to.printer, to.file)) return to;
+  std::u16string text;
+  to.error = pvFormatMessageString(text, kMsgNotPrinted, path.c_str(), to.printer.c_str());
+  return to;
+}
+
+void PVWxFrontEnd::FocusEditingView() {
+  if (auto* document = frame_ ? dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild()) : nullptr)
+    document->FocusShownView();
 }
 
 void PVWxFrontEnd::ShowMainWindow(bool maximized) {

@@ -20,6 +20,8 @@ public:
   void RaiseMainWindow() override;
   void ShowSplash(const std::string& bitmapPath) override;
   void RunTipsDialog(PVTipsFile& tips) override;
+  void FocusEditingView() override;
+  PVPrintDestination PrintActiveDocument(std::u16string_view printer) override;
   void RemoveMenuCommands(const std::vector<int>& commands) override;
   void SetStatusText(std::u16string_view text) override;
   void SetWaitCursor(bool on) override;

@@ -23,6 +23,9 @@
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 #include "shell/wx/docwindow/pvwxsubviews.h"
+#include "panes/pvpanetable.h"
+#include "shell/panes/pvresultspane.h"
+#include "shell/wx/panes/pvwxresultsface.h"
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/wx/srceditwnd.h"
 #include "model/doctype/pvvalidationerrors.h"
@@ -734,6 +737,28 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
 // A file whose markup cannot be read opens in the plain-text editor with
 // the caret on the parser's error and its message in the results; once
 // mended, the normal view reads the text again and lays it out.
+// Printed from the command line on the printer that writes files (never a
+// real one): the PDF beside the book holds its words, and the book stays open.
+TEST_F(DocWindowTest, APrintAskedForOnTheCommandLineWritesThePdfBesideTheDocument) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::ofstream(dir_ + "/book.pdf") << "the author's own";
+  ASSERT_TRUE(app_->InitApplication({"quenta4", "-pt", book, "Print to File"}));
+  ASSERT_TRUE(app_->InitInstance());
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(ui_.shown().empty()) << pvToUtf8(ui_.shown().back().text);
+  EXPECT_EQ(readFile(dir_ + "/book.pdf"), "the author's own");
+  const std::string pdf = dir_ + "/book (2).pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string words = dir_ + "/words.txt";
+  ASSERT_EQ(std::system(("pdftotext -q '" + pdf + "' '" + words + "'").c_str()), 0);
+  EXPECT_NE(readFile(words).find("Field Guide"), std::string::npos) << readFile(words);
+  EXPECT_EQ(documents_->GetManager().GetCount(), 1);
+}
+
 TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   std::string text = readFile(std::string(QN_TESTDATA) + "/sample/book.xml");
@@ -778,13 +803,39 @@ TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadIsMendedInThePlainTextView) {
   EXPECT_FALSE(child->GetPlainTextView()->GetModeButton(kViewBrowse)->IsShown());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
   EXPECT_EQ(readFile(broken), text);
+  // Given back after a dialog (the start-up tips), the keyboard goes to the
+  // text. The X server's focus may be another test's: judged only when held.
+  wxWindow* button = child->GetPlainTextView()->GetModeButton(kViewNormal);
+  for (int attempt = 0; attempt < 10 && wxWindow::FindFocus() != button; ++attempt) {
+    button->SetFocus();
+    pvguitest::PumpEvents();
+  }
+  if (wxWindow::FindFocus() == button) {
+    front_.FocusEditingView();
+    pvguitest::PumpEvents();
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == editor || editor->IsDescendant(focus)));
+  }
 
-  // Still broken: the normal view reads it and keeps the text where it is.
+  // Still broken: the normal view reads it and keeps the text where it is,
+  // the caret goes back to the parser's place and the pane lists its words.
+  editor->Core().SetSelection({1, 0, 1, 0});
   wxCommandEvent normal(wxEVT_MENU, frame->ToWindowId(kCmdViewNormal));
   frame->ProcessWindowEvent(normal);
   pvguitest::PumpEvents();
   ASSERT_NE(child->GetPlainTextView(), nullptr);
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  const SrcEditRange refused = child->GetPlainTextView()->GetEditorWindow()->Core().GetSelection();
+  EXPECT_EQ(refused.startLine, 9);
+  EXPECT_EQ(refused.startOffset, column);
+  auto* results = dynamic_cast<PVResultsPane*>(gPaneTable.GetPane(PVResultsPane::kPaneType));
+  ASSERT_NE(results, nullptr);
+  auto* face = dynamic_cast<PVWxResultsFace*>(results->GetFace());
+  ASSERT_NE(face, nullptr);
+  EXPECT_TRUE(face->IsShownOnScreen());
+  ASSERT_GT(face->GetList()->GetItemCount(), 0);
+  EXPECT_NE(face->GetList()->GetItemText(0).ToStdString().find("line 9"), std::string::npos)
+      << face->GetList()->GetItemText(0).ToStdString();
 
   // "&" becomes "&amp;", and Save writes the text as typed.
   editor = child->GetPlainTextView()->GetEditorWindow();

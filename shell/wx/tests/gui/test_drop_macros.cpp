@@ -17,12 +17,11 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -90,7 +89,7 @@ protected:
     pvguitest::PumpEvents();
     display_->SetEditor(&editor_);
     gActiveEditor = &editor_;
-    Pump(200);
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
   }
   void TearDown() override {
     gActiveEditor = nullptr;
@@ -100,27 +99,11 @@ protected:
     pvguitest::PumpEvents();
     PVAutomationTestRegistry::TearDown();
   }
-  static void Pump(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
-  }
-  static bool HasXdotool() { return std::system("command -v xdotool >/dev/null") == 0; }
   // The pointer presses on the source, moves in steps onto the point and
-  // lets go there; the test pumps the toolkit's events until the drop is in.
+  // lets go there; the test runs the toolkit's events until the drop is in.
   void DragTextTo(const wxPoint& drop) {
-    const auto text = [](const wxPoint& p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const wxPoint press = source_->ClientToScreen(wxPoint(40, 40));
-    const std::string script = "(xdotool mousemove " + text(press) + " mousedown 1 sleep 0.3 mousemove_relative 8 0 " +
-                               "sleep 0.3 mousemove " + text(wxPoint((press.x + drop.x) / 2, drop.y)) +
-                               " sleep 0.3 mousemove " + text(drop) +
-                               " sleep 0.4 mousemove_relative 1 0 sleep 0.4 mouseup 1) &";
-    ASSERT_EQ(std::system(script.c_str()), 0);
-    const auto landed = [&] { return Markup().find("dropped words") != std::string::npos; };
-    for (int i = 0; i < 60 && !landed(); ++i) Pump(100);
-    Pump(300);
+    ASSERT_TRUE(pvpointer::Drag(source_->ClientToScreen(wxPoint(40, 40)), drop,
+                                [&] { return Markup().find("dropped words") != std::string::npos; }));
   }
   // The screen point just after the offset in the text of the element.
   wxPoint PointAfter(PVNode* node, PVUInt32 offset) {
@@ -148,7 +131,7 @@ protected:
 };
 
 TEST_F(DropMacrosTest, TheAfterDropMacroReadsTheDroppedTextAndTheElementAtTheDrop) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   std::u16string dropped, container;
   host_.macros[u"On_Document_After_DropText"] = [&] {
     dropped = RangeMember(u"DropRange", u"Text");
@@ -163,12 +146,12 @@ TEST_F(DropMacrosTest, TheAfterDropMacroReadsTheDroppedTextAndTheElementAtTheDro
   EXPECT_EQ(container, u"title");
   EXPECT_EQ(RangeMember(u"DropRange", u"Text"), u"(none)") << "the dropped range lasts as long as the macros";
   window_->Refresh();
-  Pump(200);
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "drop_macros_after_drop").empty());
 }
 
 TEST_F(DropMacrosTest, ABeforeDropMacroThatMovesTheDropPointMakesTheTextLandThere) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVNode* last = edtest::find(*editor_.GetDocument(), u"para", 6);  // "Text<footnote/>."
   ASSERT_NE(last, nullptr);
   std::u16string moved = u"(not run)";

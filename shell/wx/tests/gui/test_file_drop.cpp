@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -54,7 +53,7 @@ protected:
     frame_->Layout();
     pvguitest::PumpEvents();
     display_->SetEditor(&editor_);
-    Pump(200);
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
     before_ = Markup();
   }
   void TearDown() override {
@@ -62,13 +61,6 @@ protected:
     editor_.SetMainDisplay(nullptr);
     frame_->Destroy();
     pvguitest::PumpEvents();
-  }
-  static void Pump(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
   }
   std::string Markup() {
     PVNode* root = editor_.GetDocument()->GetRoot();
@@ -106,7 +98,7 @@ TEST_F(FileDropTest, ADroppedPictureFileGoesInAsAnImageAtTheDropPoint) {
   data.kind = PVDropData::kUriList;
   data.text = pvFromUtf8("file://" + kPicture + "\r\nfile:///nowhere/notes.txt\r\n");
   ASSERT_TRUE(target_->Drop(data, at.x, at.y));
-  Pump(200);
+  pvguitest::WaitUntil([&] { return Markup() != before_; });
   EXPECT_NE(Markup().find("<p>Out<img src=\"" + kPicture + "\" width=\"64\" height=\"40\"/>side"), std::string::npos)
       << Markup();
   pvguitest::SaveScreenshot(*frame_, "file-drop-picture");

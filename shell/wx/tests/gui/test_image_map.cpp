@@ -17,13 +17,13 @@
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/wx/docwindow/pvwximagemaphost.h"
 #include "shell/wx/tests/gui/docwindowsfixture.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
 #include <wx/utils.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,13 +77,6 @@ protected:
     Mouse(window, wxEVT_LEFT_UP, to);
     pvguitest::PumpEvents();
   }
-  static void Pump(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
-  }
   // The map editor opened by a tool command over the page's image, its
   // area dialog answering with numbered texts.
   PVWxImageMapWindow* OpenMap() {
@@ -96,7 +89,7 @@ protected:
     editor_->SetSelection(PVCaretPos(PVSpan(image->GetParent(), image->GetAnchor(), image->GetAnchor() + 1),
                                      editor_, false));
     if (!Send(20813)) return nullptr;
-    Pump(100);
+    pvguitest::WaitUntil([this] { return pvImageMapWindowOf(*editor_) != nullptr; });
     PVWxImageMapWindow* map = pvImageMapWindowOf(*editor_);
     if (map)
       map->SetAreaEditor([this](PVMapShape& shape) {
@@ -169,29 +162,27 @@ TEST_F(ImageMapTest, ShapesDrawnOverTheImageBecomeTheAreasOfItsMap) {
 // The X server's own pointer (xdotool) draws a rectangle, a circle and a
 // polygon over the image.
 TEST_F(ImageMapTest, ThePointerDrawsTheShapesOfTheSavedPage) {
-  if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVWxImageMapWindow* map = OpenMap();
   ASSERT_NE(map, nullptr);
-  Pump(200);
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*map));
   const auto at = [map](int x, int y) {
     const wxPoint p = map->ClientToScreen(wxPoint(x, y));
     return std::to_string(p.x) + " " + std::to_string(p.y);
   };
   // Each script ends with a shape whose area dialog answers.
   const auto run = [this](const std::string& script, int areas) {
-    ASSERT_EQ(std::system(("(" + script + ") &").c_str()), 0);
-    for (int i = 0; i < 300 && areas_ < areas; ++i) Pump(10);
-    Pump(50);
+    EXPECT_TRUE(pvpointer::Run(script, [&] { return areas_ >= areas; }));
   };
-  run("xdotool mousemove " + at(30, 70) + " mousedown 1 sleep 0.1 mousemove " + at(60, 90) +
+  run("mousemove " + at(30, 70) + " mousedown 1 sleep 0.1 mousemove " + at(60, 90) +
           " sleep 0.1 mousemove " + at(90, 130) + " sleep 0.1 mouseup 1",
       1);
   ASSERT_TRUE(Send(20808));
-  run("xdotool mousemove " + at(200, 120) + " mousedown 1 sleep 0.1 mousemove " + at(200, 130) +
+  run("mousemove " + at(200, 120) + " mousedown 1 sleep 0.1 mousemove " + at(200, 130) +
           " sleep 0.1 mousemove " + at(200, 140) + " sleep 0.1 mouseup 1",
       2);
   ASSERT_TRUE(Send(20812));
-  run("xdotool mousemove " + at(100, 100) + " click 1 sleep 0.2 mousemove " + at(150, 100) +
+  run("mousemove " + at(100, 100) + " click 1 sleep 0.2 mousemove " + at(150, 100) +
           " click 1 sleep 0.2 mousemove " + at(125, 140) + " click 1 sleep 0.2 mousemove " + at(100, 100) +
           " click --repeat 2 --delay 80 1",
       3);

@@ -15,16 +15,14 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
@@ -85,7 +83,7 @@ protected:
     frame_->Layout();
     pvguitest::PumpEvents();
     for (DocumentPane* pane : {&source_, &target_}) pane->display->SetEditor(&pane->editor);
-    Pump(200);
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
   }
   void TearDown() override {
     for (DocumentPane* pane : {&source_, &target_}) {
@@ -95,25 +93,6 @@ protected:
     frame_->Destroy();
     pvguitest::PumpEvents();
   }
-  static void Pump(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
-  }
-  // The X server's own pointer presses at one screen point, moves in steps
-  // to the other and lets go there, in the background while the test pumps
-  // the toolkit's events.
-  static bool DragWithThePointer(const wxPoint& press, const wxPoint& drop) {
-    const auto text = [](const wxPoint& p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-    const std::string middle = text(wxPoint((press.x + drop.x) / 2, drop.y));
-    const std::string script = "(xdotool mousemove " + text(press) + " mousedown 1 sleep 0.3 mousemove_relative 8 0 " +
-                               "sleep 0.3 mousemove " + middle + " sleep 0.3 mousemove " + text(drop) +
-                               " sleep 0.4 mousemove_relative 1 0 sleep 0.4 mouseup 1) &";
-    return std::system(script.c_str()) == 0;
-  }
-  static bool HasXdotool() { return std::system("command -v xdotool >/dev/null") == 0; }
   // The screen point a little inside the first rectangle of a range.
   static wxPoint PointOf(DocumentPane& pane, PVNode* node, PVUInt32 start, PVUInt32 end, int dx) {
     pane.editor.SetSelection(PVCaretPos(PVSpan(node, start, end), &pane.editor, false));
@@ -133,7 +112,7 @@ protected:
 };
 
 TEST_F(SelectionDragTest, SelectedTextDraggedToAnotherDocumentMovesThere) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVContentNode* from = findText(*source_.editor.GetDocument(), u"Styling");
   PVContentNode* to = findText(*target_.editor.GetDocument(), u"Styling");
   ASSERT_TRUE(from && to);
@@ -143,18 +122,18 @@ TEST_F(SelectionDragTest, SelectedTextDraggedToAnotherDocumentMovesThere) {
   const wxPoint press = PointOf(source_, from, 0, 7, 12);
   ASSERT_NE(drop, wxPoint());
   ASSERT_NE(press, wxPoint());
-  Pump(100);
+  pvguitest::WaitUntilPainted(*frame_);
 
-  ASSERT_TRUE(DragWithThePointer(press, drop));
-  for (int i = 0; i < 60 && textOf(to) == u"Styling notes"; ++i) Pump(100);
-  Pump(300);
+  EXPECT_TRUE(pvpointer::Drag(press, drop, [&] {
+    return textOf(to) != u"Styling notes" && engine_.GetSelectionDrag().GetSource() == nullptr;
+  }));
 
   EXPECT_EQ(textOf(to), u"Styling Stylingnotes");
   EXPECT_EQ(textOf(from), u" notes");
   EXPECT_EQ(engine_.GetSelectionDrag().GetSource(), nullptr);
   target_.window->Refresh();
   source_.window->Refresh();
-  Pump(200);
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "selection_drag").empty());
 }
 
@@ -169,7 +148,7 @@ TEST_F(SelectionDragTest, TheDropCaretIsPaintedByTheDisplayAndLeavesTheSelection
   target_.display->RecomputeSelectionRects();
   const wxPoint client = target_.window->ScreenToClient(screen);
   const auto blackColumns = [&] {
-    Pump(100);
+    pvguitest::WaitUntilPainted(*target_.window);
     wxBitmap picture(target_.window->GetClientSize());
     {
       wxMemoryDC dc(picture);
@@ -233,7 +212,7 @@ protected:
 };
 
 TEST_F(DropOntoDocumentsTest, AParaDraggedToAnotherCopyOfTheBookArrivesWithItsMarkup) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   // The source copy's chapter para holds an element of the book's own (the
   // definition's para could not leave its glossdef); it goes to the other
   // copy's chapter para.
@@ -256,12 +235,12 @@ TEST_F(DropOntoDocumentsTest, AParaDraggedToAnotherCopyOfTheBookArrivesWithItsMa
   ASSERT_NE(drop, wxPoint());
   ASSERT_NE(press, wxPoint());
   target_.editor.SetSelection(PVCaretPos(PVSpan(into, 0, 0), &target_.editor, false));
-  Pump(100);
+  pvguitest::WaitUntilPainted(*frame_);
 
-  ASSERT_TRUE(DragWithThePointer(press, drop));
-  const auto arrived = [&] { return edtest::written(*target_.editor.GetDocument()).find(movedMarkup) != std::string::npos; };
-  for (int i = 0; i < 60 && !arrived(); ++i) Pump(100);
-  Pump(300);
+  EXPECT_TRUE(pvpointer::Drag(press, drop, [&] {
+    return edtest::written(*target_.editor.GetDocument()).find(movedMarkup) != std::string::npos &&
+           engine_.GetSelectionDrag().GetSource() == nullptr;
+  }));
 
   const std::string target = edtest::written(*target_.editor.GetDocument());
   EXPECT_EQ(Count(target, movedMarkup, 1), "");
@@ -270,7 +249,7 @@ TEST_F(DropOntoDocumentsTest, AParaDraggedToAnotherCopyOfTheBookArrivesWithItsMa
   EXPECT_EQ(engine_.GetSelectionDrag().GetSource(), nullptr);
   target_.window->Refresh();
   source_.window->Refresh();
-  Pump(200);
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "para_drag_between_books").empty());
 }
 
@@ -295,7 +274,7 @@ private:
 };
 
 TEST_F(DropOntoDocumentsTest, AnImageFileFromAnotherProgramLandsAsAnImgWithItsSize) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   const std::string page = Folder() + "/page.html";
   std::filesystem::copy_file(std::string(QN_TESTDATA) + "/editing/images.html", page);
   const std::string picture = Folder() + "/logo.png";
@@ -307,17 +286,16 @@ TEST_F(DropOntoDocumentsTest, AnImageFileFromAnotherProgramLandsAsAnImgWithItsSi
   auto* files = new FileDragSource(frame_, picture);
   frame_->GetSizer()->Prepend(files, 0, wxALL, 4);
   frame_->Layout();
-  Pump(200);
+  pvguitest::WaitUntilPainted(*frame_);
   PVNode* para = edtest::find(*target_.editor.GetDocument(), u"p");
   ASSERT_NE(para, nullptr);
   const wxPoint drop = PointOf(target_, para, 5, 6, 1);  // before " world"
   ASSERT_NE(drop, wxPoint());
-  Pump(100);
+  pvguitest::WaitUntilPainted(*frame_);
 
-  ASSERT_TRUE(DragWithThePointer(files->ClientToScreen(wxPoint(40, 40)), drop));
-  const auto landed = [&] { return edtest::written(*target_.editor.GetDocument()).find("<img") != std::string::npos; };
-  for (int i = 0; i < 60 && !landed(); ++i) Pump(100);
-  Pump(300);
+  EXPECT_TRUE(pvpointer::Drag(files->ClientToScreen(wxPoint(40, 40)), drop, [&] {
+    return edtest::written(*target_.editor.GetDocument()).find("<img") != std::string::npos;
+  }));
   PVDocEditor::SetFragmentParser(nullptr);
 
   const std::string written = edtest::written(*target_.editor.GetDocument());
@@ -326,7 +304,7 @@ TEST_F(DropOntoDocumentsTest, AnImageFileFromAnotherProgramLandsAsAnImgWithItsSi
       << written;
   EXPECT_EQ(edtest::written(*source_.editor.GetDocument()).find("<img"), std::string::npos);
   target_.window->Refresh();
-  Pump(200);
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "image_file_drop").empty());
 }
 

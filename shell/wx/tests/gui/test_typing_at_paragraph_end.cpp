@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kPage = "/usr/share/doc/libxslt1-dev/html/html/libxslt-extra.html";
+constexpr const char* kXsltExtraPage = "/usr/share/doc/libxslt1-dev/html/html/libxslt-extra.html";
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,7 +37,7 @@ std::vector<ParagraphCase> paragraphCases(const std::string& dir) {
   book.replace(book.find(para), para.size(), "Write the content.\n        </para>");
   std::ofstream(dir + "/broken-para.xml", std::ios::binary) << book;
   return {
-      {kPage, u"implement some extension", "xhtml", "different library. </p>",
+      {kXsltExtraPage, u"implement some extension", "xhtml", "different library. </p>",
        "different library. EDITED </p>"},
       {dir + "/broken-para.xml", u"Write the content.", "docbook",
        "Write the content.\n        </para>", "Write the content. EDITED\n        </para>"},
@@ -47,7 +47,7 @@ std::vector<ParagraphCase> paragraphCases(const std::string& dir) {
 class TypingAtParagraphEndTest : public AuthorRoadTest {
 protected:
   void SetUp() override {
-    if (!std::filesystem::exists("/etc/sgml/catalog") || !std::filesystem::exists(kPage))
+    if (!std::filesystem::exists("/etc/sgml/catalog") || !std::filesystem::exists(kXsltExtraPage))
       GTEST_SKIP() << "no system catalog or no sample page";
     AuthorRoadTest::SetUp();
   }
