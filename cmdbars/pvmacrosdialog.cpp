@@ -4,14 +4,18 @@
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "base/streams/pvfilesys.h"
+#include "base/urls/pvpath.h"
 #include "cmdbars/pviconsets.h"
 #include "engine/macros/pvmacro.h"
 #include "engine/macros/pvmacrofile.h"
 #include "engine/macros/pvmacroset.h"
 #include "platform/text/pvcase.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 std::array<int, 4> gMacroListSortClicks{};
 
@@ -105,7 +109,13 @@ PVMacroKeyCheck pvMacroKeyCheckFor(const PVMacroDialogContext& context, const PV
 
 bool pvMacroFileIsEditable(std::u16string_view path) {
   const std::u16string own(path);
-  return !pvIsRegularFile(own.c_str()) || pvFileIsWritable(own.c_str());
+  if (pvIsRegularFile(own.c_str())) return pvFileIsWritable(own.c_str());
+  std::filesystem::path folder = std::filesystem::path(pvNativePath(own)).parent_path();
+  std::error_code error;
+  while (!folder.empty() && !std::filesystem::exists(folder, error)) folder = folder.parent_path();
+  if (folder.empty()) folder = ".";
+  // A file where a folder of the path should be keeps the file from being made.
+  return std::filesystem::is_directory(folder, error) && pvCanWrite(pvFromUtf8(folder.string()).c_str());
 }
 
 // --- the Macros dialog ---

@@ -72,7 +72,10 @@ struct PVMacroDialogContext {
 
 // The shortcut check over both sets, the macro being changed left out.
 PVMacroKeyCheck pvMacroKeyCheckFor(const PVMacroDialogContext& context, const PVMacro* changed);
-// Whether a macros file can take changes: it does not exist yet or may be written.
+// Whether a macros file can take changes: it may be written, or it does not
+// exist yet and can be made (the nearest part of its path that exists is a
+// folder that may be written), as the program's shared files in a system
+// folder cannot.
 bool pvMacroFileIsEditable(std::u16string_view path);
 
 // The Macros dialog without its window: it lists every macro, edits the

@@ -278,16 +278,24 @@ void splitCssPrefixValue(std::u16string_view text, bool withCR, std::u16string* 
   *rest = cssParenArgument(trimmed(text.substr(cut), withCR));
 }
 
-std::u16string escapeCssSelector(std::u16string_view text) {
+namespace {
+
+std::u16string escapeDotsAndColons(std::u16string_view text, std::size_t from) {
   std::u16string out;
   out.reserve(text.size() + 4);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const PVWChar c = text[i];
-    if ((c == u'.' || c == u':') && i > 0 && text[i - 1] != u'\\') out += u'\\';
+    if ((c == u'.' || c == u':') && i >= from && (i == 0 || text[i - 1] != u'\\')) out += u'\\';
     out += c;
   }
   return out;
 }
+
+}  // namespace
+
+std::u16string escapeCssSelector(std::u16string_view text) { return escapeDotsAndColons(text, 1); }
+
+std::u16string escapeCssName(std::u16string_view text) { return escapeDotsAndColons(text, 0); }
 
 std::u16string unescapeCssSelector(std::u16string_view text) {
   std::u16string out;

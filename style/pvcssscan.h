@@ -76,4 +76,7 @@ void splitCssPrefixValue(std::u16string_view text, bool withCR, std::u16string* 
 // A backslash before each "." or ":" that is not the first character and not
 // already escaped / every backslash removed.
 std::u16string escapeCssSelector(std::u16string_view text);
+// The same, the first character included: an XML name with a prefix or a
+// dot ("x:y", "a.b") as a selector.
+std::u16string escapeCssName(std::u16string_view text);
 std::u16string unescapeCssSelector(std::u16string_view text);

@@ -334,6 +334,26 @@ int PVCssRowList::IndexOfSelector(const PVCssNode& selector) const {
   return -1;
 }
 
+int PVCssRowList::IndexOfSelector(const PVCssNode& selector, int occurrence) const {
+  const int first = IndexOfSelector(selector);
+  if (first < 0 || occurrence <= 0) return first;
+  const std::u16string& text = *selector.GetTokenText();
+  int index = 0;
+  for (const PVCssNode* node = first_.get(); node; node = node->Next(), ++index)
+    if (node->GetTokenKind() == PVCssItem::kSelector && node->Item().Normalized() == text && occurrence-- == 0)
+      return index;
+  return first;
+}
+
+int PVCssRowList::OccurrenceAt(int index) const {
+  const PVCssNode* at = GetSiblingAt(index);
+  if (!at || at->GetTokenKind() != PVCssItem::kSelector) return 0;
+  int before = 0;
+  for (const PVCssNode* node = first_.get(); node != at; node = node->Next())
+    before += node->GetTokenKind() == PVCssItem::kSelector && node->Item().Normalized() == at->Item().Normalized();
+  return before;
+}
+
 int PVCssRowList::IndexOfSelectorText(std::u16string_view text) const {
   return IndexOfSelector(*makeCssRuleNode(text));
 }
@@ -511,22 +531,20 @@ PVCssRowList findMatchingCssRules(const PVCssRowList& rows, const PVNode* elemen
   return result;
 }
 
-bool replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
-                    std::unique_ptr<PVCssNode>* oldRule) {
-  const int index = rows.IndexOfSelector(selector);
+void replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
+                    std::unique_ptr<PVCssNode>* oldRule, int occurrence) {
+  const int index = rows.IndexOfSelector(selector, occurrence);
   if (index < 0) {
     rows.Append(newRule.CopyRule());
     if (oldRule) oldRule->reset();
-    return true;
+    return;
   }
-  if (rows.Count() == 1) return false;
   PVCssNode* found = rows.GetSiblingAt(index);
   found->SplitGroup();
   std::unique_ptr<PVCssNode> old = found->CopyRule();
   rows.RemoveAt(index);
   rows.InsertAt(index, newRule.CopyRule());
   if (oldRule) *oldRule = std::move(old);
-  return true;
 }
 
 PVCssRowList mergeCssRules(const PVCssRowList& rows, const std::vector<const PVCssNode*>& selectors,

@@ -102,6 +102,11 @@ public:
   void Append(std::unique_ptr<PVCssNode> node);
   // The first selector whose text equals the given selector's exactly; -1 when none.
   int IndexOfSelector(const PVCssNode& selector) const;
+  // The n-th selector of that text (0 the first); the first when the sheet
+  // has fewer, -1 when it has none.
+  int IndexOfSelector(const PVCssNode& selector, int occurrence) const;
+  // How many selectors of the same text come before the position.
+  int OccurrenceAt(int index) const;
   int IndexOfSelectorText(std::u16string_view text) const;
 
 private:
@@ -167,10 +172,10 @@ std::u16string cssDeclarationsText(const PVCssNode& rule);
 PVCssRowList findMatchingCssRules(const PVCssRowList& rows, const PVNode* element, const PVCssContext& context,
                                   PVCssSelector::Pseudo pseudo);
 // Puts a copy of the new rule in place of the selector's rule (appended when
-// it has none); the replaced rule goes to oldRule when asked for. False when
-// the rule found is the list's only node.
-bool replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
-                    std::unique_ptr<PVCssNode>* oldRule);
+// it has none); the replaced rule goes to oldRule when asked for. Of
+// several rules of that selector the occurrence-th is replaced.
+void replaceCssRule(PVCssRowList& rows, const PVCssNode& selector, const PVCssNode& newRule,
+                    std::unique_ptr<PVCssNode>* oldRule, int occurrence = 0);
 // Copies of all rules, plus an empty rule for each selector (with ":before"
 // or ":after" for the pseudo-element) that the rows lack.
 PVCssRowList mergeCssRules(const PVCssRowList& rows, const std::vector<const PVCssNode*>& selectors,

@@ -1,24 +1,66 @@
 #pragma once
 
-#include "base/encoding/pvfileencoding.h"
 #include "base/commands/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvfileencoding.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class PVCommand;
 class PVCssNode;
+class PVCssRowList;
 
-// Undoable edits of the style sheet file of a document's type. Every step
-// reads the file as it is now, changes it, writes it back in the encoding it
-// had, and has the document re-laid out. A sheet that cannot be read changes
-// nothing, but the step still counts.
-class PVRemoveCssRuleOperation : public PVOperation {
+// The style sheet file a document is drawn with, as the rule operations
+// reach it: where it is read, where it is written (the user's copy of a
+// sheet the user may not change), and how the document takes it anew.
+struct PVStyleSheetFile {
+  std::u16string path;
+  std::u16string writePath;
+  std::function<void()> reformat;
+};
+
+// A style sheet that cannot be read or written: the step changed nothing.
+class PVStyleSheetFileFailure : public Failure {
 public:
-  using Reformat = std::function<void()>;
+  explicit PVStyleSheetFileFailure(std::u16string path) : Failure(kSpecific), path_(std::move(path)) {}
+  Failure* Clone() const override { return new PVStyleSheetFileFailure(*this); }
+  const PVWChar* GetDescription() override;
+  const std::u16string& GetPath() const { return path_; }
 
-  PVRemoveCssRuleOperation(PVInt32 commandId, PVCmdTarget* target, std::u16string sheetPath,
-                           std::u16string_view selectorText, Reformat reformat);
+private:
+  std::u16string path_;
+  std::u16string description_;
+};
+
+// The undoable edits of the style sheet file. Every step reads the file as
+// it is now, changes it, writes it back in the encoding and byte-order-mark
+// form it had and has the document drawn anew. A file that cannot be read
+// or written fails the step with a message naming it: nothing changes and
+// the step does not count.
+class PVSheetFileOperation : public PVOperation {
+public:
+  PVSheetFileOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet);
+  // They record no macro statement.
+  PVWChar* GetScriptText() override { return nullptr; }
+
+protected:
+  // Reads the sheet, lets the change work on its rows and, when it changed
+  // them, writes the sheet and reformats; the change's answer.
+  bool ChangeSheet(const std::function<bool(PVCssRowList&)>& change);
+
+private:
+  PVStyleSheetFile sheet_;
+  PVFileEncoding encoding_ = PVFileEncoding::SingleByte;
+  bool hasBOM_ = false;
+};
+
+// Deletes the rule of a selector; undo puts a copy back at its place.
+class PVRemoveCssRuleOperation : public PVSheetFileOperation {
+public:
+  PVRemoveCssRuleOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet,
+                           std::u16string_view selectorText);
   ~PVRemoveCssRuleOperation() override;
 
   void Do() override;
@@ -27,31 +69,48 @@ public:
 
 private:
   // Removes the rule of the selector, keeping a copy and its position.
-  void RemoveRule(const PVCssNode& selector);
+  bool RemoveRule(PVCssRowList& rows, const PVCssNode& selector);
 
-  std::u16string sheetPath_;
   std::unique_ptr<PVCssNode> selector_;
   std::unique_ptr<PVCssNode> removed_;
   int index_ = -1;
-  PVFileEncoding encoding_ = PVFileEncoding::SingleByte;
-  bool hasBOM_ = false;
-  Reformat reformat_;
 };
 
-// Holds the rule that replaced another and the one it replaced; the editors
-// give it its steps.
-class PVReplaceCssRuleOperation : public PVOperation {
-public:
-  PVReplaceCssRuleOperation(PVInt32 commandId, PVCmdTarget* target, std::u16string sheetPath,
-                            std::unique_ptr<PVCssNode> oldRule, std::unique_ptr<PVCssNode> newRule);
-  ~PVReplaceCssRuleOperation() override;
+// The edited copy of a rule, and which of the sheet's rules of its selector
+// it came from (0 the first): a sheet may hold a selector in several rules.
+struct PVEditedStyleRule {
+  std::unique_ptr<PVCssNode> rule;
+  int occurrence = 0;
+};
 
-  const std::u16string& GetSheetPath() const { return sheetPath_; }
-  PVCssNode* GetOldRule() const { return oldRule_.get(); }
-  PVCssNode* GetNewRule() const { return newRule_.get(); }
+// Runs the "Style" property sheet for a command: the edited rule the author
+// chose, none when the sheet was cancelled or could not run.
+using PVStylePropSheetRunner = std::function<PVEditedStyleRule(PVCommand& command)>;
+
+// Puts the rule the property sheet edited in place of the sheet's rule of
+// that selector, or at the end when the sheet has none; undo puts the old
+// rule back, or removes the one added.
+class PVEditStyleOperation : public PVSheetFileOperation {
+public:
+  PVEditStyleOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet,
+                       PVStylePropSheetRunner runSheet);
+  // For an edited rule already at hand (the Styles dialog).
+  PVEditStyleOperation(PVInt32 commandId, PVCmdTarget* target, PVStyleSheetFile sheet,
+                       PVEditedStyleRule editedRule);
+  ~PVEditStyleOperation() override;
+
+  // Runs the property sheet; a cancelled sheet fails with the default failure.
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+  const PVCssNode* GetEditedRule() const { return edited_.get(); }
+  const PVCssNode* GetOldRule() const { return old_.get(); }
 
 private:
-  std::u16string sheetPath_;
-  std::unique_ptr<PVCssNode> oldRule_;
-  std::unique_ptr<PVCssNode> newRule_;
+  PVStylePropSheetRunner runSheet_;
+  std::unique_ptr<PVCssNode> edited_;
+  int occurrence_ = 0;
+  std::unique_ptr<PVCssNode> old_;
 };

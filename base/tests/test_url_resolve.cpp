@@ -1,6 +1,5 @@
 #include "base/memory/pvheap.h"
 #include "base/urls/pvremoteeditmgr.h"
-#include "base/urls/pvsitelookup.h"
 #include "base/urls/pvurl.h"
 #include "base/urls/pvurlpaths.h"
 #include "base/urls/pvurlresolve.h"
@@ -30,7 +29,7 @@ std::string show(const Maybe& text) { return text ? "\"" + pvToUtf8(*text) + "\"
 const PVWChar* gDocument = u"";
 const PVWChar* documentPath() { return gDocument; }
 
-// Each test starts with no active document, no sites, no remote copies and
+// Each test starts with no active document, no remote copies and
 // links relative by default.
 class UrlResolveTest : public ::testing::Test {
 protected:
@@ -39,7 +38,6 @@ protected:
     pvSetDocumentPathSource(nullptr);
     gDocument = u"";
     gUrlsDefaultToRelative = true;
-    PVSiteLookup::SetSites({});
     PVRemoteEditMgr::GetInstance().Clear();
   }
 };
@@ -112,17 +110,6 @@ TEST_F(UrlResolveTest, LinksFollowTheActiveDocumentAndTheSetting) {
   gDocument = u"";
   gUrlsDefaultToRelative = true;
   EXPECT_EQ(taken(pvPathToLinkUrl(u"/home/u/img/a.gif", nullptr)), u"file:///home/u/img/a.gif");
-}
-
-TEST_F(UrlResolveTest, ConfiguredSitesMapPathsBothWays) {
-  PVSiteLookup::SetSites({{u"/srv/www", u"http://www.example.com/site/"}});
-  EXPECT_EQ(taken(pvPathToLinkUrl(u"/srv/www/docs/a b.htm", u"/home/u/doc.xml")),
-            u"http://www.example.com/site/docs/a%20b.htm");
-  PVUrl rooted(u"/site/docs/x.htm");
-  EXPECT_EQ(show(rooted.GetLocalPath(nullptr) ? Maybe(rooted.GetLocalPath(nullptr)) : std::nullopt),
-            show(u"/srv/www/docs/x.htm"));
-  PVUrl file(u"file:///site/docs/x.htm");  // a file URL names a local file as it stands
-  EXPECT_EQ(std::u16string(file.GetLocalPath(nullptr)), u"/site/docs/x.htm");
 }
 
 TEST_F(UrlResolveTest, ResolvesReferencesAgainstDocumentsAndFolders) {

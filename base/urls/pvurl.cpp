@@ -1,6 +1,6 @@
 #include "base/urls/pvurl.h"
 
-#include "base/urls/pvsitelookup.h"
+#include "base/urls/pvsiteurlmap.h"
 #include "base/urls/pvurlinternal.h"
 
 
@@ -165,10 +165,8 @@ std::optional<std::u16string> PVUrl::FindLocalPath(const PVWChar* base) const {
   result = pvurl::normalizeLocalPath(result);
   // A root-relative link of a page may be served from a configured site's folder.
   if (kind_ == kUrlRelative && result.starts_with(u'/') && !result.starts_with(u"//")) {
-    PVSiteLookup lookup;
-    lookup.FindHttpSite(result.c_str(), true);
-    if (lookup.Match(PVSiteLookup::kByServerPath))
-      if (const PVWChar* local = lookup.GetLocalPath()) result = local;
+    if (PVSiteUrlMap* map = pvSiteUrlMap())
+      if (std::optional<Text> local = map->LocalFileOf(result)) result = std::move(*local);
   }
   if (isDriveStart(result)) result[1] = u':';
   return result;

@@ -1,7 +1,7 @@
 #include "base/urls/pvurlpaths.h"
 
 #include "base/urls/pvpath.h"
-#include "base/urls/pvsitelookup.h"
+#include "base/urls/pvsiteurlmap.h"
 #include "base/urls/pvurl.h"
 #include "base/urls/pvurlescape.h"
 #include "base/urls/pvurlinternal.h"
@@ -187,12 +187,9 @@ PVWChar* pvPathToLinkUrl(const PVWChar* path, const PVWChar* base) {
   if (!path) return nullptr;
   const PVWChar* baseText = base ? base : pvActiveDocumentPath();
   const bool pathLike = pvurl::isPathLike(path);
-  if (pathLike) {
-    PVSiteLookup lookup;
-    lookup.SetLocalPath(path);
-    if (lookup.Match(PVSiteLookup::kByLocalFolder) && lookup.GetSiteUrl())
-      return pvurl::heapCopy(pvurl::View(lookup.GetSiteUrl()));
-  }
+  if (pathLike)
+    if (PVSiteUrlMap* map = pvSiteUrlMap())
+      if (const std::optional<pvurl::Text> address = map->WebAddressOf(path)) return pvurl::heapCopy(*address);
   if (!pathLike) return pvurl::heapCopy(pvurl::View(path));
   PVUrl baseUrl(baseText);
   pvurl::MaybeText basePath;

@@ -97,10 +97,11 @@ bool report(const char* what, const BenchBook& book, int runs) {
     if (!best.entered || entered.peakRise < best.peakRise) best = entered;
   }
   const double mb = 1024.0 * 1024.0;
-  std::printf("%s: %.1f MB file, parsed %.1f MB resident; entering rose %.1f MB for a text of %.1f MB: "
-              "%.2f times the text (target at most 1.5)\n",
+  std::printf("%s: %.1f MB file, parsed %.1f MB resident; entering rose %.1f MB (%.2f times the file, target "
+              "at most 4) for a text of %.1f MB (%.2f times it)\n",
               what, double(best.fileBytes) / mb, double(best.documentBytes) / mb, double(best.peakRise) / mb,
-              double(best.textBytes) / mb, double(best.peakRise) / double(std::max<std::size_t>(best.textBytes, 1)));
+              double(best.peakRise) / double(std::max<std::size_t>(best.fileBytes, 1)), double(best.textBytes) / mb,
+              double(best.peakRise) / double(std::max<std::size_t>(best.textBytes, 1)));
   return true;
 }
 

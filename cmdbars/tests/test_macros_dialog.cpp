@@ -234,6 +234,33 @@ TEST_F(MacrosDialogTest, WithEveryMacrosFileReadOnlyThereIsNoTarget) {
   EXPECT_TRUE(PVNewMacroDialog(Context(), u"tester").Targets().empty());
 }
 
+// The shared file is always in the set; where it is not there yet it is a
+// target only when it can be made.
+TEST_F(MacrosDialogTest, AMissingSharedFileIsATargetOnlyWhereItCanBeMade) {
+  folder.Write("system", "a file where the shared folder should be");
+  struct Case {
+    const char* shared;
+    bool editable;
+  };
+  for (const Case& c : {Case{"Macros/more/Quenta.mcr", true}, Case{"system/Quenta.mcr", false},
+                        Case{"system/deeper/Quenta.mcr", false}}) {
+    EXPECT_EQ(pvMacroFileIsEditable(folder.Wide(c.shared)), c.editable) << c.shared;
+    PVMacroSet set{u"Application Macros", u"", 2};
+    set.AddFileNamed(folder.Wide(c.shared), true);
+    set.AddFile(folder.Wide("user/Quenta.mcr"), u"tester", true);
+    PVMacroDialogContext context = Context(false);
+    context.application = &set;
+    PVNewMacroDialog dialog(context, u"tester");
+    std::vector<std::u16string> targets;
+    for (const PVNewMacroTarget& target : dialog.Targets()) targets.push_back(target.text);
+    const std::vector<std::u16string> expected =
+        c.editable ? std::vector<std::u16string>{u"Application Macros (" + messageOf(7095) + u")",
+                                                 u"Application Macros (tester)"}
+                   : std::vector<std::u16string>{u"Application Macros"};
+    EXPECT_EQ(targets, expected) << c.shared;
+  }
+}
+
 // A fresh profile: the application's set holds only the user's file, which
 // is not there yet, nor its folder. The one target names that file; OK makes
 // the folder and the file. Where the file cannot be written, the box says

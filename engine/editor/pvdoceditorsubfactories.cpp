@@ -13,6 +13,7 @@
 #include "engine/operations/pvdisplaytoggles.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
+#include "engine/editor/pvstylecommandfactory.h"
 #include "engine/entities/pventitydeclop.h"
 #include "engine/entities/pvparamentitydeclop.h"
 #include "engine/host/pvengineservices.h"
@@ -219,8 +220,9 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
       return pvCheckAlloc(new (std::nothrow) PVSelectAllOperation(this));
     case PVPageOp::kPageDown: case PVPageOp::kPageUp:
       return pvCheckAlloc(new (std::nothrow) PVPageOp(command.GetCommandId(), *this));
-    case 467: case 20823: case 20829: case 20842:
-    case 20838: case 20839: case 20840: case 20841:
+    case 467: case 20838: case 20839: case 20840:
+      return pvCreateStyleCommandOperation(*this, command);
+    case 20823: case 20829: case 20841: case 20842:
       pvThrowUnknownCommand(command.GetCommandId());
     default:
       return nullptr;

@@ -4,6 +4,7 @@
 #include "engine/html/pvhtmlcommands.h"
 #include "engine/html/pvhtmllevel.h"
 #include "engine/macros/pvappmacrofiles.h"
+#include "engine/settings/pvappcustomization.h"
 #include "engine/settings/pvstartupsettings.h"
 
 PVEngine::~PVEngine() { pvReleaseHtmlLevelState(); }
@@ -19,7 +20,6 @@ void PVEngine::ReadStartupSettings(int argc, char** argv) {
   pvReadApplicationSettings(settings, MakeSettingsContext());
   pvReadHtmlLevelState();
   pvApplyImageSettings(settings);
-  GetMacros().LoadAppMacros(pvAppMacroResources(settings.macro_file.value_or(u""),
-                                                settings.custom_macro_path.value_or(u""),
-                                                settings.custom_macro_ext.value_or(u".mcr")));
+  if (PVAppCustomization* customization = GetAppCustomization())
+    GetMacros().LoadAppMacros(pvMacroResources(pvBuildAppMacroList(*customization, settings)));
 }

@@ -6,7 +6,7 @@
 #include "base/pvrc/pvuserdirs.h"
 #include "engine/dispatch/pvcommandline.h"
 #include "engine/editor/pvdoceditor.h"
-#include "engine/settings/pvcustomization.h"
+#include "engine/settings/pvappcustomization.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginehost.h"
@@ -128,8 +128,12 @@ void PVEngineBase::PrintUsage() {
   std::fprintf(stderr, "Usage: %s %s\n", pvToUtf8(configProgramName_).c_str(), usageText_);
 }
 
-std::unique_ptr<PVCustomization> PVEngineBase::CreateCustomization() {
-  return std::make_unique<PVCustomization>();
+std::unique_ptr<PVAppCustomization> PVEngineBase::CreateCustomization() {
+  return std::make_unique<PVAppCustomization>();
+}
+
+PVAppCustomization* PVEngineBase::GetAppCustomization() const {
+  return dynamic_cast<PVAppCustomization*>(customization_.get());
 }
 
 void PVEngineBase::SetCustomization(std::unique_ptr<PVCustomization> customization) {

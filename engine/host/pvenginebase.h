@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class PVAppCustomization;
 class PVCustomization;
 class PVDocCmdTarget;
 class PVDocEditor;
@@ -37,8 +38,8 @@ public:
   virtual void ApplyDisplaySettings() {}
   // Writes "Usage: <program> <usage text>" to the standard error stream.
   virtual void PrintUsage();
-  // An empty customization source.
-  virtual std::unique_ptr<PVCustomization> CreateCustomization();
+  // The application's customization, empty.
+  virtual std::unique_ptr<PVAppCustomization> CreateCustomization();
 
   // Boxes shown from inside a box keep the modeless windows disabled until
   // the outermost one closes.
@@ -58,6 +59,8 @@ public:
   const char* GetUsageText() const { return usageText_; }
   const PVCharClasses& GetCharClasses() const { return pvProgramWordClasses(); }
   PVCustomization* GetCustomization() const { return customization_.get(); }
+  // The customization when it is an application customization; null otherwise.
+  PVAppCustomization* GetAppCustomization() const;
   // The application's customization of a tool or test that skips start-up.
   void SetCustomization(std::unique_ptr<PVCustomization> customization);
   PVMacroRecording& GetMacroRecording() { return macroRecording_; }

@@ -8,6 +8,7 @@ class PVDocSite;
 class PVDocument;
 class PVEventArgs;
 class PVNode;
+class PVResourceServer;
 struct PVCheckRequest;
 struct PVOpenRequest;
 
@@ -104,4 +105,7 @@ public:
   // What File Save All and File Close All do when no macro takes them.
   virtual void SaveAllDocuments() {}
   virtual void CloseAllDocuments() {}
+  // The content server as the application's customization reaches it; null
+  // without one.
+  virtual PVResourceServer* GetResourceServer() { return nullptr; }
 };

@@ -2,7 +2,7 @@
 
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/settings/pvcustomization.h"
+#include "engine/settings/pvmanagedappcustomization.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvloginname.h"
@@ -114,7 +114,9 @@ void PVEngineServices::SetStatusText(const PVWChar* text) {
   pvShowStatusText(text);
 }
 
-std::unique_ptr<PVCustomization> PVEngineServices::CreateCustomization() {
+std::unique_ptr<PVAppCustomization> PVEngineServices::CreateCustomization() {
   pvReadUserIdentity(pvSettings(), pvLoginName());
-  return PVDocListEngine::CreateCustomization();
+  auto customization = std::make_unique<PVManagedAppCustomization>();
+  if (PVEngineHost* host = GetHost()) customization->SetResourceServer(host->GetResourceServer());
+  return customization;
 }

@@ -34,7 +34,8 @@ public:
   void ReadStartupSettings(int argc, char** argv) override;
   // The status line; an empty text while a macro is recorded shows message 3703.
   void SetStatusText(const PVWChar* text);
-  std::unique_ptr<PVCustomization> CreateCustomization() override;
+  // The managed application customization, linked to the host's content server.
+  std::unique_ptr<PVAppCustomization> CreateCustomization() override;
 
   void AddUpdateListener(PVUpdateListener* listener) { updateListeners_.Add(listener); }
   void RemoveUpdateListener(PVUpdateListener* listener) { updateListeners_.Remove(listener); }

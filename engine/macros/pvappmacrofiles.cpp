@@ -1,51 +1,25 @@
 #include "engine/macros/pvappmacrofiles.h"
 
 #include "base/urls/pvpath.h"
+#include "engine/settings/pvappcustomization.h"
 #include "engine/settings/pvcustomizationfiles.h"
-#include "platform/text/pvutf.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "platform/text/pvcase.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-bool isRegularFile(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
-// The folder's files with the extension (compared as written), by name.
-std::vector<std::filesystem::path> filesWithExtension(std::u16string_view folder, std::u16string_view extension) {
-  std::vector<std::filesystem::path> files;
-  if (folder.empty()) return files;
-  std::error_code error;
-  const std::string wanted = pvToUtf8(std::u16string(extension));
-  for (std::filesystem::directory_iterator it(pvNativePath(folder), error), end; !error && it != end;
-       it.increment(error))
-    if (isRegularFile(it->path()) && it->path().extension().string() == wanted) files.push_back(it->path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-}  // namespace
-
-std::vector<PVMacroResource> pvAppMacroResources(std::u16string_view macroFile, std::u16string_view folder,
-                                                 std::u16string_view extension) {
+std::vector<PVMacroResource> pvMacroResources(const PVResourceList& macroList) {
   std::vector<PVMacroResource> resources;
+  for (std::int32_t i = 0; i < macroList.GetCount(); ++i) {
+    const PVResourceEntry* entry = macroList.GetAt(i);
+    resources.push_back({entry->GetValue(), pvEqualNoCase(entry->GetName(), pvkind::kUserMacros)});
+  }
+  return resources;
+}
+
+const PVResourceList& pvBuildAppMacroList(PVAppCustomization& customization, const PVStartupSettings& settings) {
+  const std::u16string macroFile = pvNormalizeSeparators(settings.macro_file.value_or(u""));
   // The user's file is listed even when it is not there yet: it reads as
   // empty, and the first macro recorded into it makes it.
-  auto add = [&](const std::filesystem::path& path, bool userMacros) {
-    const std::u16string text = pvFromUtf8(path.string());
-    const bool listed = std::any_of(resources.begin(), resources.end(),
-                                    [&](const PVMacroResource& r) { return r.path == text; });
-    if (!listed && (userMacros || isRegularFile(path))) resources.push_back({text, userMacros});
-  };
-  if (!macroFile.empty()) {
-    add(pvNativePath(macroFile), false);
-    const std::u16string userCopy = pvPerUserCopy(pvNormalizeSeparators(macroFile));
-    if (!userCopy.empty()) add(pvNativePath(userCopy), true);
-  }
-  for (const std::filesystem::path& file : filesWithExtension(folder, extension)) add(file, false);
-  return resources;
+  const std::u16string userFile = pvPerUserCopy(macroFile);
+  return customization.BuildMacroList(macroFile, userFile, pvNormalizeSeparators(settings.custom_macro_path.value_or(u"")),
+                                      settings.custom_macro_ext.value_or(u".mcr"));
 }

@@ -2,12 +2,18 @@
 
 #include "engine/macros/pvenginemacros.h"
 
-#include <string_view>
 #include <vector>
 
-// The application's macro files, in load order: the macro file, the login
-// user's copy of it in the per-user folder (a user resource), then every
-// file with the extension in the folder, by name. Files that are not there
-// are left out, except the user's, which the first recorded macro makes.
-std::vector<PVMacroResource> pvAppMacroResources(std::u16string_view macroFile, std::u16string_view folder,
-                                                 std::u16string_view extension);
+class PVAppCustomization;
+class PVResourceList;
+struct PVStartupSettings;
+
+// The macro resources of an application macro list, in list order; an entry
+// of kind "QUENTA_USER_MACROS" is the login user's.
+std::vector<PVMacroResource> pvMacroResources(const PVResourceList& macroList);
+
+// The application's macro list from the start-up settings: the macro file,
+// the login user's copy of it in the per-user folder, the further files of
+// the custom macro folder with the custom extension, then the content
+// server's.
+const PVResourceList& pvBuildAppMacroList(PVAppCustomization& customization, const PVStartupSettings& settings);

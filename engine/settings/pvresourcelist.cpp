@@ -12,8 +12,9 @@ PVResourceEntry::PVResourceEntry(std::u16string_view name, std::u16string_view v
     : name_(name), value_(value), serial_(++gLastSerial) {}
 
 std::u16string PVResourceEntry::GetFileName() const {
-  for (char16_t separator : {u'\\', u'/', u':'}) {
-    const std::size_t last = value_.rfind(separator);
+  // Both separators separate folders here; a colon ends a drive or a scheme.
+  for (std::u16string_view separators : {u"\\/", u":"}) {
+    const std::size_t last = value_.find_last_of(separators);
     if (last != std::u16string::npos) return value_.substr(last + 1);
   }
   return value_;
@@ -33,6 +34,43 @@ PVResourceEntry* PVResourceList::FindNext(std::u16string_view name, std::size_t&
     if (pvEqualNoCase(entries_[position]->GetName(), name)) return entries_[position++].get();
   }
   return nullptr;
+}
+
+PVResourceEntry* PVResourceList::FindFirst(std::u16string_view name, std::int32_t& index) const {
+  index = -1;
+  return FindNext(name, index);
+}
+
+PVResourceEntry* PVResourceList::FindNext(std::u16string_view name, std::int32_t& index) const {
+  std::size_t position = index < 0 ? 0 : static_cast<std::size_t>(index) + 1;
+  PVResourceEntry* found = FindNext(name, position);
+  if (found) index = static_cast<std::int32_t>(position - 1);
+  return found;
+}
+
+PVResourceEntry* PVResourceList::FindFirst(std::u16string_view name) const {
+  std::size_t position = 0;
+  return FindNext(name, position);
+}
+
+const std::u16string* PVResourceList::Find(std::u16string_view name) const {
+  const PVResourceEntry* found = FindFirst(name);
+  return found ? &found->GetValue() : nullptr;
+}
+
+std::unique_ptr<PVStringArray> PVResourceList::FindAll(std::u16string_view name) const {
+  std::unique_ptr<PVStringArray> values;
+  std::size_t position = 0;
+  while (const PVResourceEntry* found = FindNext(name, position)) {
+    if (!values) values = std::make_unique<PVStringArray>();
+    values->Add(found->GetValue());
+  }
+  return values;
+}
+
+void PVResourceList::Remove(std::u16string_view name) {
+  std::size_t position = 0;
+  if (FindNext(name, position)) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position - 1));
 }
 
 PVResourceEntry& PVResourceList::Add(std::u16string_view name, std::u16string_view value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/settings/pvstringarray.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,8 +27,8 @@ public:
   const std::u16string& GetDescription() const { return description_; }
   void SetValue(std::u16string_view value) { value_ = value; }
   void SetDescription(std::u16string_view description) { description_ = description; }
-  // The part of the value after its last backslash, else after its last
-  // slash, else after its last colon, else the whole value.
+  // The part of the value after its last backslash or slash, else after
+  // its last colon, else the whole value.
   std::u16string GetFileName() const;
   std::uint64_t GetSerial() const { return serial_; }
   // An asset's own property list; null for a property.
@@ -58,10 +60,22 @@ public:
   // the text without regard to case; position runs on past the entry found.
   PVResourceEntry* FindFirst(std::u16string_view name, std::size_t& position) const;
   PVResourceEntry* FindNext(std::u16string_view name, std::size_t& position) const;
+  // The same by index: FindFirst starts before the first entry (-1),
+  // FindNext after the entry at index and sets index to the one found; a
+  // miss leaves index as it was.
+  PVResourceEntry* FindFirst(std::u16string_view name, std::int32_t& index) const;
+  PVResourceEntry* FindNext(std::u16string_view name, std::int32_t& index) const;
+  PVResourceEntry* FindFirst(std::u16string_view name) const;
+  // The value of the first entry of the name; null when there is none.
+  const std::u16string* Find(std::u16string_view name) const;
+  // The values of every entry of the name, in list order; null when none has it.
+  std::unique_ptr<PVStringArray> FindAll(std::u16string_view name) const;
   // A new entry at the end: an asset with an empty property list in an
   // asset list, a property with an empty description otherwise. Names need
   // not be unique.
   PVResourceEntry& Add(std::u16string_view name, std::u16string_view value);
+  // Deletes the first entry of the name; nothing when none has it.
+  void Remove(std::u16string_view name);
   // Whether this very entry (same address, same serial) is in the list.
   bool Contains(const PVResourceEntry* entry, std::uint64_t serial) const;
 

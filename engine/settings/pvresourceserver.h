@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class PVCustomization;
 
@@ -29,4 +32,14 @@ public:
   // The server's own property list for a document's matching rules; null
   // leaves them to the editor's own list.
   virtual std::unique_ptr<PVMatchingRules> NewMatchingRules() { return nullptr; }
+  // Whether the application is connected: without a connection the
+  // customization answers from its own lists.
+  virtual bool IsConnected() { return true; }
+  // Every value of the kind over the resource sets, set by set in the
+  // server's order; none when the server offers no set.
+  virtual std::optional<std::vector<std::u16string>> GetAllResourceValues(std::u16string_view /*kind*/) {
+    return std::nullopt;
+  }
+  // The first non-empty value of the kind over the sets; empty when none.
+  virtual std::u16string GetFirstResourceValue(std::u16string_view /*kind*/) { return {}; }
 };

@@ -1,12 +1,9 @@
-// Finding a document type's customization files, and the single-resource kinds.
+// Finding a document type's customization files.
 #include <gtest/gtest.h>
 
 #include "base/urls/pvremoteeditmgr.h"
-#include "engine/settings/pvcustomization.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/settings/pvstartupsettings.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
 
 #include <filesystem>
 #include <fstream>
@@ -90,26 +87,6 @@ TEST_F(CustomizationFilesTest, MacrosOfRemoteRulesRunOnlyFromAllowedLocations) {
   EXPECT_FALSE(pvIsAllowedMacroLocation(url));
   EXPECT_EQ(pvMacroFileFor(url), u"");
   EXPECT_TRUE(pvIsAllowedMacroLocation(P("T/book.rls")));
-}
-
-TEST(SingleResourceKindsTest, OnlyTheFirstKindWithTwoResourcesIsReported) {
-  PVHeadlessUserInterface ui(false);
-  pvSetUserInterface(&ui);
-  PVCustomization customization;
-  customization.AddResource(u"XML_DTD", u"book.dtd");
-  customization.AddResource(u"XML_SCH", u"book.xsd");
-  EXPECT_TRUE(customization.CheckSingleResourceKinds(true));
-  customization.AddResource(u"XML_SCH", u"other.xsd");
-  customization.AddResource(u"QUENTA_CSS_DEFAULT", u"a.css");
-  customization.AddResource(u"QUENTA_CSS_DEFAULT", u"b.css");
-  EXPECT_FALSE(customization.CheckSingleResourceKinds(false));
-  EXPECT_TRUE(ui.shown().empty());
-  EXPECT_FALSE(customization.CheckSingleResourceKinds(true));
-  ASSERT_EQ(ui.shown().size(), 1u);
-  EXPECT_NE(ui.shown()[0].text.find(u"QUENTA_CSS_DEFAULT"), std::u16string::npos);
-  EXPECT_NE(ui.shown()[0].text.find(u"a.css; b.css"), std::u16string::npos);
-  EXPECT_EQ(ui.shown()[0].text.find(u"XML_SCH"), std::u16string::npos);
-  pvSetUserInterface(nullptr);
 }
 
 }  // namespace

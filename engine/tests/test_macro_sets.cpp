@@ -7,6 +7,7 @@
 #include "engine/macros/pvenginemacros.h"
 #include "engine/host/pvloginname.h"
 #include "engine/macros/pvmacroset.h"
+#include "engine/settings/pvappcustomization.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/recording_script_host.h"
 #include "model/rules/pvrules.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,39 +225,51 @@ TEST_F(MacroSetTest, WithoutAScriptHostNothingRuns) {
 
 namespace {
 
-// The application's macro files are found at start-up: the macro file, the
-// user's copy of it and the start-up folder's files, those that exist and
-// the user's in any case.
-TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
+// The application's macro files are found at start-up: the macro file and
+// the user's copy of it whether they exist or not, then the start-up
+// folder's regular files with the macro extension in any case, by name.
+TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFiles) {
   auto write = [&](const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << "<Macros><Macro name=\"On_Application_Open\" lang=\"JScript\">true;</Macro></Macros>";
   };
+  auto listing = [](const PVMacroSet& set) {
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < set.GetFileCount(); ++i) {
+      const PVMacroFile& file = *set.GetFile(i);
+      files.push_back(std::filesystem::path(pvToUtf8(file.GetPath())).filename().string() +
+                      (file.GetName() == pvLoginName() ? " user" : "") + (file.IsHidden() ? "" : " visible"));
+    }
+    return files;
+  };
   std::unique_ptr<PVEngine> engine;
   ASSERT_FALSE(Start(engine));
-  // Only the user's file, which is not there yet, is in the set.
+  // Neither file is there yet: both read as empty.
   ASSERT_NE(engine->GetMacros().GetAppMacroSet(), nullptr);
-  ASSERT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 1u);
-  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->GetName(), pvLoginName());
-  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->NextMacro(nullptr), nullptr);
+  EXPECT_EQ(listing(*engine->GetMacros().GetAppMacroSet()),
+            (std::vector<std::string>{"quenta.mcr visible", "quenta.mcr user visible"}));
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(1)->NextMacro(nullptr), nullptr);
   engine.reset();
   closerc();
 
   write(dir_ + "/Macros/quenta.mcr");
-  write(dir_ + "/Startup/b.mcr");
+  write(dir_ + "/Startup/B.MCR");
   write(dir_ + "/Startup/a.mcr");
+  write(dir_ + "/Startup/c.mcr.bak");
+  write(dir_ + "/Startup/.hidden.mcr");
+  std::filesystem::create_directories(dir_ + "/Startup/x.mcr");
+  ASSERT_EQ(::mkfifo((dir_ + "/Startup/y.mcr").c_str(), 0600), 0);
   std::ofstream(dir_ + "/Startup/notes.txt") << "not a macro file";
   ASSERT_FALSE(pvPerUserFolder().empty());
   write(pvToUtf8(pvPerUserFolder()) + "/quenta.mcr");
   ASSERT_FALSE(Start(engine));
-  const PVMacroSet& set = *engine->GetMacros().GetAppMacroSet();
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < set.GetFileCount(); ++i) {
-    const PVMacroFile& file = *set.GetFile(i);
-    files.push_back(std::filesystem::path(pvToUtf8(file.GetPath())).filename().string() +
-                    (file.GetName() == pvLoginName() ? " user" : "") + (file.IsHidden() ? "" : " visible"));
-  }
-  EXPECT_EQ(files, (std::vector<std::string>{"quenta.mcr visible", "quenta.mcr user visible", "a.mcr", "b.mcr"}));
+  PVMacroSet& set = *engine->GetMacros().GetAppMacroSet();
+  EXPECT_EQ(listing(set), (std::vector<std::string>{"quenta.mcr visible", "quenta.mcr user visible", "a.mcr", "B.MCR"}));
+  // The set has room for the list's files and no more.
+  EXPECT_EQ(set.AddFileNamed(pvFromUtf8(dir_ + "/Startup/a.mcr"), false), 4u);
+  const PVResourceList* list = engine->GetAppCustomization()->GetMacroList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetAt(1)->GetName(), u"QUENTA_USER_MACROS");
   EXPECT_TRUE(engine->GetMacros().HasAppMacro(u"On_Application_Open"));
   // Without a script engine the macro is found and not run.
   EXPECT_FALSE(engine->GetMacros().RunMacro(u"On_Application_Open", 1));

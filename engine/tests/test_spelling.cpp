@@ -2,6 +2,7 @@
 // the words of a document (a word cut by inline markup or a reference is one
 // word, code elements are not read), the session's answers, changes as one
 // undo step, the user's word list, and the host's readiness.
+#include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"

@@ -41,6 +41,7 @@ public:
   int Attach(CLarkOb* /*object*/, bool /*reset*/) { return 1; }
   int Detach() { return 1; }
   bool Initialize() { return false; }
+  bool operator==(const CLocalFmt&) const = default;
 };
 
 // The hot spots of a form object; the kinds that have hot spots fill it.

@@ -63,9 +63,14 @@ void CLarkOb::CreateGeometry() {
   m_pGeometry->m_nMinWidth = m_pGeometry->m_nMinHeight = CLarkObGeometry::kMinimumSize;
 }
 
+CLarkObGeometry& CLarkOb::EnsureGeometry() {
+  if (!m_pGeometry) CreateGeometry();
+  return *m_pGeometry;
+}
+
 void CLarkOb::SetView(ILarkView* view) {
   m_pView = view;
-  if (m_pGroupInfo) m_pGroupInfo->m_pView = view;
+  if (m_pGroupInfo) m_pGroupInfo->SetView(view);
   ReleaseBindings(true);
   ReleaseBindings(false);
 }
@@ -88,7 +93,7 @@ void CLarkOb::CopyFrom(const CLarkBaseOb& base) {
   m_clrFore = other->m_clrFore;
   m_font = other->m_font;
   m_nGroupID = other->m_nGroupID;
-  m_pGroupInfo = other->m_pGroupInfo ? std::make_unique<CGroupInfo>(*other->m_pGroupInfo) : nullptr;
+  m_pGroupInfo = LarkCopyGroupInfo(other->m_pGroupInfo.get());
   m_nLayerID = other->m_nLayerID;
   m_points = other->m_points;
   m_rotPoints = other->m_rotPoints;
@@ -111,7 +116,10 @@ void CLarkOb::CopyFrom(const CLarkBaseOb& base) {
     m_pGeometry->m_rect = other->m_pGeometry->m_rect;
     m_pGeometry->m_rcFrame = other->m_pGeometry->m_rcFrame;
     m_pGeometry->m_dAngle = other->m_pGeometry->m_dAngle;
+    m_pGeometry->m_nRoute = other->m_pGeometry->m_nRoute;
+    m_pGeometry->m_nStyle = other->m_pGeometry->m_nStyle;
   }
+  m_lastFrameSize = other->m_lastFrameSize;
 }
 
 void CLarkOb::OnPropChanged(PVUInt32 propId) {
@@ -119,33 +127,23 @@ void CLarkOb::OnPropChanged(PVUInt32 propId) {
   if (edge && m_pGeometry && !IsRotated()) SetRect(m_pGeometry->m_rect);
 }
 
-void CLarkOb::Update(bool, int) {
-  if (m_pView) m_pView->ObjectChanged(*this);
-}
-
 bool CLarkOb::GetRect(LarkRect& out) const {
   out = m_pGeometry ? m_pGeometry->m_rect : LarkRect{};
   return true;
 }
 
-void CLarkOb::SetRect(const LarkRect& rect) {
-  CreateGeometry();
-  m_pGeometry->m_rect = rect;
-  if (!IsRotated()) m_pGeometry->m_rcFrame = rect;
-}
-
 void CLarkOb::SetFrameRect(const LarkRect& rect) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_rcFrame = rect;
 }
 
 void CLarkOb::SetRotation(double angle) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_dAngle = angle;
 }
 
 void CLarkOb::SetTrackerRect(const LarkRect& rect) {
-  CreateGeometry();
+  EnsureGeometry();
   m_pGeometry->m_rect = rect;
 }
 

@@ -11,7 +11,10 @@
 #include <memory>
 #include <vector>
 
+class CLarkAnchorRef;
+class CLarkConnection;
 class IDataObject;
+class ILarkDC;
 class SLEventArgs;
 
 // The base of every object placed on a form: its name, its rectangle,
@@ -61,15 +64,97 @@ public:
   virtual void ApplyDefaults() {}
   virtual void Refresh(bool recalc) { Update(recalc, 0); }
   virtual void RefreshAppearance() { Update(true, 0); }
+  // The rectangle, and the outline it holds, follow the new rectangle.
   virtual void SetRect(const LarkRect& rect);
   virtual void CreateGeometry();
+  // The geometry record, made when the object has none yet.
+  CLarkObGeometry& EnsureGeometry();
+
+  // Geometry, drawing and hit testing (larkobgeometry.cpp, larkobdrawing.cpp).
+  // The rectangle; in device units on a zoomed view's screen surface.
+  virtual LarkRect GetDrawRect(const ILarkDC* dc) const;
+  // The rectangle in device units, on the screen.
+  LarkRect GetScreenRect() const;
+  // What must be painted again for the object: in design mode its tracker
+  // with handles and anchor markers.
+  virtual LarkRect GetInvalidRect(const ILarkDC* dc) const;
+  // The rectangle in grid cells when the view shows a grid: what the status bar shows.
+  LarkRect GetGridCellRect() const;
+  LarkRect GetGroupRect(const ILarkDC* dc) const;
+  virtual void SaveBounds();
+  // The rectangle from the rotated outline or the rotation frame.
+  virtual LarkRect RecalcBounds();
+  virtual LarkRect Invalidate();
+  virtual LarkRect InvalidateSaved();
+  virtual void UpdateConnectors();
+  virtual void ApplyAutoResize();
+  // A hit code: -1 nothing, 0..7 a handle, 8 inside.
+  virtual int HitTest(LarkPoint point);
+  virtual bool IntersectsRect(const LarkRect& rect) const;
+  // On a screen: clips to the screen and the invalid rectangle; answers the clips pushed, for the caller to pop.
+  virtual int SetClip(ILarkDC& dc) const;
+  virtual void Draw(ILarkDC& dc);
+  // The kind's own drawing.
+  virtual void DrawObject(ILarkDC& dc);
+  virtual void DrawTracker(ILarkDC& dc);
+  // The rotated outline in the object's pen and brush.
+  virtual void DrawRotated(ILarkDC& dc);
+  // True when it set a cursor; nHitTest is the window's hit-test value.
+  virtual bool OnSetCursor(LarkPoint point, int nHitTest);
+  virtual bool TrySetTextCursor(LarkPoint point);
+  // The kind's cursor while the view edits outline points.
+  virtual bool OnSetPointCursor(LarkPoint /*point*/) { return false; }
+  virtual void OnSelect(bool primary);
+  virtual void OnDeselect(bool invalidate);
+  virtual void MakeRectPoints();
+  virtual void UpdatePoints();
+  virtual void UpdateRotatedPoints();
+  // The outline relative to the rotation centre; the group's outlines in group edit mode.
+  virtual std::vector<LarkPoint> GetPoints(bool forCaller = false) const;
+  std::vector<LarkPoint> GetGroupPoints() const;
+  // Scales the outline and the rotation frame so that the rotated outline fits the rectangle.
+  virtual void FitToRect(const LarkRect& previous);
+  double GetScaleFactor(const LarkRect& rect) const;
+  // The object's group record, or in design mode the first member's.
+  CGroupInfo* GetGroupInfo() const;
+  bool IsTopLevel() const;
+  bool IsGrouped() const { return m_nGroupID >= 0; }
+  void ClearAnchorUse();
+  void DetachAnchors();
+
+  // Hooks of the kinds.
+  virtual CLarkAnchorRef* GetAnchorSet() { return nullptr; }
+  virtual CLarkConnection* GetConnection() { return nullptr; }
+  virtual bool IsSelectable() const { return true; }
+  // A connector kind: its ends attach to anchors.
+  virtual bool ActsAsConnector() const { return false; }
+  // The kind allows its ends to be attached again.
+  virtual bool CanReconnect() const { return true; }
+  // Connections forbid turning the object.
+  virtual bool IsRotationLocked() const { return false; }
+  // A polygon-like kind whose outline is turned point by point, not as a box.
+  virtual bool IsNotRotatedAsBox() const { return false; }
+  virtual bool GetPenWidth(PVInt32& /*out*/) const { return false; }
+  virtual bool GetPenStyle(PVInt32& /*out*/) const { return false; }
+  virtual bool GetHatchStyle(PVInt32& /*out*/) const { return false; }
+  virtual void SetPenWidth(PVInt32 /*width*/) {}
+  virtual void SetPenStyle(PVInt32 /*style*/) {}
+  // The kind's text: replaces or extends out as the kind does.
+  virtual void GetText(std::string& /*out*/) const {}
+  virtual void SetText(std::string_view /*text*/) {}
+  // The designer shows the object selected: its tracker has a style.
+  bool IsMarkedSelected() const { return m_pGeometry && m_pGeometry->IsSelected(); }
+  // The object's anchors, the group's and its own, reach this far outside its box.
+  PVInt32 GetAnchorReach() const;
   CLarkObGeometry* GetGeometry() const { return m_pGeometry.get(); }
   CLarkHotSpotArray* GetHotSpots() { return &m_hotSpots; }
   bool HasOleWindow() const { return m_pWnd && IsOleObject(); }
   virtual void SetFrameRect(const LarkRect& rect);
   virtual void SetRotation(double angle);
   virtual void SetTrackerRect(const LarkRect& rect);
-  bool IsRotated() const { return m_pGeometry && m_pGeometry->m_dAngle != 0.0; }
+  // Turned by an angle the kind supports and its connections allow.
+  bool IsRotated() const;
+  bool IsNotRotated() const { return !IsRotated(); }
   virtual bool IsEnabled();
   virtual bool IsVisible();
   virtual bool IsHidden();
@@ -132,7 +217,7 @@ public:
   PVInt32 m_clrFore = -1;  // -1: the system's button-text colour
   CLarkFont m_font;
   PVInt32 m_nGroupID = -1;
-  std::unique_ptr<CGroupInfo> m_pGroupInfo;
+  LarkGroupInfoPtr m_pGroupInfo;
   bool m_bStateChanged = false;
   PVInt32 m_nLayerID = 0;
   std::vector<LarkPoint> m_points;     // outline of point-shaped objects, relative to the centre
@@ -172,6 +257,8 @@ public:
   bool m_bKindFlag3 = true;
   bool m_bKindFlag4 = true;
   bool m_bKindFlag5 = true;
+  bool m_bInUpdate = false;
+  LarkSize m_lastFrameSize;  // the rotation frame's size the outline was made for
 
 protected:
   CLarkOb();

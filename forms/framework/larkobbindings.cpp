@@ -238,7 +238,7 @@ std::string CLarkOb::GetLayerName() const {
 }
 
 void CLarkOb::SetEdge(PVUInt32 propId, PVInt32 value) {
-  CreateGeometry();
+  EnsureGeometry();
   LarkRect rect = m_pGeometry->m_rect;
   switch (propId) {
     case 27136: rect.left = value; break;
@@ -252,7 +252,7 @@ void CLarkOb::SetEdge(PVUInt32 propId, PVInt32 value) {
 }
 
 void CLarkOb::MoveBy(PVInt32 dx, PVInt32 dy) {
-  CreateGeometry();
+  EnsureGeometry();
   LarkRect rect = m_pGeometry->m_rect;
   rect.Offset(dx, dy);
   SetRect(rect);

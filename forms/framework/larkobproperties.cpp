@@ -46,7 +46,7 @@ void CLarkOb::BuildPropList(CPropList& list, bool) {
 
 std::unique_ptr<CPropOb> CLarkOb::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (isEdge(id)) {
-    CreateGeometry();
+    EnsureGeometry();
     return std::make_unique<CPropLong>(id, edgeOf(*m_pGeometry, id), kLarkEditBox, kLarkPropLong);
   }
   CLarkBindingList bindings;
@@ -68,7 +68,7 @@ std::unique_ptr<CPropOb> CLarkOb::CreatePropItem(PVUInt32 id, bool fillChoices) 
   switch (id) {
     case 27049:
       if (!CanRotate()) return nullptr;
-      CreateGeometry();
+      EnsureGeometry();
       return std::make_unique<CPropDbl>(id, &m_pGeometry->m_dAngle, kLarkEditBox, kLarkPropDouble);
     case 27142: return std::make_unique<CPropCodeStr>(id, &m_strName, kLarkEditBox, 0);
     case 27154:

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 
@@ -20,6 +21,73 @@ bool parseWhole(std::string_view text, T& out) {
 }  // namespace
 
 std::string CPropOb::GetLabel() const { return m_strLabel.empty() ? LarkString(m_nPropId) : m_strLabel; }
+
+int LarkListAppend(CPropList& list, std::unique_ptr<CPropOb> item) {
+  list.push_back(std::move(item));
+  return int(list.size()) - 1;
+}
+
+int LarkListAppendIfAny(CPropList& list, std::unique_ptr<CPropOb> item) {
+  return item ? LarkListAppend(list, std::move(item)) : -1;
+}
+
+// The typed accessors: integers and colours, doubles and fonts answer theirs.
+template <class T>
+bool CPropMember<T>::GetLong(PVInt32& out) const {
+  if constexpr (std::is_same_v<T, PVInt32>) return out = *m_pMember, true;
+  else return false;
+}
+template <class T>
+bool CPropMember<T>::SetLong(PVInt32 value) {
+  if constexpr (std::is_same_v<T, PVInt32>) return *m_pMember = value, true;
+  else return false;
+}
+template <class T>
+bool CPropMember<T>::GetDouble(double& out) const {
+  if constexpr (std::is_same_v<T, double>) return out = *m_pMember, true;
+  else return false;
+}
+template <class T>
+bool CPropMember<T>::SetDouble(double value) {
+  if constexpr (std::is_same_v<T, double>) return *m_pMember = value, true;
+  else return false;
+}
+template <class T>
+bool CPropMember<T>::GetFontText(std::string& out) const {
+  if constexpr (std::is_same_v<T, CLarkFont>) return out = m_pMember->ToText(), true;
+  else return false;
+}
+template <class T>
+bool CPropMember<T>::SetFontText(std::string_view text) {
+  if constexpr (std::is_same_v<T, CLarkFont>) return m_pMember->FromText(text);
+  else return false;
+}
+
+// Lists show as their count of entries and are edited in their dialogs.
+template <>
+std::string CPropMember<CAnchorFmt>::GetValueText() const {
+  return std::to_string(m_value.GetCount());
+}
+template <>
+bool CPropMember<CAnchorFmt>::SetValueText(std::string_view) {
+  return false;
+}
+template <>
+std::string CPropMember<CLayerFmt>::GetValueText() const {
+  return std::to_string(m_value.GetCount());
+}
+template <>
+bool CPropMember<CLayerFmt>::SetValueText(std::string_view) {
+  return false;
+}
+template <>
+std::string CPropMember<CLocalFmt>::GetValueText() const {
+  return {};
+}
+template <>
+bool CPropMember<CLocalFmt>::SetValueText(std::string_view) {
+  return false;
+}
 
 template <>
 std::string CPropMember<std::string>::GetValueText() const {
@@ -109,3 +177,6 @@ template class CPropMember<PVInt32>;
 template class CPropMember<double>;
 template class CPropMember<CLarkFont>;
 template class CPropMember<CLarkBinding>;
+template class CPropMember<CAnchorFmt>;
+template class CPropMember<CLayerFmt>;
+template class CPropMember<CLocalFmt>;

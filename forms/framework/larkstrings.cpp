@@ -16,6 +16,10 @@ constexpr const char kMouseParams[] =
 // In id order, for the binary search.
 constexpr Entry kTable[] = {
     {26625, "(None)"},
+    {26645, "-11,0,0,0,400,0,0,0,0,1,2,1,34,MS Sans Serif"},
+    {26646, "-12,0,0,0,400,0,0,0,0,3,2,1,49,Courier New"},
+    {26693, "Name"},
+    {26695, "Symbol"},
     {27049, "Rotation angle"},
     {27136, "Left"},
     {27137, "Right"},
@@ -67,7 +71,17 @@ constexpr Entry kTable[] = {
     {27437, kMouseParams},
     {27438, "OnMouseUp"},
     {27439, kMouseParams},
+    {27440, "..."},
     {27441, "Anchors"},
+    {27442, "Top left"},
+    {27443, "Top right"},
+    {27444, "Bottom right"},
+    {27445, "Bottom left"},
+    {27446, "Top centre"},
+    {27447, "Right centre"},
+    {27448, "Bottom centre"},
+    {27449, "Left centre"},
+    {27450, "Centre"},
     {27455, "Layer"},
     {27466, "OnDragOver"},
     {27467, "ByVal Data As String, ByVal Effect As Object, ByVal Button As Integer, ByVal Shift As Integer, "

@@ -16,6 +16,14 @@ class CSLEngine;
 class SLEventArgs;
 class IDataObject;
 
+// The fractions by which an object's near and far edges follow a change
+// of the form's width (or height).
+struct LarkResizeRule {
+  float nearEdge = 0;
+  float farEdge = 0;
+  bool operator==(const LarkResizeRule&) const = default;
+};
+
 // What the designer's view lets its objects read.
 struct LarkDesignSettings {
   bool showGrid = false;
@@ -93,4 +101,62 @@ public:
   virtual bool IsUpdateLocked() const = 0;
 
   virtual const LarkDesignSettings& GetDesignSettings() const = 0;
+
+  // The window and its state, as the objects' geometry asks for them.
+  // Without a window the objects change only themselves.
+  virtual bool HasWindow() const = 0;
+  // Objects are being read from a form: no notices of their changes.
+  virtual bool IsLoading() const = 0;
+  // The size the resize rules follow: the logical size when scaled, else the client area.
+  virtual LarkSize GetFormSize() const = 0;
+  virtual void ObjectMoved(CLarkOb& object) = 0;
+  virtual void ObjectResized(CLarkOb& object) = 0;
+  // The area (device units) is to be painted again; erase: its background first.
+  virtual void InvalidateDevice(const LarkRect& device, bool erase) = 0;
+  // The view paints itself over its background without erasing it.
+  virtual bool DrawsWithoutErase() const = 0;
+  // Paints the area (device units) at once when the view allows it; false when it does not.
+  virtual bool RedrawNow(const LarkRect& device) = 0;
+  // Marks an object's update in progress (true) and its end.
+  virtual void SetUpdating(bool updating) = 0;
+  // A hint of an update, before the object redraws.
+  virtual void OnUpdateHint(int hint) = 0;
+  // Objects whose rectangles meet the rectangle, in view order.
+  virtual void GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const = 0;
+  // Objects of the group id, in view order.
+  virtual void GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const = 0;
+  // The resize fractions (near edge, far edge) of the object's two rules.
+  virtual void RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) = 0;
+  // A message to the view's window, handled after the current one.
+  virtual void PostMessage(PVUInt32 message, CLarkOb* object) = 0;
+  // A message to the status bar of the main frame (its window 59393).
+  virtual void SendStatusMessage(PVUInt32 message, PVUInt32 wParam, const LarkRect& rect) = 0;
+  virtual void SetCursor(PVInt32 cursorId) = 0;
+  // Where the view's window lies on the screen.
+  virtual LarkPoint GetScreenOrigin() const = 0;
+
+  // The design view (answers of a run view: no selection, nothing captured).
+  // Whether the view lets objects be picked outside design mode.
+  virtual bool CanPickObjects() const = 0;
+  // The mouse is captured by the view's drag operation.
+  virtual bool IsDragCaptured() const = 0;
+  // The group the view edits; -1 when none.
+  virtual PVInt32 GetCurrentGroup() const = 0;
+  virtual std::vector<CLarkOb*>& GetSelection() = 0;
+  virtual CLarkOb* GetCurrentObject() const = 0;
+  virtual void SetCurrentObject(CLarkOb* object) = 0;
+  virtual void SelectionChanged() = 0;
+  // The object's selection state changed.
+  virtual void ObjectSelected(CLarkOb& object, bool selected) = 0;
+  // The main frame lays its bars out again.
+  virtual void RecalcFrameLayout() = 0;
+  // Suspends (true) or resumes the rerouting of connectors.
+  virtual void SuspendRouting(bool suspended) = 0;
+  // A connector's end (0 start, 1 end) was attached to or detached from an object.
+  virtual void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) = 0;
+  virtual void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) = 0;
 };
+
+// Messages of the views.
+inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle
+inline constexpr PVUInt32 kLarkMsgRouteConnectors = 0x8217;  // 33303: reroute the connectors near the object

@@ -16,6 +16,8 @@ struct PVTextDecoration;
 // Coordinates are device units; fixed sizes are multiplied by the scale
 // factors (1 on screen, larger when printing). The window system's display
 // and the recording display of the tests implement the drawing.
+constexpr PVUInt32 kDecorationColorOverride = 0x10000;
+
 class PVDisplay {
 public:
   virtual ~PVDisplay() = default;
@@ -34,7 +36,9 @@ public:
   virtual void FillBackground(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height) = 0;
   // Text of the current font with its top-left corner at (x, top).
   virtual void DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) = 0;
-  // The lines of a decoration from x1 to x2 at a baseline.
+  // The lines of a decoration from x1 to x2 at a baseline. The colour is a
+  // colour-table entry; with kDecorationColorOverride set every line takes
+  // it, else each line has the record's own colour.
   virtual void DrawDecoration(const PVTextDecoration& decoration, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
                               PVUInt32 color) = 0;
   virtual void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;

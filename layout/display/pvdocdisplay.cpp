@@ -182,6 +182,11 @@ void PVDocDisplay::SetTagsOnSheet(std::u16string sheet) {
   if (tagsOn_) DeleteLayout();
 }
 
+void PVDocDisplay::ReplaceStyleSheet(const std::u16string& read, const std::u16string& written) {
+  if (styleSheet_ == read) styleSheet_ = written;
+  if (tagsOnSheet_ == read) tagsOnSheet_ = written;
+}
+
 void PVDocDisplay::DeleteLayout() {
   unpainted_ = Unpainted::kWhole;
   layoutRoot_.reset();

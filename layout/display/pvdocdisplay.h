@@ -43,6 +43,9 @@ public:
   // The sheet the tags-on view styles the document with in place of the
   // display's sheet (empty: the display's sheet serves both).
   void SetTagsOnSheet(std::u16string sheet);
+  // A sheet written elsewhere (the user's copy of a shared sheet) takes
+  // the place of the one read, in either view; the next layout reads it.
+  void ReplaceStyleSheet(const std::u16string& read, const std::u16string& written);
   PVStyleEngine* GetStyleEngine();
   // The document's own style sheets (an HTML-like document's linked
   // sheets), read over the display's sheet into rule set 3 each time the

@@ -160,6 +160,23 @@ PVFontMetrics PVSlotFontCache::CurrentMetrics() {
   return current_ >= 0 ? slots_[std::size_t(current_)].metrics : systemMetrics_;
 }
 
+PVDecorationMetrics PVSlotFontCache::DecorationMetrics() {
+  if (std::optional<PVDecorationMetrics> own = MeasureDecorationMetrics()) return *own;
+  const PVFontKey previous = GetCurrentFont();
+  SelectFont(defaultFamily_, previous.size, previous.quality, previous.style);
+  std::optional<PVDecorationMetrics> substitute = MeasureDecorationMetrics();
+  if (!substitute) {
+    // Neither font has outline metrics: the lines are placed from the
+    // ascent alone.
+    const PVFontMetrics plain = CurrentMetrics();
+    const PVInt32 size = std::max<PVInt32>(1, plain.ascent / 12);
+    substitute = PVDecorationMetrics{plain.ascent, 0, 0, size, plain.ascent / 3, size};
+  }
+  substitute->underscorePosition = 0;
+  SelectFont(previous.family, previous.size, previous.quality, previous.style);
+  return *substitute;
+}
+
 PVFontMetrics PVSlotFontCache::FontMetrics(const PVFontKey& key) {
   SelectFont(key.family, key.size, key.quality, key.style);
   return CurrentMetrics();

@@ -2,8 +2,10 @@
 
 #include "layout/fonts/pvfontcache.h"
 #include "layout/lines/pvwordwidths.h"
+#include "style/pvtextdecoration.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +65,10 @@ public:
   PVInt32 CachedCharWidth(PVWChar c) override;
   PVFontMetrics FontMetrics(const PVFontKey& key);
   PVFontMetrics CurrentMetrics();
+  // What the decorations of the current font are placed by. A font that
+  // gives no outline metrics borrows the default family's at the same size
+  // and style, with the underscore on the baseline; the selection stays.
+  PVDecorationMetrics DecorationMetrics();
   PVInt32 CurrentAscent() override { return CurrentMetrics().ascent; }
   PVInt32 CurrentDescent() override { return CurrentMetrics().descent; }
   PVInt32 LineHeight(PVInt16 family, PVInt16 size, PVUInt16 style) override;
@@ -91,6 +97,8 @@ protected:
   virtual void UseFont(int slot) = 0;
   virtual PVInt32 MeasureText(const PVWChar* text, PVInt32 count) = 0;
   virtual PVFontMetrics MeasureMetrics() = 0;
+  // The outline metrics of the font in use; none when the font gives none.
+  virtual std::optional<PVDecorationMetrics> MeasureDecorationMetrics() { return std::nullopt; }
   // The face that stands for a face name not installed; empty for none.
   virtual std::u16string FallbackFace(std::u16string_view name) const;
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class CountingFonts : public PVSlotFontCache {
@@ -17,18 +19,27 @@ public:
   int lastWeight = 0;
   bool lastItalic = false;
   std::u16string lastFace;
+  // The one face whose fonts have outline metrics; the sizes they are asked at.
+  std::u16string outlineFace;
+  std::vector<PVInt16> outlineSizes;
 
 protected:
   std::vector<std::u16string> InstalledFaces() override { return faces_; }
-  bool CreateSlotFont(int, const Family& family, PVInt16, int weight, bool italic, bool) override {
+  bool CreateSlotFont(int slot, const Family& family, PVInt16 size, int weight, bool italic, bool) override {
     ++created;
+    slotFaces_[slot] = {family.face, size};
     lastFace = family.face;
     lastWeight = weight;
     lastItalic = italic;
     return true;
   }
   void DeleteSlotFont(int) override { ++deleted; }
-  void UseFont(int) override {}
+  void UseFont(int slot) override { inUse_ = slot; }
+  std::optional<PVDecorationMetrics> MeasureDecorationMetrics() override {
+    if (inUse_ < 0 || slotFaces_[inUse_].first != outlineFace) return std::nullopt;
+    outlineSizes.push_back(slotFaces_[inUse_].second);
+    return PVDecorationMetrics{9, 1, -2, 1, 3, 1};
+  }
   PVInt32 MeasureText(const PVWChar*, PVInt32 count) override {
     ++measured;
     return 7 * count;
@@ -42,6 +53,8 @@ protected:
   }
 
 private:
+  std::map<int, std::pair<std::u16string, PVInt16>> slotFaces_;
+  int inUse_ = -1;
   std::vector<std::u16string> faces_;
   PVFallbackFace fallback_;
 };
@@ -185,3 +198,25 @@ TEST(SlotFontCache, SheetsAndCachesShareOneNumberingOfFamilies) {
 }
 
 }  // namespace
+
+TEST(SlotFontCache, DecorationMetricsBorrowTheDefaultFamilysWhenAFontHasNone) {
+  CountingFonts fonts({u"Courier New", u"Arial"});
+  fonts.EnumerateFamilies();
+  fonts.outlineFace = u"Courier New";
+  const PVInt16 arial = fonts.FindFamily(u"Arial");
+  fonts.SelectFont(fonts.GetDefaultFamilyIndex(), 10, 1, 4);
+  EXPECT_EQ(fonts.DecorationMetrics().underscorePosition, -2) << "a font's own metrics";
+
+  fonts.SelectFont(arial, 14, 1, 0x11);
+  const PVDecorationMetrics borrowed = fonts.DecorationMetrics();
+  EXPECT_EQ(borrowed.underscorePosition, 0);
+  EXPECT_EQ(borrowed.strikeoutPosition, 3);
+  EXPECT_EQ(fonts.outlineSizes.back(), 14) << "the default family at the same size";
+  EXPECT_EQ(fonts.GetCurrentFont(), (PVFontKey{arial, 14, 1, 0x11})) << "the selection is restored";
+
+  fonts.outlineFace.clear();
+  const PVDecorationMetrics composed = fonts.DecorationMetrics();
+  EXPECT_EQ(composed.ascent, 9);
+  EXPECT_EQ(composed.underscorePosition, 0);
+  EXPECT_GE(composed.underscoreSize, 1);
+}

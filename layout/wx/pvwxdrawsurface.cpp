@@ -1,6 +1,7 @@
 #include "layout/wx/pvwxdrawsurface.h"
 
 #include "layout/boxes/pvtaglabelshape.h"
+#include "layout/wx/pvwxdecorationlines.h"
 #include "layout/wx/pvwxfontfaces.h"
 #include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwximageloader.h"
@@ -104,11 +105,9 @@ void PVWxDrawSurface::DrawTextWithAscent(const wxString& text, PVInt32 x, PVInt3
 void PVWxDrawSurface::DrawDecoration(const PVTextDecoration& d, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
                                      PVUInt32 color) {
   if (!dc_) return;
-  dc_->SetPen(wxPen(colourOf(PVUInt16(color), true)));
-  const PVInt32 ascent = fonts_.CurrentAscent();
-  if (d.underline || d.doubleUnderline) dc_->DrawLine(x1, baseline + 1, x2, baseline + 1);
-  if (d.overline || d.doubleOverline) dc_->DrawLine(x1, baseline - ascent, x2, baseline - ascent);
-  if (d.lineThrough) dc_->DrawLine(x1, baseline - ascent / 3, x2, baseline - ascent / 3);
+  // The surface draws every line in the colour it is given.
+  const PVWxDecorationPen pen{[](PVUInt16 index) { return colourOf(index, true); }, 0, 0};
+  pvWxDrawDecoration(*dc_, fonts_, d, x1, x2, baseline, true, PVUInt16(color), 1, pen);
 }
 
 void PVWxDrawSurface::DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) {

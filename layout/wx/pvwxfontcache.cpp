@@ -2,6 +2,7 @@
 
 #include "layout/fonts/pvinstalledfamilies.h"
 #include "layout/lines/pvwordwidths.h"
+#include "layout/wx/pvwxoutlinemetrics.h"
 #include "layout/wx/pvwxscreenwidths.h"
 #include "platform/text/pvutf.h"
 
@@ -136,6 +137,12 @@ PVInt32 PVWxFontCache::MeasureText(const PVWChar* text, PVInt32 count) {
   };
   PVWordWidths* kept = count > 0 ? KeptWidths() : nullptr;
   return kept ? kept->WidthOf(key, measure) : measure();
+}
+
+std::optional<PVDecorationMetrics> PVWxFontCache::MeasureDecorationMetrics() {
+  // The system font stands in for a family that has no font.
+  if (current_ < 0 || !fonts_[std::size_t(current_)]) return std::nullopt;
+  return pvWxOutlineMetrics(CurrentFont());
 }
 
 PVFontMetrics PVWxFontCache::MeasureMetrics() {

@@ -40,6 +40,7 @@ protected:
   void UseFont(int slot) override;
   PVInt32 MeasureText(const PVWChar* text, PVInt32 count) override;
   PVFontMetrics MeasureMetrics() override;
+  std::optional<PVDecorationMetrics> MeasureDecorationMetrics() override;
   std::u16string FallbackFace(std::u16string_view name) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "layout/wx/pvwxpaintdisplay.h"
 
+#include "layout/wx/pvwxdecorationlines.h"
 #include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "layout/wx/pvwxfontfaces.h"
@@ -99,24 +100,11 @@ void PVWxPaintDisplay::DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVI
 }
 
 void PVWxPaintDisplay::DrawDecoration(const PVTextDecoration& decoration, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
-                                      PVUInt32) {
-  if (!dc_ || decoration.hidden) return;
-  const PVInt32 ascent = fonts_.CurrentAscent();
-  const auto line = [&](PVUInt16 color, PVInt32 y) {
-    dc_->SetPen(wxPen(ColorOf(color), yScale));
-    dc_->DrawLine(x1 - scrollX, y - scrollY, x2 - scrollX, y - scrollY);
-  };
-  if (decoration.underline) line(decoration.underlineColor, baseline + 1);
-  if (decoration.doubleUnderline) {
-    line(decoration.doubleUnderlineColor, baseline + 1);
-    line(decoration.doubleUnderlineColor, baseline + 3);
-  }
-  if (decoration.overline) line(decoration.overlineColor, baseline - ascent);
-  if (decoration.doubleOverline) {
-    line(decoration.doubleOverlineColor, baseline - ascent);
-    line(decoration.doubleOverlineColor, baseline - ascent + 2);
-  }
-  if (decoration.lineThrough) line(decoration.lineThroughColor, baseline - ascent / 3);
+                                      PVUInt32 color) {
+  if (!dc_) return;
+  const PVWxDecorationPen pen{[this](PVUInt16 index) { return ColorOf(index); }, scrollX, scrollY};
+  pvWxDrawDecoration(*dc_, fonts_, decoration, x1, x2, baseline, (color & kDecorationColorOverride) != 0,
+                     PVUInt16(color), yScale, pen);
 }
 
 void PVWxPaintDisplay::DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) {

@@ -60,12 +60,6 @@ fs::path fullPath(const std::string& path) {
   return error ? fs::absolute(path, error).lexically_normal() : full;
 }
 
-bool underSystemFolder(const std::string& path) {
-  for (const char* folder : kSystemFolders)
-    if (path.rfind(folder, 0) == 0) return true;
-  return false;
-}
-
 // One file name per full path: "%" and "/" are escaped, so different paths
 // never share a name.
 std::string cacheName(const std::string& compiledPath) {
@@ -86,6 +80,12 @@ std::string cacheName(const std::string& compiledPath) {
 
 }  // namespace
 
+bool pvIsUnderSystemFolder(const std::string& fullPath) {
+  for (const char* folder : kSystemFolders)
+    if (fullPath.rfind(folder, 0) == 0) return true;
+  return false;
+}
+
 std::string pvRulesCacheDir() {
   const std::string cache = pvUserCacheDir();
   return cache.empty() ? cache : cache + "/rules";
@@ -99,7 +99,7 @@ std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml, std
   const fs::path folder = source.parent_path();
   const bool writable = ::access(folder.c_str(), W_OK) == 0;
   const std::string cache = pvRulesCacheDir();
-  if ((writable && !underSystemFolder(source.string())) || cache.empty()) return beside;
+  if ((writable && !pvIsUnderSystemFolder(source.string())) || cache.empty()) return beside;
   const std::string compiled = pvNativePath(withRulesSuffix(pvFromUtf8(source.string()), xml, tag));
   return pvFromUtf8(cache + "/" + cacheName(compiled));
 }

@@ -24,3 +24,6 @@ std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml,
 // The per-user cache folder of compiled rules (UTF-8, no trailing "/");
 // empty when the home folder is unknown.
 std::string pvRulesCacheDir();
+
+// Whether a full path lies under /usr, /etc, /opt or /var.
+bool pvIsUnderSystemFolder(const std::string& fullPath);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
@@ -155,6 +156,30 @@ std::vector<CLSID> pvClassesImplementing(REFGUID category) {
       classes.push_back(*clsid);
   }
   return classes;
+}
+
+namespace {
+
+std::u16string categoryKey(REFGUID category) {
+  return std::u16string(kPVClassesKey) + u"\\Component Categories\\" + pvFormatGuid(category);
+}
+
+std::u16string localeName(LCID locale) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%x", static_cast<unsigned>(locale));
+  return pvFromUtf8(name);
+}
+
+}  // namespace
+
+std::optional<std::u16string> pvCategoryDescription(REFGUID category, LCID locale) {
+  return gRegistry ? gRegistry->GetString(categoryKey(category), localeName(locale)) : std::nullopt;
+}
+
+HRESULT pvRegisterCategory(REFGUID category, LCID locale, std::u16string_view description) {
+  if (!gRegistry) return E_ACCESSDENIED;
+  gRegistry->SetString(categoryKey(category), localeName(locale), description);
+  return gRegistry->Save() ? S_OK : E_ACCESSDENIED;
 }
 
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {

@@ -2,6 +2,7 @@
 
 #include "platform/com/pvunknown.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ PVRegistry* pvClassRegistry();
 HRESULT pvRegisterClassCategories(REFCLSID clsid, std::span<const GUID> categories);
 // The registered classes that implement the category, in the registry's order.
 std::vector<CLSID> pvClassesImplementing(REFGUID category);
+// A category of the class registry: its key "Classes\Component Categories\{CATID}"
+// holds its description under the locale's number in hexadecimal ("0" for
+// the neutral locale). None when the category or that description is missing.
+std::optional<std::u16string> pvCategoryDescription(REFGUID category, LCID locale);
+HRESULT pvRegisterCategory(REFGUID category, LCID locale, std::u16string_view description);
 
 // Key paths of the class registry.
 inline constexpr char16_t kPVClassesKey[] = u"Classes";

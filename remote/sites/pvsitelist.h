@@ -63,7 +63,7 @@ void pvRenameSiteRecords(std::u16string_view oldName, std::u16string_view newNam
 // is a site name or the old one is not.
 bool pvRenameSite(std::u16string_view oldName, std::u16string_view newName, bool save);
 
-// Forgets every site, name, setting and noted change held in memory.
+// Forgets every site, name, setting, URL-map entry and noted change held in memory.
 void pvForgetSiteData();
 
 // Internal: the record list for PVSite.

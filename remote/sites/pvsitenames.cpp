@@ -3,6 +3,7 @@
 #include "remote/sites/pvsitelist.h"
 #include "remote/sites/pvsiteprofile.h"
 #include "remote/sites/pvsitetokens.h"
+#include "remote/sites/urlmap/pvurlmap.h"
 
 #include <algorithm>
 
@@ -114,5 +115,6 @@ bool pvRenameSite(std::u16string_view oldName, std::u16string_view newName, bool
   siteNames().names[std::size_t(index)] = std::u16string(newName);
   if (save) pvSaveSiteNames();
   pvRenameSiteRecords(oldName, newName, save);
+  pvRenameUrlMapSite(oldName, newName, save);
   return true;
 }

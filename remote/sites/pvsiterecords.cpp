@@ -12,6 +12,7 @@
 #include "remote/sites/pvsiteprofile.h"
 #include "remote/sites/pvsitescramble.h"
 #include "remote/sites/pvsitetokens.h"
+#include "remote/sites/urlmap/pvurlmap.h"
 
 #include <algorithm>
 #include <array>
@@ -260,6 +261,7 @@ void pvRenameSiteRecords(std::u16string_view oldName, std::u16string_view newNam
 
 void pvForgetSiteData() {
   records().clear();
+  pvRemoveUrlMapEntries(nullptr);
   pvForgetSiteChanges();
   httpSettings() = {};
   pvFreeSiteNames();

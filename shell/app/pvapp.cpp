@@ -33,6 +33,8 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvmenuresource.h"
+#include "remote/sites/pvsiteprofile.h"
+#include "remote/sites/urlmap/pvsiteurlanswers.h"
 #include "resources/pvresources.h"
 #include "style/pvrevisionstyles.h"
 #include "shell/app/pvappdoccommands.h"
@@ -123,6 +125,10 @@ PVApp::~PVApp() {
     pvSetClassRegistry(nullptr);
   }
   if (dropMacros_) pvSetDropMacroRunner(nullptr);
+  if (profile_ && pvSiteProfile() == profile_.get()) {
+    pvRemoveSiteUrlAnswers();
+    pvSetSiteProfile(nullptr);
+  }
   if (sourceViews_) pvSetSourceViewService(nullptr);
   modules_.clear();
   if (gApp == this) gApp = nullptr;
@@ -176,6 +182,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // The macros' languages are classes of that registry.
   pvRegisterScriptEngines();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  // The configured sites turn local files and web paths into one another.
+  pvSetSiteProfile(profile_.get());
+  pvInstallSiteUrlAnswers();
   // The views draw tracked changes as the author last chose.
   PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));
   if (!BecomeFirstInstance() || !StartContentServer() || !CreateModules()) return false;
@@ -223,7 +232,6 @@ bool PVApp::InitInstance() {
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
   pvResolutionListeners().push_back(this);
-  OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.
     registrationRun_ = true;

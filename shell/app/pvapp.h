@@ -153,6 +153,8 @@ public:
   std::u16string GetInstallDir() const override;
   bool IsCompanionServerUsable() override { return companion_.IsUsable(); }
   void* GetContentServerClient() override { return contentServer_.get(); }
+  // The resource sets of the content server, made with the client.
+  PVResourceServer* GetResourceServer() override;
   int QueryCompanionServer(void** server) override;
   void* GetAuxModule() override { return nullptr; }
   void BeginWaitCursor() override;
@@ -250,8 +252,6 @@ private:
   // stops start-up), and at the close the settings go back to the agent's
   // folder before it is shut down.
   bool StartContentServer();
-  // Gives the engine's customization the content server's resource sets.
-  void OfferContentServerResources();
   void StopContentServer();
   PVSettingsFolder ContentServerSettings() const;
   void SendToCompanion(int command);

@@ -1,9 +1,7 @@
 // The application's side of the content server: the client's start after
 // the single-instance check, the import of the settings the agent keeps for
-// the user, the resource sets it offers through the engine's customization,
+// the user, the resource sets it offers the engine's customization,
 // and at the close the export back into that folder.
-#include "engine/host/pvenginebase.h"
-#include "engine/settings/pvcustomization.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "shell/app/pvapp.h"
@@ -40,11 +38,9 @@ bool PVApp::StartContentServer() {
   return true;
 }
 
-void PVApp::OfferContentServerResources() {
-  PVCustomization* customization = gEngine ? gEngine->GetCustomization() : nullptr;
-  if (!contentServer_ || !customization) return;
-  contentResources_ = std::make_unique<PVCorvaneResources>(*contentServer_);
-  customization->SetResourceServer(contentResources_.get());
+PVResourceServer* PVApp::GetResourceServer() {
+  if (!contentResources_ && contentServer_) contentResources_ = std::make_unique<PVCorvaneResources>(*contentServer_);
+  return contentResources_.get();
 }
 
 void PVApp::StopContentServer() {

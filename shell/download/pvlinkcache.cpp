@@ -3,7 +3,7 @@
 #include "base/urls/pvremoteeditmgr.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvutf.h"
-#include "shell/download/pvcurllibrary.h"
+#include "platform/net/pvcurllibrary.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,7 @@
 #include "shell/download/pvurldownload.h"
 
-#include "base/pvrc/pvrc.h"
 #include "platform/text/pvutf.h"
-#include "shell/download/pvcurllibrary.h"
+#include "platform/net/pvcurllibrary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,23 +25,6 @@ std::string unspecified(const std::string& objectPath, const std::string& server
   return formatted("An unspecified error occurred during an attempt to\naccess \"%s\" on \"%s\"", objectPath, server);
 }
 
-// Before the configuration library starts (tests, command-line tools) every variable has its default.
-std::string configText(const char16_t* name, const char16_t* fallback) {
-  if (!rcIsInitialised()) return fallback ? pvToUtf8(fallback) : std::string();
-  PVWChar* value = pvGetConfigVar(name, fallback);
-  std::string text = value ? pvToUtf8(value) : std::string();
-  std::free(value);
-  return text;
-}
-
-int configInt(const char16_t* name, int fallback, int low, int high) {
-  const std::string text = configText(name, nullptr);
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end) return fallback;
-  return static_cast<int>(std::clamp<long>(value, low, high));
-}
-
 // Splits "A: b\r\nC: d\r\n" into header lines.
 curl_slist* headerList(const PVCurlLibrary& library, const std::string& text) {
   curl_slist* list = nullptr;
@@ -57,18 +39,6 @@ curl_slist* headerList(const PVCurlLibrary& library, const std::string& text) {
 }
 
 }  // namespace
-
-PVInternetSessionOptions pvGetInternetSessionOptions() {
-  PVInternetSessionOptions options;
-  options.agent = configText(u"internet_session_agent", nullptr);
-  options.accessType = configInt(u"internet_session_proxy_access", 0, 0, 3);
-  options.proxy = configText(u"internet_session_proxy", nullptr);
-  options.proxyBypass = configText(u"internet_session_proxy_bypass", nullptr);
-  options.cache = configInt(u"internet_session_cache", 0, 0, 1) != 0;
-  options.requestHeader = configText(u"internet_session_http_request_header", u"Accept: */*\r\n");
-  options.dialogDelayMs = configInt(u"internet_session_dialog_delay", 1000, 1000, 15000);
-  return options;
-}
 
 std::string pvDownloadDetail(std::int64_t total, std::int64_t expected, int* percent) {
   char text[96];

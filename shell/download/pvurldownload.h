@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/pvinternetoptions.h"
 #include "shell/download/pvworkerpool.h"
 
 #include <cstdint>
@@ -8,21 +9,6 @@
 #include <vector>
 
 struct PVCurlLibrary;
-
-// How the session reaches the network, from the configuration variables
-// internet_session_*.
-struct PVInternetSessionOptions {
-  std::string agent;            // empty: the library's own
-  int accessType = 0;           // 0 system default, 1 direct, 3 through the named proxy
-  std::string proxy;            // empty: none
-  std::string proxyBypass;      // empty: none
-  bool cache = false;
-  std::string requestHeader = "Accept: */*\r\n";
-  int dialogDelayMs = 1000;     // 1000 to 15000
-};
-
-// Fills the options from the configuration variables.
-PVInternetSessionOptions pvGetInternetSessionOptions();
 
 // Status codes of a transfer.
 enum PVDownloadStatus : int {

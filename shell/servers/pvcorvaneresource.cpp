@@ -48,3 +48,16 @@ std::unique_ptr<PVMatchingRules> PVCorvaneResources::NewMatchingRules() {
   if (!list->GetObject()) return nullptr;
   return std::make_unique<PVCorvaneRules>(std::move(list));
 }
+
+bool PVCorvaneResources::IsConnected() { return client_.Connect(); }
+
+std::optional<std::vector<std::u16string>> PVCorvaneResources::GetAllResourceValues(std::u16string_view kind) {
+  PVPropertyBag* found = Found();
+  if (!found || found->ResourceCount() <= 0) return std::nullopt;
+  return found->CollectResourceTexts(kind);
+}
+
+std::u16string PVCorvaneResources::GetFirstResourceValue(std::u16string_view kind) {
+  PVPropertyBag* found = Found();
+  return found ? found->FindResourceText(kind) : std::u16string();
+}

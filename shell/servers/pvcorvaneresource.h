@@ -37,6 +37,10 @@ public:
   std::int32_t GetResourceCount() override;
   std::unique_ptr<PVServerResource> GetResource(std::int32_t index) override;
   std::unique_ptr<PVMatchingRules> NewMatchingRules() override;
+  // Connected while the agent is there.
+  bool IsConnected() override;
+  std::optional<std::vector<std::u16string>> GetAllResourceValues(std::u16string_view kind) override;
+  std::u16string GetFirstResourceValue(std::u16string_view kind) override;
 
 private:
   PVPropertyBag* Found();

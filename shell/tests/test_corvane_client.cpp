@@ -1,8 +1,14 @@
+#include "engine/macros/pvappmacrofiles.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvmacroset.h"
+#include "engine/settings/pvmanagedappcustomization.h"
+#include "engine/settings/pvresourceserver.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/servers/pvcorvaneclient.h"
+#include "shell/servers/pvcorvaneresource.h"
 #include "shell/tests/app_fakes.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +18,10 @@
 #include <map>
 
 namespace {
+
+std::vector<std::u16string> textOf(const std::unique_ptr<PVStringArray>& array) {
+  return array ? array->GetTexts() : std::vector<std::u16string>{u"(null)"};
+}
 
 using TextList = std::vector<std::u16string>;
 
@@ -317,6 +327,44 @@ TEST_F(CorvaneClientTest, ACallOnAnObjectWithoutTheInterfaceIsReportedAsAFailure
   EXPECT_EQ(ui.shown().size(), 1u);
 }
 
+// The agent's macro files follow the application's own: the two fixed
+// files, the folder's, then every "QUENTA_MACROS" text of the agent's sets.
+TEST_F(CorvaneClientTest, TheAgentsMacroFilesFollowTheApplicationsOwn) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "agent-macros";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"a.mcr", "B.MCR", "c.mcr.bak"}) std::ofstream(folder / name) << "<Macros/>";
+  auto first = std::make_shared<FakeResource>();
+  first->texts[u"QUENTA_MACROS"] = {u"/srv/one.mcr"};
+  auto second = std::make_shared<FakeResource>();
+  second->texts[u"QUENTA_MACROS"] = {u"/srv/two.mcr"};
+  finder.agent->collection->resources = {first, second};
+  PVCorvaneClient client(finder, nullptr);
+  PVCorvaneResources resources(client);
+  PVManagedAppCustomization customization;
+  customization.SetResourceServer(&resources);
+
+  const PVResourceList& list =
+      customization.BuildMacroList(u"/all/quenta.mcr", u"/user/quenta.mcr", pvFromUtf8(folder.string()), u".mcr");
+  PVEngineMacros macros(nullptr);
+  macros.LoadAppMacros(pvMacroResources(list));
+  const PVMacroSet& set = *macros.GetAppMacroSet();
+  TextList files;
+  for (std::size_t i = 0; i < set.GetFileCount(); ++i)
+    files.push_back(pvFromUtf8(std::filesystem::path(pvToUtf8(set.GetFile(i)->GetPath())).filename().string()));
+  EXPECT_EQ(files, (TextList{u"quenta.mcr", u"quenta.mcr", u"a.mcr", u"B.MCR", u"one.mcr", u"two.mcr"}));
+  EXPECT_EQ(textOf(customization.GetAssets(u"QUENTA_MACROS")), (TextList{u"/srv/one.mcr", u"/srv/two.mcr"}));
+  EXPECT_EQ(customization.GetAsset(u"QUENTA_MACROS", u"none"), u"/srv/one.mcr");
+  std::filesystem::remove_all(folder);
+
+  // Without an agent the application keeps to its own files.
+  PVAgentFinder none;
+  PVCorvaneClient lonely(none, nullptr);
+  PVCorvaneResources offered(lonely);
+  customization.SetResourceServer(&offered);
+  EXPECT_EQ(customization.BuildMacroList(u"/all/quenta.mcr", u"/user/quenta.mcr", u"", u".mcr").GetCount(), 2);
+  EXPECT_TRUE(ui.shown().empty());
+}
+
 // The application: the agent's folder brings the user's settings at start-up
 // and takes them back at the close.
 class ContentServerAppTest : public AppTest {
@@ -354,6 +402,18 @@ TEST_F(ContentServerAppTest, SettingsComeFromTheAgentsFolderAndGoBackAtTheClose)
   Make();
   ASSERT_TRUE(Start());
   EXPECT_EQ(app->GetProfile()->GetString(u"Settings", u"Toolbar", u""), u"large");
+}
+
+TEST_F(ContentServerAppTest, TheEnginesCustomizationReachesTheAgentsResourceSets) {
+  auto resource = std::make_shared<FakeResource>();
+  resource->texts[u"QUENTA_DICTIONARY"] = {u"/srv/words.dic"};
+  finder.agent->collection->resources = {resource};
+  Make();
+  ASSERT_TRUE(Start());
+  PVResourceServer* server = app->GetResourceServer();
+  ASSERT_NE(server, nullptr);
+  EXPECT_EQ(server, app->GetResourceServer());
+  EXPECT_EQ(server->GetFirstResourceValue(u"QUENTA_DICTIONARY"), u"/srv/words.dic");
 }
 
 TEST_F(ContentServerAppTest, AnInactiveAgentIsShutDownWithoutAnExport) {

@@ -108,6 +108,11 @@ TEST(CssScan, WholeStringHelpers) {
   EXPECT_EQ(escapeCssSelector(u".note"), u".note");
   EXPECT_EQ(escapeCssSelector(u"a\\.b:c"), u"a\\.b\\:c");
   EXPECT_EQ(unescapeCssSelector(u"a\\.b"), u"a.b");
+  // A name is escaped from its first character on.
+  EXPECT_EQ(escapeCssName(u".note"), u"\\.note");
+  EXPECT_EQ(escapeCssName(u"x:y.z"), u"x\\:y\\.z");
+  EXPECT_EQ(escapeCssName(u"a\\.b"), u"a\\.b");
+  EXPECT_EQ(escapeCssName(u"para"), u"para");
   EXPECT_EQ(cssParenArgument(u"url( x )"), u"x");
   EXPECT_EQ(cssParenArgument(u"url(x"), u"x");
   EXPECT_EQ(cssParenArgument(u"plain"), u"plain");

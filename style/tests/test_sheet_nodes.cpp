@@ -1,6 +1,5 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvsheetnodes.h"
-#include "style/pvsheetruleoperations.h"
 
 #include "base/memory/pvheap.h"
 #include "base/streams/pvtextfile.h"
@@ -112,15 +111,20 @@ TEST(CssNodeTree, ReplaceAndMergeRules) {
   auto newRule = makeCssRuleNode(u"h2");
   newRule->SetProperty(u"color", u"blue");
   std::unique_ptr<PVCssNode> old;
-  ASSERT_TRUE(replaceCssRule(rows, *makeCssRuleNode(u"h2"), *newRule, &old));
+  replaceCssRule(rows, *makeCssRuleNode(u"h2"), *newRule, &old);
   EXPECT_EQ(pvToUtf8(cssRuleText(*old)), "h2 { color: red; }\n");
   EXPECT_EQ(written(rows), "h1{ color: red; }\nh2{\r\ncolor:blue;\r\n}\r\np { margin: 0; }\n");
-  ASSERT_TRUE(replaceCssRule(rows, *makeCssRuleNode(u"em"), *newRule, &old));
+  replaceCssRule(rows, *makeCssRuleNode(u"em"), *newRule, &old);
   EXPECT_EQ(old, nullptr);
   EXPECT_EQ(rows.IndexOfSelectorText(u"h2"), 1);
 
+  // The only rule of a sheet is replaced like any other.
   PVCssRowList single(makeCssRuleNode(u"x"));
-  EXPECT_FALSE(replaceCssRule(single, *makeCssRuleNode(u"x"), *newRule, nullptr));
+  auto x = makeCssRuleNode(u"x");
+  x->SetProperty(u"y", u"1");
+  replaceCssRule(single, *makeCssRuleNode(u"x"), *x, nullptr);
+  EXPECT_EQ(single.Count(), 1);
+  EXPECT_TRUE(single.First()->HasPropertyValue(u"y", u"1"));
 
   auto p = makeCssRuleNode(u"p");
   auto em = makeCssRuleNode(u"em");
@@ -169,47 +173,6 @@ TEST(CssNodeTree, FileWriterKeepsOrChangesTheEncoding) {
 
   EXPECT_TRUE(PVCssTreeBuilder::ParseFile(path + u".missing", &encoding, &bom).Empty());
   EXPECT_FALSE(writeCssFile(rows.First(), folder.Write("d", "") + u"/no/such", encoding, bom));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(CssRuleOperations, RemovingARuleAndUndoingPutsItBackWhereItWas) {
-  SheetFolder folder;
-  const std::string source = "h1, h2 { color: red }\np { margin: 0 }\nem { x: 1 }\n";
-  const std::u16string path = folder.Write("s.css", source);
-  int reformats = 0;
-  PVRemoveCssRuleOperation remove(0, nullptr, path, u"p", [&] { ++reformats; });
-  remove.Do();
-  EXPECT_EQ(readText(pvToUtf8(path)), "h1, h2 { color: red; }\nem { x: 1; }\n");
-  EXPECT_EQ(reformats, 1);
-
-  // Another edit in between is kept.
-  PVFileEncoding encoding;
-  bool bom;
-  PVCssRowList rows = PVCssTreeBuilder::ParseFile(path, &encoding, &bom);
-  rows.GetSiblingAt(rows.IndexOfSelectorText(u"em"))->SetProperty(u"x", u"2");
-  ASSERT_TRUE(writeCssFile(rows.First(), path, encoding, bom));
-
-  remove.Undo();
-  EXPECT_EQ(readText(pvToUtf8(path)), "h1, h2 { color: red; }\np { margin: 0; }\nem { x: 2; }\n");
-  remove.Redo();
-  EXPECT_EQ(readText(pvToUtf8(path)), "h1, h2 { color: red; }\nem { x: 2; }\n");
-  EXPECT_EQ(reformats, 3);
-
-  // A group member leaves its group with its own copy of the declarations.
-  PVRemoveCssRuleOperation member(0, nullptr, path, u"h1", nullptr);
-  member.Do();
-  EXPECT_EQ(readText(pvToUtf8(path)), "h2 { color: red; }\nem { x: 2; }\n");
-  member.Undo();
-  EXPECT_EQ(readText(pvToUtf8(path)), "h1{ color: red; }\nh2 { color: red; }\nem { x: 2; }\n");
-
-  PVRemoveCssRuleOperation missing(0, nullptr, path + u"x", u"p", [&] { ++reformats; });
-  missing.Do();
-  missing.Undo();
-  EXPECT_EQ(reformats, 3);
-  EXPECT_EQ(missing.GetState(), PVOperation::kUndone);
 }
 
 }  // namespace

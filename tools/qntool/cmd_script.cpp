@@ -12,6 +12,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
+#include "platform/com/remote/pvautomationclient.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/text/pvcase.h"
@@ -151,6 +152,7 @@ int qnScriptCommand(int argc, char** argv) {
   const char* file = nullptr;
   const char* document = nullptr;
   const char* out = nullptr;
+  bool editor = false;
   QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -162,11 +164,12 @@ int qnScriptCommand(int argc, char** argv) {
     else if (arg == "--doc" && i + 1 < argc && !document) document = argv[++i];
     else if (arg == "-o" && i + 1 < argc && !out) out = argv[++i];
     else if (arg == "-e" && i + 1 < argc && !expression) expression = argv[++i];
+    else if (arg == "--editor" && !editor) editor = true;
     else if (!arg.empty() && arg[0] != '-' && !file) file = argv[i];
     else return printMessage(kUsage), kExitUsage;
   }
   if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript") ||
-      (out && !document))
+      (out && !document) || (editor && document))
     return printMessage(kUsage), kExitUsage;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
@@ -177,9 +180,12 @@ int qnScriptCommand(int argc, char** argv) {
   int wordCount = 1;
   initrc(wordCount, words, nullptr);
   if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out) : kExitFatal;
-  // A class registry of this run only, never written.
-  PVRegistry registry("");
+  // A class registry of this run only, never written; or the user's, which
+  // names the editor as the local server of its classes.
+  PVRegistry registry(editor ? pvDefaultRegistryPath() : "");
+  if (editor) registry.Read();
   pvSetClassRegistry(&registry);
+  if (editor) pvUseAutomationServers();
   pvRegisterScriptEngines();
   int exitCode = kExitClean;
   {
@@ -204,6 +210,7 @@ int qnScriptCommand(int argc, char** argv) {
     }
   }
   pvRevokeScriptEngines();
+  pvSetLocalServerActivator(nullptr);
   pvSetClassRegistry(nullptr);
   return exitCode;
 }

@@ -30,7 +30,7 @@ constexpr Subcommand kSubcommands[] = {
     {"edit", qnEditCommand, "edit FILE SCRIPT [-o OUT] [--catalog FILE]...   apply editing steps to a document and write it back"},
     {"pretty", qnPrettyCommand, "pretty FILE [--ctm CUSTOMIZATION] [--indent N] [--width N] [-o OUT] [--catalog FILE]...   write a document re-formatted as saving does"},
     {"typelib", qnTypelibCommand, "typelib   print the automation type library: interfaces, members, classes, enumerations"},
-    {"script", qnScriptCommand, "script [--lang JScript|VBScript] (-e TEXT | SCRIPT)   run a script with the named item Host (Host.Echo writes a line)"},
+    {"script", qnScriptCommand, "script [--lang JScript|VBScript] [--editor] (-e TEXT | SCRIPT)   run a script with the named item Host (Host.Echo writes a line)"},
     {"dispatch", qnDispatchCommand, "dispatch FILE SCRIPT [-o OUT] [--record] [--catalog FILE]...   run lines of OBJECT.Member ARG... on the document's automation objects"},
     {"register", qnRegisterCommand, "register LIB   run an in-process server's registration into the class registry"},
     {"unregister", qnUnregisterCommand, "unregister LIB   remove an in-process server's registration from the class registry"},

@@ -32,7 +32,58 @@ CLarkOb* LarkTestView::Add(std::string_view base, const LarkRect* rect) {
   return object;
 }
 
-void LarkTestView::Delete(CLarkOb* object) { objects_.Remove(object); }
+void LarkTestView::Delete(CLarkOb* object) {
+  std::erase(selection, object);
+  if (current == object) current = nullptr;
+  objects_.Remove(object);
+}
+
+CLarkOb* LarkTestView::Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect) {
+  object->Create(this, &rect, true);
+  object->MakeName(base, 1);
+  object->RecalcBounds();
+  object->SaveBounds();
+  objects_.Add(object);
+  return object;
+}
+
+LarkTestBox* LarkTestView::AddBox(const LarkRect& rect, PVUInt32 anchorMask, double angle) {
+  auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+  Adopt(box, "Box", rect);
+  if (anchorMask) box->m_anchors.SetStandardAnchors(anchorMask);
+  if (angle != 0) {
+    box->SetRotation(angle);
+    box->RecalcBounds();
+  }
+  return box;
+}
+
+LarkTestConnector* LarkTestView::AddConnector(const LarkRect& rect) {
+  auto* connector = static_cast<LarkTestConnector*>(LarkTestConnector::CreateObject());
+  Adopt(connector, "Line", rect);
+  connector->m_connection.UpdateOrientation(true);
+  return connector;
+}
+
+LarkRect LarkTestView::LogicalToDevice(const LarkRect& rect) const {
+  const auto scale = [this](PVInt32 v) { return PVInt32((long long)v * settings.zoom / 100); };
+  return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
+}
+
+LarkRect LarkTestView::DeviceToLogical(const LarkRect& rect) const {
+  const auto scale = [this](PVInt32 v) { return PVInt32((long long)v * 100 / settings.zoom); };
+  return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
+}
+
+void LarkTestView::GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const {
+  for (std::size_t i = 0; i < objects_.GetCount(); ++i)
+    if (objects_[i]->IntersectsRect(rect)) out.push_back(objects_[i]);
+}
+
+void LarkTestView::GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const {
+  for (std::size_t i = 0; i < objects_.GetCount(); ++i)
+    if (objects_[i]->m_nGroupID == groupId) out.push_back(objects_[i]);
+}
 
 CLarkOb* LarkTestView::FindObject(std::string_view name) const {
   const auto found =

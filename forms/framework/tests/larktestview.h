@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/testkinds/larktestkinds.h"
 #include "script/engine/slengine.h"
 
 #include <map>
@@ -39,9 +40,9 @@ public:
   void UnregisterName(CLarkOb& object) override;
   void ObjectChanged(CLarkOb& object) override { ++changes[&object]; }
   bool IsDesignMode() const override { return designMode; }
-  bool IsScaled() const override { return false; }
-  LarkRect LogicalToDevice(const LarkRect& rect) const override { return rect; }
-  LarkRect DeviceToLogical(const LarkRect& rect) const override { return rect; }
+  bool IsScaled() const override { return settings.zoom != 100; }
+  LarkRect LogicalToDevice(const LarkRect& rect) const override;
+  LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
   int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
   CSLEngine* GetScriptEngine() override { return engine_.get(); }
@@ -62,7 +63,71 @@ public:
   bool IsUpdateLocked() const override { return updateLocked_; }
   const LarkDesignSettings& GetDesignSettings() const override { return settings; }
 
+  bool HasWindow() const override { return hasWindow; }
+  bool IsLoading() const override { return loading; }
+  LarkSize GetFormSize() const override { return formSize; }
+  void ObjectMoved(CLarkOb& object) override { ++moves[&object]; }
+  void ObjectResized(CLarkOb& object) override { ++resizes[&object]; }
+  void InvalidateDevice(const LarkRect& device, bool) override { invalidated.push_back(device); }
+  bool DrawsWithoutErase() const override { return false; }
+  bool RedrawNow(const LarkRect&) override { return false; }
+  void SetUpdating(bool updating) override { updating_ = updating; }
+  void OnUpdateHint(int hint) override { hints.push_back(hint); }
+  void GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const override;
+  void GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const override;
+  void RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) override {
+    resizeRules[&object] = {horizontal, vertical};
+  }
+  void PostMessage(PVUInt32 message, CLarkOb* object) override { posted.emplace_back(message, object); }
+  void SendStatusMessage(PVUInt32 message, PVUInt32, const LarkRect& rect) override {
+    statusMessages.emplace_back(message, rect);
+  }
+  void SetCursor(PVInt32 cursorId) override { cursor = cursorId; }
+  LarkPoint GetScreenOrigin() const override { return screenOrigin; }
+  bool CanPickObjects() const override { return canPick; }
+  bool IsDragCaptured() const override { return false; }
+  PVInt32 GetCurrentGroup() const override { return currentGroup; }
+  std::vector<CLarkOb*>& GetSelection() override { return selection; }
+  CLarkOb* GetCurrentObject() const override { return current; }
+  void SetCurrentObject(CLarkOb* object) override { current = object; }
+  void SelectionChanged() override { ++selectionChanges; }
+  void ObjectSelected(CLarkOb&, bool) override {}
+  void RecalcFrameLayout() override {}
+  void SuspendRouting(bool suspended) override { routingSuspended = suspended; }
+  void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) override {
+    connectorNotices.push_back("attach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
+  }
+  void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) override {
+    connectorNotices.push_back("detach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
+  }
+
+  // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
+  LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
+  LarkTestConnector* AddConnector(const LarkRect& rect);
+  // Takes the object made elsewhere (a test kind) as the view's, named base + the first free number.
+  CLarkOb* Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect);
+  CLarkObArray& Objects() { return objects_; }
+
   bool designMode = false;
+  bool hasWindow = true;
+  bool loading = false;
+  bool canPick = true;
+  LarkSize formSize{400, 300};
+  LarkPoint screenOrigin{0, 0};
+  PVInt32 currentGroup = -1;
+  std::vector<CLarkOb*> selection;
+  CLarkOb* current = nullptr;
+  int selectionChanges = 0;
+  bool routingSuspended = false;
+  PVInt32 cursor = 0;
+  std::map<const CLarkOb*, int> moves;
+  std::map<const CLarkOb*, int> resizes;
+  std::vector<LarkRect> invalidated;
+  std::vector<int> hints;
+  std::map<const CLarkOb*, std::pair<LarkResizeRule, LarkResizeRule>> resizeRules;
+  std::vector<std::pair<PVUInt32, CLarkOb*>> posted;
+  std::vector<std::pair<PVUInt32, LarkRect>> statusMessages;
+  std::vector<std::string> connectorNotices;
   LarkDesignSettings settings;
   std::map<const CLarkOb*, int> changes;  // redraws asked for, per object
   std::vector<std::string> handlersRun;   // in order
@@ -75,4 +140,5 @@ private:
   std::vector<PVInt32> releasedWindows_;
   std::vector<PVInt32> releasedControls_;
   bool updateLocked_ = false;
+  bool updating_ = false;
 };

@@ -83,8 +83,8 @@ TEST(FormObjectLifecycle, ACloneHasItsOwnGroupRecordAndCopiesOfTheBindings) {
   LarkTestView view;
   CLarkOb* object = view.Add("Text");
   object->m_nGroupID = 4;
-  object->m_pGroupInfo = std::make_unique<CGroupInfo>();
-  object->m_pGroupInfo->m_pView = &view;
+  object->m_pGroupInfo = LarkNewGroupInfo();
+  object->m_pGroupInfo->SetView(&view);
   object->m_bindClick.SetCode("Sub Text1_OnClick()\nEnd Sub");
   object->m_strTag = "kept";
   object->m_bKindFlag3 = false;

@@ -53,9 +53,10 @@ TEST(PropertyList, ItemsEditTheirMembersOnlyWhenApplied) {
   std::unique_ptr<CPropOb> resize = object->CreatePropItem(27385, true);
   EXPECT_EQ(resize->GetValueText(), "Fixed");
   EXPECT_TRUE(resize->SetValueText("Proportional"));
-  resize->Revert();
   resize->Apply();
-  EXPECT_EQ(object->m_nHorzResize, 0) << "reverted before it was applied";
+  EXPECT_EQ(object->m_nHorzResize, 3);
+  resize->Revert();
+  EXPECT_EQ(object->m_nHorzResize, 0) << "the value the member had when the item was made";
 
   std::unique_ptr<CPropOb> visible = object->CreatePropItem(27150, true);
   EXPECT_EQ(visible->m_nKind, kLarkPropBinding);

@@ -49,6 +49,14 @@ public:
   // Reads a value into an empty variant: S_OK; RPC_E_INVALID_OBJECT for a
   // handle not lent to the other side; E_UNEXPECTED when malformed.
   HRESULT ReadValue(PVFrameReader& in, VARIANT& value, int depth = 0);
+  // Arguments by reference travel as their values, with their indexes and
+  // referenced types after the named arguments; the values they hold after
+  // the call come back after the result. ReferenceTo gives the called
+  // object a reference to `held` of the referenced type; StoreThrough puts
+  // a value that came back where a reference points, freeing what was
+  // there, and consumes it.
+  static VARIANT ReferenceTo(VARIANT& held, VARTYPE referenced);
+  static HRESULT StoreThrough(const VARIANT& reference, VARIANT& value);
   // The object lent as `handle` (a new reference), or null.
   PVComPtr<IDispatch> LentObject(std::uint32_t handle) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/remote/pvremotepeer.h"
+#include "platform/com/remote/pvremotetypename.h"
 #include "platform/com/remote/pvremotewire.h"
 
 #include <vector>
@@ -48,10 +49,24 @@ HRESULT PVRemoteProxy::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
-HRESULT PVRemoteProxy::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
+HRESULT PVRemoteProxy::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
   if (!info) return E_POINTER;
   *info = nullptr;
-  return DISP_E_BADINDEX;
+  if (index != 0) return DISP_E_BADINDEX;
+  PVFrameWriter request;
+  request.PutByte(pvremote::kTypeName);
+  request.PutUInt32(handle_);
+  std::vector<std::uint8_t> reply;
+  if (!peer_->Call(request, reply)) return RPC_E_DISCONNECTED;
+  PVFrameReader in(reply);
+  HRESULT hr = E_UNEXPECTED;
+  if (!pvReadReplyHead(in, hr)) return E_UNEXPECTED;
+  if (FAILED(hr)) return hr;
+  std::u16string name;
+  GUID guid{};
+  if (!in.ReadString(name) || !in.ReadBytes(&guid, sizeof(guid))) return E_UNEXPECTED;
+  *info = new PVRemoteTypeName(std::move(name), guid);
+  return S_OK;
 }
 
 HRESULT PVRemoteProxy::AskInterface(std::uint8_t operation, REFIID riid) {
@@ -113,6 +128,14 @@ HRESULT PVRemoteProxy::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
   request.PutUInt32(named);
   for (UINT i = 0; i < named; ++i) request.PutUInt32(static_cast<std::uint32_t>(params->rgdispidNamedArgs[i]));
   request.PutByte(result != nullptr);
+  std::vector<UINT> references;
+  for (UINT i = 0; i < arguments; ++i)
+    if (params->rgvarg[i].vt & VT_BYREF) references.push_back(i);
+  request.PutUInt32(static_cast<std::uint32_t>(references.size()));
+  for (const UINT i : references) {
+    request.PutUInt32(i);
+    request.PutUInt16(static_cast<std::uint16_t>(params->rgvarg[i].vt & ~VT_BYREF));
+  }
 
   std::vector<std::uint8_t> reply;
   if (!peer_->Call(request, reply)) return RPC_E_DISCONNECTED;
@@ -122,11 +145,22 @@ HRESULT PVRemoteProxy::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
   if (SUCCEEDED(hr)) {
     VARIANT value;
     VariantInit(&value);
-    if (result) {
+    if (result || !references.empty()) {
       const HRESULT read = peer_->ReadValue(in, value);
       if (FAILED(read)) return read;
+    }
+    if (result) {
       VariantClear(result);
       *result = value;
+    } else {
+      VariantClear(&value);
+    }
+    // What the object wrote through the references.
+    for (const UINT i : references) {
+      VARIANT written;
+      const HRESULT read = peer_->ReadValue(in, written);
+      if (FAILED(read)) return read;
+      PVRemotePeer::StoreThrough(params->rgvarg[i], written);
     }
     return hr;
   }

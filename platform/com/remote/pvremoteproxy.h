@@ -13,7 +13,9 @@ class PVRemotePeer;
 inline constexpr IID IID_PVRemoteProxy = pvGuid("6A4C3E10-2B7D-4F5A-9C1E-3D8B5F2A7C61");
 
 // An object of the other side of a connection, called through it: IDispatch
-// and ISupportErrorInfo, no type information. Its error info and exception
+// and ISupportErrorInfo; its type information gives the name and GUID of its
+// type and no members (GetTypeInfoCount answers 0, so that callers that
+// would walk the members call them by name). Its error info and exception
 // texts arrive with each failed call. It keeps its connection open, and
 // when its last reference goes it gives back every reference it received.
 class PVRemoteProxy final : public IDispatch, public ISupportErrorInfo {

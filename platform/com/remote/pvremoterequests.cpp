@@ -1,7 +1,10 @@
 #include "platform/com/remote/pvremotepeer.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvtypeinfo.h"
 #include "platform/com/remote/pvremotewire.h"
+
+#include <algorithm>
 
 std::optional<PVFrameWriter> PVRemotePeer::Serve(PVFrameReader& request) {
   std::uint8_t operation = 0;
@@ -51,6 +54,24 @@ std::optional<PVFrameWriter> PVRemotePeer::Serve(PVFrameReader& request) {
       pvWriteReplyHead(reply, hr);
       reply.PutUInt32(count);
       for (DISPID id : ids) reply.PutUInt32(static_cast<std::uint32_t>(id));
+      return reply;
+    }
+    case pvremote::kTypeName: {
+      if (!request.AtEnd()) return std::nullopt;
+      PVComPtr<ITypeInfo> info;
+      BSTR name = nullptr;
+      TYPEATTR* attributes = nullptr;
+      HRESULT hr = object->GetTypeInfo(0, LOCALE_USER_DEFAULT, info.Put());
+      if (SUCCEEDED(hr) && !info) hr = E_NOTIMPL;
+      if (SUCCEEDED(hr)) hr = info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+      if (SUCCEEDED(hr)) hr = info->GetTypeAttr(&attributes);
+      pvWriteReplyHead(reply, hr);
+      if (SUCCEEDED(hr)) {
+        reply.PutString(pvBstrView(name));
+        reply.PutBytes(&attributes->guid, sizeof(GUID));
+        info->ReleaseTypeAttr(attributes);
+      }
+      SysFreeString(name);
       return reply;
     }
     case pvremote::kInvoke:
@@ -108,10 +129,32 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
     ok = request.ReadUInt32(id);
     namedIds.push_back(static_cast<DISPID>(id));
   }
-  ok = ok && request.ReadFlag(wantResult) && request.AtEnd();
+  ok = ok && request.ReadFlag(wantResult);
+  // Arguments by reference point to the values read, which go back after the call.
+  struct Reference {
+    std::uint32_t index;
+    VARTYPE type;
+  };
+  std::uint32_t referenceCount = 0;
+  std::vector<Reference> references;
+  ok = ok && request.ReadUInt32(referenceCount) && referenceCount <= count;
+  for (std::uint32_t i = 0; ok && i < referenceCount; ++i) {
+    Reference reference{};
+    ok = request.ReadUInt32(reference.index) && request.ReadUInt16(reference.type) && reference.index < count &&
+         (reference.type == VT_VARIANT || reference.type == arguments[reference.index].vt) &&
+         std::none_of(references.begin(), references.end(),
+                      [&](const Reference& other) { return other.index == reference.index; });
+    references.push_back(reference);
+  }
+  ok = ok && request.AtEnd();
   if (!ok) {
     clearArguments();
     return reply;
+  }
+  std::vector<VARIANT> held(references.size());
+  for (std::size_t i = 0; i < references.size(); ++i) {
+    held[i] = arguments[references[i].index];
+    arguments[references[i].index] = ReferenceTo(held[i], references[i].type);
   }
   DISPPARAMS params{arguments.data(), namedIds.data(), count, named};
   VARIANT result;
@@ -123,6 +166,9 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
   clearArguments();
   PVFrameWriter value;
   if (SUCCEEDED(hr) && !WriteValue(value, result)) hr = DISP_E_BADVARTYPE;
+  for (const VARIANT& written : held)
+    if (SUCCEEDED(hr) && !WriteValue(value, written)) hr = DISP_E_BADVARTYPE;
+  for (VARIANT& written : held) VariantClear(&written);
   VariantClear(&result);
   pvWriteReplyHead(reply, hr);
   if (SUCCEEDED(hr)) {
@@ -132,6 +178,8 @@ PVFrameWriter PVRemotePeer::ServeInvoke(IDispatch* object, PVFrameReader& reques
     const bool hasException = hr == DISP_E_EXCEPTION;
     reply.PutByte(hasException);
     if (hasException) {
+      // A record whose texts come late is filled in before they are sent.
+      if (exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
       reply.PutUInt16(exception.wCode);
       reply.PutUInt32(static_cast<std::uint32_t>(exception.scode));
       reply.PutString(pvBstrView(exception.bstrSource));

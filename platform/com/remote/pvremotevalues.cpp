@@ -218,3 +218,49 @@ HRESULT PVRemotePeer::ReadValue(PVFrameReader& in, VARIANT& value, int depth) {
       return E_UNEXPECTED;
   }
 }
+
+VARIANT PVRemotePeer::ReferenceTo(VARIANT& held, VARTYPE referenced) {
+  VARIANT reference;
+  VariantInit(&reference);
+  reference.vt = static_cast<VARTYPE>(referenced | VT_BYREF);
+  if (referenced == VT_VARIANT)
+    reference.pvarVal = &held;
+  else
+    reference.byref = &held.lVal;  // every member of the value starts there
+  return reference;
+}
+
+HRESULT PVRemotePeer::StoreThrough(const VARIANT& reference, VARIANT& value) {
+  const VARTYPE referenced = reference.vt & ~VT_BYREF;
+  if (!(reference.vt & VT_BYREF) || !reference.byref) return E_INVALIDARG;
+  if (referenced == VT_VARIANT) {
+    VariantClear(reference.pvarVal);
+    *reference.pvarVal = value;
+    VariantInit(&value);
+    return S_OK;
+  }
+  if (value.vt != referenced) {
+    const HRESULT hr = VariantChangeType(&value, &value, 0, referenced);
+    if (FAILED(hr)) {
+      VariantClear(&value);
+      return hr;
+    }
+  }
+  if (referenced & VT_ARRAY) {
+    SafeArrayDestroy(*reference.pparray);
+    *reference.pparray = value.parray;
+  } else if (referenced == VT_BSTR) {
+    SysFreeString(*reference.pbstrVal);
+    *reference.pbstrVal = value.bstrVal;
+  } else if (referenced == VT_DISPATCH || referenced == VT_UNKNOWN) {
+    if (*reference.ppunkVal) (*reference.ppunkVal)->Release();
+    *reference.ppunkVal = value.punkVal;
+  } else if (const std::size_t size = scalarSize(referenced)) {
+    std::memcpy(reference.byref, &value.lVal, size);
+  } else {
+    VariantClear(&value);
+    return DISP_E_BADVARTYPE;
+  }
+  VariantInit(&value);
+  return S_OK;
+}

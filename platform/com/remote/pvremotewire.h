@@ -27,6 +27,7 @@ enum Operation : std::uint8_t {
   kGetIDsOfNames = 4,      // handle, names -> ids
   kInvoke = 5,             // handle, DISPID, flags, arguments, named DISPIDs, result wanted -> result, argument error, exception
   kSupportsErrorInfo = 6,  // handle, IID
+  kTypeName = 7,           // handle -> the name and GUID of the object's type information 0
 };
 
 // An object value: absent, one of the sender's (lent by it) or one of the

@@ -9,6 +9,15 @@
   /redirect       a redirection to /bytes/100
   /to-file        a redirection to a file: URL
   /picture/N/NAME N bytes named as a picture (any NAME), with a Content-Length
+  /chunked/N      N bytes in chunks of 1000, sent one at a time (HTTP/1.1)
+  /headers        header fields spelled in odd ways
+  /length/TEXT    five bytes under the Content-Length TEXT
+  /agent          the request's User-Agent as the body
+
+For the WebDAV resource tests, by the first path segment (HEAD, OPTIONS, GET
+and PUT): /noallow/ exists and tells no Allow; /lowerput/ allows "put";
+/vanishing/ exists but GET answers 404; /create200/ is missing and answers a
+PUT with 200; /redirected/ answers HEAD with a redirection.
 """
 import http.server
 import sys
@@ -57,6 +66,28 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_response(302)
             self.send_header("Location", "/bytes/100")
             self.end_headers()
+        elif parts[0] == "chunked":
+            self.send_chunked(int(parts[1]))
+        elif parts[0] == "headers":
+            self.send_response(200)
+            self.send_header("X-Trim", "  padded value  ")
+            self.send_header("X-Space ", "kept")
+            self.send_header("X-Twice", "first")
+            self.send_header("X-Twice", "second")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif parts[0] == "length":
+            self.send_response(200)
+            self.send_header("Content-Length", parts[1])
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(b"12345")
+        elif parts[0] == "agent":
+            self.answer(200, self.headers.get("User-Agent", "").encode())
+        elif parts[0] == "vanishing":
+            self.answer(404)
+        elif parts[0] in ("noallow", "lowerput"):
+            self.answer(200, b"content")
         elif parts[0] == "to-file":
             self.send_response(302)
             self.send_header("Location", "file:///etc/passwd")
@@ -64,6 +95,55 @@ class Handler(http.server.BaseHTTPRequestHandler):
         else:
             self.send_response(404)
             self.end_headers()
+
+    def send_chunked(self, n):
+        self.protocol_version = "HTTP/1.1"
+        self.send_response(200)
+        self.send_header("Transfer-Encoding", "chunked")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        data = self.body(n)
+        for start in range(0, n, 1000):
+            chunk = data[start:start + 1000]
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(chunk), chunk))
+            self.wfile.flush()
+            time.sleep(0.01)
+        self.wfile.write(b"0\r\n\r\n")
+
+    def answer(self, code, data=b"", headers=()):
+        self.send_response(code)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
+
+    def resource(self):
+        return self.path.strip("/").split("/")[0]
+
+    def do_HEAD(self):
+        kind = self.resource()
+        if kind in ("noallow", "lowerput", "vanishing"):
+            self.answer(200, b"content")
+        elif kind == "redirected":
+            self.answer(302, headers=[("Location", "/noallow/doc")])
+        else:
+            self.answer(404)
+
+    def do_OPTIONS(self):
+        kind = self.resource()
+        if kind == "lowerput":
+            self.answer(200, headers=[("Allow", "GET, HEAD, put")])
+        elif kind == "noallow":
+            self.answer(200)
+        else:
+            self.answer(200, headers=[("Allow", "GET, HEAD, PUT")])
+
+    def do_PUT(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        self.rfile.read(length)
+        self.answer(200 if self.resource() == "create200" else 403)
 
 
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)

@@ -17,6 +17,8 @@ public:
   // A child window of the parent it was made in, destroyed with it.
   virtual wxWindow* GetWindow() const = 0;
   virtual void LoadURL(const wxString& url) = 0;
+  // Shows a page given as text, with no base: it can reach no file.
+  virtual void SetPage(const wxString& html) = 0;
   virtual void Stop() = 0;
   virtual wxString GetCurrentURL() const = 0;
 };

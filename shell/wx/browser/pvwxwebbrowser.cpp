@@ -59,6 +59,10 @@ bool PVWxWebBrowser::Navigate2(const std::u16string& url) {
   return true;
 }
 
+void PVWxWebBrowser::SetPage(const std::u16string& html) {
+  if (control_) control_->SetPage(pvToWx(html));
+}
+
 void PVWxWebBrowser::Stop() {
   if (control_) control_->Stop();
 }

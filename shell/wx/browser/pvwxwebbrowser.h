@@ -25,6 +25,8 @@ public:
   bool HasWindow() const { return control_ != nullptr; }
   // A file URL only; false for anything else.
   bool Navigate2(const std::u16string& url);
+  // Shows the page text in place of a file.
+  void SetPage(const std::u16string& html);
   void Stop();
   std::u16string GetCurrentUrl() const;
 

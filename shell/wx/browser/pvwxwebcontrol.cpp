@@ -28,6 +28,7 @@ public:
 
   wxWindow* GetWindow() const override { return view_; }
   void LoadURL(const wxString& url) override { view_->LoadURL(url); }
+  void SetPage(const wxString& html) override { view_->SetPage(html, wxString()); }
   void Stop() override { view_->Stop(); }
   wxString GetCurrentURL() const override { return view_->GetCurrentURL(); }
 

@@ -1,4 +1,3 @@
-#include "styleeditor/wx/pvwxcsseditor.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 
 #include "base/core/pvformat.h"
@@ -12,6 +11,7 @@
 #include "shell/wx/dialogs/pvwxsplash.h"
 #include "shell/wx/dialogs/pvwxtipsdialog.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
+#include "shell/wx/frame/pvwxstyleeditors.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
 #include "cmdbars/automation/pvcommandbarsobj.h"
 #include "base/pvrc/pvinigetters.h"
@@ -43,7 +43,7 @@ bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
   }
   frame_ = frame;
   wxTheApp->SetTopWindow(frame);
-  pvInstallWxCssEditor(frame);
+  pvInstallWxStyleEditors(frame);
   return true;
 }
 
@@ -130,7 +130,7 @@ void PVWxFrontEnd::DestroyMainFrame() {
   if (!frame_) return;
   PVMainFrame* frame = frame_;
   frame_ = nullptr;
-  pvSetCssEditorWindowFactory(nullptr);
+  pvRemoveWxStyleEditors();
   frame->Destroy();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/com/remote/pvautomationclient.h"
 #include "platform/com/remote/pvautomationserver.h"
 #include "platform/com/remote/pvremoteproxy.h"
+#include "platform/com/remote/pvremotetypename.h"
 #include "platform/com/remote/pvremotewire.h"
 #include "platform/instance/pvframing.h"
 #include "platform/instance/pvlocalsocket.h"
@@ -34,6 +35,7 @@ using namespace std::chrono_literals;
 constexpr CLSID kOneClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F01");
 constexpr CLSID kManyClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F02");
 constexpr CLSID kStartedClass = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F03");
+constexpr IID kTestInterface = pvGuid("0B6F8A61-3C2D-4E7F-9A10-5B4C3D2E1F04");
 
 std::atomic<int> gLiveObjects{0};
 
@@ -104,7 +106,8 @@ HRESULT reportError(const char16_t* text) {
   return E_FAIL;
 }
 
-// A small automation object: Echo(value), Fail(), Child(), Self(), IsSelf(object), CallEcho(object, value).
+// A small automation object: Echo(value), Fail(), Child(), Self(), IsSelf(object), CallEcho(object, value),
+// Twice(references...): doubles the numbers and repeats the strings its references point to.
 class TestObject final : public IDispatch, public ISupportErrorInfo {
 public:
   TestObject() { ++gLiveObjects; }
@@ -131,13 +134,17 @@ public:
     *count = 0;
     return S_OK;
   }
-  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return DISP_E_BADINDEX; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** info) override {
+    *info = new PVRemoteTypeName(u"_TestObject", kTestInterface);
+    return S_OK;
+  }
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-    static const std::u16string_view known[] = {u"Echo", u"Fail", u"Child", u"Self", u"IsSelf", u"CallEcho"};
+    static const std::u16string_view known[] = {u"Echo",   u"Fail",     u"Child", u"Self",
+                                                u"IsSelf", u"CallEcho", u"Twice"};
     HRESULT hr = S_OK;
     for (UINT i = 0; i < count; ++i) {
       ids[i] = DISPID_UNKNOWN;
-      for (DISPID id = 0; id < 6; ++id)
+      for (DISPID id = 0; id < 7; ++id)
         if (known[id] == names[i]) ids[i] = id + 1;
       if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
     }
@@ -175,6 +182,23 @@ public:
         DISPPARAMS inner{&params->rgvarg[0], nullptr, 1, 0};
         return params->rgvarg[1].pdispVal->Invoke(1, IID_NULL, 0, DISPATCH_METHOD, &inner, result, nullptr, nullptr);
       }
+      case 7:
+        for (UINT i = 0; i < params->cArgs; ++i) {
+          VARIANT& reference = params->rgvarg[i];
+          if (reference.vt == (VT_BYREF | VT_I4)) {
+            *reference.plVal *= 2;
+          } else if (reference.vt == (VT_BYREF | VT_BSTR)) {
+            const std::u16string text(pvBstrView(*reference.pbstrVal));
+            SysFreeString(*reference.pbstrVal);
+            *reference.pbstrVal = pvAllocBstr(text + text);
+          } else if (reference.vt == (VT_BYREF | VT_VARIANT)) {
+            VariantClear(reference.pvarVal);
+            *reference.pvarVal = pvVariantLong(7);
+          } else if (!(reference.vt & VT_BYREF)) {
+            reference.lVal = 0;  // a value is the object's own copy
+          }
+        }
+        return S_OK;
       default:
         return DISP_E_MEMBERNOTFOUND;
     }
@@ -387,6 +411,59 @@ TEST_F(RemoteTest, ValuesRoundTripThroughACall) {
     VariantClear(&back);
     VariantClear(&values[i]);
   }
+}
+
+TEST_F(RemoteTest, WhatTheObjectWritesThroughReferencesReachesTheCaller) {
+  PVComPtr<IDispatch> object;
+  ASSERT_EQ(client_->Create(u"Test.One", object.Put()), S_OK);
+  LONG number = 21;
+  BSTR text = pvAllocBstr(u"ab");
+  VARIANT inner = bstr(u"replaced");
+  VARIANT arguments[4];
+  for (VARIANT& argument : arguments) VariantInit(&argument);
+  arguments[0].vt = VT_BYREF | VT_I4;
+  arguments[0].plVal = &number;
+  arguments[1].vt = VT_BYREF | VT_BSTR;
+  arguments[1].pbstrVal = &text;
+  arguments[2].vt = VT_BYREF | VT_VARIANT;
+  arguments[2].pvarVal = &inner;
+  arguments[3] = pvVariantLong(5);
+  DISPPARAMS params{arguments, nullptr, 4, 0};
+  // Without a result, then with one.
+  ASSERT_EQ(object->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(number, 42);
+  EXPECT_EQ(pvBstrView(text), u"abab");
+  EXPECT_EQ(inner.vt, VT_I4);
+  EXPECT_EQ(inner.lVal, 7);
+  EXPECT_EQ(arguments[3].lVal, 5);
+  VARIANT result;
+  VariantInit(&result);
+  ASSERT_EQ(object->Invoke(7, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(number, 84);
+  EXPECT_EQ(pvBstrView(text), u"abababab");
+  SysFreeString(text);
+  VariantClear(&inner);
+}
+
+TEST_F(RemoteTest, TheObjectsTypeIsKnownByNameAndGuid) {
+  PVComPtr<IDispatch> object;
+  ASSERT_EQ(client_->Create(u"Test.One", object.Put()), S_OK);
+  PVComPtr<ITypeInfo> info;
+  ASSERT_EQ(object->GetTypeInfo(0, 0, info.Put()), S_OK);
+  BSTR name = nullptr;
+  ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(pvBstrView(name), u"_TestObject");
+  SysFreeString(name);
+  TYPEATTR* attributes = nullptr;
+  ASSERT_EQ(info->GetTypeAttr(&attributes), S_OK);
+  EXPECT_TRUE(attributes->guid == kTestInterface);
+  EXPECT_EQ(attributes->cFuncs, 0);
+  info->ReleaseTypeAttr(attributes);
+  // Members are called by name: no caller is sent to walk them.
+  UINT count = 1;
+  EXPECT_EQ(object->GetTypeInfoCount(&count), S_OK);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(object->GetTypeInfo(1, 0, info.Put()), DISP_E_BADINDEX);
 }
 
 TEST_F(RemoteTest, OneObjectOneProxyAndFreshObjectsApart) {

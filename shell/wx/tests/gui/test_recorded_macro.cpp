@@ -56,6 +56,12 @@ TEST_F(RecordedMacroTest, OkStoresTheMacroInTheUsersFileMadeWithItsFolderOrSaysW
   const std::filesystem::path userFolder = userFile.parent_path();
   EXPECT_EQ(userFolder, std::filesystem::path(pvToUtf8(pvPerUserFolder())));
   ASSERT_FALSE(std::filesystem::exists(userFile)) << "a fresh profile";
+  // As in an installed program, the shared file cannot be made: only the
+  // user's file takes the macro.
+  const std::filesystem::path sharedFolder =
+      std::filesystem::path(pvToUtf8(macros->GetAppMacroSet()->GetFirstFilePath())).parent_path();
+  ASSERT_FALSE(std::filesystem::exists(sharedFolder));
+  std::ofstream(sharedFolder) << "in the shared folder's way";
 
   auto* title = pvNodeCast<PVContentNode>(docroad::findText(Editor().GetDocument()->GetRoot(), u"Getting started"));
   ASSERT_NE(title, nullptr);
@@ -88,7 +94,7 @@ TEST_F(RecordedMacroTest, OkStoresTheMacroInTheUsersFileMadeWithItsFolderOrSaysW
   });
   Choose(pvcmd::kRecordMacro);
 
-  EXPECT_EQ(target, "Application Macros (" + pvToUtf8(pvLoginName()) + ")");
+  EXPECT_EQ(target, "Application Macros");
   EXPECT_TRUE(stayedOpen) << "the dialog stays when the macro cannot be stored";
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find(u"could not be saved"), std::u16string::npos) << pvToUtf8(boxes[0]);

@@ -1,0 +1,10 @@
+#include "base/urls/pvsiteurlmap.h"
+
+namespace {
+
+PVSiteUrlMap* gMap = nullptr;
+
+}  // namespace
+
+void pvSetSiteUrlMap(PVSiteUrlMap* map) { gMap = map; }
+PVSiteUrlMap* pvSiteUrlMap() { return gMap; }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class PVCommand;
+class PVDocEditor;
+class PVOperation;
+
+// The style commands of the document (20838 to 20840 edit a rule of its
+// style sheet, 467 deletes one) belong to the style editors, which lend
+// their factory at start-up. Without one the commands are unknown.
+using PVStyleCommandFactory = std::function<PVOperation*(PVDocEditor& editor, PVCommand& command)>;
+void pvSetStyleCommandFactory(PVStyleCommandFactory factory);
+// The operation of a style command; the unknown-command failure without a factory.
+PVOperation* pvCreateStyleCommandOperation(PVDocEditor& editor, PVCommand& command);

@@ -1,0 +1,80 @@
+#include "forms/framework/draw/larkdrawhelpers.h"
+
+int LarkStripMnemonic(std::string& text) {
+  std::string plain;
+  int marked = -1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      plain += text[i];
+      continue;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '&') {
+      plain += '&';
+      ++i;
+    } else if (i + 1 < text.size() && marked < 0) {
+      marked = int(plain.size());
+    }
+  }
+  text = plain;
+  return marked;
+}
+
+void LarkTextOutMnemonic(ILarkDC& dc, PVInt32 x, PVInt32 y, PVUInt32 options, const LarkRect* rect,
+                         std::string_view caption) {
+  std::string text(caption);
+  const int marked = LarkStripMnemonic(text);
+  dc.TextOut({x, y}, options, rect, text);
+  if (marked < 0 || std::size_t(marked) >= text.size()) return;
+  const PVInt32 before = dc.GetTextExtent(std::string_view(text).substr(0, marked)).cx;
+  const LarkSize character = dc.GetTextExtent(std::string_view(text).substr(marked, 1));
+  const PVInt32 baseline = y + character.cy - 1;
+  dc.MoveTo({x + before, baseline});
+  dc.LineTo({x + before + character.cx, baseline});
+}
+
+std::string LarkWrapText(ILarkDC& dc, std::string_view text, PVInt32 width) {
+  std::string wrapped;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line;
+    for (std::size_t at = start; at < end;) {
+      const std::size_t blank = std::min(text.find(' ', at), end);
+      const std::string_view word = text.substr(at, blank - at);
+      const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (!line.empty() && dc.GetTextExtent(candidate).cx > width) {
+        wrapped += line + "\n";
+        line = word;
+      } else {
+        line = candidate;
+      }
+      at = blank + 1;
+    }
+    wrapped += line;
+    if (end == text.size()) break;
+    wrapped += "\n";
+    start = end + 1;
+  }
+  return wrapped;
+}
+
+void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, int highlightLines, int shadowLines) {
+  LarkRect rect = source;
+  if (flags & kLarkFrameOutline) {
+    dc.FrameRect(rect, dc.GetSysColor(LarkSysColor::ButtonText));
+    rect.Inflate(-1, -1);
+  }
+  const bool pressed = (flags & kLarkFramePressed) != 0;
+  const LarkColor light = dc.GetSysColor(pressed ? LarkSysColor::ButtonShadow : LarkSysColor::ButtonHighlight);
+  const LarkColor dark = dc.GetSysColor(pressed ? LarkSysColor::ButtonHighlight : LarkSysColor::ButtonShadow);
+  dc.FillRect(rect, dc.GetSysColor(LarkSysColor::ButtonFace));
+  // The lit edges (top and left) and the shaded ones (bottom and right), line by line inwards.
+  for (int i = 0; i < highlightLines; ++i) {
+    dc.FillRect({rect.left + i, rect.top + i, rect.right - i, rect.top + i + 1}, light);
+    dc.FillRect({rect.left + i, rect.top + i, rect.left + i + 1, rect.bottom - i}, light);
+  }
+  for (int i = 0; i < shadowLines; ++i) {
+    dc.FillRect({rect.left + i, rect.bottom - i - 1, rect.right - i, rect.bottom - i}, dark);
+    dc.FillRect({rect.right - i - 1, rect.top + i, rect.right - i, rect.bottom - i}, dark);
+  }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "forms/framework/larkfont.h"
+#include "forms/framework/larkgeometry.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CLarkRunFrame;
+class ILarkView;
+
+// An entry of the settings' owning list; the designer decides its kind.
+class LarkSettingsEntry {
+public:
+  virtual ~LarkSettingsEntry() = default;
+};
+
+// The forms toolkit's process-wide settings: paths, option flags, the
+// default fonts and the open run views and frames, in the record's order.
+// Fields whose use belongs to the designer and the property editors carry
+// their place in the record until those name them.
+struct LarkSettings {
+  std::string m_strToolkitPath = ".";
+  CLarkFont m_defaultFont;                   // the run views set it from string 26645
+  CLarkFont m_fixedFont;                     // from string 26646
+  std::vector<ILarkView*> m_runViews;        // open run views in opening order; not owned
+  std::string m_strPath5 = ".";
+  std::string m_strDataDir = ".";
+  std::string m_strPath7 = ".";
+  std::string m_strPath8 = ".";
+  PVInt32 m_bNoFocusRects = 0;               // the control pictures draw no focus rectangles
+  PVInt32 m_nOption10 = 1;
+  PVInt32 m_nScriptOption11 = 0;
+  PVInt32 m_nScriptOption12 = 0;
+  std::string m_strScriptPath13 = ".";
+  PVInt32 m_nDesignOption14 = 1;
+  PVInt32 m_nDesignSize15 = 20;
+  PVInt32 m_nOption16 = 1;
+  PVInt32 m_nDesignOption17 = 0;
+  PVInt32 m_nOption18 = 1;
+  PVInt32 m_nOption19 = 1;
+  PVInt32 m_nOption20 = 0;
+  std::vector<std::unique_ptr<LarkSettingsEntry>> m_list21;
+  LarkPoint m_ptDesign22{0, 0};
+  std::string m_strDefaultsDir = ".";        // the per-class defaults files of form objects
+  LarkPoint m_ptDesign24{-1, 1};
+  PVInt32 m_nDesignOption25 = 0;
+  PVInt32 m_bWriteThumbnail = 0;             // a picture of the form is saved with it
+  PVInt32 m_nOption27 = 1;
+  LarkSize m_szFrame28{40, 40};
+  PVInt32 m_nOption29 = 0;
+  LarkPoint m_ptFramePosition{-1, -1};       // the form window's remembered place; (-1, -1) none
+  std::vector<CLarkRunFrame*> m_runFrames;   // open run frames; not owned
+  PVInt32 m_nFrameOption32 = 0;
+  PVInt32 m_nFrameOption33 = 1;
+  PVInt32 m_nFrameOption34 = 1;
+  PVInt32 m_nFrameOption35 = 1;
+  PVInt32 m_rowFlags36[5] = {1, 1, 0, 0, 0};
+  PVInt32 m_nOption37 = 1;
+  PVInt32 m_nOption38 = 0;
+  PVInt32 m_nOption39 = 0;
+  PVInt32 m_nInterval40 = 30;
+};
+
+// The one record; never null.
+LarkSettings* LarkGetSettings();
+// The default form font and fixed font from the toolkit's strings, as every run view sets them.
+void LarkSetDefaultFonts(LarkSettings& settings);
+inline constexpr PVUInt32 kLarkStrDefaultFont = 26645;
+inline constexpr PVUInt32 kLarkStrFixedFont = 26646;

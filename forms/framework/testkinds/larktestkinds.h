@@ -1,0 +1,61 @@
+#pragma once
+
+#include "forms/framework/draw/larkdc.h"
+#include "forms/framework/larkanchor.h"
+#include "forms/framework/larkconnection.h"
+#include "forms/framework/larkob.h"
+
+// Stand-ins for the drawn and connector kinds in tests and the test window:
+// they fill the framework's hooks as those kinds do.
+
+// A box: turns, carries anchors, draws a frame in its pen over its brush and its caption.
+class LarkTestBox : public CLarkOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkTestBox; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  bool CanRotate() const override { return true; }
+  CLarkAnchorRef* GetAnchorSet() override { return &m_anchors; }
+  bool GetPenWidth(PVInt32& out) const override { return out = m_nPenWidth, true; }
+  bool GetPenStyle(PVInt32& out) const override { return out = m_nPenStyle, true; }
+  bool GetHatchStyle(PVInt32& out) const override { return out = m_nHatchStyle, true; }
+  void SetPenWidth(PVInt32 width) override { m_nPenWidth = width; }
+  void SetPenStyle(PVInt32 style) override { m_nPenStyle = style; }
+  void GetText(std::string& out) const override { out += m_strCaption; }
+  void SetText(std::string_view text) override { m_strCaption = text; }
+  void CopyFrom(const CLarkBaseOb& other) override;
+  void DrawObject(ILarkDC& dc) override;
+
+  CLarkAnchorRef m_anchors{this};
+  PVInt32 m_nPenWidth = 1;
+  PVInt32 m_nPenStyle = 0;
+  PVInt32 m_nHatchStyle = kLarkHatchNone;
+  std::string m_strCaption;
+
+protected:
+  LarkTestBox() { m_bKindFlag4 = false; }
+};
+
+// A straight connector: a line through its box whose ends attach to anchors.
+class LarkTestConnector : public CLarkOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkTestConnector; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  CLarkConnection* GetConnection() override { return &m_connection; }
+  bool ActsAsConnector() const override { return true; }
+  // A changed box first sets the line's orientation, as the connector kinds do.
+  void Update(bool recalc, int hint) override;
+  void CopyFrom(const CLarkBaseOb& other) override;
+  void DrawObject(ILarkDC& dc) override;
+
+  CLarkConnection m_connection{this};
+
+protected:
+  LarkTestConnector() { m_bKindFlag4 = false; }
+};
+
+// A box's or connector's class for the archive; both registered at once.
+void LarkRegisterTestKinds();

@@ -1,0 +1,239 @@
+#include "forms/framework/wx/larkwxdc.h"
+
+#include "forms/framework/draw/larkdrawhelpers.h"
+#include "forms/framework/larktext.h"
+#include "platform/wx/pvwxtext.h"
+
+#include <algorithm>
+
+#include <wx/image.h>
+#include <wx/settings.h>
+#include <wx/gdicmn.h>
+
+namespace {
+
+wxString toWx(std::string_view text) { return pvToWx(LarkToUtf16(text)); }
+
+wxRect toWx(const LarkRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+
+std::vector<wxPoint> toWx(std::span<const LarkPoint> points) {
+  std::vector<wxPoint> out;
+  out.reserve(points.size());
+  for (const LarkPoint& point : points) out.emplace_back(point.x, point.y);
+  return out;
+}
+
+wxPenStyle penStyleOf(LarkPenStyle style) {
+  switch (style) {
+    case LarkPenStyle::Dash: return wxPENSTYLE_LONG_DASH;
+    case LarkPenStyle::Dot: return wxPENSTYLE_DOT;
+    case LarkPenStyle::DashDot:
+    case LarkPenStyle::DashDotDot: return wxPENSTYLE_DOT_DASH;
+    case LarkPenStyle::Null: return wxPENSTYLE_TRANSPARENT;
+    case LarkPenStyle::Solid: break;
+  }
+  return wxPENSTYLE_SOLID;
+}
+
+wxBrushStyle hatchOf(PVInt32 hatch) {
+  constexpr wxBrushStyle kHatches[kLarkHatchCount] = {
+      wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH, wxBRUSHSTYLE_FDIAGONAL_HATCH,
+      wxBRUSHSTYLE_BDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSS_HATCH,    wxBRUSHSTYLE_CROSSDIAG_HATCH};
+  return hatch >= 0 && hatch < kLarkHatchCount ? kHatches[hatch] : wxBRUSHSTYLE_SOLID;
+}
+
+LarkWxDC* wxSurfaceOf(ILarkDC& source) { return dynamic_cast<LarkWxDC*>(&source); }
+
+}  // namespace
+
+wxColour LarkToWxColour(LarkColor color) {
+  return wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+LarkColor LarkFromWxColour(const wxColour& colour) { return LarkRGB(colour.Red(), colour.Green(), colour.Blue()); }
+
+LarkWxBitmapHolder::LarkWxBitmapHolder(LarkSize size)
+    : bitmap(std::max<PVInt32>(1, size.cx), std::max<PVInt32>(1, size.cy), 24) {
+  memory.SelectObject(bitmap);
+}
+
+LarkWxDC::LarkWxDC(wxDC& dc, bool printing) : m_dc(dc), m_bPrinting(printing), m_pen(*wxBLACK_PEN), m_brush(*wxWHITE_BRUSH) {
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
+LarkColor LarkWxDC::GetSysColor(LarkSysColor which) const {
+  switch (which) {
+    case LarkSysColor::Window: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    case LarkSysColor::WindowText: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    case LarkSysColor::ButtonFace: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    case LarkSysColor::ButtonText: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    case LarkSysColor::ButtonShadow: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    case LarkSysColor::ButtonHighlight:
+      return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    case LarkSysColor::Highlight: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+  }
+  return 0;
+}
+
+LarkSize LarkWxDC::GetScreenSize() const {
+  const wxSize size = wxGetDisplaySize();
+  return {size.GetWidth(), size.GetHeight()};
+}
+
+void LarkWxDC::SetZoom(PVInt32 percent) {
+  m_nZoom = percent;
+  m_dc.SetUserScale(percent / 100.0, percent / 100.0);
+  ApplyClips();
+}
+
+void LarkWxDC::SetPen(const LarkPen& pen) {
+  m_pen = wxPen(LarkToWxColour(pen.color), std::max<PVInt32>(1, pen.width), penStyleOf(pen.style));
+  m_dc.SetPen(m_pen);
+}
+
+void LarkWxDC::SetBrush(const LarkBrush& brush) {
+  if (brush.kind == LarkBrush::Null) m_brush = *wxTRANSPARENT_BRUSH;
+  else
+    m_brush = wxBrush(LarkToWxColour(brush.color), brush.kind == LarkBrush::Hatch ? hatchOf(brush.hatch) : wxBRUSHSTYLE_SOLID);
+  m_dc.SetBrush(m_brush);
+}
+
+void LarkWxDC::SetFont(const LarkLogFont& font) {
+  const int pixels = std::max(1, std::abs(font.lfHeight ? font.lfHeight : 12));
+  wxFontInfo info(wxSize(0, pixels));
+  info.FaceName(toWx(font.lfFaceName)).Italic(font.lfItalic != 0).Underlined(font.lfUnderline != 0)
+      .Strikethrough(font.lfStrikeOut != 0);
+  if (font.lfWeight >= 600) info.Bold();
+  m_dc.SetFont(wxFont(info));
+}
+
+void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
+
+void LarkWxDC::SetBackground(bool opaque, LarkColor color) {
+  m_dc.SetBackgroundMode(opaque ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  m_dc.SetTextBackground(LarkToWxColour(color));
+}
+
+void LarkWxDC::LineTo(LarkPoint point) {
+  m_dc.DrawLine(m_current.x, m_current.y, point.x, point.y);
+  m_current = point;
+}
+
+void LarkWxDC::Polyline(std::span<const LarkPoint> points) {
+  if (points.size() < 2) return;
+  const std::vector<wxPoint> wx = toWx(points);
+  m_dc.DrawLines(int(wx.size()), wx.data());
+}
+
+void LarkWxDC::Polygon(std::span<const LarkPoint> points) {
+  if (points.size() < 3) return;
+  const std::vector<wxPoint> wx = toWx(points);
+  m_dc.DrawPolygon(int(wx.size()), wx.data(), 0, 0, wxWINDING_RULE);
+}
+
+void LarkWxDC::Rectangle(const LarkRect& rect) { m_dc.DrawRectangle(toWx(rect)); }
+
+void LarkWxDC::Ellipse(const LarkRect& rect) { m_dc.DrawEllipse(toWx(rect)); }
+
+void LarkWxDC::FillRect(const LarkRect& rect, LarkColor color) {
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(wxBrush(LarkToWxColour(color)));
+  m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
+void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
+  m_dc.SetPen(wxPen(LarkToWxColour(color), 1));
+  m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
+void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) {
+  if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
+  if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
+  m_dc.DrawText(toWx(text), at.x, at.y);
+  if (rect && (options & kLarkTextOutClipped)) PopClip();
+}
+
+PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
+  const wxString label =
+      toWx(flags & kLarkTextWordBreak && !(flags & kLarkTextSingleLine) ? LarkWrapText(*this, text, rect.Width()) : text);
+  wxCoord width = 0, height = 0;
+  m_dc.GetMultiLineTextExtent(label, &width, &height);
+  if (flags & kLarkTextCalcRect) {
+    rect.right = rect.left + width;
+    rect.bottom = rect.top + height;
+    return height;
+  }
+  int alignment = flags & kLarkTextCenter ? wxALIGN_CENTER_HORIZONTAL : flags & kLarkTextRight ? wxALIGN_RIGHT : wxALIGN_LEFT;
+  alignment |= flags & kLarkTextVCenter ? wxALIGN_CENTER_VERTICAL : flags & kLarkTextBottom ? wxALIGN_BOTTOM : wxALIGN_TOP;
+  const bool clip = !(flags & kLarkTextNoClip);
+  if (clip) PushClip(rect);
+  m_dc.DrawLabel(label, toWx(rect), alignment);
+  if (clip) PopClip();
+  return height;
+}
+
+LarkSize LarkWxDC::GetTextExtent(std::string_view text) {
+  const wxSize size = m_dc.GetTextExtent(toWx(text));
+  return {size.GetWidth(), size.GetHeight()};
+}
+
+void LarkWxDC::ApplyClips() {
+  m_dc.DestroyClippingRegion();
+  // The toolkit intersects each region with the one in force.
+  for (const LarkRect& clip : m_clips) m_dc.SetClippingRegion(toWx(clip));
+}
+
+void LarkWxDC::PushClip(const LarkRect& rect) {
+  m_clips.push_back(rect);
+  m_dc.SetClippingRegion(toWx(rect));
+}
+
+void LarkWxDC::PopClip() {
+  if (m_clips.empty()) return;
+  m_clips.pop_back();
+  ApplyClips();
+}
+
+std::unique_ptr<ILarkDC> LarkWxDC::CreateMemoryDC(LarkSize size) { return std::make_unique<LarkWxMemoryDC>(size); }
+
+void LarkWxDC::Blit(const LarkRect& to, ILarkDC& source, LarkPoint from) {
+  if (LarkWxDC* src = wxSurfaceOf(source))
+    m_dc.Blit(to.left, to.top, to.Width(), to.Height(), &src->GetWxDC(), from.x, from.y);
+}
+
+void LarkWxDC::StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from) {
+  if (LarkWxDC* src = wxSurfaceOf(source))
+    m_dc.StretchBlit(to.left, to.top, to.Width(), to.Height(), &src->GetWxDC(), from.left, from.top, from.Width(),
+                     from.Height());
+}
+
+void LarkWxDC::TileBlit(const LarkRect& to, ILarkDC& source) {
+  const LarkSize tile = source.GetBitmapSize();
+  if (tile.cx <= 0 || tile.cy <= 0) return;
+  PushClip(to);
+  for (PVInt32 y = to.top; y < to.bottom; y += tile.cy)
+    for (PVInt32 x = to.left; x < to.right; x += tile.cx) Blit({x, y, x + tile.cx, y + tile.cy}, source, {0, 0});
+  PopClip();
+}
+
+void LarkWxDC::TransparentBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from, LarkColor transparent) {
+  LarkWxDC* src = wxSurfaceOf(source);
+  wxBitmap* bitmap = src ? src->GetBitmap() : nullptr;
+  if (!bitmap || to.Width() <= 0 || to.Height() <= 0 || from.Width() <= 0 || from.Height() <= 0) return;
+  // The pixels of the transparent colour are left out through a mask of the scaled picture.
+  wxMemoryDC& memory = static_cast<wxMemoryDC&>(src->GetWxDC());
+  memory.SelectObject(wxNullBitmap);
+  wxImage image = bitmap->GetSubBitmap(toWx(from)).ConvertToImage();
+  memory.SelectObject(*bitmap);
+  if (image.GetWidth() != to.Width() || image.GetHeight() != to.Height())
+    image.Rescale(to.Width(), to.Height(), wxIMAGE_QUALITY_NEAREST);
+  wxBitmap picture(image);
+  picture.SetMask(new wxMask(picture, LarkToWxColour(transparent)));
+  m_dc.DrawBitmap(picture, to.left, to.top, true);
+}

@@ -1,0 +1,39 @@
+#include "forms/framework/wx/larkwxformwindow.h"
+
+#include "forms/framework/larkgeometry.h"
+#include "forms/framework/larkob.h"
+#include "forms/framework/larkview.h"
+#include "forms/framework/wx/larkwxdc.h"
+
+#include <wx/dcbuffer.h>
+
+LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view) : wxWindow(parent, wxID_ANY), m_view(view) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &LarkWxFormWindow::OnPaint, this);
+}
+
+void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC paint(this);
+  paint.SetBackground(*wxWHITE_BRUSH);
+  paint.Clear();
+  LarkWxDC surface(paint);
+  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+}
+
+void LarkWxFormWindow::ShowCursor(PVInt32 cursorId) { SetCursor(LarkWxCursorFor(cursorId)); }
+
+wxCursor LarkWxCursorFor(PVInt32 cursorId) {
+  switch (cursorId) {
+    case kLarkCursorIBeam: return wxCursor(wxCURSOR_IBEAM);
+    case kLarkCursorSizeNWSE: return wxCursor(wxCURSOR_SIZENWSE);
+    case kLarkCursorSizeNESW: return wxCursor(wxCURSOR_SIZENESW);
+    case kLarkCursorSizeWE: return wxCursor(wxCURSOR_SIZEWE);
+    case kLarkCursorSizeNS: return wxCursor(wxCURSOR_SIZENS);
+    case kLarkCursorSizeAll: return wxCursor(wxCURSOR_SIZING);
+    case kLarkCursorConnect: return wxCursor(wxCURSOR_CROSS);
+    case kLarkCursorConnectHandle: return wxCursor(wxCURSOR_BULLSEYE);
+    case kLarkCursorRotated: return wxCursor(wxCURSOR_HAND);
+    case CLarkOb::kHandCursor: return wxCursor(wxCURSOR_HAND);
+    default: return wxCursor(wxCURSOR_ARROW);
+  }
+}

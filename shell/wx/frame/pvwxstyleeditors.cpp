@@ -1,0 +1,39 @@
+#include "shell/wx/frame/pvwxstyleeditors.h"
+
+#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "styleeditor/pvstylecommands.h"
+#include "styleeditor/wx/pvwxcsseditor.h"
+#include "styleeditor/wx/pvwxstylepreview.h"
+#include "styleeditor/wx/pvwxstylepropsheet.h"
+
+namespace {
+
+class BrowserPreview final : public PVStylePreviewWindow {
+public:
+  bool Create(wxWindow* parent, int id) { return browser_.Create(parent, id); }
+  wxWindow* GetWindow() const override { return browser_.GetWindow(); }
+  void SetPage(const std::u16string& html) override { browser_.SetPage(html); }
+
+private:
+  PVWxWebBrowser browser_;
+};
+
+}  // namespace
+
+void pvInstallWxStyleEditors(wxWindow* frame) {
+  pvInstallWxCssEditor(frame);
+  pvInstallStyleCommands();
+  pvInstallWxStylePropSheet();
+  pvSetStylePreviewMaker([](wxWindow* parent, int id) -> std::unique_ptr<PVStylePreviewWindow> {
+    if (!PVWxWebBrowser::IsAvailable()) return nullptr;
+    auto preview = std::make_unique<BrowserPreview>();
+    if (!preview->Create(parent, id)) return nullptr;
+    return preview;
+  });
+}
+
+void pvRemoveWxStyleEditors() {
+  pvSetCssEditorWindowFactory(nullptr);
+  pvSetStylePropSheetWindow(nullptr);
+  pvSetStylePreviewMaker(nullptr);
+}
