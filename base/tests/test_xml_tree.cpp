@@ -101,6 +101,16 @@ TEST(XmlTree, WritesWhatItReadsAndEmptyTagsAsTheyWere) {
   EXPECT_EQ(messages(document), std::vector<PVUInt16>{kXmlStrayEndTag});
 }
 
+// An update sets every attribute of the name, ignoring case, and adds none.
+TEST(XmlTree, UpdateAttributeSetsTheAttributesThereAreOnly) {
+  PVXmlDocument document;
+  document.ParseText(u"<a v='1' x=\"2\" V=3/>");
+  auto* a = static_cast<PVXmlElement*>(document.FirstChild());
+  EXPECT_TRUE(a->UpdateAttribute(u"v", u"new"));
+  EXPECT_FALSE(a->UpdateAttribute(u"missing", u"z"));
+  EXPECT_EQ(written(document), u"<a v=\"new\" x=\"2\" V=\"new\"/>");
+}
+
 TEST(XmlTree, NewElementsAndEditsAreWrittenAsMarkup) {
   PVXmlDocument document;
   auto* bar = new PVXmlElement(u"bar");

@@ -120,7 +120,7 @@ PVXmlAttribute* PVXmlElement::GetAttributeAt(int index) const {
   return attributes_.GetAt(index, attribute) ? attribute : nullptr;
 }
 
-void PVXmlElement::SetAttribute(std::u16string_view name, const PVWChar* value) {
+bool PVXmlElement::UpdateAttribute(std::u16string_view name, const PVWChar* value) {
   bool found = false;
   PVXmlAttribute* attribute = nullptr;
   for (int i = 0; attributes_.GetAt(i, attribute); ++i) {
@@ -130,7 +130,11 @@ void PVXmlElement::SetAttribute(std::u16string_view name, const PVWChar* value) 
     attribute->quote = u'"';
     found = true;
   }
-  if (found) return;
+  return found;
+}
+
+void PVXmlElement::SetAttribute(std::u16string_view name, const PVWChar* value) {
+  if (UpdateAttribute(name, value)) return;
   auto added = std::make_unique<PVXmlAttribute>();
   added->name = name;
   added->value.Assign(value ? std::u16string_view(value) : std::u16string_view());

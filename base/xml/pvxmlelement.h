@@ -41,6 +41,8 @@ public:
   // Every attribute of that name gets a copy of the value (none for null)
   // and the double quote; with none, a new attribute is appended.
   void SetAttribute(std::u16string_view name, const PVWChar* value);
+  // The same for the attributes there are, adding none; false when there was none.
+  bool UpdateAttribute(std::u16string_view name, const PVWChar* value);
   // Takes ownership; the reader keeps the attributes in file order.
   void AppendAttribute(PVXmlAttribute* attribute);
 

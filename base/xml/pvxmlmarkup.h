@@ -17,6 +17,8 @@ public:
   void WriteMarkup(PVXmlMarkupSink& sink) const override;
 
   const std::u16string& GetText() const { return text_; }
+  void SetText(std::u16string_view text) { text_ = text; }
+  bool IsClosed() const { return closed_; }
 
 private:
   std::u16string text_;

@@ -107,6 +107,11 @@ std::optional<std::u16string> pvFileDialog(std::u16string_view title, std::u16st
   return chosen;
 }
 
+std::optional<std::u16string> pvChooseFile(PVFileDialogRequest& request) {
+  if (!gChooser) return std::nullopt;
+  return gChooser->ChooseFile(request);
+}
+
 std::optional<std::u16string> pvChooseFolder(const PVWChar* title, std::u16string_view initial) {
   if (!gChooser) return std::nullopt;
   const std::u16string shownTitle = title ? std::u16string(title) : Message(5364);

@@ -58,5 +58,7 @@ PVFileDialogRequest pvMakeFileDialogRequest(std::u16string_view title, std::u16s
 std::optional<std::u16string> pvFileDialog(std::u16string_view title, std::u16string_view pattern,
                                            std::u16string_view folder, bool mustExist, bool save,
                                            int* filterIndex);
+// The chosen path for a request made by the caller; none when cancelled or without a chooser.
+std::optional<std::u16string> pvChooseFile(PVFileDialogRequest& request);
 // A folder; the title defaults to message 5364.
 std::optional<std::u16string> pvChooseFolder(const PVWChar* title, std::u16string_view initial);

@@ -1,4 +1,5 @@
 // The application's commands, their routing, key translation and idle work.
+#include "assets/pvfxfolders.h"
 #include "cmdbars/pvcmdbarcommandui.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "base/core/pvformat.h"
@@ -253,6 +254,7 @@ bool PVApp::PreTranslateKey(const PVKeyStroke& stroke, bool focusInEditingView) 
   if (!focusInEditingView) return false;
   for (const PVAccelTable* table : {&mainAccelerators_, &secondAccelerators_}) {
     if (const std::optional<std::uint16_t> command = table->Find(stroke)) {
+      const FXCommandSourceScope fromAccelerator(kAcceleratorNotifyCode);
       RouteCommand(*command);
       return true;
     }

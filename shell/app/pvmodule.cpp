@@ -1,4 +1,5 @@
 #include "shell/app/pvmodule.h"
+#include "assets/pvfxfolders.h"
 
 #include "resources/pvmenuresource.h"
 #include "platform/registry/pvappprofile.h"
@@ -59,6 +60,7 @@ bool PVModule::PreTranslateMessage(const PVKeyStroke& stroke) {
   if (!table) return false;
   const std::optional<std::uint16_t> command = table->Find(stroke);
   if (!command) return false;
+  const FXCommandSourceScope fromAccelerator(kAcceleratorNotifyCode);
   if (runAccelerator) runAccelerator(*command);
   return true;
 }

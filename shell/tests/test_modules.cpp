@@ -1,3 +1,4 @@
+#include "assets/pvfxfolders.h"
 #include "shell/docroad/pvrecentfilelist.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "panes/pvpanetable.h"
@@ -12,12 +13,19 @@ TEST(Module, WithoutAnActiveViewNoKeyIsTranslated) {
   FakeFrame frame;
   ASSERT_TRUE(module.CreatePanes(frame));
   std::vector<int> ran;
-  module.runAccelerator = [&](int command) { ran.push_back(command); };
+  std::vector<int> notifyCodes;
+  module.runAccelerator = [&](int command) {
+    ran.push_back(command);
+    notifyCodes.push_back(FXGetCommandNotifyCode());
+  };
   const PVKeyStroke ctrlShiftE{'E', true, true, false};
   EXPECT_FALSE(module.PreTranslateMessage(ctrlShiftE));  // even with its own table
   module.SetActiveView(module.GetElementListView());
   EXPECT_TRUE(module.PreTranslateMessage(ctrlShiftE));
   EXPECT_EQ(ran, std::vector<int>{20209});
+  // The command runs as one an accelerator sent.
+  EXPECT_EQ(notifyCodes, std::vector<int>{kAcceleratorNotifyCode});
+  EXPECT_EQ(FXGetCommandNotifyCode(), kMenuNotifyCode);
   // The view's own translation comes first.
   frame.views[1]->takesKeys = true;
   EXPECT_TRUE(module.PreTranslateMessage(ctrlShiftE));

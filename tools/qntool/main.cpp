@@ -34,6 +34,7 @@ constexpr Subcommand kSubcommands[] = {
     {"dispatch", qnDispatchCommand, "dispatch FILE SCRIPT [-o OUT] [--record] [--catalog FILE]...   run lines of OBJECT.Member ARG... on the document's automation objects"},
     {"register", qnRegisterCommand, "register LIB   run an in-process server's registration into the class registry"},
     {"unregister", qnUnregisterCommand, "unregister LIB   remove an in-process server's registration from the class registry"},
+    {"assets", qnAssetsCommand, "assets items DIR [--root ASSETS] | assets insert DIR (FILE | --text TEXT) [--root ASSETS]   print an asset folder's items, add one"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

@@ -1,5 +1,7 @@
 #include "shell/wx/frame/pvwxapp.h"
 
+#include "assets/wx/pvwxassetdialogs.h"
+#include "assets/wx/pvwxclipboardport.h"
 #include "automation/wx/pvwxclipboardaccess.h"
 #include "engine/wx/pvwxclipboard.h"
 #include "layout/wx/pvwxfontcache.h"
@@ -79,6 +81,11 @@ bool PVWxApp::OnInit() {
   // So do the scripts' Clipboard objects.
   static PVWxClipboardAccess clipboardAccess;
   pvSetClipboardAccess(&clipboardAccess);
+  // The asset manager's formats and its item dialogs.
+  static PVWxClipboardPort assetClipboard;
+  FXSetClipboardPort(&assetClipboard);
+  static PVWxAssetDialogs assetDialogs;
+  pvSetAssetDialogs(&assetDialogs);
   // A script's error asks the author in a dialog over the main window.
   slInstallWxEngineErrorDialog();
   static PVWxSiteApplication siteApplication(frontEnd_);
@@ -126,6 +133,8 @@ int PVWxApp::OnExit() {
   pvImeRemoveContext();
   pvSetEditorClipboard(nullptr);
   pvSetClipboardAccess(nullptr);
+  FXSetClipboardPort(nullptr);
+  pvSetAssetDialogs(nullptr);
   slSetSiteApplication(nullptr);
   pvSetMacroDialogs(nullptr);
   return wxApp::OnExit();
