@@ -33,6 +33,12 @@ bool anyInUse(const PVFtpSlotPool& pool) {
 
 bool isIdleWithSocket(const PVFtpConnSlot& slot) { return slot.socket >= 0 && !slot.inUse; }
 
+bool hasPeer(int socket) {
+  sockaddr_storage peer{};
+  socklen_t length = sizeof peer;
+  return socket >= 0 && ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
+}
+
 }  // namespace
 
 void pvSetFtpConnectionNotice(PVFtpConnectionNotice notice) { connectionNotice = notice; }
@@ -140,11 +146,7 @@ bool PVFtpConnMgrWnd::IsConnected(std::u16string_view serverName) const {
   const std::lock_guard lock(mutex_);
   const auto found = pools_.find(std::u16string(serverName));
   if (found == pools_.end()) return false;
-  return std::ranges::any_of(found->second->slots, [](const auto& slot) {
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    return slot->socket >= 0 && ::getpeername(slot->socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
-  });
+  return std::ranges::any_of(found->second->slots, [](const auto& slot) { return hasPeer(slot->socket); });
 }
 
 void PVFtpConnMgrWnd::Disconnect(std::u16string_view serverName) {
@@ -247,7 +249,8 @@ void PVFtpConnMgrWnd::Watch() {
       if (stopping_) return;
       for (const auto& [name, pool] : pools_)
         for (const auto& slot : pool->slots)
-          if (isIdleWithSocket(*slot)) watched.push_back({slot->socket, POLLRDHUP, 0});
+          // A socket never connected reads as hung up: it is kept for reuse, not watched.
+          if (isIdleWithSocket(*slot) && hasPeer(slot->socket)) watched.push_back({slot->socket, POLLRDHUP, 0});
     }
     const auto untilTick = std::chrono::duration_cast<std::chrono::milliseconds>(nextTick - Clock::now()).count();
     ::poll(watched.data(), watched.size(), int(std::max<std::int64_t>(untilTick, 0)));
