@@ -49,8 +49,10 @@ public:
   // when a character is above U+00FF. False when the file was not written.
   bool Save();
   // True once after a save that failed since the last call: the caller
-  // reports it, so that memory and file differing is never silent.
+  // reports it (kSaveFailedMessage with the file's path), so that memory and
+  // file differing is never silent.
   bool TakeSaveFailure();
+  static constexpr int kSaveFailedMessage = 63694;
 
   // "\FtpNeighborhood" followed by "\Name" of each enclosing folder from the
   // outermost in, the element's own last; the walk out stops at the first

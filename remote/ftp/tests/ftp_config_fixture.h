@@ -10,6 +10,11 @@
 #include <iterator>
 #include <string>
 
+inline std::string readFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // Site data over a registry file of its own and an asset folder of its own
 // that FtpConfig.xml is read from and written to.
 class FtpConfigTest : public SiteProfileTest {
@@ -28,11 +33,7 @@ protected:
 
   std::string ConfigPath() const { return assets_ + "/FtpConfig.xml"; }
   void WriteConfig(const std::string& bytes) const { std::ofstream(ConfigPath(), std::ios::binary) << bytes; }
-  std::string ConfigBytes() const { return ReadBytes(ConfigPath()); }
-  static std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
+  std::string ConfigBytes() const { return readFileBytes(ConfigPath()); }
   // Forgets the loaded configuration and reads the file again.
   static PVFtpConfig& Reload() {
     PVFtpConfig::DeleteInstance();

@@ -228,7 +228,7 @@ TEST_F(FtpConfigTest, AnAssetFolderThatCannotBeWrittenSendsTheFileToThePerUserFo
            config.AddServer(u"\\FtpNeighborhood", named(u"mine")) && Reload().FindServer(u"mine");
   }));
   EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
-  EXPECT_NE(ReadBytes(userConfig + "/quenta/FtpConfig.xml").find("<FtpServer Name=\"mine\">"), std::string::npos);
+  EXPECT_NE(readFileBytes(userConfig + "/quenta/FtpConfig.xml").find("<FtpServer Name=\"mine\">"), std::string::npos);
 }
 
 TEST_F(FtpConfigTest, AFailedSaveIsReportedOnce) {
