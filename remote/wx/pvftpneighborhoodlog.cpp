@@ -1,5 +1,6 @@
 #include "remote/wx/pvftpneighborhoodlog.h"
 
+#include "remote/ftp/pool/pvftpconnmgr.h"
 #include "remote/sites/pvsitechanges.h"
 #include "remote/wx/pvftpneighborhoodpane.h"
 
@@ -26,6 +27,7 @@ PVFtpNeighborhoodLog::PVFtpNeighborhoodLog(PVAppProfile* profile)
     : window_(new PVFtpLogWnd(u"ZAR Uzevuvidevoz Log", profile)) {
   currentHolder = this;
   pvSetSiteChangeHandler(pvFtpNeighborhoodSiteChanged);
+  pvSetFtpConnectionNotice(pvFtpNotifyConnectionState);
   Bind(wxEVT_MENU, &PVFtpNeighborhoodLog::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &PVFtpNeighborhoodLog::OnUpdateCommand, this);
 }
