@@ -57,16 +57,27 @@ bool PVCssEditorWnd::ReadBorderSideDeclaration(int side, const PVCssRuleItem& de
   for (int t = 0; t < declaration.ChildCount(); ++t) {
     const PVCssRuleItem* term = declaration.Child(t);
     if (ShowLengthValue(kWidthBox, kWidthUnits, nullptr, term))
-      stored.width = *term;
+      setTerm(stored.width, ListTermText(kWidthUnits, kWidthBox));
     else if (SelectListValue(kBorderStyleList, nullptr, term, false))
-      stored.style = *term;
+      setTerm(stored.style, fields_.Text(kBorderStyleList));
     else if (ShowColorValue(kBorderColorBox, kBorderColorList, nullptr, term))
-      stored.color = *term;
+      setTerm(stored.color, ColorFieldValue(kBorderColorList, kBorderColorBox));
     else
       return false;
   }
   ShowBorderSide(side);
   return true;
+}
+
+// A side's value as the shared fields write it back, so that a side keeps
+// the same text whether or not it is the side shown when the rule is stored.
+std::u16string PVCssEditorWnd::BorderFieldsValue(PVCssRuleItem PVCssBorderSide::*part, const std::u16string& text) {
+  if (part == &PVCssBorderSide::width)
+    return ShowLengthText(kWidthBox, kWidthUnits, text) ? ListTermText(kWidthUnits, kWidthBox) : text;
+  if (part == &PVCssBorderSide::style)
+    return SelectListText(kBorderStyleList, text, false) ? fields_.Text(kBorderStyleList) : text;
+  return ShowColorText(kBorderColorBox, kBorderColorList, text) ? ColorFieldValue(kBorderColorList, kBorderColorBox)
+                                                                 : text;
 }
 
 bool PVCssEditorWnd::ReadBorderDeclaration(PVCssRuleItem& declaration) {
@@ -79,7 +90,9 @@ bool PVCssEditorWnd::ReadBorderDeclaration(PVCssRuleItem& declaration) {
                                          : name == u"border-color" ? &PVCssBorderSide::color
                                                                    : nullptr;
   if (part) {
-    for (int side = 0; side < 4; ++side) sides_[std::size_t(side)].*part = *declaration.Child(oneToFourTerm(side, count));
+    for (int side = 0; side < 4; ++side)
+      setTerm(sides_[std::size_t(side)].*part,
+              BorderFieldsValue(part, declaration.ChildSelector(oneToFourTerm(side, count))));
     ShowBorderSide(oneToFourTerm(3, count));
     return true;
   }
@@ -92,7 +105,8 @@ bool PVCssEditorWnd::ReadBorderDeclaration(PVCssRuleItem& declaration) {
            : ShowColorValue(kBorderColorBox, kBorderColorList, nullptr, term)         ? &PVCssBorderSide::color
                                                                           : nullptr;
     if (!part) return false;
-    for (PVCssBorderSide& side : sides_) side.*part = *term;
+    const std::u16string value = BorderFieldsValue(part, term->GetSelector(0));
+    for (PVCssBorderSide& side : sides_) setTerm(side.*part, value);
   }
   return true;
 }

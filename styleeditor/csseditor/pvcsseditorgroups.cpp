@@ -80,6 +80,8 @@ int oneToFourTerm(int side, int termCount) {
 bool PVCssEditorWnd::ShowRule(PVCssRuleItem* rule) {
   UpdatingScope updating(updating_);
   ClearPages();
+  // Each rule starts on the top border side, whichever side the last one showed.
+  ShowBorderSide(0);
   if (!rule || rule->ChildCount() == 0) {
     ShowOtherFieldsForRule(nullptr);
     return false;
@@ -98,24 +100,35 @@ void PVCssEditorWnd::ShowDeclaration(PVCssRuleItem& declaration) {
 
 void PVCssEditorWnd::StorePagesIntoRule(std::u16string_view selectorText) {
   if (selectorText.empty() || selectorText[0] == u'@') return;
-  auto writeAll = [this](PVCssRuleItem& rule) {
-    WriteFontGroup(rule);
-    WriteTextGroup(rule);
-    WriteBoxGroup(rule);
-    WriteBackgroundGroup(rule);
-    WriteBorderGroup(rule);
-    WriteClassificationGroup(rule);
-    WriteOtherProperties(&rule);
-  };
   if (PVCssRuleItem* rule = WorkingCopy().FindRuleBySelectors(selectorText)) {
     const PVCssRuleItem before(*rule);
-    writeAll(*rule);
+    WritePages(*rule);
     if (!rule->Equals(before)) fields_.Enable(5002, true);
     return;
   }
   PVCssRuleItem made(selectorText, u"");
-  writeAll(made);
+  WritePages(made);
   GetRuleList().AddChild(made, false);
+}
+
+void PVCssEditorWnd::WritePages(PVCssRuleItem& rule) {
+  WriteFontGroup(rule);
+  WriteTextGroup(rule);
+  WriteBoxGroup(rule);
+  WriteBackgroundGroup(rule);
+  WriteBorderGroup(rule);
+  WriteClassificationGroup(rule);
+  WriteOtherProperties(&rule);
+}
+
+void PVCssEditorWnd::StoreEveryRule() {
+  PVCssRuleItem& root = GetRuleList();
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    PVCssRuleItem& rule = *root.Child(i);
+    if (!IsEditableSelector(rule.GetSelector(0)) || rule.ChildCount() == 0) continue;
+    ShowRule(&rule);
+    WritePages(rule);
+  }
 }
 
 // --- Font ----------------------------------------------------------------------

@@ -100,6 +100,9 @@ public:
   bool ShowRule(PVCssRuleItem* rule);
   void ShowDeclaration(PVCssRuleItem& declaration);
   void StorePagesIntoRule(std::u16string_view selectorText);
+  // Shows every style rule of the working copy and stores the pages back
+  // into it: the sheet as the groups write it.
+  void StoreEveryRule();
   // Whether a store changed the sheet since the last save (Save is enabled).
   bool SaveEnabled() const { return fields_[5002].enabled; }
 
@@ -154,8 +157,10 @@ private:
   class UpdatingScope;
 
   void ShowOtherFieldsForRule(const PVCssRuleItem* rule);
+  void WritePages(PVCssRuleItem& rule);
   void TakeFieldsIntoCheckedSide();
   bool ReadBorderSideDeclaration(int side, const PVCssRuleItem& declaration);
+  std::u16string BorderFieldsValue(PVCssRuleItem PVCssBorderSide::*part, const std::u16string& text);
   bool ReadBoxShorthand(const PVCssRuleItem& declaration, const int (&fields)[4][2]);
   bool ReadBackgroundPosition(const std::u16string& first, const std::u16string& second, bool defaultFor50);
   bool AcceptsPosition(const std::u16string& term);
