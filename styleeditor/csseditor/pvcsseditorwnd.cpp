@@ -39,6 +39,33 @@ std::u16string ruleRowText(const PVCssRuleItem& rule) {
   return row;
 }
 
+// The value terms of a free property's text: split at blanks outside quotes
+// and parentheses, so that the sheet's writer does not quote the whole value.
+std::vector<std::u16string> valueTerms(std::u16string_view text) {
+  std::vector<std::u16string> terms;
+  std::u16string term;
+  char16_t quote = 0;
+  int depth = 0;
+  for (char16_t c : text) {
+    if (quote) {
+      quote = c == quote ? 0 : quote;
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u'(') {
+      ++depth;
+    } else if (c == u')' && depth > 0) {
+      --depth;
+    } else if ((c == u' ' || c == u'\t') && depth == 0) {
+      if (!term.empty()) terms.push_back(std::move(term));
+      term.clear();
+      continue;
+    }
+    term += c;
+  }
+  if (!term.empty()) terms.push_back(std::move(term));
+  return terms;
+}
+
 }  // namespace
 
 bool isSimpleSelector(std::u16string_view text) {
@@ -192,10 +219,10 @@ void PVCssEditorWnd::WriteOtherProperties(PVCssRuleItem* rule) {
   if (!rule) return;
   const PVEditorField& names = fields_[kOtherProperties];
   for (std::size_t i = 0; i < names.entries.size(); ++i) {
-    PVCssRuleItem declaration(names.entries[i], u"");
+    PVCssRuleItem declaration;
     declaration.SetOnlySelector(names.entries[i]);
-    if (i < otherValues_.size() && !otherValues_[i].empty())
-      declaration.AddNewChild(u"", u"").SetOnlySelector(otherValues_[i]);
+    if (i < otherValues_.size())
+      for (const std::u16string& term : valueTerms(otherValues_[i])) declaration.AddNewChild(u"", u"").SetOnlySelector(term);
     rule->PutRule(declaration);
   }
 }

@@ -276,6 +276,15 @@ TEST_F(CssEditorTest, UnknownBackgroundTermGoesToOther) {
   EXPECT_EQ(Text(5071), "red wavy");
   editor.StorePagesIntoRule(u"P");
   EXPECT_EQ(declarations(Rule(u"P")), "background-color: red; background: red wavy");
+  editor.DoDataExchange(true);
+  EXPECT_EQ(u8(editor.ResultText()), "P {\r\n  background-color: red;\r\n  background: red wavy;\r\n}\r\n");
+}
+
+TEST_F(CssEditorTest, FreePropertiesGoBackAsTheirTerms) {
+  Open(u"P { outline: 1px solid rgb(1, 2, 3); quotes: \"« »\" '<' }");
+  EXPECT_EQ(RoundTrip(u"P"), "outline: 1px solid rgb(1, 2, 3); quotes: \"« »\" '<'");
+  editor.DoDataExchange(true);
+  EXPECT_NE(editor.ResultText().find(u"outline: 1px solid rgb(1, 2, 3);"), std::u16string::npos);
 }
 
 TEST_F(CssEditorTest, UnknownPropertyListedOnceWithItsFirstValue) {
