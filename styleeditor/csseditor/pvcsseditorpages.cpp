@@ -101,6 +101,15 @@ void fillListFromMessage(PVEditorFields& fields, int control, PVUInt16 message, 
 
 // --- Pages ---------------------------------------------------------------------
 
+void PVCssEditorWnd::SetUpWindow() {
+  UpdatingScope updating(updating_);
+  caption_ = u"Cascading Style Sheet Editor - " + fileName_;
+  fields_.SetText(5010, fileName_);
+  CreatePages();
+  ShowBorderSide(0);
+  ShowPage(fields_[5004].selection < 0 ? kFontPage : fields_[5004].selection);
+}
+
 void PVCssEditorWnd::CreatePages() {
   if (!pages_[0].empty()) return;
   for (int page = 0; page < kPageCount; ++page) pages_[std::size_t(page)].assign(kPageLists[page]);

@@ -136,6 +136,9 @@ public:
   int CheckedBorderSide() const;
 
   // --- pages, value lists, More/Less ---------------------------------------
+  // Caption and path field, the pages, the top border side, the first page.
+  void SetUpWindow();
+  const std::u16string& Caption() const { return caption_; }
   void CreatePages();
   const std::vector<int>& PageControls(int page) const { return pages_[std::size_t(page)]; }
   void ShowPage(int page);
@@ -178,6 +181,7 @@ private:
   std::u16string sheetText_;
   std::u16string fileName_;
   std::u16string resultText_;
+  std::u16string caption_;
   std::array<std::vector<int>, kPageCount> pages_;
   std::array<PVCssBorderSide, 4> sides_;
   bool updating_ = false;

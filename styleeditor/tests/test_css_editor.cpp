@@ -316,6 +316,13 @@ TEST_F(CssEditorTest, LabelsOfSupportedPropertiesAreBold) {
 
 TEST_F(CssEditorTest, PagesShowTheirOwnControls) {
   Open(u"");
+  editor.SetFileName(u"/tmp/a.css");
+  editor.SetUpWindow();
+  EXPECT_EQ(u8(editor.Caption()), "Cascading Style Sheet Editor - /tmp/a.css");
+  EXPECT_EQ(Text(5010), "/tmp/a.css");
+  EXPECT_TRUE(editor.Fields().Checked(5219));
+  EXPECT_TRUE(editor.Fields()[5027].shown);
+  EXPECT_FALSE(editor.Fields()[5071].shown);
   editor.ShowPage(PVCssEditorWnd::kBorderPage);
   EXPECT_TRUE(editor.Fields()[5226].shown);
   EXPECT_FALSE(editor.Fields()[5027].shown);
