@@ -93,6 +93,11 @@ bool PVCssEditorWnd::ShowRule(PVCssRuleItem* rule) {
 
 void PVCssEditorWnd::ShowDeclaration(PVCssRuleItem& declaration) {
   if (declaration.ChildCount() == 0) return;
+  // The fields have no place for a priority: such a declaration stays whole.
+  if (!declaration.Priority().empty()) {
+    ReadOtherDeclaration(declaration);
+    return;
+  }
   ReadFontDeclaration(declaration) || ReadTextDeclaration(declaration) || ReadBoxDeclaration(declaration) ||
       ReadBorderDeclaration(declaration) || ReadClassificationDeclaration(declaration) ||
       ReadBackgroundDeclaration(declaration) || ReadOtherDeclaration(declaration);

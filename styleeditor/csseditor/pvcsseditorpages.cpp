@@ -86,6 +86,7 @@ std::u16string lowered(std::u16string text) {
 std::u16string joinedTerms(const PVCssRuleItem& declaration) {
   std::u16string text;
   for (int t = 0; t < declaration.ChildCount(); ++t) text += (t ? u" " : u"") + declaration.ChildSelector(t);
+  if (!declaration.Priority().empty()) text += u" !" + declaration.Priority();
   return text;
 }
 

@@ -280,6 +280,19 @@ TEST_F(CssEditorTest, UnknownBackgroundTermGoesToOther) {
   EXPECT_EQ(u8(editor.ResultText()), "P {\r\n  background-color: red;\r\n  background: red wavy;\r\n}\r\n");
 }
 
+TEST_F(CssEditorTest, ADeclarationWithAPriorityKeepsIt) {
+  Open(u"P { margin: 0 !important; color: red ! important; font-size: 12pt }");
+  Show(u"P");
+  EXPECT_EQ(Entries(5069), (std::vector<std::string>{"margin", "color"}));
+  EXPECT_EQ(Text(5071), "0 !important");
+  editor.StorePagesIntoRule(u"P");
+  editor.DoDataExchange(true);
+  const std::string text = u8(editor.ResultText());
+  EXPECT_NE(text.find("margin: 0 !important;"), std::string::npos) << text;
+  EXPECT_NE(text.find("color: red !important;"), std::string::npos) << text;
+  EXPECT_NE(text.find("font-size: 12pt;"), std::string::npos) << text;
+}
+
 TEST_F(CssEditorTest, FreePropertiesGoBackAsTheirTerms) {
   Open(u"P { outline: 1px solid rgb(1, 2, 3); quotes: \"« »\" '<' }");
   EXPECT_EQ(RoundTrip(u"P"), "outline: 1px solid rgb(1, 2, 3); quotes: \"« »\" '<'");
