@@ -167,7 +167,8 @@ void PVCssEditorWnd::FillValueLists(const std::vector<std::u16string>& installed
   }
   // Entry 0 of the family list means "not set": the first family follows it.
   fields_[5006].entries.insert(fields_[5006].entries.begin(), std::u16string(pvU16View(pvLoadMessage(kMsgNotSet))));
-  fillListFromText(fields_, 5080, elementNames_, u' ');
+  fields_.ClearEntries(kElementList);
+  fillListFromText(fields_, kElementList, elementNames_, u' ');
   ClearPages();
 }
 

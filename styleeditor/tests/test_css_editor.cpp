@@ -80,6 +80,7 @@ TEST_F(CssEditorTest, MetaRowOnlyWithEntries) {
 
 TEST_F(CssEditorTest, PickingAnElementTypeAppendsAnEmptyRuleAndSelectsItsRow) {
   Open(u"P { color: red }", u"P SECT TITLE");
+  EXPECT_EQ(Entries(5080), (std::vector<std::string>{"P", "SECT", "TITLE"}));
   SelectEntry(5080, u"SECT");
   editor.OnSelectionChanged(true);
   EXPECT_EQ(Entries(5095), (std::vector<std::string>{"P", "SECT"}));
