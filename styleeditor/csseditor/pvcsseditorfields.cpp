@@ -3,7 +3,6 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
-#include <cassert>
 #include <initializer_list>
 
 namespace {
@@ -49,17 +48,9 @@ PVEditorFields::PVEditorFields() {
     for (int id : group.ids) fields_[id].kind = group.kind;
 }
 
-PVEditorField& PVEditorFields::operator[](int id) {
-  auto found = fields_.find(id);
-  assert(found != fields_.end());
-  return found->second;
-}
+PVEditorField& PVEditorFields::operator[](int id) { return fields_.at(id); }
 
-const PVEditorField& PVEditorFields::operator[](int id) const {
-  auto found = fields_.find(id);
-  assert(found != fields_.end());
-  return found->second;
-}
+const PVEditorField& PVEditorFields::operator[](int id) const { return fields_.at(id); }
 
 std::u16string PVEditorFields::Text(int id) const {
   const PVEditorField& field = (*this)[id];

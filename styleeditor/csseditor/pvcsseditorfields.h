@@ -21,7 +21,7 @@ struct PVEditorField {
 };
 
 // The editor's controls by number. A combo's text follows its selection;
-// an unknown number is a programming error (the store holds the fixed set).
+// an unknown number throws std::out_of_range (the store holds the fixed set).
 class PVEditorFields {
 public:
   PVEditorFields();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -372,6 +373,20 @@ TEST_F(CssEditorTest, NamespaceRules) {
   editor.RenameNamespacePrefix(u"x", u"y");
   editor.RefreshRuleList();
   EXPECT_EQ(Entries(5095), (std::vector<std::string>{"@namespace y url(http://example.org/x)", "y|P"}));
+}
+
+TEST(CssEditorFields, TheStoreHoldsTheDialogsControlsByKind) {
+  PVEditorFields fields;
+  EXPECT_EQ(fields.All().size(), 160u);
+  EXPECT_EQ(fields[5080].kind, PVEditorFieldKind::Combo);
+  EXPECT_EQ(fields[5095].kind, PVEditorFieldKind::ListBox);
+  EXPECT_EQ(fields[5027].kind, PVEditorFieldKind::Edit);
+  EXPECT_THROW(fields[4242], std::out_of_range);
+  fields.AddEntry(5080, u"Para");
+  EXPECT_EQ(fields.FindExact(5080, u"PARA"), 0);
+  EXPECT_EQ(findComboText(fields, 5080, u"PARA"), -1);
+  fields.Select(5080, 0);
+  EXPECT_EQ(fields.Text(5080), u"Para");
 }
 
 TEST_F(CssEditorTest, ListExtentIsTheWidestRow) {
