@@ -541,9 +541,11 @@ std::u16string PVCssSheetDoc::Open(std::u16string path) {
 std::u16string PVCssSheetDoc::Text() const {
   std::u16string text;
   text.reserve(1024);
-  for (int i = 0; i < root_.ChildCount(); ++i) writeItem(text, *root_.Child(i));
+  for (int i = 0; i < root_.ChildCount(); ++i) WriteRule(text, *root_.Child(i));
   return text + root_.Trailing();
 }
+
+void PVCssSheetDoc::WriteRule(std::u16string& out, const PVCssRuleItem& rule) { writeItem(out, rule); }
 
 std::u16string pvCssPreviewText(const PVCssRuleItem& rule) {
   PVCssRuleItem item(rule);

@@ -115,6 +115,8 @@ public:
   std::u16string Open(std::u16string path);
   // The file form of the sheet.
   std::u16string Text() const;
+  // Appends one rule in the file form, as Text writes each.
+  static void WriteRule(std::u16string& out, const PVCssRuleItem& rule);
   // False when the file cannot be written.
   bool Save(std::u16string path) const;
 

@@ -64,6 +64,7 @@ int styleDocument(const char* file, const std::vector<std::u16string>& sheets, i
 }  // namespace
 
 int qnStyleCommand(int argc, char** argv) {
+  if (argc > 0 && std::string_view(argv[0]) == "normalize") return qnStyleNormalizeCommand(argc - 1, argv + 1);
   qnStartConfig(argc, argv);
 
   const char* file = nullptr;

@@ -25,7 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"resolve", qnResolveCommand, "resolve [--catalog FILE]... (--public ID | --system ID)...   print the files identifiers resolve to"},
     {"dtd", qnDtdCommand, "dtd [--decl FILE] [--catalog FILE]... DTD   read a DTD on its own and print the parser's messages"},
     {"rules", qnRulesCommand, "rules compile DTD [-o OUT] [--decl DECL] [--catalog FILE]... | rules dump RULES   compile a DTD, dump compiled rules"},
-    {"style", qnStyleCommand, "style FILE [--css SHEET]... [--dpi N] [--catalog FILE]...   print the computed style of every element"},
+    {"style", qnStyleCommand, "style FILE [--css SHEET]... [--dpi N] [--catalog FILE]...   print the computed style of every element; style normalize SHEET prints the sheet as the style sheet editor writes it"},
     {"layout", qnLayoutCommand, "layout FILE [--width PIXELS] [--view normal|tags] [--css SHEET]... [--catalog FILE]...   print the layout's box tree"},
     {"edit", qnEditCommand, "edit FILE SCRIPT [-o OUT] [--catalog FILE]...   apply editing steps to a document and write it back"},
     {"pretty", qnPrettyCommand, "pretty FILE [--ctm CUSTOMIZATION] [--indent N] [--width N] [-o OUT] [--catalog FILE]...   write a document re-formatted as saving does"},

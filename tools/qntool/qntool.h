@@ -14,6 +14,7 @@ int qnRoundtripCommand(int argc, char** argv);
 int qnDtdCommand(int argc, char** argv);
 int qnRulesCommand(int argc, char** argv);
 int qnStyleCommand(int argc, char** argv);
+int qnStyleNormalizeCommand(int argc, char** argv);
 int qnLayoutCommand(int argc, char** argv);
 int qnEditCommand(int argc, char** argv);
 int qnPrettyCommand(int argc, char** argv);
