@@ -10,6 +10,7 @@
 namespace {
 
 struct NamesCase {
+  const char* label;
   std::vector<std::u16string> declared;
   std::u16string names;
   std::u16string firstName;
@@ -29,9 +30,11 @@ TEST_P(StyleNamesSourceTest, ListsThePseudoNamesThenEachElementOnceEscaped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walks, StyleNamesSourceTest,
-    testing::Values(NamesCase{{u"book", u"para", u"book"}, u"$COMMENT $DOCUMENT $PROCINS book para ", u"book", 5},
-                    NamesCase{{u"", u"a.b", u"x:y"}, u"$COMMENT $DOCUMENT $PROCINS a\\.b x\\:y ", u"a.b", 5},
-                    NamesCase{{}, u"$COMMENT $DOCUMENT $PROCINS ", u"", 3}));
+    testing::Values(
+        NamesCase{"Repeated", {u"book", u"para", u"book"}, u"$COMMENT $DOCUMENT $PROCINS book para ", u"book", 5},
+        NamesCase{"Escaped", {u"", u"a.b", u"x:y"}, u"$COMMENT $DOCUMENT $PROCINS a\\.b x\\:y ", u"a.b", 5},
+        NamesCase{"NoElements", {}, u"$COMMENT $DOCUMENT $PROCINS ", u"", 3}),
+    [](const testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.label); });
 
 TEST(StyleNamesSource, WithoutADocumentOnlyThePseudoNamesAreListed) {
   PVStyleNamesSource none;
