@@ -2,6 +2,7 @@
 // and a small sheet: what the rows show, how edits of the selected rows
 // reach the sheet, and what Apply, Save and Cancel leave in the file.
 #include "styleeditor/quickstyles/pvquickstylesmodel.h"
+#include "styleeditor/quickstyles/pvquickstylescontrols.h"
 
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -193,6 +194,47 @@ TEST(QuickStylesModel, ANewSheetThatApplyMadeGoesOnCancelAndAFailedWriteKeepsThe
   EXPECT_FALSE(blocked.IsSaved());
   EXPECT_TRUE(blocked.GetRow(0).edited);
   EXPECT_FALSE(blocked.WasApplied());
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::u16string> kSizes{u"inherit", u"x-small", u"medium", u"pt (points)", u"% (percent)"};
+
+TEST_F(QuickStylesModelTest, TheButtonsShowTheSelectionsCommonValues) {
+  Select({u"para", u"emphasis"});
+  PVQuickStylesControls mixed = pvQuickStylesControls(model_, kSizes);
+  EXPECT_TRUE(mixed.enabled);
+  EXPECT_EQ(mixed.bold, PVToggleState::kIndeterminate);
+  EXPECT_EQ(mixed.italic, PVToggleState::kIndeterminate);
+  EXPECT_EQ(mixed.align, (std::array<bool, 3>{}));
+  EXPECT_EQ(mixed.sizeEntry, 0) << "no size counts as inherit";
+  EXPECT_FALSE(mixed.sizeNumberEnabled);
+
+  Select({u"title", u"subtitle"});
+  Set(Model::kAlign, u"Center");
+  const PVQuickStylesControls alike = pvQuickStylesControls(model_, kSizes);
+  EXPECT_EQ(alike.bold, PVToggleState::kChecked);
+  EXPECT_EQ(alike.block, PVToggleState::kUnchecked);
+  EXPECT_EQ(alike.align, (std::array<bool, 3>{false, true, false}));
+  EXPECT_EQ(alike.sizeEntry, 3);
+  EXPECT_TRUE(alike.sizeNumberEnabled);
+  EXPECT_EQ(alike.sizeNumber, u"14");
+
+  model_.Select({});
+  EXPECT_FALSE(pvQuickStylesControls(model_, kSizes).enabled);
+}
+
+TEST(QuickStylesSize, TheNumberAndTheEntryMakeTheCell) {
+  EXPECT_EQ(pvQuickStylesSizeValue(u"12", u"pt (points)"), u"12pt");
+  EXPECT_EQ(pvQuickStylesSizeValue(u"", u"x-small"), u"x-small");
+  EXPECT_EQ(pvQuickStylesSizeValue(u"", u"inherit"), u"");
+  EXPECT_EQ(pvQuickStylesSizeValue(u"", u" "), std::nullopt);
+  EXPECT_EQ(pvQuickStylesSizeValue(u"", u""), std::nullopt);
+  for (std::u16string_view keyword : {u"", u"inherit", u"medium", u"x-small", u"larger"})
+    EXPECT_FALSE(pvSizeEntryTakesNumber(keyword)) << pvToUtf8(keyword);
+  EXPECT_TRUE(pvSizeEntryTakesNumber(u"em (font size)"));
 }
 
 }  // namespace
