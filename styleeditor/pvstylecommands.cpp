@@ -102,7 +102,7 @@ PVOperation* editRule(PVDocEditor& editor, PVCommand& command) {
 // that was cancelled goes again.
 class EditedSheet {
 public:
-  explicit EditedSheet(PVStyleSheetFile file) : file_(std::move(file)) {
+  explicit EditedSheet(PVDocEditor& editor) : editor_(editor), file_(pvEditorStyleSheetFile(editor)) {
     if (file_.writePath == file_.path || file_.path.empty()) return;
     const fs::path copy = pvNativePath(file_.writePath);
     std::error_code error;
@@ -111,15 +111,26 @@ public:
     created_ = fs::copy_file(pvNativePath(file_.path), copy, error);
   }
   const std::u16string& Path() const { return file_.writePath; }
-  // After the editor ended: the document drawn anew when it was kept.
+  // The document drawn with the sheet as it is written now.
+  void Redraw() {
+    file_.reformat();
+    redrawn_ = true;
+  }
+  // After the editor ended: the document drawn anew when it was kept; a
+  // copy made for a cancelled edit goes, and the document is drawn with
+  // the sheet again.
   void Finish(bool cancelled) {
+    if (!cancelled) return Redraw();
+    if (!created_) return;
+    if (redrawn_) pvRedrawWithStyleSheet(editor_, file_.writePath, file_.path);
     std::error_code ignored;
-    if (cancelled && created_) fs::remove(pvNativePath(file_.writePath), ignored);
-    if (!cancelled) file_.reformat();
+    fs::remove(pvNativePath(file_.writePath), ignored);
   }
 
 private:
+  PVDocEditor& editor_;
   PVStyleSheetFile file_;
+  bool redrawn_ = false;
   bool created_ = false;
 };
 
@@ -127,10 +138,10 @@ private:
 // ask for a selector) or the quick styles dialog (20829) on the sheet the
 // document is drawn with; nothing is recorded.
 PVOperation* launchEditor(PVDocEditor& editor, PVCommand& command) {
-  EditedSheet sheet(pvEditorStyleSheetFile(editor));
+  EditedSheet sheet(editor);
   PVStyleEditorHost host;
   if (command.GetCommandId() == kQuickStyles)
-    host.OpenQuickStyles(sheet.Path());
+    host.OpenQuickStyles(sheet.Path(), [&sheet] { sheet.Redraw(); });
   else
     host.OpenCssEditor(sheet.Path(), nullptr, command.GetCommandId() != kEditSheet, true);
   sheet.Finish(host.WasCancelled());

@@ -1,5 +1,8 @@
 #include "styleeditor/pvstyleeditorhost.h"
 
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+
 #include <utility>
 
 namespace {
@@ -31,8 +34,12 @@ std::optional<std::u16string> PVStyleEditorHost::OpenCssEditor(std::u16string_vi
   return Run();
 }
 
-std::optional<std::u16string> PVStyleEditorHost::OpenQuickStyles(std::u16string_view sheetPath) {
+std::optional<std::u16string> PVStyleEditorHost::OpenQuickStyles(std::u16string_view sheetPath,
+                                                                 std::function<void()> redraw) {
   request_ = PVCssEditRequest{std::u16string(sheetPath)};
+  redraw_ = redraw ? std::move(redraw) : [] {
+    if (gActiveEditor) gActiveEditor->Reformat();
+  };
   pending_ = Pending::kQuickStyles;
   return Run();
 }
@@ -44,7 +51,7 @@ std::optional<std::u16string> PVStyleEditorHost::Run() {
     case Pending::kNone:
       return std::nullopt;
     case Pending::kQuickStyles:
-      cancelled_ = !quickStylesWindow() || !quickStylesWindow()(request.sheetPath, parent_);
+      cancelled_ = !quickStylesWindow() || !quickStylesWindow()(request.sheetPath, parent_, redraw_);
       return std::u16string();
     case Pending::kCssEditor:
       break;

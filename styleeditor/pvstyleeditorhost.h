@@ -43,9 +43,11 @@ public:
 using PVCssEditorWindowFactory = std::function<std::unique_ptr<PVCssEditorWindow>(void* parentWindow)>;
 void pvSetCssEditorWindowFactory(PVCssEditorWindowFactory factory);
 
-// Runs the quick styles dialog on a sheet modally over a parent window;
-// true unless the author cancelled it.
-using PVQuickStylesWindow = std::function<bool(const std::u16string& sheetPath, void* parentWindow)>;
+// Runs the quick styles dialog on a sheet modally over a parent window,
+// calling the redraw after each write of the sheet; true unless the author
+// cancelled it.
+using PVQuickStylesWindow = std::function<bool(const std::u16string& sheetPath, void* parentWindow,
+                                               const std::function<void()>& redraw)>;
 // Installs the window layer's dialog; without one every run is cancelled.
 void pvSetQuickStylesWindow(PVQuickStylesWindow window);
 
@@ -65,8 +67,9 @@ public:
   std::optional<std::u16string> OpenCssEditor(std::u16string_view sheetPath, const PVStyleNamesSource* names,
                                                bool askSelector, bool embedded);
   // Prepares the quick styles dialog on the sheet and runs it; its result
-  // text is always empty.
-  std::optional<std::u16string> OpenQuickStyles(std::u16string_view sheetPath);
+  // text is always empty. The redraw follows each write of the sheet
+  // (none: the active document is reformatted).
+  std::optional<std::u16string> OpenQuickStyles(std::u16string_view sheetPath, std::function<void()> redraw = {});
   // Runs the editor prepared last, modally, and lets it go; none when no
   // editor was prepared.
   std::optional<std::u16string> Run();
@@ -80,6 +83,7 @@ private:
   void* parent_;
   Pending pending_ = Pending::kNone;
   PVCssEditRequest request_;
+  std::function<void()> redraw_;
   bool cancelled_ = false;
   std::u16string sheetName_;
 };

@@ -59,6 +59,10 @@ public:
   PVCssRuleItem BuildRuleFromRow(int row) const;
   // Merges the edited rows into the sheet and normalises the whole sheet.
   void MergeEditsIntoSheet();
+  // The same when rows were edited since the last merge.
+  void MergePendingEdits() {
+    if (pendingMerge_) MergeEditsIntoSheet();
+  }
 
   // Apply: writes the sheet when anything changed; Cancel then puts the
   // file back. Save: the same, after which Cancel keeps the file. False

@@ -109,7 +109,7 @@ TEST_F(StyleEditorHostTest, WithoutAWindowEveryEditorIsCancelled) {
 TEST_F(StyleEditorHostTest, QuickStylesEndedByCancelReportCancelledAndAnEmptyText) {
   std::vector<std::u16string> opened;
   bool ok = false;
-  pvSetQuickStylesWindow([&](const std::u16string& path, void*) {
+  pvSetQuickStylesWindow([&](const std::u16string& path, void*, const std::function<void()>&) {
     opened.push_back(path);
     return ok;
   });
