@@ -5,7 +5,6 @@
 #include "base/core/pvformat.h"
 #include "base/urls/pvpath.h"
 #include "engine/caret/pvcaretpos.h"
-#include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pvstylecommandfactory.h"
 #include "model/document/pvdocument.h"
@@ -30,6 +29,11 @@ constexpr int kChooseSelector = 20422;
 constexpr int kStylesDialog = 20841;
 
 namespace fs = std::filesystem;
+
+PVStyleListWindow& styleListWindow() {
+  static PVStyleListWindow window;
+  return window;
+}
 
 PVStylePropSheetWindow& sheetWindow() {
   static PVStylePropSheetWindow window;
@@ -152,6 +156,8 @@ PVOperation* launchEditor(PVDocEditor& editor, PVCommand& command) {
 
 void pvSetStylePropSheetWindow(PVStylePropSheetWindow window) { sheetWindow() = std::move(window); }
 
+void pvSetStyleListWindow(PVStyleListWindow window) { styleListWindow() = std::move(window); }
+
 void pvInstallStyleCommands() {
   pvSetStyleCommandFactory([](PVDocEditor& editor, PVCommand& command) -> PVOperation* {
     switch (command.GetCommandId()) {
@@ -160,7 +166,8 @@ void pvInstallStyleCommands() {
       case kEditSheet: case kEditSheetForSelector: case kChooseSelector: case kQuickStyles:
         return launchEditor(editor, command);
       case kStylesDialog:
-        pvThrowUnknownCommand(kStylesDialog);
+        if (styleListWindow()) styleListWindow()(editor);
+        return pvHandledOperation();
       default:
         return editRule(editor, command);
     }

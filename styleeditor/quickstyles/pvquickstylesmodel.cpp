@@ -1,15 +1,13 @@
 #include "styleeditor/quickstyles/pvquickstylesmodel.h"
 
-#include "base/streams/pvreplacingfile.h"
 #include "base/urls/pvpath.h"
 #include "model/doctype/pvdoctype.h"
 #include "platform/text/pvcase.h"
+#include "styleeditor/pvsheetbytes.h"
 #include "style/pvsheetnodes.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_set>
 
 namespace {
@@ -31,17 +29,6 @@ std::u16string withCssExtension(std::u16string_view path) {
   std::u16string full(path);
   if (name.find(u'.') == std::u16string_view::npos) full += u".css";
   return full;
-}
-
-std::optional<std::string> readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool writeBytes(const std::string& path, const std::string& bytes) {
-  PVReplacingFile file(path);
-  return file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit();
 }
 
 // The last rule of the sheet whose selectors hold the name.
@@ -69,7 +56,7 @@ bool PVQuickStylesModel::Open(std::u16string_view sheetPath) {
   if (sheetPath_.empty()) return false;
   std::error_code error;
   startedMissing_ = !std::filesystem::exists(pvNativePath(sheetPath_), error);
-  startingBytes_ = readBytes(pvNativePath(sheetPath_));
+  startingBytes_ = pvReadSheetBytes(pvNativePath(sheetPath_));
   if (startingBytes_)
     sheet_.Open(sheetPath_);
   else
@@ -212,7 +199,7 @@ bool PVQuickStylesModel::Save() {
 bool PVQuickStylesModel::RestoreOnCancel() {
   if (!applied_) return false;
   applied_ = false;
-  if (startingBytes_) return writeBytes(pvNativePath(sheetPath_), *startingBytes_);
+  if (startingBytes_) return pvWriteSheetBytes(pvNativePath(sheetPath_), *startingBytes_);
   // A file Apply made goes again; one that could not be read stays as it is.
   std::error_code error;
   return startedMissing_ && std::filesystem::remove(pvNativePath(sheetPath_), error);

@@ -27,7 +27,7 @@ namespace {
 using Model = PVQuickStylesModel;
 
 constexpr PVUInt16 kMsgSizeEntries = 63670, kMsgNotWritten = 63671;
-constexpr unsigned long kHelpTopic = 132;
+constexpr unsigned long kQuickStylesHelpTopic = 132;
 PVWxQuickStylesDlg* gRunningQuickStyles = nullptr;
 
 std::vector<std::u16string> sizeEntries() {
@@ -119,7 +119,7 @@ PVWxQuickStylesDlg::PVWxQuickStylesDlg(wxWindow* parent, std::function<void()> r
   list_->Bind(wxEVT_LEFT_DCLICK, &PVWxQuickStylesDlg::OnDoubleClick, this);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Write(&Model::Apply); }, kApply);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Write(&Model::Save); }, kSave);
-  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { pvShowHelpContext(kHelpTopic); }, kHelp);
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { pvShowHelpContext(kQuickStylesHelpTopic); }, kHelp);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (Write(&Model::Save)) Close(wxID_OK);
   }, wxID_OK);

@@ -6,6 +6,7 @@
 #include "styleeditor/pvstylecommands.h"
 #include "styleeditor/wx/pvwxcsseditor.h"
 #include "styleeditor/wx/pvwxquickstyles.h"
+#include "styleeditor/wx/pvwxstylelist.h"
 #include "styleeditor/wx/pvwxstylepreview.h"
 #include "styleeditor/wx/pvwxstylepropsheet.h"
 
@@ -32,6 +33,7 @@ void pvInstallWxStyleEditors(wxWindow* frame) {
     profile->WriteInt(u"Quick Styles Editor", u"height", height);
   });
   pvInstallStyleCommands();
+  pvInstallWxStyleList(frame);
   pvInstallWxStylePropSheet();
   pvSetStylePreviewMaker([](wxWindow* parent, int id) -> std::unique_ptr<PVStylePreviewWindow> {
     if (!PVWxWebBrowser::IsAvailable()) return nullptr;
@@ -44,6 +46,7 @@ void pvInstallWxStyleEditors(wxWindow* frame) {
 void pvRemoveWxStyleEditors() {
   pvSetCssEditorWindowFactory(nullptr);
   pvSetQuickStylesWindow(nullptr);
+  pvSetStyleListWindow(nullptr);
   pvSetStylePropSheetWindow(nullptr);
   pvSetStylePreviewMaker(nullptr);
 }
