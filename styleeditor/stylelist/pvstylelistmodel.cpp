@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kEditRule = 20838, kEditBefore = 20839, kEditAfter = 20840, kDeleteRule = 467;
+constexpr int kCmdEditRule = 20838, kCmdEditBefore = 20839, kCmdEditAfter = 20840, kCmdDeleteRule = 467;
 
 }  // namespace
 
@@ -57,9 +57,9 @@ const PVCssNode* PVStyleListModel::RuleOf(std::u16string_view selector) const {
 }
 
 int PVStyleListModel::EditCommandFor(std::u16string_view selector) {
-  if (selector.find(u":before") != std::u16string_view::npos) return kEditBefore;
-  if (selector.find(u":after") != std::u16string_view::npos) return kEditAfter;
-  return kEditRule;
+  if (selector.find(u":before") != std::u16string_view::npos) return kCmdEditBefore;
+  if (selector.find(u":after") != std::u16string_view::npos) return kCmdEditAfter;
+  return kCmdEditRule;
 }
 
 bool PVStyleListModel::Dispatch(int id, std::u16string_view selector, bool withWindow) {
@@ -85,7 +85,7 @@ void PVStyleListModel::EditSelector(std::u16string_view selector) {
 }
 
 void PVStyleListModel::DeleteSelector(std::u16string_view selector) {
-  if (selector.empty() || !Dispatch(kDeleteRule, selector, false)) return;
+  if (selector.empty() || !Dispatch(kCmdDeleteRule, selector, false)) return;
   ++done_;
   undone_ = 0;
 }
