@@ -1,21 +1,23 @@
 #include "styleeditor/wx/pvwxstylelist.h"
 
 #include "base/core/pvmessages.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvhelprequests.h"
+#include "model/document/pvdocument.h"
 #include "platform/wx/pvwxtext.h"
 #include "styleeditor/propsheet/pvstylepreviewtext.h"
 #include "styleeditor/pvstylecommands.h"
+#include "styleeditor/wx/pvwxnewstyle.h"
 #include "styleeditor/wx/pvwxstylepreview.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
-#include <wx/textdlg.h>
 
 namespace {
 
-constexpr PVUInt16 kMsgPreviewSample = 20399, kMsgNewTitle = 63672, kMsgNewPrompt = 63673;
+constexpr PVUInt16 kMsgPreviewSample = 20399;
 constexpr unsigned long kStylesHelpTopic = 150;
 PVWxStyleListDlg* gRunningStyleList = nullptr;
 
@@ -125,9 +127,10 @@ void PVWxStyleListDlg::UpdateUndoButtons() {
 }
 
 void PVWxStyleListDlg::OnNew() {
-  // The selector typed in; an empty one changes nothing.
-  const wxString selector = wxGetTextFromUser(pvToWx(messageText(kMsgNewPrompt)), pvToWx(messageText(kMsgNewTitle)), wxEmptyString, this);
-  model_.EditSelector(pvFromWx(selector.Strip(wxString::both)));
+  // An empty selector changes nothing.
+  PVDocument* document = target_.GetDocument();
+  PVWxNewStyleDlg dialog(this, document ? document->GetDocType() : nullptr);
+  if (const std::optional<std::u16string> selector = dialog.Run()) model_.EditSelector(*selector);
   FillList(0);
   UpdateUndoButtons();
 }

@@ -9,6 +9,7 @@
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/tests/gui/authorfixture.h"
+#include "styleeditor/wx/pvwxnewstyle.h"
 #include "styleeditor/wx/pvwxstylelist.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -109,6 +112,43 @@ TEST_F(StylesDialogTest, OkKeepsTheChangesAsEntriesOfTheHistory) {
   EXPECT_EQ(readFile(copy_).find("$PROCINS"), std::string::npos);
   Dispatch(57643);
   EXPECT_NE(readFile(copy_).find("$PROCINS"), std::string::npos);
+}
+
+TEST_F(StylesDialogTest, TheNewStyleSelectorOffersASectionItselfAndAnEmptyFieldChangesNothing) {
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    PVWxStyleListDlg* dialog = PVWxStyleListDlg::GetRunning();
+    ASSERT_NE(dialog, nullptr);
+    wxTheApp->CallAfter([&] {
+      PVWxNewStyleDlg* selector = PVWxNewStyleDlg::GetRunning();
+      ASSERT_NE(selector, nullptr);
+      ran = true;
+      auto* element = dynamic_cast<wxChoice*>(selector->FindWindow(PVWxNewStyleDlg::kElement));
+      auto* parent = dynamic_cast<wxChoice*>(selector->FindWindow(PVWxNewStyleDlg::kParent));
+      auto* field = dynamic_cast<wxTextCtrl*>(selector->FindWindow(PVWxNewStyleDlg::kSelector));
+      ASSERT_TRUE(element && parent && field);
+      element->SetStringSelection("section");
+      wxCommandEvent chosen(wxEVT_CHOICE, PVWxNewStyleDlg::kElement);
+      chosen.SetEventObject(element);
+      element->ProcessWindowEvent(chosen);
+      EXPECT_NE(parent->FindString("section"), wxNOT_FOUND);
+      parent->SetStringSelection("chapter");
+      wxCommandEvent parentChosen(wxEVT_CHOICE, PVWxNewStyleDlg::kParent);
+      parentChosen.SetEventObject(parent);
+      parent->ProcessWindowEvent(parentChosen);
+      EXPECT_EQ(field->GetValue(), "chapter > section");
+      pvguitest::WaitUntilShownWindowsPainted();
+      EXPECT_FALSE(pvguitest::SaveScreenshot(*selector, "new_style_selector").empty());
+      field->ChangeValue(wxEmptyString);
+      selector->EndModal(wxID_OK);
+    });
+    Press(*dialog, PVWxStyleListDlg::kNew);
+    EXPECT_FALSE(Enabled(*dialog, PVWxStyleListDlg::kUndo)) << "an empty selector edits nothing";
+    Press(*dialog, wxID_CANCEL);
+  });
+  Dispatch(20841);
+  ASSERT_TRUE(ran) << "the selector dialog did not open";
+  EXPECT_EQ(Editor().GetHistory()->GetCurrent(), nullptr);
 }
 
 }  // namespace
