@@ -51,7 +51,7 @@ PVWxNewStyleDlg::PVWxNewStyleDlg(wxWindow* parent, const PVDocType* docType)
   auto* buttons = new wxStdDialogButtonSizer();
   buttons->AddButton(new wxButton(this, wxID_OK));
   buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->AddButton(new wxButton(this, kHelp, "&Help"));
+  buttons->AddButton(new wxButton(this, wxID_HELP));
   buttons->Realize();
   top->Add(buttons, 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(top);
@@ -66,7 +66,7 @@ PVWxNewStyleDlg::PVWxNewStyleDlg(wxWindow* parent, const PVDocType* docType)
   for (wxChoice* choice : {parent_, ancestor_, attribute_}) choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Compose(); });
   value_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Compose(); });
   for (wxRadioButton* button : {none, before_, after_}) button->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Compose(); });
-  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { pvShowHelpContext(kNewStyleHelpTopic); }, kHelp);
+  Bind(wxEVT_BUTTON, [](wxCommandEvent&) { pvShowHelpContext(kNewStyleHelpTopic); }, wxID_HELP);
 }
 
 PVWxNewStyleDlg* PVWxNewStyleDlg::GetRunning() { return gRunningNewStyle; }

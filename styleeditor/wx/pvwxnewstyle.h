@@ -18,7 +18,7 @@ class PVWxNewStyleDlg : public wxDialog {
 public:
   enum Id : int {
     kElement = 1031, kAncestor = 1032, kParent = 1033, kAttribute = 1034, kValue = 1035, kNoPseudo = 1036,
-    kBefore = 1037, kAfter = 1038, kSelector = 1039, kHelp = 1040
+    kBefore = 1037, kAfter = 1038, kSelector = 1039
   };
 
   PVWxNewStyleDlg(wxWindow* parent, const PVDocType* docType);
