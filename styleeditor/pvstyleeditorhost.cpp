@@ -1,25 +1,64 @@
 #include "styleeditor/pvstyleeditorhost.h"
 
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+
 #include <utility>
 
 namespace {
-std::function<std::unique_ptr<PVCssEditorWindow>()>& windowFactory() {
-  static std::function<std::unique_ptr<PVCssEditorWindow>()> factory;
+
+PVCssEditorWindowFactory& windowFactory() {
+  static PVCssEditorWindowFactory factory;
   return factory;
 }
-}  // namespace
 
-void pvSetCssEditorWindowFactory(std::function<std::unique_ptr<PVCssEditorWindow>()> factory) {
-  windowFactory() = std::move(factory);
+PVQuickStylesWindow& quickStylesWindow() {
+  static PVQuickStylesWindow window;
+  return window;
 }
 
-PVStyleEditorHost::PVStyleEditorHost() = default;
+}  // namespace
+
+void pvSetCssEditorWindowFactory(PVCssEditorWindowFactory factory) { windowFactory() = std::move(factory); }
+
+void pvSetQuickStylesWindow(PVQuickStylesWindow window) { quickStylesWindow() = std::move(window); }
+
+PVStyleEditorHost::PVStyleEditorHost(void* parentWindow) : parent_(parentWindow) {}
 PVStyleEditorHost::~PVStyleEditorHost() = default;
 
-void PVStyleEditorHost::OpenCssEditor(const std::u16string& sheetPath, PVDocEditor*, int) {
-  sheetName_ = sheetPath;
-  cancelled_ = true;
-  if (!windowFactory()) return;
-  std::unique_ptr<PVCssEditorWindow> window = windowFactory()();
-  cancelled_ = !window || !window->Edit(sheetPath);
+std::optional<std::u16string> PVStyleEditorHost::OpenCssEditor(std::u16string_view sheetPath,
+                                                               const PVStyleNamesSource* names, bool askSelector,
+                                                               bool embedded) {
+  request_ = PVCssEditRequest{std::u16string(sheetPath), names, askSelector, embedded};
+  pending_ = Pending::kCssEditor;
+  return Run();
+}
+
+std::optional<std::u16string> PVStyleEditorHost::OpenQuickStyles(std::u16string_view sheetPath,
+                                                                 std::function<void()> redraw) {
+  request_ = PVCssEditRequest{std::u16string(sheetPath)};
+  redraw_ = redraw ? std::move(redraw) : [] {
+    if (gActiveEditor) gActiveEditor->Reformat();
+  };
+  pending_ = Pending::kQuickStyles;
+  return Run();
+}
+
+std::optional<std::u16string> PVStyleEditorHost::Run() {
+  const Pending pending = std::exchange(pending_, Pending::kNone);
+  const PVCssEditRequest request = std::exchange(request_, {});
+  switch (pending) {
+    case Pending::kNone:
+      return std::nullopt;
+    case Pending::kQuickStyles:
+      cancelled_ = !quickStylesWindow() || !quickStylesWindow()(request.sheetPath, parent_, redraw_);
+      return std::u16string();
+    case Pending::kCssEditor:
+      break;
+  }
+  std::unique_ptr<PVCssEditorWindow> window = windowFactory() ? windowFactory()(parent_) : nullptr;
+  PVCssEditOutcome outcome = window ? window->Edit(request) : PVCssEditOutcome{};
+  cancelled_ = outcome.cancelled;
+  sheetName_ = outcome.sheetName.empty() ? request.sheetPath : std::move(outcome.sheetName);
+  return std::move(outcome.text);
 }

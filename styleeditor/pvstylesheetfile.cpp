@@ -63,15 +63,19 @@ std::u16string pvEditorStyleSheet(PVDocEditor& editor) {
   return engine ? engine->GetSheetName() : std::u16string();
 }
 
+void pvRedrawWithStyleSheet(PVDocEditor& editor, const std::u16string& drawn, const std::u16string& replacement) {
+  if (drawn != replacement)
+    for (PVEditorDisplay* display : {editor.GetMainDisplay(), editor.GetSecondDisplay()})
+      if (PVDocDisplay* doc = docDisplay(display)) doc->ReplaceStyleSheet(drawn, replacement);
+  editor.Reformat();
+}
+
 PVStyleSheetFile pvEditorStyleSheetFile(PVDocEditor& editor) {
   PVStyleSheetFile file;
   file.path = pvEditorStyleSheet(editor);
   file.writePath = pvStyleSheetWritePath(file.path);
   file.reformat = [&editor, read = file.path, written = file.writePath] {
-    if (read != written)
-      for (PVEditorDisplay* display : {editor.GetMainDisplay(), editor.GetSecondDisplay()})
-        if (PVDocDisplay* doc = docDisplay(display)) doc->ReplaceStyleSheet(read, written);
-    editor.Reformat();
+    pvRedrawWithStyleSheet(editor, read, written);
   };
   return file;
 }

@@ -45,7 +45,7 @@ const Row kRows[] = {
     {{20820}, [](const Facts&) { return pvProofingCommandEnabled(20820); }},
     {{20203, 96}, notSrc},
     {{326, 329}, [](const Facts& f) { return f.ed; }},
-    {{20823, 20829, 20842, 20838, 20839, 20840, 20841, 35, 352, 339, 150}, file},
+    {{20422, 20823, 20829, 20842, 20838, 20839, 20840, 20841, 35, 352, 339, 150}, file},
     {{20304}, [](const Facts& f) { return f.src ? f.ed : f.plain && f.elementAllowed; }},
     {{20310}, [](const Facts& f) { return f.src ? f.ed : sed(f) && f.text; }},
     {{20306}, [](const Facts& f) { return f.src ? f.ed : sed(f) && f.img; }},

@@ -221,9 +221,8 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
     case PVPageOp::kPageDown: case PVPageOp::kPageUp:
       return pvCheckAlloc(new (std::nothrow) PVPageOp(command.GetCommandId(), *this));
     case 467: case 20838: case 20839: case 20840:
+    case 20422: case 20823: case 20829: case 20841: case 20842:
       return pvCreateStyleCommandOperation(*this, command);
-    case 20823: case 20829: case 20841: case 20842:
-      pvThrowUnknownCommand(command.GetCommandId());
     default:
       return nullptr;
   }

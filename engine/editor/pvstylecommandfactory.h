@@ -7,7 +7,8 @@ class PVDocEditor;
 class PVOperation;
 
 // The style commands of the document (20838 to 20840 edit a rule of its
-// style sheet, 467 deletes one) belong to the style editors, which lend
+// style sheet, 467 deletes one, 20841 opens the Styles dialog, 20823, 20842
+// and 20422 the style sheet editor, 20829 the quick styles) belong to the style editors, which lend
 // their factory at start-up. Without one the commands are unknown.
 using PVStyleCommandFactory = std::function<PVOperation*(PVDocEditor& editor, PVCommand& command)>;
 void pvSetStyleCommandFactory(PVStyleCommandFactory factory);

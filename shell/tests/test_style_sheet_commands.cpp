@@ -2,9 +2,11 @@
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "styleeditor/pvstyleeditorhost.h"
+#include "styleeditor/pvstylenamessource.h"
 
 #include "../../engine/tests/editor_test_support.h"
 
@@ -58,15 +60,18 @@ private:
 // The editor's window: writes the sheet, or cancels.
 class ScriptedCssWindow : public PVCssEditorWindow {
 public:
-  ScriptedCssWindow(std::vector<std::u16string>& edits, bool keep) : edits_(edits), keep_(keep) {}
-  bool Edit(const std::u16string& path) override {
-    edits_.push_back(path);
-    if (keep_) std::ofstream(pvToUtf8(path)) << "p { color: red }\n";
-    return keep_;
+  ScriptedCssWindow(std::vector<std::u16string>& edits, std::vector<int>& names, bool keep)
+      : edits_(edits), names_(names), keep_(keep) {}
+  PVCssEditOutcome Edit(const PVCssEditRequest& request) override {
+    edits_.push_back(request.sheetPath);
+    names_.push_back(request.names ? request.names->GetCount() : 0);
+    if (keep_) std::ofstream(pvToUtf8(request.sheetPath)) << "p { color: red }\n";
+    return {!keep_, request.sheetPath, keep_ ? u"p { color: red }\n" : u""};
   }
 
 private:
   std::vector<std::u16string>& edits_;
+  std::vector<int>& names_;
   bool keep_;
 };
 
@@ -86,7 +91,8 @@ protected:
     std::filesystem::remove_all(dir_, ignored);
   }
   void InstallEditor(bool keep) {
-    pvSetCssEditorWindowFactory([this, keep] { return std::make_unique<ScriptedCssWindow>(edits_, keep); });
+    pvSetCssEditorWindowFactory(
+        [this, keep](void*) { return std::make_unique<ScriptedCssWindow>(edits_, names_, keep); });
   }
   bool Run(int id) {
     PVStyleEditorHost host;
@@ -99,6 +105,8 @@ protected:
   PVDocEditor editor_;
   ScriptedSite site_{editor_};
   std::vector<std::u16string> edits_;
+  // The count of names each run was offered.
+  std::vector<int> names_;
 };
 
 TEST_F(StyleSheetCommandsTest, TheLinkedSheetsAreTheStylesheetLinksAndTheMenuListsTheCssOnes) {
@@ -137,9 +145,13 @@ TEST_F(StyleSheetCommandsTest, LinkingAChosenSheetAddsALinkToTheHeadThatUndoTake
 }
 
 TEST_F(StyleSheetCommandsTest, ANewSheetIsEditedBesideTheDocumentAndLinkedOnYes) {
+  gActiveEditor = &editor_;
   EXPECT_TRUE(Run(kCmdEditNewStyleSheet));
+  gActiveEditor = nullptr;
   ASSERT_EQ(edits_.size(), 1u);
   EXPECT_EQ(edits_[0], Path("Untitled.css"));
+  // The editor is offered the active page's element names beside the three pseudo-names.
+  EXPECT_GT(names_[0], 3);
   ASSERT_EQ(site_.questions.size(), 1u);
   EXPECT_EQ(site_.questions[0], u"Link Untitled.css to the document?");
   ASSERT_EQ(site_.linked.size(), 1u);

@@ -12,6 +12,7 @@
 #include "model/document/pvdocument.h"
 #include "shell/views/pvstylesheetname.h"
 #include "styleeditor/pvstyleeditorhost.h"
+#include "styleeditor/pvstylenamessource.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,9 +64,16 @@ bool fileExists(const std::u16string& path) {
   return std::filesystem::is_regular_file(pvNativePath(path), ignored);
 }
 
+// The editor on the sheet, offering the active document's names.
+void openEditor(PVStyleEditorHost& styleEditor, const std::u16string& file) {
+  PVStyleNamesSource names;
+  names.AttachActiveDocument();
+  styleEditor.OpenCssEditor(file, &names, false, false);
+}
+
 // The editor on the sheet; the sheet's name afterwards, none when cancelled.
-std::optional<std::u16string> edit(PVStyleEditorHost& styleEditor, const std::u16string& file, PVDocEditor& editor) {
-  styleEditor.OpenCssEditor(file, &editor, 0);
+std::optional<std::u16string> edit(PVStyleEditorHost& styleEditor, const std::u16string& file) {
+  openEditor(styleEditor, file);
   if (styleEditor.WasCancelled()) return std::nullopt;
   return styleEditor.GetSheetName().empty() ? file : styleEditor.GetSheetName();
 }
@@ -150,7 +158,7 @@ bool pvRunStyleSheetCommand(int id, PVDocEditor& editor, PVStyleSheetSite& site,
   if (id >= kCmdFirstLinkedStyleSheet && id <= kCmdLastLinkedStyleSheet) {
     const std::vector<std::u16string> sheets = pvLinkedStyleSheets(*document, documentPath);
     const std::size_t index = static_cast<std::size_t>(id - kCmdFirstLinkedStyleSheet);
-    if (index < sheets.size()) styleEditor.OpenCssEditor(sheets[index], &editor, 0);
+    if (index < sheets.size()) openEditor(styleEditor, sheets[index]);
     return true;
   }
   if (id != kCmdLinkStyleSheet && id != kCmdEditNewStyleSheet && id != kCmdEditChosenStyleSheet) return false;
@@ -166,11 +174,11 @@ bool pvRunStyleSheetCommand(int id, PVDocEditor& editor, PVStyleSheetSite& site,
     file = pvWithCssExtension(*chosen);
   }
   if (id != kCmdLinkStyleSheet) {
-    const std::optional<std::u16string> edited = edit(styleEditor, file, editor);
+    const std::optional<std::u16string> edited = edit(styleEditor, file);
     if (!edited) return true;
     file = *edited;
     if (!site.ConfirmLink(u"Link " + fileNameOf(file) + u" to the document?")) return true;
   }
-  if (!fileExists(file) && !edit(styleEditor, file, editor)) return true;
+  if (!fileExists(file) && !edit(styleEditor, file)) return true;
   return site.DispatchLink(resolved(file, documentPath));
 }

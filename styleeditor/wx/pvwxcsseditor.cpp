@@ -46,6 +46,8 @@ public:
     Bind(wxEVT_BUTTON, &CssEditorDialog::OnOk, this, wxID_OK);
   }
 
+  wxString GetText() const { return text_->GetValue(); }
+
 private:
   void OnOk(wxCommandEvent&) {
     // The buffer refers to the string it came from: keep that alive.
@@ -65,16 +67,22 @@ private:
 
 }  // namespace
 
-bool PVWxCssEditor::Edit(const std::u16string& sheetPath) {
-  CssEditorDialog dialog(parent_, sheetPath);
+PVCssEditOutcome PVWxCssEditor::Edit(const PVCssEditRequest& request) {
+  PVCssEditOutcome outcome;
+  outcome.sheetName = request.sheetPath;
+  if (request.askSelector || request.sheetPath.empty()) return outcome;
+  CssEditorDialog dialog(parent_, request.sheetPath);
   gRunning = &dialog;
-  const int answer = dialog.ShowModal();
+  outcome.cancelled = dialog.ShowModal() != wxID_OK;
   gRunning = nullptr;
-  return answer == wxID_OK;
+  if (!outcome.cancelled) outcome.text = pvFromWx(dialog.GetText());
+  return outcome;
 }
 
 wxDialog* PVWxCssEditor::GetRunning() { return gRunning; }
 
 void pvInstallWxCssEditor(wxWindow* parent) {
-  pvSetCssEditorWindowFactory([parent] { return std::make_unique<PVWxCssEditor>(parent); });
+  pvSetCssEditorWindowFactory([parent](void* given) {
+    return std::make_unique<PVWxCssEditor>(given ? static_cast<wxWindow*>(given) : parent);
+  });
 }

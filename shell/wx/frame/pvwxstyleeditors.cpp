@@ -1,8 +1,12 @@
 #include "shell/wx/frame/pvwxstyleeditors.h"
 
+#include "platform/registry/pvappprofile.h"
+#include "shell/app/pvapp.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "styleeditor/pvstylecommands.h"
 #include "styleeditor/wx/pvwxcsseditor.h"
+#include "styleeditor/wx/pvwxquickstyles.h"
+#include "styleeditor/wx/pvwxstylelist.h"
 #include "styleeditor/wx/pvwxstylepreview.h"
 #include "styleeditor/wx/pvwxstylepropsheet.h"
 
@@ -22,7 +26,14 @@ private:
 
 void pvInstallWxStyleEditors(wxWindow* frame) {
   pvInstallWxCssEditor(frame);
+  pvInstallWxQuickStyles(frame, [](int width, int height) {
+    PVAppProfile* profile = gApp ? gApp->GetProfile() : nullptr;
+    if (!profile) return;
+    profile->WriteInt(u"Quick Styles Editor", u"width", width);
+    profile->WriteInt(u"Quick Styles Editor", u"height", height);
+  });
   pvInstallStyleCommands();
+  pvInstallWxStyleList(frame);
   pvInstallWxStylePropSheet();
   pvSetStylePreviewMaker([](wxWindow* parent, int id) -> std::unique_ptr<PVStylePreviewWindow> {
     if (!PVWxWebBrowser::IsAvailable()) return nullptr;
@@ -34,6 +45,8 @@ void pvInstallWxStyleEditors(wxWindow* frame) {
 
 void pvRemoveWxStyleEditors() {
   pvSetCssEditorWindowFactory(nullptr);
+  pvSetQuickStylesWindow(nullptr);
+  pvSetStyleListWindow(nullptr);
   pvSetStylePropSheetWindow(nullptr);
   pvSetStylePreviewMaker(nullptr);
 }
