@@ -1,5 +1,6 @@
 #include "remote/ftp/paths/pvftppaths.h"
 
+#include "base/memory/pvtextedits.h"
 #include "base/urls/pvurl.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/items/pvftpitem.h"
@@ -97,12 +98,6 @@ std::u16string pvReplaceChar(std::u16string_view text, char16_t from, char16_t t
   std::u16string result(text);
   for (char16_t& c : result)
     if (c == from) c = to;
-  return result;
-}
-
-std::u16string pvEnsureTrailingChar(std::u16string_view text, char16_t c) {
-  std::u16string result(text);
-  if (result.empty() || result.back() != c) result += c;
   return result;
 }
 

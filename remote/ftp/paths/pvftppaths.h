@@ -31,6 +31,5 @@ std::u16string pvFtpHostUrlOfUrl(std::u16string_view serverName, std::u16string_
 void pvListLocalTree(std::u16string_view folder, std::vector<std::u16string>& paths);
 
 std::u16string pvReplaceChar(std::u16string_view text, char16_t from, char16_t to);
-std::u16string pvEnsureTrailingChar(std::u16string_view text, char16_t c);
 // Less one final "\" or "/"; an empty text and a drive root such as "C:\" stay.
 std::u16string pvStripTrailingSeparator(std::u16string_view text);

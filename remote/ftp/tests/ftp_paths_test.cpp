@@ -1,3 +1,4 @@
+#include "base/memory/pvtextedits.h"
 #include "remote/ftp/items/pvftpitem.h"
 #include "remote/ftp/paths/pvftppaths.h"
 #include "remote/ftp/tests/ftp_config_fixture.h"
