@@ -8,9 +8,9 @@ bool pvSleepInSlices(long delay, const std::function<bool()>& stopRequested) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(std::max(delay, 0L));
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-    if (left.count() <= 0) return true;
+    const Clock::duration left = end - Clock::now();
+    if (left <= Clock::duration::zero()) return true;
     if (stopRequested && stopRequested()) return false;
-    std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(kPVSleepSliceMs)));
+    std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(kPVSleepSliceMs)));
   }
 }
