@@ -5,6 +5,7 @@
 #include "engine/html/pvembedmarkup.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

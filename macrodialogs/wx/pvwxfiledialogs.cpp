@@ -50,14 +50,13 @@ public:
     picture_ = new wxStaticBitmap(pane_, wxID_ANY, wxNullBitmap);
     sizer->Add(pane_, 0, wxALL, 2);
     SetSizerAndFit(sizer);
-    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { Show(utf8(dialog_.GetCurrentlySelectedFilename())); });
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { ShowFile(utf8(dialog_.GetCurrentlySelectedFilename())); });
   }
 
   int ImageWidth() const { return width_; }
   int ImageHeight() const { return height_; }
 
-private:
-  void Show(const std::string& path) {
+  void ShowFile(const std::string& path) {
     if (path == shown_) return;
     shown_ = path;
     picture_->SetBitmap(wxNullBitmap);
@@ -75,6 +74,7 @@ private:
     picture_->SetSize(place.x, place.y, place.width, place.height);
   }
 
+private:
   wxFileDialog& dialog_;
   wxPanel* pane_ = nullptr;
   wxStaticBitmap* picture_ = nullptr;
@@ -141,6 +141,8 @@ std::optional<PVFileDialogAnswer> pvRunWxFileDialog(wxWindow* owner, const PVFil
     PVFileDialogAnswer answer;
     answer.path = path;
     if (preview) {
+      // A name typed or taken from the location bar is shown as it is accepted.
+      preview->ShowFile(path);
       answer.imageWidth = preview->ImageWidth();
       answer.imageHeight = preview->ImageHeight();
     }
