@@ -233,7 +233,7 @@ private:
     hex_ = new wxRadioButton(parent, wxID_ANY, "He&x");
     safe_ = new wxCheckBox(parent, wxID_ANY, "&Safe");
     safe_->SetToolTip(resourceText(kTipSafe));
-    auto* system = new wxButton(parent, wxID_ANY, "...", wxDefaultPosition, wxSize(32, -1));
+    auto* system = new wxButton(parent, wxID_ANY, "&Other...");
     system->SetToolTip(resourceText(kTipSystem));
     options->Add(decimal_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);
     options->Add(hex_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 4);

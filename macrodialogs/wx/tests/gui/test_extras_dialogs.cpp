@@ -67,10 +67,19 @@ TEST(ExtrasDialogs, PreviewPlacementKeepsTheAspectAndCentres) {
   EXPECT_EQ(wide.y, 75);
 }
 
-// The author types the file's name in the chooser and presses Enter.
-void chooseByTyping(const std::string& name, const std::string& screenshot) {
-  whenShown([name, screenshot](wxTopLevelWindow& dialog) {
-    pvguitest::SaveScreenshot(dialog, screenshot);
+// The author types the file's name in the toolkit's chooser, titled
+// `title`, and presses Enter.
+void chooseByTyping(const std::string& title, const std::string& name, const std::string& screenshot) {
+  wxTheApp->CallAfter([title, name, screenshot] {
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return xdotool("search --onlyvisible --name '" + title + "' >/dev/null"); }));
+    pvguitest::WaitUntilShownWindowsPainted();
+    // The toolkit's own chooser has no extent of ours: the whole screen is taken.
+    if (!wxTopLevelWindows.empty()) {
+      const std::string shot = pvguitest::SaveScreenshot(*wxTopLevelWindows.GetLast()->GetData(), screenshot);
+      if (!shot.empty()) {
+        EXPECT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+      }
+    }
     ASSERT_TRUE(xdotool("key --clearmodifiers ctrl+l"));
     pvguitest::PumpEvents();
     ASSERT_TRUE(xdotool("type --delay 20 '" + name + "'"));
@@ -98,7 +107,8 @@ TEST(ExtrasDialogs, TheImageDialogReportsTheSizeOfThePictureChosen) {
     request.image = true;
     request.filter = "Images (*.png;*.gif)|*.png;*.gif|All Files (*.*)|*.*||";
     request.initDir = c.folder;
-    chooseByTyping(path, std::string("pvextras_image_dialog_") + std::to_string(c.size));
+    request.title = "Insert Picture";
+    chooseByTyping(request.title, path, std::string("pvextras_image_dialog_") + std::to_string(c.size));
     const auto answer = pvRunWxFileDialog(nullptr, request);
     ASSERT_TRUE(answer.has_value()) << path;
     EXPECT_EQ(answer->path, path);
@@ -111,7 +121,7 @@ TEST(ExtrasDialogs, TheFolderDialogsAnswerTheChosenFolder) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pvextras-folder";
   std::filesystem::create_directories(folder / "sub");
   for (PVFolderDialogKind kind : {PVFolderDialogKind::kFolderFileDialog, PVFolderDialogKind::kBrowseForFolder}) {
-    chooseByTyping((folder / "sub").string() + "/",
+    chooseByTyping("Select Folder", (folder / "sub").string() + "/",
                    kind == PVFolderDialogKind::kBrowseForFolder ? "pvextras_browse_folder" : "pvextras_folder");
     const auto chosen = pvRunWxFolderDialog(nullptr, kind, "Select Folder", folder.string());
     ASSERT_TRUE(chosen.has_value());
