@@ -3,6 +3,7 @@
 #include "platform/guitest/pvguitest.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -73,13 +74,14 @@ void chooseByTyping(const std::string& title, const std::string& name, const std
   wxTheApp->CallAfter([title, name, screenshot] {
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return xdotool("search --onlyvisible --name '" + title + "' >/dev/null"); }));
     pvguitest::WaitUntilShownWindowsPainted();
-    // The toolkit's own chooser has no extent of ours: the whole screen is taken.
-    if (!wxTopLevelWindows.empty()) {
-      const std::string shot = pvguitest::SaveScreenshot(*wxTopLevelWindows.GetLast()->GetData(), screenshot);
-      if (!shot.empty()) {
-        EXPECT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    // The toolkit's own chooser is a window of its own.
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item; item = item->next)
+      if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) {
+        EXPECT_FALSE(pvguitest::SaveToolkitScreenshot(item->data, screenshot).empty());
+        break;
       }
-    }
+    g_list_free(windows);
     ASSERT_TRUE(xdotool("key --clearmodifiers ctrl+l"));
     pvguitest::PumpEvents();
     ASSERT_TRUE(xdotool("type --delay 20 '" + name + "'"));
