@@ -55,7 +55,7 @@ TEST(ExtrasServerModule, TheRegisteredColorChooserShowsItsDialog) {
   ASSERT_EQ(chooser->Invoke(2, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &chosen, nullptr, nullptr), S_OK);
   EXPECT_EQ(chosen.lVal, 0x0080FF);
 
-  chooser = nullptr;
+  chooser.Reset();
   // The module stays loaded: its code may still be referred to at exit.
   pvSetClassRegistry(nullptr);
 }
