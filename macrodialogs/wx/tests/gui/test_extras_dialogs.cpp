@@ -16,7 +16,7 @@
 
 namespace {
 
-// The top-level window shown last that is not `except`.
+// The top-level window shown last.
 wxTopLevelWindow* shownDialog() {
   for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
     auto* window = dynamic_cast<wxTopLevelWindow*>(node->GetData());
