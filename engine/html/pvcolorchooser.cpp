@@ -1,5 +1,6 @@
 #include "engine/html/pvcolorchooser.h"
 
+#include "engine/html/pvcomcolorchooser.h"
 #include "engine/html/pvhtmllevel.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "style/pvcolor.h"
@@ -10,8 +11,9 @@ constexpr char16_t kCannotCreate[] = u"Could not create color chooser object";
 constexpr char16_t kUnknownException[] = u"Unknown Exception";
 constexpr unsigned kOkStopBox = 0x10;
 
+// The component by its ProgID, unless a test installed another.
 struct ChooserLink {
-  PVColorChooserFactory factory;
+  PVColorChooserFactory factory = pvCreateComColorChooser;
   std::unique_ptr<PVColorChooserObject> object;
   bool tried = false;
 };
@@ -43,7 +45,7 @@ PVColorChooserObject* chooser() {
 
 void pvSetColorChooserFactory(PVColorChooserFactory factory) {
   ChooserLink& state = link();
-  state.factory = std::move(factory);
+  state.factory = factory ? std::move(factory) : PVColorChooserFactory(pvCreateComColorChooser);
   state.object.reset();
   state.tried = false;
 }

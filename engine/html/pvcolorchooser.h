@@ -26,7 +26,8 @@ struct PVColorChooserError {
 };
 
 // Makes the component of the ProgID; null or PVColorChooserError when it
-// cannot. The program installs one over its colour dialog.
+// cannot. The class registry's (pvcomcolorchooser.h) unless tests set
+// another; null sets it back.
 using PVColorChooserFactory = std::function<std::unique_ptr<PVColorChooserObject>(std::u16string_view progId)>;
 void pvSetColorChooserFactory(PVColorChooserFactory factory);
 

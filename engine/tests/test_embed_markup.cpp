@@ -5,6 +5,7 @@
 #include "engine/html/pvembedmarkup.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -143,6 +144,15 @@ TEST_F(ColorChooserTest, AChooserThatCannotBeMadeIsReportedOnceAndNotTriedAgain)
   EXPECT_EQ(made, 1);
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_EQ(ui.shown()[0].text, u"Could not create color chooser object\nNo such component");
+}
+
+TEST_F(ColorChooserTest, WithoutTheComponentRegisteredTheAuthorIsToldOnce) {
+  pvSetColorChooserFactory(nullptr);  // the class registry's, which holds no chooser here
+  EXPECT_EQ(PVChooseColor(u"#102030"), nullptr);
+  EXPECT_EQ(PVChooseColor(u"#102030"), nullptr);
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_TRUE(ui.shown()[0].text.starts_with(u"Could not create color chooser object\n")) << pvToUtf8(ui.shown()[0].text);
+  EXPECT_NE(ui.shown()[0].text.find(u"PVExtras.ColorChooser"), std::u16string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "panes/wx/pvwxhtmldialogs.h"
 
 #include "base/core/pvmessages.h"
-#include "engine/html/pvcolorchooser.h"
 #include "engine/operations/pvinsertimageoperation.h"
 #include "panes/html/pvimagedialog.h"
 #include "panes/wx/pvwximagedialog.h"
@@ -9,7 +8,6 @@
 
 
 #include <wx/button.h>
-#include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -22,26 +20,6 @@ wxString message(PVUInt16 number) { return pvToWx(pvLoadMessage(number)); }
 constexpr std::array<const char16_t*, 9> kAppletAlignments{u"LEFT",   u"RIGHT",     u"TOP",
                                                            u"TEXTTOP", u"MIDDLE",   u"ABSMIDDLE",
                                                            u"BASELINE", u"BOTTOM",  u"ABSBOTTOM"};
-
-// The colour chooser component's stand-in: the toolkit's colour dialog.
-class WxColorChooser : public PVColorChooserObject {
-public:
-  explicit WxColorChooser(wxWindow* owner) : owner_(owner) {}
-  PVInt32 ChooseColor2(PVUInt32 color) override {
-    wxColourData data;
-    data.SetColour(wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
-    wxColourDialog dialog(owner_, &data);
-    if (dialog.ShowModal() != wxID_OK) return 0;
-    const wxColour chosen = dialog.GetColourData().GetColour();
-    color_ = PVUInt32(chosen.Red()) | (PVUInt32(chosen.Green()) << 8) | (PVUInt32(chosen.Blue()) << 16);
-    return 1;
-  }
-  PVUInt32 Color2() override { return color_; }
-
-private:
-  wxWindow* owner_;
-  PVUInt32 color_ = 0;
-};
 
 class WxAppletRunner : public PVAppletDialogRunner {
 public:
@@ -117,5 +95,4 @@ void pvInstallWxHtmlDialogs(wxWindow* owner) {
   delete applets;
   applets = new WxAppletRunner(owner);
   pvSetAppletDialogRunner(applets);
-  pvSetColorChooserFactory([owner](std::u16string_view) { return std::make_unique<WxColorChooser>(owner); });
 }

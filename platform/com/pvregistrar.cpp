@@ -34,7 +34,8 @@ HRESULT pvRegisterServerClass(const PVServerClass& serverClass, const PVServerMo
   if (!registry) return E_UNEXPECTED;
   if (module.path.empty() || module.path.front() != u'/') return E_INVALIDARG;
   writeProgId(*registry, serverClass.progId, serverClass, {});
-  writeProgId(*registry, serverClass.independentProgId, serverClass, serverClass.progId);
+  writeProgId(*registry, serverClass.independentProgId, serverClass,
+              module.currentVersion ? serverClass.progId : std::u16string_view());
 
   const std::u16string key = pvClassKey(serverClass.clsid);
   registry->DeleteKey(key);
@@ -42,7 +43,7 @@ HRESULT pvRegisterServerClass(const PVServerClass& serverClass, const PVServerMo
   registry->SetString(key + u"\\ProgID", u"", serverClass.progId);
   registry->SetString(key + u"\\VersionIndependentProgID", u"", serverClass.independentProgId);
   registry->SetString(key + u"\\InprocServer32", u"", module.path);
-  registry->SetString(key + u"\\InprocServer32", u"ThreadingModel", u"Apartment");
+  registry->SetString(key + u"\\InprocServer32", u"ThreadingModel", module.threadingModel);
   if (module.typeLib) registry->SetString(key + u"\\TypeLib", u"", pvFormatGuid(*module.typeLib));
   if (module.appId) registry->SetString(key, u"AppID", pvFormatGuid(*module.appId));
   if (serverClass.programmable) registry->CreateKey(key + u"\\Programmable");

@@ -21,11 +21,13 @@ struct PVServerModule {
   std::u16string_view path;      // the module's absolute path
   const GUID* typeLib = nullptr; // the type library that describes the classes
   const GUID* appId = nullptr;   // the application the classes belong to
+  std::u16string_view threadingModel = u"Apartment";
+  bool currentVersion = true;    // the independent ProgID names the versioned one as CurVer
 };
 
-// Writes the class's keys: both ProgIDs with the versioned one as CurVer,
-// and the class key rewritten whole with its ProgIDs, InprocServer32 (the
-// module, apartment threaded), TypeLib, AppID, Programmable and categories.
+// Writes the class's keys: both ProgIDs (with the versioned one as CurVer
+// unless the module says not), and the class key rewritten whole with its
+// ProgIDs, InprocServer32 (the module and its threading model), TypeLib, AppID, Programmable and categories.
 // E_UNEXPECTED without a class registry.
 HRESULT pvRegisterServerClass(const PVServerClass& serverClass, const PVServerModule& module);
 // Removes what pvRegisterServerClass wrote; keys already gone are no failure.

@@ -5,11 +5,13 @@ void PVScriptEntry::Enter(IActiveScriptSite* site) {
   stopRequested_ = false;
   stoppedByTimeLimit_ = false;
   timeBudget_.Start();
+  outerQuery_ = pvSetCallCancelQuery(this);
   if (site) site->OnEnterScript();
 }
 
 bool PVScriptEntry::Leave(IActiveScriptSite* site) {
   if (--depth_ > 0) return false;
+  pvSetCallCancelQuery(outerQuery_);
   if (site) site->OnLeaveScript();
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/com/pvcallcancel.h"
 #include "platform/script/pvactivescript.h"
 #include "platform/script/pvscripttimebudget.h"
 
@@ -8,8 +9,9 @@
 // The script entry bracket an engine keeps around each entry into script
 // code: the depth of nested entries, the site told of the outermost one,
 // the time budget and the stop request that InterruptScriptThread makes
-// from any thread.
-class PVScriptEntry {
+// from any thread. While a script runs, the entry answers its thread's
+// cancel query, so a long call into a component ends when the script must.
+class PVScriptEntry : public PVCallCancelQuery {
 public:
   // The outermost entry clears the stop, starts the budget and tells the site.
   void Enter(IActiveScriptSite* site);
@@ -20,6 +22,7 @@ public:
   // Asked by the running script: a stop was requested or the budget is
   // spent (and the user chose to stop).
   bool ShouldStop();
+  bool CancelRequested() override { return ShouldStop(); }
   // A stop for the running script, if there is one (a reset or close).
   void RequestStop() {
     if (depth_ > 0) stopRequested_ = true;
@@ -36,6 +39,7 @@ public:
 private:
   std::atomic<int> depth_{0};
   std::atomic<bool> stopRequested_{false};
+  PVCallCancelQuery* outerQuery_ = nullptr;
   bool stoppedByTimeLimit_ = false;
   PVScriptTimeBudget timeBudget_;
 };
