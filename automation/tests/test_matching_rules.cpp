@@ -13,6 +13,7 @@
 #include "engine/tests/recording_script_host.h"
 #include "base/streams/pvfilestream.h"
 #include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvdoctypekey.h"
 #include "parser/catalogs/pvxmlcatalogs.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassobjects.h"
@@ -37,6 +38,17 @@ public:
     return true;
   }
   bool sawBuiltRules = false;
+};
+
+// Keeps the keys the document builder asks about; finds no customization.
+class KeyRecorder final : public PVDocTypeResourceSource {
+public:
+  std::shared_ptr<PVDocTypeResources> FindCustomization(const PVDocTypeKey& key) override {
+    keys.push_back(key);
+    return nullptr;
+  }
+  std::shared_ptr<PVDocTypeResources> OpenSiblingPackage(std::u16string_view) override { return nullptr; }
+  std::vector<PVDocTypeKey> keys;
 };
 
 // A started engine whose application macros hold the event, over a
@@ -74,9 +86,16 @@ protected:
     path_ = pvFromUtf8(dir_ + "/orders.xml");
     auto* document = new PVDocument;
     editor_.SetDocument(document);
+    KeyRecorder recorder;
+    PVDocTypeResourceSource* engineSources = pvDocTypeResourceSource();
+    pvSetDocTypeResourceSource(&recorder);
     PVDocTypeBuilder builder(true);
     PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
-    ASSERT_TRUE(builder.ParseStream(document, stream, path_.c_str()));
+    const bool parsed = builder.ParseStream(document, stream, path_.c_str());
+    pvSetDocTypeResourceSource(engineSources);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(recorder.keys.size(), 1u);
+    schemaKey_ = recorder.keys.front();
     editor_.SetFileName(path_.c_str());
   }
   void TearDown() override {
@@ -89,10 +108,15 @@ protected:
     EngineStartupTest::TearDown();
   }
   IDispatch* App() { return static_cast<IDispatch*>(&application_); }
-  // Builds the rules; the macro does what the test says.
-  void BuildRules(std::function<void()> macro) {
+  // Builds the rules of the key; the macro does what the test says.
+  void BuildRules(std::function<void()> macro, const PVDocTypeKey& key) {
     script_.during = [macro](const std::string&) { macro(); };
-    engine_->GetCustomization()->SetMatchingRules(editor_);
+    PVRuleList rules;
+    pvDescribeDocType(key, rules);
+    pvLetMacrosSetMatchingRules(rules);
+  }
+  void BuildRules(std::function<void()> macro) {
+    BuildRules(std::move(macro), {u"article", PVDocTypeKey::kDtd, u"", pvFromUtf8(dir_ + "/article.dtd"), path_});
   }
 
   std::unique_ptr<PVRegistry> registry_;
@@ -102,6 +126,7 @@ protected:
   PVApplicationObj application_;
   PVDocEditor editor_;
   std::u16string path_;
+  PVDocTypeKey schemaKey_;
   TextArgs str_;
 };
 
@@ -179,10 +204,11 @@ TEST_F(MatchingRules, TheEventMacroReadsAndChangesTheRulesWhileTheyAreBuilt) {
   });
 }
 
-TEST_F(MatchingRules, ADocumentOfASchemaIsDescribedByItsSchema) {
+TEST_F(MatchingRules, TheBuilderDescribesADocumentOfASchemaByItsSchema) {
   OpenSchemaDocument();
   std::vector<std::pair<std::u16string, std::u16string>> seen;
-  BuildRules([&] { seen = listed(call(App(), u"DocumentRuleSet").get()); });
+  EXPECT_EQ(schemaKey_.kind, PVDocTypeKey::kSchema);
+  BuildRules([&] { seen = listed(call(App(), u"DocumentRuleSet").get()); }, schemaKey_);
   EXPECT_EQ(seen, (std::vector<std::pair<std::u16string, std::u16string>>{
                       {u"Top-Level Element Type", u"orders"},
                       {u"Schema Location", u"orders.xsd"},
