@@ -4,6 +4,7 @@
 // their own: each answers as its script says and counts itself while alive.
 #include "packages/interfaces/pvpackageinterfaces.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
 #include "platform/com/pvguid.h"
