@@ -19,6 +19,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -108,15 +109,24 @@ protected:
     EngineStartupTest::TearDown();
   }
   IDispatch* App() { return static_cast<IDispatch*>(&application_); }
-  // Builds the rules of the key; the macro does what the test says.
-  void BuildRules(std::function<void()> macro, const PVDocTypeKey& key) {
+  // Builds the rules of the key; the macro does what the test says. The
+  // rules as they go to the server.
+  std::vector<std::pair<std::u16string, std::u16string>> BuildRules(std::function<void()> macro,
+                                                                   const PVDocTypeKey& key) {
     script_.during = [macro](const std::string&) { macro(); };
     PVRuleList rules;
     pvDescribeDocType(key, rules);
     pvLetMacrosSetMatchingRules(rules);
+    std::vector<std::pair<std::u16string, std::u16string>> sent;
+    for (std::int32_t i = 0; i < rules.GetCount(); ++i) {
+      const std::unique_ptr<PVMatchingRule> rule = rules.GetItem(i);
+      sent.emplace_back(rule->GetName(), rule->GetValue());
+    }
+    return sent;
   }
-  void BuildRules(std::function<void()> macro) {
-    BuildRules(std::move(macro), {u"article", PVDocTypeKey::kDtd, u"", pvFromUtf8(dir_ + "/article.dtd"), path_});
+  std::vector<std::pair<std::u16string, std::u16string>> BuildRules(std::function<void()> macro) {
+    return BuildRules(std::move(macro),
+                      {u"article", PVDocTypeKey::kDtd, u"", pvFromUtf8(dir_ + "/article.dtd"), path_});
   }
 
   std::unique_ptr<PVRegistry> registry_;
@@ -202,6 +212,22 @@ TEST_F(MatchingRules, TheEventMacroReadsAndChangesTheRulesWhileTheyAreBuilt) {
     EXPECT_EQ(text(call(keptRule.get(), u"value")), u"");
     EXPECT_FALSE(call(kept.get(), u"item", {str_(u"Observer")}).get());  // the observers come after the macro
   });
+}
+
+TEST_F(MatchingRules, TheEventRunsInEveryApplicationMacroFileThatHasIt) {
+  const std::string second = dir_ + "/more.mcr";
+  std::ofstream(second) << "<Macros><Macro name=\"On_Application_Set_Matching_Rules\" lang=\"JScript\">true;"
+                           "</Macro></Macros>";
+  engine_->GetMacros().LoadAppMacros({{pvFromUtf8(dir_ + "/app.mcr")}, {pvFromUtf8(second)}});
+  int runs = 0;
+  const auto sent = BuildRules([&] {
+    ++runs;
+    call(call(App(), u"DocumentRuleSet").get(), u"Add", {str_(u"Run " + std::u16string(1, char16_t(u'0' + runs))), str_(u"yes")});
+  });
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Run 1", u"yes"}), sent.end());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Run 2", u"yes"}), sent.end());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Observer", u"heard"}), sent.end());
 }
 
 TEST_F(MatchingRules, TheBuilderDescribesADocumentOfASchemaByItsSchema) {
