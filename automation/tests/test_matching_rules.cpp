@@ -222,7 +222,8 @@ TEST_F(MatchingRules, TheEventRunsInEveryApplicationMacroFileThatHasIt) {
   int runs = 0;
   const auto sent = BuildRules([&] {
     ++runs;
-    call(call(App(), u"DocumentRuleSet").get(), u"Add", {str_(u"Run " + std::u16string(1, char16_t(u'0' + runs))), str_(u"yes")});
+    const std::u16string name = runs == 1 ? u"Run 1" : u"Run 2";
+    call(call(App(), u"DocumentRuleSet").get(), u"Add", {str_(name.c_str()), str_(u"yes")});
   });
   EXPECT_EQ(runs, 2);
   EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Run 1", u"yes"}), sent.end());

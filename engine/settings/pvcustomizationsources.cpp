@@ -70,8 +70,9 @@ bool PVManagedDocTypeCustomization::LoadFromServerObject(std::unique_ptr<PVServe
 }
 
 bool PVManagedDocTypeCustomization::MatchOnServer(const PVDocTypeKey& key) {
+  // A content-server client without a running server is none.
   PVResourceServer* server = host_ ? Server() : nullptr;
-  if (!server) return false;
+  if (!server || !server->IsConnected()) return false;
   std::unique_ptr<PVMatchingRules> rules = server->NewMatchingRules();
   if (!rules) rules = std::make_unique<PVRuleList>();
   pvAddApplicationInfo(*rules, host_);

@@ -190,7 +190,9 @@ public:
     return std::make_unique<Object>(assets);
   }
   std::uint32_t GetOptions() override { return options; }
+  bool IsConnected() override { return connected; }
 
+  bool connected = true;
   Pairs assets;
   Pairs sent;
   std::uint32_t options = 0;
@@ -210,6 +212,13 @@ protected:
   OneMatchServer server_;
   PVDocTypeKey key_{u"book", PVDocTypeKey::kDtd, u"", u"/types/docbookx.dtd", u"file:///work/book.xml"};
 };
+
+TEST_F(ServerCustomizations, AClientWithoutItsServerIsNoSource) {
+  server_.connected = false;
+  PVManagedDocTypeCustomization customization(&host_);
+  EXPECT_FALSE(customization.FindSource(key_));
+  EXPECT_TRUE(server_.sent.empty());
+}
 
 TEST_F(ServerCustomizations, TwoValuesOfASingleKindFailOnceWhenTheServerAsksForTheCheck) {
   server_.options = 2;
