@@ -24,10 +24,9 @@ PVApplicationHost& host() { return pvApplicationHost(); }
 
 void dispatchCommand(PVInt32 id, BSTR text = nullptr) {
   PVCommand command(id, nullptr);
-  if (text) {
-    const std::u16string value(pvBstrView(text));
-    command.SetString(value.c_str());
-  }
+  // The command keeps the text's address: the text lives as long as the command.
+  const std::u16string value = text ? std::u16string(pvBstrView(text)) : std::u16string();
+  if (text) command.SetString(value.c_str());
   host().DispatchAppCommand(command);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "layout/display/pvdocdisplay.h"
 #include "platform/com/pvbstr.h"
+#include "style/pvdoctypesheet.h"
 #include "style/pvsheetnodes.h"
 #include "style/pvstyleengine.h"
 
@@ -210,15 +211,16 @@ HRESULT declarationText(PVDOMCSSStyleDeclarationObj& self, PVInvokeArgs& args) {
   return args.GiveString(S_OK, pvAllocBstr(self.GetCssText()));
 }
 
-// The first property of that name, whatever its case; its value when a value follows it.
+// The value in force of the property of that name, whatever its case: a
+// later declaration of it replaces an earlier one, as in the cascade.
 HRESULT propertyValue(PVDOMCSSStyleDeclarationObj& self, PVInvokeArgs& args) {
   const std::u16string_view name = pvBstrView(args.String(0));
   std::u16string value;
   forEachPropertyName(self.GetChain(), [&](const PVCssNode& property) {
     if (!sameIgnoringCase(textOf(property.GetTokenText()), name)) return true;
     const PVCssNode* next = property.Next();
-    if (next && next->GetTokenKind() == PVCssItem::kPropertyValue) value = textOf(next->GetTokenText());
-    return false;
+    value = next && next->GetTokenKind() == PVCssItem::kPropertyValue ? textOf(next->GetTokenText()) : std::u16string();
+    return true;
   });
   return args.GiveString(S_OK, pvAllocBstr(value));
 }
@@ -261,9 +263,15 @@ constexpr PVMember<PVDOMCSSStyleDeclarationObj> kDeclarationMembers[] = {
 }  // namespace
 
 std::u16string pvEditorStyleSheetPath(const PVDocEditor* editor) {
-  auto* display = editor ? dynamic_cast<PVDocDisplay*>(editor->GetMainDisplay()) : nullptr;
-  PVStyleEngine* engine = display ? display->GetStyleEngine() : nullptr;
-  return engine ? engine->GetSheetName() : std::u16string();
+  if (!editor) return {};
+  if (auto* display = dynamic_cast<PVDocDisplay*>(editor->GetMainDisplay())) {
+    PVStyleEngine* engine = display->GetStyleEngine();
+    return engine ? engine->GetSheetName() : std::u16string();
+  }
+  // A document open without a window (a batch run) is styled by the sheet
+  // a window would show it with.
+  const PVDocument* document = editor->GetDocument();
+  return document ? pvDocTypeStyleSheet(*document) : std::u16string();
 }
 
 std::span<const PVMember<PVStyleSheetListObj>> PVStyleSheetListObj::Members() { return kListMembers; }

@@ -25,8 +25,9 @@ inline constexpr IID IID_DOMCSSStyleRule = pvGuid("CA2F84EB-BD7D-4EB7-9177-ECE8B
 inline constexpr IID IID_DOMCSSUnknownRule = pvGuid("261BEE50-7AA8-4672-91D6-A92BFB39AD1D");
 inline constexpr IID IID_DOMCSSStyleDeclaration = pvGuid("7690940F-4FA0-4EC7-A3E3-D793B891E832");
 
-// The path of the sheet the editor's main display is styled with; empty
-// when there is none.
+// The path of the sheet the editor's main display is styled with, or, for
+// an editor without a display, its document type's sheet; empty when there
+// is none.
 std::u16string pvEditorStyleSheetPath(const PVDocEditor* editor);
 
 // The document's style sheets: one when its sheet file parses, else none.

@@ -25,6 +25,7 @@ extern const char TEST_MODULE_REFUSING[];
 extern const char TEST_MODULE_NOENTRY[];
 extern const char DATATYPES_MODULE[];    // the datatype module of the build
 extern const char QACFILEREAD[];         // the package reader server of the build
+extern const char STYLEBRIDGE[];         // the output sheet server of the build
 }  // namespace qnbuild
 
 #define QN_TESTDATA ::qnbuild::TESTDATA
@@ -39,6 +40,7 @@ extern const char QACFILEREAD[];         // the package reader server of the bui
 #define QN_QUENTA4 ::qnbuild::QUENTA4
 #define QN_COM_TEST_SERVER ::qnbuild::COM_TEST_SERVER
 #define QN_QACFILEREAD ::qnbuild::QACFILEREAD
+#define QN_STYLEBRIDGE ::qnbuild::STYLEBRIDGE
 #define QN_ATSPI_PROBE ::qnbuild::ATSPI_PROBE
 #define PV_TEST_MODULE_good_PATH ::qnbuild::TEST_MODULE_GOOD
 #define PV_TEST_MODULE_refusing_PATH ::qnbuild::TEST_MODULE_REFUSING

@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cerrno>
+#include <future>
 #include <thread>
 
 extern char** environ;
@@ -60,4 +62,14 @@ int pvRunProgramAndWait(const std::vector<std::string>& argv) {
   pid_t child = 0;
   if (!Spawn(argv, child)) return -1;
   return Reap(child);
+}
+
+int pvRunProgramWithin(const std::vector<std::string>& argv, std::chrono::seconds limit) {
+  pid_t child = 0;
+  if (!Spawn(argv, child)) return -1;
+  std::future<int> status = std::async(std::launch::async, [child] { return Reap(child); });
+  if (status.wait_for(limit) == std::future_status::ready) return status.get();
+  kill(child, SIGKILL);
+  status.get();
+  return -1;
 }

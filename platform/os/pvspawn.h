@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,7 @@ PVProgramLauncher* pvSetProgramLauncher(PVProgramLauncher* launcher);
 // Spawns the program and waits for it: its exit status, or -1 when it could
 // not be started or did not exit normally.
 int pvRunProgramAndWait(const std::vector<std::string>& argv);
+
+// As pvRunProgramAndWait, killing the program when it runs longer than the
+// limit (the status is then -1).
+int pvRunProgramWithin(const std::vector<std::string>& argv, std::chrono::seconds limit);

@@ -3,7 +3,8 @@
 //
 //   qnauto [-active] [-class PROGID] MEMBER[.MEMBER...][=VALUE] [ARGUMENT...]
 //
-// The path starts at the Application object (or the object of -class);
+// The path starts at the Application object (or a new object of -class,
+// which may be an in-process server's);
 // every member but the last is read as a property, the last is called with
 // the arguments, or set when it ends in =VALUE. Arguments and values that
 // read as whole numbers are numbers, True and False are booleans, anything
@@ -102,9 +103,11 @@ HRESULT callMember(IDispatch* object, const std::string& name, WORD flags, std::
   return hr;
 }
 
+constexpr char16_t kApplicationProgId[] = u"Quenta.Application";
+
 int run(int argc, char** argv) {
   bool active = false;
-  std::u16string progId = u"Quenta.Application";
+  std::u16string progId = kApplicationProgId;
   int at = 1;
   for (; at < argc && argv[at][0] == '-'; ++at) {
     const std::string option = argv[at];
@@ -131,7 +134,10 @@ int run(int argc, char** argv) {
     hr = GetActiveObject(clsid, nullptr, unknown.Put());
     if (SUCCEEDED(hr)) hr = unknown->QueryInterface(IID_IDispatch, object.PutVoid());
   } else {
-    hr = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, object.PutVoid());
+    // The editor's own classes come from the running editor; another class
+    // may be an in-process server, which then reaches the editor itself.
+    const DWORD context = progId == kApplicationProgId ? CLSCTX_LOCAL_SERVER : CLSCTX_ALL;
+    hr = CoCreateInstance(clsid, nullptr, context, IID_IDispatch, object.PutVoid());
   }
   if (FAILED(hr)) return fail(active ? "the running " + pvToUtf8(progId) : "creating " + pvToUtf8(progId), hr);
 

@@ -27,39 +27,45 @@ int runEntryPoint(bool registering, int argc, char** argv) {
     std::fprintf(stderr, "usage: qntool %s LIB\n", step);
     return kExitUsage;
   }
-  const std::unique_ptr<char, decltype(&::free)> path(::realpath(argv[0], nullptr), &::free);
-  if (!path) {
-    std::fprintf(stderr, "qntool: cannot find %s\n", argv[0]);
-    return kExitFatal;
-  }
-  void* library = ::dlopen(path.get(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    std::fprintf(stderr, "qntool: cannot load %s: %s\n", path.get(), ::dlerror());
-    return kExitFatal;
-  }
-  const char* entryName = registering ? "DllRegisterServer" : "DllUnregisterServer";
-  const auto entry = reinterpret_cast<PVDllRegisterServer>(::dlsym(library, entryName));
-  if (!entry) {
-    std::fprintf(stderr, "qntool: %s has no %s\n", path.get(), entryName);
-    return kExitFatal;
-  }
-
   PVRegistry registry(pvDefaultRegistryPath());
-  if (registry.GetPath().empty()) return fail(step, path.get(), E_UNEXPECTED);
+  if (registry.GetPath().empty()) return fail(step, argv[0], E_UNEXPECTED);
   const PVRegistry::LoadResult loaded = registry.Load();
-  if (loaded == PVRegistry::LoadResult::kUnreadable) return fail(step, path.get(), E_ACCESSDENIED);
+  if (loaded == PVRegistry::LoadResult::kUnreadable) return fail(step, argv[0], E_ACCESSDENIED);
   pvSetClassRegistry(&registry);
-  const HRESULT hr = entry();
-  const bool saved = SUCCEEDED(hr) && registry.Save();
+  HRESULT hr = S_OK;
+  const bool ran = qnRunServerRegistration(argv[0], registering, hr);
+  const bool saved = ran && SUCCEEDED(hr) && registry.Save();
   pvSetClassRegistry(nullptr);
-  // The library stays loaded: its objects' code may still be referred to
-  // from static destructors.
-  if (FAILED(hr)) return fail(step, path.get(), hr);
-  if (!saved) return fail(step, path.get(), E_ACCESSDENIED);
+  if (!ran) return kExitFatal;
+  if (FAILED(hr)) return fail(step, argv[0], hr);
+  if (!saved) return fail(step, argv[0], E_ACCESSDENIED);
   return kExitClean;
 }
 
 }  // namespace
+
+bool qnRunServerRegistration(const char* library, bool registering, HRESULT& hr) {
+  const std::unique_ptr<char, decltype(&::free)> path(::realpath(library, nullptr), &::free);
+  if (!path) {
+    std::fprintf(stderr, "qntool: cannot find %s\n", library);
+    return false;
+  }
+  void* module = ::dlopen(path.get(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    std::fprintf(stderr, "qntool: cannot load %s: %s\n", path.get(), ::dlerror());
+    return false;
+  }
+  const char* entryName = registering ? "DllRegisterServer" : "DllUnregisterServer";
+  const auto entry = reinterpret_cast<PVDllRegisterServer>(::dlsym(module, entryName));
+  if (!entry) {
+    std::fprintf(stderr, "qntool: %s has no %s\n", path.get(), entryName);
+    return false;
+  }
+  // The library stays loaded: its objects' code may still be referred to
+  // from static destructors.
+  hr = entry();
+  return true;
+}
 
 int qnRegisterCommand(int argc, char** argv) { return runEntryPoint(true, argc, argv); }
 int qnUnregisterCommand(int argc, char** argv) { return runEntryPoint(false, argc, argv); }

@@ -5,6 +5,8 @@
 // editor opens it and the script runs as a macro through the script host,
 // with the automation objects of a start-up (Documents, ActiveDocument,
 // Application, Selection) beside Host; with -o the document is then written.
+// Each --server LIB is registered in the run's class registry, so that the
+// macro creates its objects by their ProgIDs.
 #include "tools/qntool/qntool.h"
 
 #include "base/core/pvformat.h"
@@ -32,6 +34,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,9 +101,14 @@ int reportError(int code, void* user, const void* data) {
 
 // A macro run through the script host on the document: errors are printed
 // as the error dialog would show them, and end the script.
-int runOnDocument(const std::string& language, const std::string& source, const char* file, const char* out) {
+int runOnDocument(const std::string& language, const std::string& source, const char* file, const char* out,
+                  const std::vector<const char*>& servers) {
   QnRunRegistry registry("script");
   if (!registry.RegisterEditor() || FAILED(pvRegisterScriptEngines())) return kExitFatal;
+  for (const char* server : servers) {
+    HRESULT hr = S_OK;
+    if (!qnRunServerRegistration(server, true, hr) || FAILED(hr)) return pvRevokeScriptEngines(), kExitFatal;
+  }
   int exitCode = kExitClean;
   {
     QnToolDocument document("script", out);
@@ -152,6 +160,7 @@ int qnScriptCommand(int argc, char** argv) {
   const char* file = nullptr;
   const char* document = nullptr;
   const char* out = nullptr;
+  std::vector<const char*> servers;
   bool editor = false;
   QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
@@ -163,13 +172,14 @@ int qnScriptCommand(int argc, char** argv) {
     if (arg == "--lang" && i + 1 < argc) language = argv[++i];
     else if (arg == "--doc" && i + 1 < argc && !document) document = argv[++i];
     else if (arg == "-o" && i + 1 < argc && !out) out = argv[++i];
+    else if (arg == "--server" && i + 1 < argc) servers.push_back(argv[++i]);
     else if (arg == "-e" && i + 1 < argc && !expression) expression = argv[++i];
     else if (arg == "--editor" && !editor) editor = true;
     else if (!arg.empty() && arg[0] != '-' && !file) file = argv[i];
     else return printMessage(kUsage), kExitUsage;
   }
   if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript") ||
-      (out && !document) || (editor && document))
+      ((out || !servers.empty()) && !document) || (editor && document))
     return printMessage(kUsage), kExitUsage;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
@@ -179,7 +189,7 @@ int qnScriptCommand(int argc, char** argv) {
   char* words[] = {program, nullptr};
   int wordCount = 1;
   initrc(wordCount, words, nullptr);
-  if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out) : kExitFatal;
+  if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out, servers) : kExitFatal;
   // A class registry of this run only, never written; or the user's, which
   // names the editor as the local server of its classes.
   PVRegistry registry(editor ? pvDefaultRegistryPath() : "");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/com/pvunknown.h"
+
 // Subcommands of qntool. Each takes the arguments after its name and returns
 // the exit code: 0 clean, 1 errors in the input, 2 fatal or unusable input,
 // 64 wrong usage.
@@ -20,6 +22,11 @@ int qnScriptCommand(int argc, char** argv);
 int qnDispatchCommand(int argc, char** argv);
 int qnRegisterCommand(int argc, char** argv);
 int qnUnregisterCommand(int argc, char** argv);
+
+// Loads an in-process server and runs its registration (or unregistration)
+// entry point against the class registry in force; its result in hr. False
+// (the reason printed) when the library or its entry point cannot be found.
+bool qnRunServerRegistration(const char* library, bool registering, HRESULT& hr);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

@@ -1,0 +1,6 @@
+#include "wordimport/model/pvwordpictureslot.h"
+
+PVWordPictureSlot& pvWordPictureSlot() {
+  static PVWordPictureSlot slot;
+  return slot;
+}
