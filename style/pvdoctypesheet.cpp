@@ -9,6 +9,8 @@
 #include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,13 +47,49 @@ SheetCandidates sheetCandidates(const PVDocument& document, bool withUserFolder)
   return candidates;
 }
 
-}  // namespace
+// The first sheet of the kinds that the type's customization names.
+std::u16string customizationSheet(const PVDocument& document, std::initializer_list<std::u16string_view> kinds) {
+  PVDocTypeResources* resources = document.GetDocTypeResources().get();
+  for (std::u16string_view kind : kinds) {
+    if (!resources || kind.empty()) break;
+    if (std::optional<std::u16string> sheet = resources->FindResource(kind); sheet && !sheet->empty()) return *sheet;
+  }
+  return {};
+}
 
-std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
+// The kind of a view's own sheet in a customization.
+std::u16string_view viewSheetKind(std::u16string_view viewSuffix) {
+  if (viewSuffix == u"_structure") return u"QUENTA_CSS_STRUCT";
+  if (viewSuffix == u"_tagson") return u"QUENTA_CSS_TAGSON";
+  if (viewSuffix == u"_normal") return u"QUENTA_CSS_NORMAL";
+  return {};
+}
+
+// The type's own sheet, found among its files as if it had no customization.
+std::u16string shippedTypeSheet(const PVDocument& document) {
   const SheetCandidates candidates = sheetCandidates(document, true);
   for (const std::u16string& name : candidates.names)
     if (std::u16string found = pvFindFileInFolders(candidates.places, name); !found.empty()) return found;
   return {};
+}
+
+// The view's sheet named after the type sheet; none when there is none.
+std::u16string viewSheetBeside(const PVDocument& document, const std::u16string& typeSheet,
+                               std::u16string_view viewSuffix) {
+  if (typeSheet.empty()) return {};
+  std::vector<std::u16string> places = sheetCandidates(document, true).places;
+  const std::u16string sheet = pvNormalizeSeparators(typeSheet);
+  const std::size_t slash = sheet.find_last_of(u'/');
+  if (slash != std::u16string::npos) places.push_back(sheet.substr(0, slash));
+  return pvFindFileInFolders(places, pvViewSheetName(slash == std::u16string::npos ? sheet : sheet.substr(slash + 1), viewSuffix));
+}
+
+}  // namespace
+
+std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
+  if (std::u16string own = customizationSheet(document, {u"QUENTA_CSS_NORMAL", u"QUENTA_CSS_DEFAULT"}); !own.empty())
+    return own;
+  return shippedTypeSheet(document);
 }
 
 std::u16string pvDocTypeStyleSheetPath(const PVDocument& document) {
@@ -63,12 +101,12 @@ std::u16string pvDocTypeStyleSheetPath(const PVDocument& document) {
 
 std::u16string pvViewStyleSheet(const PVDocument& document, const std::u16string& typeSheet,
                                 std::u16string_view viewSuffix) {
-  if (typeSheet.empty()) return typeSheet;
-  std::vector<std::u16string> places = sheetCandidates(document, true).places;
-  const std::u16string sheet = pvNormalizeSeparators(typeSheet);
-  const std::size_t slash = sheet.find_last_of(u'/');
-  if (slash != std::u16string::npos) places.push_back(sheet.substr(0, slash));
-  const std::u16string view =
-      pvFindFileInFolders(places, pvViewSheetName(slash == std::u16string::npos ? sheet : sheet.substr(slash + 1), viewSuffix));
-  return view.empty() ? typeSheet : view;
+  if (std::u16string own = customizationSheet(document, {viewSheetKind(viewSuffix)}); !own.empty()) return own;
+  if (std::u16string view = viewSheetBeside(document, typeSheet, viewSuffix); !view.empty()) return view;
+  // A customization's sheet without a view sheet of its own leaves the view
+  // to the type's shipped one.
+  if (document.GetDocTypeResources())
+    if (std::u16string view = viewSheetBeside(document, shippedTypeSheet(document), viewSuffix); !view.empty())
+      return view;
+  return typeSheet;
 }

@@ -13,11 +13,13 @@
 #include "engine/tests/recording_script_host.h"
 #include "base/streams/pvfilestream.h"
 #include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvdoctypekey.h"
 #include "parser/catalogs/pvxmlcatalogs.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +39,17 @@ public:
     return true;
   }
   bool sawBuiltRules = false;
+};
+
+// Keeps the keys the document builder asks about; finds no customization.
+class KeyRecorder final : public PVDocTypeResourceSource {
+public:
+  std::shared_ptr<PVDocTypeResources> FindCustomization(const PVDocTypeKey& key) override {
+    keys.push_back(key);
+    return nullptr;
+  }
+  std::shared_ptr<PVDocTypeResources> OpenSiblingPackage(std::u16string_view) override { return nullptr; }
+  std::vector<PVDocTypeKey> keys;
 };
 
 // A started engine whose application macros hold the event, over a
@@ -74,9 +87,16 @@ protected:
     path_ = pvFromUtf8(dir_ + "/orders.xml");
     auto* document = new PVDocument;
     editor_.SetDocument(document);
+    KeyRecorder recorder;
+    PVDocTypeResourceSource* engineSources = pvDocTypeResourceSource();
+    pvSetDocTypeResourceSource(&recorder);
     PVDocTypeBuilder builder(true);
     PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
-    ASSERT_TRUE(builder.ParseStream(document, stream, path_.c_str()));
+    const bool parsed = builder.ParseStream(document, stream, path_.c_str());
+    pvSetDocTypeResourceSource(engineSources);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(recorder.keys.size(), 1u);
+    schemaKey_ = recorder.keys.front();
     editor_.SetFileName(path_.c_str());
   }
   void TearDown() override {
@@ -89,10 +109,24 @@ protected:
     EngineStartupTest::TearDown();
   }
   IDispatch* App() { return static_cast<IDispatch*>(&application_); }
-  // Builds the rules; the macro does what the test says.
-  void BuildRules(std::function<void()> macro) {
+  // Builds the rules of the key; the macro does what the test says. The
+  // rules as they go to the server.
+  std::vector<std::pair<std::u16string, std::u16string>> BuildRules(std::function<void()> macro,
+                                                                   const PVDocTypeKey& key) {
     script_.during = [macro](const std::string&) { macro(); };
-    engine_->GetCustomization()->SetMatchingRules(editor_);
+    PVRuleList rules;
+    pvDescribeDocType(key, rules);
+    pvLetMacrosSetMatchingRules(rules);
+    std::vector<std::pair<std::u16string, std::u16string>> sent;
+    for (std::int32_t i = 0; i < rules.GetCount(); ++i) {
+      const std::unique_ptr<PVMatchingRule> rule = rules.GetItem(i);
+      sent.emplace_back(rule->GetName(), rule->GetValue());
+    }
+    return sent;
+  }
+  std::vector<std::pair<std::u16string, std::u16string>> BuildRules(std::function<void()> macro) {
+    return BuildRules(std::move(macro),
+                      {u"article", PVDocTypeKey::kDtd, u"", pvFromUtf8(dir_ + "/article.dtd"), path_});
   }
 
   std::unique_ptr<PVRegistry> registry_;
@@ -102,6 +136,7 @@ protected:
   PVApplicationObj application_;
   PVDocEditor editor_;
   std::u16string path_;
+  PVDocTypeKey schemaKey_;
   TextArgs str_;
 };
 
@@ -179,10 +214,28 @@ TEST_F(MatchingRules, TheEventMacroReadsAndChangesTheRulesWhileTheyAreBuilt) {
   });
 }
 
-TEST_F(MatchingRules, ADocumentOfASchemaIsDescribedByItsSchema) {
+TEST_F(MatchingRules, TheEventRunsInEveryApplicationMacroFileThatHasIt) {
+  const std::string second = dir_ + "/more.mcr";
+  std::ofstream(second) << "<Macros><Macro name=\"On_Application_Set_Matching_Rules\" lang=\"JScript\">true;"
+                           "</Macro></Macros>";
+  engine_->GetMacros().LoadAppMacros({{pvFromUtf8(dir_ + "/app.mcr")}, {pvFromUtf8(second)}});
+  int runs = 0;
+  const auto sent = BuildRules([&] {
+    ++runs;
+    const std::u16string name = runs == 1 ? u"Run 1" : u"Run 2";
+    call(call(App(), u"DocumentRuleSet").get(), u"Add", {str_(name.c_str()), str_(u"yes")});
+  });
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Run 1", u"yes"}), sent.end());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Run 2", u"yes"}), sent.end());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::pair<std::u16string, std::u16string>{u"Observer", u"heard"}), sent.end());
+}
+
+TEST_F(MatchingRules, TheBuilderDescribesADocumentOfASchemaByItsSchema) {
   OpenSchemaDocument();
   std::vector<std::pair<std::u16string, std::u16string>> seen;
-  BuildRules([&] { seen = listed(call(App(), u"DocumentRuleSet").get()); });
+  EXPECT_EQ(schemaKey_.kind, PVDocTypeKey::kSchema);
+  BuildRules([&] { seen = listed(call(App(), u"DocumentRuleSet").get()); }, schemaKey_);
   EXPECT_EQ(seen, (std::vector<std::pair<std::u16string, std::u16string>>{
                       {u"Top-Level Element Type", u"orders"},
                       {u"Schema Location", u"orders.xsd"},

@@ -108,4 +108,11 @@ public:
   // The content server as the application's customization reaches it; null
   // without one.
   virtual PVResourceServer* GetResourceServer() { return nullptr; }
+  // The integration server that hands document types their packages; this
+  // platform has none.
+  virtual bool IsIntegrationServerAttached() { return false; }
+  // Whether the host names one package for every document, and which; the
+  // editor's host names none.
+  virtual bool HasPackagePath() { return false; }
+  virtual std::u16string GetPackagePath() { return {}; }
 };

@@ -36,7 +36,8 @@ PVEngineServices::PVEngineServices(PVEngineHost* host, int argc, char** argv)
     : PVDocListEngine(host, argc, argv),
       // Clipboard formats and registered messages share one numbering.
       clipboardFormat_(pvRegisterWindowMessage(u"Quenta Document Format")),
-      macros_(host) {
+      macros_(host),
+      docTypeSources_(host) {
   SetCommandLine(kServicesOptions, kServicesUsage);
 }
 

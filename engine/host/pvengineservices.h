@@ -4,6 +4,7 @@
 #include "engine/macros/pvenginemacros.h"
 #include "engine/host/pvenginelisteners.h"
 #include "engine/host/pvlistenerlist.h"
+#include "engine/settings/pvdoctypesources.h"
 
 #include <cstdint>
 #include <functional>
@@ -127,6 +128,7 @@ private:
   std::int16_t updateDepth_ = 0;
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
   PVEngineMacros macros_;
+  PVDocTypeSourcesLoan docTypeSources_;
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
   bool docCycling_ = true;
   std::u16string chosenRulesFile_;               // the argument of the last 20010

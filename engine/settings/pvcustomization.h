@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-class PVDocTarget;
 class PVResourceServer;
 class PVServerResource;
 
@@ -68,12 +67,6 @@ public:
   std::unique_ptr<PVServerResource> GetAppResource(std::int32_t index) const;
   // A new customization filled from one of the server's resource sets.
   static std::unique_ptr<PVCustomization> CreateServerCustomization(PVServerResource& resource);
-
-  // Describes the document by its matching rules (in the content server's
-  // property list when there is one) and lets the application's event macro
-  // On_Application_Set_Matching_Rules and the engine's document-management
-  // observers change them while gMatchingRules holds them.
-  void SetMatchingRules(PVDocTarget& document);
 
 protected:
   // The lists a customization holds: assets with their own property lists,

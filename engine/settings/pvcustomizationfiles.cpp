@@ -7,6 +7,7 @@
 #include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
 #include "base/urls/pvurlpaths.h"
+#include "engine/settings/pvresourcekinds.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/customization/pvcustomizationfolders.h"
 #include "model/doctype/pvdoctype.h"
@@ -194,9 +195,29 @@ bool isCompiledRulesName(std::u16string_view path) {
   return false;
 }
 
+// The files the type's customization names come before the defaults; its
+// macro file only from a location macros may run from.
+void fillFromTypeResources(PVDocument& document) {
+  PVDocTypeResources* resources = document.GetDocTypeResources().get();
+  if (!resources) return;
+  PVDocCustomizationRecord& record = document.GetCustomizationRecord();
+  const auto take = [&](std::optional<std::u16string>& field, std::u16string_view kind) {
+    std::optional<std::u16string> file = resources->FindResource(kind);
+    if (!field && file && !file->empty()) field = std::move(file);
+  };
+  take(record.structureStyleSheet, pvkind::kCssStruct);
+  take(record.tagsOnStyleSheet, pvkind::kCssTagsOn);
+  take(record.normalStyleSheet, pvkind::kCssNormal);
+  take(record.defaultStyleSheet, pvkind::kCssDefault);
+  if (const std::optional<std::u16string> macros = resources->FindResource(pvkind::kMacros);
+      macros && pvIsAllowedMacroLocation(*macros))
+    take(record.macroFile, pvkind::kMacros);
+}
+
 }  // namespace
 
 void pvFillCustomizationDefaults(PVDocument& document) {
+  fillFromTypeResources(document);
   const PVRules* rules = document.GetRules();
   const PVWChar* path = rules ? rules->GetRulesPath() : nullptr;
   if (!path || !*path) return;

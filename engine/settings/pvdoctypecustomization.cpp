@@ -40,7 +40,7 @@ bool PVDocTypeCustomization::CheckSingleResource(std::u16string_view kind, bool 
   return false;
 }
 
-PVManagedDocTypeCustomization::PVManagedDocTypeCustomization() = default;
+PVManagedDocTypeCustomization::PVManagedDocTypeCustomization(PVEngineHost* host) : host_(host) {}
 PVManagedDocTypeCustomization::~PVManagedDocTypeCustomization() = default;
 
 void PVManagedDocTypeCustomization::SetServerObject(std::unique_ptr<PVServerResource> resource) {

@@ -58,6 +58,21 @@ private:
   std::vector<std::shared_ptr<Rule>> rules_;
 };
 
+class PVEngineHost;
+struct PVDocTypeKey;
+
+// The application's information: its name (from the host) and version, the
+// user's login name, name, initials, role and organization.
+void pvAddApplicationInfo(PVMatchingRules& rules, const PVEngineHost* host);
+// The type's rules: its root, its identifiers by kind ("SystemID" and
+// "PublicID" of a DTD, "Schema Location" and "Schema Namespace" of a
+// schema) and the document's file path.
+void pvDescribeDocType(const PVDocTypeKey& key, PVMatchingRules& rules);
+// Lets the event macro On_Application_Set_Matching_Rules (in every
+// application macro file that has it) and then the document-management
+// observers read and change the rules, while gMatchingRules holds them.
+void pvLetMacrosSetMatchingRules(PVMatchingRules& rules);
+
 // The rules being built: set only while the event macro and the observers
 // that may change them run; null otherwise.
 extern PVMatchingRules* gMatchingRules;

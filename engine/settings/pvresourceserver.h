@@ -19,6 +19,8 @@ public:
   virtual std::u16string GetName() = 0;
   // Fills the asset and property lists of a new customization from the set.
   virtual void FillCustomization(PVCustomization& customization) = 0;
+  // The folder the set's files lie under; empty when the server gives none.
+  virtual std::u16string GetRoot() { return {}; }
 };
 
 // The content-server client as the application's own customization reaches
@@ -42,4 +44,10 @@ public:
   }
   // The first non-empty value of the kind over the sets; empty when none.
   virtual std::u16string GetFirstResourceValue(std::u16string_view /*kind*/) { return {}; }
+  // The server's customization for a document type described by the rules;
+  // null when none matches.
+  virtual std::unique_ptr<PVServerResource> MatchCustomization(PVMatchingRules& /*rules*/) { return nullptr; }
+  // The server's option word (bit 2: single-valued kinds are checked); 0
+  // without a server.
+  virtual std::uint32_t GetOptions() { return 0; }
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/pvobject.h"
 #include "model/customization/pvdoccustomizationrecord.h"
+#include "model/customization/pvdoctyperesources.h"
 #include "model/document/pventitytable.h"
 #include "model/document/pvnotationtable.h"
 #include "model/document/pvparamentitytable.h"
@@ -64,6 +65,10 @@ public:
   PVRules* GetRules() const { return rules_; }
   PVDocCustomizationRecord& GetCustomizationRecord() { return customization_; }
   const PVDocCustomizationRecord& GetCustomizationRecord() const { return customization_; }
+  // The customization the document's type was found with; null when the
+  // type opened from its own files.
+  const std::shared_ptr<PVDocTypeResources>& GetDocTypeResources() const { return docTypeResources_; }
+  void SetDocTypeResources(std::shared_ptr<PVDocTypeResources> resources) { docTypeResources_ = std::move(resources); }
   // The document's own validator, pointed at its rules' document type.
   PVValidator& GetValidator() const { return *validator_; }
   // The rules' document type, or null without rules.
@@ -251,6 +256,7 @@ private:
   bool xml_ = true;
   bool emptyTagSpace_ = false;
   PVDocCustomizationRecord customization_;
+  std::shared_ptr<PVDocTypeResources> docTypeResources_;
 
 public:
   // --- Typing run (pvdocumenttyping.cpp) -----------------------------------------------

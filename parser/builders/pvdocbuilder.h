@@ -191,6 +191,8 @@ public:
   void SyncTree();
 
 protected:
+  // The location of the document being built.
+  const std::u16string& DocumentUrl() const { return documentUrl_; }
   // Parser set-up: non-validating, fragment mode, IGNORE sections kept as
   // content, no well-formedness checks.
   virtual void InitParser();

@@ -13,6 +13,7 @@
 #include "model/rules/pvrulesheader.h"
 #include "model/rules/pvrulesregistry.h"
 #include "parser/builders/pvdoctypefromparser.h"
+#include "parser/builders/pvdoctypekey.h"
 #include "parser/dtd/pvdtdlayers.h"
 #include "parser/dtd/pventities.h"
 #include "parser/catalogs/pvcatalogschemaresolver.h"
@@ -51,6 +52,8 @@ bool LoadSchemaEntry(PVEntityDef* record) {
   return builder && builder->LoadSchema(record);
 }
 
+std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
 struct HeapText {
   PVWChar* text;
   ~HeapText() { pvFree(text); }
@@ -66,12 +69,42 @@ void PVDocTypeBuilder::InitParser() {
   gParseOptions.fragment = false;
   gParseOptions.undeclaredElementsTaken = true;
   gParserCallbacks.import.loadSchema = LoadSchemaEntry;
+  customizationAsked_ = false;
+}
+
+void PVDocTypeBuilder::FindTypeCustomization(PVEntityDef& record) {
+  if (customizationAsked_) return;
+  customizationAsked_ = true;
+  PVDocTypeResourceSource* source = pvDocTypeResourceSource();
+  if (!source) return;
+  const bool schema = record.kind == kEntitySchema;
+  const PVDocTypeKey key{textOf(record.name), schema ? PVDocTypeKey::kSchema : PVDocTypeKey::kDtd,
+                         textOf(record.publicId), textOf(record.systemId), DocumentUrl()};
+  std::shared_ptr<PVDocTypeResources> found;
+  try {
+    found = source->FindCustomization(key);
+    // Only a type read from a local file has a package beside it.
+    const std::optional<std::u16string> local = record.fileName ? pvLocalFileOf(record.fileName) : std::nullopt;
+    if (!found && local) found = source->OpenSiblingPackage(*local);
+  } catch (Failure* failure) {
+    // A source that fails leaves the type to its own files.
+    pvDiscardFailure(failure);
+    return;
+  }
+  if (!found) return;
+  GetDocument()->SetDocTypeResources(found);
+  std::optional<std::u16string> file = found->FindResource(schema ? u"QUENTA_SCHEMA_RULES" : u"QUENTA_XML_RULES");
+  if (!file || file->empty()) file = found->FindResource(schema ? u"XML_SCHEMA" : u"XML_DTD");
+  if (!file || file->empty()) return;
+  sgmlFreeAndClear(record.fileName);
+  record.fileName = sgmlStrDup(file->c_str(), "DTD file name");
 }
 
 bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   SetInProlog(false);
   if (!record) return false;
   namedSchema_ = true;
+  FindTypeCustomization(*record);
   // The schema is read as a local file, whether found as a path or a file URL.
   const std::optional<std::u16string> local = record->fileName ? pvLocalFileOf(record->fileName) : std::nullopt;
   if (!local || !pvIsRegularFile(local->c_str())) sgmlFatalError(202, record->systemId ? record->systemId : u"");
@@ -101,6 +134,8 @@ void PVDocTypeBuilder::GetDefaultDocumentType(PVWChar* buffer, PVInt32 size) {
 }
 
 bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
+  if (record && record->kind == kEntityDoctype && record->fileName && !GetDocument()->GetRules())
+    FindTypeCustomization(*record);
   if (!record || GetDocument()->GetInternalSubset()) return PVDocBuilder::IsCompiledRules(record);
   if (GetDocument()->GetRules()) return PVDocBuilder::IsCompiledRules(record);
   // The parser asks again once it has located the DTD's file.

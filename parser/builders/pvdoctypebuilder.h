@@ -49,6 +49,11 @@ private:
   // The document's rules take the customization of their DTD, or of the
   // DTD it is a layer over.
   void NameCustomization(const PVWChar* dtdPath);
+  // Once a parse, before the rules registry is asked: the type's
+  // customization (by its key, else the package beside its local file)
+  // goes to the document, and the file it names for the type replaces the
+  // one the resolver found.
+  void FindTypeCustomization(PVEntityDef& record);
 
   bool validating_;
   // Whether the compiled rules found for the DTD are XML rules. Before its
@@ -57,4 +62,5 @@ private:
   bool rulesXml_ = true;
   bool rulesReadNow_ = false;
   bool namedSchema_ = false;
+  bool customizationAsked_ = false;
 };

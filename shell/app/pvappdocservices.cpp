@@ -109,7 +109,12 @@ std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage,
 
 std::optional<std::u16string> PVAppDocServices::ChooseNewDocTemplate() {
   const std::unique_ptr<PVWChar, PVFreeDeleter> folder(pvGetIniString(u"templates_path", u"${PVDIR}\\Template"));
-  return pvChooseNewDocTemplate(folder ? pvNormalizeSeparators(folder.get()) : std::u16string(), {}, app_.GetProfile());
+  if (!templateGroups_) {
+    const PVCustomization* application = gEngine ? gEngine->GetCustomization() : nullptr;
+    templateGroups_ = application ? pvBuildTemplateGroups(*application) : std::vector<PVTemplateGroup>();
+  }
+  return pvChooseNewDocTemplate(folder ? pvNormalizeSeparators(folder.get()) : std::u16string(), *templateGroups_,
+                                app_.GetProfile());
 }
 
 // The keys of the macros follow the active document's macro set.

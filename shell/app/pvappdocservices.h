@@ -1,7 +1,11 @@
 #pragma once
 
 #include "model/document/pvcmdtarget.h"
+#include "engine/settings/pvtemplategroups.h"
 #include "shell/docroad/pvdocservices.h"
+
+#include <optional>
+#include <vector>
 
 class PVApp;
 class PVOpenQuestions;
@@ -46,4 +50,6 @@ public:
 private:
   PVApp& app_;
   PVDocOpenTarget openTarget_;
+  // The application resource sets' template groups, read on first use.
+  std::optional<std::vector<PVTemplateGroup>> templateGroups_;
 };

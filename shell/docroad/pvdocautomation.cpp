@@ -3,7 +3,9 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
+#include "engine/settings/pvcustomization.h"
 #include "engine/viewmodes/pvviewtypes.h"
+#include "model/document/pvdocument.h"
 #include "shell/views/pvviewhost.h"
 
 #include <new>
@@ -37,6 +39,12 @@ PVDocAutomation::~PVDocAutomation() {
 }
 
 PVDocEditor* PVDocAutomation::GetDocEditor() const { return document_.GetEditor(); }
+
+PVCustomization* PVDocAutomation::GetPackage() const {
+  PVDocEditor* editor = document_.GetEditor();
+  PVDocument* document = editor ? editor->GetDocument() : nullptr;
+  return document ? dynamic_cast<PVCustomization*>(document->GetDocTypeResources().get()) : nullptr;
+}
 
 std::u16string PVDocAutomation::GetPath() const { return document_.GetPathName(); }
 std::u16string PVDocAutomation::GetTitle() const { return document_.GetTitle(); }

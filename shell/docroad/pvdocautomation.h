@@ -30,6 +30,8 @@ public:
   int GetPreviousViewType() const override;
   bool IsStructureViewVisible() const override;
   void SetStructureViewVisible(bool shown) override;
+  // The customization the document's type was found with.
+  PVCustomization* GetPackage() const override;
   void OnDocumentEvent(PVDocEventId id) override;
 
 private:

@@ -85,7 +85,7 @@ void PVNewDocChooserDlg::OnInitDialog() {
       tabs_.push_back(name);
   }
   for (PVTemplateGroup& group : groups_) {
-    group.tab = static_cast<int>(tabs_.size());
+    group.id = static_cast<int>(tabs_.size());
     tabs_.push_back(group.name);
   }
   const auto stored = profile_ ? profile_->GetInt(kSection, kCurrentDirectory, 0) : 0;
@@ -96,9 +96,7 @@ void PVNewDocChooserDlg::OnInitDialog() {
 }
 
 const PVTemplateGroup* PVNewDocChooserDlg::GroupOf(int tab) const {
-  for (const PVTemplateGroup& group : groups_)
-    if (group.tab == tab) return &group;
-  return nullptr;
+  return pvFindTemplateGroup(groups_, tab);
 }
 
 void PVNewDocChooserDlg::FillList() {

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "engine/settings/pvtemplategroups.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class PVAppProfile;
-
-// A customization's group of document templates.
-struct PVTemplateGroup {
-  std::u16string name;
-  std::vector<std::u16string> templates;  // paths
-  int tab = -1;                            // the chooser's tab of the group
-};
 
 // The new-document template chooser: one tab per subfolder of the template
 // folder that holds templates ("general" first), then one per template

@@ -6,6 +6,7 @@
 #include "automation/tests/dom_test_support.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/settings/pvcustomization.h"
+#include "engine/settings/pvtemplategroups.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/servers/pvcorvaneclient.h"
@@ -239,6 +240,26 @@ TEST_F(CorvaneResources, WithTheAgentTheRulesAreItsPropertyList) {
   rules->Remove(std::u16string(u"SYSTEMID"));
   EXPECT_EQ(rules->GetCount(), 1);
   EXPECT_EQ(ui.shown().size(), 1u);  // the agent refused item 7, and the client said so
+}
+
+TEST_F(CorvaneResources, SetsWithATemplateGroupOfferTheirDocumentTemplates) {
+  auto& sets = finder.agent->collection->resources;
+  sets[0]->properties.push_back({u"TEMPLATE_GROUP", u"Manuals"});
+  sets[0]->assets.push_back({u"DOCUMENT_TEMPLATE", u"/t/manual.xml"});
+  sets[0]->assets.push_back({u"DOCUMENT_TEMPLATE", u"/t/guide.xml"});
+  sets[2]->properties.push_back({u"TEMPLATE_GROUP", u"Letters"});
+  sets[2]->assets.push_back({u"DOCUMENT_TEMPLATE", u"/t/letter.xml"});
+  sets[1]->assets.push_back({u"DOCUMENT_TEMPLATE", u"/t/ungrouped.xml"});  // no group name: no group
+
+  const std::vector<PVTemplateGroup> groups = pvBuildTemplateGroups(*engine.GetCustomization());
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].name, u"Manuals");
+  EXPECT_EQ(groups[0].templates, (std::vector<std::u16string>{u"/t/manual.xml", u"/t/guide.xml"}));
+  EXPECT_EQ(groups[1].name, u"Letters");
+  EXPECT_EQ(groups[1].templates, std::vector<std::u16string>{u"/t/letter.xml"});
+  EXPECT_EQ(groups[0].id, -1);
+  EXPECT_EQ(pvFindTemplateGroup(groups, -1), &groups[0]);
+  EXPECT_EQ(pvFindTemplateGroup(groups, 4), nullptr);
 }
 
 }  // namespace

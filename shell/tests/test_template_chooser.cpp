@@ -45,7 +45,7 @@ TEST_F(TemplateChooserTest, FolderTabsComeGeneralFirstThenTheGroups) {
   PVNewDocChooserDlg dialog(Folder(), {{u"Forms", {u"/x/order_form.xml", u""}}}, &profile);
   dialog.OnInitDialog();
   EXPECT_EQ(dialog.GetTabs(), (std::vector<std::u16string>{u"General", u"reports", u"Forms"}));
-  EXPECT_EQ(dialog.GetGroups()[0].tab, 2);
+  EXPECT_EQ(dialog.GetGroups()[0].id, 2);
   EXPECT_EQ(dialog.GetCurrentTab(), 0);
   EXPECT_EQ(Labels(dialog), std::vector<std::u16string>{u"blank"});
   EXPECT_TRUE(dialog.GetItems()[0].selected);

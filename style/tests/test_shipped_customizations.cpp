@@ -246,4 +246,36 @@ TEST_F(ShippedCustomization, AnAuthorsTypeSheetWinsAndTheShippedViewSheetsStay) 
   std::filesystem::remove_all(mine);
 }
 
+// The sheets a document type's customization names, by kind.
+class NamedSheets final : public PVDocTypeResources {
+public:
+  explicit NamedSheets(std::map<std::u16string, std::u16string, std::less<>> sheets) : sheets_(std::move(sheets)) {}
+  std::optional<std::u16string> FindResource(std::u16string_view kind) override {
+    const auto found = sheets_.find(kind);
+    return found == sheets_.end() ? std::nullopt : std::optional<std::u16string>(found->second);
+  }
+
+private:
+  std::map<std::u16string, std::u16string, std::less<>> sheets_;
+};
+
+TEST_F(ShippedCustomization, ATypesCustomizationSheetsComeBeforeTheShippedOnes) {
+  const std::unique_ptr<PVDocument> document = openDocument(fixture(typeCases().front().document));
+  const std::u16string shipped = pvDocTypeStyleSheet(*document);
+  const std::u16string shippedStructure = pvViewStyleSheet(*document, shipped, u"_structure");
+  document->SetDocTypeResources(std::make_shared<NamedSheets>(std::map<std::u16string, std::u16string, std::less<>>{
+      {u"QUENTA_CSS_NORMAL", u"/pkg/normal.css"}, {u"QUENTA_CSS_DEFAULT", u"/pkg/default.css"},
+      {u"QUENTA_CSS_TAGSON", u"/pkg/tags.css"}}));
+  EXPECT_EQ(pvDocTypeStyleSheet(*document), u"/pkg/normal.css");
+  EXPECT_EQ(pvViewStyleSheet(*document, shipped, u"_tagson"), u"/pkg/tags.css");
+  EXPECT_EQ(pvViewStyleSheet(*document, shipped, u"_structure"), shippedStructure);
+  EXPECT_EQ(pvViewStyleSheet(*document, u"/pkg/normal.css", u"_structure"), shippedStructure);
+
+  document->SetDocTypeResources(std::make_shared<NamedSheets>(
+      std::map<std::u16string, std::u16string, std::less<>>{{u"QUENTA_CSS_DEFAULT", u"/pkg/default.css"}}));
+  EXPECT_EQ(pvDocTypeStyleSheet(*document), u"/pkg/default.css");
+  document->SetDocTypeResources(nullptr);
+  EXPECT_EQ(pvDocTypeStyleSheet(*document), shipped);
+}
+
 }  // namespace
