@@ -3,9 +3,9 @@
 #include "output/server/pvactivedocumentstyles.h"
 #include "output/server/pvoutputclasses.h"
 #include "output/server/pvoutputtypelib.h"
-#include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvregistrar.h"
+#include "platform/com/pvserverclassobject.h"
 #include "platform/com/pvserverentry.h"
 
 #include <atomic>
@@ -15,26 +15,12 @@ namespace {
 
 std::atomic<long> gServerLocks{0};
 
-class StylesClassObject final : public IClassFactory {
+class StylesClassObject final : public PVServerClassObject {
 public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    return S_OK;
-  }
-  // The class object lives as long as the module.
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT LockServer(BOOL lock) override {
-    lock ? ++gServerLocks : --gServerLocks;
-    return S_OK;
-  }
-  HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
+  StylesClassObject() : PVServerClassObject(gServerLocks) {}
+
+private:
+  HRESULT Create(REFIID riid, void** object) override {
     auto* made = new (std::nothrow) ActiveDocumentStyles;
     if (!made) return E_OUTOFMEMORY;
     made->AddRef();
@@ -54,10 +40,7 @@ const PVServerClass kClasses[] = {
 }  // namespace
 
 PV_SERVER_ENTRY HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (clsid == CLSID_ActiveDocumentStyles) return gStylesClassObject.QueryInterface(riid, object);
-  return CLASS_E_CLASSNOTAVAILABLE;
+  return pvServeClassObject(clsid, riid, object, {{CLSID_ActiveDocumentStyles, &gStylesClassObject}});
 }
 
 PV_SERVER_ENTRY HRESULT DllCanUnloadNow() { return pvActiveDocumentStylesLive() == 0 && gServerLocks == 0 ? S_OK : S_FALSE; }

@@ -8,50 +8,25 @@
 #include "packages/server/pvqacclasses.h"
 #include "packages/server/pvqacprovider.h"
 #include "packages/server/pvqactypelib.h"
-#include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvserverclassobject.h"
 #include "platform/com/pvserverentry.h"
 
 #include <atomic>
 #include <new>
 #include <optional>
-#include <utility>
 
 namespace {
 
 std::atomic<long> gServerLocks{0};
 
-class ClassObject : public IClassFactory {
-public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    return S_OK;
-  }
-  // Class objects live as long as the module.
-  ULONG AddRef() override { return 2; }
-  ULONG Release() override { return 1; }
-  HRESULT LockServer(BOOL lock) override {
-    lock ? ++gServerLocks : --gServerLocks;
-    return S_OK;
-  }
-  HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    return Create(riid, object);
-  }
-
-protected:
-  ~ClassObject() = default;
-  virtual HRESULT Create(REFIID riid, void** object) = 0;
-};
-
 // The reader classes made on their own are empty objects.
 template <class Made, PVComPtr<Made> (*make)()>
-class EmptyObjects final : public ClassObject {
+class EmptyObjects final : public PVServerClassObject {
+public:
+  EmptyObjects() : PVServerClassObject(gServerLocks) {}
+
+private:
   HRESULT Create(REFIID riid, void** object) override {
     const PVComPtr<Made> made = make();
     return made ? made->QueryInterface(riid, object) : E_OUTOFMEMORY;
@@ -64,7 +39,11 @@ PVComPtr<PVQacProperty> makeProperty() { return pvMakeQacProperty({}); }
 
 // One provider, made at the first request and released with the module,
 // which releases every package it holds and so removes their folders.
-class ProviderObject final : public ClassObject {
+class ProviderObject final : public PVServerClassObject {
+public:
+  ProviderObject() : PVServerClassObject(gServerLocks) {}
+
+private:
   HRESULT Create(REFIID riid, void** object) override {
     if (!made_) {
       auto* provider = new (std::nothrow) PVQacProvider;
@@ -100,17 +79,11 @@ constexpr char16_t kAppIdName[] = u"QACFile";
 }  // namespace
 
 PV_SERVER_ENTRY HRESULT DllGetClassObject(REFCLSID clsid, REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  const std::pair<const CLSID&, IClassFactory*> classObjects[] = {
-      {CLSID_QACFileProvider, &gProvider},
-      {CLSID_QACFileQAC, &gPackages},
-      {CLSID_QACFileAsset, &gAssets},
-      {CLSID_QACFileProperty, &gProperties},
-  };
-  for (const auto& [served, classObject] : classObjects)
-    if (served == clsid) return classObject->QueryInterface(riid, object);
-  return CLASS_E_CLASSNOTAVAILABLE;
+  return pvServeClassObject(clsid, riid, object,
+                            {{CLSID_QACFileProvider, &gProvider},
+                             {CLSID_QACFileQAC, &gPackages},
+                             {CLSID_QACFileAsset, &gAssets},
+                             {CLSID_QACFileProperty, &gProperties}});
 }
 
 // The provider the class object holds counts among the live objects: the

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/com/pvclassfactory.h"
+
+#include <atomic>
+#include <initializer_list>
+#include <utility>
+
+// The base of an in-process server's class objects: one lives as long as
+// its module (no reference counting), counts LockServer in the module's own
+// lock count, refuses aggregation, and leaves the making to Create.
+class PVServerClassObject : public IClassFactory {
+public:
+  explicit PVServerClassObject(std::atomic<long>& locks) : locks_(locks) {}
+
+  HRESULT QueryInterface(REFIID riid, void** object) final {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
+    *object = static_cast<IClassFactory*>(this);
+    return S_OK;
+  }
+  ULONG AddRef() final { return 2; }
+  ULONG Release() final { return 1; }
+  HRESULT LockServer(BOOL lock) final {
+    lock ? ++locks_ : --locks_;
+    return S_OK;
+  }
+  HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) final {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return Create(riid, object);
+  }
+
+protected:
+  ~PVServerClassObject() = default;
+  virtual HRESULT Create(REFIID riid, void** object) = 0;
+
+private:
+  std::atomic<long>& locks_;
+};
+
+// DllGetClassObject's look-up: the class object serving the class, asked
+// for the interface; CLASS_E_CLASSNOTAVAILABLE for a class the module
+// does not serve.
+inline HRESULT pvServeClassObject(REFCLSID clsid, REFIID riid, void** object,
+                                  std::initializer_list<std::pair<const CLSID&, IClassFactory*>> served) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  for (const auto& [serves, classObject] : served)
+    if (serves == clsid) return classObject->QueryInterface(riid, object);
+  return CLASS_E_CLASSNOTAVAILABLE;
+}
