@@ -161,6 +161,15 @@ PVFontMetrics PVSlotFontCache::CurrentMetrics() {
 }
 
 PVDecorationMetrics PVSlotFontCache::DecorationMetrics() {
+  // Every decorated run asks: a slot's font is measured once.
+  const int slot = current_;
+  if (slot >= 0 && slots_[std::size_t(slot)].decoration) return *slots_[std::size_t(slot)].decoration;
+  const PVDecorationMetrics metrics = MeasureOwnOrSubstitute();
+  if (slot >= 0 && current_ == slot) slots_[std::size_t(slot)].decoration = metrics;
+  return metrics;
+}
+
+PVDecorationMetrics PVSlotFontCache::MeasureOwnOrSubstitute() {
   if (std::optional<PVDecorationMetrics> own = MeasureDecorationMetrics()) return *own;
   const PVFontKey previous = GetCurrentFont();
   SelectFont(defaultFamily_, previous.size, previous.quality, previous.style);

@@ -108,6 +108,7 @@ private:
     bool used = false;
     PVUInt32 stamp = 0;
     PVFontMetrics metrics;
+    std::optional<PVDecorationMetrics> decoration;  // measured at the first decorated run
     std::array<PVInt32, kCachedChars> widths{};
     // Measured words: text repeats, and asking the window system is slow.
     PVWordWidths words;
@@ -118,6 +119,8 @@ private:
   // The family of an index, added from the program's numbering when the
   // sheets named it first; null when it has no face.
   const Family* FamilyAt(PVInt16 family);
+  // The font's own outline metrics, else the default family's at its size.
+  PVDecorationMetrics MeasureOwnOrSubstitute();
   int FindSlot(const PVFontKey& key) const;
   int ChooseSlot() const;
   void ReleaseSlot(int slot);
