@@ -6,6 +6,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvdispatch.h"
+#include "platform/com/pverrorinfo.h"
 #include "platform/com/pvguid.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/com/pvvariant.h"
