@@ -34,14 +34,15 @@ bool readLength(const PVXmlDomNode& node, std::u16string_view name, LengthUnit u
   return true;
 }
 
-// The editing text of a block or inline: its text, its fields as tokens.
+// The editing text of a block or inline: its text (blanks kept in xsl:text
+// among it), its fields as tokens.
 std::string gatheredText(const PVXmlDomNode& holder) {
   std::string text;
   const PVXmlDomNodeList children = holder.childNodes();
   for (std::size_t i = 0; i < children.length(); ++i) {
     const PVXmlDomNode child = children.item(i);
     const std::u16string name = child.nodeName();
-    if (pvEqualNoCase(name, u"#text")) {
+    if (pvEqualNoCase(name, u"#text") || pvEqualNoCase(name, u"xsl:text")) {
       text += pvToUtf8(child.text());
     } else if (pvEqualNoCase(name, u"fo:page-number")) {
       text += "[$Page#]";

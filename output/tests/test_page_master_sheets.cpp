@@ -196,21 +196,21 @@ TEST_F(PageMasterTest, ExtentsAndWidthsComeInWholeSteps) {
 
 TEST_F(PageMasterTest, FieldsAreParametersTheRunSets) {
   PageSettings settings;
-  settings.headerText[kCentrePart] = "[$Name] changed [$Modified]";
+  settings.headerText[kCentrePart] = "[$Name] changed [$Modified] [$Date]";
   const fs::path file = File("fields.xsl");
   ASSERT_EQ(XslFoPageWriter(&settings).Export(file.string()), kPageSetupDone);
   xmlDocPtr sheetDocument = xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET);
   xsltStylesheetPtr sheet = xsltParseStylesheetDoc(sheetDocument);
   ASSERT_TRUE(sheet);
   xmlDocPtr input = xmlReadMemory("<doc/>", 6, "doc.xml", nullptr, 0);
-  const char* params[] = {"Name", "'report.xml'", "Modified", "'Monday'", nullptr};
+  const char* params[] = {"Name", "'report.xml'", "Modified", "'Monday'", "Date", "'1 May'", nullptr};
   xmlDocPtr result = xsltApplyStylesheet(sheet, input, params);
   ASSERT_TRUE(result);
   xmlChar* bytes = nullptr;
   int size = 0;
   xsltSaveResultToString(&bytes, &size, result, sheet);
   const std::string text(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(size));
-  EXPECT_NE(text.find("report.xml changed Monday"), std::string::npos) << text;
+  EXPECT_NE(text.find("report.xml changed Monday 1 May"), std::string::npos) << text;
   xmlFree(bytes);
   xmlFreeDoc(result);
   xmlFreeDoc(input);
@@ -241,6 +241,9 @@ TEST(FoTextConverter, FieldsAndEscapesBothWays) {
   EXPECT_EQ(FoTextConverter::FromFo("x &amp;lt; <fo:page-number/> <xsl:value-of select=\"$Path\"/>"),
             "x &lt; [$Page#] [$Path]");
   EXPECT_EQ(FoTextConverter::ToFo(""), "");
+  EXPECT_EQ(FoTextConverter::ToFo("[$Date] [$Time]"),
+            "<xsl:value-of select=\"$Date\"/><xsl:text> </xsl:text><xsl:value-of select=\"$Time\"/>");
+  EXPECT_EQ(FoTextConverter::FromFo("<fo:page-number/><xsl:text> </xsl:text>"), "[$Page#] ");
 }
 
 // A sheet around one page master and a header static content.

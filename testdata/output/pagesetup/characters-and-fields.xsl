@@ -60,7 +60,7 @@
 									</fo:table-cell>
 									<fo:table-cell>
 										<fo:block text-align="end" font-size="10pt" font-family="Arial" font-weight="normal" font-style="normal" color="black">
-					<xsl:value-of select="$Date"/> <xsl:value-of select="$Time"/> <xsl:value-of select="$Name"/> <xsl:value-of select="$Path"/> <xsl:value-of select="$Modified"/> [$page#]
+					<xsl:value-of select="$Date"/><xsl:text> </xsl:text><xsl:value-of select="$Time"/><xsl:text> </xsl:text><xsl:value-of select="$Name"/><xsl:text> </xsl:text><xsl:value-of select="$Path"/><xsl:text> </xsl:text><xsl:value-of select="$Modified"/> [$page#]
 										</fo:block>
 									</fo:table-cell>
 								</fo:table-row>
