@@ -35,7 +35,7 @@ out=$("$qntool" script --doc "$doc" --server "$stylebridge" --server "$pagesmith
   Host.Echo(styles.CreateFOSheet('$work/fo-sheet.xsl'));
   var shell = new ActiveXObject('PVOutputEnabler.FOPShell');
   Host.Echo(shell.isJREInstalled(),
-            shell.Run('xsltproc --nonet --nowrite --stringparam Name \"test-4.5.xml\" -o \"$work/out.fo\" \"$work/driver.xsl\" \"$work/doc.xml\"', false, 120),
+            shell.Run('xsltproc --nonet --nowrite --stringparam Date \"31 December\" --stringparam Name \"test-4.5.xml\" -o \"$work/out.fo\" \"$work/driver.xsl\" \"$work/doc.xml\"', false, 120),
             shell.Run('fop -q -fo \"$work/out.fo\" -pdf \"$work/out.pdf\"', false, 120));" 2>"$work/err")
 [ "$out" = $'0 0\nTrue\nTrue True True' ] || fail "script: '$out' $(cat "$work/err")"
 
