@@ -252,7 +252,9 @@ void XslFoPageWriter::WriteCell(IndentedMarkup& out, const std::string& text, co
 
 void XslFoPageWriter::WriteRule(IndentedMarkup& out, const RuleLeader& leader) const {
   out.Open(u"fo:block");
+  // A leader is 12 points long unless told otherwise: the rule spans the page.
   out.Open(u"fo:leader", {{u"leader-pattern", u"rule"},
+                          {u"leader-length", u"100%"},
                           {u"rule-style", u16(leader.style)},
                           {u"rule-thickness", u16(leader.thickness)},
                           {u"color", u16(leader.color)}});

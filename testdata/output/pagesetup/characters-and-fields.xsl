@@ -41,7 +41,7 @@
 						</fo:table>
 					</fo:block>
 					<fo:block>
-						<fo:leader leader-pattern="rule" rule-style="dotted" rule-thickness="1pt" color="black"> </fo:leader>
+						<fo:leader leader-pattern="rule" leader-length="100%" rule-style="dotted" rule-thickness="1pt" color="black"> </fo:leader>
 					</fo:block>
 				</fo:static-content>
 				<fo:static-content flow-name="Footer">

@@ -16,7 +16,7 @@
 			<fo:page-sequence master-reference="Letter" initial-page-number="1">
 				<fo:static-content flow-name="Footer">
 					<fo:block>
-						<fo:leader leader-pattern="rule" rule-style="solid" rule-thickness="1pt" color="black"> </fo:leader>
+						<fo:leader leader-pattern="rule" leader-length="100%" rule-style="solid" rule-thickness="1pt" color="black"> </fo:leader>
 					</fo:block>
 				</fo:static-content>
 				<fo:flow flow-name="xsl-region-body">
