@@ -235,6 +235,20 @@ TEST_F(PageMasterTest, ExportsThatWriteNothing) {
   EXPECT_FALSE(fs::exists(File("none.xsl")) || fs::exists(File("narrow.xsl")) || fs::exists(File("bell.xsl")));
 }
 
+TEST_F(PageMasterTest, TextsBeyondAsciiComeBack) {
+  PageSettings settings;
+  settings.headerText[kRightPart] = "Übersicht — © [$Page#]";
+  settings.footerFont[kLeftPart].family = "DejaVu Sans";
+  settings.footerText[kLeftPart] = "日本語";
+  const fs::path file = File("utf8.xsl");
+  ASSERT_EQ(XslFoPageWriter(&settings).Export(file.string()), kPageSetupDone);
+  PageSettings back;
+  ASSERT_EQ(XslFoPageReader(&back).Import(file.string()), kPageSetupDone);
+  EXPECT_EQ(back.headerText[kRightPart], "Übersicht — © [$Page#]");
+  EXPECT_EQ(back.footerText[kLeftPart], "日本語");
+  EXPECT_EQ(back.footerFont[kLeftPart].family, "DejaVu Sans");
+}
+
 TEST(FoTextConverter, FieldsAndEscapesBothWays) {
   EXPECT_EQ(FoTextConverter::ToFo("a & <b> \"[$Page#]\" [$Author] [$DATE]"),
             "a &amp; &lt;b&gt; &quot;<fo:page-number/>&quot; [$Author] [$DATE]");
