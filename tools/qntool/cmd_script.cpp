@@ -192,8 +192,8 @@ int qnScriptCommand(int argc, char** argv) {
   initrc(wordCount, words, nullptr);
   if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out, servers) : kExitFatal;
   // A class registry of this run only, never written; or the user's, which
-  // names the editor as the local server of its classes.
-  // The servers' registrations go into a registry file of the run.
+  // names the editor as the local server of its classes; with servers, a
+  // registry file of the run that their registrations are saved into.
   PVRegistry registry(editor ? pvDefaultRegistryPath() : "");
   if (editor) registry.Read();
   std::optional<QnRunRegistry> runRegistry;
