@@ -4,6 +4,7 @@
 #include "remote/ftp/tests/ftp_config_fixture.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -18,7 +19,8 @@ public:
                    std::vector<std::string> options = {})
       : log_(std::move(log)) {
     int input[2], output[2];
-    if (::pipe(input) != 0 || ::pipe(output) != 0) return;
+    // Close-on-exec: a second server must not hold this one's input open.
+    if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0) return;
     std::vector<std::string> words{"python3", QN_FTP_SERVER, root, idleSeconds, log_};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;

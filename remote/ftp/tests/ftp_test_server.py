@@ -76,6 +76,8 @@ authorizer = DummyAuthorizer()
 for entry in options.user:
     name, password = entry.split(":", 1)
     authorizer.add_user(name, password, options.root, perm=rights)
+for name in options.no_password_user:
+    authorizer.add_user(name, "", options.root, perm=rights)
 if not options.user:
     authorizer.add_anonymous(options.root, perm="elr")
 TestHandler.authorizer = authorizer
