@@ -93,6 +93,7 @@ bool PVFtpSession::Submit(Request request) {
   int idle = kReady;
   if (operation_ != kReady) return false;
   request_ = std::move(request);
+  abort_ = false;  // cleared as the request starts, so that an Abort right after it counts
   if (!operation_.compare_exchange_strong(idle, request_.operation)) return false;
   {
     const std::lock_guard lock(wakeMutex_);
@@ -197,7 +198,6 @@ void PVFtpSession::WorkerMain() {
 }
 
 void PVFtpSession::RunRequest() {
-  abort_ = false;
   resultCode_ = 0;
   resultText_.clear();
   const int operation = request_.operation;

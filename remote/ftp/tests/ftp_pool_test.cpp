@@ -26,15 +26,6 @@ using namespace std::chrono_literals;
 std::atomic<int> noticeCount{0};
 void countNotice(std::u16string_view) { ++noticeCount; }
 
-// Waits for the state with a limit only a hang reaches.
-bool eventually(const std::function<bool()>& state) {
-  const auto limit = std::chrono::steady_clock::now() + 60s;
-  while (!state()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 bool hasPeer(int socket) {
   sockaddr_storage peer{};

@@ -3,10 +3,13 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "remote/ftp/tests/ftp_config_fixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -63,3 +66,13 @@ private:
   int input_ = -1;
   int port_ = 0;
 };
+
+// Waits for the state with a limit only a hang reaches.
+inline bool eventually(const std::function<bool()>& state) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!state()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
