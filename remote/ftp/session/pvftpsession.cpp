@@ -289,8 +289,12 @@ void PVFtpSession::PostCompletion() {
   const std::weak_ptr<int> session = alive_;
   operation_ = kReady;  // from here the owner may ask the next request
   if (target.expired()) return;
-  pvFtpPost([target, session, completion = std::move(completion)] {
+  auto deliver = [target, session, completion = std::move(completion)] {
     const std::shared_ptr<PVFtpNotifyTarget> receiver = target.lock();
     if (receiver && (!completion.parser || !session.expired())) receiver->OnFtpCompletion(completion);
-  });
+  };
+  if (directCompletion_)
+    deliver();
+  else
+    pvFtpPost(std::move(deliver));
 }

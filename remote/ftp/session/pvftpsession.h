@@ -103,6 +103,9 @@ public:
   bool Quit(Target target, int message);
 
   bool IsBusy() const { return operation_ != kReady; }
+  // Completions go to their target at once, on the worker thread, for a
+  // caller that waits for them itself.
+  void SetDirectCompletion() { directCompletion_ = true; }
   // Stops the running request at its next check (within about a second).
   void Abort();
   std::u16string ErrorText(int code) const;
@@ -215,6 +218,7 @@ private:
   Callbacks callbacks_, savedCallbacks_;
   Request request_;
   std::atomic<int> operation_{kReady};
+  bool directCompletion_ = false;
 
   std::unique_ptr<PVFtpCodec> codec_;
   std::unique_ptr<PVFtpListParser> parser_;

@@ -1,3 +1,4 @@
+#include "remote/ftp/session/pvftpfetch.h"
 #include "remote/ftp/tests/ftp_session_fixture.h"
 #include "remote/sites/pvsite.h"
 #include "remote/sites/pvsitelist.h"
@@ -202,4 +203,41 @@ TEST_F(FtpSessionTest, FilesWithTheTextExtensionsGoAsText) {
   const std::string conversation = Conversation();
   EXPECT_LT(conversation.find("TYPE A\r\n"), conversation.find("STOR x.HTM"));
   EXPECT_LT(conversation.find("TYPE I\r\n", conversation.find("STOR x.HTM")), conversation.find("STOR y.bin"));
+}
+
+TEST_F(FtpSessionTest, AUrlNamingASiteIsFetchedThroughThatSitesSession) {
+  StartServer();
+  pvSetFtpPoster(nullptr);  // as in the command-line tools: completions come on the worker
+  pvAddSiteName(u"docsite");
+  PVSite site(u"docsite");
+  site.Values().host = u"127.0.0.1";
+  site.Values().port = pvFromUtf8(std::to_string(server_->Port()));
+  site.Values().user = pvFromUtf8(kUser);
+  site.Values().password = pvFromUtf8(kPassword);
+  site.Values().passive = true;
+  site.AddToList();
+  EXPECT_EQ(pvFtpServerOfUrl(u"ftp://docsite/doc.xml"), u"docsite");
+  EXPECT_EQ(pvFtpServerOfUrl(u"ftp://passive/doc.xml"), u"passive");
+  EXPECT_EQ(pvFtpServerOfUrl(u"ftp://127.0.0.1/doc.xml"), u"");
+  EXPECT_EQ(pvFtpServerOfUrl(u"http://docsite/doc.xml"), u"");
+
+  WriteBytes(ServedPath("docs/my doc.xml"), "<doc>remote</doc>");
+  const std::string local = folder_ + "/copy.xml";
+  WriteBytes(local, "<doc>old copy</doc>");
+  int waits = 0;
+  pvSetFtpWait([&](const std::function<bool()>& done, std::u16string_view what, const std::function<void()>&) {
+    ++waits;
+    EXPECT_EQ(what, u"ftp://docsite/docs/my%20doc.xml");
+    eventually(done);
+  });
+  const PVFtpFetchResult fetched = pvFtpFetchFile(u"ftp://docsite/docs/my%20doc.xml", pvFromUtf8(local));
+  EXPECT_EQ(fetched.code, 0) << pvToUtf8(fetched.text);
+  EXPECT_EQ(readFileBytes(local), "<doc>remote</doc>");
+  EXPECT_EQ(waits, 1);
+  pvSetFtpWait(nullptr);
+
+  const PVFtpFetchResult missing = pvFtpFetchFile(u"ftp://docsite/docs/missing.xml", pvFromUtf8(local));
+  EXPECT_EQ(missing.code, 550);
+  EXPECT_EQ(readFileBytes(local), "<doc>remote</doc>");
+  EXPECT_EQ(pvFtpFetchFile(u"ftp://nowhere/doc.xml", pvFromUtf8(local)).code, PVFtpSession::kNoConnection);
 }
