@@ -43,7 +43,7 @@ bool hasPeer(int socket) {
 
 void pvSetFtpConnectionNotice(PVFtpConnectionNotice notice) { connectionNotice = notice; }
 
-void pvFtpNotifyConnectionState(std::u16string_view serverName) {
+void pvFtpSendConnectionNotice(std::u16string_view serverName) {
   if (const PVFtpConnectionNotice notice = connectionNotice) notice(serverName);
 }
 

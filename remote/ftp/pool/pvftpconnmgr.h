@@ -18,7 +18,7 @@
 using PVFtpConnectionNotice = void (*)(std::u16string_view serverName);
 void pvSetFtpConnectionNotice(PVFtpConnectionNotice notice);
 // Sends the notice for the server: a session connected to it or lost its connection.
-void pvFtpNotifyConnectionState(std::u16string_view serverName);
+void pvFtpSendConnectionNotice(std::u16string_view serverName);
 
 // The pool of logged-in control connections: a fixed number of slots per
 // server of the ZAR Uzevuvidevoz, lent to sessions one request at a time and

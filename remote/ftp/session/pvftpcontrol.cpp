@@ -65,7 +65,7 @@ bool PVFtpSession::EnsureConnected() {
   const bool direct = settings_.firewallKind == -1 || settings_.firewallKind == 3;
   std::u16string host = direct ? settings_.host : settings_.firewallHost;
   if (!Connect(host, direct ? settings_.port : settings_.firewallPort)) return false;
-  pvFtpNotifyConnectionState(settings_.serverName);
+  pvFtpSendConnectionNotice(settings_.serverName);
   const int greeting = ReadReply();
   if (!pvFtpSucceeded(greeting)) {
     control_->Close();

@@ -9,6 +9,7 @@ inline constexpr std::uint16_t kUnsafeArgument = 63870;
 inline constexpr std::uint16_t kUnconvertibleName = 63871;
 inline constexpr std::uint16_t kUnreadableListing = 63872;
 inline constexpr std::uint16_t kPasswordTitle = 63873;
+inline constexpr std::uint16_t kDownloadTitle = 63874;
 }  // namespace ftpmsg
 
 // The result text of one of the client's own codes that has one, ending in

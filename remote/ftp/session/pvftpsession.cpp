@@ -251,7 +251,7 @@ void PVFtpSession::ReturnConnection() {
     slot_->socket = control_->Detach();  // still connected and logged in
   } else {
     slot_->socket = -1;
-    pvFtpNotifyConnectionState(settings_.serverName);
+    pvFtpSendConnectionNotice(settings_.serverName);
   }
   if (PVFtpConnMgrWnd* pool = PVFtpConnMgrWnd::Current()) pool->ReleaseSlot(slot_);
   slot_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "remote/ftp/tests/ftp_config_fixture.h"
+#include "remote/ftp/tests/ftp_test_files.h"
 
 #include <chrono>
 #include <csignal>
