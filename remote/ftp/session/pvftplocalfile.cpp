@@ -2,9 +2,11 @@
 
 #include "platform/text/pvutf.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 namespace {
 
 std::atomic<unsigned> partialCounter{0};
+
+constexpr std::size_t kDiskBlock = 64 * 1024;
 
 std::string partialName(const std::string& target, unsigned attempt) {
   const std::size_t slash = target.rfind('/');
@@ -50,6 +54,15 @@ PVFtpPartialFile::~PVFtpPartialFile() {
 }
 
 bool PVFtpPartialFile::Write(const char* bytes, std::size_t size) {
+  if (handle_ < 0) return false;
+  held_.append(bytes, size);
+  return held_.size() < kDiskBlock || Flush();
+}
+
+bool PVFtpPartialFile::Flush() {
+  const char* bytes = held_.data();
+  std::size_t size = held_.size();
+  held_.clear();
   while (size > 0) {
     const ssize_t written = ::write(handle_, bytes, size);
     if (written < 0 && errno == EINTR) continue;
@@ -60,10 +73,12 @@ bool PVFtpPartialFile::Write(const char* bytes, std::size_t size) {
   return true;
 }
 
-std::u16string PVFtpPartialFile::Release() {
-  if (handle_ >= 0) ::close(handle_);
+bool PVFtpPartialFile::Finish(std::u16string& path) {
+  const bool written = handle_ >= 0 && Flush() && ::close(handle_) == 0;
+  if (!written && handle_ >= 0) ::close(handle_);
   handle_ = -1;
-  return std::move(path_);
+  path = std::move(path_);
+  return written;
 }
 
 bool pvFtpCommitPartialFile(std::u16string& partial, const std::u16string& target, bool failIfExists) {
@@ -105,8 +120,17 @@ PVFtpLocalReader::~PVFtpLocalReader() {
 }
 
 long PVFtpLocalReader::Read(char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t count = ::read(handle_, buffer, size);
-    if (count >= 0 || errno != EINTR) return count;
+  if (next_ == block_.size()) {
+    block_.resize(kDiskBlock);
+    ssize_t count;
+    do count = ::read(handle_, block_.data(), block_.size());
+    while (count < 0 && errno == EINTR);
+    block_.resize(count > 0 ? std::size_t(count) : 0);
+    next_ = 0;
+    if (count <= 0) return count;
   }
+  const std::size_t taken = std::min(size, block_.size() - next_);
+  std::memcpy(buffer, block_.data() + next_, taken);
+  next_ += taken;
+  return long(taken);
 }

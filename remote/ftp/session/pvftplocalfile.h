@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <optional>
 #include <string>
 
@@ -17,15 +18,18 @@ public:
   PVFtpPartialFile& operator=(PVFtpPartialFile&&) = delete;
   ~PVFtpPartialFile();
 
-  // Writes every byte; false when the disk refuses.
+  // Takes every byte; false when the disk refused them or earlier ones.
   bool Write(const char* bytes, std::size_t size);
-  // Closes the file and hands its path over; the file stays on disk.
-  std::u16string Release();
+  // Writes what is held, closes the file and hands its path over; the file
+  // stays on disk. False when the disk refused the last bytes.
+  bool Finish(std::u16string& path);
 
 private:
   PVFtpPartialFile(int handle, std::u16string path) : handle_(handle), path_(std::move(path)) {}
+  bool Flush();
   int handle_;
   std::u16string path_;
+  std::string held_;  // bytes gathered into whole blocks for the disk
 };
 
 // Renames the partial file over the target (never over an existing one when
@@ -39,13 +43,18 @@ bool pvFtpLocalFileExists(const std::u16string& path);
 class PVFtpLocalReader {
 public:
   static std::optional<PVFtpLocalReader> Open(const std::u16string& path);
-  PVFtpLocalReader(PVFtpLocalReader&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+  PVFtpLocalReader(PVFtpLocalReader&& other) noexcept
+      : handle_(other.handle_), block_(std::move(other.block_)), next_(other.next_) {
+    other.handle_ = -1;
+  }
   PVFtpLocalReader& operator=(PVFtpLocalReader&&) = delete;
   ~PVFtpLocalReader();
-  // The bytes read, 0 at the end, -1 on failure.
+  // The bytes read (at most size), 0 at the end, -1 on failure.
   long Read(char* buffer, std::size_t size);
 
 private:
   explicit PVFtpLocalReader(int handle) : handle_(handle) {}
   int handle_;
+  std::string block_;  // read from the disk in large blocks, handed out in small ones
+  std::size_t next_ = 0;
 };

@@ -126,7 +126,11 @@ void PVFtpSession::ReceiveData(PVFtpSocket& data, const Transfer& transfer, bool
       break;
     }
   }
-  if (file) outcome.partialFile = file->Release();
+  if (file && !file->Finish(outcome.partialFile) && outcome.dataError == 0) {
+    outcome.code = kCannotWriteFile;
+    outcome.text = u"Error in writing to file " + transfer.file + u".\r\n";
+    outcome.dataError = -1;
+  }
 }
 
 void PVFtpSession::SendData(PVFtpSocket& data, const Transfer& transfer, DataOutcome& outcome) {
