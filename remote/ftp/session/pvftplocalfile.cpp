@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -60,9 +61,9 @@ bool PVFtpPartialFile::Write(const char* bytes, std::size_t size) {
 }
 
 bool PVFtpPartialFile::Flush() {
-  const char* bytes = held_.data();
-  std::size_t size = held_.size();
-  held_.clear();
+  const std::string block = std::exchange(held_, {});
+  const char* bytes = block.data();
+  std::size_t size = block.size();
   while (size > 0) {
     const ssize_t written = ::write(handle_, bytes, size);
     if (written < 0 && errno == EINTR) continue;
