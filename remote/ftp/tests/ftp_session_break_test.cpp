@@ -241,3 +241,48 @@ TEST_F(FtpSessionTest, AUrlNamingASiteIsFetchedThroughThatSitesSession) {
   EXPECT_EQ(readFileBytes(local), "<doc>remote</doc>");
   EXPECT_EQ(pvFtpFetchFile(u"ftp://nowhere/doc.xml", pvFromUtf8(local)).code, PVFtpSession::kNoConnection);
 }
+
+TEST_F(FtpSessionTest, FirewallLoginsSpeakToTheFirewallFirst) {
+  StartServer({"--proxy-for", "target.example", "--user", "fw:fwpass", "--user", "tester@target.example:secret"});
+  const struct {
+    int kind;
+    std::vector<std::string> conversation;
+  } cases[] = {
+      {0, {"USER fw", "PASS fwpass", "SITE target.example", "USER tester", "PASS secret"}},
+      {2, {"OPEN target.example", "USER tester", "PASS secret"}},
+      {4, {"USER tester@target.example", "PASS secret"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::u16string name = u"firewall" + pvFromUtf8(std::to_string(c.kind));
+    pvAddSiteName(name);
+    PVSite site(name);
+    site.Values().host = u"target.example";  // reached through the firewall only
+    site.Values().user = pvFromUtf8(kUser);
+    site.Values().password = pvFromUtf8(kPassword);
+    site.Values().passive = true;
+    site.Values().useFirewall = true;
+    site.Values().firewallType = c.kind;
+    site.Values().firewallHost = u"127.0.0.1";
+    site.Values().firewallPort = pvFromUtf8(std::to_string(server_->Port()));
+    site.Values().firewallUser = u"fw";
+    site.Values().firewallPassword = u"fwpass";
+    site.AddToList();
+    PVFtpConnMgrWnd* pool = new PVFtpConnMgrWnd();
+    ASSERT_TRUE(pool->AddServer(name));
+    PVFtpSession& session = NewSession(name);
+    pool->RemoveUser();
+    const int before = ServerCount("");
+    const PVFtpCompletion listed = Run([&](auto target) { return session.List(target, kMessage, u"/"); });
+    EXPECT_EQ(listed.code, 0) << pvToUtf8(listed.text);
+    const std::string log = server_->Log();
+    std::size_t at = 0;
+    for (int skipped = 0; skipped < before; ++skipped) at = log.find('\n', at) + 1;
+    for (const std::string& line : c.conversation) {
+      at = log.find(line + "\n", at);
+      ASSERT_NE(at, std::string::npos) << line << " in\n" << log;
+    }
+    sessions_.clear();
+  }
+  EXPECT_EQ(Conversation().find("fwpass"), std::string::npos);
+}

@@ -9,8 +9,8 @@ Options: --user NAME:PASSWORD adds a user with every right (the anonymous
 user is served only when no user is given); --no-password-user NAME adds a
 user whom USER alone logs in (230); --windows answers SYST as a Windows NT
 server and lists folders in the MS-DOS form; --masquerade ADDRESS names that
-address in PASV replies; --passive-port-offset N puts that much on the port
-PASV replies name."""
+address in PASV replies; --proxy-for HOST answers "SITE HOST" and "OPEN HOST"
+as a firewall that then connects to HOST would."""
 import argparse
 import logging
 import os
@@ -32,6 +32,7 @@ parser.add_argument("--user", action="append", default=[])
 parser.add_argument("--no-password-user", action="append", default=[])
 parser.add_argument("--windows", action="store_true")
 parser.add_argument("--masquerade")
+parser.add_argument("--proxy-for")
 parser.add_argument("--log-arguments", action="store_true")
 options = parser.parse_args()
 log_lock = threading.Lock()
@@ -50,6 +51,9 @@ class TestHandler(FTPHandler):
 
     def pre_process_command(self, line, cmd, arg):
         note(line if options.log_arguments else cmd)
+        if options.proxy_for and cmd in ("SITE", "OPEN") and arg == options.proxy_for:
+            self.respond("200 Connected to %s." % arg)
+            return
         return super().pre_process_command(line, cmd, arg)
 
     def ftp_USER(self, line):
