@@ -17,14 +17,16 @@ bool PVFtpSession::ChangeToParentOf(const std::u16string& resolved) {
   return MustSucceed(SendCommandWith(u"CWD", pvFtpParentPath(resolved)));
 }
 
-bool PVFtpSession::RunDeleteFile(std::u16string_view path) {
+bool PVFtpSession::RunInFolder(std::u16string_view verb, std::u16string_view path, std::u16string_view logged) {
   if (!EnsureConnected()) return false;
   const std::u16string name = pvFtpLastComponent(path);
-  if (!ChangeToParentOf(ResolvePath(path)) || !MustSucceed(SendCommandWith(u"DELE", name))) return false;
-  resultText_ = u"DELE " + name + u" completed successfully\r\n\r\n";
-  LogTransaction(u"Deleted " + HostUrl(path));
+  if (!ChangeToParentOf(ResolvePath(path)) || !MustSucceed(SendCommandWith(verb, name))) return false;
+  resultText_ = std::u16string(verb) + u" " + name + u" completed successfully\r\n\r\n";
+  LogTransaction(std::u16string(logged) + u" " + HostUrl(path));
   return true;
 }
+
+bool PVFtpSession::RunDeleteFile(std::u16string_view path) { return RunInFolder(u"DELE", path, u"Deleted"); }
 
 // Only the new path's last component is sent: the entry is renamed inside
 // the folder of the old path.
@@ -64,21 +66,11 @@ bool PVFtpSession::RunMakeFullPath(std::u16string_view path) {
 }
 
 bool PVFtpSession::RunMakeDirectory(std::u16string_view path) {
-  if (!EnsureConnected()) return false;
-  const std::u16string name = pvFtpLastComponent(path);
-  if (!ChangeToParentOf(ResolvePath(path)) || !MustSucceed(SendCommandWith(u"MKD", name))) return false;
-  resultText_ = u"MKD " + name + u" completed successfully\r\n\r\n";
-  LogTransaction(u"Created directory " + HostUrl(path));
-  return true;
+  return RunInFolder(u"MKD", path, u"Created directory");
 }
 
 bool PVFtpSession::RunDeleteDirectory(std::u16string_view path) {
-  if (!EnsureConnected()) return false;
-  const std::u16string name = pvFtpLastComponent(path);
-  if (!ChangeToParentOf(ResolvePath(path)) || !MustSucceed(SendCommandWith(u"RMD", name))) return false;
-  resultText_ = u"RMD " + name + u" completed successfully\r\n\r\n";
-  LogTransaction(u"Deleted directory " + HostUrl(path));
-  return true;
+  return RunInFolder(u"RMD", path, u"Deleted directory");
 }
 
 bool PVFtpSession::RunChangeDirectory(std::u16string_view path) {

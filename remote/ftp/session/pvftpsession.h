@@ -203,6 +203,8 @@ private:
 
   // File and directory commands.
   bool ChangeToParentOf(const std::u16string& resolved);
+  // Changes to the path's folder and sends the verb with its last component.
+  bool RunInFolder(std::u16string_view verb, std::u16string_view path, std::u16string_view logged);
   bool RunDeleteFile(std::u16string_view path);
   bool RunRename(std::u16string_view oldPath, std::u16string_view newPath);
   bool RunMakeFullPath(std::u16string_view path);

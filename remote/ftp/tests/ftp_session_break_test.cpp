@@ -1,7 +1,5 @@
 #include "remote/ftp/session/pvftpfetch.h"
 #include "remote/ftp/tests/ftp_session_fixture.h"
-#include "remote/sites/pvsite.h"
-#include "remote/sites/pvsitelist.h"
 
 #include <atomic>
 #include <thread>
@@ -118,10 +116,8 @@ TEST_F(FtpSessionTest, OneRequestAtATimeAndTheUnknownServerHasNoConnection) {
 TEST_F(FtpSessionTest, PathsStayInsideTheHomeDirectoryAndCommandsWorkInTheirFolder) {
   StartServer();
   WriteBytes(ServedPath("home/u/docs/a.htm"), "a");
-  new PVFtpConnMgrWnd();  // the pool, with the home directory known before the first login
-  PVFtpConnMgrWnd::Current()->SetHomeDirectory(u"passive", u"/home/u");
   PVFtpSession& session = NewSession(u"passive");
-  PVFtpConnMgrWnd::Current()->RemoveUser();
+  PVFtpConnMgrWnd::Current()->SetHomeDirectory(u"passive", u"/home/u");  // known before the first login
   for (const char16_t* path : {u"docs/a.htm", u"/docs/a.htm"}) {
     WriteBytes(ServedPath("home/u/docs/a.htm"), "a");
     const PVFtpCompletion deleted = Run([&](auto target) { return session.DeleteFile(target, kMessage, path); });
@@ -174,19 +170,9 @@ TEST_F(FtpSessionTest, APassiveReplyNamingAnotherHostStillTalksToTheControlPeer)
 
 TEST_F(FtpSessionTest, FilesWithTheTextExtensionsGoAsText) {
   StartServer();
-  pvAddSiteName(u"site");
-  PVSite site(u"site");
-  site.Values().host = u"127.0.0.1";
-  site.Values().port = pvFromUtf8(std::to_string(server_->Port()));
-  site.Values().user = pvFromUtf8(kUser);
-  site.Values().password = pvFromUtf8(kPassword);
-  site.Values().passive = true;
-  site.AddToList();
+  AddTestSite(u"site");
   pvSetTextExtensions({u"*.htm"});
-  PVFtpConnMgrWnd* pool = new PVFtpConnMgrWnd();
-  ASSERT_TRUE(pool->AddServer(u"site"));  // sites get their pool when they are added
   PVFtpSession& session = NewSession(u"site");
-  pool->RemoveUser();
   const std::string text = "<p>one</p>\r\n<p>two</p>\r\n";
   WriteBytes(folder_ + "/x.HTM", text);
   WriteBytes(folder_ + "/y.bin", text);
@@ -208,14 +194,7 @@ TEST_F(FtpSessionTest, FilesWithTheTextExtensionsGoAsText) {
 TEST_F(FtpSessionTest, AUrlNamingASiteIsFetchedThroughThatSitesSession) {
   StartServer();
   pvSetFtpPoster(nullptr);  // as in the command-line tools: completions come on the worker
-  pvAddSiteName(u"docsite");
-  PVSite site(u"docsite");
-  site.Values().host = u"127.0.0.1";
-  site.Values().port = pvFromUtf8(std::to_string(server_->Port()));
-  site.Values().user = pvFromUtf8(kUser);
-  site.Values().password = pvFromUtf8(kPassword);
-  site.Values().passive = true;
-  site.AddToList();
+  AddTestSite(u"docsite");
   EXPECT_EQ(pvFtpServerOfUrl(u"ftp://docsite/doc.xml"), u"docsite");
   EXPECT_EQ(pvFtpServerOfUrl(u"ftp://passive/doc.xml"), u"passive");
   EXPECT_EQ(pvFtpServerOfUrl(u"ftp://127.0.0.1/doc.xml"), u"");
@@ -255,23 +234,16 @@ TEST_F(FtpSessionTest, FirewallLoginsSpeakToTheFirewallFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const std::u16string name = u"firewall" + pvFromUtf8(std::to_string(c.kind));
-    pvAddSiteName(name);
-    PVSite site(name);
-    site.Values().host = u"target.example";  // reached through the firewall only
-    site.Values().user = pvFromUtf8(kUser);
-    site.Values().password = pvFromUtf8(kPassword);
-    site.Values().passive = true;
-    site.Values().useFirewall = true;
-    site.Values().firewallType = c.kind;
-    site.Values().firewallHost = u"127.0.0.1";
-    site.Values().firewallPort = pvFromUtf8(std::to_string(server_->Port()));
-    site.Values().firewallUser = u"fw";
-    site.Values().firewallPassword = u"fwpass";
-    site.AddToList();
-    PVFtpConnMgrWnd* pool = new PVFtpConnMgrWnd();
-    ASSERT_TRUE(pool->AddServer(name));
+    AddTestSite(name, [&](PVSiteValues& values) {
+      values.host = u"target.example";  // reached through the firewall only
+      values.useFirewall = true;
+      values.firewallType = c.kind;
+      values.firewallHost = u"127.0.0.1";
+      values.firewallPort = pvFromUtf8(std::to_string(server_->Port()));
+      values.firewallUser = u"fw";
+      values.firewallPassword = u"fwpass";
+    });
     PVFtpSession& session = NewSession(name);
-    pool->RemoveUser();
     const int before = ServerCount("");
     const PVFtpCompletion listed = Run([&](auto target) { return session.List(target, kMessage, u"/"); });
     EXPECT_EQ(listed.code, 0) << pvToUtf8(listed.text);

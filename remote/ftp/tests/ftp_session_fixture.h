@@ -7,6 +7,8 @@
 #include "remote/ftp/session/pvftpsession.h"
 #include "remote/ftp/tests/ftp_config_fixture.h"
 #include "remote/ftp/tests/ftp_server_process.h"
+#include "remote/sites/pvsite.h"
+#include "remote/sites/pvsitelist.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -64,8 +66,24 @@ protected:
            pvToUtf8(pvFtpScramblePassword(pvFromUtf8(password))) + "\"/><Connection Count=\"1\"/></FtpServer>";
   }
 
+  // A site on the test server with the user tester, in passive mode, with
+  // its pool; the caller may change its values before it is stored.
+  template <class Change = void (*)(PVSiteValues&)>
+  void AddTestSite(std::u16string_view name, Change change = [](PVSiteValues&) {}) {
+    pvAddSiteName(name);
+    PVSite site{std::u16string(name)};
+    site.Values().host = u"127.0.0.1";
+    site.Values().port = pvFromUtf8(std::to_string(server_->Port()));
+    site.Values().user = pvFromUtf8(kUser);
+    site.Values().password = pvFromUtf8(kPassword);
+    site.Values().passive = true;
+    change(site.Values());
+    site.AddToList();
+  }
+
   PVFtpSession& NewSession(std::u16string_view server) {
     auto& session = *sessions_.emplace_back(std::make_unique<PVFtpSession>());
+    PVFtpConnMgrWnd::Current()->AddServer(server);  // as the site list does for a new site
     session.Configure(server);
     session.SetLogCallback(&FtpSessionTest::Converse, this);
     return session;
