@@ -1,6 +1,7 @@
 #include "remote/ftp/sync/pvsyncengine.h"
 
 #include "base/core/pvmessages.h"
+#include "base/memory/pvtextedits.h"
 #include "platform/text/pvutf.h"
 #include "platform/text/pvcase.h"
 #include "remote/ftp/paths/pvftppaths.h"
@@ -313,7 +314,7 @@ void PVSyncEngine::CopyStep() {
   } else if (pvSyncIsFolder(local)) {
     AppendLog(u"\r\nCreating " + shown + u" . . .");
     view_.ShowAction(u"Creating: " + lastComponent(remotePath));
-    session_->MakeDirectory(weak_from_this(), kCopyStepDone, remotePath);
+    session_->MakeDirectory(weak_from_this(), kCopyStepDone, pvStripTrailingSeparator(remotePath));
   } else {
     AppendLog(u"\r\nCopying " + shown + u" . . .");
     view_.ShowAction(u"Copying: " + lastComponent(remotePath));
