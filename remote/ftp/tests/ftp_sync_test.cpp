@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers as the author would and keeps what the run showed.
-struct RecordingView : PVSyncView {
+struct SyncRecorder : PVSyncView {
   void ShowAction(std::u16string_view text) override { actions.emplace_back(text); }
   void ShowBytes(std::u16string_view) override {}
   void ShowCopied(std::uint64_t copied, std::uint64_t total, int percent, bool starting) override {
@@ -77,7 +77,7 @@ protected:
     return options;
   }
   // Runs the engine to its end; its log.
-  std::u16string Sync(const PVSyncOptions& options, RecordingView& view) {
+  std::u16string Sync(const PVSyncOptions& options, SyncRecorder& view) {
     auto engine = std::make_shared<PVSyncEngine>(options, view);
     engine_ = engine;
     engine->Start();
@@ -99,13 +99,13 @@ TEST_F(FtpSyncTest, AServerClockAnHourBehindIsMeasuredAndAllowedFor) {
   ::tzset();
   StartServer();
   WriteBytes(local_ + "/page.htm", "p");
-  RecordingView view;
+  SyncRecorder view;
   const std::string log = pvToUtf8(Sync(Options(PVSyncOptions::kUpload), view));
   EXPECT_NE(log.find("The time differential is 01:00:"), std::string::npos) << log;
   EXPECT_NE(log.find("(the remote host is slower)"), std::string::npos);
   EXPECT_GE(differential_, 3600);
   EXPECT_LT(differential_, 3600 + 120);
-  RecordingView again;
+  SyncRecorder again;
   const std::string second = pvToUtf8(Sync(Options(PVSyncOptions::kUpload), again));
   EXPECT_NE(second.find("Up-to-date: " + local_ + "/page.htm\r\n"), std::string::npos) << second;
   if (zone) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
@@ -115,7 +115,7 @@ TEST_F(FtpSyncTest, AServerClockAnHourBehindIsMeasuredAndAllowedFor) {
 TEST_F(FtpSyncTest, CancellingDuringATransferEndsTheRunWithoutAQuestion) {
   StartServer();
   WriteBytes(local_ + "/big.bin", std::string(8 * 1024 * 1024, 'b'));
-  RecordingView view;
+  SyncRecorder view;
   view.onProgress = [this] {
     if (const auto engine = engine_.lock()) engine->Cancel();
   };
@@ -132,7 +132,7 @@ TEST_F(FtpSyncTest, UploadingWithDeleteOrphansLeavesTheServerAsTheLocalFolder) {
   WriteBytes(ServedPath("site/gone/c.txt"), "c");
   PVSyncOptions options = Options(PVSyncOptions::kUpload);
   options.deleteOrphans = true;
-  RecordingView view;
+  SyncRecorder view;
   const std::string log = pvToUtf8(Sync(options, view));
   EXPECT_EQ(view.result, PVSyncEngine::kFinished) << log;
   EXPECT_EQ(view.confirmations, 1);
@@ -146,7 +146,7 @@ TEST_F(FtpSyncTest, UploadingWithDeleteOrphansLeavesTheServerAsTheLocalFolder) {
   // The folder's contents went before the folder.
   EXPECT_LT(log.find("Deleting ftp://127.0.0.1/site/gone/c.txt"), log.find("Deleting ftp://127.0.0.1/site/gone/ "));
 
-  RecordingView again;
+  SyncRecorder again;
   EXPECT_NE(pvToUtf8(Sync(options, again)).find("Nothing to synchronize.\r\n"), std::string::npos);
   EXPECT_EQ(again.result, PVSyncEngine::kFinished);
   EXPECT_EQ(again.confirmations, 0);
@@ -160,12 +160,12 @@ TEST_F(FtpSyncTest, DownloadingWithDeleteOrphansRemovesLocalLeftoversAndKeepsThe
   WriteBytes(local_ + "/extra/z.txt", "z");
   PVSyncOptions options = Options(PVSyncOptions::kDownload);
   options.deleteOrphans = true;
-  RecordingView view;
+  SyncRecorder view;
   const std::string log = pvToUtf8(Sync(options, view));
   EXPECT_EQ(view.result, PVSyncEngine::kFinished) << log;
   EXPECT_EQ(treeOf(local_), (std::set<std::string>{"d/", "d/y.txt", "x.txt"})) << log;
   EXPECT_LT(log.find("Deleting " + local_ + "/extra/z.txt"), log.find("Deleting " + local_ + "/extra ."));
-  RecordingView again;
+  SyncRecorder again;
   const std::string second = pvToUtf8(Sync(options, again));
   EXPECT_NE(second.find("Nothing to synchronize.\r\n"), std::string::npos) << second;
   EXPECT_NE(second.find("Up-to-date: ftp://127.0.0.1/site/x.txt \r\n"), std::string::npos) << second;
@@ -182,7 +182,7 @@ TEST_F(FtpSyncTest, BothWaysCopiesEachFileTowardsItsOlderSideAndLeavesOneSidedFi
   WriteBytes(ServedPath("site/theirs.txt"), "remote news");
   WriteBytes(local_ + "/only-here.txt", "h");
   WriteBytes(ServedPath("site/only-there.txt"), "t");
-  RecordingView view;
+  SyncRecorder view;
   const std::string log = pvToUtf8(Sync(Options(PVSyncOptions::kBoth), view));
   EXPECT_EQ(view.result, PVSyncEngine::kFinished) << log;
   EXPECT_EQ(readFileBytes(ServedPath("site/mine.txt")), "local news");
@@ -204,7 +204,7 @@ TEST_F(FtpSyncTest, PatternsPreviewIgnoreDatesAndExistingOnlyAsked) {
     options.ignoreDates = true;
     options.previewOnly = true;
     options.deleteOrphans = true;
-    RecordingView view;
+    SyncRecorder view;
     const std::string log = pvToUtf8(Sync(options, view));
     EXPECT_EQ(view.result, PVSyncEngine::kFinished);
     EXPECT_NE(log.find("Skipping file (pattern): " + local_ + "/skip.bak\r\n"), std::string::npos) << log;
@@ -217,7 +217,7 @@ TEST_F(FtpSyncTest, PatternsPreviewIgnoreDatesAndExistingOnlyAsked) {
   {
     PVSyncOptions options = Options(PVSyncOptions::kDownload);
     options.existingOnly = true;
-    RecordingView view;
+    SyncRecorder view;
     const std::string log = pvToUtf8(Sync(options, view));
     EXPECT_NE(log.find("No local equivalent: ftp://127.0.0.1/site/remote.bak\r\n"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(local_ + "/remote.bak"));
@@ -228,12 +228,12 @@ TEST_F(FtpSyncTest, ARefusedConfirmationCancelsAndAShortenedPlanRunsWhatIsLeft) 
   StartServer();
   WriteBytes(local_ + "/one.txt", "1");
   WriteBytes(local_ + "/two.txt", "2");
-  RecordingView refusing;
+  SyncRecorder refusing;
   refusing.accept = false;
   Sync(Options(PVSyncOptions::kUpload), refusing);
   EXPECT_EQ(refusing.result, PVSyncEngine::kCancelled);
   EXPECT_TRUE(treeOf(ServedPath("site")).empty());
-  RecordingView shortening;
+  SyncRecorder shortening;
   shortening.shorten = [](PVSyncActions& plan) {
     std::erase_if(plan.uploads, [](const std::u16string& path) { return path.ends_with(u"two.txt"); });
   };
@@ -250,7 +250,7 @@ TEST_F(FtpSyncTest, AnAuthorsOwnTimeSyncFileStaysAndAFailedStepAsksToGoOn) {
   PVSyncOptions options = Options(PVSyncOptions::kUpload);
   WriteBytes(ServedPath("site/file.txt"), "f");
   options.remotePath = u"/site/file.txt/sub";  // no folder can be made below a file
-  RecordingView view;
+  SyncRecorder view;
   const std::string log = pvToUtf8(Sync(options, view));
   EXPECT_EQ(readFileBytes(local_ + "/TimeSync.dat"), "the author's");
   ASSERT_EQ(view.questions.size(), 1u) << log;
