@@ -118,5 +118,5 @@ TEST_F(FtpTransferTest, AFailedCopyIsReportedAndEndsTheBatch) {
   });
   EXPECT_EQ(view.code, 550);
   ASSERT_EQ(view.errors.size(), 1u);
-  EXPECT_EQ(view.errors[0].substr(0, 23), u"Error in copying file:\r\n");
+  EXPECT_EQ(view.errors[0].substr(0, 24), u"Error in copying file:\r\n");
 }
