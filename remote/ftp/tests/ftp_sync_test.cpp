@@ -1,3 +1,4 @@
+#include "remote/ftp/sync/pvsyncconfirm.h"
 #include "remote/ftp/sync/pvsyncengine.h"
 #include "remote/ftp/tests/ftp_session_fixture.h"
 
@@ -274,4 +275,57 @@ TEST(FtpSyncSides, TimesWithinAMinuteAreUpToDateAndRemoteNamesStayInside) {
   EXPECT_EQ(sides.LocalPathOf(u"ftp://srv/site/a/", true), u"/home/u/web/a");
   for (const char16_t* outside : {u"ftp://srv/site/../x", u"ftp://srv/site/a/../../y", u"ftp://srv/other/z"})
     EXPECT_FALSE(sides.LocalPathOf(outside, false)) << pvToUtf8(outside);
+}
+
+class FtpSyncConfirmationTest : public FtpSessionTest {
+protected:
+  FtpSyncConfirmationTest() {
+    local_ = folder_ + "/web";
+    WriteBytes(local_ + "/old/inner/keep.txt", "k");
+    WriteBytes(local_ + "/old/inner/drop.txt", "d");
+    WriteBytes(local_ + "/new/only.txt", "o");
+    WriteBytes(local_ + "/b.txt", "b");
+  }
+  std::u16string L(const std::string& relative) const { return pvFromUtf8(local_ + "/" + relative); }
+  std::string local_;
+};
+
+TEST_F(FtpSyncConfirmationTest, UncheckedFilesKeepTheirFoldersAndFoldersNoFileNeedsLeaveThePlan) {
+  PVSyncActions plan;
+  plan.uploads = {L("new"), L("new/only.txt"), L("b.txt")};
+  plan.localDeletions = {L("old"), L("old/inner"), L("old/inner/keep.txt"), L("old/inner/drop.txt")};
+  PVSyncConfirmation confirmation(plan, u"srv");
+  ASSERT_EQ(confirmation.Rows().size(), 4u) << "folders have no row";
+  EXPECT_EQ(confirmation.Text(0, PVSyncConfirmation::kAction), u"Delete (Local)") << "sorted by action";
+  for (std::size_t row = 0; row < confirmation.Rows().size(); ++row) {
+    const std::u16string name = confirmation.Text(row, PVSyncConfirmation::kName);
+    if (name == u"keep.txt" || name == u"only.txt") confirmation.Flip(row);
+  }
+  const std::u16string log = confirmation.Apply();
+  EXPECT_EQ(plan.localDeletions, std::vector<std::u16string>{L("old/inner/drop.txt")});
+  EXPECT_EQ(plan.uploads, std::vector<std::u16string>{L("b.txt")}) << "the new folder is not made for nothing";
+  EXPECT_NE(log.find(u"Removed " + L("old/inner/keep.txt") + u" from the action list.\r\n"), std::u16string::npos);
+}
+
+TEST_F(FtpSyncConfirmationTest, RowsSortByAColumnAndTurnDescendingOnASecondClick) {
+  PVSyncActions plan;
+  plan.uploads = {L("b.txt")};
+  plan.downloads = {u"ftp://srv/site/a.txt", u"ftp://srv/site/sub/"};
+  plan.remoteDeletions = {u"ftp://srv/site/gone/", u"ftp://srv/site/gone/c.txt"};
+  PVSyncConfirmation confirmation(plan, u"srv");
+  ASSERT_EQ(confirmation.Rows().size(), 3u);
+  confirmation.SortBy(PVSyncConfirmation::kName);
+  EXPECT_EQ(confirmation.Text(0, PVSyncConfirmation::kName), u"a.txt");
+  EXPECT_FALSE(confirmation.Descending());
+  confirmation.SortBy(PVSyncConfirmation::kName);
+  EXPECT_TRUE(confirmation.Descending());
+  EXPECT_EQ(confirmation.Text(0, PVSyncConfirmation::kName), u"c.txt");
+  confirmation.ToggleSelected({0, 1});
+  EXPECT_EQ(confirmation.ImageOf(0), PVSyncConfirmation::kUnchecked);
+  EXPECT_EQ(confirmation.ImageOf(1), PVSyncConfirmation::kUnchecked);
+  EXPECT_EQ(confirmation.ImageOf(2), PVSyncConfirmation::kCheckedCopy);
+  confirmation.Apply();
+  EXPECT_TRUE(plan.remoteDeletions.empty()) << "the kept file keeps its folder";
+  EXPECT_TRUE(plan.uploads.empty());
+  EXPECT_EQ(plan.downloads, std::vector<std::u16string>{u"ftp://srv/site/a.txt"});
 }
