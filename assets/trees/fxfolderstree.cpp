@@ -21,7 +21,7 @@ void FXFoldersTree::FillRoot(bool restore) {
   if (!InsertRootItem()) return;
   if (restore && profile_)
     SelectPath(profile_->GetString(kFXChooserSection, SavedSelectionName(kFXFoldersTreeSelectionSuffix), u""));
-  if (control_.GetSelection() == kFXNoItem) SelectItem(control_.GetRoot());
+  if (control_.GetSelectedItem() == kFXNoItem) SelectItem(control_.GetRoot());
 }
 
 void FXFoldersTree::SaveSelection() {
@@ -106,22 +106,22 @@ void FXFoldersTree::OnSelectionChanged(FXTreeItem item, bool byKeyboard) {
 
 void FXFoldersTree::OnTimer(int id) {
   if (id != fxtimer::kKeyboardDelay) return;
-  if (!KeyboardRested() || arrowKeyHeld_ || control_.GetSelection() == kFXNoItem) return;
+  if (!KeyboardRested() || arrowKeyHeld_ || control_.GetSelectedItem() == kFXNoItem) return;
   StopKeyboardDelay();
-  NotifyPartner(std::u16string(control_.GetPath(control_.GetSelection())));
+  NotifyPartner(std::u16string(control_.GetPath(control_.GetSelectedItem())));
 }
 
 bool FXFoldersTree::OnCommand(int id) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
     case fxcmd::kFoldersUpOneLevel:
-      if (selection != kFXNoItem && !IsRootItem(selection)) SelectItem(control_.GetParent(selection));
+      if (selection != kFXNoItem && !IsRootItem(selection)) SelectItem(control_.GetParentItem(selection));
       return true;
     case fxcmd::kRefresh:
-      if (control_.IsShown()) RefreshItem(kFXNoItem);
+      if (control_.IsTreeShown()) RefreshItem(kFXNoItem);
       return false;  // the other panes refresh too
     case fxcmd::kRename:
-      if (!control_.HasFocus() || selection == kFXNoItem) return false;
+      if (!control_.HasTreeFocus() || selection == kFXNoItem) return false;
       control_.EditLabel(selection);
       return true;
     default: return false;
@@ -129,11 +129,11 @@ bool FXFoldersTree::OnCommand(int id) {
 }
 
 std::optional<bool> FXFoldersTree::UpdateCommand(int id) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
     case fxcmd::kFoldersUpOneLevel: return selection != kFXNoItem && !IsRootItem(selection);
     case fxcmd::kRename:
-      if (!control_.HasFocus()) return std::nullopt;
+      if (!control_.HasTreeFocus()) return std::nullopt;
       return selection != kFXNoItem && !IsRootItem(selection) &&
              (space_.Attributes(control_.GetPath(selection), kFXCanRename) & kFXCanRename);
     default: return std::nullopt;
@@ -141,7 +141,7 @@ std::optional<bool> FXFoldersTree::UpdateCommand(int id) {
 }
 
 void FXFoldersTree::SelectChild(std::u16string_view name) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return;
   ExpandNode(selection);
   const FXTreeItem child = ChildWithPath(selection, FXNamespace::ChildPath(currentFolder_, name));
@@ -149,7 +149,7 @@ void FXFoldersTree::SelectChild(std::u16string_view name) {
 }
 
 void FXFoldersTree::ChildRenamed(std::u16string_view oldName, std::u16string_view newName) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return;
   const std::u16string oldPath = FXNamespace::ChildPath(currentFolder_, oldName);
   const FXTreeItem child = ChildWithPath(selection, oldPath);
@@ -162,7 +162,7 @@ void FXFoldersTree::ChildRenamed(std::u16string_view oldName, std::u16string_vie
 }
 
 void FXFoldersTree::ChildCreated(std::u16string_view name) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return;
   if (!control_.WasExpandedOnce(selection)) {
     if (!control_.HasChildrenFlag(selection)) control_.SetHasChildren(selection, true);
@@ -174,7 +174,7 @@ void FXFoldersTree::ChildCreated(std::u16string_view name) {
 }
 
 void FXFoldersTree::OnRightButtonDown(FXTreeItem hit) {
-  if (hit != kFXNoItem && hit != control_.GetSelection()) SelectItem(hit);
+  if (hit != kFXNoItem && hit != control_.GetSelectedItem()) SelectItem(hit);
   contextMenu_ = true;
 }
 
@@ -185,19 +185,19 @@ std::vector<FXFoldersTree::MenuEntry> FXFoldersTree::MenuItems(int resource) {
   for (const PVMenuItem& item : menu->front().children) {
     if (item.kind == PVMenuItem::kSeparator) entries.push_back({});
     if (item.kind != PVMenuItem::kCommand) continue;
-    entries.push_back({item.command, item.text, UpdateCommand(item.command).value_or(true)});
+    entries.push_back({item.command, item.text, UpdateCommand(item.command).value_or(false)});
   }
   return entries;
 }
 
 std::vector<FXFoldersTree::MenuEntry> FXFoldersTree::AppendContextMenu() {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (!contextMenu_ || selection == kFXNoItem || IsRootItem(selection)) return {};
   return MenuItems(kFXFoldersTreeMenu);
 }
 
 bool FXFoldersTree::OnBeginLabelEdit(FXTreeItem item) {
-  if (item == kFXNoItem || control_.GetParent(item) == kFXNoItem) return false;
+  if (item == kFXNoItem || control_.GetParentItem(item) == kFXNoItem) return false;
   const std::u16string& path = control_.GetPath(item);
   if (!(space_.Attributes(path, kFXCanRename) & kFXCanRename)) {
     pvUserInterface().Beep();
@@ -218,7 +218,7 @@ void FXFoldersTree::EndRenameSuspension(bool runPending) {
 }
 
 bool FXFoldersTree::OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text) {
-  if (!text || item == kFXNoItem || control_.GetParent(item) == kFXNoItem || pathBeforeRename_.empty()) return false;
+  if (!text || item == kFXNoItem || control_.GetParentItem(item) == kFXNoItem || pathBeforeRename_.empty()) return false;
   const std::u16string oldPath = pathBeforeRename_;
   pathBeforeRename_.clear();
   refreshSuspended_ = true;
@@ -236,7 +236,7 @@ bool FXFoldersTree::OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16
     return false;  // the label keeps the name the folder still has
   }
   if (!FXIsDirectory(newPath)) {
-    SelectItem(control_.GetParent(item));
+    SelectItem(control_.GetParentItem(item));
     EndRenameSuspension(false);
     RefreshItem(kFXNoItem);
     return false;
@@ -245,7 +245,7 @@ bool FXFoldersTree::OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16
   control_.SetText(item, *text);
   RepathDescendants(item, oldPath, newPath);
   if (partner_) partner_->ItemRenamed(oldPath, newPath);
-  if (item == control_.GetSelection()) currentFolder_ = newPath;
+  if (item == control_.GetSelectedItem()) currentFolder_ = newPath;
   EndRenameSuspension(true);
   return true;
 }

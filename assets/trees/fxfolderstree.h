@@ -51,10 +51,8 @@ public:
   // The tree's items of the context menu, each enabled by the tree's update rules.
   virtual std::vector<MenuEntry> AppendContextMenu();
 
-  // Label editing: whether the item may be edited; whether the new text
-  // (none: the edit was cancelled) is taken.
-  virtual bool OnBeginLabelEdit(FXTreeItem item);
-  bool OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text);
+  bool OnBeginLabelEdit(FXTreeItem item) override;
+  bool OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text) override;
 
   const std::u16string& GetCurrentFolder() const { return currentFolder_; }
 

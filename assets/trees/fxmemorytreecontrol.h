@@ -21,7 +21,7 @@ public:
   void DeleteItem(FXTreeItem item) override;
   void DeleteChildren(FXTreeItem item) override;
   FXTreeItem GetRoot() const override { return Id(root_.get()); }
-  FXTreeItem GetParent(FXTreeItem item) const override { return Id(At(item).parent); }
+  FXTreeItem GetParentItem(FXTreeItem item) const override { return Id(At(item).parent); }
   std::vector<FXTreeItem> GetChildren(FXTreeItem item) const override;
   const std::u16string& GetPath(FXTreeItem item) const override { return At(item).spec.path; }
   void SetPath(FXTreeItem item, const std::u16string& path) override { At(item).spec.path = path; }
@@ -35,16 +35,16 @@ public:
   bool IsExpanded(FXTreeItem item) const override { return At(item).expanded; }
   void Expand(FXTreeItem item) override { At(item).expanded = true; }
   void Collapse(FXTreeItem item) override { At(item).expanded = false; }
-  FXTreeItem GetSelection() const override { return selection_; }
+  FXTreeItem GetSelectedItem() const override { return selection_; }
   void Select(FXTreeItem item) override { selection_ = item; }
   void EnsureVisible(FXTreeItem) override {}
   void SortChildren(FXTreeItem item, const std::function<bool(const std::u16string&, const std::u16string&)>& less) override;
-  bool HasFocus() const override { return focus; }
-  bool IsShown() const override { return shown; }
+  bool HasTreeFocus() const override { return focus; }
+  bool IsTreeShown() const override { return shown; }
   void EditLabel(FXTreeItem item) override { editing = item; }
   bool IsEditingLabel() const override { return editing != kFXNoItem; }
   void EndLabelEdit() override { editing = kFXNoItem; }
-  void ScrollLines(int lines) override { scrolled += lines; }
+  void ScrollByLines(int lines) override { scrolled += lines; }
 
   const FXTreeItemSpec& Spec(FXTreeItem item) const { return At(item).spec; }
   // The child of the item whose text is that, kFXNoItem when none.

@@ -47,6 +47,11 @@ public:
   virtual void OnSelectionChanged(FXTreeItem item, bool byKeyboard) = 0;
   virtual void OnTimer(int id) = 0;
 
+  // Label editing: whether the item may be edited; whether the new text
+  // (none: the edit was cancelled) is taken, else the label reverts.
+  virtual bool OnBeginLabelEdit(FXTreeItem item) = 0;
+  virtual bool OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text) = 0;
+
   // A command of the tree: whether it was handled; and its state: enabled
   // or not, none when the tree leaves it to others.
   virtual bool OnCommand(int id) = 0;

@@ -35,24 +35,24 @@ void FXShellTree::FillRoot(bool restore) {
     const FXTreeItem found = saved.empty() ? kFXNoItem : FindItem(saved);
     if (found != kFXNoItem) control_.Select(found);
   }
-  if (control_.GetSelection() == kFXNoItem) SelectItem(control_.GetRoot());
-  else OnSelectionChanged(control_.GetSelection(), false);
+  if (control_.GetSelectedItem() == kFXNoItem) SelectItem(control_.GetRoot());
+  else OnSelectionChanged(control_.GetSelectedItem(), false);
   WatchReadFolders();
 }
 
 void FXShellTree::SaveSelection() {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (!profile_ || selection == kFXNoItem) return;
   profile_->WriteString(kFXChooserSection, SavedSelectionName(kFXShellTreeSelectionSuffix),
                         control_.GetPath(selection));
 }
 
 bool FXShellTree::BrowseTo(std::u16string_view path, unsigned flags) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   std::u16string wanted(path);
   if (flags & kBrowseParent) {
-    if (selection == kFXNoItem || control_.GetParent(selection) == kFXNoItem) return false;
-    wanted = control_.GetPath(control_.GetParent(selection));
+    if (selection == kFXNoItem || control_.GetParentItem(selection) == kFXNoItem) return false;
+    wanted = control_.GetPath(control_.GetParentItem(selection));
   } else if (flags & kBrowseRelative) {
     if (selection == kFXNoItem) return false;
     wanted = FXNamespace::ChildPath(control_.GetPath(selection), path);
@@ -107,12 +107,12 @@ void FXShellTree::OnSelectionChanged(FXTreeItem item, bool byKeyboard) {
 void FXShellTree::OnTimer(int id) {
   switch (id) {
     case fxtimer::kKeyboardDelay:
-      if (!KeyboardRested() || control_.GetSelection() == kFXNoItem) return;
+      if (!KeyboardRested() || control_.GetSelectedItem() == kFXNoItem) return;
       StopKeyboardDelay();
-      NotifyPartner(control_.GetSelection());
+      NotifyPartner(control_.GetSelectedItem());
       return;
-    case fxtimer::kScrollUp: control_.ScrollLines(-1); return;
-    case fxtimer::kScrollDown: control_.ScrollLines(1); return;
+    case fxtimer::kScrollUp: control_.ScrollByLines(-1); return;
+    case fxtimer::kScrollDown: control_.ScrollByLines(1); return;
     case fxtimer::kExpandOnHover:
       host_.StopTimer(id);
       if (dropItem_ != kFXNoItem) ExpandNode(dropItem_);
@@ -126,24 +126,24 @@ void FXShellTree::OnTimer(int id) {
 }
 
 unsigned FXShellTree::SelectionAttributes(unsigned mask) const {
-  const FXTreeItem selection = control_.GetSelection();
-  if (selection == kFXNoItem || control_.GetParent(selection) == kFXNoItem) return 0;
+  const FXTreeItem selection = control_.GetSelectedItem();
+  if (selection == kFXNoItem || control_.GetParentItem(selection) == kFXNoItem) return 0;
   return space_.Attributes(control_.GetPath(selection), mask);
 }
 
 bool FXShellTree::OnCommand(int id) {
   if (id == fxcmd::kRefresh) {
-    if (control_.IsShown()) Refresh();
+    if (control_.IsTreeShown()) Refresh();
     return false;  // the chooser's other panes refresh too
   }
-  if (!control_.HasFocus() || control_.IsEditingLabel()) return false;  // a label edit keeps its own keys
-  const FXTreeItem selection = control_.GetSelection();
+  if (!control_.HasTreeFocus() || control_.IsEditingLabel()) return false;  // a label edit keeps its own keys
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return false;
   const std::u16string path = control_.GetPath(selection);
   switch (id) {
     case fxcmd::kUpOneLevel:
-      if (control_.GetParent(selection) == kFXNoItem) return true;
-      SelectItem(control_.GetParent(selection));
+      if (control_.GetParentItem(selection) == kFXNoItem) return true;
+      SelectItem(control_.GetParentItem(selection));
       return true;
     case fxcmd::kCut:
       if (host_.IsShiftDown()) return OnCommand(fxcmd::kDelete);
@@ -154,7 +154,7 @@ bool FXShellTree::OnCommand(int id) {
       return true;
     case fxcmd::kDelete:
       if (SelectionAttributes(kFXCanDelete) && FXTrashItem(path, control_.GetText(selection)))
-        RefreshItem(control_.GetParent(selection));
+        RefreshItem(control_.GetParentItem(selection));
       return true;
     case fxcmd::kRename: control_.EditLabel(selection); return true;
     default: return false;
@@ -162,8 +162,8 @@ bool FXShellTree::OnCommand(int id) {
 }
 
 std::optional<bool> FXShellTree::UpdateCommand(int id) {
-  const FXTreeItem selection = control_.GetSelection();
-  if (id == fxcmd::kUpOneLevel) return selection != kFXNoItem && control_.GetParent(selection) != kFXNoItem;
+  const FXTreeItem selection = control_.GetSelectedItem();
+  if (id == fxcmd::kUpOneLevel) return selection != kFXNoItem && control_.GetParentItem(selection) != kFXNoItem;
   unsigned needed = 0;
   switch (id) {
     case fxcmd::kCut: needed = kFXCanMove; break;
@@ -173,16 +173,16 @@ std::optional<bool> FXShellTree::UpdateCommand(int id) {
     default: return std::nullopt;
   }
   if (id != fxcmd::kRename && control_.IsEditingLabel()) return true;
-  if (!control_.HasFocus()) return std::nullopt;
+  if (!control_.HasTreeFocus()) return std::nullopt;
   return SelectionAttributes(needed) != 0;
 }
 
 FXTreeItem FXShellTree::OnRightButtonDown(FXTreeItem hit) {
   if (control_.IsEditingLabel()) control_.EndLabelEdit();
   if (savedSelection_ != kFXNoItem) OnContextMenuClosed();
-  savedSelection_ = control_.GetSelection();
+  savedSelection_ = control_.GetSelectedItem();
   if (hit != kFXNoItem) control_.Select(hit);
-  return control_.GetSelection();
+  return control_.GetSelectedItem();
 }
 
 void FXShellTree::OnContextMenuClosed() {
@@ -192,9 +192,9 @@ void FXShellTree::OnContextMenuClosed() {
 }
 
 std::vector<FXShellTree::MenuEntry> FXShellTree::GetContextMenu() const {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return {};
-  const unsigned attributes = control_.GetParent(selection) == kFXNoItem ? kFXFolder : SelectionAttributes(~0u);
+  const unsigned attributes = control_.GetParentItem(selection) == kFXNoItem ? kFXFolder : SelectionAttributes(~0u);
   const bool fileSystem = !control_.GetPath(selection).empty();
   const bool canPaste = (attributes & kFXDropTarget) && FXHasClipboardFiles();
   return {
@@ -212,7 +212,7 @@ std::vector<FXShellTree::MenuEntry> FXShellTree::GetContextMenu() const {
 }
 
 void FXShellTree::RunContextCommand(int command) {
-  const FXTreeItem selection = control_.GetSelection();
+  const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return;
   const std::u16string path = control_.GetPath(selection);
   switch (command) {
@@ -224,7 +224,7 @@ void FXShellTree::RunContextCommand(int command) {
       return;
     case fxcmd::kDelete:
       if (SelectionAttributes(kFXCanDelete) && FXTrashItem(path, control_.GetText(selection)))
-        RefreshItem(control_.GetParent(selection));
+        RefreshItem(control_.GetParentItem(selection));
       return;
     case fxcmd::kRename: control_.EditLabel(selection); return;
     default: return;
@@ -232,12 +232,12 @@ void FXShellTree::RunContextCommand(int command) {
 }
 
 bool FXShellTree::OnBeginLabelEdit(FXTreeItem item) {
-  return item != kFXNoItem && control_.GetParent(item) != kFXNoItem &&
+  return item != kFXNoItem && control_.GetParentItem(item) != kFXNoItem &&
          (space_.Attributes(control_.GetPath(item), kFXCanRename) & kFXCanRename);
 }
 
 bool FXShellTree::OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text) {
-  if (!text || item == kFXNoItem || control_.GetParent(item) == kFXNoItem) return false;
+  if (!text || item == kFXNoItem || control_.GetParentItem(item) == kFXNoItem) return false;
   const std::u16string oldPath = control_.GetPath(item);
   const std::u16string newPath = FXNamespace::ChildPath(space_.ParentOf(oldPath), *text);
   if (text->empty() || FXRenameFile(oldPath, newPath) != kFXRenamed) return false;
@@ -249,7 +249,7 @@ bool FXShellTree::OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16st
 }
 
 std::vector<std::u16string> FXShellTree::OnBeginDrag(FXTreeItem item) const {
-  if (item == kFXNoItem || control_.GetParent(item) == kFXNoItem) return {};
+  if (item == kFXNoItem || control_.GetParentItem(item) == kFXNoItem) return {};
   const std::u16string& path = control_.GetPath(item);
   if (!(space_.Attributes(path, kFXCanCopy | kFXCanMove))) return {};
   return {path};

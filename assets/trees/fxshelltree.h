@@ -49,10 +49,8 @@ public:
   // The menu closed: the selection that was there comes back.
   void OnContextMenuClosed();
 
-  // Label editing: whether the item may be edited; whether the new text
-  // (none: the edit was cancelled) is taken.
-  bool OnBeginLabelEdit(FXTreeItem item);
-  bool OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text);
+  bool OnBeginLabelEdit(FXTreeItem item) override;
+  bool OnEndLabelEdit(FXTreeItem item, const std::optional<std::u16string>& text) override;
 
   // What a drag of the item carries: its path, or nothing when it may not go.
   std::vector<std::u16string> OnBeginDrag(FXTreeItem item) const;

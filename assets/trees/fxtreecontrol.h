@@ -43,7 +43,7 @@ public:
   virtual void DeleteChildren(FXTreeItem item) = 0;
 
   virtual FXTreeItem GetRoot() const = 0;
-  virtual FXTreeItem GetParent(FXTreeItem item) const = 0;
+  virtual FXTreeItem GetParentItem(FXTreeItem item) const = 0;
   virtual std::vector<FXTreeItem> GetChildren(FXTreeItem item) const = 0;
 
   virtual const std::u16string& GetPath(FXTreeItem item) const = 0;
@@ -61,21 +61,21 @@ public:
   virtual void Expand(FXTreeItem item) = 0;
   virtual void Collapse(FXTreeItem item) = 0;
 
-  virtual FXTreeItem GetSelection() const = 0;
+  virtual FXTreeItem GetSelectedItem() const = 0;
   virtual void Select(FXTreeItem item) = 0;
   virtual void EnsureVisible(FXTreeItem item) = 0;
   // Orders the item's children by the comparison of their paths.
   virtual void SortChildren(FXTreeItem item, const std::function<bool(const std::u16string&, const std::u16string&)>& less) = 0;
 
-  virtual bool HasFocus() const = 0;
-  virtual bool IsShown() const = 0;
+  virtual bool HasTreeFocus() const = 0;
+  virtual bool IsTreeShown() const = 0;
   // Starts editing the item's label; the tree's label handlers decide.
   virtual void EditLabel(FXTreeItem item) = 0;
   virtual bool IsEditingLabel() const = 0;
   // Ends a running label edit as losing the focus does.
   virtual void EndLabelEdit() = 0;
   // Scrolls by lines (negative: up).
-  virtual void ScrollLines(int lines) = 0;
+  virtual void ScrollByLines(int lines) = 0;
 };
 
 // What the trees ask of their host besides the control: the clock, the

@@ -178,8 +178,8 @@ bool FXXmlTree::PasteAllowed(FXTreeItem selection) const {
 }
 
 std::optional<bool> FXXmlTree::UpdateCommand(int id) {
-  if (!control_.HasFocus()) return std::nullopt;
-  const FXTreeItem selection = control_.GetSelection();
+  if (!control_.HasTreeFocus()) return std::nullopt;
+  const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
     case fxcmd::kCut:
     case fxcmd::kCopy: return false;
@@ -205,6 +205,6 @@ bool FXXmlTree::OnCommand(int id) {
 }
 
 std::vector<FXFoldersTree::MenuEntry> FXXmlTree::AppendContextMenu() {
-  if (!IsContextMenuOpen() || control_.GetSelection() == kFXNoItem) return {};
+  if (!IsContextMenuOpen() || control_.GetSelectedItem() == kFXNoItem) return {};
   return MenuItems(kFXXmlTreeMenu);
 }

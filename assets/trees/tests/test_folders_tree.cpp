@@ -80,7 +80,7 @@ TEST_F(FoldersTreeTest, HeldArrowKeyDelaysThePartnerUntilReleaseAndRest) {
   EXPECT_EQ(partner.calls.size(), 1u);
   Tick(1000);
   ASSERT_EQ(partner.calls.size(), 2u);
-  EXPECT_EQ(partner.calls[1], u"chosen " + control.GetPath(control.GetSelection()));
+  EXPECT_EQ(partner.calls[1], u"chosen " + control.GetPath(control.GetSelectedItem()));
   EXPECT_GE(host.now - released, 300);
 }
 

@@ -57,13 +57,13 @@ TEST_F(ShellTreeTest, EdgeCases) {
   EXPECT_EQ(tree.OnRightButtonDown(kFXNoItem), Docs());
   EXPECT_FALSE(tree.GetContextMenu().empty());
   tree.OnContextMenuClosed();
-  EXPECT_EQ(control.GetSelection(), Docs());
+  EXPECT_EQ(control.GetSelectedItem(), Docs());
   // A right-click on another item selects it for its menu only; the partner hears nothing.
   const FXTreeItem music = At({u"Home", u"music"});
   EXPECT_EQ(tree.OnRightButtonDown(music), music);
   tree.OnSelectionChanged(music, false);
   tree.OnContextMenuClosed();
-  EXPECT_EQ(control.GetSelection(), Docs());
+  EXPECT_EQ(control.GetSelectedItem(), Docs());
   EXPECT_TRUE(partner.calls.empty());
 
   // Shift with Cut moves to the trash after the question.
@@ -129,7 +129,7 @@ TEST_F(ShellTreeTest, CommandsAndTheirStates) {
   EXPECT_EQ(tree.UpdateCommand(fxcmd::kUpOneLevel), std::optional<bool>(false));
   Choose(Docs());
   EXPECT_TRUE(tree.OnCommand(fxcmd::kUpOneLevel));
-  EXPECT_EQ(control.GetSelection(), At({u"Home"}));
+  EXPECT_EQ(control.GetSelectedItem(), At({u"Home"}));
   EXPECT_FALSE(tree.OnCommand(fxcmd::kRefresh));  // never consumed
 }
 
@@ -167,7 +167,7 @@ TEST_F(ShellTreeTest, SelectionComesBackAtTheNextStart) {
   FXShellTree next(again, space, host);
   next.SetProfile(&profile);
   next.SetRootPath(u"", true);
-  EXPECT_EQ(again.GetPath(again.GetSelection()), Path("home/docs/new"));
+  EXPECT_EQ(again.GetPath(again.GetSelectedItem()), Path("home/docs/new"));
 }
 
 TEST_F(ShellTreeTest, AFolderMadeOutsideAppearsAfterTheMonitorAndTheTimer) {
