@@ -1,5 +1,6 @@
 #include "assets/trees/fxnamespacetree.h"
 
+#include "assets/hooks/fxprojecthooks.h"
 #include "assets/namespace/fxnamespace.h"
 #include "assets/trees/fxtreecommands.h"
 #include "assets/trees/fxtreepartner.h"
@@ -10,7 +11,7 @@ FXNamespaceTree::FXNamespaceTree(FXTreeControl& control, const FXNamespace& spac
     : control_(control), space_(space), host_(host) {}
 
 void FXNamespaceTree::SetRootPath(std::u16string path, bool restore) {
-  rootPath_ = std::move(path);
+  rootPath_ = pvStripTrailingBackslash(path);
   restore_ = restore;
   FillRoot(restore);
 }
