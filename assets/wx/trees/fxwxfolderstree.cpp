@@ -1,5 +1,6 @@
 #include "assets/wx/trees/fxwxfolderstree.h"
 
+#include "assets/trees/fxtreecommands.h"
 #include "assets/trees/fxxmltree.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -8,12 +9,14 @@
 
 FXWxFoldersTree::FXWxFoldersTree(wxWindow* parent, const FXNamespace& space)
     : FXWxTreeCtrl(parent), tree_(std::make_unique<FXFoldersTree>(*this, space, *this)) {
+  SetUpCommand(fxcmd::kFoldersUpOneLevel);
   SetModel(tree_.get());
 }
 
 FXWxFoldersTree::FXWxFoldersTree(wxWindow* parent, const FXNamespace& space, AssetTreeTag)
     : FXWxTreeCtrl(parent), tree_(std::make_unique<FXXmlTree>(*this, space, *this)) {
   SetOwnImages(AssetTreeImages());
+  SetUpCommand(fxcmd::kFoldersUpOneLevel);
   SetModel(tree_.get());
 }
 

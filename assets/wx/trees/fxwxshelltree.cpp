@@ -91,6 +91,7 @@ private:
 
 FXWxShellTree::FXWxShellTree(wxWindow* parent, const FXNamespace& space)
     : FXWxTreeCtrl(parent), tree_(*this, space, *this) {
+  SetUpCommand(fxcmd::kUpOneLevel);
   SetModel(&tree_);
   SetDropTarget(new DropTarget(*this));
 }

@@ -1,6 +1,7 @@
 #include "assets/wx/trees/fxwxtreectrl.h"
 
 #include "assets/trees/fxnamespacetree.h"
+#include "assets/trees/fxtreecommands.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/artprov.h>
@@ -29,6 +30,23 @@ bool isNavigationKey(int code) {
     case WXK_UP: case WXK_DOWN: case WXK_LEFT: case WXK_RIGHT: case WXK_HOME: case WXK_END:
     case WXK_PAGEUP: case WXK_PAGEDOWN: case WXK_NUMPAD_UP: case WXK_NUMPAD_DOWN: return true;
     default: return false;
+  }
+}
+
+// The tree's commands on their usual keys; 0 for other keys.
+int commandOfKey(const wxKeyEvent& key) {
+  const int code = key.GetKeyCode();
+  if (key.ControlDown() && !key.AltDown()) {
+    if (code == 'X') return fxcmd::kCut;
+    if (code == 'C') return fxcmd::kCopy;
+    return 0;
+  }
+  switch (code) {
+    case WXK_DELETE: return fxcmd::kDelete;
+    case WXK_F2: return fxcmd::kRename;
+    case WXK_F5: return fxcmd::kRefresh;
+    case WXK_BACK: return fxcmd::kUpOneLevel;
+    default: return 0;
   }
 }
 
@@ -85,6 +103,13 @@ void FXWxTreeCtrl::BindEvents() {
   });
   Bind(wxEVT_TREE_KEY_DOWN, [this](wxTreeEvent& event) {
     const int code = event.GetKeyCode();
+    if (const int command = model_ ? commandOfKey(event.GetKeyEvent()) : 0) {
+      const int routed = command == fxcmd::kUpOneLevel ? upCommand_ : command;
+      if (model_->UpdateCommand(routed).value_or(routed == fxcmd::kRefresh)) {
+        model_->OnCommand(routed);
+        return;
+      }
+    }
     keyboardMove_ = isNavigationKey(code);
     if (isVerticalArrow(code)) OnArrowKey(true);
     event.Skip();

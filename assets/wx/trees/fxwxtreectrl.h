@@ -78,6 +78,8 @@ protected:
   // An arrow key (up or down) went down or up.
   virtual void OnArrowKey(bool down) { (void)down; }
   FXNamespaceTree* Model() const { return model_; }
+  // The tree's command that goes up one level (the shell tree's or the folder trees').
+  void SetUpCommand(int command) { upCommand_ = command; }
 
 private:
   class ItemData;
@@ -94,4 +96,5 @@ private:
   wxTreeItemId editing_;
   int programmatic_ = 0;       // inside a change the model made: no events to it
   bool keyboardMove_ = false;  // the selection moves by a key being handled
+  int upCommand_ = 0;
 };
