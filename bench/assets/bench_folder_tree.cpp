@@ -42,7 +42,7 @@ double best(Run run) {
 }
 
 std::size_t treeRun(const std::u16string& root) {
-  const FXNamespace space({{u"File System", u"/"}});
+  const FXNamespace space(std::vector<FXNamespace::RootEntry>{{u"File System", u"/"}});
   FXMemoryTreeControl control;
   StillHost host;
   FXFoldersTree tree(control, space, host);
