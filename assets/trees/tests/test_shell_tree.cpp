@@ -150,6 +150,19 @@ TEST_F(ShellTreeTest, RenameKeepsTheItemAndItsChildrenInStep) {
   EXPECT_EQ(partner.calls, (std::vector<std::u16string>{u"chosen " + Path("home/papers")}));
 }
 
+TEST_F(ShellTreeTest, BrowseToAbsoluteRelativeAndParent) {
+  EXPECT_TRUE(tree.BrowseTo(Path("home/docs"), 0));
+  EXPECT_TRUE(tree.BrowseTo(u"old", FXShellTree::kBrowseRelative));
+  EXPECT_EQ(control.GetPath(control.GetSelectedItem()), Path("home/docs/old"));
+  EXPECT_TRUE(tree.BrowseTo(u"", FXShellTree::kBrowseParent));
+  EXPECT_EQ(control.GetSelectedItem(), Docs());
+  // A folder made since the selection was read is found after its refresh.
+  MakeFolders({"home/docs/since"});
+  EXPECT_TRUE(tree.BrowseTo(u"since", FXShellTree::kBrowseRelative));
+  EXPECT_FALSE(tree.BrowseTo(Path("home/none"), 0));
+  EXPECT_EQ(partner.calls.back(), u"chosen " + Path("home/docs/since"));
+}
+
 TEST_F(ShellTreeTest, CutAndCopyPutTheFolderOnTheClipboard) {
   tree.FindItem(Path("home/docs"));
   Choose(Docs());
