@@ -197,3 +197,16 @@ int FXCompareNames(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
   return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
 }
+
+std::string FXContentTypeIconNames(const char* contentType) {
+  std::string names;
+  GIcon* icon = g_content_type_get_icon(contentType);
+  if (icon && G_IS_THEMED_ICON(icon)) {
+    for (const char* const* name = g_themed_icon_get_names(G_THEMED_ICON(icon)); name && *name; ++name) {
+      if (!names.empty()) names += ',';
+      names += *name;
+    }
+  }
+  if (icon) g_object_unref(icon);
+  return names;
+}

@@ -78,6 +78,10 @@ private:
   std::vector<RootEntry> entries_;
 };
 
+// The icon theme's names for a content type ("inode/directory"), best
+// first, separated by ","; empty when the type has no icon.
+std::string FXContentTypeIconNames(const char* contentType);
+
 // A name can name an item inside a folder: not empty, not "." or "..",
 // without "/" or NUL.
 bool FXIsValidItemName(std::u16string_view name);

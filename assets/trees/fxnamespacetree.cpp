@@ -78,8 +78,9 @@ FXTreeItemSpec FXNamespaceTree::SpecOf(const std::u16string& folder, const std::
   FXTreeItemSpec spec;
   spec.path = path;
   spec.text = space_.NameIn(folder, path);
-  spec.image.themed = "folder";
-  spec.selectedImage.themed = "folder-open";
+  static const std::string folderIcons = FXContentTypeIconNames("inode/directory");
+  spec.image.themed = folderIcons.empty() ? std::string("folder") : folderIcons;
+  spec.selectedImage.themed = "folder-open," + spec.image.themed;
   if (path.empty()) spec.image.themed = spec.selectedImage.themed = "user-desktop";
   else if (path == u"/") spec.image.themed = spec.selectedImage.themed = "drive-harddisk";
   else if (folder.empty() && space_.IsRootEntry(path)) spec.image.themed = spec.selectedImage.themed = "user-home";

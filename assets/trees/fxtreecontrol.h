@@ -14,7 +14,8 @@
 using FXTreeItem = std::uintptr_t;
 inline constexpr FXTreeItem kFXNoItem = 0;
 
-// An image: an index into the tree's own images, or a themed icon by name.
+// An image: an index into the tree's own images, or a themed icon by its
+// names, best first, separated by ",".
 struct FXTreeImage {
   int index = -1;
   std::string themed;

@@ -96,6 +96,11 @@ TEST(ItemNames, RefusesNamesThatReachElsewhere) {
   EXPECT_EQ(FXCompareNames(u"b", u"b"), 0);
 }
 
+TEST(ContentTypeIcons, FoldersHaveThemedNames) {
+  const std::string names = FXContentTypeIconNames("inode/directory");
+  EXPECT_NE(names.find("folder"), std::string::npos) << names;
+}
+
 TEST_F(NamespaceTest, RenameNeverReplaces) {
   EXPECT_EQ(FXRenameNoReplace(folder.Wide("top/gamma"), folder.Wide("top/Alpha")), FXRenameResult::kTargetExists);
   EXPECT_TRUE(fs::exists(folder.Native("top/gamma")));

@@ -5,6 +5,7 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/artprov.h>
+#include <wx/arrstr.h>
 #include <wx/textctrl.h>
 #include <wx/time.h>
 #include <wx/utils.h>
@@ -141,7 +142,11 @@ int FXWxTreeCtrl::ImageIndex(const FXTreeImage& image) {
   if (image.themed.empty()) return -1;
   const auto known = themedImages_.find(image.themed);
   if (known != themedImages_.end()) return known->second;
-  wxBitmap bitmap = wxArtProvider::GetBitmap(wxString::FromUTF8(image.themed), wxART_OTHER, wxSize(16, 16));
+  wxBitmap bitmap;
+  for (const wxString& name : wxSplit(wxString::FromUTF8(image.themed), ',')) {
+    bitmap = wxArtProvider::GetBitmap(name, wxART_OTHER, wxSize(16, 16));
+    if (bitmap.IsOk()) break;
+  }
   if (!bitmap.IsOk()) bitmap = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16));
   if (bitmap.IsOk() && (bitmap.GetWidth() != 16 || bitmap.GetHeight() != 16))
     bitmap = wxBitmap(bitmap.ConvertToImage().Rescale(16, 16, wxIMAGE_QUALITY_HIGH));
