@@ -25,6 +25,8 @@
 #include "panes/wx/pvwximagemapwindow.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 #include "shell/wx/docwindow/pvwximagemaphost.h"
+#include "shell/wx/panes/pvwxassetpane.h"
+#include "shell/workspace/pvdockingmodule.h"
 
 #include <algorithm>
 
@@ -110,6 +112,7 @@ bool PVMainFrame::Create() {
   pvSetPaneFaceMaker(paneFaces_.get());
   if (!app_.CreateModulePanes(*this)) return false;
   paneFaces_->MakeElementListFace();
+  InstallAssetPane();
   if (!toolbars_->CreateBars()) return false;
   dock_.Update();
   SetDropTarget(new PVFrameDropTarget(app_, *this));
@@ -150,6 +153,13 @@ void PVMainFrame::BuildWindowMenu(const std::vector<PVMenuItem>& mainMenu) {
   auto* window = new wxMenu;
   pvAppendMenuItems(*window, items, commandsWith([this](int command) { return ToWindowId(command); }, {}));
   SetWindowMenu(window);
+}
+
+void PVMainFrame::InstallAssetPane() {
+  for (const auto& module : app_.GetModules())
+    if (auto* chooser = dynamic_cast<PVInfoManagerModule*>(module.get()))
+      if (auto* view = dynamic_cast<PVWxDockingView*>(chooser->GetChooserView()))
+        PVWxAssetPane::Install(*view, app_.GetProfile());
 }
 
 PVDockingView* PVMainFrame::CreateDockingView(const ViewOptions& row) {

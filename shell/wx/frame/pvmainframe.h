@@ -77,6 +77,8 @@ private:
   void OnMenuHighlight(wxMenuEvent& event);
   // The dock manager's active pane takes the focus.
   void OnPaneActivated(wxAuiManagerEvent& event);
+  // The asset chooser's trees in its docking view.
+  void InstallAssetPane();
   void OnIdle(wxIdleEvent& event);
   bool BuildMenuBar();
   // The workbook's Window menu: the program's Close and Close All, and the

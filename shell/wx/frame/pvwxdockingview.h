@@ -35,6 +35,15 @@ public:
   }
   std::function<void(int)> selectMode;
   std::function<void()> refreshList;
+  // The asset chooser's state kept at close, and its start at the first idle.
+  void SaveState() override {
+    if (saveState) saveState();
+  }
+  void Initialise(bool lowResources) override {
+    if (initialise) initialise(lowResources);
+  }
+  std::function<void()> saveState;
+  std::function<void(bool)> initialise;
   // The text of the view and of the frame around it.
   void SetTitle(const wxString& title);
   const wxString& GetTitle() const { return title_; }
