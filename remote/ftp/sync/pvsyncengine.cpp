@@ -104,14 +104,20 @@ void PVSyncEngine::OnConversation(std::u16string_view text, void* context) {
   });
 }
 
+// One update at a time waits in the owner's queue and shows the latest count.
 void PVSyncEngine::OnProgress(std::uint64_t total, void* context) {
   auto* self = static_cast<PVSyncEngine*>(context);
   if (!self->transferring_) return;
-  pvFtpPost([weak = self->weak_from_this(), total] {
+  self->progressTotal_ = total;
+  if (self->progressPosted_.exchange(true)) return;
+  pvFtpPost([weak = self->weak_from_this()] {
     const auto engine = weak.lock();
-    if (!engine || engine->ended_) return;
-    const int percent = engine->bytesTotal_ == 0 ? 0 : int(total * 100 / engine->bytesTotal_);
-    engine->view_.ShowCopied(total, engine->bytesTotal_, percent, false);
+    if (!engine) return;
+    engine->progressPosted_ = false;
+    if (engine->ended_) return;
+    const std::uint64_t copied = engine->progressTotal_;
+    const int percent = engine->bytesTotal_ == 0 ? 0 : int(copied * 100 / engine->bytesTotal_);
+    engine->view_.ShowCopied(copied, engine->bytesTotal_, percent, false);
     engine->view_.SetFilePercent(percent);
   });
 }

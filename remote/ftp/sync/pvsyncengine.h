@@ -3,6 +3,7 @@
 #include "remote/ftp/session/pvftpnotify.h"
 #include "remote/ftp/sync/pvsyncplan.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -88,7 +89,9 @@ private:
   PVSyncActions actions_;
   std::size_t actionCount_ = 0, startedCount_ = 0;
   std::uint64_t bytesTotal_ = 0;
-  bool transferring_ = false;
+  std::atomic<std::uint64_t> progressTotal_{0};
+  std::atomic<bool> progressPosted_{false};
+  std::atomic<bool> transferring_{false};
   bool cancelled_ = false;
   bool ended_ = false;
   std::int64_t differential_ = 0;

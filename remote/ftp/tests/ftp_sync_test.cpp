@@ -1,5 +1,7 @@
+#include "platform/ui/pvmsgbox.h"
 #include "remote/ftp/sync/pvsyncconfirm.h"
 #include "remote/ftp/sync/pvsyncengine.h"
+#include "remote/ftp/sync/pvsyncoptionsform.h"
 #include "remote/ftp/tests/ftp_session_fixture.h"
 
 #include <sys/stat.h>
@@ -328,4 +330,53 @@ TEST_F(FtpSyncConfirmationTest, RowsSortByAColumnAndTurnDescendingOnASecondClick
   EXPECT_TRUE(plan.remoteDeletions.empty()) << "the kept file keeps its folder";
   EXPECT_TRUE(plan.uploads.empty());
   EXPECT_EQ(plan.downloads, std::vector<std::u16string>{u"ftp://srv/site/a.txt"});
+}
+
+TEST_F(FtpSyncTest, TheOptionsFormChecksTheFolderAndGivesABothWaysRunNoOneWayOptions) {
+  StartServer();
+  AddTestSite(u"mysite", [](PVSiteValues& values) { values.filters = {u"*.bak", u"*.tmp"}; });
+  PVFtpItem folder(u"mysite", PVFtpItem::kServer);
+  folder.kind = PVFtpItem::kRemoteDirectory;
+  folder.remotePath = u"/site";
+  struct AnsweringUi : PVHeadlessUserInterface {
+    AnsweringUi() : PVHeadlessUserInterface(false) {}
+    int ShowMessageBox(std::u16string_view text, std::u16string_view, unsigned) override {
+      shown.emplace_back(text);
+      return answer;
+    }
+    std::vector<std::u16string> shown;
+    int answer = pvid::kNo;
+  } ui;
+  pvSetUserInterface(&ui);
+  {
+    PVSyncOptionsForm form(folder);
+    EXPECT_EQ(form.SiteName(), u"mysite");
+    EXPECT_EQ(form.RemoteFolderText(), u"ftp://127.0.0.1/site");
+    EXPECT_TRUE(form.useSiteFilters);
+    EXPECT_EQ(form.FiltersText(), u"*.bak\r\n*.tmp\r\n");
+    EXPECT_FALSE(form.PrepareRun()) << "no folder yet";
+    EXPECT_EQ(ui.shown.back(), u"Please specify a directory.");
+    form.localFolder = pvFromUtf8(local_ + "/missing");
+    EXPECT_FALSE(form.PrepareRun()) << "an upload needs the folder";
+    form.direction = PVSyncOptions::kDownload;
+    EXPECT_FALSE(form.PrepareRun()) << "declined";
+    EXPECT_FALSE(fs::exists(local_ + "/missing"));
+    ui.answer = pvid::kYes;
+    EXPECT_TRUE(form.PrepareRun());
+    EXPECT_TRUE(fs::is_directory(local_ + "/missing"));
+    form.direction = PVSyncOptions::kBoth;
+    form.deleteOrphans = form.ignoreDates = form.existingOnly = true;
+    EXPECT_FALSE(form.DirectionAllowsOptions());
+    const std::optional<PVSyncOptions> options = form.PrepareRun();
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->deleteOrphans || options->ignoreDates || options->existingOnly);
+    EXPECT_EQ(options->patterns, u"*.bak;*.tmp;");
+    EXPECT_EQ(options->remotePath, u"/site");
+    EXPECT_EQ(options->serverName, u"mysite");
+    EXPECT_TRUE(form.ReportResult(PVSyncEngine::kFinished));
+    EXPECT_EQ(ui.shown.back(), u"Synchronization is complete. Would you like to view the synchronization log?");
+    EXPECT_EQ(form.ResultFlags() & 1, 1);
+  }
+  EXPECT_EQ(PVSyncOptionsForm(folder).direction, PVSyncOptions::kBoth) << "the last direction is kept";
+  pvSetUserInterface(&ui_);
 }

@@ -10,7 +10,8 @@ user is served only when no user is given); --no-password-user NAME adds a
 user whom USER alone logs in (230); --windows answers SYST as a Windows NT
 server and lists folders in the MS-DOS form; --masquerade ADDRESS names that
 address in PASV replies; --proxy-for HOST answers "SITE HOST" and "OPEN HOST"
-as a firewall that then connects to HOST would."""
+as a firewall that then connects to HOST would; --max-rate N moves data at
+most N bytes a second."""
 import argparse
 import logging
 import os
@@ -18,7 +19,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts
@@ -33,6 +34,7 @@ parser.add_argument("--no-password-user", action="append", default=[])
 parser.add_argument("--windows", action="store_true")
 parser.add_argument("--masquerade")
 parser.add_argument("--proxy-for")
+parser.add_argument("--max-rate", type=int)
 parser.add_argument("--log-arguments", action="store_true")
 options = parser.parse_args()
 log_lock = threading.Lock()
@@ -85,6 +87,9 @@ for name in options.no_password_user:
 if not options.user:
     authorizer.add_anonymous(options.root, perm="elr")
 TestHandler.authorizer = authorizer
+if options.max_rate:
+    ThrottledDTPHandler.read_limit = ThrottledDTPHandler.write_limit = options.max_rate
+    TestHandler.dtp_handler = ThrottledDTPHandler
 if options.windows:
     TestHandler.abstracted_fs = DosListingFS
     TestHandler.use_gmt_times = True

@@ -88,12 +88,18 @@ void PVFtpTransferBatch::OnConversation(std::u16string_view text, void* context)
   });
 }
 
+// Blocks come far faster than a window can show them: one update waits in
+// the owner's queue at a time and shows the latest count.
 void PVFtpTransferBatch::OnProgress(std::uint64_t total, void* context) {
   auto* self = static_cast<PVFtpTransferBatch*>(context);
-  pvFtpPost([weak = self->weak_from_this(), total] {
+  self->progressTotal_ = total;
+  if (self->progressPosted_.exchange(true)) return;
+  pvFtpPost([weak = self->weak_from_this()] {
     const auto batch = weak.lock();
-    if (!batch || batch->ended_ || !batch->listComplete_) return;
-    const std::uint64_t size = batch->currentSize_;
+    if (!batch) return;
+    batch->progressPosted_ = false;
+    if (batch->ended_ || !batch->listComplete_) return;
+    const std::uint64_t total = batch->progressTotal_, size = batch->currentSize_;
     const int percent = size == 0 ? 0 : int(std::min<std::uint64_t>(total * 100 / size, 100));
     batch->view_.ShowDetail(u"Copied " + pvFileSizeText(total) + u" of " + pvFileSizeText(size) + u" (" +
                             percentText(percent) + u"% complete)");

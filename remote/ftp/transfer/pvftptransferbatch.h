@@ -3,6 +3,7 @@
 #include "remote/ftp/items/pvftpitem.h"
 #include "remote/ftp/session/pvftpnotify.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -81,6 +82,8 @@ private:
   std::vector<PVFtpItem> listed_;
   std::map<std::u16string, std::uint64_t> sizes_;
   std::uint64_t currentSize_ = 0;
+  std::atomic<std::uint64_t> progressTotal_{0};
+  std::atomic<bool> progressPosted_{false};
   std::size_t stepsDone_ = 0, files_ = 0, directories_ = 0;
   mutable std::mutex conversationMutex_;
   std::u16string conversation_;
