@@ -14,6 +14,16 @@
 #include <unistd.h>
 #include <vector>
 
+// Waits for the state with a limit only a hang reaches.
+inline bool eventually(const std::function<bool()>& state) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!state()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 // The FTP test server (ftp_test_server.py, pyftpdlib on 127.0.0.1) as a
 // child process: it stops when its standard input closes, or when killed.
 class FtpServerProcess {
@@ -56,23 +66,25 @@ public:
 
   int Port() const { return port_; }
   std::string Log() const { return readFileBytes(log_); }
-  // Freezes the server (it stops answering), or ends it at once.
-  void Freeze() const { ::kill(pid_, SIGSTOP); }
+  // Freezes the server (it stops answering; back only when it has stopped),
+  // or ends it at once.
+  void Freeze() const {
+    ::kill(pid_, SIGSTOP);
+    eventually([this] { return State() == 'T'; });
+  }
   void Kill() const { ::kill(pid_, SIGKILL); }
 
 private:
+  // The process state letter of /proc/PID/stat ('T' when stopped).
+  char State() const {
+    const std::string stat = readFileBytes("/proc/" + std::to_string(pid_) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
+  }
+
   std::string log_;
   pid_t pid_ = -1;
   int input_ = -1;
   int port_ = 0;
 };
 
-// Waits for the state with a limit only a hang reaches.
-inline bool eventually(const std::function<bool()>& state) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!state()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
