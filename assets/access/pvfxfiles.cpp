@@ -103,16 +103,22 @@ bool pvIsInAssetRoot(std::u16string_view path, std::span<const std::u16string> r
   return false;
 }
 
+std::u16string pvFxDocumentFolder() {
+  PVDocEditor* editor = gActiveEditor;
+  if (!editor) return {};
+  std::u16string path = editor->GetDocumentPath();
+  if (editor->IsRemote()) {
+    const PVWChar* copy = PVRemoteEditMgr::GetInstance().GetLocalCopy(path.c_str());
+    path = copy ? copy : u"";
+  }
+  return folderOf(path);
+}
+
+std::u16string pvFxLocalFile(std::u16string_view path) { return localPathOf(path); }
+
 std::vector<std::u16string> pvFxWriteRoots() {
   std::vector<std::u16string> roots;
-  if (PVDocEditor* editor = gActiveEditor) {
-    std::u16string path = editor->GetDocumentPath();
-    if (editor->IsRemote()) {
-      const PVWChar* copy = PVRemoteEditMgr::GetInstance().GetLocalCopy(path.c_str());
-      path = copy ? copy : u"";
-    }
-    if (std::u16string folder = folderOf(path); !folder.empty()) roots.push_back(std::move(folder));
-  }
+  if (std::u16string folder = pvFxDocumentFolder(); !folder.empty()) roots.push_back(std::move(folder));
   const PVStartupSettings& settings = pvSettings();
   addRoot(roots, settings.assets_path);
   addRoot(roots, settings.document_path);

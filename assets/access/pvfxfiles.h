@@ -40,7 +40,13 @@ std::vector<std::u16string> pvFxWriteRoots();
 // access message when report is set.
 bool pvFxCanWriteTo(std::u16string_view path, bool report);
 
-// A local file path of the path resolved against the active document.
+// The active document's folder (of its local copy when it came from the
+// network); empty without one.
+std::u16string pvFxDocumentFolder();
+// The local file path of the path resolved against the active document;
+// empty when it has none.
+std::u16string pvFxLocalFile(std::u16string_view path);
+// Whether the path has a local file path.
 bool pvFxIsLocal(std::u16string_view path);
 // For a file: URL its local path (none when it has none); any other text as it is.
 std::optional<std::u16string> pvFxLocalPath(std::u16string_view path);
