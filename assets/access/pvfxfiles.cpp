@@ -3,6 +3,7 @@
 #include "assets/pvassetmessages.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
+#include "base/pvrc/pvinigetters.h"
 #include "base/streams/pvtextfile.h"
 #include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
@@ -60,12 +61,17 @@ bool startsWith(const fs::path& path, const fs::path& root) {
 
 using HeapText = std::unique_ptr<PVWChar, PVFreeDeleter>;
 
-// The local file path of the text against the active document; empty when it has none.
+// The local file path of the text against the active document, "\" taken
+// as a separator; empty when it has none.
 std::u16string localPathOf(std::u16string_view path) {
   if (path.empty()) return {};
   const std::u16string text(path);
   const HeapText local(pvUrlLocalPath(text.c_str(), pvActiveDocumentPath()));
-  return local ? std::u16string(local.get()) : std::u16string();
+  if (!local) return {};
+  std::u16string file(local.get());
+  for (char16_t& c : file)
+    if (c == u'\\') c = u'/';
+  return file;
 }
 
 void showPathMessage(PVUInt16 number, std::u16string_view path) {
@@ -114,13 +120,19 @@ std::u16string pvFxDocumentFolder() {
   return folderOf(path);
 }
 
+std::u16string pvFxAssetsFolder() {
+  if (const PVSettingText& setting = pvSettings().assets_path) return *setting;
+  const HeapText value(pvGetIniString(u"assets_path", u"${PVDIR}\\Assets"));
+  return value ? std::u16string(value.get()) : std::u16string();
+}
+
 std::u16string pvFxLocalFile(std::u16string_view path) { return localPathOf(path); }
 
 std::vector<std::u16string> pvFxWriteRoots() {
   std::vector<std::u16string> roots;
   if (std::u16string folder = pvFxDocumentFolder(); !folder.empty()) roots.push_back(std::move(folder));
   const PVStartupSettings& settings = pvSettings();
-  addRoot(roots, settings.assets_path);
+  addRoot(roots, pvFxAssetsFolder());
   addRoot(roots, settings.document_path);
   addRoot(roots, settings.save_path);
   if (gNetwork) addRoot(roots, gNetwork->ModuleWriteFolder());

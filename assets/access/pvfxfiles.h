@@ -40,6 +40,9 @@ std::vector<std::u16string> pvFxWriteRoots();
 // access message when report is set.
 bool pvFxCanWriteTo(std::u16string_view path, bool report);
 
+// The asset root: assets_path as read at start-up, else as configured now;
+// empty when it is empty.
+std::u16string pvFxAssetsFolder();
 // The active document's folder (of its local copy when it came from the
 // network); empty without one.
 std::u16string pvFxDocumentFolder();

@@ -14,7 +14,8 @@ class CopyFileAction final : public PVFxAction {
 public:
   // The checks are made, and their messages shown, once: when the command is built.
   CopyFileAction(PVDocEditor* target, PVFxCommand& command) : PVFxAction(target, command) {
-    if (!target || target->GetDocumentPath().empty()) {
+    if (!target) return;
+    if (target->GetDocumentPath().empty()) {
       pvInfoBox(pvLoadMessage(fxmsg::kDocumentNotSaved));
       return;
     }

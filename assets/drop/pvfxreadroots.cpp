@@ -2,8 +2,6 @@
 
 #include "assets/access/pvfxfiles.h"
 #include "assets/drop/pvfxsettings.h"
-#include "assets/pvassetmessages.h"
-#include "assets/pvfxfolders.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/settings/pvnamevaluelist.h"
@@ -27,7 +25,7 @@ std::u16string programDataFolder() {
 }  // namespace
 
 bool pvFxMayRead(std::u16string_view path, const PVFxVariables& variables) {
-  std::vector<std::u16string> roots{pvFxDocumentFolder(), FXGetAssetsRoot()};
+  std::vector<std::u16string> roots{pvFxDocumentFolder(), pvFxAssetsFolder()};
   roots.push_back(programDataFolder());
   for (const char16_t* name : {u"WDDIR", u"FXCMDDIR", u"DOCDIR"}) addVariable(roots, variables, name);
   for (int i = 0; i < PVFxSettings::kSetCount; ++i) {
