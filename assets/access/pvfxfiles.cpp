@@ -61,12 +61,17 @@ bool startsWith(const fs::path& path, const fs::path& root) {
 
 using HeapText = std::unique_ptr<PVWChar, PVFreeDeleter>;
 
+// The active document's path or URL, the base of relative paths.
+std::u16string activeDocumentBase() {
+  return gActiveEditor ? gActiveEditor->GetDocumentPath() : std::u16string(pvActiveDocumentPath());
+}
+
 // The local file path of the text against the active document, "\" taken
 // as a separator; empty when it has none.
 std::u16string localPathOf(std::u16string_view path) {
   if (path.empty()) return {};
   const std::u16string text(path);
-  const HeapText local(pvUrlLocalPath(text.c_str(), pvActiveDocumentPath()));
+  const HeapText local(pvUrlLocalPath(text.c_str(), activeDocumentBase().c_str()));
   if (!local) return {};
   std::u16string file(local.get());
   for (char16_t& c : file)
@@ -141,7 +146,8 @@ std::vector<std::u16string> pvFxWriteRoots() {
 
 bool pvFxCanWriteTo(std::u16string_view path, bool report) {
   const std::vector<std::u16string> roots = pvFxWriteRoots();
-  if (pvIsInAssetRoot(path, roots)) return true;
+  const std::u16string local = localPathOf(path);
+  if (!local.empty() && pvIsInAssetRoot(local, roots)) return true;
   if (report) showPathMessage(fxmsg::kRestrictedAccess, path);
   return false;
 }
@@ -203,7 +209,8 @@ std::optional<std::u16string> pvFxOpenTextFile(std::u16string_view path) {
   if (local.empty() && !path.empty()) {
     const std::u16string url(path);
     PVWChar* fetched = nullptr;
-    if (PVRemoteEditMgr::GetInstance().TryFetchLocalCopy(&fetched, url.c_str(), pvActiveDocumentPath(), 0, 0, 0) == 0 &&
+    if (PVRemoteEditMgr::GetInstance().TryFetchLocalCopy(&fetched, url.c_str(), activeDocumentBase().c_str(), 0, 0,
+                                                        0) == 0 &&
         fetched)
       local = fetched;
     pvFree(fetched);
@@ -218,12 +225,14 @@ std::optional<std::u16string> pvFxOpenTextFile(std::u16string_view path) {
 
 bool pvFxCopyFile(std::u16string_view source, std::u16string_view destination, bool force, bool needFolder) {
   if (source.empty() || destination.empty()) return false;
+  const std::u16string local = localPathOf(destination);
+  if (local.empty()) return false;
   if (needFolder && destination.find_first_of(u"\\/") != std::u16string_view::npos) {
-    const std::u16string folder = folderOf(destination);
+    const std::u16string folder = folderOf(local);
     std::error_code error;
     if (!folder.empty() && !fs::is_directory(pathOf(folder), error)) return false;
   }
-  const fs::path target = pathOf(destination);
+  const fs::path target = pathOf(local);
   if (!force && std::ifstream(target, std::ios::binary).is_open()) return true;
   const std::optional<std::vector<std::uint8_t>> bytes = pvFxReadFile(source);
   if (!bytes) return false;
