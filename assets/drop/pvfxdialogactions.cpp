@@ -11,6 +11,7 @@
 #include "platform/text/pvcase.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,6 +36,15 @@ const DialogKind* dialogNamed(const PVWChar* name) {
     for (std::u16string_view n : kind.names)
       if (pvEqualNoCase(n, name)) return &kind;
   return nullptr;
+}
+
+// The HTML element of the name, written in lower case in XHTML.
+std::optional<PVInt16> htmlElementType(PVDocEditor& editor, std::u16string_view name) {
+  std::u16string lower(name);
+  for (char16_t& c : lower) c = pvToLower(c);
+  const std::u16string exact(name);
+  if (const std::optional<PVInt16> type = pvFxElementType(editor, exact.c_str())) return type;
+  return pvFxElementType(editor, lower.c_str());
 }
 
 bool isOneOf(const PVNode* node, const std::vector<PVInt16>& types) {
@@ -66,7 +76,7 @@ public:
     if (!kind || !selection) return false;
     std::vector<PVInt16> types;
     for (const char16_t* name : kind->elements)
-      if (const std::optional<PVInt16> type = pvFxElementType(*editor, name)) types.push_back(*type);
+      if (const std::optional<PVInt16> type = htmlElementType(*editor, name)) types.push_back(*type);
     PVNode* element = elementInSelection(*selection, types);
     if (!element) return false;
     const PVCaretPos kept(*selection);
