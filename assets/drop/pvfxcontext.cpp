@@ -5,6 +5,7 @@
 #include "assets/drop/pvfxreadroots.h"
 #include "assets/drop/pvfxsettings.h"
 #include "assets/drop/pvfxtext.h"
+#include "engine/assetdrop/pvfxdroptext.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/clipboard/pvenginedropstate.h"
 #include "engine/editor/pvdoceditor.h"

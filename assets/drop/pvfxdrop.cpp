@@ -2,6 +2,7 @@
 
 #include "assets/drop/pvfxcontext.h"
 #include "assets/drop/pvfxtext.h"
+#include "engine/assetdrop/pvfxdroptext.h"
 #include "base/commands/pvcommand.h"
 #include "engine/assetdrop/pvfxoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"

@@ -8,7 +8,8 @@ class PVFxVariables;
 
 // Drop-command text: commands separated by ";", each a verb followed by
 // NAME=VALUE arguments separated by "&", optionally wrapped as a drag
-// message; $NAME and $NAME$ stand for variables. Names and values are
+// message (engine/assetdrop/pvfxdroptext.h); $NAME and $NAME$ stand for
+// variables. Names and values are
 // percent-decoded: "%%" is "%", "%" and two hexadecimal digits the
 // character of that code; any other "%" (and "%00") stays as written.
 
@@ -25,10 +26,3 @@ std::u16string pvFxPercentDecode(std::u16string_view text);
 // left at "." drops out with the separator after it; a name no variable
 // has stays as $NAME$.
 std::u16string pvFxExpandVariables(std::u16string_view text, const PVFxVariables& variables);
-
-// The drag message's prefix: "JavaScript:PVDragMsg(" and a quote.
-inline constexpr std::size_t kFxDragMessagePrefixLength = 22;
-bool pvFxIsDragMessage(std::u16string_view text);
-// Text that names its script language (a script asset item's drop text).
-bool pvFxIsScriptText(std::u16string_view text);
-bool pvFxIsDropText(std::u16string_view text);

@@ -3,6 +3,7 @@
 #include "assets/drop/pvfxcommand.h"
 #include "assets/drop/pvfxcontext.h"
 #include "assets/drop/pvfxtext.h"
+#include "engine/assetdrop/pvfxdroptext.h"
 
 #include "base/tests/temp_folder.h"
 #include "engine/settings/pvstartupsettings.h"
