@@ -2,6 +2,8 @@
 // variables, drag messages and the macros file.
 #include "assets/drop/pvfxcommand.h"
 #include "assets/drop/pvfxcontext.h"
+#include "assets/drop/pvfxdragdata.h"
+#include "engine/editor/pvdoceditor.h"
 #include "assets/drop/pvfxtext.h"
 #include "engine/assetdrop/pvfxdroptext.h"
 
@@ -171,6 +173,29 @@ TEST_F(FxText, CommandFilesThatNameThemselvesEnd) {
   EXPECT_FALSE(outside.ReadCommandFile(u"/etc/hostname", nullptr));
   EXPECT_EQ(ui.shown().size(), 1u);
   pvSettings() = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// Asset drags: only this process's token counts, and a web folder's drag
+// message never runs.
+TEST_F(FxText, AssetDragDataCarriesTheTokenAndTheOrigin) {
+  const std::u16string data = pvFxAssetDragData(u"PV.FX.SELECTDROPPOINT", PVFxDropOrigin::kLocalFolder);
+  const std::optional<PVFxAssetDrag> drag = pvReadFxAssetDrag(data);
+  ASSERT_TRUE(drag);
+  EXPECT_EQ(drag->text, u"PV.FX.SELECTDROPPOINT");
+  EXPECT_EQ(drag->origin, PVFxDropOrigin::kLocalFolder);
+  EXPECT_EQ(pvReadFxAssetDrag(pvFxAssetDragData(u"x", PVFxDropOrigin::kRemoteFolder))->origin,
+            PVFxDropOrigin::kRemoteFolder);
+  EXPECT_FALSE(pvReadFxAssetDrag(u"0123456789abcdef0123456789abcdef\nlocal\nPV.FX.SELECTDROPPOINT"));
+  EXPECT_FALSE(pvReadFxAssetDrag(data.substr(0, data.find(u'\n') + 1) + u"elsewhere\nx"));
+
+  PVDocEditor editor(nullptr);
+  EXPECT_FALSE(pvRunAssetDropText(editor, nullptr, u"JavaScript:PVDragMsg('PV.FX.SELECTDROPPOINT')",
+                                  PVFxDropOrigin::kRemoteFolder));
+  EXPECT_FALSE(pvRunAssetDropText(editor, nullptr, u"PV.FX.SELECTDROPPOINT", PVFxDropOrigin::kLocalFolder));
 }
 
 }  // namespace
