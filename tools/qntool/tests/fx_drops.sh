@@ -69,6 +69,15 @@ run true changes 1 at para 6-6" "$(db "" first "" "" "second<emphasis>e</emphasi
 check removeall-undo "$docbook" "PV.FX.REMOVEALL ELEMENT=indexterm" "can-run true
 run true changes 1 at para 6-6
 undo true changes 0 at para 6-6" same "" --at para --end --undo
+# Deletes the document type refuses (a section's title) are passed over:
+# the walk ends, and the title it may delete goes.
+check removeall-refused "$docbook" "PV.FX.REMOVEALL ELEMENT=title" "can-run true
+run true changes 1 at section 0-1" \
+  '<article><section id="s1"><title>One</title><para id="p1">first<indexterm><primary>a</primary></indexterm></para></section><section id="s2"><title>Two</title><para>second<indexterm><primary>b</primary></indexterm><emphasis>e</emphasis></para></section></article>' \
+  "" --at para
+# SURROUND at a caret puts the markup in and deletes nothing after it.
+check surround-caret "$docbook" "PV.FX.SURROUND BEFORE=<emphasis>&AFTER=</emphasis>" "can-run true
+run true changes 1 at emphasis 1-1" "$(db "" "$first" "" "" "second<indexterm><primary>b</primary></indexterm><emphasis><emphasis></emphasis>e</emphasis>")" "" --at emphasis
 # COPYFILE on a document not saved yet: the message once, when built.
 check copy-unsaved "$docbook" "PV.FX.COPYFILE SRC=a.png&DEST=b.png" "can-run false
 run false changes 0 at para 0-0" same "The document must first be saved." --at para --untitled
