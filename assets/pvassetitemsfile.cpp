@@ -1,5 +1,6 @@
 #include "assets/pvassetitemsfile.h"
 
+#include "assets/items/pvassetpagelist.h"
 #include "assets/pvassetdialogs.h"
 #include "assets/pvassetmessages.h"
 #include "assets/pvassetprompts.h"

@@ -4,6 +4,11 @@
 
 // The asset manager's own texts in the message catalog.
 namespace fxmsg {
+inline constexpr std::uint16_t kRestrictedAccess = 63000;     // %1 file
+inline constexpr std::uint16_t kFileNotFound = 63001;         // %1 file
+inline constexpr std::uint16_t kDocumentNotSaved = 63002;
+inline constexpr std::uint16_t kCannotDeleteItem = 63006;     // %1 items file
+inline constexpr std::uint16_t kCannotUpdateItem = 63007;     // %1 items file
 inline constexpr std::uint16_t kLowResources = 63530;         // %1 percent, %2 separator, %3 product
 inline constexpr std::uint16_t kLowResourcesTitle = 63531;
 inline constexpr std::uint16_t kCannotInsertFile = 63532;     // %1 file, %2 items file

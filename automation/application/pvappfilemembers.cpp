@@ -1,6 +1,7 @@
 // _Application: files and URLs, the user, open documents and changed-node keys.
 #include "automation/application/pvappmembers.h"
 
+#include "assets/access/pvfxfiles.h"
 #include "automation/application/pvappfiles.h"
 #include "automation/application/pvapplicationhost.h"
 #include "automation/dom/pvautomationbase.h"
@@ -80,8 +81,7 @@ HRESULT fileToString(PVApplicationObj&, PVInvokeArgs& args) {
 
 HRESULT copyAssetFile(PVApplicationObj&, PVInvokeArgs& args) {
   const std::u16string destination = text(args.String(1));
-  const std::array<std::u16string, 2> roots{host().GetActiveDocumentFolder(), host().GetAssetsPath()};
-  const bool copied = pvIsInAssetRoot(destination, roots) &&
+  const bool copied = pvFxCanWriteTo(destination, false) &&
                       pvCopyAssetFile(pvBstrView(args.String(0)), destination, args.Bool(2) == VARIANT_TRUE);
   return args.GiveBool(S_OK, copied ? VARIANT_TRUE : VARIANT_FALSE);
 }

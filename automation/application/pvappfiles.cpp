@@ -33,32 +33,6 @@ bool createExclusive(const fs::path& path) {
   return true;
 }
 
-// The file's deepest existing folder resolved, with the rest of the path
-// (normalised) after it.
-fs::path resolved(const fs::path& path) {
-  std::error_code error;
-  fs::path absolute = fs::absolute(path, error).lexically_normal();
-  if (error) return {};
-  fs::path existing = absolute;
-  // A link counts as existing, so that a dangling one fails to resolve.
-  while (!existing.empty() && !fs::exists(fs::symlink_status(existing, error))) {
-    if (existing == existing.root_path()) break;
-    existing = existing.parent_path();
-  }
-  const fs::path real = fs::canonical(existing, error);
-  if (error) return {};
-  return (real / absolute.lexically_relative(existing)).lexically_normal();
-}
-
-bool startsWith(const fs::path& path, const fs::path& root) {
-  auto at = path.begin();
-  for (auto part = root.begin(); part != root.end(); ++part, ++at) {
-    if (part->empty()) continue;  // a trailing separator
-    if (at == path.end() || *at != *part) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::u16string pvUniqueFileName(std::u16string_view folder, std::u16string_view prefix,
@@ -97,18 +71,6 @@ bool pvIsWritableFolder(std::u16string_view path) {
   std::error_code error;
   const fs::path folder = pathOf(path);
   return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-bool pvIsInAssetRoot(std::u16string_view path, std::span<const std::u16string> roots) {
-  if (path.empty()) return false;
-  const fs::path target = resolved(pathOf(path));
-  if (target.empty()) return false;
-  for (const std::u16string& root : roots) {
-    if (root.empty()) continue;
-    const fs::path base = resolved(pathOf(root));
-    if (!base.empty() && startsWith(target, base)) return true;
-  }
-  return false;
 }
 
 bool pvCopyAssetFile(std::u16string_view source, std::u16string_view destination, bool force) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,10 +18,6 @@ bool pvIsReadableFile(std::u16string_view path);
 bool pvIsWritableFile(std::u16string_view path);
 bool pvIsWritableFolder(std::u16string_view path);
 
-// Whether the path lies inside one of the roots: the path's deepest existing
-// folder and each root are resolved (dot segments and links), then compared
-// folder by folder, with case. Empty roots are skipped.
-bool pvIsInAssetRoot(std::u16string_view path, std::span<const std::u16string> roots);
 // Copies a local file: the destination's folder is made when missing; an
 // existing destination is kept (and counts as done) unless `force`. True on
 // success.

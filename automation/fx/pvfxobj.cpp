@@ -1,7 +1,9 @@
 #include "automation/fx/pvfxobj.h"
 
+#include "assets/drop/pvfxcommand.h"
+#include "assets/drop/pvfxcontext.h"
+#include "assets/drop/pvfxdrop.h"
 #include "automation/application/pvapplicationhost.h"
-#include "automation/fx/pvfxcommand.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "engine/editor/pvdoceditor.h"
@@ -10,6 +12,7 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
+#include <memory>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -34,46 +37,50 @@ HRESULT optionalFlag(const VARIANT& v, bool& on) {
 
 std::u16string_view textArg(PVInvokeArgs& args, std::size_t i) { return pvBstrView(args.String(i)); }
 
-HRESULT runCommand(PVInvokeArgs& args, const PVFxCommand& command) {
+using Command = std::unique_ptr<PVFxCommand>;
+
+Command named(std::u16string_view name) { return std::make_unique<PVFxCommand>(name); }
+
+HRESULT runCommand(PVInvokeArgs& args, Command command) {
   bool handled = false;
-  const HRESULT hr = PVFXObj::RunFxCommand(command, handled);
+  const HRESULT hr = PVFXObj::RunFxCommand(std::move(command), handled);
   return FAILED(hr) ? hr : args.GiveBool(S_OK, handled ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
 HRESULT copyFile(PVFXObj&, PVInvokeArgs& args) {
   bool force = false;
   if (FAILED(optionalFlag(args[2], force))) return E_INVALIDARG;
-  PVFxCommand command{u"PV.FX.COPYFILE", {}};
-  command.Add(u"SRC", textArg(args, 0));
-  command.Add(u"DEST", textArg(args, 1));
-  if (force) command.Add(u"FORCEUPDATE", kYes);
-  return runCommand(args, command);
+  Command command = named(u"PV.FX.COPYFILE");
+  command->AddArgument(u"SRC", textArg(args, 0));
+  command->AddArgument(u"DEST", textArg(args, 1));
+  if (force) command->AddArgument(u"FORCEUPDATE", kYes);
+  return runCommand(args, std::move(command));
 }
 
 HRESULT showDialog(PVFXObj&, PVInvokeArgs& args) {
   const std::u16string_view name = textArg(args, 0);
   if (!oneOf(name, {u"ANCHOR", u"APPLET", u"IMAGE", u"FORMFIELD", u"ACTIVEX"})) return E_INVALIDARG;
-  PVFxCommand command{u"PV.FX.LAUNCHDIALOG", {}};
-  command.Add(u"NAME", name);
-  return runCommand(args, command);
+  Command command = named(u"PV.FX.LAUNCHDIALOG");
+  command->AddArgument(u"NAME", name);
+  return runCommand(args, std::move(command));
 }
 
 HRESULT setAttribute(PVFXObj&, PVInvokeArgs& args) {
   const std::u16string_view relative = textArg(args, 3);
   if (!oneOf(relative, {u"FIRST", u"PARENT"})) return E_INVALIDARG;
-  PVFxCommand command{u"PV.FX.SETATTRIB", {}};
-  command.Add(u"ELEMENT", textArg(args, 0));
-  command.Add(u"NAME", textArg(args, 1));
-  command.Add(u"VALUE", textArg(args, 2));
-  command.Add(u"REL", relative);
-  return runCommand(args, command);
+  Command command = named(u"PV.FX.SETATTRIB");
+  command->AddArgument(u"ELEMENT", textArg(args, 0));
+  command->AddArgument(u"NAME", textArg(args, 1));
+  command->AddArgument(u"VALUE", textArg(args, 2));
+  command->AddArgument(u"REL", relative);
+  return runCommand(args, std::move(command));
 }
 
 template <const char16_t* Name, const char16_t* Argument>
 HRESULT oneArgument(PVFXObj&, PVInvokeArgs& args) {
-  PVFxCommand command{Name, {}};
-  command.Add(Argument, textArg(args, 0));
-  return runCommand(args, command);
+  Command command = named(Name);
+  command->AddArgument(Argument, textArg(args, 0));
+  return runCommand(args, std::move(command));
 }
 
 constexpr char16_t kRemoveAll[] = u"PV.FX.REMOVEALL";
@@ -89,23 +96,23 @@ HRESULT html(PVFXObj&, PVInvokeArgs& args) {
       FAILED(pvOptionalText(args[4], location)) || FAILED(optionalFlag(args[5], leaveSelected)))
     return E_INVALIDARG;
   if (IsOptionalArgPresent(args[4]) && !oneOf(location, {u"START", u"END"})) return E_INVALIDARG;
-  PVFxCommand command{u"PV.FX.HTML", {}};
+  Command command = named(u"PV.FX.HTML");
   const std::pair<std::u16string_view, const std::u16string*> texts[] = {
       {u"SRC", &file}, {u"HTML", &markup}, {u"ELEMENT", &element}, {u"ID", &id}, {u"LOCATION", &location}};
   for (const auto& [argument, value] : texts)
-    if (!value->empty()) command.Add(argument, *value);
-  if (leaveSelected) command.Add(u"LEAVESELECTED", kYes);
-  return runCommand(args, command);
+    if (!value->empty()) command->AddArgument(argument, *value);
+  if (leaveSelected) command->AddArgument(u"LEAVESELECTED", kYes);
+  return runCommand(args, std::move(command));
 }
 
 HRESULT surround(PVFXObj&, PVInvokeArgs& args) {
   bool leaveSelected = false;
   if (FAILED(optionalFlag(args[2], leaveSelected))) return E_INVALIDARG;
-  PVFxCommand command{u"PV.FX.Surround", {}};
-  command.Add(u"BEFORE", textArg(args, 0));
-  command.Add(u"AFTER", textArg(args, 1));
-  if (leaveSelected) command.Add(u"LEAVESELECTED", kYes);
-  return runCommand(args, command);
+  Command command = named(u"PV.FX.Surround");
+  command->AddArgument(u"BEFORE", textArg(args, 0));
+  command->AddArgument(u"AFTER", textArg(args, 1));
+  if (leaveSelected) command->AddArgument(u"LEAVESELECTED", kYes);
+  return runCommand(args, std::move(command));
 }
 
 HRESULT path(PVFXObj&, PVInvokeArgs& args) {
@@ -113,7 +120,7 @@ HRESULT path(PVFXObj&, PVInvokeArgs& args) {
 }
 
 HRESULT selectDropPoint(PVFXObj&, PVInvokeArgs& args) {
-  return runCommand(args, PVFxCommand{u"PV.FX.SelectDropPoint", {}});
+  return runCommand(args, named(u"PV.FX.SelectDropPoint"));
 }
 
 constexpr Member kMembers[] = {
@@ -132,13 +139,17 @@ constexpr Member kMembers[] = {
 
 std::span<const Member> PVFXObj::Members() { return kMembers; }
 
-// Commands go to the active document's selection; the asset manager's drop
-// position is its runner's to use.
-HRESULT PVFXObj::RunFxCommand(const PVFxCommand& command, bool& handled) {
+// The command runs alone in a context of its own, as one undo step, at the
+// span of the drop script that runs it, else the drop point, else the
+// active document's selection.
+HRESULT PVFXObj::RunFxCommand(std::unique_ptr<PVFxCommand> command, bool& handled) {
   handled = false;
   PVDocEditor* editor = gActiveEditor;
   if (!editor) return E_FAIL;
-  PVFxRunner* runner = pvFxRunner();
-  if (runner && editor->IsStructureEditable()) handled = runner->Run(*editor, command);
+  if (!editor->IsStructureEditable()) return S_OK;
+  PVFxContext context;
+  command->Build(editor, context.Variables());
+  context.Append(std::move(command), editor);
+  handled = pvRunFxContext(*editor, context, nullptr);
   return S_OK;
 }

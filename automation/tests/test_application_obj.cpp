@@ -7,6 +7,7 @@
 #include "automation/pvstartupobjects.h"
 #include "automation/tests/dom_test_support.h"
 #include "engine/host/pvenginealerts.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "model/revisions/pvchangekeys.h"
 
 #include <fstream>
@@ -179,9 +180,13 @@ TEST_F(ApplicationMembers, UniqueFileNameFindsAFreeNameBesidePrefixFilesAndLeave
   EXPECT_EQ(text(call(App(), u"UniqueFileName", {str(u16(folder_ / "missing").c_str()), str(u"pre")})), u"");
 }
 
+// The roots are the drop commands' write roots: here the document and asset folders.
 TEST_F(ApplicationMembers, CopyAssetFileCopiesOnlyInsideTheRoots) {
-  host.documentFolder = u16(folder_ / "doc");
-  host.assets = u16(folder_ / "assets");
+  PVStartupSettings& settings = pvSettings();
+  const PVStartupSettings keptSettings = settings;
+  settings.document_path = u16(folder_ / "doc");
+  settings.assets_path = u16(folder_ / "assets");
+  settings.save_path.reset();
   fs::create_directories(folder_ / "doc");
   fs::create_directories(folder_ / "outside");
   fs::create_symlink(folder_ / "outside", folder_ / "doc" / "link");
@@ -213,6 +218,7 @@ TEST_F(ApplicationMembers, CopyAssetFileCopiesOnlyInsideTheRoots) {
   EXPECT_EQ(readFile(kept), "old");
   EXPECT_TRUE(truth(call(App(), u"CopyAssetFile", {str(u16(source).c_str()), str(u16(kept).c_str()), flag(true)})));
   EXPECT_EQ(readFile(kept), "new");
+  settings = keptSettings;
 }
 
 TEST_F(ApplicationMembers, FileTestsAndFileToString) {

@@ -1,34 +1,23 @@
-// The FX object's argument checks and the commands it builds, over a runner
-// of the test's own, and the CheckData object over a check record of the
+// The FX object's argument checks and the drop commands it runs on a
+// document as one undo step, and the CheckData object over a check record of the
 // test's own, inside and outside a check.
 #include "automation/application/pvapplicationhost.h"
 #include "automation/check/pvcheckdataobj.h"
-#include "automation/fx/pvfxcommand.h"
 #include "automation/fx/pvfxobj.h"
 #include "automation/pvautomationids.h"
 #include "automation/tests/dom_test_support.h"
 #include "automation/tests/link_site.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvcheckdata.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "model/nodes/pvdocroot.h"
+#include "parser/builders/pvfragmentreader.h"
 
 namespace {
 
 using namespace domtest;
-
-using Arguments = std::vector<std::pair<std::u16string, std::u16string>>;
-
-class RecordingRunner final : public PVFxRunner {
-public:
-  bool Run(PVDocEditor&, const PVFxCommand& command) override {
-    commands.push_back(command);
-    return handles;
-  }
-  std::vector<PVFxCommand> commands;
-  bool handles = true;
-};
 
 class EventHost final : public PVApplicationHost {
 public:
@@ -51,7 +40,7 @@ private:
 };
 
 constexpr char kMarkup[] =
-    "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (p)><!ELEMENT p (#PCDATA)>"
+    "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (p+)><!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)>"
     "<!ATTLIST p width CDATA #IMPLIED>]><doc><p width=\"12\">x</p></doc>";
 
 class EventObjects : public DomFixture {
@@ -60,12 +49,12 @@ protected:
     DomFixture::SetUp();
     Load(kMarkup);
     pvSetApplicationHost(&eventHost);
-    pvSetFxRunner(&runner);
     gActiveEditor = &editor;
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   }
   void TearDown() override {
+    PVDocEditor::SetFragmentParser(nullptr);
     gActiveEditor = nullptr;
-    pvSetFxRunner(nullptr);
     pvSetApplicationHost(nullptr);
     DomFixture::TearDown();
   }
@@ -79,9 +68,12 @@ protected:
   Answer fx(const char16_t* member, std::vector<VARIANT> args = {}) {
     return call(make(IID_FX, true).Get(), member, std::move(args));
   }
-  PVNode* paragraph() { return editor.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild(); }
+  PVNode* paragraph() { return editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild(); }
+  // The caret after the paragraph's text.
+  void caretInParagraph() { editor.SelectSpan(PVSpan(paragraph(), 1, 1)); }
+  std::string body() { return written(*editor.GetDocument()); }
+  bool ranDrop() { return std::count(editor.commands.begin(), editor.commands.end(), 72) > 0; }
 
-  RecordingRunner runner;
   EventHost eventHost;
   TextArgs str;
   LinkSite site{link};
@@ -89,48 +81,33 @@ protected:
   PVEngineBase engine{&engineHost};
 };
 
-VARIANT flag(bool on) { return pvVariantBool(on); }
 bool truth(const Answer& answer) { return answer.value.vt == VT_BOOL && answer.value.boolVal == VARIANT_TRUE; }
 
-TEST_F(EventObjects, FxMembersBuildTheirCommandsInOrder) {
-  struct Case {
-    const char16_t* member;
-    std::vector<VARIANT> args;
-    std::u16string name;
-    Arguments arguments;
-  };
-  const Case cases[] = {
-      {u"CopyFile", {str(u"a.png"), str(u"img/a.png")}, u"PV.FX.COPYFILE", {{u"SRC", u"a.png"}, {u"DEST", u"img/a.png"}}},
-      {u"CopyFile",
-       {str(u"a.png"), str(u"b.png"), flag(true)},
-       u"PV.FX.COPYFILE",
-       {{u"SRC", u"a.png"}, {u"DEST", u"b.png"}, {u"FORCEUPDATE", u"YES"}}},
-      {u"ShowDialog", {str(u"image")}, u"PV.FX.LAUNCHDIALOG", {{u"NAME", u"image"}}},
-      {u"setAttribute",
-       {str(u"img"), str(u"alt"), str(u"Logo"), str(u"parent")},
-       u"PV.FX.SETATTRIB",
-       {{u"ELEMENT", u"img"}, {u"NAME", u"alt"}, {u"VALUE", u"Logo"}, {u"REL", u"parent"}}},
-      {u"RemoveAll", {str(u"font")}, u"PV.FX.REMOVEALL", {{u"ELEMENT", u"font"}}},
-      {u"DTC", {str(u"{1234}")}, u"PV.FX.DTC", {{u"GUID", u"{1234}"}}},
-      {u"HTML", {str(u"<b>x</b>")}, u"PV.FX.HTML", {{u"HTML", u"<b>x</b>"}}},
-      {u"HTML",
-       {str(u"<i/>"), str(u"part.htm"), str(u"div"), str(u"d1"), str(u"end"), flag(true)},
-       u"PV.FX.HTML",
-       {{u"SRC", u"part.htm"}, {u"HTML", u"<i/>"}, {u"ELEMENT", u"div"}, {u"ID", u"d1"}, {u"LOCATION", u"end"},
-        {u"LEAVESELECTED", u"YES"}}},
-      {u"Surround", {str(u"<em>"), str(u"</em>"), flag(false)}, u"PV.FX.Surround",
-       {{u"BEFORE", u"<em>"}, {u"AFTER", u"</em>"}}},
-      {u"SelectDropPoint", {}, u"PV.FX.SelectDropPoint", {}},
-  };
-  for (const Case& c : cases) {
-    runner.commands.clear();
-    const Answer answer = fx(c.member, c.args);
-    EXPECT_EQ(answer.hr, S_OK) << pvToUtf8(c.member);
-    EXPECT_TRUE(truth(answer)) << pvToUtf8(c.member);
-    ASSERT_EQ(runner.commands.size(), 1u) << pvToUtf8(c.member);
-    EXPECT_EQ(runner.commands[0].name, c.name);
-    EXPECT_EQ(runner.commands[0].arguments, c.arguments) << pvToUtf8(c.member);
+TEST_F(EventObjects, FxMembersRunTheirCommandsAsOneDropStepEach) {
+  caretInParagraph();
+  EXPECT_TRUE(truth(fx(u"HTML", {str(u"<b>y</b>")})));
+  EXPECT_EQ(body(), "<doc><p width=\"12\">x<b>y</b></p></doc>");
+  caretInParagraph();
+  EXPECT_TRUE(truth(fx(u"setAttribute", {str(u"p"), str(u"width"), str(u"20"), str(u"PARENT")})));
+  EXPECT_EQ(body(), "<doc><p width=\"20\">x<b>y</b></p></doc>");
+  EXPECT_TRUE(truth(fx(u"RemoveAll", {str(u"b")})));
+  EXPECT_EQ(body(), "<doc><p width=\"20\">x</p></doc>");
+  EXPECT_EQ(std::count(editor.commands.begin(), editor.commands.end(), 72), 3);
+  // Each drop is one undo step.
+  for (int i = 0; i < 2; ++i) {
+    PVCommand undo(57643, nullptr);
+    pvDispatchCommand(editor, undo);
   }
+  EXPECT_EQ(body(), "<doc><p width=\"12\">x<b>y</b></p></doc>");
+
+  // A dialog for an element the document type lacks, an element type it
+  // lacks, markup the place does not take: false, and nothing changes.
+  editor.commands.clear();
+  EXPECT_FALSE(truth(fx(u"ShowDialog", {str(u"image")})));
+  EXPECT_FALSE(truth(fx(u"RemoveAll", {str(u"font")})));
+  EXPECT_FALSE(truth(fx(u"HTML", {str(u"<p>z</p>"), str(u""), str(u"b"), str(u""), str(u"end")})));
+  EXPECT_EQ(body(), "<doc><p width=\"12\">x<b>y</b></p></doc>");
+  EXPECT_TRUE(ranDrop());
 }
 
 TEST_F(EventObjects, FxArgumentsOutsideTheirListsRunNothing) {
@@ -144,26 +121,18 @@ TEST_F(EventObjects, FxArgumentsOutsideTheirListsRunNothing) {
       {u"Surround", {str(u"a"), str(u"b"), pvVariantLong(1)}},
   };
   for (const auto& [member, args] : calls) EXPECT_EQ(fx(member, args).hr, E_INVALIDARG) << pvToUtf8(member);
-  EXPECT_TRUE(runner.commands.empty());
+  EXPECT_FALSE(ranDrop());
 }
 
-TEST_F(EventObjects, FxCommandsNobodyHandlesAnswerFalse) {
-  runner.handles = false;
-  const Answer unhandled = fx(u"RemoveAll", {str(u"b")});
-  EXPECT_EQ(unhandled.hr, S_OK);
-  EXPECT_FALSE(truth(unhandled));
-
-  runner.handles = true;
-  runner.commands.clear();
+TEST_F(EventObjects, FxCommandsOutsideAStructureViewAnswerFalse) {
   editor.SetSourceMode(true);
   const Answer plainText = fx(u"SelectDropPoint");
   EXPECT_EQ(plainText.hr, S_OK);
   EXPECT_FALSE(truth(plainText));
-  EXPECT_TRUE(runner.commands.empty());
+  EXPECT_FALSE(ranDrop());
   editor.SetSourceMode(false);
+  EXPECT_TRUE(truth(fx(u"SelectDropPoint")));
 
-  pvSetFxRunner(nullptr);
-  EXPECT_FALSE(truth(fx(u"SelectDropPoint")));
   gActiveEditor = nullptr;
   EXPECT_EQ(fx(u"SelectDropPoint").hr, E_FAIL);
   EXPECT_EQ(text(fx(u"Path")), u"/opt/quenta/Assets");

@@ -2,6 +2,7 @@
 // command may run in the editor's state and which operation carries it out.
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvlinkstylesheetoperation.h"
+#include "engine/assetdrop/pvfxoperation.h"
 #include "engine/lists/pvlistblockoperations.h"
 #include "engine/lists/pvnestedlistoperations.h"
 #include "engine/changes/pvresolveallchanges.h"
@@ -171,6 +172,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   if (id == PVAttrOp::kCommandId && command.GetPointer()) return make<PVAttrOp>(id, this);
   if (id == PVAttrOp::kAttributeCommandId) return make<PVAttrOp>(id, this);
+  if (id == PVFxOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVFxOperation(this));
   if (id == PVRunFormOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVRunFormOperation(this));
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));

@@ -45,7 +45,7 @@ constexpr FamilyRange kFamilies[] = {
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
-    {57, 58, F::kLater}, {72, 72, F::kLater},
+    {57, 58, F::kLater},
     {282, 282, F::kLater},
     {320, 320, F::kLater},
     {20000, 20000, F::kLater}, {20201, 20201, F::kLater}, {20203, 20203, F::kLater},

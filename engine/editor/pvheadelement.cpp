@@ -5,6 +5,7 @@
 #include "engine/settings/pvstartupsettings.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 
 void PVDocEditor::FindHeadElementName() {

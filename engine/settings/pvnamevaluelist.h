@@ -25,20 +25,27 @@ private:
   std::optional<std::u16string> value_;
 };
 
-// The argument list of the asset drop commands and of the automation methods
-// that build them: name-value pairs in the order they were added, looked up
-// by name without regard to case.
-class PVFxArgList {
+// The variables and arguments of the asset drop commands and of the
+// automation methods that build them: name-value pairs in the order they
+// were added, looked up by name without regard to case; the first pair of a
+// name is the one looked up.
+class PVFxVariables {
 public:
-  // Appends a pair with copies of both texts; its index.
+  // Appends a pair with copies of both texts, even when the name is there; its index.
   PVInt32 Append(const PVWChar* name, const PVWChar* value);
   // The index of the first pair of the name, else of a new pair appended.
-  PVInt32 FindOrAdd(const PVWChar* name, const PVWChar* value);
-  // The first pair's own value for the name; null when the name is null or
-  // not there, or the pair has no value.
-  const PVWChar* ValueOf(const PVWChar* name) const;
+  PVInt32 Define(const PVWChar* name, const PVWChar* value);
+  // The first pair of the name takes a copy of the value; else a pair is appended.
+  void Set(const PVWChar* name, const PVWChar* value);
+  // Set of every pair of the other list, in its order.
+  void CopyFrom(const PVFxVariables& other);
+  void Clear() { pairs_.clear(); }
+  // The first pair's value for the name: empty for a pair without value;
+  // null when the name is null or not there.
+  const PVWChar* Lookup(const PVWChar* name) const;
   // The pair at the index, or null.
   PVStringPair* ItemAt(PVInt32 index);
+  const PVStringPair* ItemAt(PVInt32 index) const;
   PVInt32 Count() const { return PVInt32(pairs_.size()); }
 
 private:
@@ -46,7 +53,7 @@ private:
   std::vector<PVStringPair> pairs_;
 };
 
-PVInt32 pvAppendStringPair(PVFxArgList& list, const PVWChar* name, const PVWChar* value);
+PVInt32 pvAppendStringPair(PVFxVariables& list, const PVWChar* name, const PVWChar* value);
 
 // The item of the program's list controls (list panes of macros, assets and
 // edit commands implement it).

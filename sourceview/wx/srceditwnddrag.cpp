@@ -5,6 +5,7 @@
 // the desktop go in where the document side takes them.
 #include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
+#include "engine/assetdrop/pvfxdroptext.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"
 #include "sourceview/buffer/srceditbuffer.h"
@@ -26,13 +27,6 @@ constexpr PVUInt16 kRefusedDrop = 4912;
 
 // The window a drag started in, while the drag runs.
 SrcEditWnd* gDragSource = nullptr;
-
-// Asset drags carry a script call as their text; it is never inserted.
-bool isAssetDragMessage(std::u16string_view text) {
-  for (const std::u16string_view prefix : {u"JavaScript:PVDragMsg(", u"javascript:PVDragMsg("})
-    if (text.starts_with(prefix)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -133,7 +127,7 @@ bool SrcEditWnd::DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool
   } else {
     if (text.empty()) {
       pvInfoBox(pvLoadMessage(kEmptyDrop));
-    } else if (isAssetDragMessage(text)) {
+    } else if (pvFxIsDropText(text)) {  // an asset drag's text is never put in
       pvInfoBox(pvLoadMessage(kRefusedDrop));
     } else {
       if (!fromHere && !copy && gDragSource && gDragSource->GetCommandHost()) {

@@ -35,6 +35,7 @@ constexpr Subcommand kSubcommands[] = {
     {"register", qnRegisterCommand, "register LIB   run an in-process server's registration into the class registry"},
     {"unregister", qnUnregisterCommand, "unregister LIB   remove an in-process server's registration from the class registry"},
     {"assets", qnAssetsCommand, "assets items DIR [--root ASSETS] | assets insert DIR (FILE | --text TEXT) [--root ASSETS]   print an asset folder's items, add one"},
+    {"fx", qnFxCommand, "fx parse TEXT [--drag-only] | fx run FILE TEXT [--at ELEMENT] [--end] [--untitled] [--undo] [-o OUT] [--catalog FILE]...   read asset drop-command text, run it on a document"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

@@ -1,5 +1,6 @@
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
 
+#include "assets/drop/pvfxdragdata.h"
 #include "automation/wx/pvwxdropdataobject.h"
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
@@ -123,6 +124,8 @@ void PVWxDisplayDropTarget::RefreshFormats() {
   }
   ownFormat_ = new wxCustomDataObject(wxDataFormat(PVWxClipboard::kOwnFormatName));
   composite->Add(ownFormat_, registered_.empty());
+  assetDrag_ = new wxCustomDataObject(wxDataFormat(kFxAssetDragFormat));
+  composite->Add(assetDrag_);
   uriList_ = new wxCustomDataObject(uriListFormat());
   composite->Add(uriList_);
   text_ = new wxTextDataObject;
@@ -203,6 +206,7 @@ wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult de
   DisplayDropContext context(app_, *this);
   if (display->MoveCaretToPoint(x, y) && pvRunFormatDropMacro(context)) return def;
   const wxDataFormat format = static_cast<wxDataObjectComposite*>(GetDataObject())->GetReceivedFormat();
+  if (format == assetDrag_->GetFormat()) return DropAsset(textOf(*assetDrag_), x, y) ? wxDragCopy : wxDragNone;
   PVDropData data;
   if (format == uriListFormat()) {
     data.kind = PVDropData::kUriList;
@@ -216,6 +220,15 @@ wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult de
   }
   // Text taken from another program is a copy: the source keeps its text.
   return Drop(data, x, y) ? (def == wxDragMove ? wxDragCopy : def) : wxDragNone;
+}
+
+bool PVWxDisplayDropTarget::DropAsset(std::u16string_view data, wxCoord x, wxCoord y) {
+  const std::optional<PVFxAssetDrag> drag = pvReadFxAssetDrag(data);
+  PVDocDisplay* display = window_.GetDisplay();
+  if (!drag || !display->MoveCaretToPoint(x, y)) return false;
+  const bool ran = pvRunAssetDropText(*display->GetEditor(), nullptr, drag->text, drag->origin);
+  window_.Refresh(false);
+  return ran;
 }
 
 bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move) {

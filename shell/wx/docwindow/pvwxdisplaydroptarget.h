@@ -19,7 +19,8 @@ struct PVDropData;
 // "On_Drag_Over_" or "On_Drop_" macro runs it; text goes in at the drop
 // point as if typed, dropped files run "On_Drop_Files" or become the
 // insert-files command there; a selection dragged from one of the
-// program's displays is moved or copied there. Near the window's edges the
+// program's displays is moved or copied there; an asset item this process
+// dragged runs its drop commands or script there. Near the window's edges the
 // display scrolls while the drag waits.
 class PVWxDisplayDropTarget : public wxDropTarget {
 public:
@@ -48,6 +49,8 @@ private:
   bool DropFiles(const std::vector<std::u16string>& files, wxCoord x, wxCoord y);
   // Text from another program, with the drop-text events.
   bool DropText(const std::u16string& text, wxCoord x, wxCoord y);
+  // An asset item's drop text, from a drag of this process only.
+  bool DropAsset(std::u16string_view data, wxCoord x, wxCoord y);
   // A selection dragged from one of the program's displays.
   bool DropDraggedSelection(wxCoord x, wxCoord y, bool move);
 
@@ -57,6 +60,7 @@ private:
   std::vector<wxCustomDataObject*> registered_;  // owned by the composite, as the drop formats
   std::size_t registeredCount_ = 0;
   wxCustomDataObject* ownFormat_ = nullptr;
+  wxCustomDataObject* assetDrag_ = nullptr;  // an asset item dragged out of the chooser
   wxCustomDataObject* uriList_ = nullptr;
   wxTextDataObject* text_ = nullptr;
 };

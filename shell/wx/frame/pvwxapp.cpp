@@ -11,6 +11,7 @@
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
+#include "shell/app/pvfxnetworkport.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/wx/frame/pvmainframe.h"
@@ -88,6 +89,8 @@ bool PVWxApp::OnInit() {
   FXSetClipboardPort(&assetClipboard);
   static PVWxAssetDialogs assetDialogs;
   pvSetAssetDialogs(&assetDialogs);
+  static PVFxNetworkPort assetNetwork;
+  pvSetFxNetwork(&assetNetwork);
   // A script's error asks the author in a dialog over the main window.
   slInstallWxEngineErrorDialog();
   static PVWxSiteApplication siteApplication(frontEnd_);
@@ -137,6 +140,7 @@ int PVWxApp::OnExit() {
   pvSetClipboardAccess(nullptr);
   FXSetClipboardPort(nullptr);
   pvSetAssetDialogs(nullptr);
+  pvSetFxNetwork(nullptr);
   slSetSiteApplication(nullptr);
   pvSetMacroDialogs(nullptr);
   return wxApp::OnExit();

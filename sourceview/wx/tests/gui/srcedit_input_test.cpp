@@ -407,11 +407,14 @@ TEST_F(SrcEditInputTest, DropsMoveWithinTheWindowCopyWithCtrlAndRefuseEmptyTexts
 
   host_.commands.clear();
   EXPECT_FALSE(window_->DropText(u"", PointOf(2, 4).x, PointOf(2, 4).y, true));
-  EXPECT_FALSE(window_->DropText(u"JavaScript:PVDragMsg(1)", PointOf(2, 4).x, PointOf(2, 4).y, true));
+  // An asset drag's text, a drag message or a script, is never put in.
+  EXPECT_FALSE(window_->DropText(u"JavaScript:PVDragMsg('PV.FX.SELECTDROPPOINT')", PointOf(2, 4).x, PointOf(2, 4).y, true));
+  EXPECT_FALSE(window_->DropText(u"Quenta Script Language JScript:\r\nx();", PointOf(2, 4).x, PointOf(2, 4).y, true));
   EXPECT_TRUE(host_.commands.empty());
-  ASSERT_EQ(ui.shown().size(), 2u);
+  ASSERT_EQ(ui.shown().size(), 3u);
   EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(4911));
   EXPECT_EQ(ui.shown()[1].text, pvLoadMessage(4912));
+  EXPECT_EQ(ui.shown()[2].text, pvLoadMessage(4912));
   pvSetUserInterface(nullptr);
 }
 
