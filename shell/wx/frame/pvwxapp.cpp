@@ -10,6 +10,10 @@
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
+#include "platform/text/pvutf.h"
+#include "remote/webdav/localcopies/pvremoteeditmanager.h"
+#include "shell/download/pvdownload.h"
+#include "shell/download/pvurldownload.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/wx/frame/pvmainframe.h"
@@ -69,6 +73,13 @@ bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
+  // FTP documents are read through the download with its progress dialog.
+  pvSetRemoteFtpFetch([](const std::u16string& url) -> std::optional<std::vector<std::uint8_t>> {
+    int status = 0;
+    std::vector<std::uint8_t> bytes = pvDownloadUrl(pvToUtf8(url), &status);
+    if (status != kDownloadOk) return std::nullopt;
+    return bytes;
+  });
   pvInstallWxShellDialogs();
   pvInstallWxMacroDialogs([this](bool alt, bool ctrl, bool shift, std::u16string_view key) {
     return app_ ? app_->CheckShortcutConflict(alt, ctrl, shift, key) : 0;
