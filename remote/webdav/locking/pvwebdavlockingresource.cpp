@@ -223,7 +223,7 @@ std::u16string PVWebDavLockingResource::Token() const {
   return token_;
 }
 
-bool PVWebDavLockingResource::LockAlive() const {
+bool PVWebDavLockingResource::HoldsLock() const {
   const std::lock_guard<std::mutex> guard(lockState_);
   return seconds_ == PVLockReply::kInfinite || (refreshing_ && running_);
 }
@@ -233,7 +233,7 @@ void PVWebDavLockingResource::Put(const std::vector<std::uint8_t>& bytes) {
   PVHttpHeaders headers;
   if (!creating) {
     if (readOnly_ || !locked_) throw IOException(1, pvMessageWith(pvwebdav::kMsgReadOnly, GetUrl()));
-    if (!LockAlive()) throw IOException(1, pvMessageWith(pvwebdav::kMsgNotLocked, GetUrl()));
+    if (!HoldsLock()) throw IOException(1, pvMessageWith(pvwebdav::kMsgNotLocked, GetUrl()));
     headers["If"] = "(" + bracketed(Token()) + ")";
   }
   const int status = Send("PUT", std::move(headers), bytes).GetStatus();

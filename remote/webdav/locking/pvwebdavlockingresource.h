@@ -47,6 +47,9 @@ public:
   void StopRefresh();
   // True when the server released the lock (204).
   bool Unlock();
+  // Whether the lock is still kept: without a time limit, or while its
+  // refresh goes on.
+  bool HoldsLock() const;
   // The token the requests send; empty without a lock.
   std::u16string Token() const;
 
@@ -59,7 +62,6 @@ private:
   bool Lock();
   bool TakeReply(const PVLockReply& reply);
   void Refresh();
-  bool LockAlive() const;
   bool WaitForStop(std::chrono::milliseconds time);
   PVHttpResponse Send(const char* verb, PVHttpHeaders headers = {}, std::vector<std::uint8_t> body = {});
 
