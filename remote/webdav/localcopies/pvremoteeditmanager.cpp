@@ -2,11 +2,13 @@
 
 #include "base/core/pvfailure.h"
 #include "base/urls/pvremoteeditmgr.h"
+#include "base/urls/pvurl.h"
 #include "platform/net/pvhttpexceptions.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
+#include "remote/ftp/neighborhood/pvftpserverinfo.h"
 #include "remote/sites/urlmap/pvsitelookup.h"
 #include "remote/webdav/localcopies/pvlocalcopynames.h"
 #include "remote/webdav/locking/pvwebdavopen.h"
@@ -194,10 +196,14 @@ bool WebDavRemoteEditMgr::IsFailedUrl(const std::u16string& url, const PVWChar* 
                      [&url](const std::u16string& failed) { return pvEqualNoCase(failed, url); });
 }
 
-// A URL that names a configured site is the program's own and needs a
-// logged-in session, which the URL fetch does not have.
+// A URL whose host names a configured site or a server of FtpConfig.xml is
+// the program's own and needs a logged-in session, which the URL fetch does
+// not have.
 std::optional<std::vector<std::uint8_t>> WebDavRemoteEditMgr::FetchFtp(const std::u16string& url, bool report) {
-  if (ftpFetch() && PVSiteLookup().FindFtpSite(url, true) == 0) return ftpFetch()(url);
+  const PVUrl parsed(url.c_str());
+  PVFtpServerInfo server;
+  const bool ownServer = parsed.GetHost() && pvFtpGetServerInfo(parsed.GetHost(), server);
+  if (ftpFetch() && !ownServer) return ftpFetch()(url);
   if (report) pvErrorBox(pvMessageWith(pvwebdav::kMsgCannotOpen, url).c_str());
   return std::nullopt;
 }
