@@ -101,11 +101,11 @@ TEST_F(RemoteDocTest, ARefusedUploadLeavesTheDocumentChangedAndTheServerAlone) {
   std::filesystem::remove_all(server.File("sub"));
 
   TypeAt(*doc, u"A Field Guide", u'X');
-  ui.clear();
+  questionUi.clear();
   EXPECT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
   EXPECT_TRUE(doc->IsModified());
-  ASSERT_FALSE(ui.shown().empty());
-  EXPECT_EQ(ui.shown().back().text, url + u" could not be saved.");
+  ASSERT_FALSE(questionUi.shown().empty());
+  EXPECT_EQ(questionUi.shown().back().text, url + u" could not be saved.");
   const std::string copy = CopyOf(url);
   ASSERT_FALSE(copy.empty()) << "the local copy stays";
   EXPECT_NE(readFile(copy).find("XA Field Guide"), std::string::npos) << "with the edit";
