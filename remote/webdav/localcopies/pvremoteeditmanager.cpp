@@ -2,13 +2,12 @@
 
 #include "base/core/pvfailure.h"
 #include "base/urls/pvremoteeditmgr.h"
-#include "base/urls/pvurl.h"
 #include "platform/net/pvhttpexceptions.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "remote/ftp/neighborhood/pvftpserverinfo.h"
+#include "remote/ftp/session/pvftpfetch.h"
 #include "remote/sites/urlmap/pvsitelookup.h"
 #include "remote/webdav/localcopies/pvlocalcopynames.h"
 #include "remote/webdav/locking/pvwebdavopen.h"
@@ -130,6 +129,7 @@ private:
   Entry* EnsureEntry(const std::u16string& url);
   Outcome Download(Entry& entry, bool ask, bool report);
   std::optional<std::vector<std::uint8_t>> FetchFtp(const std::u16string& url, bool report);
+  Outcome FetchFromOwnServer(const Entry& entry, bool report);
   std::optional<std::vector<std::uint8_t>> FetchHttp(Entry& entry, bool ask, bool report, Outcome& outcome);
   void AddFailedUrl(const std::u16string& url, const PVWChar* referrer);
   bool IsFailedUrl(const std::u16string& url, const PVWChar* referrer) const;
@@ -196,16 +196,19 @@ bool WebDavRemoteEditMgr::IsFailedUrl(const std::u16string& url, const PVWChar* 
                      [&url](const std::u16string& failed) { return pvEqualNoCase(failed, url); });
 }
 
-// A URL whose host names a configured site or a server of FtpConfig.xml is
-// the program's own and needs a logged-in session, which the URL fetch does
-// not have.
 std::optional<std::vector<std::uint8_t>> WebDavRemoteEditMgr::FetchFtp(const std::u16string& url, bool report) {
-  const PVUrl parsed(url.c_str());
-  PVFtpServerInfo server;
-  const bool ownServer = parsed.GetHost() && pvFtpGetServerInfo(parsed.GetHost(), server);
-  if (ftpFetch() && !ownServer) return ftpFetch()(url);
+  if (ftpFetch()) return ftpFetch()(url);
   if (report) pvErrorBox(pvMessageWith(pvwebdav::kMsgCannotOpen, url).c_str());
   return std::nullopt;
+}
+
+// A URL whose host names a configured site or a server of FtpConfig.xml is
+// the program's own: it comes through a session with that server's login.
+WebDavRemoteEditMgr::Outcome WebDavRemoteEditMgr::FetchFromOwnServer(const Entry& entry, bool report) {
+  const PVFtpFetchResult result = pvFtpFetchFile(entry.url, entry.localPath);
+  if (result.code == 0) return Outcome::kDone;
+  if (report) pvErrorBox((pvMessageWith(pvwebdav::kMsgCannotOpen, entry.url) + u"\n" + result.text).c_str());
+  return Outcome::kFailed;
 }
 
 std::optional<std::vector<std::uint8_t>> WebDavRemoteEditMgr::FetchHttp(Entry& entry, bool ask, bool report,
@@ -243,6 +246,7 @@ WebDavRemoteEditMgr::Outcome WebDavRemoteEditMgr::Download(Entry& entry, bool as
   Outcome outcome = Outcome::kFailed;
   std::optional<std::vector<std::uint8_t>> content;
   if (kindOf(entry.url) == Kind::kFtp) {
+    if (!pvFtpServerOfUrl(entry.url).empty()) return FetchFromOwnServer(entry, report);
     content = FetchFtp(entry.url, report);
     outcome = content ? Outcome::kDone : Outcome::kFailed;
   } else {

@@ -9,7 +9,8 @@
 // Remote editing through local copies: the manager that PVRemoteEditMgr's
 // GetInstance answers once it is installed. HTTP documents are read and
 // written back through WebDAV resources (locked on a class 1 server), FTP
-// documents are read through the fetch the program hands in and never
+// documents are read (from the program's own servers through a session,
+// from other hosts through the fetch the program hands in) and never
 // written back.
 
 // Fetches an ftp: URL into memory; none when it failed (the author was told).
