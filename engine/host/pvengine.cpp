@@ -6,8 +6,14 @@
 #include "engine/macros/pvappmacrofiles.h"
 #include "engine/settings/pvappcustomization.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "base/urls/pvremoteeditmgr.h"
+#include "remote/webdav/localcopies/pvremoteeditmanager.h"
 
-PVEngine::~PVEngine() { pvReleaseHtmlLevelState(); }
+PVEngine::~PVEngine() {
+  pvReleaseHtmlLevelState();
+  // Every local copy goes, and every lock on a server is released.
+  pvRemoteEditCleanup();
+}
 
 PVOperation* PVEngine::CreateOperation(PVCommand& command) {
   if (PVOperation* operation = pvCreateHtmlOperation(*this, command)) return operation;
@@ -17,6 +23,7 @@ PVOperation* PVEngine::CreateOperation(PVCommand& command) {
 void PVEngine::ReadStartupSettings(int argc, char** argv) {
   PVEngineServices::ReadStartupSettings(argc, argv);
   PVStartupSettings& settings = pvSettings();
+  pvInstallRemoteEditManager();
   pvReadApplicationSettings(settings, MakeSettingsContext());
   pvReadHtmlLevelState();
   pvApplyImageSettings(settings);

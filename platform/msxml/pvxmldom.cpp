@@ -84,7 +84,10 @@ void registerPrefixesInScope(xmlXPathContext& context, xmlNode* node) {
 // A malformed expression selects nothing; the parser's report is not wanted.
 void ignoreXPathError(void*, xmlError*) {}
 
-std::vector<PVXmlDomNode> select(xmlDoc* doc, xmlNode* from, std::u16string_view expression) {
+using Namespaces = std::vector<std::pair<std::string, std::string>>;
+
+std::vector<PVXmlDomNode> select(xmlDoc* doc, xmlNode* from, std::u16string_view expression,
+                                 const Namespaces& registered = {}) {
   std::vector<PVXmlDomNode> found;
   if (!doc || !from) return found;
   const std::unique_ptr<xmlXPathContext, FreeXPathContext> context(xmlXPathNewContext(doc));
@@ -93,11 +96,38 @@ std::vector<PVXmlDomNode> select(xmlDoc* doc, xmlNode* from, std::u16string_view
   context->error = ignoreXPathError;
   xmlNode* scope = from->type == XML_DOCUMENT_NODE ? xmlDocGetRootElement(doc) : from;
   if (scope && scope->type == XML_ELEMENT_NODE) registerPrefixesInScope(*context, scope);
+  for (const auto& [prefix, uri] : registered)
+    xmlXPathRegisterNs(context.get(), reinterpret_cast<const xmlChar*>(prefix.c_str()),
+                       reinterpret_cast<const xmlChar*>(uri.c_str()));
   const std::string text = pvToUtf8(expression);
   const std::unique_ptr<xmlXPathObject, FreeXPathObject> result(
       xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(text.c_str()), context.get()));
   if (!result || result->type != XPATH_NODESET || !result->nodesetval) return found;
   for (int i = 0; i < result->nodesetval->nodeNr; ++i) found.emplace_back(result->nodesetval->nodeTab[i]);
+  return found;
+}
+
+// Declarations xmlns:p="uri" (or 'uri') separated by white space; none when one cannot be read.
+std::optional<Namespaces> readDeclarations(std::string_view text) {
+  Namespaces found;
+  const auto skipBlanks = [&text] {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n'))
+      text.remove_prefix(1);
+  };
+  for (skipBlanks(); !text.empty(); skipBlanks()) {
+    constexpr std::string_view kStart = "xmlns:";
+    if (!text.starts_with(kStart)) return std::nullopt;
+    text.remove_prefix(kStart.size());
+    const std::size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string_view::npos || equals + 1 >= text.size()) return std::nullopt;
+    const std::string prefix(text.substr(0, equals));
+    const char quote = text[equals + 1];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    const std::size_t end = text.find(quote, equals + 2);
+    if (end == std::string_view::npos || prefix.find_first_of(" \t:") != std::string::npos) return std::nullopt;
+    found.emplace_back(prefix, std::string(text.substr(equals + 2, end - equals - 2)));
+    text.remove_prefix(end + 1);
+  }
   return found;
 }
 
@@ -220,6 +250,25 @@ bool PVXmlDomDocument::loadXML(std::u16string_view text) {
               context.get());
 }
 
+bool PVXmlDomDocument::loadXMLBytes(std::string_view bytes) {
+  doc_.reset();
+  parseError_ = {};
+  const ExternalLoadRefusal refusal;
+  ContextHolder context(xmlNewParserCtxt());
+  if (!context) return false;
+  return keep(xmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), nullptr, nullptr, kParseOptions),
+              context.get());
+}
+
+bool PVXmlDomDocument::setProperty(std::u16string_view name, std::u16string_view value) {
+  if (name == u"SelectionLanguage") return value == u"XPath";
+  if (name != u"SelectionNamespaces") return false;
+  std::optional<Namespaces> declarations = readDeclarations(pvToUtf8(value));
+  if (!declarations) return false;
+  selectionNamespaces_ = std::move(*declarations);
+  return true;
+}
+
 bool PVXmlDomDocument::keep(_xmlDoc* doc, const void* context) {
   doc_.reset(doc);
   if (doc_ && xmlDocGetRootElement(doc_.get())) return true;
@@ -241,7 +290,7 @@ PVXmlDomNodeList PVXmlDomDocument::getElementsByTagName(std::u16string_view name
 }
 
 PVXmlDomNodeList PVXmlDomDocument::selectNodes(std::u16string_view expression) const {
-  return PVXmlDomNodeList(select(doc_.get(), reinterpret_cast<xmlNode*>(doc_.get()), expression));
+  return PVXmlDomNodeList(select(doc_.get(), reinterpret_cast<xmlNode*>(doc_.get()), expression, selectionNamespaces_));
 }
 
 PVXmlDomNode PVXmlDomDocument::selectSingleNode(std::u16string_view expression) const {
@@ -273,6 +322,12 @@ bool PVXmlDomDocument::save(std::u16string_view path) const {
 }
 
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomDocument() { return std::make_unique<PVXmlDomDocument>(); }
+
+std::unique_ptr<PVXmlDomDocument> pvCreateXPathDomDocument() {
+  auto document = pvCreateXmlDomDocument();
+  document->setProperty(u"SelectionLanguage", u"XPath");
+  return document;
+}
 
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByProgId(std::u16string_view progId) {
   if (std::find(kPVXmlDomProgIds.begin(), kPVXmlDomProgIds.end(), progId) == kPVXmlDomProgIds.end()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,11 +100,20 @@ public:
   bool load(std::u16string_view path);
   // Parses a text, replacing the document; an encoding its declaration names is ignored.
   bool loadXML(std::u16string_view text);
+  // Parses bytes as they came (a server's answer), in the encoding they
+  // declare or carry a byte-order mark for, UTF-8 otherwise.
+  bool loadXMLBytes(std::string_view bytes);
+  // "SelectionLanguage" takes "XPath" only; "SelectionNamespaces" takes
+  // declarations (xmlns:p="uri", separated by blanks) whose prefixes the
+  // document's selections resolve before the prefixes the document declares.
+  // False for another property or a value that cannot be read.
+  bool setProperty(std::u16string_view name, std::u16string_view value);
   // Every element of the name ("*" any) in document order.
   PVXmlDomNodeList getElementsByTagName(std::u16string_view name) const;
   // Null before a successful load.
   PVXmlDomNode documentElement() const;
-  // Selections from the document node (PVXmlDomNode::selectNodes).
+  // Selections from the document node (PVXmlDomNode::selectNodes), with the
+  // namespaces of setProperty.
   PVXmlDomNodeList selectNodes(std::u16string_view expression) const;
   PVXmlDomNode selectSingleNode(std::u16string_view expression) const;
   // Writes the document as UTF-8 through a temporary file beside the target,
@@ -120,10 +130,14 @@ private:
 
   std::unique_ptr<_xmlDoc, FreeDoc> doc_;
   PVXmlDomParseError parseError_;
+  std::vector<std::pair<std::string, std::string>> selectionNamespaces_;
 };
 
 // A new document; the function code written for the platform's DOM calls.
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomDocument();
+
+// A new document whose selections are XPath ("SelectionLanguage" set).
+std::unique_ptr<PVXmlDomDocument> pvCreateXPathDomDocument();
 
 // The program identifiers this layer answers to, in the order callers try them.
 inline constexpr std::array<std::u16string_view, 3> kPVXmlDomProgIds = {

@@ -164,6 +164,13 @@ private:
       Set(CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(exchange.upload.size()));
     } else {
       Set(CURLOPT_CUSTOMREQUEST, verb.c_str());
+      // What OPTIONS tells is in its header; some servers never end its body
+      // (lighttpd's for a document that does not exist), so the body is not
+      // waited for and the connection is not used again.
+      if (verb == "OPTIONS") {
+        Set(CURLOPT_NOBODY, 1L);
+        Set(CURLOPT_FORBID_REUSE, 1L);
+      }
       if (!exchange.upload.empty()) {
         Set(CURLOPT_POSTFIELDS, exchange.upload.data());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(exchange.upload.size()));

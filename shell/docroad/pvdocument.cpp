@@ -8,6 +8,7 @@
 #include "base/core/pvmessages.h"
 #include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/formats/pvdocformhosts.h"
@@ -237,6 +238,8 @@ void PVDoc::OnCloseDocument() {
     services_.FireEventMacro(u"On_Application_Document_Close");
     services_.RunNamedMacro(u"On_Document_Close");
   }
+  // Its local copy goes, and the lock it held on the server.
+  if (pvIsRemoteUrl(path_.c_str())) PVRemoteEditMgr::GetInstance().ForgetUrl(path_.c_str());
   if (onClosed) onClosed(*this);
 }
 

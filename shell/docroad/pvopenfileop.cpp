@@ -9,6 +9,7 @@
 #include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/commands/pvscriptcall.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhostrequests.h"
@@ -43,7 +44,6 @@ constexpr PVUInt16 kMsgOpening = 3003;
 constexpr PVUInt16 kMsgFormatting = 3007;
 constexpr PVUInt16 kMsgNoRules = 3001;
 constexpr PVUInt16 kMsgUnparsed = 3004;
-constexpr PVUInt16 kMsgRemote = 3005;
 constexpr PVInt32 kInternalLimit = 198;
 constexpr int kAskNoDtd = 24;
 constexpr PVInt32 kUtf8 = 4;
@@ -130,16 +130,26 @@ PVWChar* PVOpenFileOp::GetScriptText() { return pvScriptCallWithString(GetComman
 void PVOpenFileOp::Do() {
   showStatus(OpeningMessage());
   // A string's name is only a name: it is neither read nor fetched.
-  if (!readsText_ && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
+  const bool remote = !readsText_ && pvIsRemoteUrl(path_.c_str());
   pvEnsureSystemCatalogs();
   const RequestRules given(request_);
   try {
+    if (remote) FetchLocalCopy();
     OpenParsed(given.get());
   } catch (...) {
-    // A refused or cancelled open leaves no "Opening" behind.
+    // A refused or cancelled open leaves no "Opening" behind, and no local copy.
+    if (remote) PVRemoteEditMgr::GetInstance().ForgetUrl(path_.c_str());
     pvUserInterface().ShowStatusText(u"");
     throw;
   }
+}
+
+// A remote document is read from a fresh local copy; the author is asked
+// when it cannot be written back, and told when it cannot be had.
+void PVOpenFileOp::FetchLocalCopy() {
+  const PVWChar* copy = PVRemoteEditMgr::GetInstance().FetchLocalCopy(path_.c_str(), nullptr, false, true, true);
+  if (!copy) pvThrowFailure(pvGetFailure());
+  readPath_ = copy;
 }
 
 void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
@@ -192,7 +202,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
       PVMemStream stream(text.c_str(), text.size());
       return builder.ParseStream(document.get(), stream, path_.c_str());
     }
-    PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+    PVFileStream stream(ReadPath().c_str(), PVStream::kReadBinary);
     return builder.ParseStream(document.get(), stream, path_.c_str());
   };
   const auto parseOnDocTypeRoad = [&](auto&& builder) {
@@ -221,7 +231,7 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& com
 std::u16string PVOpenFileOp::StartOfText() const {
   constexpr std::size_t kLength = 64;
   if (readsText_) return input_.substr(0, kLength);
-  std::ifstream in(pvNativePath(path_), std::ios::binary);
+  std::ifstream in(pvNativePath(ReadPath()), std::ios::binary);
   char bytes[kLength * 2] = {};
   in.read(bytes, sizeof bytes);
   // Enough to tell an XML declaration, whatever the encoding: the zero
@@ -289,6 +299,7 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
   site->SetDocTarget(editor);
   editor->SetFileName(path_.c_str());
   editor->SetHasFile(true);
+  editor->SetRemote(!readPath_.empty());
   // A string counts as its named file unless its caller takes it for a template.
   if (GetCommandId() == kCmdOpenString && request_ && request_->treatAsTemplate) editor->SetHasFile(false);
   if (GetCommandId() == kCmdOpenTemplate) {

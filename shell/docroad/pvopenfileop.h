@@ -68,6 +68,9 @@ private:
   std::unique_ptr<PVDocument> LoadDocument(PVRules* rules, bool& complete);
   // The first characters of what is opened, as far as they tell its kind.
   std::u16string StartOfText() const;
+  void FetchLocalCopy();
+  // The file the markup is read from: the local copy of a remote document.
+  const std::u16string& ReadPath() const { return readPath_.empty() ? path_ : readPath_; }
   void OpenParsed(PVRules* givenRules);
   // A document without DOCTYPE: true when the author edits it as well-formed,
   // false when the author stopped the open; cancelling fails the open.
@@ -78,6 +81,8 @@ private:
   PVOpenQuestions& questions_;
   PVOpenRequest* request_ = nullptr;  // borrowed
   std::u16string path_;
+  // The local copy a remote document is read from; empty for a local file.
+  std::u16string readPath_;
   std::u16string input_;  // the markup of an open from a string
   bool readsText_ = false;  // input_ is parsed, and no file is read
   bool wellFormed_ = false;

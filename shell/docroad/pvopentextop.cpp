@@ -5,6 +5,7 @@
 #include "base/core/pvfailure.h"
 #include "base/urls/pvpath.h"
 #include "base/commands/pvscriptcall.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
 #include "engine/host/pvhostrequests.h"
 #include "model/document/pvdocument.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr PVUInt16 kMsgUnreadable = 3004;
-constexpr PVUInt16 kMsgRemote = 3005;
 
 }  // namespace
 
@@ -53,13 +53,23 @@ void PVOpenTextOp::ExecuteCommand(PVCommand& command) {
   if (!request_) request_ = services_.GetOpenRequest();
 }
 
+// A remote document is read from its local copy: the one a failed parse
+// just read, else a fresh one.
+std::u16string PVOpenTextOp::ReadPath() const {
+  if (!pvIsRemoteUrl(path_.c_str())) return path_;
+  PVRemoteEditMgr& copies = PVRemoteEditMgr::GetInstance();
+  const PVWChar* copy = copies.GetLocalCopy(path_.c_str());
+  if (!copy || !*copy) copy = copies.FetchLocalCopy(path_.c_str(), nullptr, false, true, true);
+  if (!copy) pvThrowFailure(pvGetFailure());
+  return copy;
+}
+
 PVWChar* PVOpenTextOp::GetScriptText() { return pvScriptCallWithString(GetCommandName(), path_.c_str(), true); }
 
 void PVOpenTextOp::Do() {
-  if (pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
   PVDocSite* site = request_ ? request_->result : nullptr;
   if (!site) pvThrowFailure(&gDefaultFailure);
-  std::ifstream in(pvNativePath(path_), std::ios::binary);
+  std::ifstream in(pvNativePath(ReadPath()), std::ios::binary);
   if (!in) pvThrowDocFailure(kMsgUnreadable, path_);
   PVPlainTextSource source;
   source.bytes.assign(std::istreambuf_iterator<char>(in), {});

@@ -30,6 +30,7 @@ public:
   void Do() override;
 
 private:
+  std::u16string ReadPath() const;
   // The rules the document gets; false when a direct open finds none.
   bool ChooseRules(PVDocument& document, const std::u16string& text);
 

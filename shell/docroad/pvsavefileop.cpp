@@ -13,11 +13,14 @@
 #include "base/streams/pvreplacingfile.h"
 #include "base/commands/pvscriptcall.h"
 #include "base/encoding/pvtextencoder.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "base/urls/pvurlkinds.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/writer/pvmarkupoutput.h"
+#include "platform/net/pvhttpexceptions.h"
+#include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/docroad/pvdocevents.h"
@@ -29,6 +32,7 @@
 #include "shell/docroad/pvopenfileop.h"
 #include "shell/docroad/pvsaveencodingdialog.h"
 #include "engine/editor/pveditorsave.h"
+#include "remote/webdav/locking/pvwebdavopen.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
 #include <filesystem>
@@ -41,7 +45,6 @@ constexpr PVUInt16 kMsgDocumentWord = 3399;
 constexpr PVUInt16 kMsgStopCaption = 3712;
 constexpr PVUInt16 kMsgInvalid = 6340;
 constexpr PVUInt16 kMsgSaveAnyway = 6342;
-constexpr PVUInt16 kMsgRemote = 3005;
 
 // A reference without a scheme and without a leading separator.
 bool isRelativeReference(const std::u16string& text) {
@@ -275,10 +278,9 @@ void PVSaveFileOp::RunBeforeSaveMacros() {
   services.RunNamedMacro(save ? u"On_Before_Document_Save" : u"On_Before_Document_SaveAs");
 }
 
-void PVSaveFileOp::WriteFile() {
+void PVSaveFileOp::WriteFile(const std::u16string& path, bool keepReferences) {
   // A document shown only as plain text is written as it was read until
   // its text is edited: its tree holds none of it.
-  const std::u16string& path = GetTargetPath();
   const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
   // In the plain-text view the text shown is the document.
   PVSourceController* source = editor_->IsSourceMode() ? editor_->GetSourceController() : nullptr;
@@ -289,7 +291,8 @@ void PVSaveFileOp::WriteFile() {
     PVReplacingFile file(pvNativePath(path));
     if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
     error = file.Error();
-  } else if (pvWriteSavedDocument(*editor_->GetDocument(), editor_->GetDocumentPath(), path, &error)) {
+  } else if (pvWriteSavedDocument(*editor_->GetDocument(), keepReferences ? u"" : editor_->GetDocumentPath(), path,
+                                  &error)) {
     return;
   }
   errno = error;
@@ -297,18 +300,51 @@ void PVSaveFileOp::WriteFile() {
   pvThrowFailure(&gIOFailure);
 }
 
+// The local copy a remote target is written into before it goes to its
+// server: the copy the document was read from, else a fresh copy of a
+// document that exists there, else a new one for a document the save makes.
+std::u16string PVSaveFileOp::LocalCopyForRemote(const std::u16string& url) {
+  PVRemoteEditMgr& copies = PVRemoteEditMgr::GetInstance();
+  if (const PVWChar* copy = copies.GetLocalCopy(url.c_str())) return copy;
+  try {
+    // Only to learn whether the document is there: the resource goes at once.
+    PVWebDavOpenResource(url, false, false);
+    if (const PVWChar* copy = copies.FetchLocalCopy(url.c_str(), nullptr, false, true, true)) return copy;
+    pvThrowFailure(pvGetFailure());
+  } catch (const IOException&) {
+    try {
+      if (const PVWChar* fresh = copies.PrepareNewRemoteFile(url.c_str(), nullptr)) return fresh;
+    } catch (const XException& failure) {
+      pvErrorBox(failure.GetMessage().c_str());
+    }
+  }
+  pvThrowFailure(&gDefaultFailure);
+  return {};
+}
+
 void PVSaveFileOp::Save() {
-  const std::u16string& path = GetTargetPath();
-  if (pvIsRemoteUrl(path.c_str()) || pvIsRemoteUrl(editor_->GetDocumentPath().c_str()))
-    pvThrowDocFailure(kMsgRemote, path);
+  const std::u16string path = GetTargetPath();
+  const std::u16string oldPath = editor_->GetDocumentPath();
+  const bool remote = pvIsRemoteUrl(path.c_str());
+  const std::u16string target = remote ? LocalCopyForRemote(path) : path;
   BackUp();
   RunBeforeSaveMacros();
   // A before-save macro may have marked the selection: no marker is written.
   PVSelectionMarkers::RemoveAll(*editor_->GetDocument());
-  WriteFile();
+  // References of a document on a server stay as they are written: the
+  // local copy's folder is not their place.
+  WriteFile(target, remote);
+  // The server refused: the local copy stays, and the document counts as changed.
+  if (remote && !PVRemoteEditMgr::GetInstance().SaveToRemote(path.c_str())) {
+    editor_->SetChangeCount(1);
+    pvThrowFailure(&gDefaultFailure);
+  }
+  if (pvIsRemoteUrl(oldPath.c_str()) && !pvEqualNoCase(oldPath, path))
+    PVRemoteEditMgr::GetInstance().ForgetUrl(oldPath.c_str());
   // Saved: only now the document takes its new name and counts as unchanged.
   editor_->SetChangeCount(0);
   editor_->SetFileName(path.c_str());
   editor_->SetHasFile(true);
+  editor_->SetRemote(remote);
   editor_->ResetAutoSaveCounters();
 }

@@ -13,7 +13,8 @@ class PVShellDocEditor;
 // was written. References are made relative to the new place in the
 // written markup only, and the document counts as saved only after the file
 // was replaced; a failed write leaves the old file, the tree and the change
-// count as they were. Remote URLs cannot be saved yet.
+// count as they were. A remote document is written into its local copy,
+// which then goes to its server; a refused upload leaves the document changed.
 class PVSaveFileOp : public PVSaveOperation {
 public:
   static constexpr PVInt32 kCmdSave = 57603;
@@ -33,7 +34,9 @@ protected:
 private:
   void ValidateBeforeSave();
   void RunBeforeSaveMacros();
-  void WriteFile();
+  std::u16string LocalCopyForRemote(const std::u16string& url);
+  // Into the file of `path`; references are made relative to it unless kept.
+  void WriteFile(const std::u16string& path, bool keepReferences);
 
   PVShellDocEditor* editor_;
 };

@@ -129,22 +129,18 @@ TEST_F(OpenTest, TheNoticesThirdAnswerReopensTheDocumentOnceInWellFormedMode) {
 
 }
 
-TEST_F(OpenTest, AMissingFileAndARemoteUrlFailWithAClearMessage) {
-  const struct {
-    std::u16string path;
-    std::string expected;
-  } cases[] = {
-      {Path16("missing.xml"), "missing.xml"},
-      {u"http://example.org/remote.xml", "remote file"},
-  };
-  for (const auto& c : cases) {
-    ui.clear();
-    EXPECT_EQ(Manager().Open(c.path), -1) << pvToUtf8(c.path);
-    EXPECT_EQ(Manager().GetCount(), 0);
-    ASSERT_FALSE(ui.shown().empty()) << pvToUtf8(c.path);
-    EXPECT_NE(pvToUtf8(ui.shown().back().text).find(c.expected), std::string::npos)
-        << pvToUtf8(ui.shown().back().text);
-  }
+TEST_F(OpenTest, AMissingFileFailsWithAClearMessage) {
+  EXPECT_EQ(Manager().Open(Path16("missing.xml")), -1);
+  EXPECT_EQ(Manager().GetCount(), 0);
+  ASSERT_FALSE(ui.shown().empty());
+  EXPECT_NE(pvToUtf8(ui.shown().back().text).find("missing.xml"), std::string::npos)
+      << pvToUtf8(ui.shown().back().text);
+}
+
+TEST_F(OpenTest, ARemoteUrlWithoutTheRemoteFileSubsystemOpensNothing) {
+  // The record-only manager fetches nothing (the remote tests install the one that does).
+  EXPECT_EQ(Manager().Open(u"http://example.org/remote.xml"), -1);
+  EXPECT_EQ(Manager().GetCount(), 0);
 }
 
 TEST(DocTemplateTest, MatchesByTheFilterExtensionsAndFindsOpenDocumentsByExactPath) {

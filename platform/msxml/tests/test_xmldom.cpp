@@ -174,3 +174,33 @@ TEST(XmlDom, IsCreatedByItsClassIdAlone) {
   EXPECT_TRUE(pvCreateXmlDomByClassId(pvGuid("2933BF90-7B36-11D2-B20E-00C04F983E60")));
   EXPECT_FALSE(pvCreateXmlDomByClassId(pvGuid("2933BF90-7B36-11D2-B20E-00C04F983E61")));
 }
+
+namespace {
+
+TEST(XmlDom, SelectionNamespacesBindPrefixesOfTheirOwn) {
+  const std::unique_ptr<PVXmlDomDocument> document = pvCreateXPathDomDocument();
+  ASSERT_TRUE(document->loadXML(u"<a:r xmlns:a=\"urn:one\" xmlns:b=\"urn:two\"><a:x>1</a:x><b:x>2</b:x></a:r>"));
+  EXPECT_EQ(document->selectSingleNode(u"/a:r/a:x").text(), u"1") << "the document's own prefixes";
+  ASSERT_TRUE(document->setProperty(u"SelectionNamespaces", u"xmlns:p='urn:two'  xmlns:a=\"urn:two\""));
+  EXPECT_EQ(document->selectSingleNode(u"/*/p:x").text(), u"2");
+  EXPECT_EQ(document->selectSingleNode(u"/*/a:x").text(), u"2") << "a selection prefix comes first";
+  EXPECT_TRUE(document->setProperty(u"SelectionLanguage", u"XPath"));
+  for (const char16_t* wrong : {u"xmlns:p", u"xmlns:p=urn", u"p='urn'", u"xmlns:='u'", u"xmlns:p='u"})
+    EXPECT_FALSE(document->setProperty(u"SelectionNamespaces", wrong)) << pvToUtf8(wrong);
+  EXPECT_FALSE(document->setProperty(u"SelectionLanguage", u"XSLPattern"));
+  EXPECT_FALSE(document->setProperty(u"ProhibitDTD", u"true"));
+}
+
+TEST(XmlDom, BytesAreReadInTheEncodingTheyDeclare) {
+  PVXmlDomDocument document;
+  ASSERT_TRUE(document.loadXMLBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xe9</r>"));
+  EXPECT_EQ(document.documentElement().text(), u"caf\u00e9");
+  ASSERT_TRUE(document.loadXMLBytes("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>caf\xc3\xa9</r>"));
+  EXPECT_EQ(document.documentElement().text(), u"caf\u00e9");
+  ASSERT_TRUE(document.loadXMLBytes("<r>caf\xc3\xa9</r>"));
+  EXPECT_EQ(document.documentElement().text(), u"caf\u00e9") << "UTF-8 without a declaration";
+  EXPECT_FALSE(document.loadXMLBytes("<r>"));
+  EXPECT_FALSE(document.documentElement());
+}
+
+}  // namespace

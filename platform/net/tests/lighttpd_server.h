@@ -2,14 +2,15 @@
 
 // A WebDAV server for the tests: lighttpd with mod_webdav on 127.0.0.1 at a
 // free port, serving a private folder; everything below /private/ asks for
-// the user "tester" with the password "secret". Started by the constructor,
-// stopped by its pid in the destructor.
+// the user "tester" with the password "secret"; every request is logged
+// (AccessLog). Started by the constructor, stopped by its pid in the destructor.
 
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -27,11 +28,13 @@ public:
     std::ofstream(folder_ / "users.plain") << "tester:secret\n";
     port_ = FreePort();
     const std::filesystem::path conf = folder_ / "lighttpd.conf";
-    std::ofstream(conf) << "server.modules = ( \"mod_webdav\", \"mod_auth\", \"mod_authn_file\" )\n"
+    std::ofstream(conf) << "server.modules = ( \"mod_webdav\", \"mod_auth\", \"mod_authn_file\", \"mod_accesslog\" )\n"
                         << "server.document-root = \"" << (folder_ / "root").string() << "\"\n"
                         << "server.bind = \"127.0.0.1\"\n"
                         << "server.port = " << port_ << "\n"
                         << "server.errorlog = \"" << (folder_ / "error.log").string() << "\"\n"
+                        << "accesslog.filename = \"" << (folder_ / "access.log").string() << "\"\n"
+                        << "accesslog.format = \"%m %U %s\"\n"
                         << "server.upload-dirs = ( \"" << (folder_ / "up").string() << "\" )\n"
                         << "webdav.activate = \"enable\"\n"
                         << "webdav.is-readonly = \"disable\"\n"
@@ -64,6 +67,12 @@ public:
 
   bool Running() const { return pid_ > 0 && Accepts(); }
   int Port() const { return port_; }
+  // The requests served so far, one a line: "METHOD /path STATUS". The
+  // server may write them a little late: wait for a request that must be there.
+  std::string AccessLog() const {
+    std::ifstream log(folder_ / "access.log");
+    return {std::istreambuf_iterator<char>(log), {}};
+  }
   // The served file of a path below the document root.
   std::filesystem::path File(const std::string& path) const { return folder_ / "root" / path; }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "remote/webdav/pvhttpresource.h"
 #include "resources/pvresources.h"
+#include "remote/webdav/tests/webdav_test_support.h"
 #include "shell/download/tests/pvtestserver.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,7 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::unique_ptr<PVHttpAuthHandler> prompt() { return std::make_unique<PVUiHttpAuthHandler>(); }
+using namespace webdavtest;
 
 class HttpResourceTest : public ::testing::Test {
 protected:

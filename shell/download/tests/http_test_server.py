@@ -17,7 +17,9 @@
 For the WebDAV resource tests, by the first path segment (HEAD, OPTIONS, GET
 and PUT): /noallow/ exists and tells no Allow; /lowerput/ allows "put";
 /vanishing/ exists but GET answers 404; /create200/ is missing and answers a
-PUT with 200; /redirected/ answers HEAD with a redirection.
+PUT with 200; /redirected/ answers HEAD with a redirection; /lostlock/ is a
+WebDAV class 1 document whose lock is granted for 900 seconds (its reply
+without a prefix) and whose every refresh is refused with 412.
 """
 import http.server
 import sys
@@ -86,7 +88,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, self.headers.get("User-Agent", "").encode())
         elif parts[0] == "vanishing":
             self.answer(404)
-        elif parts[0] in ("noallow", "lowerput"):
+        elif parts[0] in ("noallow", "lowerput", "lostlock"):
             self.answer(200, b"content")
         elif parts[0] == "to-file":
             self.send_response(302)
@@ -124,7 +126,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_HEAD(self):
         kind = self.resource()
-        if kind in ("noallow", "lowerput", "vanishing"):
+        if kind in ("noallow", "lowerput", "vanishing", "lostlock"):
             self.answer(200, b"content")
         elif kind == "redirected":
             self.answer(302, headers=[("Location", "/noallow/doc")])
@@ -137,8 +139,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, headers=[("Allow", "GET, HEAD, put")])
         elif kind == "noallow":
             self.answer(200)
+        elif kind == "lostlock":
+            self.answer(200, headers=[("DAV", "1, 2"), ("Allow", "GET, HEAD, PUT, LOCK, UNLOCK")])
         else:
             self.answer(200, headers=[("Allow", "GET, HEAD, PUT")])
+
+    LOCK_REPLY = (b'<?xml version="1.0" encoding="utf-8"?><prop xmlns="DAV:"><lockdiscovery><activelock>'
+                  b'<timeout>Second-900</timeout><locktoken><href>opaquelocktoken:lost</href></locktoken>'
+                  b'</activelock></lockdiscovery></prop>')
+
+    def do_LOCK(self):
+        length = int(self.headers.get("Content-Length", "0"))
+        self.rfile.read(length)
+        if self.resource() != "lostlock":
+            self.answer(405)
+        elif length:
+            self.answer(200, self.LOCK_REPLY, headers=[("Content-Type", "text/xml")])
+        else:
+            self.answer(412)
+
+    def do_UNLOCK(self):
+        self.answer(204)
 
     def do_PUT(self):
         length = int(self.headers.get("Content-Length", "0"))

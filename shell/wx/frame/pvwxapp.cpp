@@ -6,12 +6,16 @@
 #include "engine/wx/pvwxclipboard.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
+#include "platform/text/pvutf.h"
+#include "remote/webdav/localcopies/pvremoteeditmanager.h"
 #include "remote/wx/pvwxftpsessions.h"
 #include "script/host/wx/pvwxformdlg.h"
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvfxnetworkport.h"
+#include "shell/download/pvdownload.h"
+#include "shell/download/pvurldownload.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/wx/frame/pvmainframe.h"
@@ -71,6 +75,13 @@ bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
+  // FTP documents are read through the download with its progress dialog.
+  pvSetRemoteFtpFetch([](const std::u16string& url) -> std::optional<std::vector<std::uint8_t>> {
+    int status = 0;
+    std::vector<std::uint8_t> bytes = pvDownloadUrl(pvToUtf8(url), &status);
+    if (status != kDownloadOk) return std::nullopt;
+    return bytes;
+  });
   pvInstallWxFtpSessions();
   pvInstallWxShellDialogs();
   pvInstallWxMacroDialogs([this](bool alt, bool ctrl, bool shift, std::u16string_view key) {
