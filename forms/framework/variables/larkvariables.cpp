@@ -44,11 +44,16 @@ namespace {
 constexpr PVUInt32 kStrNotAvailable = 26624;  // "N/A"
 constexpr PVUInt32 kStrNo = 26626;            // "No"; 26627 "Yes"
 
-// A format that does not parse gives the plain value.
+// A format that does not parse gives the plain value, as the empty format does.
 LarkValueFormat parsed(std::string_view format) {
   LarkValueFormat out;
   LarkValueFormat::Parse(format, out);
   return out;
+}
+
+std::string_view usable(std::string_view format) {
+  LarkValueFormat ignored;
+  return LarkValueFormat::Parse(format, ignored) ? format : std::string_view();
 }
 
 // "5$": the words No and Yes in a text field of the width before the "$".
@@ -71,12 +76,14 @@ std::string& formatInteger(std::string& out, long long value, std::string_view f
 // Printed fixed; then trailing zeros after the point go (blanked under a
 // format, cut without one) unless the format asks for a fine fraction.
 std::string& formatDouble(std::string& out, double value, std::string_view format) {
+  format = usable(format);
   out = LarkFormatFixed(value, parsed(format));
   if (!LarkIsFractionFormat(format)) LarkTrimDecimalZeros(out, format.empty() ? '\0' : ' ', false);
   return out;
 }
 
 std::string& formatString(std::string& out, std::string_view value, std::string_view format) {
+  format = usable(format);
   out = format.empty() ? std::string(value) : LarkFormatText(value, parsed(format));
   return out;
 }
