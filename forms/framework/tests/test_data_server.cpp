@@ -110,6 +110,16 @@ TEST(LarkScriptIdentifier, MakesIdentifiersOfNames) {
   for (const auto& [name, identifier] : cases) EXPECT_EQ(CLarkServer::MakeScriptIdentifier(name), identifier) << name;
 }
 
+TEST_F(LarkDataServerTest, DeclaresOnlyVariablesWithUsableIdentifiers) {
+  AttachLocals({LarkLocal(0, kLarkVarLong, "<Flow rate (l/min)>"), LarkLocal(1, kLarkVarDouble, "Flow rate lmin"),
+                LarkLocal(2, kLarkVarBool, "2nd"), LarkLocal(3, kLarkVarLong, "(%)"), LarkLocal(4, kLarkVarString, "text"),
+                LarkLocal(5, kLarkVarDword, "Count")});
+  Lend(newLong(), 7);  // no name: the toolkit has no string 7
+  using Declaration = CLarkServer::ScriptDeclaration;
+  EXPECT_EQ(server_.GetScriptDeclarations(&view_),
+            (std::vector<Declaration>{{0x8001, "Flow_rate_lmin", kLarkVarLong}, {0x8006, "Count", kLarkVarDword}}));
+}
+
 TEST_F(LarkDataServerTest, NamesGlobalNamedAndLocalVariables) {
   AttachLocals({LarkLocal(0, kLarkVarLong, "count"), LarkLocal(1, kLarkVarDouble, "Flow")});
   server_.AddNamedVariable(newLong(), 0x0100, "Pressure", -1, nullptr);

@@ -7,6 +7,7 @@
 #include "forms/framework/lists/larklocalfmt.h"
 
 #include <algorithm>
+#include <set>
 
 const LarkFormClass CLarkServer::kClass = {"CLarkServer", 0, &CLarkVBPSOb::kClass, &CLarkServer::CreateObject};
 
@@ -194,6 +195,20 @@ std::string CLarkServer::MakeScriptIdentifier(std::string_view name) {
     }
   }
   return out;
+}
+
+std::vector<CLarkServer::ScriptDeclaration> CLarkServer::GetScriptDeclarations(const ILarkView* view) const {
+  std::vector<ScriptDeclaration> declarations;
+  std::set<std::string> taken;
+  for (const auto& [id, variable] : m_variables) {
+    if (!variable->CanSet() || variable->GetType() == kLarkVarString) continue;
+    std::string name;
+    if (!GetVariableName(name, id, view)) continue;
+    std::string identifier = MakeScriptIdentifier(name);
+    if (identifier.empty() || (identifier[0] >= '0' && identifier[0] <= '9') || !taken.insert(identifier).second) continue;
+    declarations.push_back({id, std::move(identifier), variable->GetType()});
+  }
+  return declarations;
 }
 
 PVUInt16 CLarkServer::AllocateIdBlock(const void* owner, int count) {

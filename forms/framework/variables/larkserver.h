@@ -81,6 +81,17 @@ public:
   void AddCommand(PVInt32 id, std::string_view text, CommandHandler handler);
   bool RemoveCommand(PVInt32 id);
   static std::string MakeScriptIdentifier(std::string_view name);
+  // The variables the run view declares to its script: those that can be
+  // set, strings apart, under the identifiers of their names. A name whose
+  // identifier is empty, starts with a digit or repeats an earlier one is
+  // left out, so that every declaration stays valid.
+  struct ScriptDeclaration {
+    PVUInt16 id;
+    std::string identifier;
+    int type;
+    bool operator==(const ScriptDeclaration&) const = default;
+  };
+  std::vector<ScriptDeclaration> GetScriptDeclarations(const ILarkView* view) const;
 
   // The first id of a new block of count local ids for the owner (first
   // fit below 0xFF00); 0 when no gap is large enough.
