@@ -2,6 +2,8 @@
 // through the buttons and fields, and pictures of both.
 #include "forms/framework/wx/larkwxchoicefmtdialog.h"
 #include "forms/framework/wx/larkwxlocalfmtdialog.h"
+#include "forms/framework/wx/larkwxpictures.h"
+#include "forms/framework/hotspots/larkhotspot.h"
 #include "platform/guitest/pvguitest.h"
 #include "resources/pvresources.h"
 
@@ -136,6 +138,22 @@ TEST_F(ListFormatDialogs, ANewChoiceIsNoneWithTheNextValue) {
   ASSERT_EQ(edited.m_items.size(), 3u);
   EXPECT_EQ(edited.m_items[2], (CChoiceItem{"(None)", 2}));
   dialog->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The help and zoom buttons of hot spots come from the drawn pictures; an unknown number has none.
+TEST(FormsPictures, HotSpotsTakeTheirPicturesByNumber) {
+  LarkWxInstallPictureLoader();
+  for (PVInt32 id : {kLarkPictureHelpButton, kLarkPictureZoomButton}) {
+    std::unique_ptr<ILarkDC> picture = LarkLoadPicture(id);
+    ASSERT_NE(picture, nullptr) << id;
+    EXPECT_EQ(picture->GetBitmapSize(), (LarkSize{16, 16}));
+  }
+  EXPECT_EQ(LarkLoadPicture(4242), nullptr);
+  LarkSetPictureLoader(nullptr);
 }
 
 }  // namespace
