@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "forms/framework/hotspots/larkhotspot.h"
+#include "forms/framework/lists/larkchoicefmt.h"
 #include "forms/framework/lists/larklocalfmt.h"
 
 #include <string>

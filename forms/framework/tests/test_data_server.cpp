@@ -1,6 +1,7 @@
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/tests/larkvarfixture.h"
+#include "forms/framework/variables/larkproprtdb.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,24 @@ TEST_F(LarkDataServerTest, DeclaresOnlyVariablesWithUsableIdentifiers) {
   using Declaration = CLarkServer::ScriptDeclaration;
   EXPECT_EQ(server_.GetScriptDeclarations(&view_),
             (std::vector<Declaration>{{0x8001, "Flow_rate_lmin", kLarkVarLong}, {0x8006, "Count", kLarkVarDword}}));
+}
+
+TEST_F(LarkDataServerTest, OffersTheVariablesAControlMayBindTo) {
+  frame_->m_locals.m_items = {LarkLocal(0, kLarkVarLong, "count"), LarkLocal(1, kLarkVarString, "label"),
+                              LarkLocal(2, kLarkVarBool, "ready")};
+  server_.AddNamedVariable(newLong(), 0x0100, "Pressure", -1, [](CLarkServer&) { return 1; });
+  server_.AddNamedVariable(newLong(), 0x0101, "Barred", -1, nullptr);
+  auto* readOnly = static_cast<CVarGet*>(CGetLong::CreateObject());
+  server_.AttachVariable(readOnly, 0x0102);
+  server_.AddNamedVariable(new CVarString, 0x0103, "Text", -1, [](CLarkServer&) { return 1; });
+  PVInt32 member = 0;
+  CPropRtDb writing(&member, 27200, &view_, kLarkVarBool | kLarkVarLong | kLarkVarDword);
+  EXPECT_EQ(writing.m_choices, (CLarkChoiceArray{{kLarkStrNone, 0}}));
+  using Named = std::vector<std::pair<std::string, PVInt32>>;
+  EXPECT_EQ(writing.m_namedChoices, (Named{{"Pressure", 0x0100}, {"<count>", 0xFF00}, {"<ready>", 0xFF02}}));
+  CPropRtDb reading(&member, 27200, &view_, kLarkVarLong, false);
+  EXPECT_EQ(reading.m_namedChoices, (Named{{"Pressure", 0x0100}, {"Barred", 0x0101}, {"<count>", 0xFF00}}));
+  server_.RemoveVariable(0x0102);
 }
 
 TEST_F(LarkDataServerTest, NamesGlobalNamedAndLocalVariables) {
