@@ -335,6 +335,7 @@ public:
   void Serialize(CSLArchiveWriter& archive) const override;
   void Serialize(CSLArchiveReader& archive) override;
 
+  // A slot of the interface that keeps nothing; true.
   virtual bool Reserve(PVInt32 /*a*/, PVInt32 /*b*/) { return true; }
   virtual std::string& GetValue(std::string& out, bool flag) const { return GetString(out, flag); }
   virtual void SetValue(std::string_view value);
