@@ -1,6 +1,7 @@
 #include "forms/framework/lists/larklocalfmtdlg.h"
 
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/lists/larkeditformat.h"
 
 namespace {
 
@@ -20,13 +21,14 @@ CLocalFmtDlg::CLocalFmtDlg(CLocalFmt& edited) : m_edited(edited), m_working(edit
   UpdateItem(false);
 }
 
-CLocalFmtDlg::ValueFilter CLocalFmtDlg::GetValueFilter() const {
+PVUInt32 CLocalFmtDlg::GetValueFormat() const {
+  using F = LarkEditFormat;
   switch (m_nTypePosition) {
-    case 0: return {"01", 1};
-    case 1: return {"-.0123456789", 32};
-    case 2: return {"0123456789", 10};
-    case 3: return {"-0123456789", 11};
-    default: return {"", kMaxText};
+    case 0: return F::Make(F::kBinaryDigits, 1);
+    case 1: return F::Make(F::kSignedDecimal, 32);
+    case 2: return F::Make(F::kDigits, 10);
+    case 3: return F::Make(F::kSignedDigits, 11);
+    default: return F::Make(F::kPrintable, int(kMaxText));
   }
 }
 

@@ -21,13 +21,6 @@ public:
   // "Enter no more than %1!d! characters."
   static constexpr PVUInt32 kMsgTooLong = 63566;
 
-  // What the value edit accepts: its characters (empty: any from the space
-  // up) and its length limit.
-  struct ValueFilter {
-    std::string_view characters;
-    std::size_t limit;
-    bool operator==(const ValueFilter&) const = default;
-  };
 
   // The list box takes the declarations; the edited list is emptied.
   explicit CLocalFmtDlg(CLocalFmt& edited);
@@ -36,7 +29,8 @@ public:
   const std::string& GetInitial() const { return m_strInitial; }
   bool GetKeep() const { return m_bKeep; }
   int GetTypePosition() const { return m_nTypePosition; }
-  ValueFilter GetValueFilter() const;
+  // The value edit's format word (larkeditformat.h): the type's characters and length limit.
+  PVUInt32 GetValueFormat() const;
   // Whether the selected entry holds a declaration (the fields are enabled then).
   bool HasDeclaration() const { return Selected() != nullptr; }
   // The message of the last failed validation; 0 when none.

@@ -1,4 +1,5 @@
 #include "forms/framework/lists/larkchoicefmtdlg.h"
+#include "forms/framework/lists/larkeditformat.h"
 #include "forms/framework/lists/larklocalfmtdlg.h"
 #include "forms/framework/tests/larkvarfixture.h"
 
@@ -32,7 +33,7 @@ TEST(LarkLocalDialog, NewDeclarationsAreDoublesNumberedByPosition) {
   EXPECT_EQ(made.m_strName, "var_double0");
   EXPECT_EQ(dialog.GetInitial(), "0.0");
   EXPECT_EQ(dialog.GetTypePosition(), 1);
-  EXPECT_EQ(dialog.GetValueFilter(), (CLocalFmtDlg::ValueFilter{"-.0123456789", 32}));
+  EXPECT_EQ(dialog.GetValueFormat(), LarkEditFormat::Make(LarkEditFormat::kSignedDecimal, 32));
   EXPECT_TRUE(dialog.IsDeleteEnabled());
   EXPECT_FALSE(dialog.IsUpEnabled());
   EXPECT_FALSE(dialog.IsDownEnabled());
@@ -40,7 +41,7 @@ TEST(LarkLocalDialog, NewDeclarationsAreDoublesNumberedByPosition) {
   dialog.SetTypePosition(0);
   EXPECT_EQ(dialog.GetInitial(), "");
   EXPECT_EQ(dialog.GetEntries()[0]->m_nType, kLarkVarBool);
-  EXPECT_EQ(dialog.GetValueFilter(), (CLocalFmtDlg::ValueFilter{"01", 1}));
+  EXPECT_EQ(dialog.GetValueFormat(), LarkEditFormat::Make(LarkEditFormat::kBinaryDigits, 1));
   dialog.SetName("Flow");
   EXPECT_EQ(dialog.GetEntries()[0]->m_strName, "Flow");
   ASSERT_TRUE(dialog.OnOK());
@@ -76,7 +77,7 @@ TEST(LarkLocalDialog, AnIndexGapShowsAnEmptyEntry) {
   ASSERT_TRUE(dialog.OnSelect(1));
   EXPECT_FALSE(dialog.HasDeclaration());
   EXPECT_EQ(dialog.GetTypePosition(), -1);
-  EXPECT_EQ(dialog.GetValueFilter(), (CLocalFmtDlg::ValueFilter{"", 80}));
+  EXPECT_EQ(dialog.GetValueFormat(), LarkEditFormat::Make(LarkEditFormat::kPrintable, 80));
   // Deleting the empty entry closes the gap.
   ASSERT_TRUE(dialog.OnDelete());
   EXPECT_EQ(namesAndIndexes(dialog.GetEntries()), (std::vector<std::string>{"0.a", "1.c"}));
@@ -121,6 +122,26 @@ TEST(LarkChoiceDialog, NewChoicesAreNoneWithTheirPosition) {
   cancelled.OnDelete();
   cancelled.OnCancel();
   EXPECT_EQ(edited.m_items.size(), 3u);
+}
+
+TEST(LarkEditFormat, CharacterClassesTakeTheirCharacters) {
+  using F = LarkEditFormat;
+  const struct {
+    int characterClass;
+    const char* taken;
+    const char* refused;
+  } cases[] = {
+      {F::kSignedDigits, "-09", ".a "}, {F::kDigits, "09", "-."},  {F::kSignedDecimal, "-.5", "e+"},
+      {F::kDecimal, ".5", "-"},         {F::kPrintable, " a~", "\t"}, {F::kBinaryDigits, "01", "2"},
+  };
+  for (const auto& c : cases) {
+    const PVUInt32 format = F::Make(c.characterClass, 12);
+    EXPECT_EQ(F::Limit(format), 12);
+    for (const char* p = c.taken; *p; ++p) EXPECT_TRUE(F::Accepts(format, char32_t(*p))) << c.characterClass << *p;
+    for (const char* p = c.refused; *p; ++p) EXPECT_FALSE(F::Accepts(format, char32_t(*p))) << c.characterClass << *p;
+    EXPECT_TRUE(F::Accepts(format, 8));   // backspace
+    EXPECT_TRUE(F::Accepts(format, 13));  // Enter
+  }
 }
 
 TEST(LarkChoiceDialog, ParsesOnlyUnsignedDecimals) {

@@ -1,6 +1,7 @@
 #include "forms/framework/wx/larkwxlocalfmtdialog.h"
 
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/lists/larkeditformat.h"
 #include "platform/text/pvmessagetexts.h"
 
 #include <wx/checkbox.h>
@@ -53,8 +54,9 @@ LarkWxLocalFmtDialog::LarkWxLocalFmtDialog(wxWindow* parent, CLocalFmt& edited)
   m_pValue->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_logic.SetInitial(m_pValue->GetValue().ToStdString()); });
   m_pValue->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    const bool control = key < 32 || key == WXK_DELETE || key >= WXK_START || event.HasAnyModifiers();
-    if (control || (m_accepted.empty() && key >= 32) || m_accepted.Find(wxUniChar(key)) != wxNOT_FOUND) event.Skip();
+    // Moving keys, deleting and shortcuts are the edit's own; typed characters go through the format.
+    const bool editing = key == WXK_TAB || key == WXK_DELETE || key >= WXK_START || event.HasAnyModifiers();
+    if (editing || LarkEditFormat::Accepts(m_nValueFormat, char32_t(event.GetUnicodeKey()))) event.Skip();
     else wxBell();
   });
   m_pKeep->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { m_logic.SetKeep(m_pKeep->GetValue()); });
@@ -105,9 +107,8 @@ void LarkWxLocalFmtDialog::LoadFields() {
   m_pValue->ChangeValue(FromLark(m_logic.GetInitial()));
   m_pKeep->SetValue(m_logic.GetKeep());
   m_pType->SetSelection(m_logic.GetTypePosition() < 0 ? wxNOT_FOUND : m_logic.GetTypePosition());
-  const CLocalFmtDlg::ValueFilter filter = m_logic.GetValueFilter();
-  m_accepted = wxString(filter.characters.data(), filter.characters.size());
-  m_pValue->SetMaxLength(filter.limit);
+  m_nValueFormat = m_logic.GetValueFormat();
+  m_pValue->SetMaxLength(LarkEditFormat::Limit(m_nValueFormat));
   for (wxWindow* field : {static_cast<wxWindow*>(m_pName), static_cast<wxWindow*>(m_pValue),
                           static_cast<wxWindow*>(m_pKeep), static_cast<wxWindow*>(m_pType)})
     field->Enable(enabled);

@@ -32,5 +32,5 @@ private:
   wxTextCtrl* m_pValue;
   wxCheckBox* m_pKeep;
   wxChoice* m_pType;
-  wxString m_accepted;  // the characters the value edit takes; empty: any
+  PVUInt32 m_nValueFormat = 0;  // what the value edit takes (larkeditformat.h)
 };
