@@ -177,3 +177,33 @@ TEST_F(LarkVariableScriptTest, ScriptsReadAndSetVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LarkValueText, FormatsAreBoundedAndTrimmed) {
+  LarkValueFormat format;
+  EXPECT_TRUE(LarkValueFormat::Parse("-064.17", format));
+  EXPECT_TRUE(format.leftAlign && format.zeroPad);
+  EXPECT_EQ(format.width, 64);
+  EXPECT_EQ(format.precision, 17);
+  for (const char* bad : {"65", "1.18", "5d", "%s", "1.2.3", "99999999999"}) EXPECT_FALSE(LarkValueFormat::Parse(bad, format)) << bad;
+
+  const struct {
+    const char* text;
+    char pad;
+    bool dropPoint;
+    const char* trimmed;
+  } cases[] = {
+      {"3.000000", '\0', false, "3.0"}, {"2.500", ' ', false, "2.5  "}, {"3.000", '\0', true, "3"},
+      {"3.000", ' ', true, "3    "},    {"120", '\0', false, "120"},    {"0.10  ", '\0', false, "0.1"},
+  };
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    EXPECT_EQ(LarkTrimDecimalZeros(text, c.pad, c.dropPoint), c.trimmed) << c.text;
+  }
+  EXPECT_TRUE(LarkIsFractionFormat("8.05"));
+  EXPECT_FALSE(LarkIsFractionFormat("8.3"));
+  EXPECT_FALSE(LarkIsFractionFormat("8"));
+}
+
+}  // namespace
