@@ -173,6 +173,13 @@ TEST_F(LarkVariableScriptTest, ScriptsReadAndSetVariables) {
   EXPECT_EQ(log_, (std::vector<std::string>{"value 1.5 gui 15", "set true touched 0", "fixed 0 false id 2"}));
   EXPECT_EQ(flow->GetDouble(false), 2.0);
   view_.StopScript();
+  // The dispatch interfaces of the variables and of the server.
+  for (IDispatch* object : {static_cast<IDispatch*>(flow), static_cast<IDispatch*>(&server)}) {
+    const IID& iid = object == flow ? IID_ILarkVariable : IID_ILarkServer;
+    void* answered = nullptr;
+    ASSERT_EQ(object->QueryInterface(iid, &answered), S_OK);
+    static_cast<IUnknown*>(answered)->Release();
+  }
   fixed->Discard();
 }
 
