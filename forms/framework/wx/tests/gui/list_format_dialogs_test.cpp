@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
 
@@ -107,6 +108,24 @@ TEST_F(ListFormatDialogs, LocalVariablesAreMadeRetypedMovedAndDeleted) {
   EXPECT_FALSE(dialog->IsShown());
   ASSERT_EQ(edited.m_items.size(), 2u);
   EXPECT_EQ(edited.m_items[1].m_strName, "var_double2");
+  dialog->Destroy();
+}
+
+TEST_F(ListFormatDialogs, TheValueFieldTakesTheCharactersOfItsType) {
+  CLocalFmt edited;
+  auto* dialog = new LarkWxLocalFmtDialog(nullptr, edited);
+  dialog->Show();
+  press(*dialog, CLocalFmtDlg::kCmdNew);  // a double: "0.0"
+  auto* value = wxDynamicCast(dialog->FindWindow(CLocalFmtDlg::kValue), wxTextCtrl);
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*dialog));
+  value->SetFocus();
+  value->SetInsertionPointEnd();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == value; }));
+  wxUIActionSimulator simulator;
+  simulator.Text("1x-5");
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return value->GetValue() == "0.01-5"; })) << value->GetValue();
+  EXPECT_EQ(dialog->Logic().GetInitial(), "0.01-5");
+  press(*dialog, wxID_CANCEL);
   dialog->Destroy();
 }
 
