@@ -19,10 +19,8 @@ namespace {
 CVarGet* readVariable(CSLArchiveReader& archive, PVUInt16& id) {
   try {
     id = archive.ReadUInt16();
-    const std::string className = archive.ReadClassReference();
-    const LarkFormClass* formClass = LarkFindFormClass(className);
-    if (!formClass || !formClass->create || !LarkIsVariableClass(*formClass)) return nullptr;
-    auto* variable = static_cast<CVarGet*>(formClass->create());
+    auto* variable = static_cast<CVarGet*>(LarkCreateFromArchive(archive, CVarGet::kClass));
+    if (!variable) return nullptr;
     try {
       variable->Serialize(archive);
     } catch (...) {

@@ -33,11 +33,6 @@ void LarkRegisterVariableClasses() {
     LarkRegisterFormClass(*formClass);
 }
 
-bool LarkIsVariableClass(const LarkFormClass& formClass) {
-  for (const LarkFormClass* known = &formClass; known; known = known->base)
-    if (known == &CVarGet::kClass) return true;
-  return false;
-}
 
 namespace {
 

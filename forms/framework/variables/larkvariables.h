@@ -380,5 +380,3 @@ private:
 
 // Registers the variables' classes with the form archives.
 void LarkRegisterVariableClasses();
-// Whether the class is CVarGet or derived from it.
-bool LarkIsVariableClass(const LarkFormClass& formClass);
