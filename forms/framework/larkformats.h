@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/hotspots/larkhotspot.h"
+#include "forms/framework/lists/larkchoicefmt.h"
+#include "forms/framework/lists/larklocalfmt.h"
 
 #include <string>
 #include <vector>
@@ -33,21 +36,3 @@ public:
   std::vector<CLarkLayerItem> m_items;
 };
 
-// The local variables of a form, kept by its frame object. Variables live in
-// the form's data server, which forms do not have yet: attaching and
-// detaching hold nothing.
-class CLocalFmt {
-public:
-  int Attach(CLarkOb* /*object*/, bool /*reset*/) { return 1; }
-  int Detach() { return 1; }
-  bool Initialize() { return false; }
-  bool operator==(const CLocalFmt&) const = default;
-};
-
-// The hot spots of a form object; the kinds that have hot spots fill it.
-class CLarkHotSpotArray {
-public:
-  std::size_t GetCount() const { return 0; }
-  // The cursor of the hot spot at the point; 0 when none is hit.
-  PVInt32 CursorAt(PVInt32 /*x*/, PVInt32 /*y*/) const { return 0; }
-};

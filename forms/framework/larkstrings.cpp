@@ -15,9 +15,15 @@ constexpr const char kMouseParams[] =
 
 // In id order, for the binary search.
 constexpr Entry kTable[] = {
+    {26624, "N/A"},
     {26625, "(None)"},
+    {26626, "No"},
+    {26627, "Yes"},
+    {26638, "<>"},
     {26645, "-11,0,0,0,400,0,0,0,0,1,2,1,34,MS Sans Serif"},
     {26646, "-12,0,0,0,400,0,0,0,0,3,2,1,49,Courier New"},
+    {26657, "Print..."},
+    {26669, "Pre-Pump Array Data"},
     {26693, "Name"},
     {26695, "Symbol"},
     {27049, "Rotation angle"},
@@ -38,6 +44,12 @@ constexpr Entry kTable[] = {
     {27257, "OnClick"},
     {27258, "OnChange"},
     {27262, "OnInitialize"},
+    {27273, "bool"},
+    {27274, "double"},
+    {27275, "dword"},
+    {27276, "long"},
+    {27277, "string"},
+    {27278, "var_"},
     {27313, "Fixed"},
     {27375, "..."},
     {27381, "Tool tip"},

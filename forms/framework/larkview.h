@@ -155,6 +155,19 @@ public:
   // A connector's end (0 start, 1 end) was attached to or detached from an object.
   virtual void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) = 0;
   virtual void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) = 0;
+
+  // What the data server asks of the run view (the base answers: nothing done).
+  // Objects redraw new data at once (the default) or not.
+  virtual void SetLiveDrawing(bool /*live*/) {}
+  // Every object takes its bound data; answers 0 when the view does not refresh.
+  virtual int RefreshObjects(bool /*pump*/) { return 0; }
+  // A command (WM_COMMAND) posted to the view's parent window; false when not posted.
+  virtual bool PostCommandToParent(PVUInt32 /*commandId*/) { return false; }
+  // The whole window is to be painted again.
+  virtual void InvalidateWindow(bool /*erase*/) {}
+  virtual void SetWaitCursor(bool /*wait*/) {}
+  // The form's document changed: the design view marks it modified.
+  virtual void DocumentChanged() {}
 };
 
 // Messages of the views.

@@ -54,8 +54,10 @@ public:
   std::vector<PVInt32>& ReleasedWindows() override { return releasedWindows_; }
   std::vector<PVInt32>& ReleasedControls() override { return releasedControls_; }
   CLarkBaseOb* GetViewOb() const override { return nullptr; }
-  CLarkBaseOb* GetFrameOb() const override { return nullptr; }
-  CLarkServer* GetServer() const override { return nullptr; }
+  CLarkBaseOb* GetFrameOb() const override { return frameOb; }
+  CLarkServer* GetServer() const override { return server_; }
+  // The view does not own the server.
+  void SetServer(CLarkServer* server) { server_ = server; }
   ILarkView* SetUpdateLock(bool locked) override {
     updateLocked_ = locked;
     return this;
@@ -101,6 +103,19 @@ public:
     connectorNotices.push_back("detach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
   }
 
+  void SetLiveDrawing(bool live) override { liveDrawing.push_back(live); }
+  int RefreshObjects(bool pump) override {
+    refreshes.push_back({pump, liveDrawing.empty() || liveDrawing.back()});
+    return 1;
+  }
+  bool PostCommandToParent(PVUInt32 commandId) override {
+    parentCommands.push_back(commandId);
+    return true;
+  }
+  void InvalidateWindow(bool erase) override { windowInvalidations.push_back(erase); }
+  void SetWaitCursor(bool wait) override { waitCursor = wait; }
+  void DocumentChanged() override { ++documentChanges; }
+
   // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
   LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
   LarkTestConnector* AddConnector(const LarkRect& rect);
@@ -131,11 +146,19 @@ public:
   LarkDesignSettings settings;
   std::map<const CLarkOb*, int> changes;  // redraws asked for, per object
   std::vector<std::string> handlersRun;   // in order
+  CLarkBaseOb* frameOb = nullptr;         // not owned
+  std::vector<bool> liveDrawing;          // each switch in order
+  std::vector<std::pair<bool, bool>> refreshes;  // the pump flag, live drawing at the time
+  std::vector<PVUInt32> parentCommands;
+  std::vector<bool> windowInvalidations;
+  bool waitCursor = false;
+  int documentChanges = 0;
 
 private:
   CLarkObArray objects_;
   std::vector<CLarkOb*> names_;  // the name table
   std::unique_ptr<CSLEngine> engine_;
+  CLarkServer* server_ = nullptr;
   std::vector<std::pair<std::u16string, IDispatch*>> hosts_;
   std::vector<PVInt32> releasedWindows_;
   std::vector<PVInt32> releasedControls_;
