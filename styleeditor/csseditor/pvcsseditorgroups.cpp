@@ -126,16 +126,6 @@ void PVCssEditorWnd::WritePages(PVCssRuleItem& rule) {
   WriteOtherProperties(&rule);
 }
 
-void PVCssEditorWnd::StoreEveryRule() {
-  PVCssRuleItem& root = GetRuleList();
-  for (int i = 0; i < root.ChildCount(); ++i) {
-    PVCssRuleItem& rule = *root.Child(i);
-    if (!IsEditableSelector(rule.GetSelector(0)) || rule.ChildCount() == 0) continue;
-    ShowRule(&rule);
-    WritePages(rule);
-  }
-}
-
 // --- Font ----------------------------------------------------------------------
 
 bool PVCssEditorWnd::ReadFontDeclaration(PVCssRuleItem& declaration) {
