@@ -98,6 +98,9 @@ public:
   bool IsNamed() const { return named_; }
   int RecordedStates() const { return int(states_.size()); }
   void SetNamesSource(const PVStyleNamesSource* names);
+  // The names source the run starts with (borrowed), before the initialisation.
+  void UseNamesSource(const PVStyleNamesSource* names) { names_ = names; }
+  const PVStyleNamesSource* NamesSource() const { return names_; }
   std::u16string GetNameList() const;
 
   // --- value fields ---------------------------------------------------------
@@ -193,6 +196,13 @@ public:
   const PVCssBorderSide& BorderSide(int side) const { return sides_[std::size_t(side)]; }
   // The side whose radio button is checked.
   int CheckedBorderSide() const;
+  // The author picks another side: the fields are kept for the side shown
+  // and show the picked one.
+  void SelectBorderSide(int side);
+  // The family of the font list joins the alternatives; the selected
+  // alternative leaves them.
+  void AddAlternativeFamily();
+  void RemoveAlternativeFamily();
 
   // --- pages, value lists, More/Less ---------------------------------------
   // Caption and path field, the pages, the top border side, the first page.
