@@ -144,6 +144,13 @@ void PVCssEditorWnd::ResetHistory() {
   states_.front() = *working_;
   stateRows_.assign(1, fields_.Selection(kRuleList));
   state_ = 0;
+  UpdateHistoryButtons();
+}
+
+void PVCssEditorWnd::UpdateHistoryButtons() {
+  fields_.Enable(kUndo, CanUndo());
+  fields_.Enable(kRedo, CanRedo());
+  fields_.Enable(kSave, CanUndo() || CanRedo());
 }
 
 void PVCssEditorWnd::OnPagesChanged() {
@@ -175,9 +182,7 @@ void PVCssEditorWnd::RecordHistory() {
     }
     state_ = int(states_.size()) - 1;
   }
-  fields_.Enable(kUndo, CanUndo());
-  fields_.Enable(kRedo, CanRedo());
-  fields_.Enable(kSave, CanUndo() || CanRedo());
+  UpdateHistoryButtons();
 }
 
 void PVCssEditorWnd::Undo() {
@@ -198,9 +203,7 @@ void PVCssEditorWnd::ShowState(int state) {
     fields_.Select(kElementList, findComboText(fields_, kElementList, fields_.Text(kRuleList)));
     OnSelectionChanged(false);
   }
-  fields_.Enable(kUndo, CanUndo());
-  fields_.Enable(kRedo, CanRedo());
-  fields_.Enable(kSave, CanUndo() || CanRedo());
+  UpdateHistoryButtons();
   RefreshPreview();
 }
 

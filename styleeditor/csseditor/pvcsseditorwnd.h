@@ -241,6 +241,7 @@ private:
   void SyncValueBox(int valueBox, int unitList, PVUInt16 tokens, bool decideEnabling);
   void ShowColorState(int colorList, int colorBox, PVUInt16 tokens, bool background);
   void ResetHistory();
+  void UpdateHistoryButtons();
   void ShowState(int state);
   void WriteSheet();
   void ChooseStartRule(std::u16string startSelector);
