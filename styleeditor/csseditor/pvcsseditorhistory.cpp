@@ -74,11 +74,11 @@ bool PVCssEditorWnd::InitEditor(const std::vector<std::u16string>& installedFami
     SetUpWindow();
     FillValueLists(installedFamilies);
     NormalizeSheet(loaded);
-    states_.assign(1, loaded);
     *working_ = loaded;
-    ResetHistory();
     if (initialising_) ChooseStartRule(std::move(startSelector));
     else RefreshRuleList();
+    // The start rule stands in the first state: choosing it is no edit.
+    ResetHistory();
   }
   fields_.Check(kAutomaticPreview, true);
   if (initialising_) {

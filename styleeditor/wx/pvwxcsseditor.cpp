@@ -11,6 +11,8 @@
 #include "styleeditor/wx/pvwxcsseditorlayout.h"
 #include "styleeditor/wx/pvwxstylepreview.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -96,7 +98,7 @@ void PVWxCssEditorDlg::Build() {
   ruleSection_ = rules;
   editor_.Fields().SetText(kElementLabel, u"Element:");
   static_cast<wxStaticText*>(Control(kElementLabel))->SetLabel("Element:");
-  top_->Add(element, 0, wxEXPAND | wxALL, 8);
+  top_->Add(element, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
   top_->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
   auto* middle = new wxBoxSizer(wxHORIZONTAL);
@@ -301,7 +303,9 @@ void PVWxCssEditorDlg::OnButton(int id) {
 // grows or shrinks by the difference of their heights, so that More then
 // Less gives the size it had.
 void PVWxCssEditorDlg::ToggleMoreLess() {
-  const int difference = ruleSection_->GetMinSize().y - elementSection_->GetMinSize().y;
+  // The controls' own sizes: a hidden section's sizer measures nothing.
+  const int elementRow = std::max(Control(kElementList)->GetBestSize().y, Control(kElementLabel)->GetBestSize().y);
+  const int difference = Control(kRuleList)->GetMinSize().y - elementRow;
   const bool expand = !editor_.IsExpanded();
   editor_.SetExpanded(expand);
   ShowSections();
