@@ -46,12 +46,14 @@ constexpr int kWideEdits[] = {5066, 5240, 5071, 5073};
 
 PVWxCssEditorDlg* gRunningEditor = nullptr;
 
-// The toolkit's number of a control: the standard ones for OK and Cancel,
-// and numbers above its range brought into it.
+// The toolkit's number of a control: the standard ones for OK and Cancel;
+// the others away from its standard numbers (which its own handlers serve:
+// a text field disables a control numbered as "Cut" while nothing is
+// selected) and inside its range.
 int wxIdOf(int id) {
   if (id == kOk) return wxID_OK;
   if (id == kCancel) return wxID_CANCEL;
-  return id > 32767 ? id - 40000 : id;
+  return id < 10000 ? id + 10000 : id - 40000;
 }
 
 wxString message(PVUInt16 number) { return pvToWx(pvU16View(pvLoadMessage(number))); }
@@ -102,7 +104,7 @@ void PVWxCssEditorDlg::Build() {
   top_->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
   auto* middle = new wxBoxSizer(wxHORIZONTAL);
-  pages_ = new wxNotebook(this, 5004);
+  pages_ = new wxNotebook(this, wxIdOf(5004));
   for (int page = 0; page < kCssEditorPageCount; ++page) {
     auto* panel = new wxPanel(pages_);
     panel->SetSizer(BuildPage(panel, page));
@@ -113,12 +115,12 @@ void PVWxCssEditorDlg::Build() {
     event.Skip();
   });
   middle->Add(pages_, 1, wxEXPAND | wxRIGHT, 8);
-  preview_ = pvMakeStylePreview(this, kPreviewPlace);
+  preview_ = pvMakeStylePreview(this, wxIdOf(kPreviewPlace));
   wxWindow* previewWindow = preview_ ? preview_->GetWindow() : nullptr;
   if (previewWindow) {
     editor_.SetPreview([this](const std::u16string& page) { preview_->SetPage(page); });
   } else {
-    previewWindow = new wxStaticText(this, kPreviewPlace, "", wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+    previewWindow = new wxStaticText(this, wxIdOf(kPreviewPlace), "", wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
   }
   previewWindow->SetMinSize(wxSize(260, 200));
   middle->Add(previewWindow, 0, wxEXPAND);
