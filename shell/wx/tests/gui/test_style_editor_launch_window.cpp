@@ -65,6 +65,16 @@ TEST_F(StyleEditorLaunchTest, CurrentElementEditsTheUsersCopyOfTheDisplaySheet) 
     auto* elements = dynamic_cast<wxChoice*>(editor->Control(5080));
     ASSERT_NE(elements, nullptr);
     EXPECT_EQ(elements->GetStringSelection(), "para") << "the editor starts on the caret's element";
+    // More then Less: the rule list comes and goes, the window's size comes back.
+    const wxSize compact = editor->GetSize();
+    wxWindow* moreLess = editor->Control(57671);
+    ASSERT_NE(moreLess, nullptr);
+    csseditordriver::press(*editor, moreLess->GetId());
+    EXPECT_TRUE(editor->Control(5095)->IsShown());
+    EXPECT_GT(editor->GetSize().y, compact.y);
+    csseditordriver::press(*editor, moreLess->GetId());
+    EXPECT_FALSE(editor->Control(5095)->IsShown());
+    EXPECT_EQ(editor->GetSize(), compact);
     csseditordriver::pick(*editor, 5038, "bold");
     pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(*editor, "css_editor_20823").empty());
