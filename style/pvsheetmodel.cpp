@@ -508,14 +508,12 @@ std::u16string PVCssSheetDoc::LoadText(std::u16string_view text) {
   return std::u16string(kUntitled);
 }
 
-namespace {
 std::u16string withCssExtension(std::u16string path) {
   const std::size_t slash = path.find_last_of(u"/\\");
   const std::size_t dot = path.find_last_of(u'.');
   if (dot == std::u16string::npos || (slash != std::u16string::npos && dot < slash)) path += u".css";
   return path;
 }
-}  // namespace
 
 std::u16string PVCssSheetDoc::Open(std::u16string path) {
   if (path.empty()) {

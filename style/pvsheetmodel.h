@@ -144,6 +144,9 @@ private:
 // properties the program's style engine does not know.
 std::u16string pvCssPreviewText(const PVCssRuleItem& rule);
 
+// The path with ".css" appended when its file name has no extension.
+std::u16string withCssExtension(std::u16string path);
+
 // Text helpers shared with the editors.
 std::vector<std::u16string> splitCssList(std::u16string_view text, char16_t separator);
 std::u16string stripCssComments(std::u16string_view text);

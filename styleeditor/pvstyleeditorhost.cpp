@@ -2,14 +2,15 @@
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
+#include "styleeditor/csseditor/pvcsseditorwnd.h"
 
 #include <utility>
 
 namespace {
 
-PVCssEditorWindowFactory& windowFactory() {
-  static PVCssEditorWindowFactory factory;
-  return factory;
+PVCssEditorRunner& editorRunner() {
+  static PVCssEditorRunner runner;
+  return runner;
 }
 
 PVQuickStylesWindow& quickStylesWindow() {
@@ -19,7 +20,7 @@ PVQuickStylesWindow& quickStylesWindow() {
 
 }  // namespace
 
-void pvSetCssEditorWindowFactory(PVCssEditorWindowFactory factory) { windowFactory() = std::move(factory); }
+void pvSetCssEditorRunner(PVCssEditorRunner runner) { editorRunner() = std::move(runner); }
 
 void pvSetQuickStylesWindow(PVQuickStylesWindow window) { quickStylesWindow() = std::move(window); }
 
@@ -29,14 +30,19 @@ PVStyleEditorHost::~PVStyleEditorHost() = default;
 std::optional<std::u16string> PVStyleEditorHost::OpenCssEditor(std::u16string_view sheetPath,
                                                                const PVStyleNamesSource* names, bool askSelector,
                                                                bool embedded) {
-  request_ = PVCssEditRequest{std::u16string(sheetPath), names, askSelector, embedded};
+  editor_ = std::make_unique<PVCssEditorWnd>();
+  editor_->SetSheetPath(std::u16string(sheetPath));
+  editor_->UseNamesSource(names);
+  editor_->SetAskSelector(askSelector);
+  editor_->SetEmbedded(embedded);
   pending_ = Pending::kCssEditor;
   return Run();
 }
 
 std::optional<std::u16string> PVStyleEditorHost::OpenQuickStyles(std::u16string_view sheetPath,
                                                                  std::function<void()> redraw) {
-  request_ = PVCssEditRequest{std::u16string(sheetPath)};
+  editor_.reset();
+  quickStylesPath_ = std::u16string(sheetPath);
   redraw_ = redraw ? std::move(redraw) : [] {
     if (gActiveEditor) gActiveEditor->Reformat();
   };
@@ -45,20 +51,18 @@ std::optional<std::u16string> PVStyleEditorHost::OpenQuickStyles(std::u16string_
 }
 
 std::optional<std::u16string> PVStyleEditorHost::Run() {
-  const Pending pending = std::exchange(pending_, Pending::kNone);
-  const PVCssEditRequest request = std::exchange(request_, {});
-  switch (pending) {
+  switch (std::exchange(pending_, Pending::kNone)) {
     case Pending::kNone:
       return std::nullopt;
     case Pending::kQuickStyles:
-      cancelled_ = !quickStylesWindow() || !quickStylesWindow()(request.sheetPath, parent_, redraw_);
+      cancelled_ = !quickStylesWindow() || !quickStylesWindow()(quickStylesPath_, parent_, redraw_);
       return std::u16string();
     case Pending::kCssEditor:
       break;
   }
-  std::unique_ptr<PVCssEditorWindow> window = windowFactory() ? windowFactory()(parent_) : nullptr;
-  PVCssEditOutcome outcome = window ? window->Edit(request) : PVCssEditOutcome{};
-  cancelled_ = outcome.cancelled;
-  sheetName_ = outcome.sheetName.empty() ? request.sheetPath : std::move(outcome.sheetName);
-  return std::move(outcome.text);
+  const std::unique_ptr<PVCssEditorWnd> editor = std::move(editor_);
+  if (editorRunner()) editorRunner()(*editor, parent_);
+  cancelled_ = !editorRunner() || editor->WasCancelled() || !editor->HasEnded();
+  sheetName_ = editor->FileName().empty() ? editor->SheetPath() : editor->FileName();
+  return cancelled_ ? std::u16string() : editor->ResultText();
 }

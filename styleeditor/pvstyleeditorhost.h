@@ -6,42 +6,15 @@
 #include <string>
 #include <string_view>
 
+class PVCssEditorWnd;
 class PVStyleNamesSource;
 
-// What the style-sheet editor's window is asked to do.
-struct PVCssEditRequest {
-  // The sheet file (which need not exist yet); empty: the window asks for one.
-  std::u16string sheetPath;
-  // The names the window offers for styling; null for none. Owned by the caller.
-  const PVStyleNamesSource* names = nullptr;
-  // The window first lets the author create a selector and starts on it;
-  // cancelling that ends the whole edit as cancelled.
-  bool askSelector = false;
-  // The window hides its file buttons.
-  bool embedded = false;
-};
-
-// How the editor's window ended.
-struct PVCssEditOutcome {
-  bool cancelled = true;
-  // The file the window ended with (the one chosen at start, or after Save As).
-  std::u16string sheetName;
-  // The CSS text of the rules the window wrote when the author confirmed.
-  std::u16string text;
-};
-
-// The window of the style-sheet editor, run modally over one request.
-class PVCssEditorWindow {
-public:
-  virtual ~PVCssEditorWindow() = default;
-  virtual PVCssEditOutcome Edit(const PVCssEditRequest& request) = 0;
-};
-
-// Installs the window layer's editor, made over the given parent window
-// (null: the application's main window); without one every edit counts as
-// cancelled.
-using PVCssEditorWindowFactory = std::function<std::unique_ptr<PVCssEditorWindow>(void* parentWindow)>;
-void pvSetCssEditorWindowFactory(PVCssEditorWindowFactory factory);
+// Shows the style sheet editor, set up for its run, modally over a parent
+// window (null: the application's main window) until OK or Cancel ends it.
+using PVCssEditorRunner = std::function<void(PVCssEditorWnd& editor, void* parentWindow)>;
+// Installs the window layer's editor window; without one every edit counts
+// as cancelled.
+void pvSetCssEditorRunner(PVCssEditorRunner runner);
 
 // Runs the quick styles dialog on a sheet modally over a parent window,
 // calling the redraw after each write of the sheet; true unless the author
@@ -82,7 +55,8 @@ private:
 
   void* parent_;
   Pending pending_ = Pending::kNone;
-  PVCssEditRequest request_;
+  std::unique_ptr<PVCssEditorWnd> editor_;
+  std::u16string quickStylesPath_;
   std::function<void()> redraw_;
   bool cancelled_ = false;
   std::u16string sheetName_;

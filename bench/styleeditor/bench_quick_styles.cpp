@@ -6,6 +6,7 @@
 //
 //   bench_quick_styles [--runs N]
 #include "bench/common/benchbook.h"
+#include "bench/common/benchgrownsheet.h"
 
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -26,22 +27,6 @@ namespace {
 
 constexpr int kRules = 2000;
 
-// The shipped sheet with rules in element contexts appended up to the count.
-std::string grownSheet(const std::string& shipped, const PVDocType& doctype) {
-  std::vector<std::string> names;
-  for (PVInt16 id = doctype.FirstElementId(); doctype.IsValidElementId(id); id = doctype.NextElementId(id))
-    if (const PVWChar* name = doctype.ElementName(id); name && *name && name[0] != u'$') names.push_back(pvToUtf8(name));
-  std::string text = shipped;
-  int rules = int(std::count(shipped.begin(), shipped.end(), '}'));
-  for (std::size_t i = 0; rules < kRules; ++i, ++rules) {
-    const std::string& parent = names[i % names.size()];
-    const std::string& child = names[(i * 7 + 3) % names.size()];
-    text += parent + " > " + child + " { margin-left: " + std::to_string(i % 40) + "pt; color: #" +
-            std::to_string(100000 + i % 800000) + " }\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +44,7 @@ int main(int argc, char** argv) {
   std::ifstream shippedFile(pvToUtf8(benchDocBookSheet()), std::ios::binary);
   const std::string shipped{std::istreambuf_iterator<char>(shippedFile), std::istreambuf_iterator<char>()};
   const std::string sheetPath = (std::filesystem::path(book.GetPath()).parent_path() / "grown.css").string();
-  std::ofstream(sheetPath, std::ios::binary) << grownSheet(shipped, *document->GetDocType());
+  std::ofstream(sheetPath, std::ios::binary) << benchGrownSheet(shipped, *document->GetDocType(), kRules);
   const std::u16string sheet = pvFromUtf8(sheetPath);
 
   double bestLoad = 1e9, bestMerge = 1e9;

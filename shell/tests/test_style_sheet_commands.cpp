@@ -5,6 +5,7 @@
 #include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "shell/views/pvstylesheetcommands.h"
+#include "styleeditor/csseditor/pvcsseditorwnd.h"
 #include "styleeditor/pvstyleeditorhost.h"
 #include "styleeditor/pvstylenamessource.h"
 
@@ -57,23 +58,15 @@ private:
   PVDocEditor& editor_;
 };
 
-// The editor's window: writes the sheet, or cancels.
-class ScriptedCssWindow : public PVCssEditorWindow {
-public:
-  ScriptedCssWindow(std::vector<std::u16string>& edits, std::vector<int>& names, bool keep)
-      : edits_(edits), names_(names), keep_(keep) {}
-  PVCssEditOutcome Edit(const PVCssEditRequest& request) override {
-    edits_.push_back(request.sheetPath);
-    names_.push_back(request.names ? request.names->GetCount() : 0);
-    if (keep_) std::ofstream(pvToUtf8(request.sheetPath)) << "p { color: red }\n";
-    return {!keep_, request.sheetPath, keep_ ? u"p { color: red }\n" : u""};
-  }
-
-private:
-  std::vector<std::u16string>& edits_;
-  std::vector<int>& names_;
-  bool keep_;
-};
+// The editor's window: saves the sheet, or cancels.
+void runScriptedEditor(PVCssEditorWnd& editor, std::vector<std::u16string>& edits, std::vector<int>& names, bool keep) {
+  edits.push_back(editor.SheetPath());
+  names.push_back(editor.NamesSource() ? editor.NamesSource()->GetCount() : 0);
+  if (!keep) return editor.OnCancel();
+  std::ofstream(pvToUtf8(editor.SheetPath())) << "p { color: red }\n";
+  ASSERT_TRUE(editor.InitEditor());
+  editor.OnOK();
+}
 
 class StyleSheetCommandsTest : public testing::Test {
 protected:
@@ -86,13 +79,13 @@ protected:
     InstallEditor(true);
   }
   void TearDown() override {
-    pvSetCssEditorWindowFactory(nullptr);
+    pvSetCssEditorRunner(nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
   void InstallEditor(bool keep) {
-    pvSetCssEditorWindowFactory(
-        [this, keep](void*) { return std::make_unique<ScriptedCssWindow>(edits_, names_, keep); });
+    pvSetCssEditorRunner(
+        [this, keep](PVCssEditorWnd& editor, void*) { runScriptedEditor(editor, edits_, names_, keep); });
   }
   bool Run(int id) {
     PVStyleEditorHost host;

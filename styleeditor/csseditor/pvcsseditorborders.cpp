@@ -52,6 +52,12 @@ void PVCssEditorWnd::ShowBorderSide(int side) {
   SelectListValue(kBorderStyleList, nullptr, &shown.style, true);
 }
 
+void PVCssEditorWnd::SelectBorderSide(int side) {
+  if (side == CheckedBorderSide()) return;
+  TakeFieldsIntoCheckedSide();
+  ShowBorderSide(side);
+}
+
 bool PVCssEditorWnd::ReadBorderSideDeclaration(int side, const PVCssRuleItem& declaration) {
   PVCssBorderSide& stored = sides_[std::size_t(side)];
   for (int t = 0; t < declaration.ChildCount(); ++t) {

@@ -18,6 +18,9 @@ struct PVEditorField {
   bool checked = false;
   bool enabled = true;
   bool shown = true;
+  // An edit's caret: the start and end of its selection.
+  int caretStart = 0;
+  int caretEnd = 0;
 };
 
 // The editor's controls by number. A combo's text follows its selection;

@@ -126,17 +126,22 @@ void PVCssEditorWnd::WritePages(PVCssRuleItem& rule) {
   WriteOtherProperties(&rule);
 }
 
-void PVCssEditorWnd::StoreEveryRule() {
-  PVCssRuleItem& root = GetRuleList();
-  for (int i = 0; i < root.ChildCount(); ++i) {
-    PVCssRuleItem& rule = *root.Child(i);
-    if (!IsEditableSelector(rule.GetSelector(0)) || rule.ChildCount() == 0) continue;
-    ShowRule(&rule);
-    WritePages(rule);
-  }
+// --- Font ----------------------------------------------------------------------
+
+void PVCssEditorWnd::AddAlternativeFamily() {
+  const std::u16string family = fields_.Text(5007);
+  if (family.empty() || findListText(fields_, kAlternativeFamilies, family) >= 0) return;
+  fields_.Select(kAlternativeFamilies, fields_.AddEntry(kAlternativeFamilies, family));
+  OnPagesChanged();
 }
 
-// --- Font ----------------------------------------------------------------------
+void PVCssEditorWnd::RemoveAlternativeFamily() {
+  PVEditorField& list = fields_[kAlternativeFamilies];
+  if (list.selection < 0 || list.selection >= int(list.entries.size())) return;
+  list.entries.erase(list.entries.begin() + list.selection);
+  fields_.Select(kAlternativeFamilies, std::min(list.selection, int(list.entries.size()) - 1));
+  OnPagesChanged();
+}
 
 bool PVCssEditorWnd::ReadFontDeclaration(PVCssRuleItem& declaration) {
   const std::u16string name = declaration.GetSelector(0);

@@ -168,7 +168,7 @@ void PVCssEditorWnd::FillValueLists(const std::vector<std::u16string>& installed
   // Entry 0 of the family list means "not set": the first family follows it.
   fields_[5006].entries.insert(fields_[5006].entries.begin(), std::u16string(pvU16View(pvLoadMessage(kMsgNotSet))));
   fields_.ClearEntries(kElementList);
-  fillListFromText(fields_, kElementList, elementNames_, u' ');
+  fillListFromText(fields_, kElementList, GetNameList(), u' ');
   ClearPages();
 }
 

@@ -21,15 +21,14 @@ const PVCssRuleItem* termOf(const PVCssRuleItem* declaration, const PVCssRuleIte
   return term ? term : declaration ? declaration->Child(0) : nullptr;
 }
 
-// The n-th blank-separated word of a message, counting from 1.
+}  // namespace
+
 std::u16string messageWord(PVUInt16 number, int n) {
   std::u16string_view rest = pvU16View(pvLoadMessage(number));
   std::u16string word;
   for (int i = 0; i < n && !rest.empty(); ++i) word = nextToken(&rest, u" ");
   return word;
 }
-
-}  // namespace
 
 std::u16string cssValueOfEntry(std::u16string_view entry) {
   const std::size_t open = entry.find(u'(');

@@ -73,8 +73,7 @@ bool isSimpleSelector(std::u16string_view text) {
   return text.find_first_of(u".#,", 1) == std::u16string_view::npos;
 }
 
-PVCssEditorWnd::PVCssEditorWnd() {
-  history_.push_back(std::make_unique<PVCssSheetDoc>());
+PVCssEditorWnd::PVCssEditorWnd() : states_(1), stateRows_(1, -1), working_(std::make_unique<PVCssSheetDoc>()) {
   for (int side = 0; side < 4; ++side) sides_[std::size_t(side)].button = kSideButtons[side];
   fields_.SetText(57671, u"More");
 }
@@ -82,11 +81,8 @@ PVCssEditorWnd::PVCssEditorWnd() {
 PVCssEditorWnd::~PVCssEditorWnd() = default;
 
 void PVCssEditorWnd::LoadWorkingCopy(std::u16string_view cssText) {
-  history_.clear();
-  history_.push_back(std::make_unique<PVCssSheetDoc>());
-  historyIndex_ = 0;
-  historyEnd_ = 0;
-  history_.front()->LoadText(cssText);
+  working_->LoadText(cssText);
+  ResetHistory();
 }
 
 // --- Rule list and element list ------------------------------------------------
@@ -132,6 +128,8 @@ void PVCssEditorWnd::OnSelectionChanged(bool fromElementList) {
   editable_ = IsEditableSelector(selector);
   UpdateRuleButtons();
   EnableEditors(editable_);
+  RefreshValueStates();
+  if (!updating_) RefreshPreview();
 }
 
 void PVCssEditorWnd::SelectElement(std::u16string_view text) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/core/pvtypes.h"
 #include "style/pvsheetmodel.h"
 #include "styleeditor/csseditor/pvcsseditorfields.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,16 +30,26 @@ bool isSimpleSelector(std::u16string_view text);
 // without trailing blanks.
 std::u16string cssValueOfEntry(std::u16string_view entry);
 
+// The n-th blank-separated word of a message, counting from 1; empty for 0
+// or past the last word.
+std::u16string messageWord(PVUInt16 number, int n);
+
 // The Cascading Style Sheet Editor without its window: the sheet's working
 // copy, the rule and element lists, the seven pages' fields and the groups
 // that read a rule's declarations into them and write them back. The window
 // binds its widgets to the fields by control number, calls the handlers on
 // the author's changes and mirrors the fields afterwards. The rule list keeps
 // the order rows were added in, so the window's list must not sort.
+class PVStyleNamesSource;
+
 class PVCssEditorWnd {
 public:
   enum Page { kFontPage, kTextPage, kBackgroundPage, kBoxPage, kBorderPage, kClassificationPage, kOtherPage, kPageCount };
-  static constexpr int kHistorySize = 100;
+  // The recorded states the edit history keeps; a further one drops the oldest.
+  static constexpr int kHistoryStates = 99;
+  // Asks for the name to save the sheet under, starting from the path in
+  // use; none when the author cancels.
+  using SaveAsPrompt = std::function<std::optional<std::u16string>(std::u16string_view current)>;
 
   PVCssEditorWnd();
   ~PVCssEditorWnd();
@@ -55,10 +68,60 @@ public:
   void SetFileName(std::u16string name) { fileName_ = std::move(name); }
   // Reads the sheet text as the first snapshot of the history.
   void LoadWorkingCopy(std::u16string_view cssText);
+  void SetSaveAsPrompt(SaveAsPrompt prompt) { saveAsPrompt_ = std::move(prompt); }
+  // Runs the create selector dialog over the sheet; the selector, none when
+  // the author cancelled.
+  using SelectorPrompt = std::function<std::optional<std::u16string>(const PVCssSheetDoc& sheet)>;
+  void SetSelectorPrompt(SelectorPrompt prompt) { selectorPrompt_ = std::move(prompt); }
+
+  // --- start-up, history and saving ----------------------------------------
+  // The window's initialisation: reads the sheet, sets up the pages and the
+  // lists and makes the first selection; false when it cancelled itself.
+  bool InitEditor(const std::vector<std::u16string>& installedFamilies = {});
+  bool Reinitialize() { return InitEditor(installedFamilies_); }
+  // Every rule of the sheet in the form the pages write it, rules of equal
+  // selectors merged.
+  void NormalizeSheet(PVCssSheetDoc& sheet);
+  // Ends every field edit: value states, buttons, history, enabling, preview.
+  void OnPagesChanged();
+  void RecordHistory();
+  bool CanUndo() const { return state_ >= 1; }
+  bool CanRedo() const { return state_ + 1 < int(states_.size()); }
+  void Undo();
+  void Redo();
+  // Saves the working copy (asking a name while it has none); false when it
+  // was not written.
+  bool SaveSheet();
+  bool SaveSheetAs();
+  // OK: saves, then ends as confirmed, or as cancelled while the sheet has no name.
+  void OnOK();
+  bool IsNamed() const { return named_; }
+  int RecordedStates() const { return int(states_.size()); }
+  void SetNamesSource(const PVStyleNamesSource* names);
+  // The names source the run starts with (borrowed), before the initialisation.
+  void UseNamesSource(const PVStyleNamesSource* names) { names_ = names; }
+  const PVStyleNamesSource* NamesSource() const { return names_; }
+  std::u16string GetNameList() const;
+
+  // --- value fields ---------------------------------------------------------
+  // The control that has the keyboard focus (0: none of the editor's).
+  void SetFocusOwner(int id) { focusOwner_ = id; }
+  // Keeps every number, unit and colour pair of the pages consistent.
+  void RefreshValueStates();
+
+  // --- preview ----------------------------------------------------------------
+  // Shows the page through the window's preview; none without a preview.
+  using PreviewShow = std::function<void(const std::u16string& page)>;
+  void SetPreview(PreviewShow show) { preview_ = std::move(show); }
+  void RefreshPreview();
+  void ShowPreview();
+  // The preview's page for the current selection, as HTML.
+  std::u16string PreviewPage();
+  std::u16string GetSampleText();
 
   PVEditorFields& Fields() { return fields_; }
   const PVEditorFields& Fields() const { return fields_; }
-  PVCssSheetDoc& WorkingCopy() { return *history_[std::size_t(historyIndex_)]; }
+  PVCssSheetDoc& WorkingCopy() { return *working_; }
   PVCssRuleItem& GetRuleList() { return WorkingCopy().Root(); }
   bool WasCancelled() const { return cancelled_; }
   bool IsEditable() const { return editable_; }
@@ -94,15 +157,14 @@ public:
   // The saving exchange: every rule of the working copy into the result text.
   void DoDataExchange(bool saving);
   const std::u16string& ResultText() const { return resultText_; }
-  void OnCancel() { cancelled_ = true; }
+  void OnCancel() { cancelled_ = true; ended_ = true; }
+  // Whether OK or the cancel routine ended the run.
+  bool HasEnded() const { return ended_; }
 
   // --- showing and storing a rule ------------------------------------------
   bool ShowRule(PVCssRuleItem* rule);
   void ShowDeclaration(PVCssRuleItem& declaration);
   void StorePagesIntoRule(std::u16string_view selectorText);
-  // Shows every style rule of the working copy and stores the pages back
-  // into it: the sheet as the groups write it.
-  void StoreEveryRule();
   // Whether a store changed the sheet since the last save (Save is enabled).
   bool SaveEnabled() const { return fields_[5002].enabled; }
 
@@ -134,6 +196,13 @@ public:
   const PVCssBorderSide& BorderSide(int side) const { return sides_[std::size_t(side)]; }
   // The side whose radio button is checked.
   int CheckedBorderSide() const;
+  // The author picks another side: the fields are kept for the side shown
+  // and show the picked one.
+  void SelectBorderSide(int side);
+  // The family of the font list joins the alternatives; the selected
+  // alternative leaves them.
+  void AddAlternativeFamily();
+  void RemoveAlternativeFamily();
 
   // --- pages, value lists, More/Less ---------------------------------------
   // Caption and path field, the pages, the top border side, the first page.
@@ -169,6 +238,13 @@ private:
   bool AcceptsPosition(const std::u16string& term);
   bool ShowLengthText(int valueBox, int unitList, std::u16string_view text);
   bool ShowColorText(int colorBox, int colorList, std::u16string_view text);
+  void SyncValueBox(int valueBox, int unitList, PVUInt16 tokens, bool decideEnabling);
+  void ShowColorState(int colorList, int colorBox, PVUInt16 tokens, bool background);
+  void ResetHistory();
+  void UpdateHistoryButtons();
+  void ShowState(int state);
+  void WriteSheet();
+  void ChooseStartRule(std::u16string startSelector);
   bool SelectListText(int list, std::u16string_view text, bool addIfMissing);
   std::u16string ColorFieldValue(int colorList, int colorBox) const;
   std::u16string ListTermText(int list, int valueBox) const;
@@ -186,10 +262,19 @@ private:
   std::array<PVCssBorderSide, 4> sides_;
   bool updating_ = false;
   std::vector<std::u16string> otherValues_;
-  std::vector<std::unique_ptr<PVCssSheetDoc>> history_;
-  int historyIndex_ = 0;
-  int historyEnd_ = 0;
-  std::u16string previewFile_;
+  // The recorded states, the shown one and each one's selected rule row;
+  // the working copy that the pages and the rule list edit.
+  std::vector<PVCssSheetDoc> states_;
+  int state_ = 0;
+  std::vector<int> stateRows_;
+  std::unique_ptr<PVCssSheetDoc> working_;
+  SaveAsPrompt saveAsPrompt_;
+  SelectorPrompt selectorPrompt_;
+  PreviewShow preview_;
+  const PVStyleNamesSource* names_ = nullptr;
+  std::vector<std::u16string> installedFamilies_;
+  int focusOwner_ = 0;
+  bool ended_ = false;
   bool editable_ = false;
   bool initialising_ = true;
   bool expanded_ = false;

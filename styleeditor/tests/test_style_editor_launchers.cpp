@@ -3,9 +3,16 @@
 #include "styleeditor/pvstylenamessource.h"
 
 #include "engine/host/pvenginebase.h"
+#include "platform/text/pvutf.h"
+#include "styleeditor/csseditor/pvcsseditorwnd.h"
 #include "../../model/tests/testdoctype.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -47,54 +54,68 @@ TEST(StyleNamesSource, WithoutADocumentOnlyThePseudoNamesAreListed) {
   EXPECT_TRUE(active.GetFirstName().empty());
 }
 
-// The editor's window as a test scripts it.
-class ScriptedWindow : public PVCssEditorWindow {
-public:
-  explicit ScriptedWindow(PVCssEditOutcome outcome, PVCssEditRequest* seen) : outcome_(std::move(outcome)), seen_(seen) {}
-  PVCssEditOutcome Edit(const PVCssEditRequest& request) override {
-    *seen_ = request;
-    return outcome_;
-  }
-
-private:
-  PVCssEditOutcome outcome_;
-  PVCssEditRequest* seen_;
-};
-
+// The editor's window as a test scripts it: what it was handed, and the
+// author's ending.
 class StyleEditorHostTest : public testing::Test {
 protected:
-  void TearDown() override {
-    pvSetCssEditorWindowFactory(nullptr);
-    pvSetQuickStylesWindow(nullptr);
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("qn-host-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "start.css") << "p { color: red }\n";
   }
-  void Answer(PVCssEditOutcome outcome) {
-    pvSetCssEditorWindowFactory([this, outcome](void* parent) {
+  void TearDown() override {
+    pvSetCssEditorRunner(nullptr);
+    pvSetQuickStylesWindow(nullptr);
+    std::filesystem::remove_all(dir_);
+  }
+  void Answer(std::function<void(PVCssEditorWnd&)> ending) {
+    pvSetCssEditorRunner([this, ending](PVCssEditorWnd& editor, void* parent) {
       parents_.push_back(parent);
-      return std::make_unique<ScriptedWindow>(outcome, &seen_);
+      seenPath_ = editor.SheetPath();
+      seenAsk_ = editor.AskSelector();
+      seenEmbedded_ = editor.IsEmbedded();
+      ending(editor);
     });
   }
+  std::u16string Path() const { return pvFromUtf8((dir_ / "start.css").string()); }
 
-  PVCssEditRequest seen_;
+  std::filesystem::path dir_;
   std::vector<void*> parents_;
+  std::u16string seenPath_;
+  bool seenAsk_ = false;
+  bool seenEmbedded_ = false;
 };
 
-TEST_F(StyleEditorHostTest, TheCssEditorGetsTheRequestAndALongSheetNameComesBackWhole) {
-  const std::u16string longPath = u"/tmp/" + std::u16string(300, u'n') + u".css";
-  Answer({false, longPath, u"p { color: red }"});
+TEST_F(StyleEditorHostTest, TheCssEditorGetsTheRequestAndOkHandsBackTheRulesAndTheSheet) {
+  Answer([](PVCssEditorWnd& editor) {
+    ASSERT_TRUE(editor.InitEditor());
+    editor.OnOK();
+  });
   int window = 0;
   PVStyleEditorHost host(&window);
-  PVStyleNamesSource names;
-  EXPECT_EQ(host.OpenCssEditor(u"/tmp/start.css", &names, true, true), u"p { color: red }");
+  EXPECT_EQ(host.OpenCssEditor(Path(), nullptr, false, true), u"p {\r\n  color: red;\r\n}\r\n");
   EXPECT_FALSE(host.WasCancelled());
-  EXPECT_EQ(host.GetSheetName(), longPath);
-  EXPECT_EQ(seen_.sheetPath, u"/tmp/start.css");
-  EXPECT_EQ(seen_.names, &names);
-  EXPECT_TRUE(seen_.askSelector);
-  EXPECT_TRUE(seen_.embedded);
+  EXPECT_EQ(host.GetSheetName(), Path());
+  EXPECT_EQ(seenPath_, Path());
+  EXPECT_FALSE(seenAsk_);
+  EXPECT_TRUE(seenEmbedded_);
   EXPECT_EQ(parents_, std::vector<void*>{&window});
   // The window is gone with its run: a second run has nothing to run.
   EXPECT_EQ(host.Run(), std::nullopt);
   EXPECT_EQ(parents_.size(), 1u);
+}
+
+TEST_F(StyleEditorHostTest, CancelOrAWindowClosedWithoutOkEndsAsCancelled) {
+  for (auto ending : std::vector<std::function<void(PVCssEditorWnd&)>>{
+           [](PVCssEditorWnd& editor) { editor.OnCancel(); }, [](PVCssEditorWnd&) {},
+           // Without a create selector dialog the selector cannot be asked for.
+           [](PVCssEditorWnd& editor) { EXPECT_FALSE(editor.InitEditor()); }}) {
+    Answer(ending);
+    PVStyleEditorHost host;
+    EXPECT_EQ(host.OpenCssEditor(Path(), nullptr, true, false), u"");
+    EXPECT_TRUE(host.WasCancelled());
+    EXPECT_EQ(host.GetSheetName(), Path());
+  }
 }
 
 TEST_F(StyleEditorHostTest, WithoutAWindowEveryEditorIsCancelled) {

@@ -38,7 +38,7 @@ int qnStyleNormalizeCommand(int argc, char** argv) {
   pvFree(text);
   editor.CreatePages();
   editor.FillValueLists({});
-  editor.StoreEveryRule();
+  editor.NormalizeSheet(editor.WorkingCopy());
   const std::string out = pvToUtf8(editor.WorkingCopy().Text());
   std::fwrite(out.data(), 1, out.size(), stdout);
   return kExitClean;

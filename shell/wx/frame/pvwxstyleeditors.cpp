@@ -4,6 +4,8 @@
 #include "shell/app/pvapp.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "styleeditor/pvstylecommands.h"
+#include "styleeditor/pvstyleeditorhost.h"
+#include "styleeditor/wx/pvwxcreateselector.h"
 #include "styleeditor/wx/pvwxcsseditor.h"
 #include "styleeditor/wx/pvwxquickstyles.h"
 #include "styleeditor/wx/pvwxstylelist.h"
@@ -26,6 +28,12 @@ private:
 
 void pvInstallWxStyleEditors(wxWindow* frame) {
   pvInstallWxCssEditor(frame);
+  pvSetCreateSelectorSize([](const wxSize& defaultSize) {
+    const PVAppProfile* profile = gApp ? gApp->GetProfile() : nullptr;
+    if (!profile) return defaultSize;
+    return wxSize(int(profile->GetInt(u"Create Selector Dialog", u"width", defaultSize.x)),
+                  int(profile->GetInt(u"Create Selector Dialog", u"height", defaultSize.y)));
+  });
   pvInstallWxQuickStyles(frame, [](int width, int height) {
     PVAppProfile* profile = gApp ? gApp->GetProfile() : nullptr;
     if (!profile) return;
@@ -44,7 +52,8 @@ void pvInstallWxStyleEditors(wxWindow* frame) {
 }
 
 void pvRemoveWxStyleEditors() {
-  pvSetCssEditorWindowFactory(nullptr);
+  pvSetCssEditorRunner(nullptr);
+  pvSetCreateSelectorSize(nullptr);
   pvSetQuickStylesWindow(nullptr);
   pvSetStyleListWindow(nullptr);
   pvSetStylePropSheetWindow(nullptr);

@@ -7,8 +7,10 @@
 #include "model/customization/pvcustomizationfolders.h"
 #include "model/document/pvdochistory.h"
 #include "platform/text/pvutf.h"
+#include "shell/tests/doc_road_fakes.h"
 #include "shell/wx/tests/gui/authorfixture.h"
-#include "styleeditor/wx/pvwxcsseditor.h"
+#include "shell/wx/tests/gui/csseditordriver.h"
+#include "styleeditor/wx/pvwxcreateselector.h"
 #include "styleeditor/wx/pvwxquickstyles.h"
 
 #include <gtest/gtest.h>
@@ -50,35 +52,60 @@ protected:
 };
 
 TEST_F(StyleEditorLaunchTest, CurrentElementEditsTheUsersCopyOfTheDisplaySheet) {
+  PVNode* text = docroad::findText(Editor().GetDocument()->GetRoot(), u"\nfoo");
+  ASSERT_NE(text, nullptr);
+  Editor().SetSelection(PVCaretPos(PVSpan(text, 1, 1), &Editor(), false));
+  ASSERT_TRUE(CaretChain().ends_with(u"para")) << pvToUtf8(CaretChain());
   bool ran = false;
   wxTheApp->CallAfter([&] {
-    wxDialog* editor = PVWxCssEditor::GetRunning();
+    PVWxCssEditorDlg* editor = PVWxCssEditorDlg::GetRunning();
     ASSERT_NE(editor, nullptr);
     ran = true;
-    auto* text = dynamic_cast<wxTextCtrl*>(editor->FindWindow(PVWxCssEditor::kTextId));
-    ASSERT_NE(text, nullptr);
-    EXPECT_NE(text->GetValue().Find("para"), wxNOT_FOUND) << "the sheet's own text";
-    text->AppendText("\npara { color: red }\n");
+    EXPECT_TRUE(editor->GetTitle().EndsWith("docbookx.css")) << editor->GetTitle();
+    auto* elements = dynamic_cast<wxChoice*>(editor->Control(5080));
+    ASSERT_NE(elements, nullptr);
+    EXPECT_EQ(elements->GetStringSelection(), "para") << "the editor starts on the caret's element";
+    // More then Less: the rule list comes and goes, the window's size comes back.
+    const wxSize compact = editor->GetSize();
+    wxWindow* moreLess = editor->Control(57671);
+    ASSERT_NE(moreLess, nullptr);
+    csseditordriver::press(*editor, moreLess->GetId());
+    EXPECT_TRUE(editor->Control(5095)->IsShown());
+    EXPECT_GT(editor->GetSize().y, compact.y);
+    csseditordriver::press(*editor, moreLess->GetId());
+    EXPECT_FALSE(editor->Control(5095)->IsShown());
+    EXPECT_EQ(editor->GetSize(), compact);
+    csseditordriver::pick(*editor, 5038, "bold");
     pvguitest::WaitUntilShownWindowsPainted();
     EXPECT_FALSE(pvguitest::SaveScreenshot(*editor, "css_editor_20823").empty());
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    ok.SetEventObject(editor->FindWindow(wxID_OK));
-    editor->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+    csseditordriver::press(*editor, wxID_OK);
   });
   Dispatch(20823);
   ASSERT_TRUE(ran) << "the editor did not open";
   EXPECT_EQ(readFile(shipped_), shippedText_) << "the program's sheet is left alone";
-  EXPECT_NE(readFile(copy_).find("para { color: red }"), std::string::npos) << copy_;
+  const std::string copy = readFile(copy_);
+  const std::size_t para = copy.find("\npara {");
+  ASSERT_NE(para, std::string::npos) << copy_;
+  EXPECT_NE(copy.substr(para, copy.find('}', para) - para).find("font-weight: bold"), std::string::npos);
   EXPECT_EQ(Editor().GetHistory()->GetCurrent(), nullptr) << "nothing is recorded";
-  Shoot("css_editor_20823_red_para");
+  Shoot("css_editor_20823_bold_para");
 }
 
 TEST_F(StyleEditorLaunchTest, CancelAndTheSelectorRunsLeaveNoCopyBehind) {
   wxTheApp->CallAfter([] {
-    if (wxDialog* editor = PVWxCssEditor::GetRunning()) editor->EndModal(wxID_CANCEL);
+    if (PVWxCssEditorDlg* editor = PVWxCssEditorDlg::GetRunning()) csseditordriver::press(*editor, wxID_CANCEL);
   });
   Dispatch(20823);
-  for (int id : {20842, 20422}) Dispatch(id);  // cancelled: no selector can be asked for yet
+  for (int id : {20842, 20422}) {
+    bool asked = false;
+    wxTheApp->CallAfter([&asked] {
+      PVWxCreateSelectorDlg* selector = PVWxCreateSelectorDlg::GetRunning();
+      asked = selector != nullptr;
+      if (selector) selector->EndModal(wxID_CANCEL);
+    });
+    Dispatch(id);
+    EXPECT_TRUE(asked) << id << ": the create selector dialog comes first";
+  }
   EXPECT_EQ(readFile(shipped_), shippedText_);
   EXPECT_FALSE(std::filesystem::exists(copy_));
   EXPECT_EQ(Editor().GetHistory()->GetCurrent(), nullptr);

@@ -21,7 +21,7 @@
 #include "model/customization/pvcustomizationfolders.h"
 #include "shell/wx/docwindow/pvwxsubviews.h"
 #include "shell/wx/docwindow/pvwxviewhost.h"
-#include "styleeditor/wx/pvwxcsseditor.h"
+#include "shell/wx/tests/gui/csseditordriver.h"
 
 #include <gtest/gtest.h>
 
@@ -96,19 +96,18 @@ TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInT
   ASSERT_NE(item, nullptr);
   wxMenu* menu = item->GetMenu();
 
-  // The editor runs modally: the author types the sheet and presses OK.
+  // The editor runs modally: the author styles h1, presses OK and confirms
+  // the name the new sheet is saved under.
   bool edited = false;
   wxTheApp->CallAfter([&] {
-    wxDialog* dialog = PVWxCssEditor::GetRunning();
+    PVWxCssEditorDlg* dialog = PVWxCssEditorDlg::GetRunning();
     ASSERT_NE(dialog, nullptr);
-    auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(PVWxCssEditor::kTextId));
-    ASSERT_NE(text, nullptr);
-    text->SetValue("h1 { color: navy }\n");
+    dialog->Model().SetSaveAsPrompt([](std::u16string_view proposed) { return std::u16string(proposed); });
+    csseditordriver::pick(*dialog, 5080, "h1");
+    csseditordriver::pick(*dialog, 5042, "navy");
     pvguitest::PumpEvents();
     EXPECT_FALSE(pvguitest::SaveScreenshot(*dialog, "css_editor").empty());
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    ok.SetEventObject(dialog->FindWindow(wxID_OK));
-    dialog->ProcessWindowEvent(ok);
+    csseditordriver::press(*dialog, wxID_OK);
     edited = true;
   });
   wxCommandEvent command(wxEVT_MENU, kCmdEditNewStyleSheet);
@@ -116,7 +115,7 @@ TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInT
   pvguitest::PumpEvents();
   ASSERT_TRUE(edited);
 
-  EXPECT_EQ(readAll(dir_ + "/Untitled.css"), "h1 { color: navy }\n");
+  EXPECT_NE(readAll(dir_ + "/Untitled.css").find("color: navy"), std::string::npos);
   const std::string markup = pvToUtf8(pvDocumentMarkup(*editor()->GetDocument()));
   EXPECT_NE(markup.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + dir_ + "/Untitled.css\"/></head>"),
             std::string::npos)
