@@ -62,5 +62,12 @@ for raw in re.split(r"\n\s*\n", sys.stdin.read()):
 [ -s "$work/ours.txt" ] || fail "no paragraphs"
 cmp -s "$work/ours.txt" "$work/pandoc.txt" || fail "paragraphs: $(diff "$work/ours.txt" "$work/pandoc.txt")"
 
+# The whole import is one undo step of the target document.
+{ cat "$work/macro.vbs"; echo 'Host.Echo "undone", ActiveDocument.Undo(1), ActiveDocument.Undo(1)'; } >"$work/undo.vbs"
+out=$("$qntool" script --doc "$testdata/wordimport/target.xml" --server "$server" --lang VBScript "$work/undo.vbs" \
+      -o "$work/undone.xml" 2>"$work/err")
+[ "$out" = $'imported True\nundone True False' ] || fail "undo: '$out' $(cat "$work/err")"
+grep -q '<article><title>Imported document</title></article>' "$work/undone.xml" || fail "undo left: $(cat "$work/undone.xml")"
+
 [ "$failures" -eq 0 ] && echo "word import end to end: all passed"
 exit "$failures"
