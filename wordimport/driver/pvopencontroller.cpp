@@ -1,29 +1,13 @@
 #include "wordimport/driver/pvopencontroller.h"
 
 #include "platform/com/pvbstr.h"
+#include "wordimport/driver/pvfailedselection.h"
 #include "wordimport/walker/pvwordcall.h"
 #include "wordimport/walker/pvwordfailurebox.h"
 
 namespace {
 
 constexpr LONG kBicsSearches[] = {bicsBold, bicsItalic, bicsUnderline};
-
-// What is selected in the word processor when an item's event fails: a
-// member path from the item's object ("" the object itself; "getRange" the
-// item's own range).
-struct FailedSelection {
-  enWordObjectType kind;
-  const char16_t* rangeOfObject;  // null: the object itself is selected
-};
-
-constexpr FailedSelection kSelections[] = {
-    {wotParagraph, u"Range"},   {wotParagraphEnd, u"Range"}, {wotTextRange, u""},
-    {wotBuiltInCharacterStyleRange, u""}, {wotNamedCharacterStyleRange, u""},
-    {wotHyperlink, u"Range"},   {wotInlineShape, u"Range"},  {wotShape, nullptr},
-    {wotMailMergeField, nullptr}, {wotField, nullptr},       {wotTOC, u"Range"},
-    {wotTOA, u"Range"},         {wotTable, nullptr},         {wotFootnote, u"Reference"},
-    {wotEndnote, u"Reference"},
-};
 
 bool hasItemEvent(enWordObjectType kind) {
   switch (kind) {
@@ -119,7 +103,7 @@ LONG OpenController::Step() {
   bool hasEvent = true;
   const enOpenEventReturns answer = RunEvent(*item.Get(), hasEvent);
   if (!hasEvent || answer == oerFailed) {
-    SelectFailed(*item.Get());
+    pvSelectFailedItem(*item.Get());
     return kStop;
   }
   return ParagraphsSkipped() + (item->Type() == wotParagraphEnd ? 1 : 0);
@@ -137,20 +121,6 @@ enOpenEventReturns OpenController::RunEvent(WordObject& item, bool& hasEvent) {
     return oerFailed;
   }
   return handler_->ItemEvent(item.Type(), &item);
-}
-
-void OpenController::SelectFailed(WordObject& item) {
-  for (const FailedSelection& selection : kSelections) {
-    if (selection.kind != item.Type()) continue;
-    try {
-      PVComPtr<IDispatch> target = PVComPtr<IDispatch>::Share(item.Object());
-      if (selection.rangeOfObject && *selection.rangeOfObject) target = pvWordObject(target.Get(), selection.rangeOfObject);
-      pvWordInvoke(target.Get(), u"Select", DISPATCH_METHOD, {}, nullptr);
-    } catch (const PVWordCallFailure& failure) {
-      pvShowWordFailure(failure);
-    }
-    return;
-  }
 }
 
 std::span<const PVMember<OpenController>> OpenController::Members() {

@@ -37,7 +37,6 @@ private:
   LONG ParagraphsSkipped();
   PVComPtr<WordObject> DocumentItem();
   enOpenEventReturns RunEvent(WordObject& item, bool& hasEvent);
-  void SelectFailed(WordObject& item);
 
   WordDocumentIterator* iterator_;  // counted
   OpenEventHandler* handler_;       // counted

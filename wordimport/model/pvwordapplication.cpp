@@ -150,6 +150,11 @@ std::span<const PVMember<PVWdWindow>> PVWdWindow::Members() {
        [](PVWdWindow& s, PVInvokeArgs& a) { return pvGiveWordObject<PVWdView>(a, s.document_); }},
       {kWdIdActivePane, INVOKE_PROPERTYGET,
        [](PVWdWindow& s, PVInvokeArgs& a) { return pvGiveWordObject<PVWdWindow>(a, s.document_); }},
+      {kWdIdSelection, INVOKE_PROPERTYGET,
+       [](PVWdWindow& s, PVInvokeArgs& a) {
+         const PVWordSpan& selected = s.document_->selection;
+         return pvGiveWordRange(a, s.document_, selected.start, selected.end);
+       }},
   };
   return kMembers;
 }
