@@ -5,6 +5,7 @@
 #include "platform/com/pvserverclassobject.h"
 #include "platform/com/pvserverentry.h"
 #include "wordimport/server/pvimportclasses.h"
+#include "wordimport/wx/pvwximport.h"
 
 #include <atomic>
 #include <deque>
@@ -19,7 +20,11 @@ public:
   bool Serves(REFCLSID clsid) const { return served_.clsid == clsid; }
 
 private:
-  HRESULT Create(REFIID riid, void** object) override { return served_.make(riid, object); }
+  // The toolkit's faces are lent to the objects when the first is made.
+  HRESULT Create(REFIID riid, void** object) override {
+    pvInstallWxImport();
+    return served_.make(riid, object);
+  }
 
   const PVImportClass& served_;
 };
