@@ -1,6 +1,7 @@
 // The import script's events and globals: procedures found, events run and
 // answered, errors shown with their lines, and the globals' services.
 #include "platform/com/pvbstr.h"
+#include "platform/os/pvconfigvalues.h"
 #include "wordimport/model/pvwordpictureslot.h"
 #include "wordimport/script/pvclipboardpicture.h"
 #include "wordimport/script/pvimporttext.h"
@@ -143,6 +144,25 @@ TEST_F(ImportEvents, EachEventFillsTheGlobals) {
   rangeFails_ = true;
   EXPECT_EQ(handler->StartDocument(word.Get(), false), oerFailed);
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"Unspecified error: Error: Invalid document object"});
+}
+
+int oneSecondLimit(const char16_t* name, int defaultValue, int, int) {
+  return std::u16string_view(name) == u"script_time_limit" ? 1 : defaultValue;
+}
+
+TEST_F(ImportEvents, ARunawayEventIsStoppedByTheScriptTimeLimit) {
+  TempFolder folder;
+  PVComPtr<IDispatch> word = oneParagraph(folder);
+  PVComPtr<IDispatch> range = pvWordObject(word.Get(), u"Content");
+  pvSetConfigIntReader(oneSecondLimit);
+  auto handler = Handler(word.Get(), u"Function OnTextRange()\r\n  Do\r\n  Loop\r\nEnd Function\r\n"
+                                     u"Function OnField()\r\n  OnField = True\r\nEnd Function\r\n");
+  EXPECT_EQ(handler->TextRange(range.Get()), oerDefault);
+  pvSetConfigIntReader(nullptr);
+  ASSERT_FALSE(ui_.shown().empty());
+  EXPECT_EQ(ui_.shown().back().caption, u"Script Run-time Error");
+  // The stopped script takes the next event as before.
+  EXPECT_TRUE(handler->RunScript(u"OnField"));
 }
 
 TEST(ImportText, CleanStringDropsTheMarks) {
