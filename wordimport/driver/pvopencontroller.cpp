@@ -27,14 +27,6 @@ bool hasItemEvent(enWordObjectType kind) {
   }
 }
 
-VARIANT textArgument(const std::u16string& text) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = pvAllocBstr(text);
-  return v;
-}
-
 }  // namespace
 
 OpenController::OpenController() : iterator_(new WordDocumentIterator()), handler_(new OpenEventHandler()) {
@@ -59,7 +51,7 @@ void OpenController::Init(IDispatch* instance, IDispatch* document, IDispatch* q
     handler_->Globals().iterator = PVComPtr<IDispatch>::Share(iterator_);
     pvWordInvoke(iterator_, u"clearNCS", DISPATCH_METHOD, {}, nullptr);
     for (const std::u16string& name : handler_->StyleNames())
-      pvWordInvoke(iterator_, u"addNCS", DISPATCH_METHOD, {textArgument(name)}, nullptr);
+      pvWordInvoke(iterator_, u"addNCS", DISPATCH_METHOD, {pvWordTextArg(name)}, nullptr);
     if (handler_->WantBics())
       for (LONG flag : kBicsSearches) pvWordInvoke(iterator_, u"addBICS", DISPATCH_METHOD, {pvWordLongArg(flag)}, nullptr);
   } catch (const PVWordCallFailure& failure) {

@@ -31,14 +31,6 @@ VARIANT missing() {
   return v;
 }
 
-VARIANT text(std::u16string_view value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = pvAllocBstr(value);
-  return v;
-}
-
 // The leading number of a version text ("16.0", "8.0b").
 double versionNumber(const std::u16string& version) { return std::strtod(pvToUtf8(version).c_str(), nullptr); }
 
@@ -54,7 +46,7 @@ void initError(int string) {
 
 void WordConvert::Alert(int string) {
   try {
-    pvWordInvoke(qnApplication_.Get(), u"Alert", DISPATCH_METHOD, {text(pvImportString(string))}, nullptr);
+    pvWordInvoke(qnApplication_.Get(), u"Alert", DISPATCH_METHOD, {pvWordTextArg(pvImportString(string))}, nullptr);
   } catch (const PVWordCallFailure& failure) {
     pvShowWordFailure(failure);
   }
@@ -91,7 +83,7 @@ bool WordConvert::OpenWordDocument(const std::u16string& path) {
   try {
     PVComPtr<IDispatch> documents = pvWordObject(wordApplication_.Get(), u"Documents");
     try {
-      document = pvWordObject(documents.Get(), u"Open", {text(path)});
+      document = pvWordObject(documents.Get(), u"Open", {pvWordTextArg(path)});
     } catch (const PVWordCallFailure& failure) {
       // A kind of file the layer cannot read without a converter.
       if (failure.code == kPVWordCannotConvert) Alert(kStrNoWordProcessor);

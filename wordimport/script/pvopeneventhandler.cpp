@@ -96,13 +96,8 @@ void OpenEventHandler::LoadScript(std::u16string_view language, std::u16string_v
   const std::u16string languageName = language.empty() ? std::u16string(u"VBScript") : std::u16string(language);
   std::u16string script;
   try {
-    BSTR pathArgument = pvAllocBstr(path);
-    VARIANT argument;
-    VariantInit(&argument);
-    argument.vt = VT_BSTR;
-    argument.bstrVal = pathArgument;
     PVWordValue text;
-    pvWordInvoke(globals_->qnApplication.Get(), u"FileToString", DISPATCH_METHOD, {argument}, &text);
+    pvWordInvoke(globals_->qnApplication.Get(), u"FileToString", DISPATCH_METHOD, {pvWordTextArg(path)}, &text);
     if (text.Get().vt == VT_BSTR) script = pvBstrView(text.Get().bstrVal);
   } catch (const PVWordCallFailure& failure) {
     pvShowWordFailure(failure);
@@ -111,7 +106,7 @@ void OpenEventHandler::LoadScript(std::u16string_view language, std::u16string_v
   HRESULT hr = control_.Reset();
   if (SUCCEEDED(hr)) hr = control_.AddObject(kGlobalsName, globals_, true);
   if (FAILED(hr)) pvShowWordFailure({hr, control_.Error().description});
-  if (FAILED(control_.AddCode(script))) ShowSyntaxError(script);
+  else if (FAILED(control_.AddCode(script))) ShowSyntaxError(script);
 
   procedures_ = control_.Procedures();
   styleNames_.clear();
