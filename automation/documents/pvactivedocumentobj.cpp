@@ -1,5 +1,6 @@
 #include "automation/documents/pvactivedocumentobj.h"
 
+#include "automation/document/pveditgroup.h"
 #include "automation/documents/pvdocumentsobj.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
@@ -25,4 +26,13 @@ HRESULT PVActiveDocumentObj::Invoke(DISPID id, REFIID riid, LCID locale, WORD fl
   const HRESULT hr = target->Invoke(id, riid, locale, flags, params, result, exception, argumentError);
   target->Release();
   return hr;
+}
+
+void* PVActiveDocumentObj::QueryOtherInterface(REFIID riid) {
+  if (riid != IID_IPVEditGroup) return nullptr;
+  void* group = nullptr;
+  if (FAILED(Target()->QueryInterface(riid, &group)) || !group) return nullptr;
+  // The caller's reference is added by the common QueryInterface.
+  static_cast<IUnknown*>(group)->Release();
+  return group;
 }

@@ -18,6 +18,10 @@ public:
   HRESULT Invoke(DISPID id, REFIID riid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                  EXCEPINFO* exception, UINT* argumentError) override;
 
+protected:
+  // The edit group of the document active now.
+  void* QueryOtherInterface(REFIID riid) override;
+
 private:
   IDispatch* Target() const;
 

@@ -8,6 +8,7 @@
 #include "automation/dom/pvdomobserver.h"
 #include "automation/pvautomationsupport.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/macrorun/pvmacroeditbracket.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvattrnode.h"
 #include "model/nodes/pvdocroot.h"
@@ -43,6 +44,9 @@ PVDocumentObj::~PVDocumentObj() {
 }
 
 void PVDocumentObj::Disconnect() {
+  // A component's open step ends with the document's objects.
+  editBracket_.reset();
+  editGroups_ = 0;
   const std::vector<PVAutomationBase*> objects(handedOut_.begin(), handedOut_.end());
   handedOut_.clear();
   attrNodes_.clear();
@@ -66,7 +70,21 @@ void* PVDocumentObj::QueryOtherInterface(REFIID riid) {
   if (riid == IID__DOMDocument || riid == IID_DOMNode) return static_cast<IDispatch*>(this);
   if (riid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
   if (riid == IID_PVAutomationBase) return static_cast<PVAutomationBase*>(this);
+  if (riid == IID_IPVEditGroup) return static_cast<IPVEditGroup*>(this);
   return nullptr;
+}
+
+HRESULT PVDocumentObj::BeginEditGroup() {
+  PVDocEditor* editor = link_ ? link_->GetDocEditor() : nullptr;
+  if (!editor) return pvReportAutomationError(u"Error: Invalid document object");
+  if (editGroups_++ == 0) editBracket_ = std::make_unique<PVMacroEditBracket>(editor);
+  return S_OK;
+}
+
+HRESULT PVDocumentObj::EndEditGroup() {
+  if (editGroups_ == 0) return E_UNEXPECTED;
+  if (--editGroups_ == 0) editBracket_.reset();
+  return S_OK;
 }
 
 HRESULT PVDocumentObj::MissingMember(ITypeInfo& type, DISPID id, WORD) { return pvUnbuiltMember(type, id); }

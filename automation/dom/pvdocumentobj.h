@@ -2,18 +2,21 @@
 
 #include "automation/application/pvvariantproperties.h"
 #include "automation/document/pvcustomproperties.h"
+#include "automation/document/pveditgroup.h"
 #include "automation/dom/pvautomationbase.h"
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationobject.h"
 #include "platform/com/pvconnectionpoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class PVAttrNode;
 class PVDOMNodeObj;
+class PVMacroEditBracket;
 
 // The Document object (coclass Document, interface _Document over
 // _DOMDocument over DOMNode) of one open document: the DOM node of its
@@ -26,7 +29,8 @@ class PVDOMNodeObj;
 // E_NOTIMPL.
 class PVDocumentObj final : public PVAutomationObject<PVDocumentObj>,
                             public PVAutomationBase,
-                            public IConnectionPointContainer {
+                            public IConnectionPointContainer,
+                            public IPVEditGroup {
 public:
   static constexpr IID kInterface = IID__Document;
   static std::span<const PVMember<PVDocumentObj>> Members();
@@ -41,6 +45,11 @@ public:
   HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
   ULONG AddRef() override { return PVDispatchObject::AddRef(); }
   ULONG Release() override { return PVDispatchObject::Release(); }
+
+  // The edits of a component between Begin and End: one undo step of the
+  // document, however many calls make them.
+  HRESULT BeginEditGroup() override;
+  HRESULT EndEditGroup() override;
 
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
   HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
@@ -131,6 +140,8 @@ private:
   PVCustomProperties customProperties_;
   PVVariantProperties nameVariantProperties_;
   int formattingFreezes_ = 0;
+  int editGroups_ = 0;  // the nesting of Begin and End
+  std::unique_ptr<PVMacroEditBracket> editBracket_;
   std::uint64_t unrecordedChanges_ = 0;
   bool enforceValid_ = false;
 };

@@ -12,8 +12,9 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
+#include "wordimport/server/pvimportclasses.h"
 #include "wordimport/model/pvwordapplication.h"
-#include "wordimport/walker/pvwalkertypelib.h"
+#include "wordimport/typelib/pvimporttypelib.h"
 #include "wordimport/walker/pvwordcall.h"
 
 #include <chrono>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_word_walk: pandoc could not make the .docx\n");
     return 2;
   }
-  pvRegisterWalkerClasses();
+  pvRegisterImportClasses();
   double walkBest = 1e9;
   double pandocBest = 1e9;
   long items = 0;
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
                  pvToUtf8(failure.description).c_str());
     return 2;
   }
-  pvRevokeWalkerClasses();
+  pvRevokeImportClasses();
   std::printf("%d paragraphs, %ld items: walk %.3f s, pandoc -t plain %.3f s, ratio %.2fx (goal <= 1x)\n", paragraphs,
               items, walkBest, pandocBest, walkBest / pandocBest);
   std::filesystem::remove_all(folder);

@@ -9,18 +9,14 @@
 #include "base/memory/pvwcs.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
-#include "engine/macrorun/pvmacrogroupoperation.h"
+#include "engine/macrorun/pvmacroeditbracket.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacrosource.h"
-#include "engine/operations/pvophistory.h"
 
 namespace {
 
-constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
 // A command sent with a pointer to the macro's name.
 constexpr PVInt32 kEventWithNamePointer = 17;
-
-bool isOpenDocument(PVDocEditor* editor) { return gEngine && gEngine->IsOpenDocumentTarget(editor); }
 
 }  // namespace
 
@@ -79,47 +75,16 @@ bool PVRunMacroOperation::RunMacro() {
 }
 
 void PVRunMacroOperation::Do() {
-  PVDocEditor* document = gActiveEditor;
-  OpenGroup open;
-  if (document) {
-    document->EndTypingRun();
-    open.steps = static_cast<PVOpHistory*>(document->BeginGroup(kUnlimitedGroup));
-    document->BeginUpdate();
-    open.changeCountBefore = document->GetChangeCount();
-    open.operation = new PVMacroGroupOperation(document);
-  }
+  PVMacroEditBracket edits(gActiveEditor);
   bool ran = false;
   try {
     const PVRecordingPause recording;
     ran = RunMacro();
   } catch (...) {
-    SettleGroup(document, open, false);
+    edits.Close(false);
     throw;
   }
-  SettleGroup(document, open, ran);
+  edits.Close(ran);
   if (!ran) pvThrowFailure(&gDefaultFailure);
   PVOperation::Do();
-}
-
-void PVRunMacroOperation::SettleGroup(PVDocEditor* document, const OpenGroup& open, bool ran) {
-  PVMacroGroupOperation* group = open.operation;
-  if (!document || !isOpenDocument(document)) {
-    delete group;
-    return;
-  }
-  if (!ran) {
-    const PVRecordingPause recording;
-    open.steps->Undo(PVOpHistory::kAllSteps);
-  }
-  const bool unchanged = document->GetChangeCount() == 0 && open.steps->GetCount() == 0;
-  document->SetChangeCount(open.changeCountBefore);
-  document->EndGroup(group);
-  if (unchanged) document->SetChangeCount(0);
-  document->EndUpdate();
-  // A group that holds no step does not enter the history.
-  if (!group->GetHistory()) {
-    delete group;
-    return;
-  }
-  group->SetSelectionAfter();
 }

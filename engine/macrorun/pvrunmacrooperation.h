@@ -7,8 +7,6 @@
 
 class PVCommand;
 class PVDocEditor;
-class PVMacroGroupOperation;
-class PVOpHistory;
 
 // Running a macro: a prepared script (77), the macro bound to a key (340),
 // a macro by name (341) or a macro of the macro files by name (342). The
@@ -32,14 +30,6 @@ public:
 private:
   // Whether the macro ran.
   bool RunMacro();
-  // The group of the macro's edits is closed into the document's history
-  // (or dropped when it holds none); a document the macro closed gets nothing.
-  struct OpenGroup {
-    PVOpHistory* steps = nullptr;             // the document's open group
-    PVMacroGroupOperation* operation = nullptr;  // owned until it enters the history
-    PVInt32 changeCountBefore = 0;
-  };
-  void SettleGroup(PVDocEditor* document, const OpenGroup& open, bool ran);
 
   std::u16string keyText_;
   std::u16string macroName_;

@@ -28,6 +28,7 @@ extern const char DATATYPES_MODULE[];    // the datatype module of the build
 extern const char QACFILEREAD[];         // the package reader server of the build
 extern const char STYLEBRIDGE[];         // the output sheet server of the build
 extern const char PVEXTRAS[];            // the macro dialogs server of the build
+extern const char QNWDEXC[];             // the word-processor import server of the build
 }  // namespace qnbuild
 
 #define QN_TESTDATA ::qnbuild::TESTDATA

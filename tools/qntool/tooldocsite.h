@@ -82,6 +82,9 @@ public:
   PVDocSite* GetNthDocInterface(int n) override { return site_.IsOpen() && n == 1 ? &site_ : nullptr; }
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
   int GetDocumentCount() override { return site_.IsOpen() ? 1 : 0; }
+  // The run's one document is the open one the engine knows.
+  PVDocEditor* GetFirstDocTarget() override { return site_.IsOpen() ? &site_.Editor() : nullptr; }
+  PVDocEditor* GetNextDocTarget() override { return nullptr; }
 
 private:
   QnToolSite& site_;

@@ -4,6 +4,7 @@
 #include "platform/text/pvutf.h"
 #include "wordimport/model/pvwordobjects.h"
 #include "wordimport/readers/pvwordopen.h"
+#include "wordimport/readers/pvwordreadmessages.h"
 
 #include <algorithm>
 
@@ -39,7 +40,8 @@ HRESULT PVWdDocuments::Open(PVInvokeArgs& args) {
   auto document = std::make_shared<PVWordDocumentData>();
   PVWordReadFailure failure;
   if (!pvOpenWordFile(pvToUtf8(path), document->story, failure))
-    return pvWordFailWith(E_FAIL, pvWordFailureText(failure, path));
+    return pvWordFailWith(failure.message == kPVWordMsgNoConverter ? kPVWordCannotConvert : E_FAIL,
+                          pvWordFailureText(failure, path));
   document->fullName = path;
   const std::size_t slash = path.find_last_of(u'/');
   document->name = slash == std::u16string::npos ? path : path.substr(slash + 1);
@@ -148,6 +150,11 @@ std::span<const PVMember<PVWdWindow>> PVWdWindow::Members() {
        [](PVWdWindow& s, PVInvokeArgs& a) { return pvGiveWordObject<PVWdView>(a, s.document_); }},
       {kWdIdActivePane, INVOKE_PROPERTYGET,
        [](PVWdWindow& s, PVInvokeArgs& a) { return pvGiveWordObject<PVWdWindow>(a, s.document_); }},
+      {kWdIdSelection, INVOKE_PROPERTYGET,
+       [](PVWdWindow& s, PVInvokeArgs& a) {
+         const PVWordSpan& selected = s.document_->selection;
+         return pvGiveWordRange(a, s.document_, selected.start, selected.end);
+       }},
   };
   return kMembers;
 }

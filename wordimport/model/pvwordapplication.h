@@ -82,3 +82,8 @@ public:
 private:
   PVWordDocumentRef document_;
 };
+
+// The document layer's Application class, created by the import driver as
+// it would create the word processor's own.
+inline constexpr CLSID CLSID_PVWordApplication = pvGuid("6B0E2C71-3F0A-4C55-9D1E-2A7C9E51B002");
+inline constexpr const char16_t* kPVWordApplicationProgId = u"QnWdExc.WordApplication";

@@ -36,6 +36,9 @@ HRESULT pvWordFail(HRESULT code, int message, std::u16string_view insert = {});
 // change refused by a document opened for reading.
 inline constexpr HRESULT kPVWordNoSuchMember = static_cast<HRESULT>(0x800A1735);
 inline constexpr HRESULT kPVWordReadOnly = static_cast<HRESULT>(0x800A11FD);
+// Documents.Open's code for a kind of file that needs a converter this
+// system lacks.
+inline constexpr HRESULT kPVWordCannotConvert = static_cast<HRESULT>(0x800A1436);
 
 // Results of the plain kinds.
 HRESULT pvGiveWordText(PVInvokeArgs& args, std::u16string_view text);

@@ -51,6 +51,7 @@ constexpr PVTlMember kWindow[] = {
     {kWdIdVisible, kPut, u"Visible", u"VARIANT_BOOL Visible", u"void", u""},
     {kWdIdView, kGet, u"View", u"", u"View*", u""},
     {kWdIdActivePane, kGet, u"ActivePane", u"", u"Window*", u"The pane: the window itself."},
+    {kWdIdSelection, kGet, u"Selection", u"", u"Range*", u"What was selected last."},
 };
 constexpr PVTlMember kView[] = {
     {kWdIdType, kGet, u"Type", u"", u"long", u""},

@@ -91,6 +91,7 @@ enum PVWdId : DISPID {
   kWdIdColumns,
   kWdIdCell,
   kWdIdReference,
+  kWdIdSelection,
 };
 
 const PVTlLibrary& pvWordTypeLibrary();

@@ -2,6 +2,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/ui/pvheadlessui.h"
+#include "wordimport/server/pvimportclasses.h"
 #include "wordimport/tests/wordtestsupport.h"
 #include "wordimport/walker/pvwordcall.h"
 #include "wordimport/walker/pvwordfailurebox.h"
@@ -227,7 +228,7 @@ TEST(WalkerTables, AWalkStoppedAfterATableLeavesTheNextWalkItsTable) {
 // getRange answers 0xFFFFFFFF for a table of contents and a mail-merge
 // field, and S_OK (with the range, or nothing) for the other kinds.
 TEST(WalkerItems, GetRangeByKind) {
-  ASSERT_EQ(pvRegisterWalkerClasses(), S_OK);
+  ASSERT_EQ(pvRegisterImportClasses(), S_OK);
   for (LONG type : {wotUnspecified, wotParagraph, wotTextRange, wotBuiltInCharacterStyleRange,
                     wotNamedCharacterStyleRange, wotHyperlink, wotInlineShape, wotShape, wotMailMergeField, wotField,
                     wotTOC, wotTOA, wotTOF, wotTable, wotParagraphEnd, wotDocument, wotFootnote, wotEndnote}) {

@@ -1,3 +1,4 @@
+#include "wordimport/server/pvimportclasses.h"
 #include "wordimport/tests/wordtestsupport.h"
 
 #include "platform/com/pvbstr.h"
@@ -87,7 +88,7 @@ PVComPtr<IDispatch> openDocument(const std::filesystem::path& path, std::u16stri
 }
 
 PVComPtr<IDispatch> newWalker() {
-  EXPECT_EQ(pvRegisterWalkerClasses(), S_OK);
+  EXPECT_EQ(pvRegisterImportClasses(), S_OK);
   PVComPtr<IDispatch> walker;
   EXPECT_EQ(CoCreateInstance(CLSID_WordDocumentIterator, nullptr, CLSCTX_ALL, IID_IWordDocumentIterator,
                              walker.PutVoid()),
@@ -165,7 +166,7 @@ namespace {
 // The walker's classes stay registered for the whole run.
 class WalkerClasses : public testing::Environment {
 public:
-  void TearDown() override { pvRevokeWalkerClasses(); }
+  void TearDown() override { pvRevokeImportClasses(); }
 };
 const testing::Environment* const kWalkerClasses = testing::AddGlobalTestEnvironment(new WalkerClasses);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/com/pvunknown.h"
-#include "wordimport/walker/pvwalkertypelib.h"
+#include "wordimport/typelib/pvimporttypelib.h"
 
 #include <filesystem>
 #include <string>

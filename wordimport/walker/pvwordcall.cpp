@@ -43,6 +43,14 @@ VARIANT pvWordLongArg(LONG value) {
   return v;
 }
 
+VARIANT pvWordTextArg(std::u16string_view value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_BSTR;
+  v.bstrVal = pvAllocBstr(value);
+  return v;
+}
+
 VARIANT pvWordBoolArg(bool value) {
   VARIANT v;
   VariantInit(&v);

@@ -37,6 +37,7 @@ private:
 // Argument values for calls.
 VARIANT pvWordLongArg(LONG value);
 VARIANT pvWordBoolArg(bool value);
+VARIANT pvWordTextArg(std::u16string_view value);
 
 // Calls a member: DISPATCH_PROPERTYGET, DISPATCH_METHOD or DISPATCH_PROPERTYPUT
 // (the one argument being the value). Arguments are given first to last and

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/com/pvdispatchobject.h"
-#include "wordimport/walker/pvwalkertypelib.h"
+#include "wordimport/typelib/pvimporttypelib.h"
 #include "wordimport/walker/pvwordobject.h"
 
 #include <deque>
@@ -11,7 +11,7 @@
 // The document walker: turns a document open in the word processor into one
 // ordered stream of items, pulled with `next`. It talks to the word
 // processor only through its automation interface.
-class WordDocumentIterator final : public PVDispatchObject<WordDocumentIterator, pvWalkerTypeInfo> {
+class WordDocumentIterator final : public PVDispatchObject<WordDocumentIterator, pvImportTypeInfo> {
 public:
   static constexpr const IID& kInterface = IID_IWordDocumentIterator;
   static std::span<const PVMember<WordDocumentIterator>> Members();

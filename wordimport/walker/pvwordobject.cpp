@@ -3,6 +3,23 @@
 #include "platform/com/pverrorinfo.h"
 #include "wordimport/walker/pvwordfailurebox.h"
 
+namespace {
+
+// Answered by this process's items alone: the item itself.
+constexpr IID kItemItself = pvGuid("3369A66C-0F55-4A71-83A5-84D7C222F340");
+
+}  // namespace
+
+void* WordObject::QueryOtherInterface(REFIID riid) {
+  return riid == kItemItself ? static_cast<IDispatch*>(this) : nullptr;
+}
+
+PVComPtr<WordObject> pvWordObjectOf(IUnknown* object) {
+  IDispatch* self = nullptr;
+  if (!object || FAILED(object->QueryInterface(kItemItself, reinterpret_cast<void**>(&self))) || !self) return {};
+  return PVComPtr<WordObject>(static_cast<WordObject*>(self));
+}
+
 HRESULT WordObject::Range(PVComPtr<IDispatch>& range) const {
   switch (type_) {
     case wotParagraph:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/com/pvdispatchobject.h"
-#include "wordimport/walker/pvwalkertypelib.h"
+#include "wordimport/typelib/pvimporttypelib.h"
 
 // One item of a walked document: its kind, its span in the main story and
 // the word processor's object it stands for.
-class WordObject final : public PVDispatchObject<WordObject, pvWalkerTypeInfo> {
+class WordObject final : public PVDispatchObject<WordObject, pvImportTypeInfo> {
 public:
   static constexpr const IID& kInterface = IID_IWordObject;
   static std::span<const PVMember<WordObject>> Members();
@@ -25,12 +25,19 @@ public:
   // 0xFFFFFFFF for tables of contents and mail-merge fields.
   HRESULT Range(PVComPtr<IDispatch>& range) const;
 
+protected:
+  void* QueryOtherInterface(REFIID riid) override;
+
 private:
   enWordObjectType type_ = wotUnspecified;
   LONG start_ = -1;
   LONG end_ = -1;
   PVComPtr<IDispatch> obj_;
 };
+
+// The item behind an interface pointer, when it is one of this process's
+// items; null for anything else.
+PVComPtr<WordObject> pvWordObjectOf(IUnknown* object);
 
 // The code getRange answers for the kinds that have no range to give.
 inline constexpr HRESULT kPVWordNoRange = static_cast<HRESULT>(0xFFFFFFFF);
