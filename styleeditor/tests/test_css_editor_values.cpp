@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -102,6 +105,30 @@ TEST_F(CssEditorValuesTest, TransparentBackgroundShowsTheThemesButtonFace) {
 
 // --- Preview -------------------------------------------------------------------
 
+// The temporary folder of one test alone: other programs' files come and go
+// in the shared one while the tests run.
+class PrivateTemporaryFolder {
+public:
+  PrivateTemporaryFolder() {
+    char pattern[] = "/tmp/qn-css-preview-XXXXXX";
+    path_ = ::mkdtemp(pattern) ? pattern : "";
+    if (const char* previous = std::getenv("TMPDIR")) previous_ = previous;
+    ::setenv("TMPDIR", path_.c_str(), 1);
+  }
+  ~PrivateTemporaryFolder() {
+    if (previous_)
+      ::setenv("TMPDIR", previous_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+private:
+  std::string path_;
+  std::optional<std::string> previous_;
+};
+
 std::set<std::filesystem::path> temporaryFolderEntries() {
   std::set<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
@@ -110,6 +137,7 @@ std::set<std::filesystem::path> temporaryFolderEntries() {
 }
 
 TEST_F(CssEditorValuesTest, PreviewShowsTheRuleUnderBodyOnTheSampleAndWritesNothing) {
+  const PrivateTemporaryFolder temporary;
   std::vector<std::string> pages;
   editor.SetPreview([&](const std::u16string& page) { pages.push_back(pvToUtf8(page)); });
   Open(u"P { color: red }\nQ { }", u"P Q");
