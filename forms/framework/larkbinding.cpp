@@ -22,7 +22,7 @@ constexpr PVUInt16 kLongItemCount = 0xFFFF;
 constexpr std::size_t kMaxTextBytes = 240;
 
 // The view's script engine of the owner; null when there is none.
-CSLEngine* engineOf(const CLarkOb* owner) {
+CSLEngine* engineOf(const CLarkBaseOb* owner) {
   ILarkView* view = owner ? owner->GetView() : nullptr;
   return view ? view->GetScriptEngine() : nullptr;
 }
@@ -163,7 +163,7 @@ std::string CLarkBinding::GetParamList(PVUInt32 id) const {
   return list;
 }
 
-void CLarkBinding::Resolve(CLarkOb* owner, PVUInt32 id, int nSuffix) {
+void CLarkBinding::Resolve(CLarkBaseOb* owner, PVUInt32 id, int nSuffix) {
   m_pOwner = owner;
   if (m_nKind == kConstant) return ParseConstant();
   if (IsScript()) {
@@ -234,7 +234,7 @@ void CLarkBinding::GetText(std::string& out, const char* format, int arg) {
   }
 }
 
-void CLarkBinding::GetDisplayText(std::string& out, const CLarkOb*) const {
+void CLarkBinding::GetDisplayText(std::string& out, const CLarkBaseOb*) const {
   out.clear();
   if (IsScript()) out = m_strText;
   else if (m_nKind == kConstant) out = m_strText;

@@ -183,14 +183,14 @@ public:
 // of the binding. Value items offer choices of constants.
 class CPropBasic : public CPropMember<CLarkBinding> {
 public:
-  CPropBasic(PVUInt32 propId, CLarkBinding* binding, PVUInt32 controlId, PVInt32 kind, CLarkOb* owner)
+  CPropBasic(PVUInt32 propId, CLarkBinding* binding, PVUInt32 controlId, PVInt32 kind, CLarkBaseOb* owner)
       : CPropMember<CLarkBinding>(propId, binding, controlId, kind), m_pOwner(owner) {}
   void AddChoice(PVUInt32 textId, PVInt32 value) { m_choices.emplace_back(textId, value); }
   std::string GetValueText() const override;
   // A choice's text sets its constant; other text is script code.
   bool SetValueText(std::string_view text) override;
 
-  CLarkOb* m_pOwner;
+  CLarkBaseOb* m_pOwner;
   CLarkChoiceArray m_choices;
 };
 

@@ -3,6 +3,8 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/testkinds/larktestkinds.h"
+#include "forms/framework/viewobs/larkframeob.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "script/engine/slengine.h"
 
 #include <map>
@@ -53,8 +55,8 @@ public:
   std::unique_ptr<SLEventArgs> MakeDispatchArgs(IDispatch* object) override;
   std::vector<PVInt32>& ReleasedWindows() override { return releasedWindows_; }
   std::vector<PVInt32>& ReleasedControls() override { return releasedControls_; }
-  CLarkBaseOb* GetViewOb() const override { return nullptr; }
-  CLarkBaseOb* GetFrameOb() const override { return nullptr; }
+  CLarkBaseOb* GetViewOb() const override { return viewOb; }
+  CLarkBaseOb* GetFrameOb() const override { return frameOb; }
   CLarkServer* GetServer() const override { return nullptr; }
   ILarkView* SetUpdateLock(bool locked) override {
     updateLocked_ = locked;
@@ -100,6 +102,24 @@ public:
   void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) override {
     connectorNotices.push_back("detach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
   }
+  bool SaveModified() override { return mayClose; }
+  void RememberFramePosition(bool remember) override { framePositions.push_back(remember); }
+  void PostFormMessage(const LarkFormMessage& message) override { formMessages.push_back(message); }
+  void UpdateObjects(int hint) override { objectUpdates.push_back(hint); }
+  void ProcessGUIEvent(int) override { ++guiEvents; }
+  void ClearData() override { ++dataCleared; }
+  void RecordChanges(bool) override { ++recorded; }
+  int GetDropEffect(IDataObject* data, int keyState) override { return !data ? 0 : keyState & 0x0008 ? 1 : 2; }
+  LarkPoint GetPointerPosition() const override { return pointer; }
+  void InvalidateClient() override { ++clientInvalidations; }
+  void RefreshAll() override { ++refreshes; }
+  void SelectLayer(PVInt32 index) override { selectedLayers.push_back(index); }
+  void RefreshLayerBar() override { ++layerBarRefreshes; }
+  void MarkDocumentModified() override { documentModified = true; }
+  ILarkFrameWnd* GetParentFrame() const override { return parentFrame; }
+
+  // Makes the view's and the frame's script objects (discarded with the view).
+  void CreateScriptObjects();
 
   // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
   LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
@@ -108,6 +128,22 @@ public:
   CLarkOb* Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect);
   CLarkObArray& Objects() { return objects_; }
 
+  CLarkViewOb* viewOb = nullptr;
+  CLarkFrameOb* frameOb = nullptr;
+  ILarkFrameWnd* parentFrame = nullptr;
+  bool mayClose = true;
+  std::vector<bool> framePositions;
+  std::vector<LarkFormMessage> formMessages;
+  std::vector<int> objectUpdates;
+  int guiEvents = 0;
+  int dataCleared = 0;
+  int recorded = 0;
+  LarkPoint pointer{0, 0};
+  int clientInvalidations = 0;
+  int refreshes = 0;
+  std::vector<PVInt32> selectedLayers;
+  int layerBarRefreshes = 0;
+  bool documentModified = false;
   bool designMode = false;
   bool hasWindow = true;
   bool loading = false;
