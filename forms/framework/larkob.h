@@ -149,7 +149,8 @@ public:
   bool IsTopLevel() const;
   bool IsGrouped() const { return m_nGroupID >= 0; }
   void ClearAnchorUse();
-  void DetachAnchors();
+  // Before the designer removes the object: frees the connections; false keeps the object.
+  virtual bool DetachAnchors();
 
   // Hooks of the kinds.
   virtual CLarkAnchorRef* GetAnchorSet() { return nullptr; }
