@@ -225,6 +225,28 @@ TEST(ObjectRecord, EveryKindRoundTrips) {
   }
 }
 
+TEST(ObjectRecord, RecordsBeforeVersionEightStartWithFreeEndsAndTheirOwnAnchors) {
+  LarkTestView view;
+  LarkTestConnector* line = view.AddConnector({0, 0, 30, 30});
+  line->m_connection.m_ends[1] = {"Box1", 4};
+  LarkTestBox* box = fullBox(view);
+  ASSERT_TRUE(box->m_pGroupInfo->m_bAnchors);
+  for (int version : {7, 8}) {
+    SCOPED_TRACE(version);
+    std::vector<PVUInt8> lineBytes = larkStored(*line);
+    std::vector<PVUInt8> boxBytes = larkStored(*box);
+    lineBytes[0] = boxBytes[0] = PVUInt8(version);  // the tag's version byte
+    auto readLine = larkMake<LarkTestConnector>();
+    larkLoad(*readLine, lineBytes);
+    EXPECT_EQ(readLine->m_connection.m_ends[1].IsFree(), version < 8);
+    auto readBox = larkMake<LarkTestBox>();
+    larkLoad(*readBox, boxBytes);
+    ASSERT_TRUE(readBox->m_pGroupInfo);
+    EXPECT_EQ(readBox->m_pGroupInfo->m_bAnchors, version >= 8) << "the object's own anchors replace the group's";
+    EXPECT_EQ(readBox->m_anchors.GetAnchors().GetCount(), 9u);
+  }
+}
+
 TEST(ObjectRecord, EveryTruncationEndsInTheArchivesFailure) {
   LarkRegisterTestKinds();
   LarkTestView view;
