@@ -4,9 +4,15 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/larktext.h"
+#include "platform/text/pvmsgformat.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+#include "resources/pvresources.h"
 #include "script/slarchive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +22,16 @@ namespace {
 
 std::filesystem::path defaultsFileOf(const CLarkOb& object) {
   return std::filesystem::path(LarkGetSettings()->m_strDefaultsDir) / LarkClassBaseName(object.GetFormClass().name);
+}
+
+constexpr std::uint16_t kMsgDefaultsUnreadable = 63300;
+
+void reportUnreadable(const std::filesystem::path& file) {
+  const std::u16string path = pvFromUtf8(file.string());
+  std::u16string text;
+  const PVFormatArg args[] = {PVFormatArg(path)};
+  pvFormatInserts(text, pvResourceString(kMsgDefaultsUnreadable).value_or(u""), args);
+  pvUserInterface().ShowMessageBox(text, u"", pvmb::kOk | pvmb::kIconWarning);
 }
 
 bool isUpper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
@@ -100,6 +116,7 @@ void CLarkOb::ApplyDefaults() {
     }
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
+    reportUnreadable(defaultsFileOf(*this));
   }
   if (made) made->Discard();
 }

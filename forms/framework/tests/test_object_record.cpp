@@ -4,6 +4,7 @@
 #include "forms/framework/tests/larkrecordsupport.h"
 #include "forms/framework/tests/larktestsupport.h"
 #include "forms/framework/tests/larktestview.h"
+#include "platform/ui/pvheadlessui.h"
 
 #include <gtest/gtest.h>
 
@@ -325,11 +326,17 @@ TEST_F(ObjectDefaults, StoredAtTheOriginAndTakenByNewObjectsAtTheirPlace) {
 TEST_F(ObjectDefaults, ADamagedDefaultsFileLeavesTheConstructorsDefaults) {
   std::filesystem::create_directories(folder_ / "nested");
   std::ofstream(folder_ / "nested" / "Lark.Ob", std::ios::binary) << "\x09\xCD\xCD\xBA\x05Brok";
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
   LarkTestView view;
   auto made = larkMake<CLarkOb>();
   made->Create(&view, nullptr, true);
+  pvSetUserInterface(nullptr);
   EXPECT_EQ(made->m_strName, "");
   EXPECT_EQ(text(made->GetGeometry()->m_rect), "0,0,50,50");
+  ASSERT_EQ(ui.shown().size(), 1u) << "the author learns why";
+  EXPECT_NE(ui.shown()[0].text.find(u"Lark.Ob"), std::u16string::npos);
+  EXPECT_NE(ui.shown()[0].text.find(u"cannot be read"), std::u16string::npos);
 }
 
 }  // namespace
