@@ -213,6 +213,8 @@ TEST(ObjectRecord, EveryKindRoundTrips) {
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_EQ(&read->GetFormClass(), &original->GetFormClass());
     EXPECT_EQ(fieldsOf(*read), fieldsOf(*original));
+    LarkHeld<CLarkOb> clone(original->Clone());
+    EXPECT_EQ(fieldsOf(*clone), fieldsOf(*original)) << "a copy holds what the record holds";
     EXPECT_TRUE(read->m_bindClick.IsEqual(original->m_bindClick));
     CAnchorFmt* anchors = read->GetAnchorList(true);
     EXPECT_EQ(anchors != nullptr, original->GetAnchorList(true) != nullptr);

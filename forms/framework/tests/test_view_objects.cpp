@@ -146,6 +146,28 @@ TEST_F(ViewObjects, ALayerPutWithTheFlagBitOrItsOwnValueTouchesNoObject) {
   EXPECT_EQ(form.onBack->m_bindClick.m_pOwner, form.onBack);
 }
 
+TEST_F(ViewObjects, TheViewsEventsRunWithTheirArguments) {
+  EXPECT_EQ(theView().FireClick(), 0) << "no script";
+  theView().m_bindings[CLarkViewOb::kMouseDown].SetCode(
+      "Sub TheView_OnMouseDown(Button, Shift, X, Y)\n Host.Log Button & \" \" & Shift & \" \" & X & \",\" & Y\nEnd Sub");
+  theView().m_bindings[CLarkViewOb::kDragOver].SetCode(
+      "Sub TheView_OnDragOver(Data, Effect, Button, Shift, X, Y)\n Host.Log \"over \" & Effect\nEnd Sub");
+  theView().m_bindings[CLarkViewOb::kPutXmlValue].SetCode(
+      "Sub TheView_OnQftPutXmlValue(XmlValue)\n Host.Log \"value \" & XmlValue\nEnd Sub");
+  theView().m_bindings[CLarkViewOb::kClick].SetCode("Sub TheView_OnClick()\n Host.Log \"click\"\nEnd Sub");
+  Start(u"VBScript", u"");
+  constexpr int kShiftAndControl = 0x0004 | 0x0008;
+  EXPECT_EQ(theView().FireMouseDown(1, kShiftAndControl, {30, 40}), 1);
+  EXPECT_FALSE(theView().FireDragOver(nullptr, 0, {0, 0})) << "no text: no effect";
+  VARIANT value;
+  value.vt = VT_I4;
+  value.lVal = 7;
+  theView().FirePutXmlValue(value);
+  EXPECT_EQ(theView().FireClick(), 1);
+  EXPECT_FALSE(theView().FireDragDrop(nullptr, 0, {0, 0})) << "no handler";
+  EXPECT_EQ(log_, (std::vector<std::string>{"1 3 30,40", "over 0", "value 7", "click"}));
+}
+
 TEST_F(ViewObjects, MappingEnabledReadInsideItsHandlerGivesTheStoredValue) {
   theView().m_bindings[CLarkViewOb::kGetMappingEnabled].SetCode(
       "Sub TheView_OnQftGetMappingEnabled()\n Host.Log TheView.MappingEnabled\n TheView.MappingEnabled = 0\nEnd Sub");
