@@ -258,6 +258,12 @@ TEST_F(ViewObjects, TheFrameSizesItsClientAreaAndTakesItsTitle) {
   theFrame().Update(true, 0);
   EXPECT_EQ(frame_.documentTitle, "Document");
   EXPECT_EQ(frame_.client, (LarkSize{320, 180})) << "a maximised window keeps its size";
+  EXPECT_EQ(view_.hints.back(), 0) << "in run mode the view is updated";
+
+  view_.designMode = true;
+  view_.settings.pendingChange = true;
+  theFrame().Update(false, 0);
+  EXPECT_TRUE(view_.documentModified) << "the designer's pending change marks the document";
 }
 
 TEST_F(ViewObjects, TheViewsUpdateFollowsTheDesignersLayers) {
