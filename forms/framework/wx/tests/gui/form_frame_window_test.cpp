@@ -3,6 +3,7 @@
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxframewnd.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/script/tests/pvscripttestobjects.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 namespace {
 
-TEST(FormFrameWindow, TheFrameObjectSetsTheBoxesAndTheClientSize) {
+class FormFrameWindow : public PVScriptEngineTest {};
+
+TEST_F(FormFrameWindow, AFormScriptSetsTheBoxesAndTheClientSize) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Form", wxPoint(20, 20), wxSize(500, 400));
   auto* page = new wxPanel(frame);
   page->SetBackgroundColour(*wxBLUE);
@@ -25,13 +28,11 @@ TEST(FormFrameWindow, TheFrameObjectSetsTheBoxesAndTheClientSize) {
   CLarkFrameOb& theFrame = *view.frameOb;
   EXPECT_EQ(window.GetStyle() & kLarkStyleMinimizeBox, kLarkStyleMinimizeBox);
 
-  theFrame.m_strTitle = "Order entry";
-  theFrame.m_nWidth = 320;
-  theFrame.m_nHeight = 180;
-  theFrame.m_nMinimizeBox = 0;
-  theFrame.m_nMaximizeBox = PVInt32(~kLarkStyleMaximizeBox);
-  theFrame.m_nWhatsThisHelp = kLarkExStyleContextHelp;
-  theFrame.Update(true, 0);
+  ASSERT_TRUE(view.StartScript(u"JScript", u"function size() { TheFrame.Title = 'Order entry'; TheFrame.Width = 320; "
+                                          u"TheFrame.Height = 180; TheFrame.MinimizeBox = 0; "
+                                          u"TheFrame.MaximizeBox = ~0x10000; TheFrame.WhatsThisHelp = 0x400; }"));
+  ASSERT_EQ(view.Call("size"), S_OK);
+  EXPECT_EQ(theFrame.m_nWidth, 320);
 
   EXPECT_EQ(frame->GetWindowStyleFlag() & (wxMINIMIZE_BOX | wxMAXIMIZE_BOX), 0);
   EXPECT_NE(frame->GetWindowStyleFlag() & wxRESIZE_BORDER, 0);
@@ -41,6 +42,7 @@ TEST(FormFrameWindow, TheFrameObjectSetsTheBoxesAndTheClientSize) {
       << frame->GetClientSize().x << "x" << frame->GetClientSize().y;
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "forms_frame_client_320x180").empty());
+  view.StopScript();
   frame->Destroy();
   pvguitest::PumpEvents();
 }
