@@ -185,14 +185,14 @@ public:
   virtual int GetDropEffect(IDataObject* data, int keyState) = 0;
   // Where the pointer is, in the view's coordinates.
   virtual LarkPoint GetPointerPosition() const = 0;
-  // The whole client area is painted again, its background first.
-  virtual void InvalidateClient() = 0;
+  // The whole window is to be painted again.
+  virtual void InvalidateWindow(bool /*erase*/) {}
   // The design view: redraws everything; selects the layer of the index; shows the layers again.
   virtual void RefreshAll() = 0;
   virtual void SelectLayer(PVInt32 index) = 0;
   virtual void RefreshLayerBar() = 0;
-  // The form's document counts as changed.
-  virtual void MarkDocumentModified() = 0;
+  // The form's document changed: the design view marks it modified.
+  virtual void DocumentChanged() {}
   // The frame window around the view; null when it has none.
   virtual ILarkFrameWnd* GetParentFrame() const = 0;
 };

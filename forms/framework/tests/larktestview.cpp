@@ -22,15 +22,24 @@ LarkTestView::LarkTestView() = default;
 LarkTestView::~LarkTestView() {
   objects_.RemoveAll();
   StopScript();
-  for (CLarkVBPSOb* scriptObject : {static_cast<CLarkVBPSOb*>(viewOb), static_cast<CLarkVBPSOb*>(frameOb)})
-    if (scriptObject) scriptObject->Discard();
+  DiscardViewOb();
+  if (madeFrameOb_) madeFrameOb_->Discard();
 }
 
 void LarkTestView::CreateScriptObjects() {
   viewOb = static_cast<CLarkViewOb*>(CLarkViewOb::CreateObject());
   viewOb->SetView(this);
-  frameOb = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
-  frameOb->SetView(this);
+  madeViewOb_ = viewOb;
+  auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
+  frame->SetView(this);
+  frameOb = frame;
+  madeFrameOb_ = frame;
+}
+
+void LarkTestView::DiscardViewOb() {
+  if (madeViewOb_) madeViewOb_->Discard();
+  madeViewOb_ = nullptr;
+  viewOb = nullptr;
 }
 
 CLarkOb* LarkTestView::Add(std::string_view base, const LarkRect* rect) {

@@ -111,15 +111,18 @@ public:
   void RecordChanges(bool) override { ++recorded; }
   int GetDropEffect(IDataObject* data, int keyState) override { return !data ? 0 : keyState & 0x0008 ? 1 : 2; }
   LarkPoint GetPointerPosition() const override { return pointer; }
-  void InvalidateClient() override { ++clientInvalidations; }
-  void RefreshAll() override { ++refreshes; }
+  void InvalidateWindow(bool erase) override { windowInvalidations.push_back(erase); }
+  void RefreshAll() override { ++wholeRefreshes; }
   void SelectLayer(PVInt32 index) override { selectedLayers.push_back(index); }
   void RefreshLayerBar() override { ++layerBarRefreshes; }
-  void MarkDocumentModified() override { documentModified = true; }
+  void DocumentChanged() override { ++documentChanges; }
   ILarkFrameWnd* GetParentFrame() const override { return parentFrame; }
 
   // Makes the view's and the frame's script objects (discarded with the view).
   void CreateScriptObjects();
+  // The view lets its script object go before its own end.
+  void DiscardViewOb();
+  CLarkFrameOb* FrameObject() const { return dynamic_cast<CLarkFrameOb*>(frameOb); }
 
   // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
   LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
@@ -128,8 +131,8 @@ public:
   CLarkOb* Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect);
   CLarkObArray& Objects() { return objects_; }
 
-  CLarkViewOb* viewOb = nullptr;
-  CLarkFrameOb* frameOb = nullptr;
+  CLarkViewOb* viewOb = nullptr;   // not owned
+  CLarkBaseOb* frameOb = nullptr;  // not owned
   ILarkFrameWnd* parentFrame = nullptr;
   bool mayClose = true;
   std::vector<bool> framePositions;
@@ -139,11 +142,11 @@ public:
   int dataCleared = 0;
   int recorded = 0;
   LarkPoint pointer{0, 0};
-  int clientInvalidations = 0;
-  int refreshes = 0;
+  std::vector<bool> windowInvalidations;
+  int wholeRefreshes = 0;
   std::vector<PVInt32> selectedLayers;
   int layerBarRefreshes = 0;
-  bool documentModified = false;
+  int documentChanges = 0;
   bool designMode = false;
   bool hasWindow = true;
   bool loading = false;
@@ -176,5 +179,7 @@ private:
   std::vector<PVInt32> releasedWindows_;
   std::vector<PVInt32> releasedControls_;
   bool updateLocked_ = false;
+  CLarkVBPSOb* madeViewOb_ = nullptr;   // made by CreateScriptObjects
+  CLarkVBPSOb* madeFrameOb_ = nullptr;
   bool updating_ = false;
 };

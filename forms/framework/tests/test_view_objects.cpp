@@ -38,7 +38,7 @@ protected:
     view_.CreateScriptObjects();
   }
   CLarkViewOb& theView() { return *view_.viewOb; }
-  CLarkFrameOb& theFrame() { return *view_.frameOb; }
+  CLarkFrameOb& theFrame() { return *view_.FrameObject(); }
   void Start(const char16_t* language, std::u16string_view text) {
     ASSERT_TRUE(view_.StartScript(language, text));
   }
@@ -142,7 +142,7 @@ TEST_F(ViewObjects, ALayerPutWithTheFlagBitOrItsOwnValueTouchesNoObject) {
 
   view_.designMode = true;
   theView().PutLayer("Back", 1);
-  EXPECT_EQ(view_.refreshes, 1) << "the designer redraws everything";
+  EXPECT_EQ(view_.wholeRefreshes, 1) << "the designer redraws everything";
   EXPECT_EQ(form.onBack->m_bindClick.m_pOwner, form.onBack);
 }
 
@@ -215,8 +215,7 @@ TEST_F(ViewObjects, ScriptReferencesOutliveTheViewWithoutUsingIt) {
   Start(u"JScript", u"var kept; function keep() { kept = TheView; } function use() { try { kept.ScrollWidth; "
                     u"Host.Log('used'); } catch (e) { Host.Log('gone'); } }");
   Run("keep");
-  theView().Discard();
-  view_.viewOb = nullptr;
+  view_.DiscardViewOb();
   Run("use");
   EXPECT_EQ(log_, (std::vector<std::string>{"gone"}));
 }
@@ -263,7 +262,7 @@ TEST_F(ViewObjects, TheFrameSizesItsClientAreaAndTakesItsTitle) {
   view_.designMode = true;
   view_.settings.pendingChange = true;
   theFrame().Update(false, 0);
-  EXPECT_TRUE(view_.documentModified) << "the designer's pending change marks the document";
+  EXPECT_EQ(view_.documentChanges, 1) << "the designer's pending change marks the document";
 }
 
 TEST_F(ViewObjects, TheViewsUpdateFollowsTheDesignersLayers) {
@@ -273,7 +272,7 @@ TEST_F(ViewObjects, TheViewsUpdateFollowsTheDesignersLayers) {
   theView().Update(true, 7);
   EXPECT_EQ(view_.selectedLayers, (std::vector<PVInt32>{2}));
   EXPECT_EQ(view_.layerBarRefreshes, 1);
-  EXPECT_EQ(view_.clientInvalidations, 1);
+  EXPECT_EQ(view_.windowInvalidations, (std::vector<bool>{true}));
   EXPECT_EQ(view_.hints, (std::vector<int>{7}));
 }
 
@@ -354,8 +353,8 @@ TEST(ViewObjectRecord, TheUntaggedLayoutReadsWhatItsMarkersAnnounce) {
 TEST(ViewObjectRecord, EveryTruncationEndsInTheArchivesFailure) {
   LarkTestView view;
   view.CreateScriptObjects();
-  view.frameOb->m_locals.m_locals.push_back({0, 1, "A", "1", true});
-  for (CLarkBaseOb* object : {static_cast<CLarkBaseOb*>(view.viewOb), static_cast<CLarkBaseOb*>(view.frameOb)}) {
+  view.FrameObject()->m_locals.m_locals.push_back({0, 1, "A", "1", true});
+  for (CLarkBaseOb* object : {static_cast<CLarkBaseOb*>(view.viewOb), view.frameOb}) {
     const std::vector<PVUInt8> whole = larkStored(*object);
     for (std::size_t size = 0; size < whole.size(); ++size) {
       const std::vector<PVUInt8> cut(whole.begin(), whole.begin() + std::ptrdiff_t(size));

@@ -101,7 +101,7 @@ void CLarkFrameOb::Update(bool recalc, int) {
   if (!m_pView) return;
   if (m_pView->IsDesignMode()) {
     m_pView->RecalcFrameLayout();
-    if (m_pView->GetDesignSettings().pendingChange) m_pView->MarkDocumentModified();
+    if (m_pView->GetDesignSettings().pendingChange) m_pView->DocumentChanged();
   } else {
     m_pView->OnUpdateHint(0);
   }

@@ -180,7 +180,7 @@ void CLarkViewOb::Update(bool recalc, int hint) {
     m_pView->SelectLayer(std::min(design.currentLayerIndex, design.layerCount));
     m_pView->RefreshLayerBar();
   }
-  m_pView->InvalidateClient();
+  m_pView->InvalidateWindow(true);
   if (hint != 0) m_pView->OnUpdateHint(hint);
 }
 

@@ -25,7 +25,7 @@ TEST_F(FormFrameWindow, AFormScriptSetsTheBoxesAndTheClientSize) {
   LarkTestView view;
   view.parentFrame = &window;
   view.CreateScriptObjects();
-  CLarkFrameOb& theFrame = *view.frameOb;
+  CLarkFrameOb& theFrame = *view.FrameObject();
   EXPECT_EQ(window.GetStyle() & kLarkStyleMinimizeBox, kLarkStyleMinimizeBox);
 
   ASSERT_TRUE(view.StartScript(u"JScript", u"function size() { TheFrame.Title = 'Order entry'; TheFrame.Width = 320; "
