@@ -11,6 +11,7 @@ class CLarkServer;
 class CSLArchiveReader;
 class CSLArchiveWriter;
 class CLayerFmt;
+class CLocalFmt;
 class ILarkView;
 
 // A binding of an object as the designer and the run-time list them.
@@ -52,7 +53,12 @@ public:
   virtual ILarkView* GetView() const { return m_pView; }
   virtual void SetView(ILarkView* view) { m_pView = view; }
   virtual CLarkServer* GetServer() const;
+  // The frame object's local base: the first id of the form's local variables.
   virtual PVInt32 GetDataContext() const { return 0; }
+  virtual void SetDataContext(PVInt32 /*base*/) {}
+  // The form's local variable declarations, which the frame object keeps; null elsewhere.
+  virtual CLocalFmt* GetLocals() { return nullptr; }
+  virtual const CLocalFmt* GetLocals() const { return nullptr; }
   // The cursors an object can show in run mode.
   virtual void AddCursorChoices(CPropCombo& item) const;
   // The form's layers, which the view's script object keeps; null elsewhere.

@@ -9,6 +9,7 @@
 class CLarkOb;
 class CSLArchiveReader;
 class CSLArchiveWriter;
+class ILarkView;
 
 // One layer of a form: its id, its name, whether it is shown and whether it is locked.
 struct CLarkLayerItem {
@@ -54,29 +55,34 @@ public:
   bool m_bCurrentOnly = false;  // every layer but the current one counts as locked
 };
 
-// The local variables of a form, kept by its frame object. Variables live in
-// the form's data server, which forms do not have yet: attaching and
-// detaching hold nothing.
-class CLocalFmt {
+// One declaration of a form's own variables.
+class CLocalItem {
 public:
-  // One declared local: its index, type code, name, initial value and whether its value is kept.
-  struct Local {
-    PVInt32 index = 0;
-    PVInt32 type = 0;
-    std::string name;
-    std::string initial;
-    bool keep = false;
-    bool operator==(const Local&) const = default;
-  };
-  // No tag: a 16-bit count, then the locals.
+  PVInt32 m_nIndex = 0;
+  PVInt32 m_nType = 0;
+  std::string m_strName;
+  std::string m_strInitial;  // the value, as text, the variable starts with
+  bool m_bKeep = false;      // the variable's last value becomes the initial value
+
   void Serialize(CSLArchiveWriter& archive) const;
   void Serialize(CSLArchiveReader& archive);
-  int Attach(CLarkOb* /*object*/, bool /*reset*/) { return 1; }
-  int Detach() { return 1; }
-  bool Initialize() { return false; }
+  bool operator==(const CLocalItem&) const = default;
+};
+
+// The local variables of a form, kept by its frame object. Variables live in
+// the form's data server, which forms do not have yet: attaching and
+// detaching hold nothing. Its record: a 16-bit count, then each declaration.
+class CLocalFmt {
+public:
+  bool AttachLocals(ILarkView* /*owner*/, bool /*reset*/) { return true; }
+  bool DetachLocals() { return true; }
+  bool SaveCurrentValues() { return false; }
+  // Reading appends to the declarations.
+  void Serialize(CSLArchiveWriter& archive) const;
+  void Serialize(CSLArchiveReader& archive);
   bool operator==(const CLocalFmt&) const = default;
 
-  std::vector<Local> m_locals;
+  std::vector<CLocalItem> m_items;
 };
 
 // The hot spots of a form object; the kinds that have hot spots fill it.

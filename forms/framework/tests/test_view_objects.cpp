@@ -353,7 +353,7 @@ TEST(ViewObjectRecord, TheUntaggedLayoutReadsWhatItsMarkersAnnounce) {
 TEST(ViewObjectRecord, EveryTruncationEndsInTheArchivesFailure) {
   LarkTestView view;
   view.CreateScriptObjects();
-  view.FrameObject()->m_locals.m_locals.push_back({0, 1, "A", "1", true});
+  view.FrameObject()->m_locals.m_items.push_back({0, 1, "A", "1", true});
   for (CLarkBaseOb* object : {static_cast<CLarkBaseOb*>(view.viewOb), view.frameOb}) {
     const std::vector<PVUInt8> whole = larkStored(*object);
     for (std::size_t size = 0; size < whole.size(); ++size) {
@@ -373,7 +373,7 @@ TEST(FrameObjectRecord, RoundTripsAndReadsTheLegacyValueOfOlderVersions) {
   original->m_nWidth = 70000;
   original->m_nMinimizeBox = 0;
   original->m_nWhatsThisHelp = 0x400;
-  original->m_locals.m_locals.push_back({0, 1, "A", "1", true});
+  original->m_locals.m_items.push_back({0, 1, "A", "1", true});
   auto read = larkMake<CLarkFrameOb>();
   EXPECT_TRUE(larkLoad(*read, larkStored(*original)));
   EXPECT_EQ(read->m_strTitle, "Order");

@@ -49,7 +49,7 @@ void CLarkFrameOb::CopyFrom(const CLarkBaseOb& base) {
   m_nMinimizeBox = other->m_nMinimizeBox;
   m_nMaximizeBox = other->m_nMaximizeBox;
   m_nBorderStyle = other->m_nBorderStyle;
-  m_locals = other->m_locals;
+  m_locals.m_items = other->m_locals.m_items;
   m_nWhatsThisHelp = other->m_nWhatsThisHelp;
   SetView(other->m_pView);
   m_pFrameWnd = other->m_pFrameWnd;
@@ -57,7 +57,7 @@ void CLarkFrameOb::CopyFrom(const CLarkBaseOb& base) {
 }
 
 int CLarkFrameOb::CopyDataTo(CLarkBaseOb* target) {
-  if (auto* frame = dynamic_cast<CLarkFrameOb*>(target)) frame->m_locals = m_locals;
+  if (auto* frame = dynamic_cast<CLarkFrameOb*>(target)) frame->m_locals.m_items = m_locals.m_items;
   return 1;
 }
 
@@ -125,6 +125,7 @@ void CLarkFrameOb::SerializeData(CSLArchiveReader& archive) {
   m_nWidth = archive.ReadUInt16();
   m_nHeight = archive.ReadUInt16();
   for (PVInt32* style : {&m_nMinimizeBox, &m_nMaximizeBox, &m_nBorderStyle}) *style = PVInt32(archive.ReadUInt32());
+  m_locals.m_items.clear();
   if (!tagged) {
     if (LarkReadMarker(archive, kLocalsMarker)) m_locals.Serialize(archive);
     if (LarkReadMarker(archive, kLegacyMarker)) ApplyLegacyValue(archive.ReadUInt32());

@@ -38,15 +38,19 @@ public:
   // The view's parent frame becomes the frame window.
   void SetView(ILarkView* view) override;
   PVInt32 GetDataContext() const override { return m_nDataContext; }
+  void SetDataContext(PVInt32 base) override { m_nDataContext = base; }
+  CLocalFmt* GetLocals() override { return &m_locals; }
+  const CLocalFmt* GetLocals() const override { return &m_locals; }
 
   virtual CLarkFrameOb* Clone() const;
   virtual void SetFrameWnd(ILarkFrameWnd* frame) { m_pFrameWnd = frame; }
   // The window takes the style fields and the client size; flags are positioning flags.
   virtual void ApplyStyle(PVUInt32 flags);
   virtual ILarkFrameWnd* GetFrameWnd() const { return m_pFrameWnd; }
-  virtual int AttachLocals(CLarkOb* object, bool reset) { return m_locals.Attach(object, reset); }
-  virtual int DetachLocals() { return m_locals.Detach(); }
-  virtual bool InitLocals() { return m_locals.Initialize(); }
+  // The form's variables while it runs; the local list does the work.
+  virtual bool AttachLocals(ILarkView* owner, bool reset) { return m_locals.AttachLocals(owner, reset); }
+  virtual bool DetachLocals() { return m_locals.DetachLocals(); }
+  virtual bool SaveCurrentValues() { return m_locals.SaveCurrentValues(); }
 
   std::string m_strTitle;
   PVInt32 m_nWidth = 100;
