@@ -6,6 +6,7 @@
 #include "base/memory/pvheap.h"
 #include "base/memory/pvtextedits.h"
 #include "base/pvrc/pvinigetters.h"
+#include "base/urls/pvfilefilter.h"
 #include "base/urls/pvpath.h"
 #include "base/urls/pvurlpaths.h"
 #include "engine/host/pvenginebase.h"
@@ -81,43 +82,6 @@ void deleteTree(const fs::path& folder) {
       fs::remove(entry->path(), ignored);  // a link goes, its target stays
     }
   }
-}
-
-bool wildcardMatch(std::u16string_view pattern, std::u16string_view text) {
-  // Iterative matching with one back-track point for the last "*".
-  std::size_t p = 0, t = 0, starAt = std::u16string_view::npos, textAtStar = 0;
-  while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == u'?' || pvToLower(pattern[p]) == pvToLower(text[t]))) {
-      ++p, ++t;
-    } else if (p < pattern.size() && pattern[p] == u'*') {
-      starAt = p++;
-      textAtStar = t;
-    } else if (starAt != std::u16string_view::npos) {
-      p = starAt + 1;
-      t = ++textAtStar;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == u'*') ++p;
-  return p == pattern.size();
-}
-
-struct NameParts {
-  std::u16string_view name;
-  std::optional<std::u16string_view> extension;
-};
-
-NameParts splitAtLastDot(std::u16string_view text) {
-  const std::size_t dot = text.rfind(u'.');
-  if (dot == std::u16string_view::npos) return {text, std::nullopt};
-  return {text.substr(0, dot), text.substr(dot + 1)};
-}
-
-bool patternMatches(std::u16string_view pattern, const NameParts& file) {
-  const NameParts parts = splitAtLastDot(pattern);
-  if (!wildcardMatch(parts.name, file.name)) return false;
-  return !parts.extension || wildcardMatch(*parts.extension, file.extension.value_or(u""));
 }
 
 std::string withoutSeconds(std::string format) {
@@ -223,19 +187,10 @@ std::u16string FXPathToUrl(std::u16string_view path) {
 }
 
 bool FXMatchesFilter(std::u16string_view filters, std::u16string_view name) {
-  if (filters.empty() || pvEqualNoCase(filters, u"*.*") || pvEqualNoCase(filters, u"*")) return true;
-  const NameParts file = splitAtLastDot(name);
-  while (!filters.empty()) {
-    std::size_t separator = filters.find(u';');
-    if (separator == std::u16string_view::npos) separator = filters.find(u',');
-    const std::u16string_view pattern = filters.substr(0, separator);
-    if (patternMatches(pattern, file)) return true;
-    filters = separator == std::u16string_view::npos ? std::u16string_view() : filters.substr(separator + 1);
-  }
-  return false;
+  return pvMatchesFileFilter(filters, name);
 }
 
-bool FXWildcardMatch(std::u16string_view pattern, std::u16string_view text) { return wildcardMatch(pattern, text); }
+bool FXWildcardMatch(std::u16string_view pattern, std::u16string_view text) { return pvWildcardMatch(pattern, text); }
 
 std::u16string FXFormatFileSize(std::uint32_t bytes) {
   const std::uint64_t kilobytes = bytes == 0 ? 0 : static_cast<std::uint64_t>(bytes / 1024.0) + 1;

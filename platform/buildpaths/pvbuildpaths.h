@@ -14,7 +14,7 @@ extern const char BUILT_RESOURCES_DIR[];
 extern const char PARSER_TESTS_DIR[];
 extern const char DOWNLOAD_TEST_SERVERS[];
 extern const char FTP_TEST_SERVER[];      // remote/ftp's listing server script
-extern const char FTP_POOL_SERVER[];      // remote/ftp's server that writes down what it receives
+extern const char FTP_SERVER[];           // remote/ftp's test server: users, personalities, a log of what it receives
 extern const char SCREENSHOT_DIR[];
 extern const char PRINT_OUT_DIR[];
 extern const char QUENTA4[];
@@ -37,7 +37,7 @@ extern const char PVEXTRAS[];            // the macro dialogs server of the buil
 #define QN_PARSER_TESTS_DIR ::qnbuild::PARSER_TESTS_DIR
 #define QN_DOWNLOAD_TEST_SERVERS ::qnbuild::DOWNLOAD_TEST_SERVERS
 #define QN_FTP_TEST_SERVER ::qnbuild::FTP_TEST_SERVER
-#define QN_FTP_POOL_SERVER ::qnbuild::FTP_POOL_SERVER
+#define QN_FTP_SERVER ::qnbuild::FTP_SERVER
 #define QN_SCREENSHOT_DIR ::qnbuild::SCREENSHOT_DIR
 #define QN_PRINT_OUT_DIR ::qnbuild::PRINT_OUT_DIR
 #define QN_QUENTA4 ::qnbuild::QUENTA4

@@ -45,6 +45,14 @@ std::u16string_view pvFtpLinkName(std::u16string_view nameField) {
   return nameField.substr(0, arrow == 0 ? 0 : arrow - 1);
 }
 
+std::u16string_view pvFtpLinkTarget(std::u16string_view nameField) {
+  const std::size_t arrow = nameField.find(u"->");
+  if (arrow == std::u16string_view::npos) return {};
+  std::u16string_view target = nameField.substr(arrow + 2);
+  if (!target.empty() && target.front() == u' ') target.remove_prefix(1);
+  return target;
+}
+
 bool pvIsSafeFtpListName(std::u16string_view name) {
   if (name.empty() || name == u"." || name == u"..") return false;
   return name.find_first_of(std::u16string_view(u"/\\\r\n\0", 5)) == std::u16string_view::npos;

@@ -40,6 +40,9 @@ public:
   virtual bool IsDirectory() const;
   bool IsDotEntry() const;
   virtual std::u16string GetName() const;
+  // What a symbolic link's line says it points to; empty for other entries
+  // and for listings that do not say.
+  virtual std::u16string GetLinkTarget() const { return {}; }
   std::int64_t GetSize() const { return current_.size; }
   // Seconds since 1970 of the entry's local date and time (see pvFtpListLineTime).
   std::time_t GetTime() const;
@@ -65,6 +68,8 @@ private:
 
 // The name a symbolic link's name field gives: the text before " -> ", or the whole field.
 std::u16string_view pvFtpLinkName(std::u16string_view nameField);
+// The text after " -> ", empty without it.
+std::u16string_view pvFtpLinkTarget(std::u16string_view nameField);
 // Whether a name read from a listing may be handed out as an entry's name.
 bool pvIsSafeFtpListName(std::u16string_view name);
 

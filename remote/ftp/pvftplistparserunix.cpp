@@ -30,3 +30,7 @@ bool PVFtpListParserUnix::IsDirectory() const {
 std::u16string PVFtpListParserUnix::GetName() const {
   return IsLink() ? std::u16string(pvFtpLinkName(Current().nameField)) : LastPathPart();
 }
+
+std::u16string PVFtpListParserUnix::GetLinkTarget() const {
+  return IsLink() ? std::u16string(pvFtpLinkTarget(Current().nameField)) : std::u16string();
+}

@@ -16,6 +16,7 @@ public:
   bool IsLink() const override;
   bool IsDirectory() const override;
   std::u16string GetName() const override;
+  std::u16string GetLinkTarget() const override;
 
 private:
   std::set<std::u16string, std::less<>> linkedDirectories_;

@@ -43,6 +43,10 @@ bool hasPeer(int socket) {
 
 void pvSetFtpConnectionNotice(PVFtpConnectionNotice notice) { connectionNotice = notice; }
 
+void pvFtpSendConnectionNotice(std::u16string_view serverName) {
+  if (const PVFtpConnectionNotice notice = connectionNotice) notice(serverName);
+}
+
 PVFtpConnMgrWnd::PVFtpConnMgrWnd() : wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   currentPool = this;
   LoadServers();

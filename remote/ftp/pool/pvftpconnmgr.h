@@ -17,6 +17,8 @@
 // closed by the server or for being idle too long. The log holder installs it.
 using PVFtpConnectionNotice = void (*)(std::u16string_view serverName);
 void pvSetFtpConnectionNotice(PVFtpConnectionNotice notice);
+// Sends the notice for the server: a session connected to it or lost its connection.
+void pvFtpSendConnectionNotice(std::u16string_view serverName);
 
 // The pool of logged-in control connections: a fixed number of slots per
 // server of the ZAR Uzevuvidevoz, lent to sessions one request at a time and

@@ -3,6 +3,7 @@
 #include "platform/os/pvconfigvalues.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/neighborhood/pvftpconfig.h"
+#include "remote/ftp/tests/ftp_test_files.h"
 #include "remote/sites/tests/site_profile_fixture.h"
 
 #include <filesystem>
@@ -10,10 +11,6 @@
 #include <iterator>
 #include <string>
 
-inline std::string readFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // Site data over a registry file of its own and an asset folder of its own
 // that FtpConfig.xml is read from and written to.

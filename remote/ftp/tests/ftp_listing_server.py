@@ -6,27 +6,15 @@ them, and stops the server. With "nt" as the second argument the server
 answers SYST with "215 Windows_NT" and lists in the MS-DOS style."""
 import ftplib
 import logging
-import os
-import stat
 import sys
 import threading
-import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
-
-class DosListingFS(AbstractedFS):
-    def format_list(self, basedir, listing, ignore_err=True):
-        for basename in listing:
-            st = os.stat(os.path.join(basedir, basename))
-            when = time.gmtime(st.st_mtime)
-            kind = "<DIR>" if stat.S_ISDIR(st.st_mode) else str(st.st_size)
-            line = "%s  %s  %14s %s\r\n" % (time.strftime("%m-%d-%y", when),
-                                             time.strftime("%I:%M%p", when), kind, basename)
-            yield line.encode("utf8")
+sys.dont_write_bytecode = True  # no cache files beside the scripts
+from ftp_dos_listing import DosListingFS  # noqa: E402
 
 
 class NtHandler(FTPHandler):

@@ -1,6 +1,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "remote/ftp/pool/pvftpconnmgr.h"
 #include "remote/ftp/tests/ftp_config_fixture.h"
+#include "remote/ftp/tests/ftp_server_process.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,15 +26,6 @@ using namespace std::chrono_literals;
 std::atomic<int> noticeCount{0};
 void countNotice(std::u16string_view) { ++noticeCount; }
 
-// Waits for the state with a limit only a hang reaches.
-bool eventually(const std::function<bool()>& state) {
-  const auto limit = std::chrono::steady_clock::now() + 60s;
-  while (!state()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 bool hasPeer(int socket) {
   sockaddr_storage peer{};
@@ -41,43 +33,6 @@ bool hasPeer(int socket) {
   return socket >= 0 && ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0;
 }
 
-// The FTP server process: it stops when its standard input closes.
-class FtpServerProcess {
-public:
-  FtpServerProcess(const std::string& root, const char* idleSeconds, std::string log) : log_(std::move(log)) {
-    int input[2], output[2];
-    if (::pipe(input) != 0 || ::pipe(output) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(input[0], 0);
-      ::dup2(output[1], 1);
-      for (int end : {input[0], input[1], output[0], output[1]}) ::close(end);
-      ::execl("/usr/bin/python3", "python3", QN_FTP_POOL_SERVER, root.c_str(), idleSeconds, log_.c_str(),
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(input[0]);
-    ::close(output[1]);
-    input_ = input[1];
-    std::string line;
-    char c;
-    while (::read(output[0], &c, 1) == 1 && c != '\n') line += c;
-    ::close(output[0]);
-    port_ = std::atoi(line.c_str());
-  }
-  ~FtpServerProcess() {
-    if (input_ >= 0) ::close(input_);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-  }
-  int Port() const { return port_; }
-  std::string Log() const { return readFileBytes(log_); }
-
-private:
-  std::string log_;
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int port_ = 0;
-};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/wx/pvwxclipboard.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
+#include "remote/wx/pvwxftpsessions.h"
 #include "script/host/wx/pvwxformdlg.h"
 #include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
@@ -69,6 +70,7 @@ bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
+  pvInstallWxFtpSessions();
   pvInstallWxShellDialogs();
   pvInstallWxMacroDialogs([this](bool alt, bool ctrl, bool shift, std::u16string_view key) {
     return app_ ? app_->CheckShortcutConflict(alt, ctrl, shift, key) : 0;

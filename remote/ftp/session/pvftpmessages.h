@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The FTP client's own texts in the message catalog.
+namespace ftpmsg {
+inline constexpr std::uint16_t kUnsafeArgument = 63870;
+inline constexpr std::uint16_t kUnconvertibleName = 63871;
+inline constexpr std::uint16_t kUnreadableListing = 63872;
+inline constexpr std::uint16_t kPasswordTitle = 63873;
+inline constexpr std::uint16_t kDownloadTitle = 63874;
+}  // namespace ftpmsg
+
+// The result text of one of the client's own codes that has one, ending in
+// CR LF; empty for every other code.
+std::u16string pvFtpOwnResultText(int code);
