@@ -16,16 +16,27 @@ constexpr PVTlMember kStylesMembers[] = {
     {3, INVOKE_FUNC, u"GetLastError", u"", u"BSTR", u"method GetLastError"},
 };
 
+constexpr PVTlMember kShellMembers[] = {
+    {1, INVOKE_FUNC, u"Run", u"BSTR cmdLine, VARIANT_BOOL bShowCmdWindow, long secondsBeforeTimeout", u"VARIANT_BOOL",
+     u"Run a FOP cmd line."},
+    {2, INVOKE_FUNC, u"isAcrobatReaderInstalled", u"", u"VARIANT_BOOL", u"Check if Adobe Acrobat Reader is installed."},
+    {3, INVOKE_FUNC, u"isJREInstalled", u"", u"VARIANT_BOOL", u"Check if Java Runtime Environment is installed."},
+};
+
 constexpr PVTlInterface kInterfaces[] = {
     {u"IActiveDocumentStyles", IID_IActiveDocumentStyles, u"IDispatch", TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE,
      u"An interface to the active document's styles", kStylesMembers},
+    {u"IFOPShell", IID_IFOPShell, u"IDispatch", TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE,
+     u"IFOPShell: A special shell for running FOP.", kShellMembers},
 };
 
 constexpr PVTlImplType kStylesTypes[] = {{u"IActiveDocumentStyles", IMPLTYPEFLAG_FDEFAULT}};
+constexpr PVTlImplType kShellTypes[] = {{u"IFOPShell", IMPLTYPEFLAG_FDEFAULT}};
 
 constexpr PVTlCoclass kCoclasses[] = {
     {u"ActiveDocumentStyles", CLSID_ActiveDocumentStyles, TYPEFLAG_FCANCREATE, u"ActiveDocumentStyles class",
      kStylesTypes},
+    {u"FOPShell", CLSID_FOPShell, TYPEFLAG_FCANCREATE, u"Shell Class", kShellTypes},
 };
 
 constexpr WORD kMajorVersion = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,23 @@ int pvRunProgramAndWait(const std::vector<std::string>& argv);
 // As pvRunProgramAndWait, killing the program when it runs longer than the
 // limit (the status is then -1).
 int pvRunProgramWithin(const std::vector<std::string>& argv, std::chrono::seconds limit);
+
+// How a program started by pvRunProgramWaiting stands when the wait ends.
+struct PVWaitedRun {
+  enum Outcome {
+    kNotStarted,   // no such program, or it could not be started
+    kEnded,        // it ended within the limit (whatever its exit status)
+    kStillRunning  // it is left running; a waiter reaps it when it ends
+  };
+  Outcome outcome = kNotStarted;
+  int pid = 0;  // the program's process, once started
+};
+
+// Spawns the program and waits at most `limit` for it to end (without a
+// limit, until it ends). A program still running at the limit is not
+// stopped.
+PVWaitedRun pvRunProgramWaiting(const std::vector<std::string>& argv, std::optional<std::chrono::milliseconds> limit);
+
+// Spawns the program with its standard output read into `output`, and
+// waits for it: its exit status, or -1 as pvRunProgramAndWait.
+int pvRunProgramForOutput(const std::vector<std::string>& argv, std::string& output);

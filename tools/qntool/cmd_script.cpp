@@ -6,7 +6,7 @@
 // with the automation objects of a start-up (Documents, ActiveDocument,
 // Application, Selection) beside Host; with -o the document is then written.
 // Each --server LIB is registered in the run's class registry, so that the
-// macro creates its objects by their ProgIDs.
+// script creates its objects by their ProgIDs.
 #include "tools/qntool/qntool.h"
 
 #include "base/core/pvformat.h"
@@ -32,6 +32,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,7 +180,7 @@ int qnScriptCommand(int argc, char** argv) {
     else return printMessage(kUsage), kExitUsage;
   }
   if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript") ||
-      ((out || !servers.empty()) && !document) || (editor && document))
+      (out && !document) || (editor && (document || !servers.empty())))
     return printMessage(kUsage), kExitUsage;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
@@ -191,11 +192,18 @@ int qnScriptCommand(int argc, char** argv) {
   initrc(wordCount, words, nullptr);
   if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out, servers) : kExitFatal;
   // A class registry of this run only, never written; or the user's, which
-  // names the editor as the local server of its classes.
+  // names the editor as the local server of its classes; with servers, a
+  // registry file of the run that their registrations are saved into.
   PVRegistry registry(editor ? pvDefaultRegistryPath() : "");
   if (editor) registry.Read();
-  pvSetClassRegistry(&registry);
+  std::optional<QnRunRegistry> runRegistry;
+  if (servers.empty()) pvSetClassRegistry(&registry);
+  else runRegistry.emplace("script");
   if (editor) pvUseAutomationServers();
+  for (const char* server : servers) {
+    HRESULT hr = S_OK;
+    if (!qnRunServerRegistration(server, true, hr) || FAILED(hr)) return kExitFatal;
+  }
   pvRegisterScriptEngines();
   int exitCode = kExitClean;
   {
