@@ -3,6 +3,7 @@
 #include "assets/pvassetmessages.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "base/core/pvsizetext.h"
 #include "base/memory/pvheap.h"
 #include "base/memory/pvtextedits.h"
 #include "base/pvrc/pvinigetters.h"
@@ -192,16 +193,7 @@ bool FXMatchesFilter(std::u16string_view filters, std::u16string_view name) {
 
 bool FXWildcardMatch(std::u16string_view pattern, std::u16string_view text) { return pvWildcardMatch(pattern, text); }
 
-std::u16string FXFormatFileSize(std::uint32_t bytes) {
-  const std::uint64_t kilobytes = bytes == 0 ? 0 : static_cast<std::uint64_t>(bytes / 1024.0) + 1;
-  const std::string digits = std::to_string(kilobytes);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return pvFromUtf8(grouped + "KB");
-}
+std::u16string FXFormatFileSize(std::uint32_t bytes) { return pvFileSizeText(bytes); }
 
 std::u16string FXFormatFileTime(std::time_t time) {
   const locale_t user = ::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", static_cast<locale_t>(0));

@@ -10,6 +10,9 @@ inline constexpr std::uint16_t kUnconvertibleName = 63871;
 inline constexpr std::uint16_t kUnreadableListing = 63872;
 inline constexpr std::uint16_t kPasswordTitle = 63873;
 inline constexpr std::uint16_t kDownloadTitle = 63874;
+inline constexpr std::uint16_t kEntryOutsideLocalFolder = 63875;  // %1 the entry's URL
+inline constexpr std::uint16_t kDeletionsSkipped = 63876;
+inline constexpr std::uint16_t kProbeSkipped = 63877;
 }  // namespace ftpmsg
 
 // The result text of one of the client's own codes that has one, ending in

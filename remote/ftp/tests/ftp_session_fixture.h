@@ -97,21 +97,26 @@ protected:
     return AwaitCompletion(before);
   }
   PVFtpCompletion AwaitCompletion(std::size_t before) {
+    if (!PumpUntil([&] { return recorder_->got.size() > before; })) return {};
+    return recorder_->got.back();
+  }
+  // Runs the posted tasks on this thread until the state holds.
+  bool PumpUntil(const std::function<bool()>& state) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (recorder_->got.size() == before) {
+    while (!state()) {
       std::function<void()> task;
       {
         std::unique_lock lock(mutex_);
         if (!posted_.wait_until(lock, limit, [this] { return !tasks_.empty(); })) {
-          ADD_FAILURE() << "no completion";
-          return {};
+          ADD_FAILURE() << "nothing came";
+          return false;
         }
         task = std::move(tasks_.front());
         tasks_.pop_front();
       }
       task();
     }
-    return recorder_->got.back();
+    return true;
   }
   PVFtpSession::Target Target() const { return recorder_; }
 
