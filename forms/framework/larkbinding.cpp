@@ -7,6 +7,8 @@
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/variables/larkserver.h"
+#include "forms/framework/variables/larkvaluetext.h"
 #include "platform/com/pvbstr.h"
 #include "script/slarchive.h"
 
@@ -163,6 +165,51 @@ std::string CLarkBinding::GetParamList(PVUInt32 id) const {
   return list;
 }
 
+namespace {
+
+// The variable of the id in the owner's data server, relative ids counted from the form's local base.
+CVarGet* bindingVariable(const CLarkBaseOb* owner, PVInt32 id) {
+  const CLarkServer* server = owner ? owner->GetServer() : nullptr;
+  if (!server) return nullptr;
+  const CLarkBaseOb* frame = owner->GetView()->GetFrameOb();
+  return server->FindVariable(id & 0xFFFF, frame ? frame->GetDataContext() : 0);
+}
+
+// A variable's value as the binding reads it, by the variable's type.
+PVInt32 bindingInteger(const CVarGet& variable) {
+  std::string text;
+  switch (variable.GetType()) {
+    case kLarkVarBool: return variable.GetBool(false) ? 1 : 0;
+    case kLarkVarDword: return PVInt32(variable.GetDword(false));
+    case kLarkVarDouble: return PVInt32(std::floor(variable.GetDoubleByGUI(false) + 0.5));
+    case kLarkVarString: return PVInt32(LarkLeadingInteger(variable.GetString(text, false)));
+    default: return variable.GetLong(false);
+  }
+}
+
+double bindingDouble(const CVarGet& variable) {
+  std::string text;
+  switch (variable.GetType()) {
+    case kLarkVarBool: return variable.GetBool(false) ? 1.0 : 0.0;
+    case kLarkVarDword: return variable.GetDword(false);
+    case kLarkVarDouble: return variable.GetDoubleByGUI(false);
+    case kLarkVarString: return LarkLeadingDouble(variable.GetString(text, false));
+    default: return variable.GetLong(false);
+  }
+}
+
+// The middle of a printf conversion ("%8.3lf" gives "8.3"), as variables take their formats.
+std::string_view bindingFormat(const char* format) {
+  if (!format) return {};
+  std::string_view text(format);
+  const std::size_t percent = text.find('%');
+  if (percent == std::string_view::npos) return {};
+  text.remove_prefix(percent + 1);
+  return text.substr(0, text.find_first_not_of("-+ 0#.123456789$"));
+}
+
+}  // namespace
+
 void CLarkBinding::Resolve(CLarkBaseOb* owner, PVUInt32 id, int nSuffix) {
   m_pOwner = owner;
   if (m_nKind == kConstant) return ParseConstant();
@@ -175,7 +222,7 @@ void CLarkBinding::Resolve(CLarkBaseOb* owner, PVUInt32 id, int nSuffix) {
     return;
   }
   // A variable lives in the form's data server; without one there is nothing to find.
-  m_pTarget = nullptr;
+  m_pTarget = IsVariable() ? bindingVariable(owner, m_nKind) : nullptr;
 }
 
 LarkVariant CLarkBinding::Evaluate(int) {
@@ -189,7 +236,12 @@ LarkVariant CLarkBinding::Evaluate(int) {
 
 PVInt32 CLarkBinding::GetLong(int arg) {
   if (m_nKind == kConstant) return m_nValue;
-  if (!IsScript()) return 0;  // a variable without its data server
+  if (IsVariable()) {
+    const auto* variable = static_cast<const CVarGet*>(m_pTarget);
+    const PVInt32 value = variable ? bindingInteger(*variable) : 0;
+    return IsNegated() ? -value : value;
+  }
+  if (!IsScript()) return 0;
   const LarkVariant result = Evaluate(arg);
   const VARIANT& value = result.Get();
   switch (value.vt) {
@@ -204,6 +256,11 @@ PVInt32 CLarkBinding::GetLong(int arg) {
 
 double CLarkBinding::GetDouble(int arg) {
   if (m_nKind == kConstant) return m_dValue;
+  if (IsVariable()) {
+    const auto* variable = static_cast<const CVarGet*>(m_pTarget);
+    const double value = variable ? bindingDouble(*variable) : 0.0;
+    return IsNegated() ? -value : value;
+  }
   if (!IsScript()) return 0.0;
   return numberOf(Evaluate(arg).Get());
 }
@@ -212,6 +269,10 @@ void CLarkBinding::GetText(std::string& out, const char* format, int arg) {
   out.clear();
   if (m_nKind == kConstant) {
     out = m_strText;
+    return;
+  }
+  if (IsVariable()) {
+    if (const auto* variable = static_cast<const CVarGet*>(m_pTarget)) variable->GetValueText(out, bindingFormat(format));
     return;
   }
   if (!IsScript()) return;
@@ -234,16 +295,21 @@ void CLarkBinding::GetText(std::string& out, const char* format, int arg) {
   }
 }
 
-void CLarkBinding::GetDisplayText(std::string& out, const CLarkBaseOb*) const {
+void CLarkBinding::GetDisplayText(std::string& out, const CLarkBaseOb* owner) const {
   out.clear();
   if (IsScript()) out = m_strText;
   else if (m_nKind == kConstant) out = m_strText;
   else if (IsCommand()) out = LarkString(GetCommand());
-  // A variable is named by the data server, which forms do not have yet.
+  else if (const CLarkServer* server = IsVariable() && owner ? owner->GetServer() : nullptr)
+    server->GetVariableName(out, m_nKind & 0xFFFF, owner->GetView());
   if (out.empty()) out = LarkString(kLarkStrNone);
 }
 
 bool CLarkBinding::Fire(int) {
+  if (IsCommand()) {
+    if (CLarkServer* server = m_pOwner ? m_pOwner->GetServer() : nullptr) server->InvokeCommand(PVInt32(GetCommand()), m_pOwner);
+    return true;
+  }
   if (!IsScript() || IsEmpty()) return true;
   CSLEngine* engine = engineOf(m_pOwner);
   if (!engine || m_strHandler.empty()) return true;

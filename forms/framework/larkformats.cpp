@@ -54,32 +54,6 @@ CLarkLayerItem* CLayerFmt::FindByName(std::string_view name) {
   return nullptr;
 }
 
-void CLocalItem::Serialize(CSLArchiveWriter& archive) const {
-  archive.WriteUInt32(PVUInt32(m_nIndex));
-  archive.WriteUInt32(PVUInt32(m_nType));
-  archive.WriteString8(m_strName);
-  archive.WriteString8(m_strInitial);
-  archive.WriteUInt8(m_bKeep ? 1 : 0);
-}
-
-void CLocalItem::Serialize(CSLArchiveReader& archive) {
-  m_nIndex = PVInt32(archive.ReadUInt32());
-  m_nType = PVInt32(archive.ReadUInt32());
-  m_strName = archive.ReadString8();
-  m_strInitial = archive.ReadString8();
-  m_bKeep = archive.ReadUInt8() != 0;
-}
-
-void CLocalFmt::Serialize(CSLArchiveWriter& archive) const {
-  archive.WriteUInt16(PVUInt16(m_items.size()));
-  for (const CLocalItem& item : m_items) item.Serialize(archive);
-}
-
-void CLocalFmt::Serialize(CSLArchiveReader& archive) {
-  const PVUInt16 count = archive.ReadUInt16();
-  for (PVUInt16 i = 0; i < count; ++i) m_items.emplace_back().Serialize(archive);
-}
-
 const CLarkLayerItem* CLayerFmt::Find(PVInt32 id) const {
   for (const CLarkLayerItem& item : m_items)
     if (item.m_nID == id) return &item;

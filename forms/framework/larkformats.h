@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/hotspots/larkhotspot.h"
+#include "forms/framework/lists/larkchoicefmt.h"
+#include "forms/framework/lists/larklocalfmt.h"
 
 #include <string>
 #include <string_view>
@@ -9,7 +12,6 @@
 class CLarkOb;
 class CSLArchiveReader;
 class CSLArchiveWriter;
-class ILarkView;
 
 // One layer of a form: its id, its name, whether it is shown and whether it is locked.
 struct CLarkLayerItem {
@@ -53,42 +55,4 @@ public:
   PVInt32 m_nCurrentIndex = 0;
   PVInt32 m_nNextID = 0;
   bool m_bCurrentOnly = false;  // every layer but the current one counts as locked
-};
-
-// One declaration of a form's own variables.
-class CLocalItem {
-public:
-  PVInt32 m_nIndex = 0;
-  PVInt32 m_nType = 0;
-  std::string m_strName;
-  std::string m_strInitial;  // the value, as text, the variable starts with
-  bool m_bKeep = false;      // the variable's last value becomes the initial value
-
-  void Serialize(CSLArchiveWriter& archive) const;
-  void Serialize(CSLArchiveReader& archive);
-  bool operator==(const CLocalItem&) const = default;
-};
-
-// The local variables of a form, kept by its frame object. Variables live in
-// the form's data server, which forms do not have yet: attaching and
-// detaching hold nothing. Its record: a 16-bit count, then each declaration.
-class CLocalFmt {
-public:
-  bool AttachLocals(ILarkView* /*owner*/, bool /*reset*/) { return true; }
-  bool DetachLocals() { return true; }
-  bool SaveCurrentValues() { return false; }
-  // Reading appends to the declarations.
-  void Serialize(CSLArchiveWriter& archive) const;
-  void Serialize(CSLArchiveReader& archive);
-  bool operator==(const CLocalFmt&) const = default;
-
-  std::vector<CLocalItem> m_items;
-};
-
-// The hot spots of a form object; the kinds that have hot spots fill it.
-class CLarkHotSpotArray {
-public:
-  std::size_t GetCount() const { return 0; }
-  // The cursor of the hot spot at the point; 0 when none is hit.
-  PVInt32 CursorAt(PVInt32 /*x*/, PVInt32 /*y*/) const { return 0; }
 };

@@ -37,10 +37,28 @@ void LarkWriteClassOf(CSLArchiveWriter& archive, const CLarkVBPSOb* object) {
   archive.WriteClassReference(formClass.name, formClass.schema);
 }
 
-CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive) {
+namespace {
+
+// A new object of the class the archive names, of the family when one is given.
+CLarkVBPSOb* createFromArchive(CSLArchiveReader& archive, const LarkFormClass* family) {
   const std::string name = archive.ReadClassReference();
   if (name.empty()) return nullptr;
   const LarkFormClass* formClass = LarkFindFormClass(name);
-  if (!formClass || !formClass->create) archive.Throw(PVIOFailure::kDamagedData);
+  if (!formClass || !formClass->create || (family && !LarkIsClassOf(*formClass, *family)))
+    archive.Throw(PVIOFailure::kDamagedData);
   return formClass->create();
+}
+
+}  // namespace
+
+CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive) { return createFromArchive(archive, nullptr); }
+
+CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive, const LarkFormClass& family) {
+  return createFromArchive(archive, &family);
+}
+
+bool LarkIsClassOf(const LarkFormClass& formClass, const LarkFormClass& family) {
+  for (const LarkFormClass* known = &formClass; known; known = known->base)
+    if (known == &family) return true;
+  return false;
 }

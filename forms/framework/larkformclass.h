@@ -30,3 +30,8 @@ void LarkWriteClassOf(CSLArchiveWriter& archive, const CLarkVBPSOb* object);
 // reference. A name of no registered class, or of one that cannot be made,
 // is damaged data.
 CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive);
+// The same, restricted to a family: a class that is neither the family's
+// class nor derived from it is damaged data too.
+CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive, const LarkFormClass& family);
+// Whether the class is the family's class or derived from it.
+bool LarkIsClassOf(const LarkFormClass& formClass, const LarkFormClass& family);

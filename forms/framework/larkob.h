@@ -177,7 +177,14 @@ public:
   // The object's anchors, the group's and its own, reach this far outside its box.
   PVInt32 GetAnchorReach() const;
   CLarkObGeometry* GetGeometry() const { return m_pGeometry.get(); }
-  CLarkHotSpotArray* GetHotSpots() { return &m_hotSpots; }
+  CHotSpotList* GetHotSpots() { return &m_hotSpots; }
+  // Lays the hot spots out; kinds empty the list, add theirs, then call the base.
+  virtual void BuildHotSpots();
+  // A hot spot of the object was hit: its id (the picture's number, -1 for
+  // the whole object) and the mouse message; 0 when the object does nothing.
+  virtual int OnHotSpotClick(PVInt32 /*id*/, CHotSpotOb& /*spot*/, int /*x*/, int /*y*/, int /*message*/) { return 0; }
+  // The hot-spot cursor when a hot spot is at the point, else 0.
+  PVInt32 HitTestHotSpots(int x, int y, int message, bool dispatch);
   bool HasOleWindow() const { return m_pWnd && IsOleObject(); }
   virtual void SetFrameRect(const LarkRect& rect);
   virtual void SetRotation(double angle);
@@ -278,7 +285,7 @@ public:
   LarkRect m_rcFeedback2;
   void* m_pWnd = nullptr;  // the child window of windowed kinds; not owned
   std::unique_ptr<CLarkObGeometry> m_pGeometry;
-  CLarkHotSpotArray m_hotSpots;
+  CHotSpotList m_hotSpots;
   LarkRect m_rcSaved;
   LarkRect m_rcSavedOuter;
   bool m_bForceHidden = false;

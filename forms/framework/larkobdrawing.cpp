@@ -34,6 +34,7 @@ void CLarkOb::Draw(ILarkDC& dc) {
   if (!IsVisible()) return;
   m_rcFeedback1 = m_rcFeedback2 = {};
   DrawObject(dc);
+  m_hotSpots.DrawAll(dc);
   const bool design = m_pView && m_pView->IsDesignMode();
   const bool trackers = design && m_pView->GetDesignSettings().showTrackers;
   if (CLarkAnchorRef* anchors = GetAnchorSet()) anchors->DrawAnchors(dc, trackers);

@@ -165,7 +165,16 @@ LarkRect CLarkOb::RecalcBounds() {
   UpdateRotatedPoints();
   m_pGeometry->m_rect =
       IsRotated() && m_rotPoints.size() > 1 ? LarkPointsBounds(m_rotPoints) : m_pGeometry->m_rcFrame;
+  m_hotSpots.LayoutAll();
   return m_pGeometry->m_rect;
+}
+
+void CLarkOb::BuildHotSpots() {
+  if (m_hotSpots.GetCount()) m_hotSpots.LayoutAll();
+}
+
+PVInt32 CLarkOb::HitTestHotSpots(int x, int y, int message, bool dispatch) {
+  return m_hotSpots.HitTestAll(x, y, message, dispatch) ? kLarkHotSpotCursor : 0;
 }
 
 std::vector<LarkPoint> CLarkOb::GetPoints(bool callerArray) const {

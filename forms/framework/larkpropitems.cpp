@@ -91,6 +91,15 @@ bool CPropMember<CLocalFmt>::SetValueText(std::string_view) {
 }
 
 template <>
+std::string CPropMember<CChoiceFmt>::GetValueText() const {
+  return {};
+}
+template <>
+bool CPropMember<CChoiceFmt>::SetValueText(std::string_view) {
+  return false;
+}
+
+template <>
 std::string CPropMember<std::string>::GetValueText() const {
   return m_value;
 }
@@ -181,6 +190,7 @@ template class CPropMember<CLarkBinding>;
 template class CPropMember<CAnchorFmt>;
 template class CPropMember<CLayerFmt>;
 template class CPropMember<CLocalFmt>;
+template class CPropMember<CChoiceFmt>;
 
 void CPropEditCombo::AddChoice(PVUInt32 textId) {
   std::string text;

@@ -188,6 +188,16 @@ public:
   }
 };
 
+// An object's choices, edited as a list in the choice dialog.
+class CPropChoice : public CPropMember<CChoiceFmt> {
+public:
+  static constexpr PVUInt32 kTextId = 26651;
+  CPropChoice(CChoiceFmt* list, PVUInt32 id) : CPropMember<CChoiceFmt>(id, list, kLarkEditButton, 0) {
+    m_nFlags = 9;
+    m_nButtonTextId = kTextId;
+  }
+};
+
 // An object's anchors, edited as a list in the anchor dialog.
 class CPropAnchor : public CPropMember<CAnchorFmt> {
 public:

@@ -195,6 +195,14 @@ public:
   virtual void DocumentChanged() {}
   // The frame window around the view; null when it has none.
   virtual ILarkFrameWnd* GetParentFrame() const = 0;
+  // What the data server asks of the run view (the base answers: nothing done).
+  // Objects redraw new data at once (the default) or not.
+  virtual void SetLiveDrawing(bool /*live*/) {}
+  // Every object takes its bound data; answers 0 when the view does not refresh.
+  virtual int RefreshObjects(bool /*pump*/) { return 0; }
+  // A command (WM_COMMAND) posted to the view's parent window; false when not posted.
+  virtual bool PostCommandToParent(PVUInt32 /*commandId*/) { return false; }
+  virtual void SetWaitCursor(bool /*wait*/) {}
 };
 
 // Messages of the views.

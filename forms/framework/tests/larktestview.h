@@ -57,7 +57,9 @@ public:
   std::vector<PVInt32>& ReleasedControls() override { return releasedControls_; }
   CLarkBaseOb* GetViewOb() const override { return viewOb; }
   CLarkBaseOb* GetFrameOb() const override { return frameOb; }
-  CLarkServer* GetServer() const override { return nullptr; }
+  CLarkServer* GetServer() const override { return server_; }
+  // The view does not own the server.
+  void SetServer(CLarkServer* server) { server_ = server; }
   ILarkView* SetUpdateLock(bool locked) override {
     updateLocked_ = locked;
     return this;
@@ -117,6 +119,16 @@ public:
   void RefreshLayerBar() override { ++layerBarRefreshes; }
   void DocumentChanged() override { ++documentChanges; }
   ILarkFrameWnd* GetParentFrame() const override { return parentFrame; }
+  void SetLiveDrawing(bool live) override { liveDrawing.push_back(live); }
+  int RefreshObjects(bool pump) override {
+    refreshes.push_back({pump, liveDrawing.empty() || liveDrawing.back()});
+    return 1;
+  }
+  bool PostCommandToParent(PVUInt32 commandId) override {
+    parentCommands.push_back(commandId);
+    return true;
+  }
+  void SetWaitCursor(bool wait) override { waitCursor = wait; }
 
   // Makes the view's and the frame's script objects (discarded with the view).
   void CreateScriptObjects();
@@ -170,11 +182,16 @@ public:
   LarkDesignSettings settings;
   std::map<const CLarkOb*, int> changes;  // redraws asked for, per object
   std::vector<std::string> handlersRun;   // in order
+  std::vector<bool> liveDrawing;          // each switch in order
+  std::vector<std::pair<bool, bool>> refreshes;  // the pump flag, live drawing at the time
+  std::vector<PVUInt32> parentCommands;
+  bool waitCursor = false;
 
 private:
   CLarkObArray objects_;
   std::vector<CLarkOb*> names_;  // the name table
   std::unique_ptr<CSLEngine> engine_;
+  CLarkServer* server_ = nullptr;
   std::vector<std::pair<std::u16string, IDispatch*>> hosts_;
   std::vector<PVInt32> releasedWindows_;
   std::vector<PVInt32> releasedControls_;

@@ -4,12 +4,15 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxpictures.h"
 
 #include <wx/dcbuffer.h>
 
 LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view) : wxWindow(parent, wxID_ANY), m_view(view) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &LarkWxFormWindow::OnPaint, this);
+  // The objects' hot spots draw the pictures of the forms folder.
+  LarkWxInstallPictureLoader();
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+
+#include <string>
+
+#include <wx/dialog.h>
+#include <wx/font.h>
+#include <wx/vlbox.h>
+
+class wxBoxSizer;
+class wxButton;
+
+// The window of the format-list dialogs: the list (control 27668) with
+// New, Delete, Up and Down at its right, OK and Cancel, and the fields of
+// the selected entry below, which the derived dialog adds. The logic says
+// what the list holds and which commands are open; this forwards the
+// controls' events to it and shows its answers.
+class LarkWxListFmtDialog : public wxDialog {
+public:
+  LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage);
+
+  // The list's two fonts: the dialog's, and the smaller second one of the type and value columns.
+  const wxFont& SecondFont() const { return m_secondFont; }
+  wxVListBox& List();
+
+protected:
+  // Derived dialogs put their fields into FieldSizer and call Finish.
+  wxBoxSizer* FieldSizer() { return m_pFields; }
+  void Finish();
+  // The list, the buttons and the fields show the logic's state again.
+  void ShowState();
+
+  virtual int EntryCount() const = 0;
+  virtual int Selection() const = 0;
+  // The list commands 27681, 27675, 27682, 27683; false when the fields did not validate.
+  virtual bool RunCommand(int id) = 0;
+  virtual bool SelectEntry(int index) = 0;
+  virtual bool IsCommandEnabled(int id) const = 0;
+  virtual void DrawEntry(wxDC& dc, const wxRect& rect, int index) const = 0;
+  // The fields show the selected entry.
+  virtual void LoadFields() = 0;
+  virtual bool AcceptOK() = 0;
+  virtual void CancelEdits() = 0;
+  // The message of the validation that failed.
+  virtual std::u16string FailureText() const = 0;
+  void ReportFailure();
+
+  static wxString Message(PVUInt16 number);
+  // A text of the forms toolkit (8-bit).
+  static wxString FromLark(const std::string& text) { return wxString::From8BitData(text.data(), text.size()); }
+
+private:
+  class EntryList;
+  void OnCommand(wxCommandEvent& event);
+  void OnListSelect(wxCommandEvent& event);
+  void OnListDoubleClick(wxCommandEvent& event);
+  void OnOK(wxCommandEvent& event);
+  void OnCancel(wxCommandEvent& event);
+
+  EntryList* m_pList;
+  wxBoxSizer* m_pFields;
+  wxFont m_secondFont;
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+// Hot spots take their pictures from the forms folder's PNG files by
+// number; the window layer installs this loader when it starts.
+void LarkWxInstallPictureLoader();

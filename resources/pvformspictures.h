@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The forms toolkit's pictures by number (PNG files named by the number in
+// the forms folder of the installed data, or of the build when the program
+// runs from it); empty when the number names none.
+std::string pvFormsPicturePath(unsigned number);
