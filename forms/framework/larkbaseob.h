@@ -8,6 +8,8 @@
 
 class CLarkBinding;
 class CLarkServer;
+class CSLArchiveReader;
+class CSLArchiveWriter;
 class CLayerFmt;
 class CLocalFmt;
 class ILarkView;
@@ -32,6 +34,9 @@ public:
   void GetName(std::string& out) const override { out = m_strName; }
 
   virtual void CopyFrom(const CLarkBaseOb& /*other*/) {}
+  // The object's record in a form archive.
+  virtual void Serialize(CSLArchiveWriter& /*archive*/) {}
+  virtual void Serialize(CSLArchiveReader& /*archive*/) {}
   virtual void ResolveBindings() {}
   // 0: exchanging data is not supported.
   virtual int CopyDataTo(CLarkBaseOb* /*other*/) { return 0; }

@@ -24,7 +24,7 @@ constexpr PVUInt16 kLongItemCount = 0xFFFF;
 constexpr std::size_t kMaxTextBytes = 240;
 
 // The view's script engine of the owner; null when there is none.
-CSLEngine* engineOf(const CLarkOb* owner) {
+CSLEngine* engineOf(const CLarkBaseOb* owner) {
   ILarkView* view = owner ? owner->GetView() : nullptr;
   return view ? view->GetScriptEngine() : nullptr;
 }
@@ -168,7 +168,7 @@ std::string CLarkBinding::GetParamList(PVUInt32 id) const {
 namespace {
 
 // The variable of the id in the owner's data server, relative ids counted from the form's local base.
-CVarGet* bindingVariable(const CLarkOb* owner, PVInt32 id) {
+CVarGet* bindingVariable(const CLarkBaseOb* owner, PVInt32 id) {
   const CLarkServer* server = owner ? owner->GetServer() : nullptr;
   if (!server) return nullptr;
   const CLarkBaseOb* frame = owner->GetView()->GetFrameOb();
@@ -210,7 +210,7 @@ std::string_view bindingFormat(const char* format) {
 
 }  // namespace
 
-void CLarkBinding::Resolve(CLarkOb* owner, PVUInt32 id, int nSuffix) {
+void CLarkBinding::Resolve(CLarkBaseOb* owner, PVUInt32 id, int nSuffix) {
   m_pOwner = owner;
   if (m_nKind == kConstant) return ParseConstant();
   if (IsScript()) {
@@ -295,7 +295,7 @@ void CLarkBinding::GetText(std::string& out, const char* format, int arg) {
   }
 }
 
-void CLarkBinding::GetDisplayText(std::string& out, const CLarkOb* owner) const {
+void CLarkBinding::GetDisplayText(std::string& out, const CLarkBaseOb* owner) const {
   out.clear();
   if (IsScript()) out = m_strText;
   else if (m_nKind == kConstant) out = m_strText;

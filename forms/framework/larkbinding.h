@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CLarkBaseOb;
 class CLarkOb;
 class CSLArchiveReader;
 class CSLArchiveWriter;
@@ -48,7 +49,7 @@ public:
   // blank, or a data-server command of a number other than 0.
   virtual bool IsEmpty() const;
   // What the designer shows; "(None)" when nothing else applies.
-  virtual void GetDisplayText(std::string& out, const CLarkOb* owner) const;
+  virtual void GetDisplayText(std::string& out, const CLarkBaseOb* owner) const;
   // Runs the handler (script code) or the command; true.
   virtual bool Fire(int arg);
   virtual bool IsEqual(const CLarkBinding& other) const;
@@ -67,7 +68,7 @@ public:
   // Ties the binding to its owner: parses a constant, names the handler of
   // script code (owner name, the language's separator, the event name, and
   // "_" nSuffix when not 0, as a script identifier), finds a variable.
-  void Resolve(CLarkOb* owner, PVUInt32 id, int nSuffix);
+  void Resolve(CLarkBaseOb* owner, PVUInt32 id, int nSuffix);
   // The handler's result as a function; empty for anything but script code.
   LarkVariant Evaluate(int arg);
 
@@ -77,7 +78,7 @@ public:
   bool IsVariable() const { return m_nKind != kConstant && m_nKind != kScript && m_nKind != kNone && !IsCommand(); }
   bool IsNegated() const { return !m_strText.empty() && m_strText[0] == '-'; }
 
-  CLarkOb* m_pOwner = nullptr;   // not owned
+  CLarkBaseOb* m_pOwner = nullptr;  // not owned
   std::string m_strHandler;
   void* m_pTarget = nullptr;     // the data-server variable; not owned
   PVInt32 m_nKind = kConstant;

@@ -1,5 +1,8 @@
 #include "forms/framework/larkfont.h"
 
+#include "forms/framework/larksectiontag.h"
+#include "script/slarchive.h"
+
 #include <charconv>
 #include <limits>
 #include <cstdio>
@@ -43,4 +46,27 @@ bool CLarkFont::FromText(std::string_view text) {
   f.lfFaceName = std::string(text.substr(0, kMaxFaceName));
   m_logFont = f;
   return true;
+}
+
+void CLarkFont::Serialize(CSLArchiveWriter& archive) const {
+  const LarkLogFont& f = m_logFont;
+  CLarkSectionTag(archive, "CLarkFont", 0).WriteTag();
+  archive.WriteUInt32(PVUInt32(f.lfHeight));
+  archive.WriteUInt32(PVUInt32(f.lfWeight));
+  for (PVUInt8 byte : {f.lfItalic, f.lfUnderline, f.lfPitchAndFamily}) archive.WriteUInt8(byte);
+  archive.WriteString8(f.lfFaceName);
+  for (PVUInt8 byte : {f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision, f.lfQuality}) archive.WriteUInt8(byte);
+}
+
+void CLarkFont::Serialize(CSLArchiveReader& archive) {
+  CLarkSectionTag tag(archive, "CLarkFont", 0);
+  const bool tagged = tag.ReadTag();
+  Reset();
+  LarkLogFont& f = m_logFont;
+  f.lfHeight = PVInt32(archive.ReadUInt32());
+  f.lfWeight = PVInt32(archive.ReadUInt32());
+  for (PVUInt8* byte : {&f.lfItalic, &f.lfUnderline, &f.lfPitchAndFamily}) *byte = archive.ReadUInt8();
+  f.lfFaceName = archive.ReadString8().substr(0, kMaxFaceName);
+  if (tagged || LarkReadMarker(archive, kLarkArchiveMarker))
+    for (PVUInt8* byte : {&f.lfCharSet, &f.lfOutPrecision, &f.lfClipPrecision, &f.lfQuality}) *byte = archive.ReadUInt8();
 }

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+class CSLArchiveReader;
+class CSLArchiveWriter;
+
 // The font description of a form object, field for field a Windows LOGFONT.
 struct LarkLogFont {
   PVInt32 lfHeight = 0;
@@ -30,6 +33,10 @@ class CLarkFont {
 public:
   static constexpr std::size_t kMaxFaceName = 31;
 
+  // Tag (version 0), height, weight, italic, underline, pitch and family, face
+  // name, character set and the three precisions; the rest reads back as 0.
+  void Serialize(CSLArchiveWriter& archive) const;
+  void Serialize(CSLArchiveReader& archive);
   void Reset() { m_logFont = {}; }
   std::string ToText() const;
   // False, and the font unchanged, when the text is not of that form.

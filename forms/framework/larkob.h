@@ -13,6 +13,8 @@
 
 class CLarkAnchorRef;
 class CLarkConnection;
+class CSLArchiveReader;
+class CSLArchiveWriter;
 class IDataObject;
 class ILarkDC;
 class SLEventArgs;
@@ -42,6 +44,33 @@ public:
   bool GetRect(LarkRect& out) const override;
 
   void CopyFrom(const CLarkBaseOb& other) override;
+
+  // The record (larkobrecord.cpp): kinds call their base, then append their own section.
+  void Serialize(CSLArchiveWriter& archive) override;
+  void Serialize(CSLArchiveReader& archive) override;
+  // The common record of every form object, version 9; reads every older version.
+  virtual void SerializeData(CSLArchiveWriter& archive);
+  virtual void SerializeData(CSLArchiveReader& archive);
+  // What kinds without a connection record stored of their anchors in older files.
+  virtual void SerializeLegacyAnchors(CSLArchiveWriter& /*archive*/) {}
+  virtual void SerializeLegacyAnchors(CSLArchiveReader& /*archive*/) {}
+  virtual LarkGroupInfoPtr CreateGroupInfo();
+  // Own false: the group's shared anchors when the object is grouped.
+  CLarkAnchorRef* GetAnchorSetFor(bool own);
+  CAnchorFmt* GetAnchorList(bool own);
+
+  // The per-class defaults file (larkobdefaults.cpp), in the settings' defaults folder.
+  static constexpr int kDefaultsLoad = 1;
+  static constexpr int kDefaultsStore = 0;
+  static constexpr int kDefaultsDelete = -1;
+  static constexpr int kDefaultsExist = -2;
+  // Load, store, delete or whether it exists; false when it cannot be opened.
+  virtual bool SerializeDefaults(int mode);
+  // Stores the object at (0, 0) as its class's defaults.
+  bool SaveAsDefaults();
+  // The defaults file's name: LarkClassBaseName of the class.
+  std::string GetClassBaseName() const;
+
   virtual void FirePumpData();
   virtual void ResetData() {}
   void ResolveBindings() override;
@@ -60,8 +89,8 @@ public:
   virtual bool Create(ILarkView* view, const LarkRect* rect, bool useDefaults);
   // A new object of the same class, a copy of this one; null when the class cannot be made.
   virtual CLarkOb* Clone() const;
-  // The view's default colours, when it defines them.
-  virtual void ApplyDefaults() {}
+  // The stored defaults of the class (SerializeDefaults), when there are any.
+  virtual void ApplyDefaults();
   virtual void Refresh(bool recalc) { Update(recalc, 0); }
   virtual void RefreshAppearance() { Update(true, 0); }
   // The rectangle, and the outline it holds, follow the new rectangle.
@@ -120,7 +149,8 @@ public:
   bool IsTopLevel() const;
   bool IsGrouped() const { return m_nGroupID >= 0; }
   void ClearAnchorUse();
-  void DetachAnchors();
+  // Before the designer removes the object: frees the connections; false keeps the object.
+  virtual bool DetachAnchors();
 
   // Hooks of the kinds.
   virtual CLarkAnchorRef* GetAnchorSet() { return nullptr; }
@@ -275,10 +305,23 @@ protected:
 
 private:
   void CopyBindingsFrom(const CLarkOb& other);
+  void ReadGroupLayerAndAnchors(CSLArchiveReader& archive, int version);
+  void ReadResizeBlock(CSLArchiveReader& archive);
+  void ReadTagAndEventBlocks(CSLArchiveReader& archive, int version);
   // Runs the binding through the view; nothing without a view.
   void RunThroughView(CLarkBinding& binding, std::unique_ptr<SLEventArgs> args = nullptr);
   const CLayerFmt* FormLayers() const;
 };
+
+// A class name as a short file name: CLarkOb gives Lark.Ob, CGenericOcx
+// Generic.Ocx; a name that does not start with C stays as it is.
+std::string LarkClassBaseName(std::string_view className);
+
+// A form object with its class, as form archives hold it.
+void LarkWriteFormObject(CSLArchiveWriter& archive, CLarkOb& object);
+// The next object of the archive; null for the null reference. An object
+// whose record cannot be read is let go before the failure goes on.
+CLarkOb* LarkReadFormObject(CSLArchiveReader& archive);
 
 // The objects of a form in order; owns them: each is discarded with the array.
 class CLarkObArray {

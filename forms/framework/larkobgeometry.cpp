@@ -328,10 +328,11 @@ void CLarkOb::ClearAnchorUse() {
     for (CLarkAnchor& anchor : anchors->m_anchors.m_entries) anchor.starts = anchor.ends = 0;
 }
 
-void CLarkOb::DetachAnchors() {
+bool CLarkOb::DetachAnchors() {
   if (CLarkConnection* connection = GetConnection()) {
     connection->DetachEnd(0 | CLarkConnection::kNotify);
     connection->DetachEnd(1 | CLarkConnection::kNotify);
   }
   if (CLarkAnchorRef* anchors = GetAnchorSet(); anchors && anchors->HasConnections()) anchors->DetachConnectors();
+  return true;
 }

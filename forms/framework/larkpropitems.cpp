@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkstrings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <type_traits>
@@ -190,3 +191,23 @@ template class CPropMember<CAnchorFmt>;
 template class CPropMember<CLayerFmt>;
 template class CPropMember<CLocalFmt>;
 template class CPropMember<CChoiceFmt>;
+
+void CPropEditCombo::AddChoice(PVUInt32 textId) {
+  std::string text;
+  if (LarkLoadString(textId, text)) m_choiceTexts.push_back(std::move(text));
+}
+
+std::vector<std::string> CPropEditCombo::GetSortedChoices() const {
+  std::vector<std::string> sorted;
+  for (const std::string& choice : m_choiceTexts) {
+    auto before = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& entry) { return !(entry < choice); });
+    sorted.insert(before, choice);
+  }
+  return sorted;
+}
+
+int CPropEditCombo::GetSelectedChoice() const {
+  const std::vector<std::string> sorted = GetSortedChoices();
+  const auto found = std::find(sorted.begin(), sorted.end(), m_value);
+  return found == sorted.end() ? -1 : int(found - sorted.begin());
+}

@@ -22,6 +22,16 @@ inline constexpr PVUInt32 kLarkEditCombo = 27657;
 using LarkChoice = std::pair<PVUInt32, PVInt32>;
 using CLarkChoiceArray = std::vector<LarkChoice>;
 
+class CPropOb;
+
+// The property dialog as its items reach it.
+class ILarkPropDialog {
+public:
+  virtual ~ILarkPropDialog() = default;
+  // Shows the item's row again.
+  virtual void RedrawItem(const CPropOb& item) = 0;
+};
+
 // One property of an object as the designer edits it: the member it edits,
 // the edited (current) value and the value it had when the item was made,
 // and how the dialog shows it. The item writes into the member only when
@@ -56,6 +66,8 @@ public:
   virtual bool SetFontText(std::string_view /*text*/) { return false; }
   // The custom label, else the property id's text.
   std::string GetLabel() const;
+  // The dialog stored an edited value in the item and applies it next.
+  virtual void OnValueEdited() {}
 
   PVUInt32 m_nPropId;
   PVUInt32 m_nControlId;
@@ -66,6 +78,7 @@ public:
   PVUInt32 m_nFlags = 0;
   bool m_bApplyAtOnce = false;
   bool m_bReadOnly = false;
+  ILarkPropDialog* m_pDialog = nullptr;  // the dialog that shows the item; not owned
 };
 
 using CPropList = std::vector<std::unique_ptr<CPropOb>>;
@@ -130,6 +143,22 @@ using CPropDbl = CPropMember<double>;
 using CPropFont = CPropMember<CLarkFont>;
 using CPropLayer = CPropMember<CLayerFmt>;
 
+// A text with a list of choice texts, edited in an editable combo.
+class CPropEditCombo : public CPropStr {
+public:
+  CPropEditCombo(PVUInt32 propId, std::string* member) : CPropStr(propId, member, kLarkEditCombo, 0) {}
+  void AddChoice(std::string text) { m_choiceTexts.push_back(std::move(text)); }
+  // The text of the string id; nothing when it has none.
+  void AddChoice(PVUInt32 textId);
+  void RemoveAllChoices() { m_choiceTexts.clear(); }
+  // The choices as the in-place list shows them: in ascending byte order.
+  std::vector<std::string> GetSortedChoices() const;
+  // The entry the list selects: the one equal to the current text; -1 when none.
+  int GetSelectedChoice() const;
+
+  std::vector<std::string> m_choiceTexts;  // in the order added
+};
+
 // A line width.
 class CLinePropWidth : public CPropMember<PVInt32> {
 public:
@@ -193,14 +222,14 @@ public:
 // of the binding. Value items offer choices of constants.
 class CPropBasic : public CPropMember<CLarkBinding> {
 public:
-  CPropBasic(PVUInt32 propId, CLarkBinding* binding, PVUInt32 controlId, PVInt32 kind, CLarkOb* owner)
+  CPropBasic(PVUInt32 propId, CLarkBinding* binding, PVUInt32 controlId, PVInt32 kind, CLarkBaseOb* owner)
       : CPropMember<CLarkBinding>(propId, binding, controlId, kind), m_pOwner(owner) {}
   void AddChoice(PVUInt32 textId, PVInt32 value) { m_choices.emplace_back(textId, value); }
   std::string GetValueText() const override;
   // A choice's text sets its constant; other text is script code.
   bool SetValueText(std::string_view text) override;
 
-  CLarkOb* m_pOwner;
+  CLarkBaseOb* m_pOwner;
   CLarkChoiceArray m_choices;
 };
 

@@ -34,3 +34,10 @@ bool CLarkSectionTag::ReadTag() {
 void CLarkSectionTag::UnreadTag() {
   if (m_pReader) m_pReader->StepBack(4);
 }
+
+bool LarkReadMarker(CSLArchiveReader& archive, PVUInt32 marker) {
+  if (archive.Remaining() < 4) return false;
+  if (archive.ReadUInt32() == marker) return true;
+  archive.StepBack(4);
+  return false;
+}

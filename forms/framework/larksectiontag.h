@@ -43,3 +43,8 @@ private:
   int m_nFound = -2;
   PVUInt32 m_nClassHash;
 };
+
+// Older archives put a marker before optional trailing fields: true, and
+// the marker taken, when the next four bytes are it; else nothing is taken.
+bool LarkReadMarker(CSLArchiveReader& archive, PVUInt32 marker);
+inline constexpr PVUInt32 kLarkArchiveMarker = 0x22222222;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ class CLarkServer;
 class CSLEngine;
 class SLEventArgs;
 class IDataObject;
+class ILarkFrameWnd;
 
 // The fractions by which an object's near and far edges follow a change
 // of the form's width (or height).
@@ -46,6 +48,15 @@ struct LarkDesignSettings {
   PVInt32 currentLayerIndex = 0;
   PVInt32 layerCount = 1;
   bool pendingChange = false;  // the document is modified
+};
+
+// A posted message of a form's view: what it is, its two values, and the
+// path of a document to open, which the message carries with it.
+struct LarkFormMessage {
+  PVUInt32 message = 0;
+  PVUInt32 wParam = 0;
+  PVInt32 lParam = 0;
+  std::string path;
 };
 
 // The form's view as its objects see it: the run view, which the design
@@ -156,6 +167,34 @@ public:
   virtual void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) = 0;
   virtual void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) = 0;
 
+  // The run view's form operations, as the view's and the frame's script objects use them.
+  // The form's document may close: in run mode it asks whether to record
+  // changes of its data; false when the author cancels.
+  virtual bool SaveModified() = 0;
+  // True: the parent window's place is kept in the settings record; false resets it.
+  virtual void RememberFramePosition(bool remember) = 0;
+  // A message to the view's window (kLarkMsgOpenDocument) or its parent
+  // (kLarkMsgEndForm), handled after the current one.
+  virtual void PostFormMessage(const LarkFormMessage& message) = 0;
+  // Updates every object, last first, and repaints those on screen.
+  virtual void UpdateObjects(int hint) = 0;
+  virtual void ProcessGUIEvent(int hint) = 0;
+  virtual void ClearData() = 0;
+  virtual void RecordChanges(bool record) = 0;
+  // 0 when the data holds no text, 1 (copy) with Ctrl down, else 2 (move).
+  virtual int GetDropEffect(IDataObject* data, int keyState) = 0;
+  // Where the pointer is, in the view's coordinates.
+  virtual LarkPoint GetPointerPosition() const = 0;
+  // The whole window is to be painted again.
+  virtual void InvalidateWindow(bool /*erase*/) {}
+  // The design view: redraws everything; selects the layer of the index; shows the layers again.
+  virtual void RefreshAll() = 0;
+  virtual void SelectLayer(PVInt32 index) = 0;
+  virtual void RefreshLayerBar() = 0;
+  // The form's document changed: the design view marks it modified.
+  virtual void DocumentChanged() {}
+  // The frame window around the view; null when it has none.
+  virtual ILarkFrameWnd* GetParentFrame() const = 0;
   // What the data server asks of the run view (the base answers: nothing done).
   // Objects redraw new data at once (the default) or not.
   virtual void SetLiveDrawing(bool /*live*/) {}
@@ -163,13 +202,11 @@ public:
   virtual int RefreshObjects(bool /*pump*/) { return 0; }
   // A command (WM_COMMAND) posted to the view's parent window; false when not posted.
   virtual bool PostCommandToParent(PVUInt32 /*commandId*/) { return false; }
-  // The whole window is to be painted again.
-  virtual void InvalidateWindow(bool /*erase*/) {}
   virtual void SetWaitCursor(bool /*wait*/) {}
-  // The form's document changed: the design view marks it modified.
-  virtual void DocumentChanged() {}
 };
 
 // Messages of the views.
 inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle
 inline constexpr PVUInt32 kLarkMsgRouteConnectors = 0x8217;  // 33303: reroute the connectors near the object
+inline constexpr PVUInt32 kLarkMsgEndForm = 0x8218;          // to the parent: wParam 1 OK, 2 Cancel; lParam 1
+inline constexpr PVUInt32 kLarkMsgOpenDocument = 0x8219;     // to the view: open the message's path

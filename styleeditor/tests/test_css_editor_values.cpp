@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
-
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 

@@ -66,6 +66,8 @@ public:
   virtual PVInt32 GetZoom() const = 0;
 
   virtual void SetPen(const LarkPen& pen) = 0;
+  // The pen set last.
+  virtual LarkPen GetPen() const = 0;
   virtual void SetBrush(const LarkBrush& brush) = 0;
   virtual void SetFont(const LarkLogFont& font) = 0;
   virtual void SetTextColor(LarkColor color) = 0;

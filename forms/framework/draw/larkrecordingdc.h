@@ -18,6 +18,7 @@ public:
   void SetZoom(PVInt32 percent) override;
   PVInt32 GetZoom() const override { return m_nZoom; }
   void SetPen(const LarkPen& pen) override;
+  LarkPen GetPen() const override { return pen; }
   void SetBrush(const LarkBrush& brush) override;
   void SetFont(const LarkLogFont& font) override;
   void SetTextColor(LarkColor color) override;

@@ -22,6 +22,24 @@ LarkTestView::LarkTestView() = default;
 LarkTestView::~LarkTestView() {
   objects_.RemoveAll();
   StopScript();
+  DiscardViewOb();
+  if (madeFrameOb_) madeFrameOb_->Discard();
+}
+
+void LarkTestView::CreateScriptObjects() {
+  viewOb = static_cast<CLarkViewOb*>(CLarkViewOb::CreateObject());
+  viewOb->SetView(this);
+  madeViewOb_ = viewOb;
+  auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
+  frame->SetView(this);
+  frameOb = frame;
+  madeFrameOb_ = frame;
+}
+
+void LarkTestView::DiscardViewOb() {
+  if (madeViewOb_) madeViewOb_->Discard();
+  madeViewOb_ = nullptr;
+  viewOb = nullptr;
 }
 
 CLarkOb* LarkTestView::Add(std::string_view base, const LarkRect* rect) {
@@ -103,9 +121,12 @@ bool LarkTestView::StartScript(const char16_t* language, std::u16string_view tex
   if (FAILED(engine_->CreateLanguageEngine(nullptr, nullptr, nullptr, 0))) return false;
   for (const auto& [name, host] : hosts_) engine_->AddNamedObject(name.c_str(), host, SCRIPTITEM_ISVISIBLE, 0, 1);
   std::u16string code(text);
-  for (std::size_t i = 0; i < objects_.GetCount(); ++i) {
-    CLarkOb* object = objects_[i];
-    engine_->AddNamedObject(LarkToUtf16(object->m_strName).c_str(), object->GetIDispatch(false), SCRIPTITEM_ISVISIBLE,
+  std::vector<CLarkBaseOb*> scriptables;
+  for (CLarkBaseOb* scriptObject : {static_cast<CLarkBaseOb*>(viewOb), static_cast<CLarkBaseOb*>(frameOb)})
+    if (scriptObject) scriptables.push_back(scriptObject);
+  for (std::size_t i = 0; i < objects_.GetCount(); ++i) scriptables.push_back(objects_[i]);
+  for (CLarkBaseOb* object : scriptables) {
+    engine_->AddNamedObject(LarkToUtf16(object->m_strName).c_str(), static_cast<IDispatch*>(object), SCRIPTITEM_ISVISIBLE,
                             0, 1);
     object->ResolveBindings();
     CLarkBindingList bindings;

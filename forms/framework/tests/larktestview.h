@@ -3,6 +3,8 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/testkinds/larktestkinds.h"
+#include "forms/framework/viewobs/larkframeob.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "script/engine/slengine.h"
 
 #include <map>
@@ -53,7 +55,7 @@ public:
   std::unique_ptr<SLEventArgs> MakeDispatchArgs(IDispatch* object) override;
   std::vector<PVInt32>& ReleasedWindows() override { return releasedWindows_; }
   std::vector<PVInt32>& ReleasedControls() override { return releasedControls_; }
-  CLarkBaseOb* GetViewOb() const override { return nullptr; }
+  CLarkBaseOb* GetViewOb() const override { return viewOb; }
   CLarkBaseOb* GetFrameOb() const override { return frameOb; }
   CLarkServer* GetServer() const override { return server_; }
   // The view does not own the server.
@@ -102,7 +104,21 @@ public:
   void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) override {
     connectorNotices.push_back("detach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
   }
-
+  bool SaveModified() override { return mayClose; }
+  void RememberFramePosition(bool remember) override { framePositions.push_back(remember); }
+  void PostFormMessage(const LarkFormMessage& message) override { formMessages.push_back(message); }
+  void UpdateObjects(int hint) override { objectUpdates.push_back(hint); }
+  void ProcessGUIEvent(int) override { ++guiEvents; }
+  void ClearData() override { ++dataCleared; }
+  void RecordChanges(bool) override { ++recorded; }
+  int GetDropEffect(IDataObject* data, int keyState) override { return !data ? 0 : keyState & 0x0008 ? 1 : 2; }
+  LarkPoint GetPointerPosition() const override { return pointer; }
+  void InvalidateWindow(bool erase) override { windowInvalidations.push_back(erase); }
+  void RefreshAll() override { ++wholeRefreshes; }
+  void SelectLayer(PVInt32 index) override { selectedLayers.push_back(index); }
+  void RefreshLayerBar() override { ++layerBarRefreshes; }
+  void DocumentChanged() override { ++documentChanges; }
+  ILarkFrameWnd* GetParentFrame() const override { return parentFrame; }
   void SetLiveDrawing(bool live) override { liveDrawing.push_back(live); }
   int RefreshObjects(bool pump) override {
     refreshes.push_back({pump, liveDrawing.empty() || liveDrawing.back()});
@@ -112,9 +128,13 @@ public:
     parentCommands.push_back(commandId);
     return true;
   }
-  void InvalidateWindow(bool erase) override { windowInvalidations.push_back(erase); }
   void SetWaitCursor(bool wait) override { waitCursor = wait; }
-  void DocumentChanged() override { ++documentChanges; }
+
+  // Makes the view's and the frame's script objects (discarded with the view).
+  void CreateScriptObjects();
+  // The view lets its script object go before its own end.
+  void DiscardViewOb();
+  CLarkFrameOb* FrameObject() const { return dynamic_cast<CLarkFrameOb*>(frameOb); }
 
   // A test box (anchors at the positions of the mask's bits, turned by the angle) or connector of the view.
   LarkTestBox* AddBox(const LarkRect& rect, PVUInt32 anchorMask = 0, double angle = 0);
@@ -123,6 +143,22 @@ public:
   CLarkOb* Adopt(CLarkOb* object, std::string_view base, const LarkRect& rect);
   CLarkObArray& Objects() { return objects_; }
 
+  CLarkViewOb* viewOb = nullptr;   // not owned
+  CLarkBaseOb* frameOb = nullptr;  // not owned
+  ILarkFrameWnd* parentFrame = nullptr;
+  bool mayClose = true;
+  std::vector<bool> framePositions;
+  std::vector<LarkFormMessage> formMessages;
+  std::vector<int> objectUpdates;
+  int guiEvents = 0;
+  int dataCleared = 0;
+  int recorded = 0;
+  LarkPoint pointer{0, 0};
+  std::vector<bool> windowInvalidations;
+  int wholeRefreshes = 0;
+  std::vector<PVInt32> selectedLayers;
+  int layerBarRefreshes = 0;
+  int documentChanges = 0;
   bool designMode = false;
   bool hasWindow = true;
   bool loading = false;
@@ -146,13 +182,10 @@ public:
   LarkDesignSettings settings;
   std::map<const CLarkOb*, int> changes;  // redraws asked for, per object
   std::vector<std::string> handlersRun;   // in order
-  CLarkBaseOb* frameOb = nullptr;         // not owned
   std::vector<bool> liveDrawing;          // each switch in order
   std::vector<std::pair<bool, bool>> refreshes;  // the pump flag, live drawing at the time
   std::vector<PVUInt32> parentCommands;
-  std::vector<bool> windowInvalidations;
   bool waitCursor = false;
-  int documentChanges = 0;
 
 private:
   CLarkObArray objects_;
@@ -163,5 +196,7 @@ private:
   std::vector<PVInt32> releasedWindows_;
   std::vector<PVInt32> releasedControls_;
   bool updateLocked_ = false;
+  CLarkVBPSOb* madeViewOb_ = nullptr;   // made by CreateScriptObjects
+  CLarkVBPSOb* madeFrameOb_ = nullptr;
   bool updating_ = false;
 };

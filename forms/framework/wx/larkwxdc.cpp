@@ -88,6 +88,7 @@ void LarkWxDC::SetZoom(PVInt32 percent) {
 }
 
 void LarkWxDC::SetPen(const LarkPen& pen) {
+  m_larkPen = pen;
   m_pen = wxPen(LarkToWxColour(pen.color), std::max<PVInt32>(1, pen.width), penStyleOf(pen.style));
   m_dc.SetPen(m_pen);
 }

@@ -20,6 +20,7 @@ public:
   void SetZoom(PVInt32 percent) override;
   PVInt32 GetZoom() const override { return m_nZoom; }
   void SetPen(const LarkPen& pen) override;
+  LarkPen GetPen() const override { return m_larkPen; }
   void SetBrush(const LarkBrush& brush) override;
   void SetFont(const LarkLogFont& font) override;
   void SetTextColor(LarkColor color) override;
@@ -56,6 +57,7 @@ private:
   PVInt32 m_nZoom = 100;
   LarkPoint m_current;
   wxPen m_pen;
+  LarkPen m_larkPen;
   wxBrush m_brush;
   std::vector<LarkRect> m_clips;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The file name of a path: after its last "/" (or "\"), else after its last
+// ":", else the whole text. The case is kept: file names on this system
+// differ by case; a caller that compares them blind to case says so.
+std::string LarkFileNameFromPath(std::string_view path);
+// The folder of a path: before its last separator, else before its last
+// ":", else empty; the root stays "/". The case is kept.
+std::string LarkDirFromPath(std::string_view path);
