@@ -6,7 +6,10 @@
 #include "remote/wx/pvwxftptransferdlg.h"
 #include "remote/wx/pvwxsyncdialogs.h"
 
+#include <gtk/gtk.h>
+#include <wx/checkbox.h>
 #include <wx/gauge.h>
+#include <wx/radiobut.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
@@ -19,7 +22,11 @@ namespace fs = std::filesystem;
 
 class FtpDialogsTest : public FtpSessionTest {
 protected:
-  FtpDialogsTest() { pvInstallWxFtpSessions(); }
+  FtpDialogsTest() {
+    pvInstallWxFtpSessions();
+    // Screenshots show the controls' final states, not a transition.
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+  }
   ~FtpDialogsTest() override { pvSetFtpWait(nullptr); }
 };
 
@@ -74,6 +81,30 @@ TEST_F(FtpDialogsTest, ASynchronisationRunsInItsDialogAndThePlanShowsItsRows) {
   EXPECT_EQ(list->GetItemText(0, 1), "Delete (Remote)");
   EXPECT_EQ(list->GetItemText(2, 2), pvToWx(pvFromUtf8(local)));
   pvguitest::SaveScreenshot(confirm, "ftp-sync-confirmation");
+}
+
+TEST_F(FtpDialogsTest, TheOptionsDialogAllowsTheOneWayOptionsOnlyOneWay) {
+  StartServer();
+  AddTestSite(u"mysite", [](PVSiteValues& values) { values.filters = {u"*.bak"}; });
+  PVFtpItem folder(u"mysite", PVFtpItem::kServer);
+  folder.kind = PVFtpItem::kRemoteDirectory;
+  folder.remotePath = u"/site";
+  PVWxSyncOptionsDlg dialog(nullptr, folder, pvFromUtf8(folder_));
+  dialog.Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(dialog));
+  EXPECT_EQ(dialog.FindWindow(28252)->GetLabel(), "ftp://127.0.0.1/site");
+  EXPECT_FALSE(dialog.FindWindow(28265)->IsEnabled()) << "no service knows which documents link to a file";
+  EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(28266))->GetValue()) << "the site has filters";
+  auto* both = static_cast<wxRadioButton*>(dialog.FindWindow(28256));
+  both->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, 28256);
+  chosen.SetEventObject(both);
+  both->GetEventHandler()->ProcessEvent(chosen);
+  for (const int box : {28258, 28259, 28260}) EXPECT_FALSE(dialog.FindWindow(box)->IsEnabled()) << box;
+  dialog.Refresh();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(dialog));
+  pvguitest::SaveScreenshot(dialog, "ftp-sync-options");
+  dialog.Hide();
 }
 
 }  // namespace
