@@ -1,9 +1,13 @@
 #include "bench/common/benchgrownsheet.h"
 
+#include "bench/common/benchbook.h"
 #include "model/doctype/pvdoctype.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 std::string benchGrownSheet(const std::string& shipped, const PVDocType& doctype, int rules) {
@@ -19,4 +23,12 @@ std::string benchGrownSheet(const std::string& shipped, const PVDocType& doctype
             std::to_string(100000 + i % 800000) + " }\n";
   }
   return text;
+}
+
+std::u16string benchWriteGrownSheet(const BenchBook& book, const PVDocType& doctype, int rules) {
+  std::ifstream shippedFile(pvToUtf8(benchDocBookSheet()), std::ios::binary);
+  const std::string shipped{std::istreambuf_iterator<char>(shippedFile), std::istreambuf_iterator<char>()};
+  const std::string path = (std::filesystem::path(book.GetPath()).parent_path() / "grown.css").string();
+  std::ofstream(path, std::ios::binary) << benchGrownSheet(shipped, doctype, rules);
+  return pvFromUtf8(path);
 }

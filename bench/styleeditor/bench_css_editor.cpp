@@ -9,15 +9,11 @@
 #include "bench/common/benchgrownsheet.h"
 
 #include "model/document/pvdocument.h"
-#include "platform/text/pvutf.h"
 #include "style/pvstyleengine.h"
 #include "styleeditor/csseditor/pvcsseditorwnd.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -38,11 +34,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_css_editor: the DocBook book was not parsed\n");
     return 2;
   }
-  std::ifstream shippedFile(pvToUtf8(benchDocBookSheet()), std::ios::binary);
-  const std::string shipped{std::istreambuf_iterator<char>(shippedFile), std::istreambuf_iterator<char>()};
-  const std::string sheetPath = (std::filesystem::path(book.GetPath()).parent_path() / "grown.css").string();
-  std::ofstream(sheetPath, std::ios::binary) << benchGrownSheet(shipped, *document->GetDocType(), kRules);
-  const std::u16string sheet = pvFromUtf8(sheetPath);
+  const std::u16string sheet = benchWriteGrownSheet(book, *document->GetDocType(), kRules);
 
   double bestLoad = 1e9, bestOpen = 1e9;
   int rules = 0;
