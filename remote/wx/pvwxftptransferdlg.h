@@ -1,6 +1,7 @@
 #pragma once
 
 #include "remote/ftp/transfer/pvftptransferbatch.h"
+#include "remote/wx/pvwxftpprogress.h"
 
 #include <wx/dialog.h>
 
@@ -8,9 +9,6 @@
 #include <memory>
 
 class PVFtpSession;
-class wxActivityIndicator;
-class wxGauge;
-class wxStaticText;
 
 // The FTP transfer dialog: modeless, it shows a batch's progress and stops
 // it. When the batch is over the window goes and the starter is told the
@@ -18,15 +16,6 @@ class wxStaticText;
 // starter's session outlives the dialog.
 class PVWxFtpTransferDlg : public wxDialog, public PVFtpTransferView {
 public:
-  enum Control {
-    kAnimation = 28246,
-    kAction = 28247,
-    kDetail = 28248,
-    kCounts = 28249,
-    kFileBar = 28244,
-    kBatchBar = 28245,
-    kStop = 28251,
-  };
   using Finish = std::function<void(int code, const std::u16string& conversation)>;
 
   PVWxFtpTransferDlg(wxWindow* parent, PVFtpSession& session, Finish finish);
@@ -44,12 +33,8 @@ public:
   void Finished(int code) override;
 
 private:
-  void StopBatch();
-
   std::shared_ptr<PVFtpTransferBatch> batch_;
   Finish finish_;
   bool finished_ = false;
-  wxActivityIndicator* animation_;
-  wxStaticText *action_, *detail_, *counts_;
-  wxGauge *fileBar_, *batchBar_;
+  PVWxFtpProgressLines lines_;
 };

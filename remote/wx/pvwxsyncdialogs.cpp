@@ -1,17 +1,15 @@
 #include "remote/wx/pvwxsyncdialogs.h"
 
-#include "base/core/pvsizetext.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
+#include "remote/ftp/session/pvftpmessages.h"
 #include "remote/ftp/sync/pvsyncconfirm.h"
 #include "remote/ftp/sync/pvsyncoptionsform.h"
 #include "remote/wx/pvftplogwnd.h"
 
-#include <wx/activityindicator.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dirdlg.h>
-#include <wx/gauge.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -23,16 +21,12 @@
 
 namespace {
 
-enum RunControl { kAnimation = 28246, kOverallBar = 28245, kFileBar = 28244, kAction = 28247, kBytes = 28248,
-                  kCount = 28249, kCancelRun = 28251 };
 enum ConfirmControl { kList = 28273, kCheckSelected = 28275, kUncheckSelected = 28276, kCheckAll = 28230,
                       kUncheckAll = 28231 };
 enum OptionsControl { kRemoteFolder = 28252, kLocalFolder = 28253, kUpload = 28254, kDownload = 28255,
                       kBoth = 28256, kBrowse = 28257, kDeleteOrphans = 28258, kExistingOnly = 28259,
                       kIgnoreDates = 28260, kPreviewOnly = 28262, kSkipOrphans = 28265, kUseFilters = 28266,
                       kShowFilters = 28267, kFiltersText = 28268 };
-
-wxString number(std::size_t value) { return wxString::Format("%zu", value); }
 
 // The list's three pictures: unchecked, checked copy, checked deletion, at
 // the positions the rows ask for.
@@ -62,60 +56,30 @@ wxImageList* makeRowImages(wxWindow* window) {
 
 PVWxSyncRunDlg::PVWxSyncRunDlg(wxWindow* parent, PVSyncOptions options)
     : wxDialog(parent, wxID_ANY, "Remote Synchronization"), options_(std::move(options)),
-      engine_(std::make_shared<PVSyncEngine>(options_, *this)) {
-  auto* column = new wxBoxSizer(wxVERTICAL);
-  animation_ = new wxActivityIndicator(this, kAnimation);
-  action_ = new wxStaticText(this, kAction, "", wxDefaultPosition, wxSize(460, -1), wxST_ELLIPSIZE_MIDDLE);
-  bytes_ = new wxStaticText(this, kBytes, "", wxDefaultPosition, wxSize(460, -1), wxST_ELLIPSIZE_END);
-  fileBar_ = new wxGauge(this, kFileBar, 100);
-  count_ = new wxStaticText(this, kCount, "");
-  overallBar_ = new wxGauge(this, kOverallBar, 1);
-  column->Add(animation_, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 8);
-  for (wxWindow* line : std::initializer_list<wxWindow*>{action_, bytes_, fileBar_, count_, overallBar_})
-    column->Add(line, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 8);
-  column->Add(new wxButton(this, kCancelRun, "Cancel"), 0, wxALL | wxALIGN_RIGHT, 8);
-  SetSizerAndFit(column);
-  const auto cancel = [this] { engine_->Cancel(); };
-  Bind(wxEVT_BUTTON, [cancel](wxCommandEvent&) { cancel(); }, kCancelRun);
-  Bind(wxEVT_CLOSE_WINDOW, [cancel](wxCloseEvent&) { cancel(); });
-  Bind(wxEVT_CHAR_HOOK, [cancel](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      cancel();
-    else
-      event.Skip();
-  });
-}
+      engine_(std::make_shared<PVSyncEngine>(options_, *this)),
+      lines_(*this, "Cancel", [this] { engine_->Cancel(); }) {}
 
 PVWxSyncRunDlg::~PVWxSyncRunDlg() = default;
 
 int PVWxSyncRunDlg::ShowModal() {
-  animation_->Start();
+  lines_.StartAnimation();
   CallAfter([this] { engine_->Start(); });
   return wxDialog::ShowModal();
 }
 
-void PVWxSyncRunDlg::ShowAction(std::u16string_view text) { action_->SetLabel(pvToWx(text)); }
-
-void PVWxSyncRunDlg::ShowBytes(std::u16string_view text) {
-  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.remove_suffix(1);
-  bytes_->SetLabel(pvToWx(text));
-}
+void PVWxSyncRunDlg::ShowAction(std::u16string_view text) { lines_.ShowAction(text); }
+void PVWxSyncRunDlg::ShowBytes(std::u16string_view text) { lines_.ShowDetail(text); }
 
 void PVWxSyncRunDlg::ShowCopied(std::uint64_t copied, std::uint64_t total, int percent, bool starting) {
-  bytes_->SetLabel(pvToWx(u"Copied " + pvFileSizeText(copied) + u" of " + pvFileSizeText(total) + u" (") +
-                   wxString::Format("%d%% complete)", percent) + (starting ? "." : ""));
+  lines_.ShowDetail(pvFtpCopiedText(copied, total, percent, starting));
 }
 
 void PVWxSyncRunDlg::ShowCount(std::size_t started, std::size_t count) {
-  count_->SetLabel(number(started) + " of " + number(count) + " files/folders synchronized.");
+  lines_.ShowCounts(pvFromUtf8(std::to_string(started) + " of " + std::to_string(count) + " files/folders synchronized."));
 }
 
-void PVWxSyncRunDlg::SetOverall(std::size_t value, std::size_t range) {
-  overallBar_->SetRange(int(std::max<std::size_t>(range, 1)));
-  overallBar_->SetValue(int(std::min(value, range)));
-}
-
-void PVWxSyncRunDlg::SetFilePercent(int percent) { fileBar_->SetValue(std::clamp(percent, 0, 100)); }
+void PVWxSyncRunDlg::SetOverall(std::size_t value, std::size_t range) { lines_.SetOverall(value, range); }
+void PVWxSyncRunDlg::SetFilePercent(int percent) { lines_.SetFilePercent(percent); }
 
 bool PVWxSyncRunDlg::AskContinue(std::u16string_view errorText) {
   return wxMessageBox(pvToWx(errorText), "Synchronization Error", wxYES_NO | wxICON_QUESTION, this) == wxYES;

@@ -2,18 +2,16 @@
 
 #include "remote/ftp/items/pvftpitem.h"
 #include "remote/ftp/sync/pvsyncengine.h"
+#include "remote/wx/pvwxftpprogress.h"
 
 #include <wx/dialog.h>
 
 #include <memory>
 
 class PVFtpLogWnd;
-class wxActivityIndicator;
 class wxCheckBox;
-class wxGauge;
 class wxListCtrl;
 class wxRadioButton;
-class wxStaticText;
 class wxTextCtrl;
 class PVSyncOptionsForm;
 class PVSyncConfirmation;
@@ -40,9 +38,7 @@ public:
 private:
   PVSyncOptions options_;
   std::shared_ptr<PVSyncEngine> engine_;
-  wxActivityIndicator* animation_;
-  wxStaticText *action_, *bytes_, *count_;
-  wxGauge *fileBar_, *overallBar_;
+  PVWxFtpProgressLines lines_;
 };
 
 // The plan with a row for each file; OK carries out what stays checked.

@@ -80,6 +80,33 @@ std::u16string pvFtpHostUrlOfUrl(std::u16string_view serverName, std::u16string_
   return pvFtpHostUrl(serverName, path ? std::u16string_view(path) : std::u16string_view());
 }
 
+std::u16string pvFtpUrlPath(std::u16string_view url) {
+  const PVUrl parsed(std::u16string(url).c_str());
+  const PVWChar* path = parsed.GetPath();
+  return path && *path ? std::u16string(path) : std::u16string(u"/");
+}
+
+std::optional<std::u16string> pvFtpResolveDots(std::u16string_view path, bool clampAtStart) {
+  std::vector<std::u16string_view> parts;
+  for (std::size_t from = 0; from <= path.size();) {
+    std::size_t slash = path.find(u'/', from);
+    if (slash == std::u16string_view::npos) slash = path.size();
+    const std::u16string_view part = path.substr(from, slash - from);
+    if (part == u"..") {
+      if (!parts.empty())
+        parts.pop_back();
+      else if (!clampAtStart)
+        return std::nullopt;
+    } else if (!part.empty() && part != u".") {
+      parts.push_back(part);
+    }
+    from = slash + 1;
+  }
+  std::u16string result;
+  for (const std::u16string_view part : parts) result.append(result.empty() ? u"" : u"/").append(part);
+  return result;
+}
+
 void pvListLocalTree(std::u16string_view folder, std::vector<std::u16string>& paths) {
   namespace fs = std::filesystem;
   std::deque<std::u16string> queue{pvEnsureTrailingChar(folder, u'/')};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ std::u16string pvFtpMakeUrl(std::u16string_view host, std::u16string_view path);
 std::u16string pvFtpItemHostUrl(const PVFtpItem& item, const PVFtpItem* below = nullptr);
 std::u16string pvFtpHostUrl(std::u16string_view serverName, std::u16string_view path);
 std::u16string pvFtpHostUrlOfUrl(std::u16string_view serverName, std::u16string_view url);
+// The path part of a URL, "/" when it has none.
+std::u16string pvFtpUrlPath(std::u16string_view url);
+// The "/"-separated path with "." and ".." worked out and empty components
+// dropped, without a leading "/". A ".." that would climb above where the
+// path starts makes it none, or with clampAtStart is passed over (as a
+// server does above its root).
+std::optional<std::u16string> pvFtpResolveDots(std::u16string_view path, bool clampAtStart = false);
 
 // Appends every file and folder below the local folder, breadth first, each
 // folder before its contents. Symbolic links are listed, never followed.

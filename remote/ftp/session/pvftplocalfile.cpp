@@ -105,6 +105,17 @@ bool pvFtpLocalFileExists(const std::u16string& path) {
   return ::stat(pvToUtf8(path).c_str(), &existing) == 0;
 }
 
+std::optional<std::uint64_t> pvFtpLocalSize(const std::u16string& path) {
+  struct stat info {};
+  if (::stat(pvToUtf8(path).c_str(), &info) != 0) return std::nullopt;
+  return std::uint64_t(info.st_size);
+}
+
+bool pvFtpIsLocalFolder(const std::u16string& path) {
+  struct stat info {};
+  return ::lstat(pvToUtf8(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::optional<PVFtpLocalReader> PVFtpLocalReader::Open(const std::u16string& path) {
   const int handle = ::open(pvToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (handle < 0) return std::nullopt;

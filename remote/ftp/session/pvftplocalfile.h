@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ bool pvFtpCommitPartialFile(std::u16string& partial, const std::u16string& targe
 // Deletes the partial file, if any, and empties the path.
 void pvFtpDiscardPartialFile(std::u16string& partial);
 bool pvFtpLocalFileExists(const std::u16string& path);
+// A local file's size in bytes; none when its status cannot be read.
+std::optional<std::uint64_t> pvFtpLocalSize(const std::u16string& path);
+// A folder itself, not a link to one.
+bool pvFtpIsLocalFolder(const std::u16string& path);
 
 class PVFtpLocalReader {
 public:

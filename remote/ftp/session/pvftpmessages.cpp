@@ -1,6 +1,7 @@
 #include "remote/ftp/session/pvftpmessages.h"
 
 #include "base/core/pvmessages.h"
+#include "base/core/pvsizetext.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/session/pvftpsession.h"
 
@@ -17,4 +18,9 @@ std::u16string pvFtpOwnResultText(int code) {
     case PVFtpSession::kUnreadableListing: return catalogLine(ftpmsg::kUnreadableListing);
     default: return {};
   }
+}
+
+std::u16string pvFtpCopiedText(std::uint64_t copied, std::uint64_t total, int percent, bool starting) {
+  return u"Copied " + pvFileSizeText(copied) + u" of " + pvFileSizeText(total) + u" (" +
+         pvFromUtf8(std::to_string(percent)) + (starting ? u"% complete)." : u"% complete)");
 }

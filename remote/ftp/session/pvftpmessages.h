@@ -18,3 +18,7 @@ inline constexpr std::uint16_t kProbeSkipped = 63877;
 // The result text of one of the client's own codes that has one, ending in
 // CR LF; empty for every other code.
 std::u16string pvFtpOwnResultText(int code);
+
+// The byte line of a copy: "Copied 12KB of 40KB (30% complete)", with a
+// final full stop as the copy starts.
+std::u16string pvFtpCopiedText(std::uint64_t copied, std::uint64_t total, int percent, bool starting);

@@ -24,6 +24,9 @@ constexpr std::size_t kSendBlock = 512;
 
 std::u16string number(unsigned value) { return pvFromUtf8(std::to_string(value)); }
 
+// The server's absolute form of a path, as the loop guard of List All compares them.
+std::u16string normalizedPath(std::u16string_view path) { return u"/" + *pvFtpResolveDots(path, true); }
+
 }  // namespace
 
 bool PVFtpSession::OpenDataPort() {
@@ -187,9 +190,9 @@ bool PVFtpSession::RunTransfer(const Transfer& transfer, DataOutcome& outcome) {
     }
     abort_ = false;
     pvFtpDiscardPartialFile(outcome.partialFile);
-    const std::u16string code = resultText_;
+    const std::u16string text = resultText_;
     ReadReply();  // the transfer's last reply, whatever it says
-    resultText_ = code;
+    resultText_ = text;
     return false;
   }
   const int last = ReadReply();
@@ -256,28 +259,6 @@ bool PVFtpSession::RunListEntry(std::u16string_view path, std::vector<PVFtpItem>
   return true;
 }
 
-namespace {
-
-// The path with "." and ".." worked out and no empty component.
-std::u16string normalizedPath(std::u16string_view path) {
-  std::vector<std::u16string_view> parts;
-  for (std::size_t from = 0; from <= path.size();) {
-    std::size_t slash = path.find(u'/', from);
-    if (slash == std::u16string_view::npos) slash = path.size();
-    const std::u16string_view part = path.substr(from, slash - from);
-    if (part == u"..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != u".") {
-      parts.push_back(part);
-    }
-    from = slash + 1;
-  }
-  std::u16string result;
-  for (const std::u16string_view part : parts) result.append(u"/").append(part);
-  return result.empty() ? u"/" : result;
-}
-
-}  // namespace
 
 // Breadth first over the tree below the path. A folder is listed once: a
 // link that leads to a folder already walked (a loop, or a second way into

@@ -3,6 +3,7 @@
 #include "base/memory/pvtextedits.h"
 #include "platform/text/pvcase.h"
 #include "remote/ftp/paths/pvftppaths.h"
+#include "remote/ftp/session/pvftplocalfile.h"
 
 #include <algorithm>
 #include <set>
@@ -42,7 +43,7 @@ void pruneFolders(std::vector<std::u16string>& list, bool (*isFolder)(const std:
   list = std::move(kept);
 }
 
-bool isLocalFolder(const std::u16string& path) { return pvSyncIsFolder(path); }
+bool isLocalFolder(const std::u16string& path) { return pvFtpIsLocalFolder(path); }
 bool isRemoteFolder(const std::u16string& url) { return url.ends_with(u'/'); }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/text/pvcase.h"
 #include "remote/ftp/paths/pvftppaths.h"
 #include "remote/ftp/pvftplistparser.h"
+#include "remote/ftp/session/pvftplocalfile.h"
 #include "remote/ftp/session/pvftpmessages.h"
 #include "remote/ftp/session/pvftpsession.h"
 
@@ -32,16 +33,6 @@ std::u16string differentialLine(std::int64_t seconds) {
   return u"\r\nThe time differential is " + twoDigits(magnitude % 86400 / 3600) + u":" +
          twoDigits(magnitude % 3600 / 60) + u":" + twoDigits(magnitude % 60) + u" (the remote host is " +
          (seconds > 0 ? u"slower)\r\n" : u"faster)\r\n");
-}
-
-bool existsLocally(const std::u16string& path) {
-  struct stat info {};
-  return ::lstat(pvToUtf8(path).c_str(), &info) == 0;
-}
-
-std::uint64_t localSize(const std::u16string& path) {
-  struct stat info {};
-  return ::stat(pvToUtf8(path).c_str(), &info) == 0 ? std::uint64_t(info.st_size) : 0;
 }
 
 std::u16string lastComponent(std::u16string_view path) {
@@ -193,7 +184,7 @@ void PVSyncEngine::OnBasePathMade() {
     return;
   }
   const std::u16string probe = pvEnsureTrailingChar(options_.localFolder, u'/') + std::u16string(kProbeName);
-  if (existsLocally(probe)) {
+  if (pvFtpLocalFileExists(probe)) {
     // The author's own file of that name is neither replaced nor deleted.
     AppendLog(u"\r\n" + std::u16string(pvU16View(pvLoadMessage(ftpmsg::kProbeSkipped))) + u"\r\n");
     PostToSelf(kProbeRemoved, 0);
@@ -283,7 +274,6 @@ void PVSyncEngine::CopyStep() {
     DeletionStep();
     return;
   }
-  const std::u16string prefix = u"ftp://" + options_.serverName;
   const bool downloading = actions_.uploads.empty();
   std::vector<std::u16string>& list = downloading ? actions_.downloads : actions_.uploads;
   const std::u16string entry = list.front();
@@ -298,10 +288,10 @@ void PVSyncEngine::CopyStep() {
     bytesTotal_ = item ? std::uint64_t(item->size) : 0;
   } else {
     local = entry;
-    url = sides_->RemoteUrlOf(local, pvSyncIsFolder(local));
-    bytesTotal_ = localSize(local);
+    url = sides_->RemoteUrlOf(local, pvFtpIsLocalFolder(local));
+    bytesTotal_ = pvFtpLocalSize(local).value_or(0);
   }
-  const std::u16string remotePath = url.substr(std::min(prefix.size(), url.size()));
+  const std::u16string remotePath = pvFtpUrlPath(url);
   const std::u16string shown = pvFtpHostUrl(options_.serverName, remotePath);
   view_.ShowCopied(0, bytesTotal_, 0, true);
   view_.SetFilePercent(0);
@@ -317,7 +307,7 @@ void PVSyncEngine::CopyStep() {
     lastDownload_ = local;
     lastDownloadTime_ = item ? std::time_t(item->time) : 0;
     session_->RetrieveFile(weak_from_this(), kCopyStepDone, remotePath, local, 1, false);
-  } else if (pvSyncIsFolder(local)) {
+  } else if (pvFtpIsLocalFolder(local)) {
     AppendLog(u"\r\nCreating " + shown + u" . . .");
     view_.ShowAction(u"Creating: " + lastComponent(remotePath));
     session_->MakeDirectory(weak_from_this(), kCopyStepDone, pvStripTrailingSeparator(remotePath));
@@ -339,8 +329,7 @@ void PVSyncEngine::DeletionStep() {
   if (!actions_.remoteDeletions.empty()) {
     const std::u16string url = actions_.remoteDeletions.back();
     actions_.remoteDeletions.pop_back();
-    const std::u16string prefix = u"ftp://" + options_.serverName;
-    std::u16string remotePath = url.substr(std::min(prefix.size(), url.size()));
+    std::u16string remotePath = pvFtpUrlPath(url);
     AppendLog(u"\r\nDeleting " + pvFtpHostUrl(options_.serverName, remotePath) + u" . . .");
     view_.ShowAction(u"Deleting: " + lastComponent(remotePath));
     view_.ShowBytes(u"Deleting remote files/folders . . .");

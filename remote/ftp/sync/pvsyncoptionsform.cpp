@@ -78,8 +78,7 @@ std::optional<PVSyncOptions> PVSyncOptionsForm::PrepareRun() {
   if (PVSite* site = siteNamed(siteName_); site && useSiteFilters)
     for (const std::u16string& filter : site->GetFilters()) options.patterns += filter + u";";
   options.serverName = siteName_;
-  const PVUrl url(pvFtpItemUrl(folder_).c_str());
-  options.remotePath = url.GetPath() ? pvStripTrailingSeparator(pvU16View(url.GetPath())) : std::u16string();
+  options.remotePath = pvStripTrailingSeparator(pvFtpUrlPath(pvFtpItemUrl(folder_)));
   if (options.remotePath.empty()) options.remotePath = u"/";
   options.localFolder = localFolder;
   return options;

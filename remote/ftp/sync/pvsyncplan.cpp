@@ -6,32 +6,13 @@
 #include "base/urls/pvfilefilter.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/paths/pvftppaths.h"
+#include "remote/ftp/session/pvftplocalfile.h"
 #include "remote/ftp/session/pvftpmessages.h"
 
 #include <set>
 #include <sys/stat.h>
 
 namespace {
-
-// The path with "." and ".." worked out; none when ".." would climb above its start.
-std::optional<std::u16string> normalizedRelative(std::u16string_view path) {
-  std::vector<std::u16string_view> parts;
-  for (std::size_t from = 0; from <= path.size();) {
-    std::size_t slash = path.find(u'/', from);
-    if (slash == std::u16string_view::npos) slash = path.size();
-    const std::u16string_view part = path.substr(from, slash - from);
-    if (part == u"..") {
-      if (parts.empty()) return std::nullopt;
-      parts.pop_back();
-    } else if (!part.empty() && part != u".") {
-      parts.push_back(part);
-    }
-    from = slash + 1;
-  }
-  std::u16string result;
-  for (const std::u16string_view part : parts) result.append(result.empty() ? u"" : u"/").append(part);
-  return result;
-}
 
 std::u16string numbered(std::size_t number, std::u16string_view what, std::u16string_view name) {
   return u"(" + pvFromUtf8(std::to_string(number)) + u") " + std::u16string(what) + u": " + std::u16string(name) +
@@ -51,7 +32,7 @@ public:
   void Uploads(std::vector<std::u16string>& uploads) {
     for (const std::u16string& path : local_) {
       if (SkippedByPattern(path, path)) continue;
-      const bool folder = pvSyncIsFolder(path);
+      const bool folder = pvFtpIsLocalFolder(path);
       const auto found = remoteMap_.find(sides_.RemoteUrlOf(path, folder));
       if (found != remoteMap_.end()) {
         if (found->second->isDirectory) continue;
@@ -92,7 +73,7 @@ public:
   void LocalDeletions(std::vector<std::u16string>& deletions) {
     for (const std::u16string& path : local_) {
       if (SkippedByPattern(path, path)) continue;
-      if (!remoteMap_.count(sides_.RemoteUrlOf(path, pvSyncIsFolder(path)))) Add(deletions, path, u"Delete", path);
+      if (!remoteMap_.count(sides_.RemoteUrlOf(path, pvFtpIsLocalFolder(path)))) Add(deletions, path, u"Delete", path);
     }
   }
 
@@ -153,7 +134,7 @@ std::u16string PVSyncSides::RemoteUrlOf(const std::u16string& localPath, bool is
 
 std::optional<std::u16string> PVSyncSides::LocalPathOf(const std::u16string& url, bool isFolder) const {
   if (url.compare(0, remoteBase_.size(), remoteBase_) != 0) return std::nullopt;
-  const std::optional<std::u16string> relative = normalizedRelative(url.substr(remoteBase_.size()));
+  const std::optional<std::u16string> relative = pvFtpResolveDots(url.substr(remoteBase_.size()));
   if (!relative || relative->empty()) return std::nullopt;
   (void)isFolder;  // a folder's final "/" went with the normalisation
   return localBase_ + *relative;
@@ -190,9 +171,4 @@ std::time_t pvSyncLocalTime(const std::u16string& path) {
   std::tm epoch{};
   epoch.tm_year = 70, epoch.tm_mday = 1, epoch.tm_isdst = -1;
   return std::mktime(&epoch);
-}
-
-bool pvSyncIsFolder(const std::u16string& path) {
-  struct stat info {};
-  return ::lstat(pvToUtf8(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -64,4 +64,3 @@ PVSyncActions pvBuildSyncPlan(const PVSyncOptions& options, const PVSyncSides& s
 
 // A local file's modification time; 1 January 1970 local time when it cannot be read.
 std::time_t pvSyncLocalTime(const std::u16string& path);
-bool pvSyncIsFolder(const std::u16string& path);

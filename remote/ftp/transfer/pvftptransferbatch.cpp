@@ -1,14 +1,13 @@
 #include "remote/ftp/transfer/pvftptransferbatch.h"
 
 #include "base/core/pvformat.h"
-#include "base/core/pvsizetext.h"
 #include "base/memory/pvtextedits.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/paths/pvftppaths.h"
 #include "remote/ftp/pvftplistparser.h"
+#include "remote/ftp/session/pvftplocalfile.h"
 #include "remote/ftp/session/pvftpmessages.h"
 #include "remote/ftp/session/pvftpsession.h"
-#include "remote/ftp/sync/pvsyncplan.h"
 
 #include <sys/stat.h>
 
@@ -16,36 +15,9 @@ namespace {
 
 std::u16string number(std::size_t value) { return pvFromUtf8(std::to_string(value)); }
 
-std::u16string percentText(int percent) { return pvFromUtf8(std::to_string(percent)); }
-
-// The text after "ftp://server"; the whole URL when it has no path.
-std::u16string pathOfUrl(std::u16string_view url) {
-  const std::size_t host = url.find(u"://");
-  const std::size_t slash = host == std::u16string_view::npos ? url.find(u'/') : url.find(u'/', host + 3);
-  return slash == std::u16string_view::npos ? std::u16string(u"/") : std::u16string(url.substr(slash));
-}
-
 std::u16string parentFolder(std::u16string_view path) {
   const std::size_t slash = path.rfind(u'/');
   return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
-}
-
-std::optional<std::uint64_t> fileSizeOf(const std::u16string& path) {
-  struct stat info {};
-  if (::stat(pvToUtf8(path).c_str(), &info) != 0) return std::nullopt;
-  return std::uint64_t(info.st_size);
-}
-
-// The relative path with no ".." or "." component; none when it has one.
-bool staysInside(std::u16string_view relative) {
-  for (std::size_t from = 0; from <= relative.size();) {
-    std::size_t slash = relative.find(u'/', from);
-    if (slash == std::u16string_view::npos) slash = relative.size();
-    const std::u16string_view part = relative.substr(from, slash - from);
-    if (part == u".." || part == u".") return false;
-    from = slash + 1;
-  }
-  return true;
 }
 
 }  // namespace
@@ -101,8 +73,7 @@ void PVFtpTransferBatch::OnProgress(std::uint64_t total, void* context) {
     if (batch->ended_ || !batch->listComplete_) return;
     const std::uint64_t total = batch->progressTotal_, size = batch->currentSize_;
     const int percent = size == 0 ? 0 : int(std::min<std::uint64_t>(total * 100 / size, 100));
-    batch->view_.ShowDetail(u"Copied " + pvFileSizeText(total) + u" of " + pvFileSizeText(size) + u" (" +
-                            percentText(percent) + u"% complete)");
+    batch->view_.ShowDetail(pvFtpCopiedText(total, size, percent, false));
     batch->view_.SetFilePercent(percent);
   });
 }
@@ -117,14 +88,14 @@ void PVFtpTransferBatch::StartUpload(std::vector<std::u16string> sources, std::u
     // several folders all land in the remote folder.
     const std::u16string base = parentFolder(source);
     uploadList_.emplace_back(source, base);
-    if (!pvSyncIsFolder(source)) continue;
+    if (!pvFtpIsLocalFolder(source)) continue;
     std::vector<std::u16string> below;
     pvListLocalTree(source, below);
     for (std::u16string& path : below) uploadList_.emplace_back(std::move(path), base);
   }
   for (const auto& [path, base] : uploadList_) {
-    ++(pvSyncIsFolder(path) ? directories_ : files_);
-    if (const auto size = fileSizeOf(path)) sizes_[path] = *size;
+    ++(pvFtpIsLocalFolder(path) ? directories_ : files_);
+    if (const auto size = pvFtpLocalSize(path)) sizes_[path] = *size;
   }
   view_.ShowCounts(u"Total of " + number(directories_) + u" directories and " + number(files_) +
                    u" files added to the list.");
@@ -146,7 +117,7 @@ void PVFtpTransferBatch::StartDownload(std::vector<std::u16string> sources, std:
   if (first.ends_with(u'/')) first.pop_back();
   remoteBase_ = parentFolder(first);
   InstallCallbacks();
-  session_.List(weak_from_this(), kBaseListed, pathOfUrl(remoteBase_));
+  session_.List(weak_from_this(), kBaseListed, pvFtpUrlPath(remoteBase_));
 }
 
 void PVFtpTransferBatch::Stop() {
@@ -197,7 +168,7 @@ void PVFtpTransferBatch::BuildDownloadList() {
       continue;
     }
     ++directories_;
-    std::u16string path = pathOfUrl(source);
+    std::u16string path = pvFtpUrlPath(source);
     if (path.size() > 1) path.pop_back();
     view_.ShowAction(u"Scanning directory: " + path);
     session_.ListAll(weak_from_this(), kTreeListed, path, &listed_);
@@ -213,7 +184,7 @@ void PVFtpTransferBatch::BuildDownloadList() {
 void PVFtpTransferBatch::StartFile(const std::u16string& name, std::uint64_t size, std::size_t of) {
   view_.ShowAction(u"Copying: " + name);
   currentSize_ = size;
-  view_.ShowDetail(u"Copied 0 of " + pvFileSizeText(size) + u" (0% complete).");
+  view_.ShowDetail(pvFtpCopiedText(0, size, 0, true));
   view_.SetFilePercent(0);
   view_.SetBatch(stepsDone_, of);
   view_.ShowCounts(number(stepsDone_) + u" of " + number(of) + u" files copied.");
@@ -232,7 +203,7 @@ bool PVFtpTransferBatch::UploadNext() {
     const std::u16string remote = pvFtpJoinPath(remoteFolder_, path.substr(std::min(base.size(), path.size())));
     const auto size = sizes_.find(path);
     StartFile(pvFtpLastComponent(remote), size == sizes_.end() ? 0 : size->second, directories_ + files_);
-    if (pvSyncIsFolder(path)) {
+    if (pvFtpIsLocalFolder(path)) {
       if (remote == u"/") continue;
       ignore550_ = true;  // a folder that exists already is no failure
       session_.MakeDirectory(weak_from_this(), kStepDone, remote);
@@ -247,10 +218,9 @@ bool PVFtpTransferBatch::UploadNext() {
 
 std::u16string PVFtpTransferBatch::LocalTargetOf(const std::u16string& url) const {
   if (url.compare(0, remoteBase_.size(), remoteBase_) != 0) return {};
-  std::u16string relative = url.substr(remoteBase_.size());
-  if (relative.ends_with(u'/')) relative.pop_back();
-  if (relative.empty() || !staysInside(relative)) return {};
-  return localFolder_ + relative;
+  const std::optional<std::u16string> relative = pvFtpResolveDots(url.substr(remoteBase_.size()));
+  if (!relative || relative->empty()) return {};
+  return localFolder_ + *relative;
 }
 
 bool PVFtpTransferBatch::DownloadNext() {
@@ -271,7 +241,7 @@ bool PVFtpTransferBatch::DownloadNext() {
     const auto size = sizes_.find(url);
     StartFile(pvFtpLastComponent(local), size == sizes_.end() ? 0 : size->second, files_);
     ignore550_ = false;
-    session_.RetrieveFile(weak_from_this(), kStepDone, pathOfUrl(url), local, 1, false);
+    session_.RetrieveFile(weak_from_this(), kStepDone, pvFtpUrlPath(url), local, 1, false);
     return true;
   }
   return false;

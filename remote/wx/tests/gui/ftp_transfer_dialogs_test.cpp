@@ -38,17 +38,17 @@ TEST_F(FtpDialogsTest, TheTransferDialogShowsAnUploadAsItGoes) {
   int finished = -1;
   auto* dialog = new PVWxFtpTransferDlg(nullptr, session, [&](int code, const std::u16string&) { finished = code; });
   dialog->StartUpload({pvFromUtf8(folder_ + "/big.bin")}, u"/drop/");
-  auto* bar = static_cast<wxGauge*>(dialog->FindWindow(PVWxFtpTransferDlg::kFileBar));
+  auto* bar = static_cast<wxGauge*>(dialog->FindWindow(PVWxFtpProgressLines::kFileBar));
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return bar->GetValue() > 0 || finished >= 0; }));
   ASSERT_EQ(finished, -1) << "the upload is still going";
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*dialog));
   pvguitest::SaveScreenshot(*dialog, "ftp-transfer-upload");
-  const wxString detail = dialog->FindWindow(PVWxFtpTransferDlg::kDetail)->GetLabel();
+  const wxString detail = dialog->FindWindow(PVWxFtpProgressLines::kDetail)->GetLabel();
   EXPECT_TRUE(detail.StartsWith("Copied ")) << detail;
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return finished >= 0; }));
   EXPECT_EQ(finished, 0);
   EXPECT_EQ(fs::file_size(ServedPath("drop/big.bin")), 20u * 1024 * 1024);
-  EXPECT_EQ(dialog->FindWindow(PVWxFtpTransferDlg::kCounts)->GetLabel(), "0 of 1 files copied.");
+  EXPECT_EQ(dialog->FindWindow(PVWxFtpProgressLines::kCounts)->GetLabel(), "0 of 1 files copied.");
   delete dialog;  // before the session it uses
 }
 
