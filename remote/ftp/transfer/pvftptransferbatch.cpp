@@ -1,6 +1,7 @@
 #include "remote/ftp/transfer/pvftptransferbatch.h"
 
 #include "base/core/pvformat.h"
+#include "base/core/pvsizetext.h"
 #include "base/memory/pvtextedits.h"
 #include "platform/text/pvutf.h"
 #include "remote/ftp/paths/pvftppaths.h"
@@ -184,7 +185,7 @@ void PVFtpTransferBatch::BuildDownloadList() {
 void PVFtpTransferBatch::StartFile(const std::u16string& name, std::uint64_t size, std::size_t of) {
   view_.ShowAction(u"Copying: " + name);
   currentSize_ = size;
-  view_.ShowDetail(pvFtpCopiedText(0, size, 0, true));
+  view_.ShowDetail(u"Copied 0 of " + pvFileSizeText(size) + u" (0% complete).");  // a plain 0, unlike the run's
   view_.SetFilePercent(0);
   view_.SetBatch(stepsDone_, of);
   view_.ShowCounts(number(stepsDone_) + u" of " + number(of) + u" files copied.");
