@@ -23,6 +23,7 @@ const std::vector<std::u16string>& pvSiteNames();
 const std::vector<std::u16string>& pvSiteComments();
 // Appends the name and its comment unless the name is in the list.
 void pvAddSiteName(std::u16string_view name, std::u16string_view comment = {});
+void pvSetSiteComment(std::u16string_view name, std::u16string_view comment);
 void pvRemoveSiteName(std::u16string_view name);
 // Frees the names, comments, text extensions and the current site.
 void pvFreeSiteNames();

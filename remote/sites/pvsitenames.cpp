@@ -47,6 +47,11 @@ void pvAddSiteName(std::u16string_view name, std::u16string_view comment) {
   siteNames().comments.emplace_back(comment);
 }
 
+void pvSetSiteComment(std::u16string_view name, std::u16string_view comment) {
+  const int index = pvSiteNameIndex(name);
+  if (index >= 0) siteNames().comments[std::size_t(index)] = std::u16string(comment);
+}
+
 void pvRemoveSiteName(std::u16string_view name) {
   const int index = pvSiteNameIndex(name);
   if (index < 0) return;

@@ -14,7 +14,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
+
+// Passwords kept in memory, as a secret store would keep them.
+class MemoryPasswordStore : public PVSitePasswordStore {
+public:
+  bool IsAvailable() override { return available; }
+  bool Store(std::u16string_view site, PVSitePasswordKind kind, std::u16string_view password) override {
+    items[{std::u16string(site), kind}] = std::u16string(password);
+    return true;
+  }
+  std::optional<std::u16string> Lookup(std::u16string_view site, PVSitePasswordKind kind) override {
+    const auto found = items.find({std::u16string(site), kind});
+    return found == items.end() ? std::nullopt : std::optional(found->second);
+  }
+  void Clear(std::u16string_view site, PVSitePasswordKind kind) override { items.erase({std::u16string(site), kind}); }
+
+  bool available = true;
+  std::map<std::pair<std::u16string, PVSitePasswordKind>, std::u16string> items;
+};
 
 // Site data over a profile kept in a registry file of its own, with the
 // headless user interface recording what is shown.
