@@ -170,8 +170,11 @@ bool PVApp::HandleAppCommand(int id) {
     case kTrackChangesReview:
       if (gActiveEditor) pvShellDialogs().RunTrackReview(*gActiveEditor);
       return true;
-    case kSiteManager: case kHelp: case 20834: case 20837:
-      return true;  // the site manager and help come later
+    case kSiteManager:
+      pvShellDialogs().RunSiteManager(false);
+      return true;
+    case kHelp: case 20834: case 20837:
+      return true;  // help comes later
     default: return false;
   }
 }

@@ -43,6 +43,9 @@ public:
   virtual int AskHtmlProblem(std::u16string_view /*faulty*/, std::u16string_view /*corrected*/) { return 3; }
   // The encoding question of a save; false when it was cancelled or closed.
   virtual bool RunSaveEncoding(PVSaveEncodingDlg&) { return false; }
+  // The site manager on every site, or in single-site mode on the current
+  // one; false after Cancel.
+  virtual bool RunSiteManager(bool /*singleSite*/) { return false; }
 };
 
 // The faces in force; never null.

@@ -103,7 +103,7 @@ void PVSiteFtpPage::Reset() {
 
 void PVSiteFtpPage::ShowValues(const PVSiteValues& values) {
   controls_.SetText(kHost, values.host);
-  controls_.SetText(kHostType, values.hostType);
+  if (!values.hostType.empty()) controls_.SetText(kHostType, values.hostType);
   controls_.SetText(kUser, values.user);
   controls_.SetText(kPassword, values.password);
   controls_.SetText(kPort, values.port);

@@ -21,8 +21,6 @@ PVUrlMapColumns PVUrlMapColumns::ForWidth(int clientWidth, int scrollBarWidth) {
 
 PVSiteUrlMapPage::PVSiteUrlMapPage(PVSiteSheet& sheet) : PVSiteSheetPage(sheet, u"URL Map", 155) {
   using K = PVSiteControls::Kind;
-  controls_.Declare(kHeading, K::kLabel);
-  controls_.Declare(kRows, K::kLabel);
   controls_.Declare(kAdd, K::kButton, u"&Add...");
   controls_.Declare(kEdit, K::kButton, u"&Edit...");
   controls_.Declare(kRemove, K::kButton, u"&Remove");

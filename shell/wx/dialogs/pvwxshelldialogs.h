@@ -28,6 +28,7 @@ public:
   bool RunImageFileDialog(PVImageFileRequest& request) override;
   int AskHtmlProblem(std::u16string_view faulty, std::u16string_view corrected) override;
   bool RunSaveEncoding(PVSaveEncodingDlg& dialog) override;
+  bool RunSiteManager(bool singleSite) override;
 
   // The program's faces, installed at start-up.
   static PVWxShellDialogs& Instance();
