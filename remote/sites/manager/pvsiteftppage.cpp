@@ -62,7 +62,7 @@ void PVSiteFtpPage::OnClick(int id) {
     controls_.SetText(kPassword, {});
   } else {
     // The site's own login; an anonymous or empty one leaves the anonymous login shown.
-    const PVSite* site = pvFindSite(static_cast<const std::u16string*>(nullptr));
+    const PVSite* site = CurrentSheetRecord();
     const std::u16string user = site ? site->Values().user : controls_.Text(kUser);
     const std::u16string password = site ? site->Values().password : controls_.Text(kPassword);
     if ((user == kAnonymousUser && password == pvAnonymousPassword()) || (user.empty() && password.empty())) {

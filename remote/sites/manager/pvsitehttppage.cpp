@@ -28,7 +28,7 @@ void PVSiteHttpPage::OnClick(int id) {
   if (controls_.Checked(kAnonymous)) {
     ShowLogin({}, {});
   } else {
-    const PVSite* site = pvFindSite(static_cast<const std::u16string*>(nullptr));
+    const PVSite* site = CurrentSheetRecord();
     if (!site || (site->Values().httpUser.empty() && site->Values().httpPassword.empty())) {
       controls_.SetChecked(kAnonymous, true);  // the site has no login of its own
       return;

@@ -1,14 +1,17 @@
 #include "remote/sites/manager/pvsitepage.h"
 
+#include "platform/text/pvcase.h"
 #include "remote/sites/manager/pvsitesheet.h"
 #include "remote/sites/pvsitelist.h"
 #include "remote/sites/pvsitetokens.h"
 
-namespace {
+PVSite* PVSitePage::SheetRecord(std::u16string_view name) {
+  for (const auto& record : pvSiteRecordList())
+    if (pvEqualNoCase(record->GetName(), name)) return record.get();
+  return nullptr;
+}
 
-PVSite* currentSiteRecord() { return pvFindSite(static_cast<const std::u16string*>(nullptr)); }
-
-}  // namespace
+PVSite* PVSitePage::CurrentSheetRecord() { return SheetRecord(pvCurrentSite()); }
 
 void PVSitePage::Refresh() {
   if (!IsCreated()) return;
@@ -53,7 +56,7 @@ void PVSitePage::LoadSite() {
   EnableControls(!current.empty());
   if (current.empty()) return;
   if (record_.GetName().empty()) record_.SetName(current);
-  if (PVSite* site = currentSiteRecord()) ShowValues(site->Values());
+  if (PVSite* site = CurrentSheetRecord()) ShowValues(site->Values());
   ExchangeData(false);
   AfterLoad();
   record_.SetName(current);
@@ -62,7 +65,7 @@ void PVSitePage::LoadSite() {
 void PVSitePage::StoreSite() {
   if (pvCurrentSite().empty()) return;
   if (record_.GetName().empty()) record_.SetName(pvCurrentSite());
-  PVSite* found = pvFindSite(std::u16string_view(record_.GetName()));
+  PVSite* found = SheetRecord(record_.GetName());
   if (found)
     record_.CopyValues(*found);
   else

@@ -21,6 +21,13 @@ public:
   // Takes the current site's name (after a rename in the site list).
   void FollowCurrentSite();
 
+  // The record of the site (the current one's when none is named) among
+  // those the sheet loaded; null when there is none. Unlike the site
+  // list's own look-up it never reads the profile again, which would make
+  // an empty record for a site that is new in the list.
+  static PVSite* SheetRecord(std::u16string_view name);
+  static PVSite* CurrentSheetRecord();
+
 protected:
   // The page's own exchange of values and controls, after they were shown
   // (save false) or before they are read (save true).

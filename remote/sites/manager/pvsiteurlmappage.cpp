@@ -1,6 +1,7 @@
 #include "remote/sites/manager/pvsiteurlmappage.h"
 
 #include "platform/text/pvcase.h"
+#include "remote/sites/manager/pvsitepage.h"
 #include "remote/sites/manager/pvsitesheet.h"
 #include "remote/sites/pvsite.h"
 #include "remote/sites/pvsitelist.h"
@@ -61,7 +62,7 @@ bool PVSiteUrlMapPage::Apply() {
 void PVSiteUrlMapPage::Cancel() { pvLoadUrlMap(); }
 
 std::u16string PVSiteUrlMapPage::EntryLabel() {
-  const PVSite* site = pvFindSite(static_cast<const std::u16string*>(nullptr));
+  const PVSite* site = PVSitePage::CurrentSheetRecord();
   return pvUrlMapEntryLabel(site ? site->Values().remoteDir : std::u16string());
 }
 

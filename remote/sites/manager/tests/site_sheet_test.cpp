@@ -175,6 +175,8 @@ TEST_F(SiteSheetTest, ANewSiteGetsItsRecordWhenThePagesStoreIt) {
   EXPECT_EQ(pvCurrentSite(), u"Delta");
   PVSiteControls& ftp = sheet.FtpPage().Controls();
   EXPECT_EQ(ftp.Text(Ftp::kHost), u"");
+  EXPECT_EQ(ftp.Text(Ftp::kIdleMinutes), u"15");
+  EXPECT_EQ(ftp.Text(Ftp::kUser), u"anonymous");
   ftp.SetText(Ftp::kHost, u"ftp.delta.example");
   sheet.FtpPage().OnText(Ftp::kHost);
   ASSERT_TRUE(sheet.Apply());
@@ -265,6 +267,23 @@ TEST_F(SiteSheetTest, TheHttpModeTextsAreEnabledOnlyInModeTwo) {
   EXPECT_TRUE(page.IsModified());
   ASSERT_TRUE(sheet.Apply());
   EXPECT_EQ(pvSiteHttpSettings().mode, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SiteSheetTest, TheFirstSiteOfAnEmptyListStartsWithTheDefaults) {
+  PVSiteSheet& sheet = OpenSheet();
+  EXPECT_FALSE(sheet.Panel().Controls().Enabled(Panel::kSites));
+  EXPECT_FALSE(sheet.FtpPage().Controls().Enabled(Ftp::kHost));
+  sheet.Panel().SetNewSiteAsker([] { return std::optional<std::u16string>(u"First"); });
+  sheet.Panel().OnClick(Panel::kNew);
+  const PVSiteControls& ftp = sheet.FtpPage().Controls();
+  EXPECT_TRUE(sheet.Panel().Controls().Enabled(Panel::kSites));
+  EXPECT_TRUE(ftp.Enabled(Ftp::kHost));
+  EXPECT_EQ(ftp.Text(Ftp::kIdleMinutes), u"15");
+  EXPECT_EQ(ftp.Text(Ftp::kPort), u"21");
 }
 
 }  // namespace
