@@ -1,0 +1,209 @@
+#include "platform/guitest/pvguitest.h"
+#include "platform/wx/pvwxtext.h"
+#include "remote/ftp/pool/pvftpconnmgr.h"
+#include "remote/ftp/session/pvftpfetch.h"
+#include "remote/ftp/tests/ftp_session_fixture.h"
+#include "remote/wx/pvftpneighborhoodlog.h"
+#include "remote/wx/pvwxftpsessions.h"
+#include "remote/wx/tree/pvftpfolderstree.h"
+
+#include <gtk/gtk.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+// The ZAR Uzevuvidevoz tree against the FTP test server, its completions
+// delivered through the event loop as in the program.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Owner : PVFtpTreeOwner {
+  void OnNodeActivated(const PVFtpItem& item, bool siteChanged) override {
+    activated.push_back(item.remotePath.empty() ? item.serverName : item.remotePath);
+    lastSiteChanged = siteChanged;
+  }
+  void OnNodeSelectedByKey(const PVFtpItem&) override { ++announced; }
+  void OnRemoteRenamed(const std::u16string& oldUrl, const std::u16string& newUrl) override {
+    renamed = {oldUrl, newUrl};
+  }
+  void OnRefreshNeeded() override { ++refreshes; }
+
+  std::vector<std::u16string> activated;
+  bool lastSiteChanged = false;
+  int announced = 0, refreshes = 0;
+  std::pair<std::u16string, std::u16string> renamed;
+};
+
+class FtpFoldersTreeTest : public FtpSessionTest {
+protected:
+  FtpFoldersTreeTest() {
+    pvInstallWxFtpSessions();
+    pvSetSitePasswordStore(&passwords_);
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+    StartServer();
+    for (const char* file : {"beta/inner/deep/file1.txt", "beta/inner/file2.txt", "beta/top.txt", "zeta/keep.txt",
+                             "Alpha/a.txt", "gamma.txt"})
+      WriteBytes(ServedPath(file), "x");
+    fs::create_directory_symlink(ServedPath("Alpha"), ServedPath("link"));
+    pool_ = new PVFtpConnMgrWnd();
+    holder_ = new PVFtpNeighborhoodLog(nullptr);
+    frame_ = new wxFrame(nullptr, wxID_ANY, "ZAR Uzevuvidevoz", wxDefaultPosition, wxSize(360, 420));
+    tree_ = new FtpFoldersTree(frame_, holder_, &owner_);
+    tree_->Initialize();
+    frame_->Show();
+  }
+  ~FtpFoldersTreeTest() override {
+    frame_->Destroy();
+    pvguitest::PumpEvents();
+    delete holder_;
+    pool_->RemoveUser();
+    pvSetFtpWait(nullptr);
+  }
+
+  wxTreeItemId Server(const char* name) { return tree_->ChildNamed(tree_->GetRootItem(), pvFromUtf8(name)); }
+  bool WaitIdle() { return pvguitest::WaitUntil([&] { return !holder_->IsBusy(); }); }
+  // Expands the node and waits for its listing.
+  void ExpandAndWait(const wxTreeItemId& node) {
+    tree_->Expand(node);
+    ASSERT_TRUE(WaitIdle());
+    pvguitest::PumpEvents();
+  }
+  std::vector<std::u16string> ChildLabels(const wxTreeItemId& node) {
+    std::vector<std::u16string> labels;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree_->GetFirstChild(node, cookie); child.IsOk(); child = tree_->GetNextChild(node, cookie))
+      labels.push_back(pvFromWx(tree_->GetItemText(child)));
+    return labels;
+  }
+  void EndEdit(const wxTreeItemId& node, const char* text) {
+    wxTreeEvent begin(wxEVT_TREE_BEGIN_LABEL_EDIT, tree_, node);
+    tree_->ProcessWindowEvent(begin);
+    wxTreeEvent end(wxEVT_TREE_END_LABEL_EDIT, tree_, node);
+    end.SetLabel(text);
+    tree_->ProcessWindowEvent(end);
+    if (end.IsAllowed()) tree_->SetItemText(node, text);
+  }
+
+  MemoryPasswordStore passwords_;
+  PVFtpConnMgrWnd* pool_ = nullptr;
+  PVFtpNeighborhoodLog* holder_ = nullptr;
+  wxFrame* frame_ = nullptr;
+  FtpFoldersTree* tree_ = nullptr;
+  Owner owner_;
+};
+
+TEST_F(FtpFoldersTreeTest, AServerShowsItsFoldersOnlySortedWithoutCaseAndALinkCannotBeDeleted) {
+  const wxTreeItemId server = Server("passive");
+  ASSERT_TRUE(server.IsOk());
+  ExpandAndWait(server);
+  EXPECT_EQ(ChildLabels(server), (std::vector<std::u16string>{u"Alpha", u"beta", u"link", u"zeta"}));
+  const wxTreeItemId link = tree_->ChildNamed(server, u"link");
+  ASSERT_TRUE(link.IsOk());
+  EXPECT_TRUE(tree_->ItemOf(link)->isLink);
+  EXPECT_NE(tree_->GetItemImage(link), tree_->GetItemImage(tree_->ChildNamed(server, u"beta")));
+  tree_->SelectItem(link);
+  EXPECT_FALSE(tree_->IsCommandEnabled(FtpFoldersTree::kDelete));
+  tree_->SelectItem(tree_->ChildNamed(server, u"beta"));
+  EXPECT_TRUE(tree_->IsCommandEnabled(FtpFoldersTree::kDelete));
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+  pvguitest::SaveScreenshot(*frame_, "ftp-tree-expanded");
+}
+
+TEST_F(FtpFoldersTreeTest, RenamingARemoteFolderRenamesItOnTheServerAndRebasesThePathsBelow) {
+  const wxTreeItemId server = Server("passive");
+  ExpandAndWait(server);
+  const wxTreeItemId beta = tree_->ChildNamed(server, u"beta");
+  ExpandAndWait(beta);
+  const wxTreeItemId inner = tree_->ChildNamed(beta, u"inner");
+  ASSERT_TRUE(inner.IsOk());
+  EndEdit(beta, "Beta2");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_TRUE(fs::is_directory(ServedPath("Beta2/inner")));
+  EXPECT_FALSE(fs::exists(ServedPath("beta")));
+  EXPECT_EQ(tree_->ItemOf(inner)->remotePath, u"/Beta2/inner");
+  EXPECT_EQ(owner_.renamed.second, u"ftp://passive/Beta2");
+
+  // The server refuses a name that holds a non-empty folder: the old name comes back.
+  EndEdit(beta, "zeta");
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(tree_->ItemOf(beta)->remotePath, u"/Beta2");
+  EXPECT_EQ(tree_->GetItemText(beta), "Beta2");
+  EXPECT_TRUE(fs::is_directory(ServedPath("Beta2")));
+}
+
+TEST_F(FtpFoldersTreeTest, ALabelWithASlashOrDotsIsRefused) {
+  const wxTreeItemId server = Server("passive");
+  ExpandAndWait(server);
+  const wxTreeItemId beta = tree_->ChildNamed(server, u"beta");
+  for (const char* bad : {"a/b", "..", "."}) {
+    wxTreeEvent begin(wxEVT_TREE_BEGIN_LABEL_EDIT, tree_, beta);
+    tree_->ProcessWindowEvent(begin);
+    wxTreeEvent end(wxEVT_TREE_END_LABEL_EDIT, tree_, beta);
+    end.SetLabel(bad);
+    tree_->ProcessWindowEvent(end);
+    EXPECT_FALSE(end.IsAllowed()) << bad;
+  }
+  EXPECT_FALSE(holder_->IsBusy());
+  EXPECT_TRUE(fs::is_directory(ServedPath("beta")));
+}
+
+TEST_F(FtpFoldersTreeTest, DeletingARemoteFolderRemovesEverythingBelowItDeepestFirst) {
+  const wxTreeItemId server = Server("passive");
+  ExpandAndWait(server);
+  tree_->SelectItem(tree_->ChildNamed(server, u"beta"));
+  tree_->RunCommand(FtpFoldersTree::kDelete);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return !fs::exists(ServedPath("beta")); }));
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(ServerCount("DELE"), 3);
+  EXPECT_EQ(ServerCount("RMD"), 3);
+  EXPECT_TRUE(fs::exists(ServedPath("zeta/keep.txt")));
+  EXPECT_EQ(ChildLabels(server), (std::vector<std::u16string>{u"Alpha", u"link", u"zeta"}));
+}
+
+TEST_F(FtpFoldersTreeTest, NewFolderTakesTheFirstFreeNameAndStartsEditingIt) {
+  const wxTreeItemId root = tree_->GetRootItem();
+  tree_->SelectItem(root);
+  tree_->RunCommand(FtpFoldersTree::kNewFolder);
+  if (wxTextCtrl* edit = tree_->GetEditControl()) edit->SetValue("New Folder");
+  tree_->EndEditLabel(tree_->GetSelection(), true);
+  tree_->SelectItem(root);
+  tree_->RunCommand(FtpFoldersTree::kNewFolder);
+  tree_->EndEditLabel(tree_->GetSelection(), true);
+  tree_->SelectItem(root);
+  tree_->RunCommand(FtpFoldersTree::kNewFolder);
+  EXPECT_EQ(tree_->ItemOf(tree_->GetSelection())->folderPath, u"\\FtpNeighborhood\\New Folder(3)");
+  EXPECT_NE(tree_->GetEditControl(), nullptr);
+  tree_->EndEditLabel(tree_->GetSelection(), true);
+  EXPECT_NE(ConfigBytes().find("New Folder(2)"), std::string::npos);
+}
+
+TEST_F(FtpFoldersTreeTest, OnlyServersAndRemoteFoldersTakeADrop) {
+  const wxTreeItemId server = Server("passive");
+  ExpandAndWait(server);
+  wxFileDataObject files;
+  class Target : public wxDropTarget {
+  public:
+    using wxDropTarget::wxDropTarget;
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult result) override { return result; }
+  } target(new wxFileDataObject);
+  wxRect rootRect, serverRect;
+  ASSERT_TRUE(tree_->GetBoundingRect(tree_->GetRootItem(), rootRect, true));
+  ASSERT_TRUE(tree_->GetBoundingRect(server, serverRect, true));
+  EXPECT_EQ(tree_->OnTreeDragOver(target, rootRect.x + 2, rootRect.y + 2, wxDragCopy), wxDragNone);
+  EXPECT_EQ(tree_->OnTreeDragOver(target, serverRect.x + 2, serverRect.y + 2, wxDragCopy), wxDragCopy);
+  tree_->OnTreeDragLeave();
+}
+
+TEST_F(FtpFoldersTreeTest, ARenamedSiteRenamesItsServerNode) {
+  const wxTreeItemId server = Server("passive");
+  tree_->SelectItem(server);
+  owner_.activated.clear();
+  tree_->OnSiteChanged(u"passive", std::u16string_view(u"renamed"));
+  EXPECT_EQ(tree_->GetItemText(server), "renamed");
+  EXPECT_EQ(tree_->ItemOf(server)->serverName, u"renamed");
+  ASSERT_FALSE(owner_.activated.empty());
+  EXPECT_TRUE(owner_.lastSiteChanged);
+}
+
+}  // namespace
