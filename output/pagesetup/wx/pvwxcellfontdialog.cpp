@@ -73,8 +73,8 @@ public:
                     wxSize(kClientWidth - 2 * kLabelX, 102));
     sample_ = new wxPanel(this, wxID_ANY);
     sample_->Bind(wxEVT_PAINT, &CellFontDialog::OnPaintSample, this);
-    auto* ok = new wxButton(this, wxID_OK, wxString(), wxPoint(kClientWidth - 190, 290));
-    new wxButton(this, wxID_CANCEL, wxString(), wxPoint(kClientWidth - 95, 290));
+    new wxButton(this, wxID_CANCEL, wxString(), wxPoint(kClientWidth - 190, 290));
+    auto* ok = new wxButton(this, wxID_OK, wxString(), wxPoint(kClientWidth - 95, 290));
     ok->SetDefault();
 
     face_->SetSelection(model_.FaceSelection());

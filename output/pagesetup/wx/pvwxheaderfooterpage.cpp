@@ -97,15 +97,18 @@ void PVWxHeaderFooterPage::StoreTexts() {
 }
 
 // The token replaces the target field's selection, at the caret when
-// nothing is selected, and the field takes the focus back.
+// nothing is selected, and the field takes the focus back with the caret
+// after the token (the toolkit would select the whole text).
 void PVWxHeaderFooterPage::Insert(int token) {
   const std::optional<PagePart> target = model_.InsertTarget();
   if (!target) return;
   wxTextCtrl* field = texts_[*target];
   long from = 0, to = 0;
   field->GetSelection(&from, &to);
-  field->Replace(from, to, utf8Text(pageFieldButton(PageFieldToken(token)).token));
+  const wxString text = utf8Text(pageFieldButton(PageFieldToken(token)).token);
+  field->Replace(from, to, text);
   field->SetFocus();
+  field->SetInsertionPoint(from + long(text.length()));
 }
 
 void PVWxHeaderFooterPage::EditFont(int part) {
