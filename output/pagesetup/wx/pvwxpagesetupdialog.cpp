@@ -46,8 +46,16 @@ private:
     const int page = event.GetOldSelection();
     if (page < 0 || page >= CSetupSheet::kPages) return;
     pages_[page]->StoreTexts();
-    if (!sheet_.CanLeave(CSetupSheet::Page(page))) event.Veto();
+    const bool leaves = sheet_.CanLeave(CSetupSheet::Page(page));
+    if (!leaves) event.Veto();
     pages_[page]->ShowModel();
+    // A change the program asked for may go through the veto on this
+    // toolkit: the page that refused is brought back.
+    if (!leaves)
+      CallAfter([this, page] {
+        if (notebook_->GetSelection() != page) notebook_->ChangeSelection(page);
+        pages_[page]->ShowModel();
+      });
   }
 
   void OnPageChanged(wxBookCtrlEvent& event) {

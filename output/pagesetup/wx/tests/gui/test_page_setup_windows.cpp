@@ -5,6 +5,7 @@
 #include "output/pagesetup/pvpagesetuperrors.h"
 #include "output/pagesetup/wx/pvwxpagesetupdialog.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/ui/pvheadlessui.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -152,6 +153,32 @@ TEST(PageSetupWindows, CancelLeavesTheRecordAsItWas) {
   EXPECT_EQ(pvRunWxPageSetupDialog(nullptr, settings), kPageSetupDialogCancelled);
   EXPECT_EQ(settings.paperName, "A4");
   EXPECT_EQ(settings.pageWidth, "8.5");
+}
+
+TEST(PageSetupWindows, AMarginTooLargeKeepsTheMarginsPageAndOkOnlyGoesBackToIt) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PageSettings settings;
+  whenShown("Page Setup", [&ui](wxTopLevelWindow& dialog) {
+    auto& left = control<wxTextCtrl>(dialog, 203);
+    left.SetValue("23");
+    auto& notebook = control<wxNotebook>(dialog, 229);
+    notebook.SetSelection(3);
+    pvguitest::PumpEvents();
+    EXPECT_EQ(notebook.GetSelection(), 0);
+    ASSERT_EQ(ui.shown().size(), 1u);
+    EXPECT_EQ(ui.shown()[0].text, u"The margin must be between 0\" and 22\".");
+    notebook.ChangeSelection(1);
+    press(dialog, wxID_OK);
+    EXPECT_EQ(notebook.GetSelection(), 0);
+    EXPECT_EQ(ui.shown().size(), 1u);
+    EXPECT_TRUE(dialog.IsShown());
+    left.SetValue("2");
+    press(dialog, wxID_OK);
+  });
+  EXPECT_EQ(pvRunWxPageSetupDialog(nullptr, settings), kPageSetupDialogOk);
+  EXPECT_EQ(settings.marginLeft, "2");
+  pvSetUserInterface(nullptr);
 }
 
 }  // namespace
