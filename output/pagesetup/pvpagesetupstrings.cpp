@@ -8,8 +8,9 @@ constexpr std::pair<int, const char*> kStrings[] = {
     {101, "This is not a valid measurement."},
     {102, "The Number of Columns must be between 1 and 100."},
     {103, "The margin must be between 0\" and 22\"."},
-    {119, "One or more margins are set outside the printable area of the page.  Choose the OK button to increase "
-          "the appropriate margins."},
+    {119,
+     "One or more margins are set outside the printable area of the page.  Choose the OK button to increase "
+     "the appropriate margins."},
     {131, "1"},
     {132, "1"},
     {133, "1.25"},

@@ -61,7 +61,7 @@ enum PageSetupString : int {
   kStrSampleGroup = 63849,
   kStrSampleText = 63850,
   kStrLeaderTitle = 63851,
-  kStrPartFontTitle = 63852,    // "Font --- %s(%s)": Header or Footer, then the part
+  kStrPartFontTitle = 63852,  // "Font --- %s(%s)": Header or Footer, then the part
   kStrLeftPart = 63853,
   kStrCentrePart = 63854,
   kStrRightPart = 63855,

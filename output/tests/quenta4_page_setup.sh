@@ -2,11 +2,13 @@
 # author's macros file opens the Page Setup dialog of a Pagesmith.Setup
 # object; the author clicks the Header tab and the centre field, presses
 # Insert Page Number, types a text, looks at the font and leader dialogs
-# and the other tabs, and presses OK; the macro then exports the page
-# sheet, whose header must hold the page number. Run from the worktree:
+# and the other tabs, types a width with letters and two points into the
+# paper size, and presses OK; the macro then exports the page sheet, whose
+# header must hold the page number and whose page the width typed. Run from the worktree:
 #   QNTOOL=build/test/tools/qntool/qntool PAGESMITH=build/test/lib/Pagesmith.so \
 #     /work/shared/tools/try-as-author build/test/shell/wx/quenta4 output/tests/quenta4_page_setup.sh
-# Screenshots: margins, header, font, leader, footer, paper-size, typed.
+# Screenshots: margins, header, typed, font, leader, footer, paper-size,
+# paper-typed.
 qntool=$(readlink -f "$QNTOOL")
 server=$(readlink -f "$PAGESMITH")
 work=$HOME/pagesetup
@@ -52,11 +54,18 @@ at 212 25; idle
 shot footer
 at 297 25; idle
 shot paper-size
+# Letters and a second decimal point typed into the width are dropped.
+at 150 117
+key ctrl+a
+type "9x.5.1"
+key Tab
+shot paper-typed
 at 420 327; idle
 quit
 [ -f "$work/page.xsl" ] || { echo "no page sheet was exported"; exit 1; }
 cp "$work/page.xsl" "$OUT/page.xsl"
 count=$(xmllint --xpath "count(//*[local-name()='static-content'][@flow-name='Header']//*[local-name()='page-number'])" "$work/page.xsl")
 text=$(xmllint --xpath "string(//*[local-name()='static-content'][@flow-name='Header'])" "$work/page.xsl")
-echo "page numbers in the header: $count; its text: '$text'"
-[ "$count" = 1 ] && grep -q "of the book" <<<"$text"
+width=$(xmllint --xpath "string(//*[local-name()='simple-page-master']/@page-width)" "$work/page.xsl")
+echo "page numbers in the header: $count; its text: '$(echo $text)'; the page's width: $width"
+[ "$count" = 1 ] && grep -q "of the book" <<<"$text" && [ "$width" = 9.51in ]

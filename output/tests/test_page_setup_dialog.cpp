@@ -107,8 +107,8 @@ TEST_F(PageSetupDialogTest, ATabChangeShowsTheMessageOfTheFirstFailingField) {
     int message;
   };
   const Case cases[] = {
-      {CMarginPage::kLeft, "23", kStrMarginOutOfRange},     {CMarginPage::kTop, "1.2.3", kStrNotValidMeasurement},
-      {CMarginPage::kRight, "1a", kStrNotValidMeasurement}, {CMarginPage::kColumns, "0", kStrColumnsOutOfRange},
+      {CMarginPage::kLeft, "23", kStrMarginOutOfRange},      {CMarginPage::kTop, "1.2.3", kStrNotValidMeasurement},
+      {CMarginPage::kRight, "1a", kStrNotValidMeasurement},  {CMarginPage::kColumns, "0", kStrColumnsOutOfRange},
       {CMarginPage::kColumns, "101", kStrColumnsOutOfRange}, {CMarginPage::kColumns, "2.5", kStrNotValidMeasurement},
   };
   for (const Case& c : cases) {
@@ -147,9 +147,9 @@ TEST(MarginTexts, CleaningValidityAndTenths) {
     int tenths;
   };
   const Case cases[] = {
-      {"1.25", "1.25", true, 12}, {"1", "1", true, 10},         {".5", ".5", true, 5},
-      {" 2 \"", "2", true, 20},   {"3.", "3", true, 30},        {"1.2.3", "1.2.3", false, 0},
-      {"1a", "1a", false, 0},     {"\"\"", "\"", false, 0},     {"", "", false, 0},
+      {"1.25", "1.25", true, 12}, {"1", "1", true, 10},     {".5", ".5", true, 5},
+      {" 2 \"", "2", true, 20},   {"3.", "3", true, 30},    {"1.2.3", "1.2.3", false, 0},
+      {"1a", "1a", false, 0},     {"\"\"", "\"", false, 0}, {"", "", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -171,12 +171,12 @@ TEST(MarginTexts, SpinSteps) {
     const char* shown;
   };
   const Case cases[] = {
-      {CMarginPage::kTop, "1\"", 1, "1.1\""},      {CMarginPage::kTop, "1.1\"", -1, "1\""},
-      {CMarginPage::kTop, "1.25", -1, "1.2\""},    {CMarginPage::kTop, "1.25", 1, "1.3\""},
-      {CMarginPage::kTop, "0", -1, "0\""},         {CMarginPage::kTop, "22", 1, "22\""},
-      {CMarginPage::kTop, "abc", 1, "0.1\""},      {CMarginPage::kTop, "", -1, "0.1\""},
-      {CMarginPage::kColumns, "1", -1, "1"},       {CMarginPage::kColumns, "99", 1, "100"},
-      {CMarginPage::kColumns, "100", 1, "100"},    {CMarginPage::kColumns, "2.5", 1, "1"},
+      {CMarginPage::kTop, "1\"", 1, "1.1\""},   {CMarginPage::kTop, "1.1\"", -1, "1\""},
+      {CMarginPage::kTop, "1.25", -1, "1.2\""}, {CMarginPage::kTop, "1.25", 1, "1.3\""},
+      {CMarginPage::kTop, "0", -1, "0\""},      {CMarginPage::kTop, "22", 1, "22\""},
+      {CMarginPage::kTop, "abc", 1, "0.1\""},   {CMarginPage::kTop, "", -1, "0.1\""},
+      {CMarginPage::kColumns, "1", -1, "1"},    {CMarginPage::kColumns, "99", 1, "100"},
+      {CMarginPage::kColumns, "100", 1, "100"}, {CMarginPage::kColumns, "2.5", 1, "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " by " + std::to_string(c.step));
@@ -205,12 +205,9 @@ TEST_F(PageSetupDialogTest, ThePaperSizePageFindsItsLabelByPartOfTheName) {
     const char* height;
   };
   const Case cases[] = {
-      {"A4", 2, "A4", "8.27\"", "11.69\""},
-      {"Letter", 3, "Letter", "8.5\"", "11\""},
-      {"Exec", 1, "Executive", "7.25\"", "10.5\""},
-      {"letter", 4, "Custom Size", "0", "0"},
-      {"Tabloid", 4, "Custom Size", "0", "0"},
-      {"custom size", 4, "Custom Size", "6\"", "9\""},
+      {"A4", 2, "A4", "8.27\"", "11.69\""},         {"Letter", 3, "Letter", "8.5\"", "11\""},
+      {"Exec", 1, "Executive", "7.25\"", "10.5\""}, {"letter", 4, "Custom Size", "0", "0"},
+      {"Tabloid", 4, "Custom Size", "0", "0"},      {"custom size", 4, "Custom Size", "6\"", "9\""},
       {"", 4, "Custom Size", "6\"", "9\""},
   };
   for (const Case& c : cases) {
@@ -222,8 +219,8 @@ TEST_F(PageSetupDialogTest, ThePaperSizePageFindsItsLabelByPartOfTheName) {
     page.CopyIn(settings_);
     page.Start();
     EXPECT_EQ(page.Selection(), c.selection);
-    EXPECT_EQ(CPaperSizePage::EntryText(page.Selection()), c.selection == 4 ? "Custom Size"
-                                                                            : knownPaperSizes()[c.selection].label);
+    EXPECT_EQ(CPaperSizePage::EntryText(page.Selection()),
+              c.selection == 4 ? "Custom Size" : knownPaperSizes()[c.selection].label);
     EXPECT_EQ(page.PaperName(), c.shortName);
     EXPECT_EQ(page.FieldText(CPaperSizePage::kWidth), c.width);
     EXPECT_EQ(page.FieldText(CPaperSizePage::kHeight), c.height);
@@ -349,6 +346,12 @@ TEST_F(PageSetupDialogTest, TheFontDialogShowsFallbacksAndReturnsWhatWasNotChang
   EXPECT_EQ(ui_.texts, stringsOf({kStrUnexpectedError}));
   EXPECT_EQ(dialog.Result().color, "Red");
 
+  CCellFontDlg noArial("Font", font);
+  noArial.Start({"C059", "DejaVu Sans", "DejaVu Serif"}, "DejaVu Sans");
+  EXPECT_EQ(noArial.FaceSelection(), 1);
+  noArial.Start({"C059", "DejaVu Serif"}, "Cantarell");
+  EXPECT_EQ(noArial.FaceSelection(), 0);
+
   const SampleArea area = CCellFontDlg::SampleAreaIn(300, 320);
   EXPECT_EQ(std::tie(area.x, area.y, area.width, area.height), std::make_tuple(25, 190, 250, 75));
 }
@@ -360,8 +363,9 @@ TEST(FontStyles, EntriesForWeightAndStyleAndBack) {
     const char* entry;
   };
   const Case cases[] = {
-      {"", "", "Normal"},          {"BOLD", "Italic", "Bold Italic"}, {"bold", "normal", "Bold"},
-      {"normal", "ITALIC", "Italic"}, {"600", "oblique", "Normal"},   {" bold ", "", "Bold"},
+      {"", "", "Normal"},           {"BOLD", "Italic", "Bold Italic"},
+      {"bold", "normal", "Bold"},   {"normal", "ITALIC", "Italic"},
+      {"600", "oblique", "Normal"}, {" bold ", "", "Bold"},
   };
   for (const Case& c : cases) EXPECT_EQ(styleEntryFor(c.weight, c.style), c.entry) << c.weight << "/" << c.style;
   for (const char* entry : {"Normal", "Italic", "Bold", "Bold Italic", "other"}) {

@@ -49,10 +49,11 @@ CCellFontDlg::CCellFontDlg(std::string title, const CellFont& font) : title_(std
 std::span<const std::string_view> CCellFontDlg::Styles() { return kFontStyles; }
 std::span<const std::string_view> CCellFontDlg::Sizes() { return kFontSizes; }
 
-// A screen without the fallback face shows its first face rather than none.
-void CCellFontDlg::Start(std::vector<std::string> faces) {
+void CCellFontDlg::Start(std::vector<std::string> faces, std::string_view screenFace) {
   faces_ = std::move(faces);
-  face_ = entryStartingWith(std::span<const std::string>(faces_), font_.family, pageSetupString(136));
+  const std::span<const std::string> entries(faces_);
+  face_ = entryStartingWith(entries, font_.family, pageSetupString(136));
+  if (face_ < 0) face_ = entryStartingWith(entries, screenFace, {});
   if (face_ < 0 && !faces_.empty()) face_ = 0;
   style_ = entryStartingWith(Styles(), styleEntryFor(font_.weight, font_.style), pageSetupString(137));
   size_ = entryStartingWith(Sizes(), font_.size, pageSetupString(138));

@@ -32,8 +32,10 @@ class CCellFontDlg {
 public:
   CCellFontDlg(std::string title, const CellFont& font);
 
-  // The window is made with the screen's font families, sorted.
-  void Start(std::vector<std::string> faces);
+  // The window is made with the screen's font families, sorted, and the
+  // face the screen uses for its own texts: a screen without the fallback
+  // face shows that one (or else its first) rather than none.
+  void Start(std::vector<std::string> faces, std::string_view screenFace = {});
 
   const std::string& Title() const { return title_; }
   const std::vector<std::string>& Faces() const { return faces_; }

@@ -10,9 +10,9 @@ struct NamedColor {
 };
 
 constexpr NamedColor kTable[CColorTable::kColors] = {
-    {"Black", 0x000000}, {"White", 0xFFFFFF}, {"Olive", 0x808000}, {"Maroon", 0x800000},
-    {"Red", 0xFF0000},   {"Lime", 0x00FF00},  {"Silver", 0xC0C0C0}, {"Yellow", 0xFFFF00},
-    {"Green", 0x008000}, {"Blue", 0x0000FF},  {"Navy", 0x000080},  {"Aqua", 0x00FFFF},
+    {"Black", 0x000000}, {"White", 0xFFFFFF},  {"Olive", 0x808000},   {"Maroon", 0x800000},
+    {"Red", 0xFF0000},   {"Lime", 0x00FF00},   {"Silver", 0xC0C0C0},  {"Yellow", 0xFFFF00},
+    {"Green", 0x008000}, {"Blue", 0x0000FF},   {"Navy", 0x000080},    {"Aqua", 0x00FFFF},
     {"Teal", 0x008080},  {"Purple", 0x800080}, {"Fuchsia", 0xFF00FF}, {"Gray", 0x808080},
 };
 

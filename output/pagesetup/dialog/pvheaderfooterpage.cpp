@@ -5,10 +5,8 @@
 namespace {
 
 constexpr PageFieldButton kButtons[kPageFieldTokens] = {
-    {"[$Page#]", kStrTipInsertPageNumber, 219},
-    {"[$Date]", kStrTipInsertDate, 216},
-    {"[$Time]", kStrTipInsertTime, 217},
-    {"[$Name]", kStrTipInsertFileName, 220},
+    {"[$Page#]", kStrTipInsertPageNumber, 219}, {"[$Date]", kStrTipInsertDate, 216},
+    {"[$Time]", kStrTipInsertTime, 217},        {"[$Name]", kStrTipInsertFileName, 220},
     {"[$Path]", kStrTipInsertFilePath, 218},
 };
 

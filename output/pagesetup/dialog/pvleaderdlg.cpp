@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::string_view kRuleStyles[] = {"None", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inherit"};
+constexpr std::string_view kRuleStyles[] = {"None",   "Dotted", "Dashed", "Solid",
+                                            "Double", "Groove", "Ridge",  "Inherit"};
 constexpr std::string_view kThicknesses[] = {"0.25", "0.5", "0.75", "1", "1.5", "2.25", "3", "4.5", "6"};
 
 int equalEntry(std::string_view thickness) {

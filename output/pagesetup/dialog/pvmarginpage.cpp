@@ -21,9 +21,7 @@ std::string markedInches(std::string text) { return text + kInchMark; }
 std::string fallbackText(int field) { return pageSetupString(kFallbackString[field]); }
 int leastTenths(int field) { return marginTenths(cleanMarginText(pageSetupString(kLeastString[field]))); }
 
-bool allDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
+bool allDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isDigit); }
 
 // Digits as a number, held at a bound well above every limit of the page.
 int wholeNumber(std::string_view digits) {
@@ -172,29 +170,29 @@ bool CMarginPage::Leave() {
     FieldChanged(field, cleaned.empty() ? fallbackText(field) : cleaned);
   }
   switch (TestMargins()) {
-  case Check::kPassed:
-    break;
-  case Check::kTooLarge:
-    pageSetupMessage(kStrMarginOutOfRange);
-    return false;
-  case Check::kInvalid:
-    pageSetupMessage(kStrNotValidMeasurement);
-    return false;
-  case Check::kRaised:
-    answer_ = kNotAsked;
-    return false;
+    case Check::kPassed:
+      break;
+    case Check::kTooLarge:
+      pageSetupMessage(kStrMarginOutOfRange);
+      return false;
+    case Check::kInvalid:
+      pageSetupMessage(kStrNotValidMeasurement);
+      return false;
+    case Check::kRaised:
+      answer_ = kNotAsked;
+      return false;
   }
   switch (TestColumns()) {
-  case Check::kPassed:
-    return true;
-  case Check::kTooLarge:
-    pageSetupMessage(kStrColumnsOutOfRange);
-    return false;
-  case Check::kInvalid:
-    pageSetupMessage(kStrNotValidMeasurement);
-    return false;
-  case Check::kRaised:
-    break;
+    case Check::kPassed:
+      return true;
+    case Check::kTooLarge:
+      pageSetupMessage(kStrColumnsOutOfRange);
+      return false;
+    case Check::kInvalid:
+      pageSetupMessage(kStrNotValidMeasurement);
+      return false;
+    case Check::kRaised:
+      break;
   }
   pageSetupMessage(kStrUnexpectedError);
   return false;

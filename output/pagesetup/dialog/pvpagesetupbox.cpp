@@ -17,6 +17,4 @@ int show(int stringId, unsigned style) {
 
 void pageSetupMessage(int stringId) { show(stringId, pvmb::kOk | pvmb::kIconWarning); }
 
-bool pageSetupQuestion(int stringId) {
-  return show(stringId, pvmb::kOkCancel | pvmb::kIconWarning) == pvid::kOk;
-}
+bool pageSetupQuestion(int stringId) { return show(stringId, pvmb::kOkCancel | pvmb::kIconWarning) == pvid::kOk; }

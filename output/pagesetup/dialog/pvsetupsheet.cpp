@@ -25,13 +25,13 @@ CSetupSheet::CSetupSheet(const PageSettings& settings) {
 
 bool CSetupSheet::CanLeave(Page page) {
   switch (page) {
-  case kMarginsPage:
-    return margins_.Leave();
-  case kPaperSizePage:
-    return paper_.Leave();
-  case kHeaderPage:
-  case kFooterPage:
-    break;
+    case kMarginsPage:
+      return margins_.Leave();
+    case kPaperSizePage:
+      return paper_.Leave();
+    case kHeaderPage:
+    case kFooterPage:
+      break;
   }
   return true;
 }
@@ -51,10 +51,10 @@ std::optional<CSetupSheet::Page> CSetupSheet::Ok() {
 
 bool CSetupSheet::PrintableAreaLargeEnough() const {
   const auto value = [&](int field) { return inchesAtStart(margins_.Value(field)); };
-  const double height = inchesAtStart(paper_.FieldText(CPaperSizePage::kHeight)) - value(CMarginPage::kTop) -
-                        value(CMarginPage::kBottom);
-  const double width = inchesAtStart(paper_.FieldText(CPaperSizePage::kWidth)) - value(CMarginPage::kLeft) -
-                       value(CMarginPage::kRight);
+  const double height =
+      inchesAtStart(paper_.FieldText(CPaperSizePage::kHeight)) - value(CMarginPage::kTop) - value(CMarginPage::kBottom);
+  const double width =
+      inchesAtStart(paper_.FieldText(CPaperSizePage::kWidth)) - value(CMarginPage::kLeft) - value(CMarginPage::kRight);
   return height >= kLeastPrintable && width >= kLeastPrintable;
 }
 

@@ -13,6 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/fontenum.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -54,7 +55,8 @@ class CellFontDialog final : public wxDialog {
 public:
   CellFontDialog(wxWindow* owner, const std::string& title, const CellFont& font)
       : wxDialog(owner, wxID_ANY, utf8Text(title)), model_(title, font) {
-    model_.Start(screenFaces());
+    model_.Start(screenFaces(),
+                 wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName().ToStdString(wxConvUTF8));
     SetClientSize(kClientWidth, kClientHeight);
     int y = 10;
     face_ = AddChoice(kFaceId, kStrFaceLabel, y);
@@ -65,8 +67,8 @@ public:
     for (const std::string_view entry : CCellFontDlg::Sizes()) size_->Append(utf8Text(entry));
     y += kRowHeight;
     new wxStaticText(this, wxID_ANY, pageSetupText(kStrColorLabel), wxPoint(kLabelX, y + 8));
-    color_ = new wxBitmapComboBox(this, kColorId, wxString(), wxPoint(kFieldX, y), wxSize(kFieldWidth, -1), 0,
-                                  nullptr, wxCB_READONLY);
+    color_ = new wxBitmapComboBox(this, kColorId, wxString(), wxPoint(kFieldX, y), wxSize(kFieldWidth, -1), 0, nullptr,
+                                  wxCB_READONLY);
     for (int i = 0; i < CColorTable::kColors; ++i) color_->Append(utf8Text(CColorTable::NameAt(i)), colorSwatch(i));
     underline_ = new wxCheckBox(this, kUnderlineId, pageSetupText(kStrUnderline), wxPoint(kFieldX, y += kRowHeight));
     new wxStaticBox(this, kSampleGroupId, pageSetupText(kStrSampleGroup), wxPoint(kLabelX, 180),
@@ -88,7 +90,8 @@ public:
     style_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { Changed([&] { model_.ChooseStyle(e.GetSelection()); }); });
     size_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { Changed([&] { model_.ChooseSize(e.GetSelection()); }); });
     color_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { Changed([&] { model_.ChooseColor(e.GetSelection()); }); });
-    underline_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { Changed([&] { model_.SetUnderline(e.IsChecked()); }); });
+    underline_->Bind(wxEVT_CHECKBOX,
+                     [this](wxCommandEvent& e) { Changed([&] { model_.SetUnderline(e.IsChecked()); }); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
       PlaceSample();
       e.Skip();

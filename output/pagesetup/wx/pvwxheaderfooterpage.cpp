@@ -21,9 +21,9 @@ constexpr int kPartLabels[kPageParts] = {kStrLeftPartLabel, kStrCentrePartLabel,
 // icon the theme lacked.
 wxButton* iconButton(wxWindow* parent, int id, int icon, int tooltip) {
   const wxBitmap bitmap = pageSetupIcon(icon);
-  wxButton* button = bitmap.IsOk() ? new wxBitmapButton(parent, id, bitmap)
-                                   : new wxButton(parent, id, pageSetupText(tooltip), wxDefaultPosition,
-                                                  wxDefaultSize, wxBU_EXACTFIT);
+  wxButton* button =
+      bitmap.IsOk() ? new wxBitmapButton(parent, id, bitmap)
+                    : new wxButton(parent, id, pageSetupText(tooltip), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   button->SetToolTip(pageSetupText(tooltip));
   return button;
 }
@@ -38,8 +38,8 @@ PVWxHeaderFooterPage::PVWxHeaderFooterPage(wxWindow* parent, CHeaderFooterPage& 
   auto* grid = new wxFlexGridSizer(3, wxSize(8, 8));
   grid->AddGrowableCol(1);
   for (int part = kLeftPart; part <= kRightPart; ++part) {
-    auto* text = new wxTextCtrl(this, ids.text[part], utf8Text(model_.Text(PagePart(part))), wxDefaultPosition,
-                                wxSize(260, -1));
+    auto* text =
+        new wxTextCtrl(this, ids.text[part], utf8Text(model_.Text(PagePart(part))), wxDefaultPosition, wxSize(260, -1));
     texts_[part] = text;
     text->Bind(wxEVT_SET_FOCUS, [this, part](wxFocusEvent& e) {
       model_.FieldFocused(PagePart(part));

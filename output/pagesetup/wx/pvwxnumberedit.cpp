@@ -9,8 +9,7 @@ namespace {
 // Keys that move the focus or work the field rather than type into it.
 bool movesOrCommands(const wxKeyEvent& event) {
   const wxChar typed = event.GetUnicodeKey();
-  return typed == WXK_NONE || typed == WXK_TAB || typed == WXK_RETURN || typed == WXK_ESCAPE ||
-         event.HasAnyModifiers();
+  return typed == WXK_NONE || typed == WXK_TAB || typed == WXK_RETURN || typed == WXK_ESCAPE || event.HasAnyModifiers();
 }
 
 bool roomFor(const wxTextCtrl& field, wxChar typed, unsigned length) {

@@ -16,8 +16,7 @@ enum : int { kListId = 201, kWidthId = 266, kHeightId = 267 };
 
 }  // namespace
 
-PVWxPaperSizePage::PVWxPaperSizePage(wxWindow* parent, CPaperSizePage& model)
-    : PVWxSheetPage(parent), model_(model) {
+PVWxPaperSizePage::PVWxPaperSizePage(wxWindow* parent, CPaperSizePage& model) : PVWxSheetPage(parent), model_(model) {
   list_ = new wxChoice(this, kListId);
   for (int entry = 0; entry < CPaperSizePage::Entries(); ++entry)
     list_->Append(utf8Text(CPaperSizePage::EntryText(entry)));
