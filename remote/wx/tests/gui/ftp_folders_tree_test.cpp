@@ -6,6 +6,7 @@
 #include "remote/wx/pvftpneighborhoodlog.h"
 #include "remote/wx/pvwxftpsessions.h"
 #include "remote/wx/tree/pvftpfolderstree.h"
+#include "resources/pvmenuresource.h"
 
 #include <gtk/gtk.h>
 #include <wx/frame.h>
@@ -204,6 +205,50 @@ TEST_F(FtpFoldersTreeTest, ARenamedSiteRenamesItsServerNode) {
   EXPECT_EQ(tree_->ItemOf(server)->serverName, u"renamed");
   ASSERT_FALSE(owner_.activated.empty());
   EXPECT_TRUE(owner_.lastSiteChanged);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FtpFoldersTreeTest, TwoDroppedFilesAreUploadedToTheServersRootAndASecondDropWaits) {
+  WriteBytes(folder_ + "/local/one.txt", "one");
+  WriteBytes(folder_ + "/local/two.txt", "two");
+  const wxTreeItemId server = Server("passive");
+  class Target : public wxDropTarget {
+  public:
+    explicit Target(wxFileDataObject* files) : wxDropTarget(files) {}
+    bool GetData() override { return true; }
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult result) override { return result; }
+  };
+  auto* files = new wxFileDataObject;
+  files->AddFile(pvToWx(pvFromUtf8(folder_ + "/local/one.txt")));
+  files->AddFile(pvToWx(pvFromUtf8(folder_ + "/local/two.txt")));
+  Target target(files);
+  wxRect rect;
+  ASSERT_TRUE(tree_->GetBoundingRect(server, rect, true));
+  EXPECT_EQ(tree_->OnTreeDrop(target, rect.x + 2, rect.y + 2, wxDragCopy), wxDragCopy);
+  EXPECT_EQ(tree_->OnTreeDrop(target, rect.x + 2, rect.y + 2, wxDragCopy), wxDragNone);  // one upload at a time
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return fs::exists(ServedPath("two.txt")) && !holder_->IsBusy(); }));
+  EXPECT_EQ(readFileBytes(ServedPath("one.txt")), "one");
+  EXPECT_EQ(owner_.refreshes, 1);
+  wxRect rootRect;
+  ASSERT_TRUE(tree_->GetBoundingRect(tree_->GetRootItem(), rootRect, true));
+  EXPECT_EQ(tree_->OnTreeDrop(target, rootRect.x + 2, rootRect.y + 2, wxDragCopy), wxDragNone);
+}
+
+TEST_F(FtpFoldersTreeTest, TheContextMenuOffersTheTreesCommands) {
+  const std::optional<std::vector<PVMenuItem>> menu = pvLoadMenuResource(FtpFoldersTree::kContextMenu);
+  ASSERT_TRUE(menu && !menu->empty());
+  std::vector<int> commands;
+  for (const PVMenuItem& item : menu->front().children)
+    if (item.kind == PVMenuItem::kCommand) commands.push_back(item.command);
+  for (int command : {28117, 28158, 10053, 28121, 28161, 28168, 28118, 28120})
+    EXPECT_NE(std::find(commands.begin(), commands.end(), command), commands.end()) << command;
+  tree_->SelectItem(tree_->GetRootItem());
+  EXPECT_TRUE(tree_->IsCommandEnabled(FtpFoldersTree::kNewFolder));
+  EXPECT_FALSE(tree_->IsCommandEnabled(FtpFoldersTree::kDelete));
+  EXPECT_FALSE(tree_->IsCommandEnabled(FtpFoldersTree::kSiteProperties));
 }
 
 }  // namespace
