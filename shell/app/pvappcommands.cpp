@@ -21,6 +21,7 @@
 #include "engine/formats/pvdocformhosts.h"
 #include "shell/app/pvmodulerequests.h"
 #include "panes/pvpanetable.h"
+#include "shell/panes/pvftpneighborhoodslot.h"
 #include "shell/docroad/pvrecentfilelist.h"
 #include "shell/docroad/pvrecentlabels.h"
 #include "shell/app/pvshelldialogs.h"
@@ -173,6 +174,9 @@ bool PVApp::HandleAppCommand(int id) {
     case kSiteManager:
       pvShellDialogs().RunSiteManager(false);
       return true;
+    case kFtpNeighborhood:
+      pvToggleFtpNeighborhoodPane();
+      return true;
     case kHelp: case 20834: case 20837:
       return true;  // help comes later
     default: return false;
@@ -216,7 +220,7 @@ void PVApp::OpenFramesPage(std::u16string_view fileName) {
 bool PVApp::UpdateAppCommand(int id, PVCommandState& state) {
   const bool activeEditor = gActiveEditor != nullptr;
   switch (id) {
-    case kPreferences: case kSiteManager: case 30047: case 30048: case kOpenTemplate: case kNewPage:
+    case kPreferences: case kSiteManager: case kFtpNeighborhood: case 30047: case 30048: case kOpenTemplate: case kNewPage:
     case kFileNew: case kFileOpen: case kAppExit: case kMacros:
       state.enabled = true;
       return true;

@@ -31,6 +31,8 @@ inline constexpr int kTrackChangesOptions = 20856;
 inline constexpr int kTrackChangesReview = 20855;
 inline constexpr int kRunChosenMacro = 20833;
 inline constexpr int kSiteManager = 20836;
+// Shows or hides the ZAR Uzevuvidevoz pane.
+inline constexpr int kFtpNeighborhood = 28040;
 inline constexpr int kCompanionCheck = 20924;
 inline constexpr int kCompanionReport = 20925;
 

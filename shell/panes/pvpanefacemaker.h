@@ -6,6 +6,7 @@ class PVAttrInspector;
 class PVEntityDeclPane;
 class PVEntityPane;
 class PVFindReplacePane;
+class PVFtpNeighborhoodSlot;
 class PVResultsPane;
 class PVTablePane;
 
@@ -23,6 +24,8 @@ public:
   virtual void MakeEntityListFace(PVEntityPane&) {}
   // The window of a table dialog or an Edit Table pane.
   virtual void MakeTableFace(PVTablePane&) {}
+  // The ZAR Uzevuvidevoz pane's window.
+  virtual void MakeFtpNeighborhoodFace(PVFtpNeighborhoodSlot&) {}
 };
 
 // The maker in force (not owned); null while there is none, and then panes

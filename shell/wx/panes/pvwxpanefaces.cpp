@@ -22,6 +22,8 @@
 #include "panes/wx/pvwxentityface.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/wx/frame/pvwxdockingview.h"
+#include "shell/panes/pvftpneighborhoodslot.h"
+#include "shell/wx/panes/pvwxftpneighborhoodface.h"
 #include "shell/wx/panes/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>
@@ -103,6 +105,10 @@ void PVWxPaneFaces::MakeEntityListFace(PVEntityPane& pane) {
 }
 
 void PVWxPaneFaces::MakeTableFace(PVTablePane& pane) { pane.SetFace(pvMakeTableFace(&frame_, pane)); }
+
+void PVWxPaneFaces::MakeFtpNeighborhoodFace(PVFtpNeighborhoodSlot& slot) {
+  slot.SetFace(std::make_unique<PVWxFtpNeighborhoodFace>(frame_, dock_, app_.GetProfile()));
+}
 
 namespace {
 

@@ -28,6 +28,7 @@ public:
   void MakeInspectorFace(PVAttrInspector& inspector) override;
   void MakeEntityListFace(PVEntityPane& pane) override;
   void MakeTableFace(PVTablePane& pane) override;
+  void MakeFtpNeighborhoodFace(PVFtpNeighborhoodSlot& slot) override;
   // The element list in the docking module's "elements" view, made once
   // the modules made their views; its window is made when the view first
   // shows or takes the focus, which most starts never ask for.
