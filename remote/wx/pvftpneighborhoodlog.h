@@ -28,6 +28,7 @@ public:
   void SetTreeBusy(bool busy) { busy_.SetTreeBusy(busy); }
   void SetListBusy(bool busy) { busy_.SetListBusy(busy); }
   bool IsBusy() const { return busy_.IsBusy(); }
+  bool IsTreeBusy() const { return busy_.IsTreeBusy(); }
 
   void LogFromTree(std::u16string_view text);
   void LogFromList(std::u16string_view text);

@@ -11,6 +11,8 @@
 #include "remote/sites/pvsitelist.h"
 #include "remote/wx/pvftpneighborhoodlog.h"
 #include "remote/wx/pvwxftptransferdlg.h"
+#include "remote/wx/pvwxsyncdialogs.h"
+#include "remote/sites/urlmap/pvsitelookup.h"
 #include "remote/wx/sitemanager/pvwxsitesheet.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -366,7 +368,7 @@ void FtpFoldersTree::OnKey(wxKeyEvent& event) {
 
 void FtpFoldersTree::OnSelChanged(wxTreeEvent& event) {
   const wxTreeItemId node = event.GetItem();
-  if (!node.IsOk()) return;
+  if (!node.IsOk() || contextMenu_) return;
   if (!keyboardMove_) {
     Activate(node, false);
     return;
@@ -473,7 +475,8 @@ void FtpFoldersTree::OnRenamed(const PVFtpCompletion& completion) {
 bool FtpFoldersTree::IsCommandEnabled(int command) const {
   const wxTreeItemId selected = GetSelection();
   const PVFtpItem* item = ItemOf(selected);
-  if (!item || IsBusy()) return false;
+  // The list beside the tree may be busy listing the node just right-clicked: only the tree's own work counts.
+  if (!item || (holder_ ? holder_->IsTreeBusy() : session_.IsBusy())) return false;
   const bool rootOrFolder = item->kind == PVFtpItem::kNeighborhood || item->kind == PVFtpItem::kFolder;
   switch (command) {
     case kUpOneLevel: return item->kind != PVFtpItem::kNeighborhood;
@@ -515,7 +518,21 @@ void FtpFoldersTree::RunCommand(int command) {
       OnConnectionStateChanged();
       break;
     case kRename: EditLabel(selected); break;
+    case kSynchronize: Synchronize(selected); break;
     default: break;
+  }
+}
+
+void FtpFoldersTree::Synchronize(const wxTreeItemId& node) {
+  const PVFtpItem item = *ItemOf(node);
+  PVSiteLookup lookup;
+  lookup.FindFtpSite(pvFtpItemUrl(item), true);
+  const std::u16string* local = lookup.BuildLocalPath();
+  PVWxSyncOptionsDlg dialog(this, item, local ? *local : std::u16string());
+  dialog.ShowModal();
+  if (dialog.ResultFlags() & 1) {
+    RefreshFrom(node);
+    if (owner_) owner_->OnRefreshNeeded();
   }
 }
 
@@ -695,6 +712,10 @@ void FtpFoldersTree::OnUploaded(int, const std::u16string& conversation) {
 // ---- the context menu ----
 
 void FtpFoldersTree::OnContextMenu(wxTreeEvent& event) {
+  // The right-clicked node is selected for the menu's commands only: the
+  // owner is not told, and without a command the selection goes back.
+  const wxTreeItemId saved = GetSelection();
+  contextMenu_ = true;
   if (event.GetItem().IsOk()) SelectItem(event.GetItem());
   const std::optional<std::vector<PVMenuItem>> resource = pvLoadMenuResource(kContextMenu);
   if (!resource || resource->empty()) return;
@@ -705,6 +726,8 @@ void FtpFoldersTree::OnContextMenu(wxTreeEvent& event) {
   });
   const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPoint());
   if (chosen != wxID_NONE) RunCommand(chosen);
+  else if (saved.IsOk() && saved != GetSelection()) SelectItem(saved);
+  contextMenu_ = false;
 }
 
 // ---- the holder's and the site manager's notices ----

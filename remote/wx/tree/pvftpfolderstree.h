@@ -95,6 +95,7 @@ private:
   void NewFolder();
   void AddServer();
   void DeleteSelection();
+  void Synchronize(const wxTreeItemId& node);
   void RenameSiteServer(std::u16string_view oldName, std::u16string_view newName);
   void RemoveSiteServer(std::u16string_view name);
   void ReloadSiteServer(std::u16string_view name);
@@ -118,6 +119,7 @@ private:
   PVFtpTreeActivation activation_;
   wxTimer activationTimer_;
   bool keyboardMove_ = false;
+  bool contextMenu_ = false;  // while the context menu runs
   bool suppressExpanding_ = false;
   wxTreeItemId listingNode_, refreshNode_, refreshLimit_, renamedNode_, hoverNode_;
   std::u16string oldRemotePath_;
