@@ -150,6 +150,9 @@ bool svKeyFits(const SVLexicon& lexicon, const Coded& word, const SVSoundKey& ke
         if (r < n && lexicon.isVowelCode(word[r])) {
           ++r;
           ++vowels;
+        } else if (vowels > 0 && r + 1 < n && special.apostrophe != 0 && word[r] == special.apostrophe &&
+                   lexicon.isVowelCode(word[r + 1])) {
+          ++r;  // an apostrophe inside a run of vowels, which the key passes over
         } else if (r < n && special.w != 0 && word[r] == special.w) {
           if (k(i + 1) == 217) {
             runEndsHere = true;

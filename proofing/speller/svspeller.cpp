@@ -122,6 +122,14 @@ Result takeWord(SVLanguage& language, const char16_t* text, std::uint16_t start,
   return kOk;
 }
 
+// The pattern of a wildcard search: the text from start up to a blank, its end or its zero character.
+Result takePattern(const char16_t* text, std::uint16_t start, std::uint16_t end, std::u16string& pattern) {
+  if (svTextBytesFrom(text, start, kMaxWordBytes) > kMaxWordBytes) return kNoResult;
+  for (std::uint16_t at = start; at < end && text[at / 2] != 0 && text[at / 2] != u' '; at += 2)
+    pattern.push_back(text[at / 2]);
+  return pattern.empty() ? kNoWord : kOk;
+}
+
 Result firstCorrection(SVContext& context, void* block) {
   const char16_t* text = block::address<const char16_t>(block, 10);
   const std::uint16_t start = block::u16(block, 14), end = block::u16(block, 16), kind = block::u16(block, 18);
@@ -132,7 +140,9 @@ Result firstCorrection(SVContext& context, void* block) {
   if (!text || !out.buffer) return kNoWord;
   SVModuleLanguage language(context);
   std::u16string word;
-  const Result taken = takeWord(language, text, start, end, kind, wordEnd, word);
+  const bool pattern = (kind & 0xFF) == SVCorrectionStream::kWildcards && !((kind >> 8) & SVVerifyRequest::kEndGiven);
+  const Result taken = pattern ? takePattern(text, start, end, word)
+                               : takeWord(language, text, start, end, kind, wordEnd, word);
   if (taken != kOk) return taken;
   // The second word of sub-mode 5 follows the zero character that ends the first.
   const std::u16string_view first(text + start / 2);

@@ -15,7 +15,7 @@ SVSoundTables svEnglishSoundTables(const std::u16string& alphabet) {
     for (const char16_t* c = letters; *c; ++c) tables.classes.emplace_back(*c, soundClass);
     highest = std::max(highest, soundClass);
   }
-  tables.groups = {{u"ph", u'f'}, {u"ck", u'k'}};
+  tables.groups = {{u"ck", u'k'}};
 
   tables.alternatives.resize(highest + 1);
   for (const auto& [letter, soundClass] : tables.classes) {
