@@ -4,6 +4,8 @@
 #include "proofing/speller/svmoduleloader.h"
 #include "proofing/tests/spellerharness.h"
 #include "proofing/writer/svlexiconwriter.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace sv::test {
@@ -142,8 +145,87 @@ TEST_F(Requests, HeadersAreChecked) {
   }
 }
 
-TEST_F(Requests, AMissingLexiconAnswersNineAndIsRecorded) {
+TEST_F(Requests, AMissingLexiconAnswersNine) {
   EXPECT_EQ(open("/nonexistent/lexicon.lex", block::twoLetters('U', 'S'), qnbuild::MODULES_FOLDER), 9);
+}
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
+}
+std::uint32_t get32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
+         std::uint32_t(bytes[at + 3]) << 24;
+}
+
+// Damaged and crafted lexicons are refused without reading outside the file.
+TEST_F(Requests, DamagedLexiconsAreRefused) {
+  const std::vector<std::uint8_t> good = readFile(lexicon_);
+  ASSERT_GT(good.size(), 300u);
+  const std::size_t directory = get32(good, format::kSecondHeaderOffset + format::kDirectoryOffsetAt);
+  const auto entryAt = [&](std::size_t index) { return directory + 4 * index; };
+  struct Damage {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> apply;
+    std::uint16_t result;
+  };
+  const Damage damages[] = {
+      {"truncated inside the tables", [&](auto& b) { b.resize(directory + 60); }, 2},
+      {"truncated after the headers", [](auto& b) { b.resize(50); }, 2},
+      {"an alphabet of 300 entries", [&](auto& b) { put32(b, entryAt(format::kAlphabetSize), 600); }, 16},
+      {"a nibble table of 256 entries", [&](auto& b) { put32(b, entryAt(format::kNibbleTableSize), 256); }, 16},
+      {"an index beyond the file", [&](auto& b) { put32(b, entryAt(format::kMainIndexOffset), 0x7FFFFFF0); }, 2},
+      {"a size running past the end",
+       [&](auto& b) { put32(b, entryAt(format::kCommonListSize), std::uint32_t(b.size())); }, 2},
+      {"the main list beyond the file", [&](auto& b) { put32(b, entryAt(format::kMainListBase), 0xFFFFFF00); }, 2},
+      {"the directory beyond the file",
+       [](auto& b) { put32(b, format::kSecondHeaderOffset + format::kDirectoryOffsetAt, 0xFFFFFFF0); }, 2},
+  };
+  for (const Damage& damage : damages) {
+    std::vector<std::uint8_t> bytes = good;
+    damage.apply(bytes);
+    const std::string path = std::string(qnbuild::LEXICON_DIR) + "/damaged-" + std::to_string(::getpid());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_EQ(open(path, block::twoLetters('U', 'S'), qnbuild::MODULES_FOLDER), damage.result) << damage.name;
+    std::remove(path.c_str());
+  }
+}
+
+// A main list whose blocks run off the file's end answers 2 to a lookup.
+TEST_F(Requests, AListCutShortAnswersTwoOnLookup) {
+  std::vector<std::uint8_t> bytes = readFile(lexicon_);
+  const std::size_t directory = get32(bytes, format::kSecondHeaderOffset + format::kDirectoryOffsetAt);
+  const std::size_t base = get32(bytes, directory + 4 * format::kMainListBase);
+  bytes.resize(base + 3);
+  const std::string path = std::string(qnbuild::LEXICON_DIR) + "/cut-" + std::to_string(::getpid());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  ASSERT_EQ(open(path, block::twoLetters('U', 'S'), qnbuild::MODULES_FOLDER), 0);
+  const char16_t* text = memory_.text(u"dog");
+  block::set32(request_, 2, block::low(context_));
+  block::set32(request_, 10, block::low(text));
+  block::set16(request_, 14, 0);
+  block::set16(request_, 16, 6);
+  block::set16(request_, 18, 1);
+  EXPECT_EQ(call(4), 2);
+  EXPECT_EQ(close(), 0);
+  std::remove(path.c_str());
+}
+
+// The registry names the modules' folder for the second try.
+TEST_F(Requests, TheRegistryFolderIsTriedAfterTheGivenOne) {
+  PVRegistry registry(pvDefaultRegistryPath());
+  registry.SetString(kModulesKey, kModulesLocation, pvFromUtf8(std::string(qnbuild::MODULES_FOLDER) + "/"));
+  ASSERT_TRUE(registry.Save());
+  EXPECT_EQ(open(lexicon_, block::twoLetters('U', 'K'), "/nonexistent"), 0);
+  EXPECT_EQ(close(), 0);
+  // A registry file that others can write names no folder.
+  ::chmod(registry.GetPath().c_str(), 0666);
+  EXPECT_EQ(open(lexicon_, block::twoLetters('U', 'K'), "/nonexistent"), 25);
+  std::remove(registry.GetPath().c_str());
 }
 
 }  // namespace
