@@ -301,6 +301,51 @@ TEST_F(WordList, CapitalFormsOfAWord) {
   EXPECT_EQ(next(), 3);
 }
 
+TEST_F(WordList, TheSecondWordTakesTheCapitalsOfTheFirst) {
+  const std::pair<std::u16string, std::string> cases[] = {
+      {std::u16string(u"PARIS\0london", 12), "LONDON"},
+      {std::u16string(u"Paris\0london", 12), "London"},
+      {std::u16string(u"paris\0london", 12), "london"},
+  };
+  for (const auto& [text, expected] : cases) {
+    ASSERT_EQ(first(text, 5), 0) << expected;
+    EXPECT_EQ(narrow(buffer_), expected);
+    EXPECT_EQ(next(), 3);
+  }
+  EXPECT_EQ(first(std::u16string(u"Paris\0london", 12), 5, 4), 7);
+}
+
+TEST_F(WordList, TwoWordsCompareTheirCapitals) {
+  const auto twoWords = [&](std::u16string_view a, std::u16string_view b) {
+    std::u16string text(a);
+    text.push_back(0);
+    text += b;
+    return verify(text, 2);
+  };
+  EXPECT_EQ(twoWords(u"Paris", u"paris"), 0);
+  EXPECT_EQ(twoWords(u"PARIS", u"Paris"), 0);
+  EXPECT_EQ(twoWords(u"paris", u"Paris"), 13);
+  EXPECT_EQ(twoWords(u"", u"Paris"), 10);
+}
+
+TEST_F(WordList, NearMatchesThenSoundAlikes) {
+  const std::vector<std::string> near = stream(u"rithm", 0);
+  const std::vector<std::string> both = stream(u"rithm", 4);
+  ASSERT_GE(both.size(), near.size());
+  EXPECT_TRUE(std::equal(near.begin(), near.end(), both.begin()));
+  EXPECT_NE(std::find(both.begin() + std::ptrdiff_t(near.size()), both.end(), "rhythm"), both.end());
+}
+
+TEST_F(WordList, AWordWithTwoEqualFirstLettersIsNotSwapped) {
+  // "ccat": the scan of the main list finds "cat" with a letter less; the
+  // swap and drop steps would only find it again, and are not run.
+  const std::vector<std::string> items = stream(u"ccat", 0);
+  EXPECT_EQ(std::count(items.begin(), items.end(), "cat"), 1);
+  // The drop step brings "of" for "dof" (common list first).
+  const std::vector<std::string> dropped = stream(u"xof", 0);
+  EXPECT_NE(std::find(dropped.begin(), dropped.end(), "of"), dropped.end());
+}
+
 TEST_F(WordList, EveryWordFitsItsOwnSoundKey) {
   for (std::string word : sample(2000)) {
     for (char& c : word) c = char(sv::toLower(char16_t(c)));
