@@ -36,15 +36,21 @@ protected:
     if (!svReadWordList(kWordList, words_)) return;
     std::vector<std::string> common;
     ASSERT_TRUE(svReadWordList(std::string(qnbuild::TESTDATA) + "/proofing/common-words.txt", common));
-    lexicon_ = std::string(qnbuild::LEXICON_DIR) + "/american-" + std::to_string(::getpid()) + ".lex";
-    std::string reason;
-    ASSERT_TRUE(svWriteLexicon({words_, common}, lexicon_, reason)) << reason;
+    // The test run builds the lexicon once (qntool lexicon build); a test
+    // program run by itself builds its own.
+    lexicon_ = std::string(qnbuild::LEXICON_DIR) + "/american.lex";
+    if (::access(lexicon_.c_str(), R_OK) != 0) {
+      ownLexicon_ = std::string(qnbuild::LEXICON_DIR) + "/american-" + std::to_string(::getpid()) + ".lex";
+      lexicon_ = ownLexicon_;
+      std::string reason;
+      ASSERT_TRUE(svWriteLexicon({words_, common}, lexicon_, reason)) << reason;
+    }
     library_ = ::dlopen(qnbuild::SPELLER, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library_, nullptr) << ::dlerror();
     handler_ = reinterpret_cast<Handler>(::dlsym(library_, "SP_RQHandler"));
   }
   static void TearDownTestSuite() {
-    if (!lexicon_.empty()) std::remove(lexicon_.c_str());
+    if (!ownLexicon_.empty()) std::remove(ownLexicon_.c_str());
   }
 
   void SetUp() override {
@@ -151,6 +157,7 @@ protected:
 
   static inline std::vector<std::string> words_;
   static inline std::string lexicon_;
+  static inline std::string ownLexicon_;
   static inline void* library_ = nullptr;
   static inline Handler handler_ = nullptr;
   LowMemory memory_{1 << 20};
