@@ -45,9 +45,8 @@ bool SVListCursor::slide() {
 
 int SVListCursor::peek() {
   if (fd_ < 0) return position_ < nibbles_.size() ? nibbles_[position_] : -1;
-  if (position_ >= kSlideAt && !slide()) {
-    // Nothing more to read: what is left of the window is all there is.
-  }
+  // When the file ends inside the window there is nothing to slide: what the window holds is all there is.
+  if (position_ >= kSlideAt) slide();
   const std::size_t byte = position_ / 2;
   if (byte >= windowValid_) return -1;
   return position_ % 2 == 0 ? window_[byte] >> 4 : window_[byte] & 0x0F;

@@ -21,6 +21,7 @@ struct SVContext {
   std::size_t moduleMemorySize = 0;
   std::uint16_t dialect = 0;
   SVLoadedModule module;
+  bool moduleOpen = false;  // the module answered its open with 0
   std::uint32_t folderRecord = 0;
   std::uint32_t lexiconRecord = 0;
   std::unique_ptr<SVLexicon> lexicon;

@@ -40,7 +40,7 @@ void* mapLow(std::size_t size) {
 // closed; the module's close status.
 std::uint16_t tearDown(SVContext* context) {
   std::uint16_t status = 0;
-  if (context->module.entry) status = SVModuleLanguage(*context).close();
+  if (context->moduleOpen) status = SVModuleLanguage(*context).close();
   if (context->module.handle) svSystemModuleOpener().close(context->module.handle);
   if (context->moduleMemory) ::munmap(context->moduleMemory, context->moduleMemorySize);
   context->~SVContext();
@@ -72,7 +72,9 @@ Result startModule(SVContext& context) {
     if (!context.moduleMemory) return kNoMemory;
     context.moduleMemorySize = memorySize;
   }
-  return Result(language.open());
+  const std::uint16_t opened = language.open();
+  context.moduleOpen = opened == 0;
+  return Result(opened);
 }
 
 Result open(void* block) {
@@ -145,8 +147,11 @@ Result firstCorrection(SVContext& context, void* block) {
                                : takeWord(language, text, start, end, kind, wordEnd, word);
   if (taken != kOk) return taken;
   // The second word of sub-mode 5 follows the zero character that ends the first.
-  const std::u16string_view first(text + start / 2);
-  const std::u16string_view second(first.data() + first.size() + 1);
+  std::u16string_view second;
+  if ((kind & 0xFF) == SVCorrectionStream::kCapitalsOfFirst) {
+    const std::u16string_view first(text + start / 2);
+    second = std::u16string_view(first.data() + first.size() + 1);
+  }
   std::uint16_t needed = 0;
   const Result result = context.stream.start(*context.lexicon, language, word, second, std::uint8_t(kind & 0xFF), out, needed);
   block::set16(block, 2, needed);
