@@ -215,6 +215,31 @@ TEST_F(Requests, AListCutShortAnswersTwoOnLookup) {
   std::remove(path.c_str());
 }
 
+// Request 36's limits: the key's room, a text without a word, a word too long.
+TEST_F(Requests, SoundKeysAnswerTheirLimits) {
+  ASSERT_EQ(open(lexicon_, block::twoLetters('U', 'S'), qnbuild::MODULES_FOLDER), 0);
+  struct Case {
+    std::u16string text;
+    std::uint16_t size;
+    std::uint16_t result;
+  };
+  const Case cases[] = {
+      {u"mountain", 64, 0}, {u"mountain", 3, 7}, {u"   ", 64, 10}, {u"  12 dog", 64, 0}, {std::u16string(70, u'a'), 64, 3}};
+  for (const Case& c : cases) {
+    const char16_t* text = memory_.text(c.text);
+    void* out = memory_.take(64);
+    block::set32(request_, 2, block::low(context_));
+    block::set32(request_, 10, block::low(text));
+    block::set16(request_, 14, 0);
+    block::set16(request_, 16, std::uint16_t(2 * c.text.size()));
+    block::set16(request_, 18, 0);
+    block::set32(request_, 20, block::low(out));
+    block::set16(request_, 24, c.size);
+    EXPECT_EQ(call(36), c.result) << std::string(c.text.begin(), c.text.end()) << " in " << c.size;
+  }
+  EXPECT_EQ(close(), 0);
+}
+
 // The registry names the modules' folder for the second try.
 TEST_F(Requests, TheRegistryFolderIsTriedAfterTheGivenOne) {
   PVRegistry registry(pvDefaultRegistryPath());
