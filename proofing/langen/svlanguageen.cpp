@@ -18,7 +18,10 @@ bool isLetter(char16_t c) {
   if (c >> 8 != 0) return false;
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
-bool hasCase(char16_t c) { return isLetter(c) && c != 0xDF && c != 0xFF; }
+// Case as the speller folds it in set 0: the ASCII letters. Latin-1 letters
+// make words but are not reported as having case, so that the capitals check
+// and the speller's coding agree.
+bool hasCase(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isApostrophe(char16_t c) { return c == u'\'' || c == 0x041C; }
 bool inWord(char16_t c) { return isLetter(c) || isDigit(c); }
