@@ -244,7 +244,7 @@ Coded SVLexicon::code(std::u16string_view word, SVCasePattern* pattern) const {
       if (!coded.empty() && coded.back() != 0) coded.push_back(0);
       continue;
     }
-    if (isUpper(c)) coded.push_back(capitalMarker_);
+    if (isUpper(c) && capitalMarker_ != 0) coded.push_back(capitalMarker_);
     const std::uint8_t letter = codeOf(c);
     coded.push_back(letter == 0 ? hyphenCode_ : letter);
   }
@@ -265,8 +265,8 @@ SVCasePattern SVLexicon::patternOf(const Coded& coded, std::uint8_t marker) {
 int SVLexicon::compareLetters(const Coded& a, const Coded& b) const {
   std::size_t i = 0, j = 0;
   for (;;) {
-    while (i < a.size() && a[i] == capitalMarker_) ++i;
-    while (j < b.size() && b[j] == capitalMarker_) ++j;
+    while (capitalMarker_ != 0 && i < a.size() && a[i] == capitalMarker_) ++i;
+    while (capitalMarker_ != 0 && j < b.size() && b[j] == capitalMarker_) ++j;
     if (i == a.size() || j == b.size()) return int(i < a.size()) - int(j < b.size());
     if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
     ++i;
@@ -281,8 +281,8 @@ int SVLexicon::compareLetters(const Coded& a, const Coded& b) const {
 int SVLexicon::compareKey(const std::uint8_t* key, std::size_t width, const Coded& word) const {
   std::size_t k = 0, w = 0;
   for (;;) {
-    while (k < width && (key[k] == capitalMarker_ || (key[k] == hyphenCode_ && hyphenCode_ != 0))) ++k;
-    while (w < word.size() && word[w] == capitalMarker_) ++w;
+    while (k < width && key[k] != 0 && (key[k] == capitalMarker_ || key[k] == hyphenCode_)) ++k;
+    while (capitalMarker_ != 0 && w < word.size() && word[w] == capitalMarker_) ++w;
     const bool keyEnded = k == width || key[k] == 0;
     if (keyEnded) return k == width ? 0 : (w < word.size() ? -1 : 0);
     if (w == word.size()) return 1;
