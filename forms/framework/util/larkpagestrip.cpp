@@ -1,0 +1,45 @@
+#include "forms/framework/util/larkpagestrip.h"
+
+#include <algorithm>
+
+void CLarkPageStrip::Reset() {
+  m_nShown = int(m_names.size());
+  m_nCurrent = 0;
+}
+
+int CLarkPageStrip::HitTest(PVInt32 x, PVInt32 clientWidth) {
+  if (m_nShown <= 0 || clientWidth <= 0) return -1;
+  m_nCurrent = std::clamp(int(x * m_nShown / clientWidth), 0, m_nShown);
+  return m_nCurrent;
+}
+
+std::vector<LarkRect> CLarkPageStrip::GetCells(PVInt32 clientWidth, PVInt32 clientHeight) const {
+  std::vector<LarkRect> cells;
+  if (m_nShown <= 0) return cells;
+  const PVInt32 cell = clientWidth / m_nShown;
+  PVInt32 extra = clientWidth - m_nShown * cell;
+  PVInt32 left = 0;
+  for (int page = 0; page < m_nShown; ++page) {
+    const PVInt32 width = extra > 0 ? cell + 1 : cell;
+    if (extra > 0) --extra;
+    cells.push_back({left, 0, left + width, clientHeight});
+    left += width;
+  }
+  return cells;
+}
+
+std::vector<LarkTabLine> LarkTabFrameLines(const LarkRect& cell, bool selected) {
+  std::vector<LarkTabLine> lines;
+  LarkRect r = cell;
+  if (!selected) {
+    lines.push_back({LarkTabLine::Light, {r.left, r.bottom - 1}, {r.right, r.bottom - 1}});
+    const PVInt32 shrink = std::min<PVInt32>((r.right - r.left) / 40, 2);
+    r = {r.left + shrink, r.top + 2, r.right - shrink, r.bottom - 2};
+  }
+  lines.push_back({LarkTabLine::Light, {r.left, r.bottom - 1}, {r.left, r.top + 2}});
+  lines.push_back({LarkTabLine::Light, {r.left, r.top + 2}, {r.left + 2, r.top}});
+  lines.push_back({LarkTabLine::Light, {r.left + 2, r.top}, {r.right - 2, r.top}});
+  lines.push_back({LarkTabLine::Shadow, {r.right - 2, r.top}, {r.right - 2, r.bottom}});
+  lines.push_back({LarkTabLine::Dark, {r.right - 1, r.top + 2}, {r.right - 1, r.bottom}});
+  return lines;
+}
