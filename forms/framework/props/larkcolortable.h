@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/core/pvtypes.h"
+#include "forms/framework/draw/larkdc.h"
 
 #include <array>
 #include <vector>
@@ -9,14 +9,12 @@
 // the low byte, then green, then blue); -1 is the automatic entry.
 inline constexpr PVInt32 kLarkAutomaticColor = -1;
 
-constexpr PVInt32 LarkRgb(int red, int green, int blue) { return PVInt32(red | (green << 8) | (blue << 16)); }
-
 inline constexpr std::array<PVInt32, 19> kLarkStandardColors = {
-    LarkRgb(0, 0, 0),       LarkRgb(255, 255, 255), LarkRgb(128, 128, 128), LarkRgb(192, 192, 192),
-    LarkRgb(128, 0, 0),     LarkRgb(255, 0, 0),     LarkRgb(128, 128, 0),   LarkRgb(255, 255, 0),
-    LarkRgb(0, 128, 0),     LarkRgb(0, 255, 0),     LarkRgb(0, 128, 128),   LarkRgb(0, 255, 255),
-    LarkRgb(0, 0, 128),     LarkRgb(0, 0, 255),     LarkRgb(128, 0, 128),   LarkRgb(255, 0, 255),
-    LarkRgb(128, 255, 128), LarkRgb(128, 255, 255), LarkRgb(255, 255, 128),
+    LarkRGB(0, 0, 0),       LarkRGB(255, 255, 255), LarkRGB(128, 128, 128), LarkRGB(192, 192, 192),
+    LarkRGB(128, 0, 0),     LarkRGB(255, 0, 0),     LarkRGB(128, 128, 0),   LarkRGB(255, 255, 0),
+    LarkRGB(0, 128, 0),     LarkRGB(0, 255, 0),     LarkRGB(0, 128, 128),   LarkRGB(0, 255, 255),
+    LarkRGB(0, 0, 128),     LarkRGB(0, 0, 255),     LarkRGB(128, 0, 128),   LarkRGB(255, 0, 255),
+    LarkRGB(128, 255, 128), LarkRGB(128, 255, 255), LarkRGB(255, 255, 128),
 };
 
 // The entries of a colour combo: the automatic one first when asked, then the standard colours.

@@ -65,11 +65,11 @@ TEST(ColourCombo, TheStandardColoursAndTheirSortedOrder) {
   EXPECT_EQ(LarkCompareColors(0x123456, 0x123456), 0);
   EXPECT_LT(LarkCompareColors(kLarkAutomaticColor, 0), 0);
   EXPECT_GT(LarkCompareColors(0, kLarkAutomaticColor), 0);
-  EXPECT_LT(LarkCompareColors(LarkRgb(0, 0, 0), LarkRgb(0, 0, 1)), 0) << "by the sum";
-  EXPECT_LT(LarkCompareColors(LarkRgb(0, 0, 255), LarkRgb(255, 0, 0)), 0) << "equal sums: more blue first";
-  EXPECT_LT(LarkCompareColors(LarkRgb(255, 0, 0), LarkRgb(0, 0, 255)), 0)
+  EXPECT_LT(LarkCompareColors(LarkRGB(0, 0, 0), LarkRGB(0, 0, 1)), 0) << "by the sum";
+  EXPECT_LT(LarkCompareColors(LarkRGB(0, 0, 255), LarkRGB(255, 0, 0)), 0) << "equal sums: more blue first";
+  EXPECT_LT(LarkCompareColors(LarkRGB(255, 0, 0), LarkRGB(0, 0, 255)), 0)
       << "and the other way round too: on equal sums the colour asked about goes first when any component is greater";
-  EXPECT_GT(LarkCompareColors(LarkRgb(255, 255, 255), LarkRgb(128, 255, 255)), 0);
+  EXPECT_GT(LarkCompareColors(LarkRGB(255, 255, 255), LarkRGB(128, 255, 255)), 0);
 }
 
 }  // namespace

@@ -43,3 +43,35 @@ std::vector<LarkTabLine> LarkTabFrameLines(const LarkRect& cell, bool selected) 
   lines.push_back({LarkTabLine::Dark, {r.right - 1, r.top + 2}, {r.right - 1, r.bottom}});
   return lines;
 }
+
+void LarkDrawTabFrame(ILarkDC& dc, const LarkRect& cell, bool selected) {
+  const LarkPen previous = dc.GetPen();
+  const auto colourOf = [&dc](LarkTabLine::Pen pen) {
+    switch (pen) {
+      case LarkTabLine::Light: return dc.GetSysColor(LarkSysColor::ButtonHighlight);
+      case LarkTabLine::Shadow: return dc.GetSysColor(LarkSysColor::ButtonShadow);
+      case LarkTabLine::Dark: break;
+    }
+    return dc.GetSysColor(LarkSysColor::ButtonText);
+  };
+  for (const LarkTabLine& line : LarkTabFrameLines(cell, selected)) {
+    dc.SetPen({LarkPenStyle::Solid, 1, colourOf(line.pen)});
+    dc.MoveTo(line.from);
+    dc.LineTo(line.to);
+  }
+  dc.SetPen(previous);
+}
+
+void LarkPaintPageStrip(ILarkDC& dc, const CLarkPageStrip& strip, LarkSize client) {
+  dc.FillRect({0, 0, client.cx, client.cy}, dc.GetSysColor(LarkSysColor::ButtonFace));
+  if (strip.m_nShown <= 0) return;
+  dc.SetBackground(false, kLarkNoColor);
+  dc.SetTextColor(dc.GetSysColor(LarkSysColor::ButtonText));
+  const std::vector<LarkRect> cells = strip.GetCells(client.cx, client.cy);
+  for (std::size_t page = 0; page < cells.size(); ++page) {
+    LarkDrawTabFrame(dc, cells[page], int(page) == strip.m_nCurrent);
+    LarkRect text = cells[page];
+    text.top += 6;
+    if (page < strip.m_names.size()) dc.DrawText(text, strip.m_names[page], kLarkTextCenter | kLarkTextBottom);
+  }
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/framework/larkgeometry.h"
+#include "forms/framework/draw/larkdc.h"
 
 #include <string>
 #include <vector>
@@ -35,3 +35,10 @@ struct LarkTabLine {
 // an unselected one rests on a light base line, 2 pixels lower and, in a
 // cell of 40 pixels or more, 1 (80 or more: 2) pixels narrower on each side.
 std::vector<LarkTabLine> LarkTabFrameLines(const LarkRect& cell, bool selected);
+
+// Draws the lines in the system's light, shadow and text colours, one
+// pixel wide; the surface's pen comes back at the end.
+void LarkDrawTabFrame(ILarkDC& dc, const LarkRect& cell, bool selected);
+// The strip in its client area: the button face, then each shown page's
+// tab and its name centred at the bottom (the cell's top 6 pixels lower).
+void LarkPaintPageStrip(ILarkDC& dc, const CLarkPageStrip& strip, LarkSize client);
