@@ -5,6 +5,7 @@
 #include "forms/framework/util/larkgeomath.h"
 #include "forms/framework/util/larkscripttext.h"
 #include "forms/framework/util/larktempnames.h"
+#include "forms/framework/viewobs/larkhostapp.h"
 #include "forms/framework/variables/larkvaluetext.h"
 #include "script/slarchive.h"
 
@@ -151,6 +152,33 @@ TEST(LarkArchiveMarkers, ReadOnlyAWholeMatchingMarker) {
   EXPECT_EQ(reader.ReadUInt32(), 7u) << "a value that is no marker stays to be read";
   EXPECT_FALSE(marker.ReadMatch()) << "fewer than four bytes left";
   EXPECT_EQ(reader.Remaining(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class HostFrame : public ILarkHostFrame {
+public:
+  HostFrame(int answer, bool mdi) : m_answer(answer), m_mdi(mdi) {}
+  int AnswerDocumentFrameQuery() const override { return m_answer; }
+  bool IsMultiDocumentFrame() const override { return m_mdi; }
+  int m_answer;
+  bool m_mdi;
+};
+
+TEST(LarkHostApp, TheMainWindowsAnswerElseItsKind) {
+  LarkSetHostFrame(nullptr);
+  EXPECT_FALSE(LarkIsMDIApp());
+  EXPECT_FALSE(LarkIsSDIApp()) << "no main window: neither";
+  const std::tuple<int, bool, bool> cases[] = {{-1, true, true}, {-1, false, false}, {0, true, false}, {1, false, true}, {2, false, true}};
+  for (const auto& [answer, mdi, expected] : cases) {
+    HostFrame frame(answer, mdi);
+    LarkSetHostFrame(&frame);
+    EXPECT_EQ(LarkIsMDIApp(), expected) << answer << " " << mdi;
+    EXPECT_EQ(LarkIsSDIApp(), !expected);
+  }
+  LarkSetHostFrame(nullptr);
 }
 
 }  // namespace

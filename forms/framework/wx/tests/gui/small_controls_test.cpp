@@ -3,6 +3,7 @@
 #include "forms/framework/props/larkcolortable.h"
 #include "forms/framework/wx/larkwxchoosers.h"
 #include "forms/framework/wx/larkwxcolorcombo.h"
+#include "forms/framework/wx/larkwxdibsection.h"
 #include "forms/framework/wx/larkwxedit.h"
 #include "forms/framework/wx/larkwxfiledialog.h"
 #include "forms/framework/wx/larkwxpagestrip.h"
@@ -164,6 +165,16 @@ TEST_F(ControlsTest, TheFileDialogStartsInTheCurrentFolder) {
   EXPECT_EQ(dialog.GetStartDirectory(), std::filesystem::current_path().string());
   EXPECT_TRUE(dialog.GetWindowStyle() & wxFD_FILE_MUST_EXIST);
   EXPECT_EQ(dialog.GetMessage(), "Choose a File");
+}
+
+TEST(DibSection, ATwentyFourBitSurfaceRoundedToThirtyTwoPixels) {
+  PVInt32 bytes = 0;
+  const wxBitmap bitmap = LarkCreateDibSection({5, 5, 38, 15}, &bytes);
+  ASSERT_TRUE(bitmap.IsOk());
+  EXPECT_EQ(bitmap.GetWidth(), 64);
+  EXPECT_EQ(bitmap.GetHeight(), 10);
+  EXPECT_EQ(bytes, 192 * 10);
+  EXPECT_FALSE(LarkCreateDibSection({0, 0, 0, 10}).IsOk());
 }
 
 }  // namespace
