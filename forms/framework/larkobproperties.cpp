@@ -68,7 +68,7 @@ std::unique_ptr<CPropOb> CLarkOb::CreatePropItem(PVUInt32 id, bool fillChoices) 
       if (!CanRotate()) return nullptr;
       EnsureGeometry();
       return std::make_unique<CPropAngleDbl>(id, &m_pGeometry->m_dAngle, m_pView);
-    case 27142: return std::make_unique<CPropCodeStr>(id, &m_strName);
+    case 27142: return std::make_unique<CPropCodeStr>(id, &m_strName, this);
     case 27154:
     case 27155: {
       PVInt32 color = 0;

@@ -1,7 +1,9 @@
 #include "forms/framework/larkpropitems.h"
 
 #include "forms/framework/larkbaseob.h"
+#include "forms/framework/larkob.h"
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/larktext.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/util/larkpaths.h"
 #include "forms/framework/variables/larkvaluetext.h"
@@ -191,6 +193,23 @@ void CPropAngleDbl::OnChanged() {
   message.message = kPreviewRotation;
   message.lParam = std::bit_cast<PVInt32>(float(m_value));
   m_pView->PostFormMessage(message);
+}
+
+namespace {
+
+bool namedAs(const CLarkBaseOb* object, const CLarkBaseOb* owner, std::string_view name) {
+  return object && object != owner && LarkEqualNoCase(object->m_strName, name);
+}
+
+}  // namespace
+
+bool CPropCodeStr::Validate(std::string_view text) {
+  const ILarkView* view = m_pOwner ? m_pOwner->GetView() : nullptr;
+  if (!view) return true;
+  if (namedAs(view->GetViewOb(), m_pOwner, text) || namedAs(view->GetFrameOb(), m_pOwner, text)) return false;
+  for (std::size_t index = 0; index < view->GetObjectCount(); ++index)
+    if (namedAs(view->GetObjectAt(index), m_pOwner, text)) return false;
+  return true;
 }
 
 std::string CPropFont::GetValueText() const {

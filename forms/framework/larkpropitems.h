@@ -282,7 +282,15 @@ public:
   bool SetString(std::string_view text) override { return *m_pMember = text, true; }
   std::size_t m_nMaxLength = 0;
 };
-using CPropCodeStr = CPropStr;
+// An object's name: Validate refuses a name that another object of the
+// owner's view, the view object or the frame object already has (in any case).
+class CPropCodeStr : public CPropStr {
+public:
+  CPropCodeStr(PVUInt32 propId, std::string* member, const CLarkBaseOb* owner = nullptr)
+      : CPropStr(propId, member), m_pOwner(owner) {}
+  bool Validate(std::string_view text) override;
+  const CLarkBaseOb* m_pOwner;  // not owned; none: every name is taken
+};
 
 // A font: shows its face name; its text accessors use the font's text form.
 class CPropFont : public CPropMember<CLarkFont> {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 
 namespace {
 
@@ -262,6 +263,24 @@ TEST(PropertyItems, EventItemsLabelsAndPages) {
   CPropLong named(27136, &value);
   named.m_strLabel = "Edge";
   EXPECT_EQ(named.GetLabel(), "Edge");
+}
+
+TEST(PropertyItems, AnObjectNameMustBeFreeInTheView) {
+  LarkTestView view;
+  view.CreateScriptObjects();
+  view.viewOb->m_strName = "TheView";
+  view.frameOb->m_strName = "TheFrame";
+  CLarkOb* first = view.Add("Text");
+  CLarkOb* second = view.Add("Text");
+  std::unique_ptr<CPropOb> name = second->CreatePropItem(27142, false);
+  EXPECT_FALSE(name->Validate(first->m_strName));
+  std::string upper = first->m_strName;
+  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_FALSE(name->Validate(upper)) << "names compare without regard to case";
+  EXPECT_TRUE(name->Validate(second->m_strName)) << "its own name";
+  EXPECT_TRUE(name->Validate("Fresh"));
+  EXPECT_FALSE(name->Validate(view.GetViewOb()->m_strName));
+  EXPECT_FALSE(name->Validate(view.GetFrameOb()->m_strName));
 }
 
 TEST(PropertyItems, AnAngleItemPreviewsItsTurnInTheView) {
