@@ -177,7 +177,17 @@ bool CPropMember<CLarkBinding>::SetValueText(std::string_view text) {
   return true;
 }
 
+template <>
+std::string CPropMember<std::vector<PVUInt8>>::GetValueText() const {
+  return LarkString(m_value.empty() ? kLarkStrNone : kLarkStrSet);
+}
+template <>
+bool CPropMember<std::vector<PVUInt8>>::SetValueText(std::string_view) {
+  return false;
+}
+
 template class CPropMember<std::string>;
+template class CPropMember<std::vector<PVUInt8>>;
 template class CPropMember<PVInt32>;
 template class CPropMember<double>;
 template class CPropMember<CLarkFont>;

@@ -408,6 +408,20 @@ public:
   CPropLayer(PVUInt32 id, CLayerFmt* list) : CPropListMember(id, list, kLarkPropLayers, 27453) {}
 };
 
+// The saved state of an ActiveX control (its bytes), edited by the
+// control's own property pages: never equal to another, and a change of
+// the control is never taken over by Refresh.
+class CPropOcx : public CPropMember<std::vector<PVUInt8>> {
+public:
+  static constexpr PVUInt32 kLabelId = 27025;
+  explicit CPropOcx(std::vector<PVUInt8>* state)
+      : CPropMember(kLabelId, state, kLarkEditButton, kLarkPropControlState) {
+    m_nTitleId = 27024;
+  }
+  bool IsEqual(const CPropOb&) const override { return false; }
+  bool Refresh() override { return false; }
+};
+
 // An event, or a value that a binding gives: the item edits a working copy
 // of the binding. Value items offer choices of constants.
 class CPropBasic : public CPropMember<CLarkBinding> {

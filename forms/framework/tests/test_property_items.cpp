@@ -87,6 +87,17 @@ TEST(PropertyItems, ValueTexts) {
 
   double angle = 2.5;
   EXPECT_EQ(CPropDbl(27049, &angle).GetValueText(), "2.5");
+
+  std::vector<PVUInt8> state;
+  EXPECT_EQ(CPropOcx(&state).GetValueText(), "(None)");
+  state = {1, 2, 3};
+  CPropOcx control(&state);
+  EXPECT_EQ(control.GetValueText(), LarkString(kLarkStrSet));
+  EXPECT_EQ(control.GetLabel(), "Control state");
+  EXPECT_EQ(control.m_nKind, kLarkPropControlState);
+  EXPECT_FALSE(control.IsEqual(control)) << "never equal";
+  state.push_back(4);
+  EXPECT_FALSE(control.Refresh());
 }
 
 TEST(PropertyItems, TypedAccessorsReachTheMemberOfTheirTypeOnly) {
