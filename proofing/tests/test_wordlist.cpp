@@ -244,6 +244,11 @@ TEST_F(WordList, TokensAndGivenEnds) {
   EXPECT_EQ(verify(u"the", kOneWord, 0, &position), 0);
   EXPECT_EQ(position, 6);
   EXPECT_EQ(verify(std::u16string(70, u'a'), kOneWord), 1);
+  // With the end given the module does not pass over a word with digits:
+  // option 2 skips it, without it the word is misspelled.
+  EXPECT_EQ(verify(u"abc123", kOneWord | kEndGiven, 12), 1);
+  EXPECT_EQ(verify(u"abc123", kOneWord | kEndGiven | (2 << 8), 12), 21);
+  EXPECT_EQ(verify(u"abcxyz", kOneWord | kEndGiven | (2 << 8), 12), 1);
 }
 
 TEST_F(WordList, NearMatchesFindTheSwappedFirstLetters) {
