@@ -252,8 +252,11 @@ TEST_F(WordList, TokensAndGivenEnds) {
 }
 
 TEST_F(WordList, NearMatchesFindTheSwappedFirstLetters) {
+  // No common word beginning with o is a near match of "ofrm": the first
+  // item is the common list's "form", found by swapping the first two letters.
   const std::vector<std::string> items = stream(u"ofrm", 0);
-  EXPECT_NE(std::find(items.begin(), items.end(), "form"), items.end());
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0], "form");
   const std::vector<std::string> near = stream(u"mountian", 0);
   EXPECT_NE(std::find(near.begin(), near.end(), "mountain"), near.end());
 }
