@@ -187,12 +187,42 @@ TEST_F(RunViewTest, CollectionsWalkTheListInOrder) {
   EXPECT_EQ(CLarkRunView::IndexOfObject({}, nullptr), -1);
 }
 
-TEST_F(RunViewTest, UpdateConnectorsKeepsItsWorkListOnlyWhileItRuns) {
+TEST_F(RunViewTest, UpdateConnectorsLetsTheNamedEndsFollowTheirObjects) {
+  const auto box = [this](const char* name, const LarkRect& rect, int anchor) {
+    auto* made = Add<LarkTestBox>(name);
+    made->SetRect(rect);
+    made->RecalcBounds();
+    made->SaveBounds();
+    made->m_anchors.SetStandardAnchors(1u << anchor);
+    return made;
+  };
+  LarkTestBox* left = box("Left", {0, 0, 40, 40}, 5);
+  box("Right", {100, 0, 140, 40}, 7);
   auto* line = Add<LarkTestConnector>("Line");
-  line->m_connection.m_ends[0].objectName = "Target";
-  Add<LarkTestBox>("Target");
-  view_->UpdateConnectors({line}, 0);
-  EXPECT_EQ(view_->ConnectorWorkList(), nullptr);
+  line->SetRect({42, 21, 98, 22});
+  line->m_connection.UpdateOrientation(true);
+  ASSERT_TRUE(line->m_connection.Reconnect(false));
+  ASSERT_EQ(line->m_connection.GetEndPoint(), (LarkPoint{40, 20}));
+  auto* grouped = Add<LarkTestConnector>("Grouped");
+  grouped->m_nGroupID = 1;
+
+  left->SetRect({0, 10, 40, 50});  // the run view tells no connector of it
+  EXPECT_EQ(line->m_connection.GetEndPoint(), (LarkPoint{40, 20}));
+  std::vector<CLarkOb*> objects{left, line, grouped};
+  view_->UpdateConnectors(objects, 1);
+  EXPECT_EQ(line->m_connection.GetEndPoint(), (LarkPoint{40, 30}));
+  EXPECT_EQ(line->m_connection.GetStartPoint(), (LarkPoint{100, 20}));
+  EXPECT_EQ(view_->ConnectorWorkList(), nullptr) << "the work list lives only while the connectors are updated";
+}
+
+TEST_F(RunViewTest, FlaggedObjectsAreCollectedLastFirst) {
+  CLarkOb* first = Add<LarkTestBox>("First");
+  Add<LarkTestBox>("Plain");
+  CLarkOb* last = Add<LarkTestBox>("Last");
+  for (CLarkOb* object : {first, last}) object->EnsureGeometry().m_nStyle = 20;
+  std::vector<CLarkOb*> out;
+  EXPECT_EQ(view_->AppendFlaggedObjects(out), 2u);
+  EXPECT_EQ(out, (std::vector<CLarkOb*>{last, first}));
 }
 
 TEST_F(RunViewTest, WindowClassesAreComparedWithoutRegardToCase) {
