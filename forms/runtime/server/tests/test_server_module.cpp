@@ -140,6 +140,17 @@ TEST_F(ServerModuleTest, TheEditorsCreationFindsTheClassAndTheModuleFindsTheHost
   EXPECT_TRUE(ui.shown().empty());
 }
 
+TEST_F(ServerModuleTest, WithoutTheEditorsApplicationTheClassFactoryMakesNoControl) {
+  pvSetClassRegistry(&registry_);
+  PVComPtr<IQFTForm> form;
+  EXPECT_LT(CoCreateInstance(CLSID_QFTForm, nullptr, CLSCTX_ALL, IID_IQFTForm, form.PutVoid()), 0);
+  EXPECT_FALSE(form);
+  using CanUnload = HRESULT (*)();
+  const auto canUnload = entryOf<CanUnload>("DllCanUnloadNow");
+  ASSERT_TRUE(canUnload);
+  EXPECT_EQ(canUnload(), S_FALSE);
+}
+
 TEST_F(ServerModuleTest, AModuleThatCannotAttachSaysSoThroughTheHostsInterface) {
   pvSetClassRegistry(&registry_);
   FakeApplication application(0);
