@@ -155,6 +155,13 @@ public:
   // Hooks of the kinds.
   virtual CLarkAnchorRef* GetAnchorSet() { return nullptr; }
   virtual CLarkConnection* GetConnection() { return nullptr; }
+  // A kind that owns a child control: such objects stand in one block at
+  // the front of the view's list, in tab order.
+  virtual bool IsWindowedControl() const { return false; }
+  // The control id of the object's live child window; 0 while it has none.
+  virtual PVInt32 GetWindowControlId() const { return 0; }
+  // Destroys the child window before the object goes.
+  virtual void DestroyControl() {}
   virtual bool IsSelectable() const { return true; }
   // A connector kind: its ends attach to anchors.
   virtual bool ActsAsConnector() const { return false; }
