@@ -34,11 +34,8 @@ std::u16string PVDataSource::Description() const {
 
 std::optional<std::u16string> PVDataSource::QueryText() {
   if (!description.sqlQuery.empty()) return description.sqlQuery;
-  const std::optional<std::vector<PVOdbcTable>> tables = connection_.Tables();
-  if (!tables) {
-    openError_ = connection_.LastError();
-    return std::nullopt;
-  }
+  const std::optional<std::vector<PVOdbcTable>> tables = Tables();
+  if (!tables) return std::nullopt;
   const bool listed = std::any_of(tables->begin(), tables->end(),
                                   [&](const PVOdbcTable& table) { return table.name == description.tableName; });
   if (!listed) {
@@ -50,6 +47,12 @@ std::optional<std::u16string> PVDataSource::QueryText() {
 
 HRESULT PVDataSource::Open() {
   if (connection_.IsOpen()) return records_ ? S_OK : E_FAIL;
+  if (HRESULT hr = Connect(); FAILED(hr)) return hr;
+  return RunQuery();
+}
+
+HRESULT PVDataSource::Connect() {
+  connection_.Close();
   records_.reset();
   openError_.clear();
   const std::optional<std::map<std::u16string, std::u16string>> sources = pvOdbcDataSources(&openError_);
@@ -76,7 +79,12 @@ HRESULT PVDataSource::Open() {
     openError_ = connection_.LastError();
     return E_FAIL;
   }
-  connectedDriver_ = description.driverDescription;
+  return S_OK;
+}
+
+HRESULT PVDataSource::RunQuery() {
+  records_.reset();
+  openError_.clear();
   const std::optional<std::u16string> query = QueryText();
   if (!query) return E_FAIL;
   std::optional<PVOdbcResult> result = connection_.Execute(*query);
@@ -88,6 +96,12 @@ HRESULT PVDataSource::Open() {
   row_ = 0;
   noCurrentRow_ = false;
   return S_OK;
+}
+
+std::optional<std::vector<PVOdbcTable>> PVDataSource::Tables() {
+  std::optional<std::vector<PVOdbcTable>> tables = connection_.Tables();
+  if (!tables) openError_ = connection_.LastError();
+  return tables;
 }
 
 HRESULT PVDataSource::GetCurrentRowId(VARIANT& id) {

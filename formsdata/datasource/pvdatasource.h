@@ -23,6 +23,13 @@ public:
   // Opens the connection and runs the query unless the connection is open.
   HRESULT Open();
   const std::u16string& OpenError() const { return openError_; }
+  // The two steps of opening on their own, for the selection wizard: the
+  // connection (closing any before), and the description's query on it.
+  HRESULT Connect();
+  HRESULT RunQuery();
+  bool IsConnected() const { return connection_.IsOpen(); }
+  // The connection's table list; none, with OpenError(), when it fails.
+  std::optional<std::vector<PVOdbcTable>> Tables();
 
   // VT_EMPTY with no current row, else the row number as VT_I4.
   HRESULT GetCurrentRowId(VARIANT& id);
@@ -48,7 +55,6 @@ private:
   std::optional<std::u16string> QueryText();
 
   PVOdbcConnection connection_;
-  std::u16string connectedDriver_;
   std::optional<PVOdbcRecordset> records_;
   LONG row_ = -1;
   bool noCurrentRow_ = true;
