@@ -4,6 +4,7 @@
 #include "formsdata/datasource/server/pvdatasourcetypelib.h"
 #include "formsdata/datasource/server/pvqfdatasource.h"
 #include "formsdata/datasource/server/pvqfdatawizard.h"
+#include "formsdata/wx/pvwxdatawizard.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvregistrar.h"
 #include "platform/com/pvserverclassobject.h"
@@ -16,6 +17,7 @@ namespace {
 
 std::atomic<long> gServerLocks{0};
 
+// The toolkit's sheet is lent to the wizard when the first object is made.
 template <class Made>
 class ClassObject final : public PVServerClassObject {
 public:
@@ -23,6 +25,8 @@ public:
 
 private:
   HRESULT Create(REFIID riid, void** object) override {
+    static const bool lent = (pvSetDataWizardRunner(pvRunWxDataWizard), true);
+    (void)lent;
     auto* made = new (std::nothrow) Made;
     if (!made) return E_OUTOFMEMORY;
     made->AddRef();

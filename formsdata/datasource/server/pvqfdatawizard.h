@@ -8,9 +8,6 @@
 #include <functional>
 #include <span>
 
-// How the wizard's sheet ended.
-enum class PVWizardEnd { kFinish, kCancel, kOther };
-
 // Runs the three pages modally over a parent window; without a runner (no
 // window system, as in tests and batch runs) the sheet answers Cancel.
 using PVDataWizardRunner = std::function<PVWizardEnd(PVDataWizardModel& model, long parentWindow)>;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// How the wizard's sheet ended.
+enum class PVWizardEnd { kFinish, kCancel, kOther };
+
 // The data-source selection wizard without its windows: a working
 // description edited page by page, the data sources the driver manager
 // lists, the wizard's own connection with its table list, and the sample
