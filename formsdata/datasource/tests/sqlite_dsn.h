@@ -4,7 +4,6 @@
 // sqlite3 program from the statements given.
 #pragma once
 
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>

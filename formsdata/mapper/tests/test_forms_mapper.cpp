@@ -3,14 +3,18 @@
 // text and attributes both ways, what a write keeps, the notifications,
 // the mapping switch, a transfer from inside another and the lock between
 // processes; the QFMapper server registered by qntool and run by its class.
+#include "automation/inplace/pvelementforms.h"
 #include "automation/pvautomationids.h"
 #include "automation/tests/dom_test_support.h"
+#include "engine/host/pvengine.h"
 #include "engine/operations/pvophistory.h"
+#include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/editor_test_support.h"
 #include "formsdata/fakes/pvfakeqftforms.h"
 #include "formsdata/mapper/pvformsmapping.h"
 #include "formsdata/mapper/pvmapperpath.h"
 #include "formsdata/mapper/pvnodelock.h"
+#include "formsdata/mapper/server/pvqftmapper.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
@@ -252,6 +256,32 @@ TEST_F(FormsMapper, AnotherProcessHoldingTheLockMakesATransferDoNothingAfterTheB
   // The kernel let go of the lock with its holder.
   EXPECT_EQ(Transfer(true), 1);
   EXPECT_NE(Now().find("<title>late</title>"), std::string::npos);
+}
+
+TEST_F(FormsMapper, AFormCommittedToItsElementIsOneUndoStep) {
+  form_->AddItem(u"./title", u"New title");
+  form_->AddItem(u"./mixed", u"fresh");
+  form_->AddItem(u"./a/b[2]/@id", u"changed");
+  const PVComPtr<QFTMapper> made = PVComPtr<QFTMapper>::Share(new QFTMapper);
+  PVComPtr<IQFTMapper> mapper;
+  ASSERT_EQ(made->QueryInterface(IID_IQFTMapper, mapper.PutVoid()), S_OK);
+  // The document open in the editor, as the group's step needs.
+  FakeEngineHost host;
+  PVEngine engine(&host);
+  engine.AddDocumentTarget(&editor);
+  editor.SetParent(&engine);
+  const std::string before = Now();
+  PVOpHistory& history = pvHistoryOf(editor);
+  const int done = history.DoneCount();
+  PVNode* root = editor.GetDocument()->GetRoot()->FirstElementChild();
+  EXPECT_FALSE(pvCommitFormToElement(*link.object, root, *form_.Get(), *mapper.Get()));
+  EXPECT_EQ(Now(), "<d id=\"top\"><title>New title</title><a><b>one</b><b id=\"changed\">two</b></a>"
+                   "<mixed><!--c-->fresh<b/>y</mixed></d>");
+  EXPECT_EQ(history.DoneCount(), done + 1);
+  history.Undo(1);
+  EXPECT_EQ(Now(), before);
+  engine.RemoveDocumentTarget(&editor);
+  editor.SetParent(nullptr);
 }
 
 TEST_F(FormsMapper, DebiansDocBookSampleIsFilledAndWrittenBack) {
