@@ -151,7 +151,7 @@ HRESULT PVDataSource::CurrentValue(std::u16string_view column, VARIANT& value) {
     return E_FAIL;
   }
   value.vt = VT_BSTR;
-  value.bstrVal = pvAllocBstr(pvFieldText(records_->Value(*field)));
+  value.bstrVal = pvAllocBstr(pvFieldText(records_->Value(*field).Get()));
   return S_OK;
 }
 
@@ -161,7 +161,7 @@ HRESULT PVDataSource::ColumnTexts(std::u16string_view column, std::vector<std::u
   const std::optional<std::size_t> field = records_->FieldIndex(column);
   if (!field) return E_FAIL;
   texts.reserve(records_->RowCount());
-  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) texts.push_back(pvFieldText(records_->Value(*field)));
+  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) texts.push_back(pvFieldText(records_->Value(*field).Get()));
   records_->MoveFirst();
   for (LONG i = 0; i < row_ && !records_->IsEOF(); ++i) records_->MoveNext();
   return S_OK;

@@ -37,7 +37,8 @@ std::optional<PVOdbcCell> readTimestamp(SQLHSTMT statement, SQLUSMALLINT column)
 // Wide text read in pieces.
 std::optional<PVOdbcCell> readText(SQLHSTMT statement, SQLUSMALLINT column, PVOdbcCell::Kind kind) {
   PVOdbcCell cell;
-  std::array<char16_t, 2048> piece{};
+  // Left unset: the driver fills what it reports.
+  std::array<char16_t, 2048> piece;
   for (;;) {
     SQLLEN indicator = 0;
     const SQLRETURN rc = SQLGetData(statement, column, SQL_C_WCHAR, piece.data(), sizeof piece, &indicator);

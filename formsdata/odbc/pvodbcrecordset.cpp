@@ -2,15 +2,7 @@
 
 #include "formsdata/odbc/pvodbcvalues.h"
 
-PVOdbcRecordset::PVOdbcRecordset(PVOdbcResult result) : fields_(std::move(result.fieldNames)) {
-  rows_.reserve(result.rows.size());
-  for (const std::vector<PVOdbcCell>& cells : result.rows) {
-    Row row;
-    row.reserve(cells.size());
-    for (const PVOdbcCell& cell : cells) row.push_back(pvCellVariant(cell));
-    rows_.push_back(std::move(row));
-  }
-}
+PVOwnedVariant PVOdbcRecordset::Value(std::size_t field) const { return pvCellVariant(rows_[current_][field]); }
 
 std::optional<std::size_t> PVOdbcRecordset::FieldIndex(std::u16string_view name) const {
   for (std::size_t i = 0; i < fields_.size(); ++i)

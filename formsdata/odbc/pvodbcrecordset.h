@@ -13,12 +13,7 @@
 // count rows to find one again.
 class PVOdbcRecordset {
 public:
-  using Row = std::vector<PVOwnedVariant>;
-
-  // The cells as VARIANTs: small integers VT_I2, integers VT_I4, floating
-  // numbers VT_R8, exact numbers VT_DECIMAL (text when they do not fit),
-  // dates VT_DATE, bits VT_BOOL, texts VT_BSTR, nulls VT_NULL.
-  explicit PVOdbcRecordset(PVOdbcResult result);
+  explicit PVOdbcRecordset(PVOdbcResult result) : fields_(std::move(result.fieldNames)), rows_(std::move(result.rows)) {}
 
   std::size_t FieldCount() const { return fields_.size(); }
   const std::u16string& FieldName(std::size_t field) const { return fields_[field]; }
@@ -31,14 +26,17 @@ public:
   void MoveNext() {
     if (!IsEOF()) ++current_;
   }
-  // The field's value in the current row; not at the end.
-  const VARIANT& Value(std::size_t field) const { return rows_[current_][field].Get(); }
+  // The field's value in the current row, made a VARIANT when asked for:
+  // small integers VT_I2, integers VT_I4, floating numbers VT_R8, exact
+  // numbers VT_DECIMAL (text when they do not fit), dates VT_DATE, bits
+  // VT_BOOL, texts VT_BSTR, nulls VT_NULL. Not at the end.
+  PVOwnedVariant Value(std::size_t field) const;
   // Whether the record set answers bookmarks and moving back: it does not.
   static constexpr bool SupportsBookmarks() { return false; }
   static constexpr bool SupportsMovingBack() { return true; }
 
 private:
   std::vector<std::u16string> fields_;
-  std::vector<Row> rows_;
+  std::vector<std::vector<PVOdbcCell>> rows_;
   std::size_t current_ = 0;
 };
