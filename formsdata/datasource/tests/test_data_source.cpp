@@ -163,3 +163,26 @@ TEST_F(DataSource, AUsersPasswordIsAskedForOnceAndKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QueryStatements, ASecondStatementIsFoundOutsideQuotesAndComments) {
+  const struct {
+    const char16_t* query;
+    bool second;
+  } cases[] = {
+      {u"SELECT 1", false},
+      {u"SELECT 1;", false},
+      {u"SELECT 1 ;  \n", false},
+      {u"SELECT ';DROP TABLE t' FROM t", false},
+      {u"SELECT \"a;b\" FROM [c;d]", false},
+      {u"SELECT 1 -- ; DROP TABLE t", false},
+      {u"SELECT 1 /* ; DROP */ FROM t", false},
+      {u"SELECT 1; DROP TABLE t", true},
+      {u"SELECT 1;;DELETE FROM t", true},
+      {u"SELECT 1; 'x'", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pvHoldsSecondStatement(c.query), c.second) << pvToUtf8(c.query);
+}
+
+}  // namespace
