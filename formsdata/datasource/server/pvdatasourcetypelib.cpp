@@ -1,10 +1,7 @@
 #include "formsdata/datasource/server/pvdatasourcetypelib.h"
 
 #include "formsdata/datasource/server/pvdatasourceclasses.h"
-#include "platform/com/pvtypelib.h"
-#include "platform/com/pvtypelibdata.h"
-
-#include <string>
+#include "platform/com/pvservertypelib.h"
 
 namespace {
 
@@ -66,36 +63,12 @@ constexpr WORD kMinorVersion = 0;
 constexpr PVTlLibrary kLibrary = {u"QFDATASOURCELib", LIBID_QFDataSourceLib, kMajorVersion, kMinorVersion, 0,
                                   u"QFDataSource 1.0 Type Library", kInterfaces, kCoclasses, {}};
 
-// Loadable by its registration from the moment the server is loaded.
-[[maybe_unused]] const bool kPublished = (pvAddTypeLibResource(kLibrary), true);
-
-ITypeLib* library() {
-  static ITypeLib* loaded = [] {
-    ITypeLib* made = nullptr;
-    return SUCCEEDED(pvLoadTypeLibData(kLibrary, &made)) ? made : nullptr;
-  }();
-  return loaded;
-}
+const PVServerTypeLib kTypeLib(kLibrary);
 
 }  // namespace
 
-HRESULT pvRegisterDataSourceTypeLib(std::u16string_view modulePath) {
-  ITypeLib* loaded = library();
-  if (!loaded) return E_UNEXPECTED;
-  const std::u16string path(modulePath);
-  return RegisterTypeLib(loaded, path.c_str(), u"");
-}
+HRESULT pvRegisterDataSourceTypeLib(std::u16string_view modulePath) { return kTypeLib.Register(modulePath); }
 
-HRESULT pvUnregisterDataSourceTypeLib() {
-  const HRESULT hr = UnRegisterTypeLib(LIBID_QFDataSourceLib, kMajorVersion, kMinorVersion, 0, SYS_WIN64);
-  return hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
-}
+HRESULT pvUnregisterDataSourceTypeLib() { return kTypeLib.Unregister(); }
 
-ITypeInfo* pvDataSourceTypeInfo(REFGUID guid) {
-  ITypeLib* loaded = library();
-  ITypeInfo* info = nullptr;
-  if (!loaded || FAILED(loaded->GetTypeInfoOfGuid(guid, &info))) return nullptr;
-  // The library keeps its type informations as long as itself.
-  info->Release();
-  return info;
-}
+ITypeInfo* pvDataSourceTypeInfo(REFGUID guid) { return kTypeLib.TypeInfo(guid); }

@@ -1,10 +1,7 @@
 #include "formsdata/mapper/server/pvmappertypelib.h"
 
 #include "formsdata/mapper/pviqftmapper.h"
-#include "platform/com/pvtypelib.h"
-#include "platform/com/pvtypelibdata.h"
-
-#include <string>
+#include "platform/com/pvservertypelib.h"
 
 namespace {
 
@@ -34,36 +31,12 @@ constexpr WORD kMinorVersion = 0;
 constexpr PVTlLibrary kLibrary = {u"QFMAPPERLib", LIBID_QFMapperLib, kMajorVersion, kMinorVersion, 0,
                                   u"QFMapper 1.0 Type Library", kInterfaces, kCoclasses, {}};
 
-// Loadable by its registration from the moment the server is loaded.
-[[maybe_unused]] const bool kPublished = (pvAddTypeLibResource(kLibrary), true);
-
-ITypeLib* library() {
-  static ITypeLib* loaded = [] {
-    ITypeLib* made = nullptr;
-    return SUCCEEDED(pvLoadTypeLibData(kLibrary, &made)) ? made : nullptr;
-  }();
-  return loaded;
-}
+const PVServerTypeLib kTypeLib(kLibrary);
 
 }  // namespace
 
-HRESULT pvRegisterMapperTypeLib(std::u16string_view modulePath) {
-  ITypeLib* loaded = library();
-  if (!loaded) return E_UNEXPECTED;
-  const std::u16string path(modulePath);
-  return RegisterTypeLib(loaded, path.c_str(), u"");
-}
+HRESULT pvRegisterMapperTypeLib(std::u16string_view modulePath) { return kTypeLib.Register(modulePath); }
 
-HRESULT pvUnregisterMapperTypeLib() {
-  const HRESULT hr = UnRegisterTypeLib(LIBID_QFMapperLib, kMajorVersion, kMinorVersion, 0, SYS_WIN64);
-  return hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
-}
+HRESULT pvUnregisterMapperTypeLib() { return kTypeLib.Unregister(); }
 
-ITypeInfo* pvMapperTypeInfo(REFGUID guid) {
-  ITypeLib* loaded = library();
-  ITypeInfo* info = nullptr;
-  if (!loaded || FAILED(loaded->GetTypeInfoOfGuid(guid, &info))) return nullptr;
-  // The library keeps its type informations as long as itself.
-  info->Release();
-  return info;
-}
+ITypeInfo* pvMapperTypeInfo(REFGUID guid) { return kTypeLib.TypeInfo(guid); }
