@@ -26,6 +26,13 @@ std::optional<LONG> rowNumberOf(const VARIANT& id, LONG lowest) {
   return n;
 }
 
+// A field's text as readers hand it out; a text needs no VARIANT on its way.
+std::u16string fieldText(const PVOdbcRecordset& records, std::size_t field) {
+  const PVOdbcCell& cell = records.Cell(field);
+  if (cell.kind == PVOdbcCell::kText) return pvEscapeMarkup(cell.text);
+  return pvFieldText(records.Value(field).Get());
+}
+
 }  // namespace
 
 std::u16string PVDataSource::Description() const {
@@ -151,7 +158,7 @@ HRESULT PVDataSource::CurrentValue(std::u16string_view column, VARIANT& value) {
     return E_FAIL;
   }
   value.vt = VT_BSTR;
-  value.bstrVal = pvAllocBstr(pvFieldText(records_->Value(*field).Get()));
+  value.bstrVal = pvAllocBstr(fieldText(*records_, *field));
   return S_OK;
 }
 
@@ -161,7 +168,7 @@ HRESULT PVDataSource::ColumnTexts(std::u16string_view column, std::vector<std::u
   const std::optional<std::size_t> field = records_->FieldIndex(column);
   if (!field) return E_FAIL;
   texts.reserve(records_->RowCount());
-  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) texts.push_back(pvFieldText(records_->Value(*field).Get()));
+  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) texts.push_back(fieldText(*records_, *field));
   records_->MoveFirst();
   for (LONG i = 0; i < row_ && !records_->IsEOF(); ++i) records_->MoveNext();
   return S_OK;

@@ -31,6 +31,8 @@ public:
   // numbers VT_DECIMAL (text when they do not fit), dates VT_DATE, bits
   // VT_BOOL, texts VT_BSTR, nulls VT_NULL. Not at the end.
   PVOwnedVariant Value(std::size_t field) const;
+  // The field's value in the current row as the driver gave it.
+  const PVOdbcCell& Cell(std::size_t field) const { return rows_[current_][field]; }
   // Whether the record set answers bookmarks and moving back: it does not.
   static constexpr bool SupportsBookmarks() { return false; }
   static constexpr bool SupportsMovingBack() { return true; }
