@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -309,6 +310,16 @@ TEST_F(FormsMapper, DebiansDocBookSampleIsFilledAndWrittenBack) {
   EXPECT_EQ(firstChapterTitle.value, u"Renamed chapter");
 }
 
+// The loaded server's answer to DllCanUnloadNow.
+HRESULT canUnloadNow() {
+  void* module = dlopen(qnbuild::QFMAPPER, RTLD_NOW | RTLD_NOLOAD);
+  if (!module) return E_UNEXPECTED;
+  auto* entry = reinterpret_cast<HRESULT (*)()>(dlsym(module, "DllCanUnloadNow"));
+  const HRESULT hr = entry ? entry() : E_UNEXPECTED;
+  dlclose(module);
+  return hr;
+}
+
 TEST(QFMapperServer, RegisteredByQntoolCreatedByItsClassAndUnloadable) {
   ASSERT_EQ(std::system((std::string(qnbuild::QNTOOL) + " register " + qnbuild::QFMAPPER).c_str()), 0);
   PVRegistry registry(pvDefaultRegistryPath());
@@ -337,7 +348,9 @@ TEST(QFMapperServer, RegisteredByQntoolCreatedByItsClassAndUnloadable) {
     domtest::Answer byName = call(mapper.Get(), u"FormData", {pvVariantLong(0), domtest::arg(nullptr), domtest::arg(nullptr)});
     EXPECT_EQ(byName.hr, S_OK);
     EXPECT_EQ(mapper->PutFormDataToDocument(nullptr, nullptr), S_OK);
+    EXPECT_EQ(canUnloadNow(), S_FALSE) << "a mapper is alive";
   }
+  EXPECT_EQ(canUnloadNow(), S_OK);
   pvSetClassRegistry(nullptr);
   ASSERT_EQ(std::system((std::string(qnbuild::QNTOOL) + " unregister " + qnbuild::QFMAPPER).c_str()), 0);
   ASSERT_EQ(registry.Load(), PVRegistry::LoadResult::kLoaded);
