@@ -13,12 +13,55 @@ class RunView final : public PVFakeQFTDispatch<IDispatch, IID_IDispatch> {};
 
 }  // namespace
 
+// ---- The items ----
+
+HRESULT PVFakeQFTItem::get_XPath(BSTR* text) {
+  *text = pvAllocBstr(path);
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::get_NodeRules(LONG* rules) {
+  *rules = 0;
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::get_Value(BSTR* text) {
+  *text = pvAllocBstr(value);
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::put_Value(BSTR text) {
+  value = std::u16string(pvBstrView(text));
+  puts.push_back(value);
+  return S_OK;
+}
+
 // ---- The form ----
 
 HRESULT PVFakeQFTForm::QueryInterface(REFIID riid, void** object) {
-  if (riid != IID_IOleWindow || !window) return PVFakeQFTDispatch::QueryInterface(riid, object);
-  *object = static_cast<IOleWindow*>(this);
+  if (riid == IID_IQFTItems && answersItems) {
+    *object = static_cast<IQFTItems*>(this);
+  } else if (riid == IID_IOleWindow && window) {
+    *object = static_cast<IOleWindow*>(this);
+  } else {
+    return PVFakeQFTDispatch::QueryInterface(riid, object);
+  }
   AddRef();
+  return S_OK;
+}
+
+PVFakeQFTItem& PVFakeQFTForm::AddItem(std::u16string path, std::u16string value) {
+  items.push_back(PVComPtr<PVFakeQFTItem>::Share(new PVFakeQFTItem(std::move(path), std::move(value))));
+  return *items.back().Get();
+}
+
+HRESULT PVFakeQFTForm::get_Count(LONG* count) {
+  calls.push_back("Count");
+  *count = LONG(items.size());
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::Item(LONG index, IQFTItem** item) {
+  *item = nullptr;
+  if (index < 0 || std::size_t(index) >= items.size() || !items[std::size_t(index)]) return S_OK;
+  *item = PVComPtr<IQFTItem>::Share(items[std::size_t(index)].Get()).Detach();
   return S_OK;
 }
 
@@ -87,7 +130,7 @@ HRESULT PVFakeQFTForm::EndForm() {
 }
 HRESULT PVFakeQFTForm::Controls(IQFTItems** items) {
   *items = nullptr;
-  return S_OK;
+  return answersItems ? QueryInterface(IID_IQFTItems, reinterpret_cast<void**>(items)) : E_NOINTERFACE;
 }
 HRESULT PVFakeQFTForm::TransparentColor(LONG colour) {
   if (transparentColor == -1) transparentColor = colour;
@@ -115,14 +158,16 @@ HRESULT PVFakeQFTForm::SetFocusByXPath(BSTR path) {
 }
 HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm(IDispatch*) {
   calls.push_back("BeforePutDocumentDataToForm");
+  if (onNotified) onNotified(*this, "BeforePutDocumentDataToForm");
   return S_OK;
 }
 HRESULT PVFakeQFTForm::BeforePutFormDataToDocument(IDispatch*) {
   calls.push_back("BeforePutFormDataToDocument");
+  if (onNotified) onNotified(*this, "BeforePutFormDataToDocument");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::CheckAllNodesExist(IDispatch*, LONG* ret) {
-  *ret = 1;
+HRESULT PVFakeQFTForm::CheckAllNodesExist(IDispatch*, LONG* allExist) {
+  *allExist = 1;
   return S_OK;
 }
 HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch*, IDispatch** node) {
@@ -143,6 +188,7 @@ HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
   return S_OK;
 }
 HRESULT PVFakeQFTForm::get_MappingEnabled(LONG* enabled) {
+  calls.push_back("MappingEnabled");
   *enabled = mappingEnabled ? 1 : 0;
   return S_OK;
 }
@@ -183,7 +229,7 @@ HRESULT PVFakeQFTForm::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
 
 // ---- The mapper ----
 
-HRESULT PVFakeQFTMapper::FormData(VARIANT_BOOL, IQFTForm*, IDispatch*, LONG* result) {
+HRESULT PVFakeQFTMapper::FormData(LONG, IDispatch*, IDispatch*, INT* result) {
   calls.push_back("FormData");
   *result = 0;
   return answer;

@@ -1,4 +1,4 @@
-#include "output/editor/pvlatebound.h"
+#include "platform/com/pvlatebound.h"
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvcomtypes.h"
