@@ -241,11 +241,16 @@ FXCommandSourceScope::~FXCommandSourceScope() { gCommandNotifyCode = previous_; 
 
 int FXGetResourcesInUse() { return 0; }
 
-std::u16string FXFormatLowResourcesText(int percentInUse, std::u16string_view separator) {
+std::u16string FXGetProductName() {
   const int code = gEngine && gEngine->GetHost() ? gEngine->GetHost()->GetProductCode() : PVEngineHost::kQuentaProduct;
-  std::u16string product;
-  if (code == PVEngineHost::kQuentaProduct) product = pvU16View(pvLoadMessage(fxmsg::kQuentaProductName));
-  if (code == PVEngineHost::kHtmlEditorProduct) product = pvU16View(pvLoadMessage(fxmsg::kHtmlEditorProductName));
+  if (code == PVEngineHost::kQuentaProduct) return std::u16string(pvU16View(pvLoadMessage(fxmsg::kQuentaProductName)));
+  if (code == PVEngineHost::kHtmlEditorProduct)
+    return std::u16string(pvU16View(pvLoadMessage(fxmsg::kHtmlEditorProductName)));
+  return {};
+}
+
+std::u16string FXFormatLowResourcesText(int percentInUse, std::u16string_view separator) {
+  const std::u16string product = FXGetProductName();
   std::u16string text;
   return pvFormatMessageString(text, fxmsg::kLowResources, percentInUse, std::u16string(separator), product);
 }

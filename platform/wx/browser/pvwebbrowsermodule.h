@@ -5,6 +5,8 @@
 // 50 MB resident) are loaded when a browse view first shows, not at every
 // start. Both sides are built from this tree with the same toolkit.
 
+#include <functional>
+
 class wxString;
 class wxWindow;
 
@@ -21,6 +23,22 @@ public:
   virtual void SetPage(const wxString& html) = 0;
   virtual void Stop() = 0;
   virtual wxString GetCurrentURL() const = 0;
+
+  // Pages whose address begins with the prefix (an http or https folder
+  // address) are shown too; empty: local files only.
+  virtual void SetRemotePrefix(const wxString& prefix) = 0;
+  // Runs a script in the page and gives its result as text; false when it failed.
+  virtual bool RunScript(const wxString& script, wxString* result) = 0;
+  // A script run at the start of every page from now on. Its messages,
+  // posted to window.webkit.messageHandlers.quenta, reach onScriptMessage.
+  virtual void AddUserScript(const wxString& script) = 0;
+  // With drops taken over, the page's own drop handling is switched off
+  // after each load: drops reach the drop target of the control's parent.
+  virtual void SetTakeOverDrops(bool takeOver) = 0;
+
+  // What the host is told: a page finished loading (or failed to); a page's script posted a message.
+  std::function<void()> onLoaded;
+  std::function<void(const wxString&)> onScriptMessage;
 };
 
 // The module's entry point, by this name: a control made as a child of the
@@ -30,3 +48,5 @@ inline constexpr const char* kMakeWebBrowserControlName = "pvMakeWebBrowserContr
 // The module's file, beside the program in the build folder and under
 // lib/quenta beside the installed program's bin.
 inline constexpr const char* kWebBrowserModuleFile = "quenta4-webbrowser.so";
+// The name of the message handler of the pages' scripts.
+inline constexpr const char* kWebBrowserMessageHandler = "quenta";

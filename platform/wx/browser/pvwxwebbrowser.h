@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ class PVWxWebBrowser {
 public:
   // The web browser module is installed (it is loaded only by Create).
   static bool IsAvailable();
+  // The folder the module is looked for in first (empty: beside the program).
+  static void SetModuleFolder(const std::string& folder);
 
   PVWxWebBrowser();
   ~PVWxWebBrowser();
@@ -23,8 +26,18 @@ public:
   bool Create(wxWindow* parent, int id);
   wxWindow* GetWindow() const;
   bool HasWindow() const { return control_ != nullptr; }
-  // A file URL only; false for anything else.
+  // A file URL, or an http or https URL under the remote prefix; false for anything else.
   bool Navigate2(const std::u16string& url);
+  // The folder address (http or https) whose pages are shown besides local files; empty: none.
+  void SetRemotePrefix(const std::u16string& prefix);
+  // A script run in the page; its result as text, none when it failed.
+  bool RunScript(const std::u16string& script, std::u16string* result);
+  // A script run at the start of every page; its messages go to the handler.
+  void AddUserScript(const std::u16string& script);
+  void SetScriptMessageHandler(std::function<void(const std::u16string&)> handler);
+  void SetLoadedHandler(std::function<void()> handler);
+  // Drops on the page reach the parent's drop target instead of the page.
+  void SetTakeOverDrops(bool takeOver);
   // Shows the page text in place of a file.
   void SetPage(const std::u16string& html);
   void Stop();
@@ -32,4 +45,5 @@ public:
 
 private:
   std::unique_ptr<PVWebBrowserControl> control_;
+  std::u16string remotePrefix_;
 };
