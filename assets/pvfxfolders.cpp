@@ -14,6 +14,7 @@
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvnoticedialogs.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "model/customization/pvcustomizationfolders.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -102,9 +103,30 @@ int gCommandNotifyCode = 0;
 
 bool FXHasWebBrowser() { return gEngine && gEngine->GetHost() && gEngine->GetHost()->IsBrowserAvailable(); }
 
+namespace {
+
+// The user's own asset root, filled from the shipped one the first time; the shipped root stays as it is.
+void seedUserRoot(const std::u16string& shipped, const std::u16string& own) {
+  std::error_code error;
+  const fs::path target(pvNativePath(own));
+  if (fs::exists(target, error) || !FXIsDirectory(shipped)) return;
+  fs::create_directories(target.parent_path(), error);
+  fs::copy(pvNativePath(shipped), target, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+}
+
+}  // namespace
+
 std::u16string FXGetAssetsRoot() {
   const PVSettingText& setting = pvSettings().assets_path;
-  return folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  if (setting) return folderWithSeparator(*setting);
+  // Set, it names the root; unset, the user's own root copies the shipped one.
+  const bool configured = HeapText(pvGetIniString(u"assets_path", nullptr)) != nullptr;
+  const std::u16string shipped = folderWithSeparator(iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  if (configured) return shipped;
+  if (pvPerUserFolder().empty()) return shipped;
+  const std::u16string own = folderWithSeparator(pvPerUserFolder() + u"/Assets");
+  seedUserRoot(shipped, own);
+  return own;
 }
 
 std::u16string FXGetTemplatesRoot() {

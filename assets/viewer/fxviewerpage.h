@@ -9,8 +9,8 @@
 // answers about its elements comes through PVAssetPagePort.
 class FXViewerPage : public PVAssetPagePort {
 public:
-  bool IsShown() const { return shown_; }
-  virtual void Show(bool show) { shown_ = show; }
+  bool IsPageShown() const { return shown_; }
+  virtual void ShowPage(bool show) { shown_ = show; }
   // Loads the address afresh (nothing cached); http and https addresses
   // only under the remote prefix.
   virtual void Navigate(const std::u16string& url) = 0;

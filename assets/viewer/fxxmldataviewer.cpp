@@ -76,7 +76,7 @@ FXXmlDataViewer::~FXXmlDataViewer() = default;
 bool FXXmlDataViewer::IsRemotePage() const { return isWebAddress(pageUrl_); }
 
 void FXXmlDataViewer::ShowFolder(const std::u16string& pageUrl, bool readOnly) {
-  if (!page_.IsShown()) page_.Show(true);
+  if (!page_.IsPageShown()) page_.ShowPage(true);
   navigating_ = true;
   readOnly_ = readOnly;
   pageUrl_ = pageUrl;
@@ -89,7 +89,7 @@ void FXXmlDataViewer::ShowFolder(const std::u16string& pageUrl, bool readOnly) {
 
 void FXXmlDataViewer::ClearView() {
   page_.Stop();
-  if (page_.IsShown()) page_.Show(false);
+  if (page_.IsPageShown()) page_.ShowPage(false);
 }
 
 void FXXmlDataViewer::OnDocumentComplete() {
@@ -119,7 +119,7 @@ void FXXmlDataViewer::LoadAfresh(const std::u16string& url) {
 }
 
 void FXXmlDataViewer::Refresh() {
-  if (!page_.IsShown() || navigating_) return;
+  if (!page_.IsPageShown() || navigating_) return;
   const std::u16string href = page_.DocumentUrl();
   const std::u16string url = href.empty() || href == u"about:blank" ? pageUrl_ : href;
   if (!url.empty()) LoadAfresh(url);

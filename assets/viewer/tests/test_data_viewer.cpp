@@ -144,7 +144,7 @@ TEST_F(DataViewer, AFolderPageLoadsAfreshAndItsItemsFileIsBoundWhenItCompletes) 
   EXPECT_EQ(partner.completed, 2);
 
   viewer.ClearView();
-  EXPECT_FALSE(page.IsShown());
+  EXPECT_FALSE(page.IsPageShown());
 }
 
 TEST_F(DataViewer, ARemotePageIsShownOnlyUnderItsOwnFolderAndItsItemsComeFromTheIsland) {
