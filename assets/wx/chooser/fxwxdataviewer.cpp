@@ -225,15 +225,11 @@ void FXWxDataViewer::OnScriptMessage(const std::u16string& message) {
 
 void FXWxDataViewer::StartDrag(const FXXmlDataViewer::Press& press) {
   const PVFxDropOrigin origin = press.fromRemoteFolder ? PVFxDropOrigin::kRemoteFolder : PVFxDropOrigin::kLocalFolder;
-  const std::string ticket = pvToUtf8(pvFxAssetDragData(press.dragText, origin));
-  auto* own = new wxCustomDataObject(wxDataFormat(kFxAssetDragFormat));
-  own->SetData(ticket.size(), ticket.data());
-  wxDataObjectComposite data;
-  data.Add(own, true);
-  data.Add(new wxTextDataObject(pvToWx(press.dragText)));
-  wxDropSource source(data, this);
-  const wxDragResult result = source.DoDragDrop(wxDrag_AllowMove);
-  viewer_.EndAssetDrag(result == wxDragMove);
+  // The private format with this process's ticket for the program, plain text for others.
+  const int result = browser_.StartDrag(
+      {{kFxAssetDragFormat, pvToUtf8(pvFxAssetDragData(press.dragText, origin))}, {"", pvToUtf8(press.dragText)}},
+      true);
+  viewer_.EndAssetDrag(result == 2);
 }
 
 void FXWxDataViewer::OnCharHook(wxKeyEvent& event) {

@@ -6,6 +6,8 @@
 // start. Both sides are built from this tree with the same toolkit.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class wxString;
 class wxWindow;
@@ -35,6 +37,15 @@ public:
   // With drops taken over, the page's own drop handling is switched off
   // after each load: drops reach the drop target of the control's parent.
   virtual void SetTakeOverDrops(bool takeOver) = 0;
+
+  // A drag out of the page, started from the last press on it while the
+  // button is still down: each format's bytes (an empty format: text).
+  // What the drop did: 0 nothing (or no drag could start), 1 copied, 2 moved.
+  struct DragFlavour {
+    std::string format;
+    std::string bytes;
+  };
+  virtual int StartDrag(const std::vector<DragFlavour>& flavours, bool allowMove) = 0;
 
   // What the host is told: a page finished loading (or failed to); a page's script posted a message.
   std::function<void()> onLoaded;

@@ -94,6 +94,13 @@ void PVWxWebBrowser::SetLoadedHandler(std::function<void()> handler) {
   if (control_) control_->onLoaded = std::move(handler);
 }
 
+int PVWxWebBrowser::StartDrag(const std::vector<std::pair<std::string, std::string>>& flavours, bool allowMove) {
+  if (!control_) return 0;
+  std::vector<PVWebBrowserControl::DragFlavour> data;
+  for (const auto& [format, bytes] : flavours) data.push_back({format, bytes});
+  return control_->StartDrag(data, allowMove);
+}
+
 void PVWxWebBrowser::SetTakeOverDrops(bool takeOver) {
   if (control_) control_->SetTakeOverDrops(takeOver);
 }

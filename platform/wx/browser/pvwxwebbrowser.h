@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class PVWebBrowserControl;
 class wxWindow;
@@ -36,6 +38,9 @@ public:
   void AddUserScript(const std::u16string& script);
   void SetScriptMessageHandler(std::function<void(const std::u16string&)> handler);
   void SetLoadedHandler(std::function<void()> handler);
+  // A drag out of the page from its last press: each format's bytes (an
+  // empty format: text). 0 nothing dropped, 1 copied, 2 moved.
+  int StartDrag(const std::vector<std::pair<std::string, std::string>>& flavours, bool allowMove);
   // Drops on the page reach the parent's drop target instead of the page.
   void SetTakeOverDrops(bool takeOver);
   // Shows the page text in place of a file.
