@@ -4,6 +4,7 @@
 #include "assets/pvfxfolders.h"
 #include "assets/shellview/fxshellbrowserframe.h"
 #include "assets/trees/fxtreecommands.h"
+#include "assets/trees/fxxmltree.h"
 #include "assets/wx/chooser/fxwxchooserwnd.h"
 #include "assets/wx/chooser/fxwxdataviewer.h"
 #include "assets/wx/chooser/fxwxshellviewhost.h"
@@ -28,8 +29,14 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace qnbuild {
 extern const char WEB_BROWSER_MODULE_DIR[];
@@ -42,6 +49,42 @@ class BrowserHost : public PVEngineHost {
 public:
   std::u16string GetProductText(int) const override { return u""; }
   bool IsBrowserAvailable() override { return PVWxWebBrowser::IsAvailable(); }
+};
+
+// Debian's python3 serving a folder on 127.0.0.1 at a free port, stopped with the object.
+class LocalWebServer {
+public:
+  explicit LocalWebServer(const std::string& folder) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      execlp("python3", "python3", "-u", "-m", "http.server", "--bind", "127.0.0.1", "0", "--directory",
+             folder.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    // "Serving HTTP on 127.0.0.1 port N (...)"
+    if (FILE* lines = fdopen(out[0], "r")) {
+      char line[256];
+      if (fgets(line, sizeof line, lines)) std::sscanf(line, "Serving HTTP on %*s port %d", &port_);
+      fclose(lines);
+    }
+  }
+  ~LocalWebServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  LocalWebServer(const LocalWebServer&) = delete;
+  LocalWebServer& operator=(const LocalWebServer&) = delete;
+  int Port() const { return port_; }
+
+private:
+  pid_t pid_ = -1;
+  int port_ = 0;
 };
 
 class ChooserWindowX : public ::testing::Test {
@@ -113,6 +156,39 @@ TEST_F(ChooserWindowX, TheAssetTabShowsTheChosenFolderPageOverTheTree) {
 
   // Refresh is the chooser's even where no pane takes it.
   EXPECT_TRUE(window.HandleCommand(fxcmd::kRefresh));
+}
+
+TEST_F(ChooserWindowX, ARemoteFolderShowsItsOwnPagesOnlyAndItsItemsComeFromTheIsland) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  std::filesystem::create_directories(folder.Native("site/assets"));
+  folder.Write("site/assets/fxindex.htm",
+               "<html><body><div id=\"4\" style=\"height:40px\">Four</div>"
+               "<xml id=\"MSXML\" src=\"fxitems.xml\"></xml></body></html>");
+  folder.Write("site/assets/fxitems.xml",
+               "<ITEMS><ITEM ID=\"4\"><Script LANGUAGE=\"JScript\">four()</Script></ITEM></ITEMS>");
+  LocalWebServer server(folder.Native("site"));
+  ASSERT_GT(server.Port(), 0);
+  const std::u16string page = u"http://127.0.0.1:" + pvFromUtf8(std::to_string(server.Port())) + u"/assets/fxindex.htm";
+  std::filesystem::create_directories(folder.Native("assets/~Internet/Site"));
+  ASSERT_TRUE(FXXmlTree::WriteFolderUrl(folder.Wide("assets/~Internet/Site"), page));
+  FXWxChooserWnd& window = Open();
+  ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/~Internet/Site")));
+  FXWxDataViewer& viewer = *window.GetDataViewer();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return viewer.GetViewer().GetItemsFile() != nullptr; }));
+  EXPECT_TRUE(viewer.GetViewer().IsReadOnly());
+  EXPECT_EQ(viewer.DocumentUrl(), page);
+  const FXXmlDataViewer::Press press = viewer.GetViewer().OnPress(u"4");
+  EXPECT_TRUE(press.fromRemoteFolder);
+  EXPECT_NE(press.dragText.find(u"four()"), std::u16string::npos);
+  viewer.GetViewer().EndAssetDrag(false);
+
+  // A link to another host, or to another folder of the server, is not followed.
+  for (const char16_t* elsewhere : {u"http://localhost:1/", u"/other.htm"}) {
+    std::u16string done;
+    ASSERT_TRUE(viewer.GetBrowser().RunScript(u"location.href = '" + std::u16string(elsewhere) + u"'; 'sent'", &done));
+    for (int i = 0; i < 20; ++i) pvguitest::PumpEvents();
+    EXPECT_EQ(viewer.DocumentUrl(), page) << pvToUtf8(elsewhere);
+  }
 }
 
 TEST_F(ChooserWindowX, TheLayoutComesBackAndASavedTabBeyondTheLastShowsTheFirst) {
