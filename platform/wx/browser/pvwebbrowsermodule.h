@@ -31,9 +31,12 @@ public:
   virtual void SetRemotePrefix(const wxString& prefix) = 0;
   // Runs a script in the page and gives its result as text; false when it failed.
   virtual bool RunScript(const wxString& script, wxString* result) = 0;
-  // A script run at the start of every page from now on. Its messages,
-  // posted to window.webkit.messageHandlers.quenta, reach onScriptMessage.
+  // A script run at the start of every page from now on.
   virtual void AddUserScript(const wxString& script) = 0;
+  // From now on the pages' messages, posted to
+  // window.webkit.messageHandlers.quenta, reach onScriptMessage. Only a
+  // control that asks for them takes the script engine into this process.
+  virtual void EnableScriptMessages() = 0;
   // With drops taken over, the page's own drop handling is switched off
   // after each load: drops reach the drop target of the control's parent.
   virtual void SetTakeOverDrops(bool takeOver) = 0;

@@ -85,9 +85,12 @@ void PVWxWebBrowser::AddUserScript(const std::u16string& script) {
 
 void PVWxWebBrowser::SetScriptMessageHandler(std::function<void(const std::u16string&)> handler) {
   if (!control_) return;
-  control_->onScriptMessage = [handler = std::move(handler)](const wxString& text) {
-    if (handler) handler(pvFromWx(text));
-  };
+  if (!handler) {
+    control_->onScriptMessage = nullptr;
+    return;
+  }
+  control_->EnableScriptMessages();
+  control_->onScriptMessage = [handler = std::move(handler)](const wxString& text) { handler(pvFromWx(text)); };
 }
 
 void PVWxWebBrowser::SetLoadedHandler(std::function<void()> handler) {

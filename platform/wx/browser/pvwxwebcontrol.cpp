@@ -17,7 +17,6 @@ class WebControl final : public PVWebBrowserControl {
 public:
   explicit WebControl(wxWebView* view) : view_(view) {
     view_->EnableContextMenu(false);
-    view_->AddScriptMessageHandler(kWebBrowserMessageHandler);
     view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &WebControl::OnNavigating, this);
     view_->Bind(wxEVT_WEBVIEW_LOADED, &WebControl::OnLoaded, this);
     view_->Bind(wxEVT_WEBVIEW_ERROR, &WebControl::OnLoaded, this);
@@ -47,6 +46,9 @@ public:
   void SetRemotePrefix(const wxString& prefix) override { remotePrefix_ = isWeb(prefix) ? prefix : wxString(); }
   bool RunScript(const wxString& script, wxString* result) override { return view_->RunScript(script, result); }
   void AddUserScript(const wxString& script) override { view_->AddUserScript(script); }
+  void EnableScriptMessages() override {
+    if (!messagesEnabled_) messagesEnabled_ = view_->AddScriptMessageHandler(kWebBrowserMessageHandler);
+  }
   void SetTakeOverDrops(bool takeOver) override { takeOverDrops_ = takeOver; }
   int StartDrag(const std::vector<DragFlavour>& flavours, bool allowMove) override;
 
@@ -106,6 +108,7 @@ private:
   bool dragging_ = false;
   wxString remotePrefix_;
   bool takeOverDrops_ = false;
+  bool messagesEnabled_ = false;
 };
 
 int WebControl::StartDrag(const std::vector<DragFlavour>& flavours, bool allowMove) {
