@@ -7,6 +7,7 @@
 #include "base/memory/pvheap.h"
 #include "base/memory/pvtextedits.h"
 #include "base/pvrc/pvinigetters.h"
+#include "base/pvrc/pvrc.h"
 #include "base/urls/pvfilefilter.h"
 #include "base/urls/pvpath.h"
 #include "base/urls/pvurlpaths.h"
@@ -118,15 +119,13 @@ void seedUserRoot(const std::u16string& shipped, const std::u16string& own) {
 
 std::u16string FXGetAssetsRoot() {
   const PVSettingText& setting = pvSettings().assets_path;
-  if (setting) return folderWithSeparator(*setting);
-  // Set, it names the root; unset, the user's own root copies the shipped one.
-  const bool configured = HeapText(pvGetIniString(u"assets_path", nullptr)) != nullptr;
-  const std::u16string shipped = folderWithSeparator(iniString(u"assets_path", u"${PVDIR}\\Assets"));
-  if (configured) return shipped;
-  if (pvPerUserFolder().empty()) return shipped;
-  const std::u16string own = folderWithSeparator(pvPerUserFolder() + u"/Assets");
-  seedUserRoot(shipped, own);
-  return own;
+  const std::u16string root = folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  // The user's own root, the default where the user has a folder, starts as a copy of the shipped one.
+  if (!pvPerUserFolder().empty() && root == folderWithSeparator(pvPerUserFolder() + u"/Assets")) {
+    const HeapText shipped(pvPrependPvdir(u"Assets"));
+    if (shipped) seedUserRoot(folderWithSeparator(shipped.get()), root);
+  }
+  return root;
 }
 
 std::u16string FXGetTemplatesRoot() {
