@@ -119,7 +119,8 @@ void seedUserRoot(const std::u16string& shipped, const std::u16string& own) {
 
 std::u16string FXGetAssetsRoot() {
   const PVSettingText& setting = pvSettings().assets_path;
-  const std::u16string root = folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  const std::u16string root =
+      folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
   // The user's own root, the default where the user has a folder, starts as a copy of the shipped one.
   if (!pvPerUserFolder().empty() && root == folderWithSeparator(pvPerUserFolder() + u"/Assets")) {
     const HeapText shipped(pvPrependPvdir(u"Assets"));

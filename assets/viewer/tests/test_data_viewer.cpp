@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -20,7 +21,8 @@ constexpr char kItems[] =
     "<ITEMS>\n"
     "<TEMPLATE><ITEM ID=\"%ID%\" TYPE=\"FILE\"><Filename SRC=\"%Filename%\"/></ITEM></TEMPLATE>\n"
     "<ITEM ID=\"1\" TYPE=\"FILE\"><Filename SRC=\"one.txt\"/><Script LANGUAGE=\"JScript\">one()</Script></ITEM>\n"
-    "<ITEM ID=\"2\" TYPE=\"FILE\"><Filename SRC=\"../outside.txt\"/><Script LANGUAGE=\"JScript\">two()</Script></ITEM>\n"
+    "<ITEM ID=\"2\" TYPE=\"FILE\"><Filename SRC=\"../outside.txt\"/>"
+    "<Script LANGUAGE=\"JScript\">two()</Script></ITEM>\n"
     "</ITEMS>\n";
 
 class FakePage : public FXViewerPage {
@@ -203,6 +205,8 @@ TEST_F(DataViewer, DroppedFilesAreCopiedInUnderFreeNamesAndAFolderAmongThemIsRef
   EXPECT_NE(items.find("SRC=\"one(2).txt\""), std::string::npos);
   EXPECT_NE(items.find("SRC=\"three.txt\""), std::string::npos);
   EXPECT_EQ(page.navigations.size(), 2u);  // refreshed once
+  const std::string check = "xmllint --noout '" + root.Native("Pictures/fxitems.xml") + "'";
+  EXPECT_EQ(std::system(check.c_str()), 0);
 }
 
 TEST_F(DataViewer, AFileThatCannotBeCopiedIsReportedAndAddsNoAsset) {

@@ -31,7 +31,8 @@ constexpr int kAssetTabLabel = 7200;
 constexpr int kShellTabLabel = 7201;
 
 wxSplitterWindow* makeSplitter(wxWindow* parent) {
-  auto* splitter = new wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxSP_LIVE_UPDATE);
+  auto* splitter =
+      new wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3DSASH | wxSP_LIVE_UPDATE);
   splitter->SetMinimumPaneSize(20);
   splitter->SetSashGravity(0.0);
   return splitter;

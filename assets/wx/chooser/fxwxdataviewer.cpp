@@ -135,8 +135,9 @@ FXWxDataViewer::~FXWxDataViewer() {
 }
 
 bool FXWxDataViewer::PageHasFocus() const {
-  const wxWindow* focus = wxWindow::FindFocus();
-  return focus && browser_.GetWindow() && (focus == browser_.GetWindow() || browser_.GetWindow()->IsDescendant(const_cast<wxWindow*>(focus)));
+  wxWindow* focus = wxWindow::FindFocus();
+  const wxWindow* page = browser_.GetWindow();
+  return focus && page && (focus == page || page->IsDescendant(focus));
 }
 
 void FXWxDataViewer::FocusPage() {
@@ -184,7 +185,9 @@ std::u16string FXWxDataViewer::GetElementAttribute(std::u16string_view id, int i
 }
 
 void FXWxDataViewer::OnLoaded() {
-  if (noScroll_) Run(u"document.documentElement.style.overflow = 'hidden'; if (document.body) document.body.style.overflow = 'hidden';");
+  if (noScroll_)
+    Run(u"document.documentElement.style.overflow = 'hidden';"
+        u" if (document.body) document.body.style.overflow = 'hidden';");
   viewer_.OnDocumentComplete();
   TellTakenIds();
 }

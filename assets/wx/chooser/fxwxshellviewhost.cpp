@@ -12,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include <cstdint>
+
 namespace {
 
 wxString text(std::uint16_t number) {
@@ -42,13 +44,20 @@ FXWxShellViewHost::FXWxShellViewHost(wxWindow* parent, const FXNamespace& space)
   SetName("FXShellViewHost");
   toolbar_ = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
   const wxSize size(16, 16);
-  toolbar_->AddRadioTool(kIconsCommand, text(fxshellviewmsg::kIconsView), wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR, size), wxNullBitmap, text(fxshellviewmsg::kIconsView));
-  toolbar_->AddRadioTool(kListCommand, text(fxshellviewmsg::kListView), wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR, size), wxNullBitmap, text(fxshellviewmsg::kListView));
-  toolbar_->AddRadioTool(kDetailsCommand, text(fxshellviewmsg::kDetailsView), wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR, size), wxNullBitmap, text(fxshellviewmsg::kDetailsView));
+  auto addRadio = [&](int command, std::uint16_t label, const wxArtID& art) {
+    toolbar_->AddRadioTool(command, text(label), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, size), wxNullBitmap,
+                           text(label));
+  };
+  auto addTool = [&](int command, std::uint16_t label, const wxArtID& art) {
+    toolbar_->AddTool(command, text(label), wxArtProvider::GetBitmap(art, wxART_TOOLBAR, size), text(label));
+  };
+  addRadio(kIconsCommand, fxshellviewmsg::kIconsView, wxART_LIST_VIEW);
+  addRadio(kListCommand, fxshellviewmsg::kListView, wxART_LIST_VIEW);
+  addRadio(kDetailsCommand, fxshellviewmsg::kDetailsView, wxART_REPORT_VIEW);
   toolbar_->AddSeparator();
-  toolbar_->AddTool(kUpOneLevelCommand, text(fxshellviewmsg::kUpOneLevel), wxArtProvider::GetBitmap(wxART_GO_DIR_UP, wxART_TOOLBAR, size), text(fxshellviewmsg::kUpOneLevel));
-  toolbar_->AddTool(kRefreshCommand, text(fxshellviewmsg::kRefreshView), wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, size), text(fxshellviewmsg::kRefreshView));
-  toolbar_->AddTool(kViewMenuCommand, text(fxshellviewmsg::kViewMenu), wxArtProvider::GetBitmap(wxART_HELP_SETTINGS, wxART_TOOLBAR, size), text(fxshellviewmsg::kViewMenu));
+  addTool(kUpOneLevelCommand, fxshellviewmsg::kUpOneLevel, wxART_GO_DIR_UP);
+  addTool(kRefreshCommand, fxshellviewmsg::kRefreshView, wxART_REDO);
+  addTool(kViewMenuCommand, fxshellviewmsg::kViewMenu, wxART_HELP_SETTINGS);
   toolbar_->Realize();
   list_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, styleOf(mode_) | wxBORDER_NONE);
   auto* small = new wxImageList(16, 16, true);

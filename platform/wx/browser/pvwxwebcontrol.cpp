@@ -72,10 +72,13 @@ private:
       return;
     }
     gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
-                           reinterpret_cast<const guchar*>(flavour.bytes.data()), static_cast<gint>(flavour.bytes.size()));
+                           reinterpret_cast<const guchar*>(flavour.bytes.data()),
+                           static_cast<gint>(flavour.bytes.size()));
   }
 
-  static void OnDragEnd(GtkWidget*, GdkDragContext*, gpointer self) { static_cast<WebControl*>(self)->dragging_ = false; }
+  static void OnDragEnd(GtkWidget*, GdkDragContext*, gpointer self) {
+    static_cast<WebControl*>(self)->dragging_ = false;
+  }
 
   bool IsAllowed(const wxString& url) const {
     return isLocal(url) || (!remotePrefix_.empty() && isWeb(url) && url.StartsWith(remotePrefix_));
