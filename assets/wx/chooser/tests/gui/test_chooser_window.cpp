@@ -28,12 +28,14 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/utils.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -210,6 +212,20 @@ TEST_F(ChooserWindowX, TheLayoutComesBackAndASavedTabBeyondTheLastShowsTheFirst)
   Close();
   profile.WriteInt(FXWxChooserWnd::kSection, FXWxChooserWnd::kActiveTab, 7);
   EXPECT_EQ(Open().GetTabs()->GetSelection(), 0);
+}
+
+TEST_F(ChooserWindowX, CtrlHeldAtTheStartRestoresTheDefaults) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  profile.WriteInt(FXWxChooserWnd::kSection, FXWxChooserWnd::kXmlSplitter, 170);
+  profile.WriteInt(FXWxChooserWnd::kSection, FXWxChooserWnd::kShellSplitter, 150);
+  profile.WriteInt(FXWxChooserWnd::kSection, FXWxChooserWnd::kActiveTab, 1);
+  ASSERT_EQ(std::system("xdotool keydown ctrl"), 0);
+  ASSERT_TRUE(pvguitest::WaitUntil([] { return wxGetKeyState(WXK_CONTROL); }));
+  FXWxChooserWnd& window = Open();
+  std::system("xdotool keyup ctrl");
+  EXPECT_EQ(window.GetAssetSplitter()->GetSashPosition(), FXWxChooserWnd::kDefaultSplitter);
+  EXPECT_EQ(window.GetShellSplitter()->GetSashPosition(), FXWxChooserWnd::kDefaultSplitter);
+  EXPECT_EQ(window.GetTabs()->GetSelection(), 0);
 }
 
 TEST_F(ChooserWindowX, TabCommandsWrapAndSwitchPaneMovesTheFocus) {
