@@ -57,7 +57,7 @@ void CCoolCombo::OnMouseMove(LarkPoint point) {
 }
 
 void CCoolCombo::OnLButtonDown(LarkPoint point) {
-  if (!m_pWindow || !m_pWindow->IsEnabled()) return;
+  if (!m_pWindow || !m_pWindow->IsControlEnabled()) return;
   if (m_pPopup && m_rectArrow.Contains(point)) {
     m_bCloseOnButtonUp = true;
     return;
@@ -241,7 +241,7 @@ std::intptr_t CCoolCombo::NotifySelf(int code, PVInt32 value) {
 }
 
 bool CCoolCombo::IsCommandEnabled() const {
-  if (m_pWindow && !m_pWindow->IsEnabled()) return false;
+  if (m_pWindow && !m_pWindow->IsControlEnabled()) return false;
   if (!m_commands) return true;
   if (m_nDefaultCommand < 0 || m_nDefaultCommand >= int(m_commands->size())) return false;
   const PVInt32 command = (*m_commands)[std::size_t(m_nDefaultCommand)];
@@ -260,16 +260,16 @@ void CCoolCombo::OnUpdateCmdUI(ICoolNotifyTarget* target, bool disableIfNoHandle
     return;
   }
   if (!target) {
-    if (disableIfNoHandler) m_pWindow->Enable(false);
+    if (disableIfNoHandler) m_pWindow->EnableControl(false);
     return;
   }
   const std::intptr_t state = target->OnCoolNotify(NMCOOLCOMBO{0, CCN_QUERYSTATE, this, 0});
   if (state < 0 || (state == 0 && disableOnZero)) {
-    m_pWindow->Enable(false);
+    m_pWindow->EnableControl(false);
   } else if (state == 1) {
-    m_pWindow->Enable(true);
+    m_pWindow->EnableControl(true);
   } else if (state == 2) {
-    m_pWindow->Enable(true);
+    m_pWindow->EnableControl(true);
     SetCurSel(CCI_MIXED);
   }
 }
@@ -277,7 +277,7 @@ void CCoolCombo::OnUpdateCmdUI(ICoolNotifyTarget* target, bool disableIfNoHandle
 CoolComboLook CCoolCombo::Look(LarkSize systemEdge) const {
   CoolComboLook look;
   const LarkSize e = m_bFlat ? LarkSize{1, 1} : systemEdge;
-  const bool disabled = m_pWindow && !m_pWindow->IsEnabled();
+  const bool disabled = m_pWindow && !m_pWindow->IsControlEnabled();
   const bool latchedImage = m_bLatched && m_bShowCurrentImage && HasItemImage(m_nCurrent);
   look.arrowPushed = m_bDropped;
   look.arrowFlat = m_bFlat && !m_bDropped;

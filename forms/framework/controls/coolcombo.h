@@ -10,8 +10,8 @@ public:
   virtual void Invalidate() = 0;
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;
-  virtual bool IsEnabled() const = 0;
-  virtual void Enable(bool enable) = 0;
+  virtual bool IsControlEnabled() const = 0;
+  virtual void EnableControl(bool enable) = 0;
   virtual LarkSize ClientSize() const = 0;
   // The control's rectangle on the screen.
   virtual LarkRect ScreenRect() const = 0;

@@ -86,8 +86,8 @@ struct FakeComboWindow : ICoolComboWindow {
   void Invalidate() override { ++invalidations; }
   void CaptureMouse() override {}
   void ReleaseMouse() override {}
-  bool IsEnabled() const override { return enabled; }
-  void Enable(bool enable) override { enabled = enable; }
+  bool IsControlEnabled() const override { return enabled; }
+  void EnableControl(bool enable) override { enabled = enable; }
   LarkSize ClientSize() const override { return size; }
   LarkRect ScreenRect() const override { return screen; }
   CCoolComboPopup* CreatePopup(std::unique_ptr<CCoolComboPopup> popup, const CoolPopupParams& params) override {
