@@ -11,7 +11,7 @@
 
 CoolWxCombo::CoolWxCombo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          std::unique_ptr<CCoolCombo> logic)
-    : wxControl(parent, id, pos, size, wxBORDER_NONE | wxWANTS_CHARS), m_logic(std::move(logic)) {
+    : wxControl(parent, id, pos, size, wxBORDER_NONE | wxWANTS_CHARS), m_logic(std::move(logic)), m_items(16, 16) {
   CoolWxInstallCommandHost();
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CoolWxCombo::OnPaint, this);
@@ -21,10 +21,7 @@ CoolWxCombo::CoolWxCombo(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
   Bind(wxEVT_KEY_DOWN, &CoolWxCombo::OnKeyDown, this);
   Bind(wxEVT_SIZE, &CoolWxCombo::OnSize, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CoolWxCombo::OnCaptureLost, this);
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    if (CCoolComboPopup* popup = m_logic->Popup()) popup->OnKillFocus();
-    event.Skip();
-  });
+  Bind(wxEVT_KILL_FOCUS, &CoolWxCombo::OnKillFocus, this);
   m_logic->Attach(*this);
 }
 
@@ -35,12 +32,11 @@ CoolWxCombo::~CoolWxCombo() {
 }
 
 void CoolWxCombo::SetItemImages(const wxImageList& images) {
-  m_items.RemoveAll();
-  int width = 0, height = 0;
-  if (images.GetImageCount() > 0) images.GetSize(0, width, height);
-  m_items.Create(width, height, true, images.GetImageCount());
-  for (int i = 0; i < images.GetImageCount(); ++i) m_items.Add(images.GetBitmap(i));
-  m_logic->SetItemImages(images.GetImageCount(), {width, height});
+  const wxSize size = images.GetSize() == wxSize(0, 0) ? wxSize(16, 16) : images.GetSize();
+  const int count = images.GetSize() == wxSize(0, 0) ? 0 : images.GetImageCount();
+  m_items.Create(size.x, size.y, true, count);
+  for (int i = 0; i < count; ++i) m_items.Add(images.GetBitmap(i));
+  m_logic->SetItemImages(count, {size.x, size.y});
 }
 
 void CoolWxCombo::SetFaceImage(const wxBitmap& bitmap) {
@@ -144,6 +140,15 @@ void CoolWxCombo::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CoolWxCombo::OnCaptureLost(wxMouseCaptureLostEvent&) {}
+
+void CoolWxCombo::OnKillFocus(wxFocusEvent& event) {
+  event.Skip();
+  CCoolComboPopup* popup = m_logic->Popup();
+  CoolWxPopup* window = popup ? CoolWxPopup::Of(*popup) : nullptr;
+  // The focus moving to another window of the program closes the popup; into
+  // the popup, or out to none (the toolkit's grab for the mouse capture), it stays.
+  if (window && event.GetWindow() && !window->Contains(event.GetWindow())) popup->OnKillFocus();
+}
 
 void CoolWxCombo::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);

@@ -54,6 +54,7 @@ private:
   void OnKeyDown(wxKeyEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnKillFocus(wxFocusEvent& event);
 
   std::unique_ptr<CCoolCombo> m_logic;
   wxImageList m_items;

@@ -58,6 +58,7 @@ public:
     Bind(wxEVT_MOTION, &CoolWxPopupCanvas::OnMotion, this);
     Bind(wxEVT_KEY_DOWN, &CoolWxPopupCanvas::OnKeyDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CoolWxPopupCanvas::OnCaptureLost, this);
+    Bind(wxEVT_KILL_FOCUS, &CoolWxPopupCanvas::OnKillFocus, this);
     if (followMouse) {
       m_bFollowing = true;
       m_grabScreen = wxGetMousePosition();
@@ -105,6 +106,11 @@ private:
     const PVUInt32 key = VirtualKeyOf(event.GetKeyCode());
     if (!key || !m_popup.Logic().OnKeyDown(key)) event.Skip();
   }
+  void OnKillFocus(wxFocusEvent& event) {
+    event.Skip();
+    // Back to the owner is no loss: it forwards the keys of a dropped popup.
+    if (event.GetWindow() && event.GetWindow() != m_popup.Owner()) m_popup.Logic().OnKillFocus();
+  }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     m_bFollowing = false;
     if (!m_popup.Logic().IsTornOff()) m_popup.Logic().OnKillFocus();
@@ -119,11 +125,9 @@ private:
 
 CoolWxPopup::CoolWxPopup(wxWindow* owner, std::unique_ptr<CCoolComboPopup> logic, const wxImageList* images,
                          CellPainter painter)
-    : m_pOwner(owner), m_logic(std::move(logic)), m_painter(std::move(painter)) {
-  if (images && images->GetImageCount() > 0) {
-    int width = 0, height = 0;
-    images->GetSize(0, width, height);
-    m_images.Create(width, height, true, images->GetImageCount());
+    : m_pOwner(owner), m_logic(std::move(logic)), m_images(16, 16), m_painter(std::move(painter)) {
+  if (images && images->GetSize() != wxSize(0, 0) && images->GetImageCount() > 0) {
+    m_images.Create(images->GetSize().x, images->GetSize().y, true, images->GetImageCount());
     for (int i = 0; i < images->GetImageCount(); ++i) m_images.Add(images->GetBitmap(i));
   }
   Registry()[m_logic.get()] = this;
@@ -155,6 +159,12 @@ CoolWxPopup* CoolWxPopup::Of(const CCoolComboPopup& logic) {
 }
 
 wxWindow* CoolWxPopup::Canvas() const { return m_pCanvas; }
+
+bool CoolWxPopup::Contains(const wxWindow* window) const {
+  for (; window; window = window->GetParent())
+    if (window == m_pTop || window == m_pCanvas) return true;
+  return false;
+}
 wxWindow* CoolWxPopup::TopWindow() const { return m_pTop; }
 
 CoolPopupMetrics CoolWxPopup::Metrics() const {

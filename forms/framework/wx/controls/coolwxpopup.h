@@ -33,6 +33,9 @@ public:
   wxWindow* Canvas() const;
   wxWindow* TopWindow() const;
   void Destroy() { DestroyWindow(); }
+  // The window is the popup's or one of its children.
+  bool Contains(const wxWindow* window) const;
+  wxWindow* Owner() const { return m_pOwner; }
 
   // ICoolPopupWindow
   void RedrawItem(int index) override;
