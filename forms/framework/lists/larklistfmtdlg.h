@@ -63,6 +63,14 @@ public:
     return true;
   }
 
+  // A double click in the list: on an empty list it is New.
+  bool OnDoubleClick() { return m_entries.empty() ? OnNew() : true; }
+  // OK and Cancel: the working copies the list still holds go.
+  void ClearList() {
+    m_entries.clear();
+    m_nSelected = -1;
+  }
+
   bool IsDeleteEnabled() const { return m_nSelected >= 0; }
   bool IsUpEnabled() const { return m_nSelected > 0; }
   bool IsDownEnabled() const { return m_nSelected >= 0 && m_nSelected < int(m_entries.size()) - 1; }
