@@ -46,9 +46,8 @@ private:
   LarkWxListFmtDialog& m_dialog;
 };
 
-LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage)
-    : wxDialog(parent, wxID_ANY, Message(titleMessage), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt32 templateId, PVUInt16 titleMessage)
+    : CLarkFlexDialog(parent, templateId, Message(titleMessage)) {
   m_secondFont = GetFont().Smaller();
   m_pList = new EntryList(*this);
   m_pList->SetFont(GetFont());
@@ -73,7 +72,8 @@ LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage
   Bind(wxEVT_BUTTON, &LarkWxListFmtDialog::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &LarkWxListFmtDialog::OnCancel, this, wxID_CANCEL);
   m_pList->Bind(wxEVT_LISTBOX, &LarkWxListFmtDialog::OnListSelect, this);
-  m_pList->Bind(wxEVT_LISTBOX_DCLICK, &LarkWxListFmtDialog::OnListDoubleClick, this);
+  // The list's own double click needs an entry under the mouse: an empty list reports none.
+  m_pList->Bind(wxEVT_LEFT_DCLICK, &LarkWxListFmtDialog::OnListDoubleClick, this);
 }
 
 wxVListBox& LarkWxListFmtDialog::List() { return *m_pList; }
@@ -82,6 +82,7 @@ wxString LarkWxListFmtDialog::Message(PVUInt16 number) { return pvToWx(pvMessage
 
 void LarkWxListFmtDialog::Finish() {
   GetSizer()->SetSizeHints(this);
+  ApplySavedSize();
   ShowState();
   CentreOnParent();
 }
@@ -111,7 +112,8 @@ void LarkWxListFmtDialog::OnListSelect(wxCommandEvent& event) {
   ShowState();
 }
 
-void LarkWxListFmtDialog::OnListDoubleClick(wxCommandEvent&) {
+void LarkWxListFmtDialog::OnListDoubleClick(wxMouseEvent& event) {
+  event.Skip();
   if (EntryCount() > 0) return;
   RunCommand(Commands::kCmdNew);
   ShowState();

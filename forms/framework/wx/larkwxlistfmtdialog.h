@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/wx/larkwxflexdialog.h"
 
 #include <string>
 
-#include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/vlbox.h>
 
@@ -15,10 +15,11 @@ class wxButton;
 // New, Delete, Up and Down at its right, OK and Cancel, and the fields of
 // the selected entry below, which the derived dialog adds. The logic says
 // what the list holds and which commands are open; this forwards the
-// controls' events to it and shows its answers.
-class LarkWxListFmtDialog : public wxDialog {
+// controls' events to it and shows its answers. It opens at the size the
+// user last gave a dialog of its template id.
+class LarkWxListFmtDialog : public CLarkFlexDialog {
 public:
-  LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage);
+  LarkWxListFmtDialog(wxWindow* parent, PVUInt32 templateId, PVUInt16 titleMessage);
 
   // The list's two fonts: the dialog's, and the smaller second one of the type and value columns.
   const wxFont& SecondFont() const { return m_secondFont; }
@@ -54,7 +55,7 @@ private:
   class EntryList;
   void OnCommand(wxCommandEvent& event);
   void OnListSelect(wxCommandEvent& event);
-  void OnListDoubleClick(wxCommandEvent& event);
+  void OnListDoubleClick(wxMouseEvent& event);
   void OnOK(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 

@@ -142,6 +142,24 @@ TEST_F(ListFormatDialogs, AnIndexGapShowsAnEmptyEntry) {
   dialog->Destroy();
 }
 
+TEST_F(ListFormatDialogs, ADoubleClickOnAnEmptyListMakesAnEntry) {
+  CLocalFmt edited;
+  auto* dialog = new LarkWxLocalFmtDialog(nullptr, edited);
+  dialog->Show();
+  const auto doubleClick = [&] {
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(&dialog->List());
+    click.SetPosition(wxPoint(20, 60));
+    dialog->List().GetEventHandler()->ProcessEvent(click);
+  };
+  doubleClick();
+  EXPECT_EQ(dialog->List().GetItemCount(), 1u);
+  EXPECT_EQ(dialog->List().GetSelection(), 0);
+  doubleClick();
+  EXPECT_EQ(dialog->List().GetItemCount(), 1u);
+  dialog->Destroy();
+}
+
 TEST_F(ListFormatDialogs, ANewChoiceIsNoneWithTheNextValue) {
   CChoiceFmt edited;
   edited.m_items = {{"Low", 0}, {"High", 1}};
