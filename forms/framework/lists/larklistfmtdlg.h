@@ -63,6 +63,20 @@ public:
     return true;
   }
 
+  // A dragged entry dropped at another place: it moves there and is selected.
+  bool OnMoveTo(int from, int to) {
+    if (!UpdateItem(true)) return false;
+    const int count = int(m_entries.size());
+    if (from >= 0 && from < count && to >= 0 && to < count && from != to) {
+      OnMoveItem(from, to);
+      auto entry = std::move(m_entries[std::size_t(from)]);
+      m_entries.erase(m_entries.begin() + from);
+      m_entries.insert(m_entries.begin() + to, std::move(entry));
+      m_nSelected = to;
+    }
+    UpdateItem(false);
+    return true;
+  }
   // A double click in the list: on an empty list it is New.
   bool OnDoubleClick() { return m_entries.empty() ? OnNew() : true; }
   // OK and Cancel: the working copies the list still holds go.

@@ -1,5 +1,6 @@
 #include "forms/framework/larkanchor.h"
 #include "forms/framework/larklistfmt.h"
+#include "forms/framework/lists/larkfmtlistdrag.h"
 #include "forms/framework/lists/larklistfmtdlg.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,70 @@ TEST(LarkListFormatDialog, CancelDropsTheWorkingCopies) {
   EXPECT_TRUE(first.expired());
   EXPECT_TRUE(dialog.GetEntries().empty());
   EXPECT_EQ(dialog.GetSelection(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag that refuses to put anything first.
+struct NotFirstDrag : CLarkFmtListDrag {
+  bool CanMoveItem(int, int to) const override { return to != 0; }
+};
+
+TEST(LarkListFormatDrag, StartsOnlyWhenAllowedAndAddsADropPlace) {
+  CLarkFmtListDrag drag;
+  EXPECT_FALSE(drag.Begin(1));
+  EXPECT_EQ(drag.ShownCount(3), 3);
+  drag.SetAllowed(true);
+  ASSERT_TRUE(drag.Begin(1));
+  EXPECT_EQ(drag.ShownCount(3), 4);
+  EXPECT_EQ(drag.Hover(3, 1), CLarkFmtListDrag::Cursor::kMove);
+  EXPECT_EQ(drag.MarkerIndex(), 3);
+  EXPECT_EQ(drag.Hover(-1, 1), CLarkFmtListDrag::Cursor::kStop);
+  drag.Cancel();
+  EXPECT_EQ(drag.ShownCount(3), 3);
+  EXPECT_EQ(drag.MarkerIndex(), -1);
+}
+
+TEST(LarkListFormatDrag, DropsMoveUnlessTheyLandWhereTheEntryIs) {
+  struct Case {
+    int source, target;
+    std::optional<CLarkFmtListDrag::Move> move;
+  };
+  using Move = CLarkFmtListDrag::Move;
+  for (const Case& c : {Case{0, 3, Move{0, 2}}, Case{2, 0, Move{2, 0}}, Case{1, 1, std::nullopt},
+                        Case{1, 2, std::nullopt}, Case{1, -1, std::nullopt}, Case{-1, 2, std::nullopt},
+                        Case{0, 4, Move{0, 3}}}) {
+    CLarkFmtListDrag drag;
+    drag.SetAllowed(true);
+    drag.Begin(c.source);
+    EXPECT_EQ(drag.Drop(c.source, c.target, c.source), c.move) << c.source << " " << c.target;
+    EXPECT_FALSE(drag.IsDragging());
+  }
+}
+
+TEST(LarkListFormatDrag, TheListMaySayNoToAPlace) {
+  NotFirstDrag drag;
+  drag.SetAllowed(true);
+  drag.Begin(2);
+  EXPECT_EQ(drag.Hover(0, 2), CLarkFmtListDrag::Cursor::kStop);
+  EXPECT_EQ(drag.Hover(1, 2), CLarkFmtListDrag::Cursor::kMove);
+  EXPECT_EQ(drag.Drop(2, 0, 2), std::nullopt);
+}
+
+TEST(LarkListFormatDrag, TheMarkerIsABandWithTicks) {
+  const std::vector<LarkRect> rects = CLarkFmtListDrag::MarkerRects(30, 200);
+  EXPECT_EQ(rects, (std::vector<LarkRect>{{4, 28, 196, 32}, {0, 26, 4, 34}, {196, 26, 200, 34}}));
+}
+
+TEST(LarkListFormatDialog, ADroppedEntryMovesAndIsSelected) {
+  NumberDialog dialog(4);
+  ASSERT_TRUE(dialog.OnMoveTo(0, 2));
+  EXPECT_EQ(dialog.Values(), (std::vector<int>{1, 2, 0, 3}));
+  EXPECT_EQ(dialog.GetSelection(), 2);
+  dialog.OnMoveTo(3, 0);
+  EXPECT_EQ(dialog.Values(), (std::vector<int>{3, 1, 2, 0}));
 }
 
 }  // namespace
