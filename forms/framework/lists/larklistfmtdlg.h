@@ -67,11 +67,10 @@ public:
   bool OnMoveTo(int from, int to) {
     if (!UpdateItem(true)) return false;
     const int count = int(m_entries.size());
-    if (from >= 0 && from < count && to >= 0 && to < count && from != to) {
-      OnMoveItem(from, to);
-      auto entry = std::move(m_entries[std::size_t(from)]);
-      m_entries.erase(m_entries.begin() + from);
-      m_entries.insert(m_entries.begin() + to, std::move(entry));
+    // Step by step, so that the move hook sees neighbours change places as with Up and Down.
+    if (from >= 0 && from < count && to >= 0 && to < count) {
+      for (; from < to; ++from) MoveItem(from, +1);
+      for (; from > to; --from) MoveItem(from, -1);
       m_nSelected = to;
     }
     UpdateItem(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/lists/larkfmtlistdrag.h"
 #include "forms/framework/wx/larkwxflexdialog.h"
 
 #include <string>
@@ -31,12 +32,16 @@ protected:
   void Finish();
   // The list, the buttons and the fields show the logic's state again.
   void ShowState();
+  // Entries may be dragged to another place (off unless a dialog allows it).
+  void AllowDragging(bool allow) { m_drag.SetAllowed(allow); }
 
   virtual int EntryCount() const = 0;
   virtual int Selection() const = 0;
   // The list commands 27681, 27675, 27682, 27683; false when the fields did not validate.
   virtual bool RunCommand(int id) = 0;
   virtual bool SelectEntry(int index) = 0;
+  // A dragged entry dropped at another place; false when the fields did not validate.
+  virtual bool MoveEntry(int from, int to) = 0;
   virtual bool IsCommandEnabled(int id) const = 0;
   virtual void DrawEntry(wxDC& dc, const wxRect& rect, int index) const = 0;
   // The fields show the selected entry.
@@ -62,4 +67,5 @@ private:
   EntryList* m_pList;
   wxBoxSizer* m_pFields;
   wxFont m_secondFont;
+  CLarkFmtListDrag m_drag;
 };
