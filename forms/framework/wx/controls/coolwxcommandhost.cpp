@@ -10,10 +10,28 @@
 
 namespace {
 constexpr int kMainFrameAccelerators = 128;
+constexpr int kMainFrameMenu = 128;
 constexpr PVUInt16 kIdleMessage = 0xE001;
 constexpr PVUInt16 kReadyMessage = 3522;
 
 wxWindow* TopWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+
+const PVMenuItem* FindCommand(const std::vector<PVMenuItem>& items, int command) {
+  for (const PVMenuItem& item : items) {
+    if (item.kind == PVMenuItem::kCommand && item.command == command) return &item;
+    if (const PVMenuItem* found = FindCommand(item.children, command)) return found;
+  }
+  return nullptr;
+}
+
+// A menu item as a command string: its help text, a newline, and its text
+// without the mnemonic marks and the key after the tab.
+std::u16string CommandStringOf(const PVMenuItem& item) {
+  std::u16string name;
+  for (const char16_t c : item.text.substr(0, item.text.find(u'\t')))
+    if (c != u'&') name += c;
+  return item.help + u'\n' + name;
+}
 }  // namespace
 
 bool CoolWxCommandHost::IsCommandEnabled(PVUInt32 command) {
@@ -27,9 +45,11 @@ bool CoolWxCommandHost::IsCommandEnabled(PVUInt32 command) {
 
 std::optional<std::u16string> CoolWxCommandHost::CommandString(PVUInt32 command) {
   if (command > 0xFFFF) return std::nullopt;
-  const std::optional<std::u16string_view> text = pvResourceString(PVUInt16(command));
-  if (!text) return std::nullopt;
-  return std::u16string(*text);
+  if (const std::optional<std::u16string_view> text = pvResourceString(PVUInt16(command))) return std::u16string(*text);
+  // The main menu's item of the command, when the catalog has no string for it.
+  if (const auto menu = pvLoadMenuResource(kMainFrameMenu))
+    if (const PVMenuItem* item = FindCommand(*menu, int(command))) return CommandStringOf(*item);
+  return std::nullopt;
 }
 
 std::vector<PVResourceAccel> CoolWxCommandHost::Accelerators() {

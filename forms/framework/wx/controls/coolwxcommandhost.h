@@ -4,7 +4,7 @@
 
 // The application's commands for the combo-like controls: enable states from
 // a command-UI update through the top window, strings from the message
-// catalog, the main frame's accelerator table (128), the frame's status bar,
+// catalog or else the main menu's item (help, a newline, its text), the main frame's accelerator table (128), the frame's status bar,
 // and commands run through the top window.
 class CoolWxCommandHost : public ICoolCommandHost {
 public:

@@ -2,6 +2,7 @@
 // states from the top window's update handlers, commands run through it.
 #include "forms/framework/wx/controls/coolwxcommandhost.h"
 #include "platform/guitest/pvguitest.h"
+#include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,15 @@ TEST(CoolCommandHost, CommandsAreEnabledOnlyWhenAHandlerLeavesThemEnabled) {
   frame->Destroy();
   pvguitest::PumpEvents();
   EXPECT_FALSE(host.IsCommandEnabled(501));
+}
+
+TEST(CoolCommandHost, CommandStringsComeFromTheCatalogOrTheMainMenu) {
+  ASSERT_TRUE(pvLoadDefaultResourceCatalog());
+  CoolWxCommandHost host;
+  const std::optional<std::u16string> open = host.CommandString(57601);
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(open->substr(open->find(u'\n')), u"\nOpen...");
+  EXPECT_FALSE(host.CommandString(1).has_value());
 }
 
 }  // namespace
