@@ -7,6 +7,7 @@
 #include "base/memory/pvheap.h"
 #include "base/memory/pvtextedits.h"
 #include "base/pvrc/pvinigetters.h"
+#include "base/pvrc/pvrc.h"
 #include "base/urls/pvfilefilter.h"
 #include "base/urls/pvpath.h"
 #include "base/urls/pvurlpaths.h"
@@ -14,6 +15,7 @@
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvnoticedialogs.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "model/customization/pvcustomizationfolders.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -102,9 +104,29 @@ int gCommandNotifyCode = 0;
 
 bool FXHasWebBrowser() { return gEngine && gEngine->GetHost() && gEngine->GetHost()->IsBrowserAvailable(); }
 
+namespace {
+
+// The user's own asset root, filled from the shipped one the first time; the shipped root stays as it is.
+void seedUserRoot(const std::u16string& shipped, const std::u16string& own) {
+  std::error_code error;
+  const fs::path target(pvNativePath(own));
+  if (fs::exists(target, error) || !FXIsDirectory(shipped)) return;
+  fs::create_directories(target.parent_path(), error);
+  fs::copy(pvNativePath(shipped), target, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+}
+
+}  // namespace
+
 std::u16string FXGetAssetsRoot() {
   const PVSettingText& setting = pvSettings().assets_path;
-  return folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  const std::u16string root =
+      folderWithSeparator(setting ? *setting : iniString(u"assets_path", u"${PVDIR}\\Assets"));
+  // The user's own root, the default where the user has a folder, starts as a copy of the shipped one.
+  if (!pvPerUserFolder().empty() && root == folderWithSeparator(pvPerUserFolder() + u"/Assets")) {
+    const HeapText shipped(pvPrependPvdir(u"Assets"));
+    if (shipped) seedUserRoot(folderWithSeparator(shipped.get()), root);
+  }
+  return root;
 }
 
 std::u16string FXGetTemplatesRoot() {
@@ -241,11 +263,16 @@ FXCommandSourceScope::~FXCommandSourceScope() { gCommandNotifyCode = previous_; 
 
 int FXGetResourcesInUse() { return 0; }
 
-std::u16string FXFormatLowResourcesText(int percentInUse, std::u16string_view separator) {
+std::u16string FXGetProductName() {
   const int code = gEngine && gEngine->GetHost() ? gEngine->GetHost()->GetProductCode() : PVEngineHost::kQuentaProduct;
-  std::u16string product;
-  if (code == PVEngineHost::kQuentaProduct) product = pvU16View(pvLoadMessage(fxmsg::kQuentaProductName));
-  if (code == PVEngineHost::kHtmlEditorProduct) product = pvU16View(pvLoadMessage(fxmsg::kHtmlEditorProductName));
+  if (code == PVEngineHost::kQuentaProduct) return std::u16string(pvU16View(pvLoadMessage(fxmsg::kQuentaProductName)));
+  if (code == PVEngineHost::kHtmlEditorProduct)
+    return std::u16string(pvU16View(pvLoadMessage(fxmsg::kHtmlEditorProductName)));
+  return {};
+}
+
+std::u16string FXFormatLowResourcesText(int percentInUse, std::u16string_view separator) {
+  const std::u16string product = FXGetProductName();
   std::u16string text;
   return pvFormatMessageString(text, fxmsg::kLowResources, percentInUse, std::u16string(separator), product);
 }

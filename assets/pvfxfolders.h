@@ -13,6 +13,8 @@
 
 // Whether the web engine could be created when the program started.
 bool FXHasWebBrowser();
+// The product's name, the title of the asset manager's message boxes.
+std::u16string FXGetProductName();
 // The asset root folder (assets_path, read at start-up), with a trailing "/".
 std::u16string FXGetAssetsRoot();
 // The asset templates folder (assets_template_path, read at each call), with a trailing "/".

@@ -1177,6 +1177,13 @@ constexpr PVTlMember kAssetsMembers[] = {
     {0x3, kMethod, u"Refresh", u"", u"void", u"Reads the asset folders again."},
 };
 
+constexpr PVTlMember kAssetWebBrowserMembers[] = {
+    {0x1, kMethod, u"Navigate2", u"BSTR URL", u"void", u"Shows the page of a local file, or of the remote asset folder shown."},
+    {0x2, kGet, u"LocationURL", u"", u"BSTR", u"The address of the page shown."},
+    {0x3, kMethod, u"Refresh", u"", u"void", u"Shows the page afresh."},
+    {0x4, kMethod, u"Stop", u"", u"void", u"Stops loading the page."},
+};
+
 constexpr PVTlMember kStyleElementsMembers[] = {
     {0x1, kGet, u"count", u"", u"long", u"The number of style elements offered."},
     {0x2, kMethod, u"item", u"long index", u"BSTR", u"A style element by number from 0."},
@@ -1349,6 +1356,7 @@ constexpr PVTlInterface kInterfaces[] = {
     {u"InPlaceControl", pvGuid("E1E37B45-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"In-place control (ActiveX element view).", kInPlaceControlMembers},
     {u"_ResourceManager", pvGuid("83E07412-F06F-11D3-8580-006008A5B98E"), u"IDispatch", kDual, u"Resource manager (asset panes).", kResourceManagerMembers},
     {u"Assets", pvGuid("0AEF78D9-F087-11D3-8582-006008A5B98E"), u"IDispatch", kDual, u"Asset list.", kAssetsMembers},
+    {u"AssetWebBrowser", pvGuid("6D1C2F4A-2B7E-4C55-9E0A-3F1D8B6A4C21"), u"IDispatch", kDual, u"The web browser of the asset view.", kAssetWebBrowserMembers},
     {u"StyleElements", pvGuid("F9888DE9-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"Style elements offered in the style list.", kStyleElementsMembers},
     {u"Clipboard", pvGuid("3BBEE986-742B-11D2-BDDD-00A024C36143"), u"IDispatch", kDual, u"The system clipboard.", kClipboardMembers},
     {u"AttributeInspector", pvGuid("F9888DEA-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"The attribute inspector pane.", kAttributeInspectorMembers},

@@ -34,6 +34,4 @@ inline constexpr std::uint16_t kModifiedLabel = 63476;
 inline constexpr std::uint16_t kPermissionsLabel = 63477;
 inline constexpr std::uint16_t kFolderType = 63478;
 inline constexpr std::uint16_t kTransferFailed = 63479;     // %1 item, %2 folder
-inline constexpr std::uint16_t kAssetsTab = 63480;
-inline constexpr std::uint16_t kShellTab = 63481;
 }  // namespace fxtreemsg

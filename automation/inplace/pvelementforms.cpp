@@ -64,5 +64,10 @@ HRESULT pvBindFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& 
 
 bool pvCommitFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper) {
   const PVComPtr<IDispatch> node = domNodeOf(document, element);
-  return !node || mapper.PutFormDataToDocument(&form, node.Get()) < 0;
+  if (!node) return true;
+  // The mapper's many edits are one undo step of the document.
+  const bool grouped = SUCCEEDED(document.BeginEditGroup());
+  const HRESULT hr = mapper.PutFormDataToDocument(&form, node.Get());
+  if (grouped) document.EndEditGroup();
+  return hr < 0;
 }

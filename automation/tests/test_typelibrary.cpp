@@ -43,7 +43,7 @@ TEST_F(TypeLibrary, TheTableReadsWithoutProblems) {
     ADD_FAILURE() << std::string(problem.begin(), problem.end());
 }
 
-TEST_F(TypeLibrary, HoldsFourClassesEightyOneInterfacesAndTwentyFiveEnumerations) {
+TEST_F(TypeLibrary, HoldsFourClassesEightyTwoInterfacesAndTwentyFiveEnumerations) {
   ITypeLib* library = pvQuentaTypeLib();
   ASSERT_NE(library, nullptr) << "registered at start-up";
   std::map<TYPEKIND, int> counts;
@@ -58,8 +58,8 @@ TEST_F(TypeLibrary, HoldsFourClassesEightyOneInterfacesAndTwentyFiveEnumerations
     info->ReleaseTypeAttr(attr);
   }
   EXPECT_EQ(counts[TKIND_COCLASS], 4);
-  EXPECT_EQ(counts[TKIND_DISPATCH], 81);
-  EXPECT_EQ(dual, 79);
+  EXPECT_EQ(counts[TKIND_DISPATCH], 82);
+  EXPECT_EQ(dual, 80);
   EXPECT_EQ(counts[TKIND_ENUM], 25);
   TLIBATTR* attr = nullptr;
   ASSERT_EQ(library->GetLibAttr(&attr), S_OK);

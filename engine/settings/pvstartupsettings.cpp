@@ -9,6 +9,7 @@
 #include "engine/host/pvshellfolders.h"
 #include "engine/settings/pvsourceeditsettings.h"
 #include "engine/settings/pvstartupsettingtables.h"
+#include "model/customization/pvcustomizationfolders.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -33,6 +34,9 @@ PVSettingText runtimeDefault(const PVSettingEntry& entry, const PVStartupSetting
     case PVRuntimeDefault::kRulesFile: return context.rulesFile;
     case PVRuntimeDefault::kMacroFile:
       return settings.macro_path.value_or(u"") + u'/' + context.productName + settings.macro_ext.value_or(u"");
+    case PVRuntimeDefault::kAssetsRoot:
+      if (!pvPerUserFolder().empty()) return pvPerUserFolder() + u"/Assets";
+      break;
     case PVRuntimeDefault::kNone: break;
   }
   if (entry.from) return settings.*entry.from;

@@ -12,8 +12,8 @@ E S(const char16_t* name, PVSettingText F::*field, const char16_t* text = nullpt
 E From(const char16_t* name, PVSettingText F::*field, PVSettingText F::*from) {
   return {name, field, nullptr, 0, 0, 0, from};
 }
-E Run(const char16_t* name, PVSettingText F::*field, R runtime) {
-  return {name, field, nullptr, 0, 0, 0, nullptr, runtime};
+E Run(const char16_t* name, PVSettingText F::*field, R runtime, const char16_t* text = nullptr) {
+  return {name, field, text, 0, 0, 0, nullptr, runtime};
 }
 E I(const char16_t* name, int F::*field, int value, int minimum, int maximum) {
   return {name, field, nullptr, value, minimum, maximum};
@@ -293,7 +293,8 @@ const E kHtml[] = {
     B(u"miva_open_show_dialog", &F::miva_open_show_dialog, true),
     // Assets, choosers and their folders.
     S(u"fx_chooser_viewer", &F::fx_chooser_viewer),
-    S(u"assets_path", &F::assets_path, u"${PVDIR}\\Assets"),
+    // The user's own asset root, else the shipped one.
+    Run(u"assets_path", &F::assets_path, R::kAssetsRoot, u"${PVDIR}\\Assets"),
     S(u"source_view_keywords_path", &F::source_view_keywords_path, u"${PVDIR}\\Keywords.ini"),
     S(u"fx_chooser_root_page", &F::fx_chooser_root_page, u"${PVDIR}/wdfx/wdfx.htm"),
     From(u"ISMAP_path", &F::ISMAP_path, &F::document_path),

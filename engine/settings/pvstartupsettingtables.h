@@ -7,7 +7,7 @@
 
 // One configuration variable of the start-up settings: its name, the member
 // it goes into, its default and, for numbers, its range.
-enum class PVRuntimeDefault { kNone, kDocumentsDir, kMacroFile, kDdeAppName, kRulesFile };
+enum class PVRuntimeDefault { kNone, kDocumentsDir, kMacroFile, kDdeAppName, kRulesFile, kAssetsRoot };
 
 struct PVSettingEntry {
   const char16_t* name;

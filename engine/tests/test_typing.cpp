@@ -132,7 +132,8 @@ TEST_F(TypingTest, TypingWhereNoTextIsAllowedInsertsAParagraph) {
 
 // What the author types keeps the markup well-formed: nothing but white
 // space beside the root element, no closing delimiter inside a comment,
-// an instruction or a CDATA section, and an instruction's target first.
+// an instruction or a CDATA section, and an instruction's target first and
+// a name.
 TEST_F(TypingTest, TypingKeepsTheMarkupWellFormed) {
   edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]>"
                        "<d><p><!--a--><?t?><![CDATA[b]]></p></d>");
@@ -150,6 +151,8 @@ TEST_F(TypingTest, TypingKeepsTheMarkupWellFormed) {
       {"a dash before a dash", p->ChildAt(0), 0, u"-x-", u"-x-a-"},
       {"the close of an instruction", p->ChildAt(1), 1, u" ?>", u"t ?"},
       {"white space before the target", p->ChildAt(1), 0, u" ", u"t ?"},
+      {"a letter that lengthens the target", p->ChildAt(1), 1, u"x", u"tx ?"},
+      {"a character no name holds, after the target", p->ChildAt(1), 2, u"<", u"tx ?"},
       {"the close of a CDATA section", p->ChildAt(2), 1, u"]]>", u"b]]"},
       {"text beside the root element", root, 0, u"x", TextOf(root)},
   };

@@ -66,6 +66,7 @@ void CAnchorFmt::Serialize(CSLArchiveWriter& archive) const {
   CLarkSectionTag(archive, kClassName, 0).WriteTag();
   archive.WriteUInt16(PVUInt16(m_nNextID));
   archive.WriteUInt16(PVUInt16(m_nMaximum));
+  CLarkSectionTag(archive, kListClassName, 0).WriteTag();
   SerializeEntries(archive);
 }
 
@@ -75,6 +76,7 @@ void CAnchorFmt::Serialize(CSLArchiveReader& archive) {
   const bool tagged = tag.ReadTag();
   m_nNextID = readInt16(archive);
   if (tagged) m_nMaximum = readInt16(archive);
+  CLarkSectionTag(archive, kListClassName, 0).ReadTag();
   SerializeEntries(archive);
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larklistfmt.h"
+#include "forms/framework/larksectiontag.h"
 
 #include <memory>
 #include <string>
@@ -46,6 +47,11 @@ struct CLarkAnchor {
 class CAnchorFmt : public CLarkListFmt<CLarkAnchor> {
 public:
   static constexpr const char* kClassName = "CAnchorFmt";
+  // The tag of the list part of the record.
+  static constexpr const char* kListClassName = "CLarkListFmt";
+
+  void CopyItem(CLarkAnchor& destination, const CLarkAnchor& source) const override { destination = source; }
+  bool IsItemEqual(const CLarkAnchor& a, const CLarkAnchor& b) const override { return a == b; }
 
   void Serialize(CSLArchiveWriter& archive) const;
   void Serialize(CSLArchiveReader& archive);

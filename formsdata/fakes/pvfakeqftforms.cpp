@@ -13,12 +13,55 @@ class RunView final : public PVFakeQFTDispatch<IDispatch, IID_IDispatch> {};
 
 }  // namespace
 
+// ---- The items ----
+
+HRESULT PVFakeQFTItem::get_XPath(BSTR* text) {
+  *text = pvAllocBstr(path);
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::get_NodeRules(LONG* rules) {
+  *rules = 0;
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::get_Value(BSTR* text) {
+  *text = pvAllocBstr(value);
+  return S_OK;
+}
+HRESULT PVFakeQFTItem::put_Value(BSTR text) {
+  value = std::u16string(pvBstrView(text));
+  puts.push_back(value);
+  return S_OK;
+}
+
 // ---- The form ----
 
 HRESULT PVFakeQFTForm::QueryInterface(REFIID riid, void** object) {
-  if (riid != IID_IOleWindow || !window) return PVFakeQFTDispatch::QueryInterface(riid, object);
-  *object = static_cast<IOleWindow*>(this);
+  if (riid == IID_IQFTItems && answersItems) {
+    *object = static_cast<IQFTItems*>(this);
+  } else if (riid == IID_IOleWindow && window) {
+    *object = static_cast<IOleWindow*>(this);
+  } else {
+    return PVFakeQFTDispatch::QueryInterface(riid, object);
+  }
   AddRef();
+  return S_OK;
+}
+
+PVFakeQFTItem& PVFakeQFTForm::AddItem(std::u16string path, std::u16string value) {
+  items.push_back(PVComPtr<PVFakeQFTItem>::Share(new PVFakeQFTItem(std::move(path), std::move(value))));
+  return *items.back().Get();
+}
+
+HRESULT PVFakeQFTForm::get_Count(LONG* count) {
+  calls.push_back("Count");
+  *count = LONG(items.size());
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::Item(LONG index, IQFTItem** item) {
+  *item = nullptr;
+  if (index < 0 || std::size_t(index) >= items.size() || !items[std::size_t(index)]) return S_OK;
+  *item = PVComPtr<IQFTItem>::Share(items[std::size_t(index)].Get()).Detach();
   return S_OK;
 }
 
@@ -85,9 +128,9 @@ HRESULT PVFakeQFTForm::EndForm() {
   runView_.Reset();
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_Controls(IDispatch** controls) {
-  *controls = nullptr;
-  return S_OK;
+HRESULT PVFakeQFTForm::Controls(IQFTItems** items) {
+  *items = nullptr;
+  return answersItems ? QueryInterface(IID_IQFTItems, reinterpret_cast<void**>(items)) : E_NOINTERFACE;
 }
 HRESULT PVFakeQFTForm::TransparentColor(LONG colour) {
   if (transparentColor == -1) transparentColor = colour;
@@ -102,7 +145,7 @@ HRESULT PVFakeQFTForm::get_Title(BSTR* title) {
   *title = pvAllocBstr(u"Fake form");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) {
+HRESULT PVFakeQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG) {
   *left = *top = 0;
   *right = width;
   *bottom = height;
@@ -113,28 +156,30 @@ HRESULT PVFakeQFTForm::SetFocusByXPath(BSTR path) {
   calls.push_back("SetFocusByXPath " + pvToUtf8(focusPaths.back()));
   return S_OK;
 }
-HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm() {
+HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm(IDispatch*) {
   calls.push_back("BeforePutDocumentDataToForm");
+  if (onNotified) onNotified(*this, "BeforePutDocumentDataToForm");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::BeforePutFormDataToDocument() {
+HRESULT PVFakeQFTForm::BeforePutFormDataToDocument(IDispatch*) {
   calls.push_back("BeforePutFormDataToDocument");
+  if (onNotified) onNotified(*this, "BeforePutFormDataToDocument");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::CheckAllNodesExist(VARIANT_BOOL* allExist) {
-  *allExist = VARIANT_TRUE;
+HRESULT PVFakeQFTForm::CheckAllNodesExist(IDispatch*, LONG* allExist) {
+  *allExist = 1;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch** node) {
+HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch*, IDispatch** node) {
   *node = nullptr;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_Dirty(VARIANT_BOOL* value) {
-  *value = dirty ? VARIANT_TRUE : VARIANT_FALSE;
+HRESULT PVFakeQFTForm::get_Dirty(LONG* value) {
+  *value = dirty ? 1 : 0;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::put_Dirty(VARIANT_BOOL value) {
-  dirty = value != VARIANT_FALSE;
+HRESULT PVFakeQFTForm::put_Dirty(LONG value) {
+  dirty = value != 0;
   return S_OK;
 }
 HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
@@ -142,12 +187,13 @@ HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
   autoMapNode = PVComPtr<IDispatch>::Share(node);
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_MappingEnabled(VARIANT_BOOL* enabled) {
-  *enabled = mappingEnabled ? VARIANT_TRUE : VARIANT_FALSE;
+HRESULT PVFakeQFTForm::get_MappingEnabled(LONG* enabled) {
+  calls.push_back("MappingEnabled");
+  *enabled = mappingEnabled ? 1 : 0;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::put_MappingEnabled(VARIANT_BOOL enabled) {
-  mappingEnabled = enabled != VARIANT_FALSE;
+HRESULT PVFakeQFTForm::put_MappingEnabled(LONG enabled) {
+  mappingEnabled = enabled != 0;
   return S_OK;
 }
 
@@ -183,7 +229,7 @@ HRESULT PVFakeQFTForm::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAM
 
 // ---- The mapper ----
 
-HRESULT PVFakeQFTMapper::FormData(VARIANT_BOOL, IQFTForm*, IDispatch*, LONG* result) {
+HRESULT PVFakeQFTMapper::FormData(LONG, IDispatch*, IDispatch*, INT* result) {
   calls.push_back("FormData");
   *result = 0;
   return answer;

@@ -42,16 +42,45 @@ protected:
   ~PVFakeQFTDispatch() override = default;
 };
 
+// A data-bound item of a fake form: its path and value, and the values it
+// was given in order.
+class PVFakeQFTItem final : public PVFakeQFTDispatch<IQFTItem, IID_IQFTItem> {
+public:
+  PVFakeQFTItem(std::u16string path, std::u16string value) : path(std::move(path)), value(std::move(value)) {}
+
+  std::u16string path;
+  std::u16string value;
+  std::vector<std::u16string> puts;
+
+  HRESULT get_XPath(BSTR* text) override;
+  HRESULT get_NodeRules(LONG* rules) override;
+  HRESULT get_Value(BSTR* text) override;
+  HRESULT put_Value(BSTR text) override;
+};
+
 // With a window set, the form shows itself in it (IOleWindow), as a form
-// of the runtime does inside a document.
-class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm>, public IOleWindow {
+// of the runtime does inside a document. It answers IQFTItems with its
+// items (a null entry stands for an item the form cannot hand out).
+class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm>, public IOleWindow, public IQFTItems {
 public:
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override { return PVFakeQFTDispatch::AddRef(); }
   ULONG Release() override { return PVFakeQFTDispatch::Release(); }
   HRESULT GetWindow(void** handle) override;
   HRESULT ContextSensitiveHelp(BOOL) override { return S_OK; }
+  HRESULT GetTypeInfoCount(UINT* count) override { return PVFakeQFTDispatch::GetTypeInfoCount(count); }
+  HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+    return PVFakeQFTDispatch::GetTypeInfo(index, locale, info);
+  }
   void* window = nullptr;
+
+  std::vector<PVComPtr<PVFakeQFTItem>> items;
+  bool answersItems = true;
+  // Runs inside each notification, with its name (a transfer from inside).
+  std::function<void(PVFakeQFTForm&, const char*)> onNotified;
+  PVFakeQFTItem& AddItem(std::u16string path, std::u16string value = u"");
+  HRESULT get_Count(LONG* count) override;
+  HRESULT Item(LONG index, IQFTItem** item) override;
 
   // What the test sets before the form is used.
   bool startSucceeds = true;
@@ -80,22 +109,22 @@ public:
   HRESULT Activate() override;
   HRESULT Deactivate() override;
   HRESULT EndForm() override;
-  HRESULT get_Controls(IDispatch** controls) override;
+  HRESULT Controls(IQFTItems** items) override;
   HRESULT TransparentColor(LONG colour) override;
   HRESULT ParentWindow(void* window) override;
   HRESULT get_Title(BSTR* title) override;
   HRESULT StartFormNoDisp(BSTR path, LONG runMode) override;
-  HRESULT GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) override;
+  HRESULT GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) override;
   HRESULT SetFocusByXPath(BSTR path) override;
-  HRESULT BeforePutDocumentDataToForm() override;
-  HRESULT BeforePutFormDataToDocument() override;
-  HRESULT CheckAllNodesExist(VARIANT_BOOL* allExist) override;
-  HRESULT GetNodeByXPath(BSTR path, IDispatch** node) override;
-  HRESULT get_Dirty(VARIANT_BOOL* value) override;
-  HRESULT put_Dirty(VARIANT_BOOL value) override;
+  HRESULT BeforePutDocumentDataToForm(IDispatch* domNode) override;
+  HRESULT BeforePutFormDataToDocument(IDispatch* domNode) override;
+  HRESULT CheckAllNodesExist(IDispatch* parentNode, LONG* allExist) override;
+  HRESULT GetNodeByXPath(BSTR path, IDispatch* parentNode, IDispatch** node) override;
+  HRESULT get_Dirty(LONG* value) override;
+  HRESULT put_Dirty(LONG value) override;
   HRESULT SetAutoMap(IDispatch* node) override;
-  HRESULT get_MappingEnabled(VARIANT_BOOL* enabled) override;
-  HRESULT put_MappingEnabled(VARIANT_BOOL enabled) override;
+  HRESULT get_MappingEnabled(LONG* enabled) override;
+  HRESULT put_MappingEnabled(LONG enabled) override;
   // Late-bound, the form answers its StartForm method (path, run mode) with
   // the run view, as scripts and the script host call it.
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;
@@ -119,7 +148,7 @@ public:
 
   std::vector<std::string> calls;  // "FormData", "PutDocumentDataToForm", "PutFormDataToDocument"
 
-  HRESULT FormData(VARIANT_BOOL load, IQFTForm* form, IDispatch* node, LONG* result) override;
+  HRESULT FormData(LONG load, IDispatch* form, IDispatch* node, INT* result) override;
   HRESULT PutDocumentDataToForm(IQFTForm* form, IDispatch* node) override;
   HRESULT PutFormDataToDocument(IQFTForm* form, IDispatch* node) override;
 };

@@ -32,8 +32,12 @@ bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end,
   result += text;
   result += old.substr(end);
   if (kind == kKindComment) return !holdsAny(result, u"--");
-  // An instruction keeps a target: only a new one, given no text, is empty.
-  if (kind == kKindPI) return !result.empty() && isXmlNameStart(result.front()) && !holdsAny(result, u"?>");
+  // An instruction keeps a target: only a new one, given no text, is empty,
+  // and no edit spoils a target that was a name ("<?plain<?>").
+  if (kind == kKindPI) {
+    if (result.empty() || !isXmlNameStart(result.front()) || holdsAny(result, u"?>")) return false;
+    return !pvInstructionTarget(result).empty() || pvInstructionTarget(old).empty();
+  }
   return !holdsAny(result, u"]]>");
 }
 

@@ -1,6 +1,6 @@
 #include "output/editor/pveditorstyles.h"
 
-#include "output/editor/pvlatebound.h"
+#include "platform/com/pvlatebound.h"
 #include "output/rules/pvrulesetbuilder.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"

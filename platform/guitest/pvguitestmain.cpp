@@ -45,7 +45,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libgio-2.0.so\n"
          "leak:libdbus-1.so\n"
          "leak:libjavascriptcoregtk-4.0.so\n"
-         "leak:libwebkit2gtk-4.0.so\n";
+         "leak:libwebkit2gtk-4.0.so\n"
+         "leak:libsqlite3odbc.so\n";
 }
 
 int main(int argc, char** argv) {

@@ -63,6 +63,27 @@ public:
     return true;
   }
 
+  // A dragged entry dropped at another place: it moves there and is selected.
+  bool OnMoveTo(int from, int to) {
+    if (!UpdateItem(true)) return false;
+    const int count = int(m_entries.size());
+    // Step by step, so that the move hook sees neighbours change places as with Up and Down.
+    if (from >= 0 && from < count && to >= 0 && to < count) {
+      for (; from < to; ++from) MoveItem(from, +1);
+      for (; from > to; --from) MoveItem(from, -1);
+      m_nSelected = to;
+    }
+    UpdateItem(false);
+    return true;
+  }
+  // A double click in the list: on an empty list it is New.
+  bool OnDoubleClick() { return m_entries.empty() ? OnNew() : true; }
+  // OK and Cancel: the working copies the list still holds go.
+  void ClearList() {
+    m_entries.clear();
+    m_nSelected = -1;
+  }
+
   bool IsDeleteEnabled() const { return m_nSelected >= 0; }
   bool IsUpEnabled() const { return m_nSelected > 0; }
   bool IsDownEnabled() const { return m_nSelected >= 0 && m_nSelected < int(m_entries.size()) - 1; }

@@ -6,10 +6,18 @@
 const LarkFormClass LarkTestBox::kClass = {"LarkTestBox", 1, &CLarkOb::kClass, &LarkTestBox::CreateObject};
 const LarkFormClass LarkTestConnector::kClass = {"LarkTestConnector", 1, &CLarkOb::kClass,
                                                  &LarkTestConnector::CreateObject};
+const LarkFormClass LarkTestControl::kClass = {"LarkTestControl", 1, &CLarkOb::kClass, &LarkTestControl::CreateObject};
 
 void LarkRegisterTestKinds() {
   LarkRegisterFormClass(LarkTestBox::kClass);
   LarkRegisterFormClass(LarkTestConnector::kClass);
+  LarkRegisterFormClass(LarkTestControl::kClass);
+}
+
+void LarkTestControl::DestroyControl() {
+  if (m_nWindowId == 0) return;
+  m_nWindowId = 0;
+  if (m_pDestroyed) m_pDestroyed->push_back(m_strName);
 }
 
 void LarkTestBox::CopyFrom(const CLarkBaseOb& base) {

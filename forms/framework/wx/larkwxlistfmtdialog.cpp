@@ -27,11 +27,15 @@ using namespace lark_list_dialog;
 class LarkWxListFmtDialog::EntryList : public wxVListBox {
 public:
   explicit EntryList(LarkWxListFmtDialog& dialog)
-      : wxVListBox(&dialog, Commands::kList, wxDefaultPosition, wxSize(260, 160), wxBORDER_SUNKEN), m_dialog(dialog) {}
+      : wxVListBox(&dialog, Commands::kList, wxDefaultPosition, wxSize(260, 160), wxBORDER_SUNKEN), m_dialog(dialog) {
+    BindDrag();
+  }
 
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t index) const override {
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    m_dialog.DrawEntry(dc, wxRect(rect).Deflate(1), int(index));
+    if (int(index) < m_dialog.EntryCount()) m_dialog.DrawEntry(dc, wxRect(rect).Deflate(1), int(index));
+    // Entries draw from the top down: the marker above this one lands over the one before.
+    if (int(index) == m_dialog.m_drag.MarkerIndex()) DrawMarker(dc, rect.GetTop());
   }
   wxCoord OnMeasureItem(size_t) const override { return GetCharHeight() + 2; }
   void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t index) const override {
@@ -43,12 +47,70 @@ public:
   }
 
 private:
+  void BindDrag() {
+    Bind(wxEVT_LEFT_DOWN, &EntryList::OnLeftDown, this);
+    Bind(wxEVT_MOTION, &EntryList::OnMotion, this);
+    Bind(wxEVT_LEFT_UP, &EntryList::OnLeftUp, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+  }
+  void DrawMarker(wxDC& dc, int top) const {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    for (const LarkRect& r : CLarkFmtListDrag::MarkerRects(top, GetClientSize().x))
+      dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+  }
+  // The entry under a point of the list, the drop place included; -1 for none.
+  int EntryAt(const wxPoint& point) const {
+    const int row = VirtualHitTest(point.y);
+    return row == wxNOT_FOUND ? -1 : row;
+  }
+  void OnLeftDown(wxMouseEvent& event) {
+    event.Skip();
+    m_pressed = event.GetPosition();
+    m_nSource = EntryAt(event.GetPosition());
+  }
+  void OnMotion(wxMouseEvent& event) {
+    event.Skip();
+    CLarkFmtListDrag& drag = m_dialog.m_drag;
+    if (!drag.IsDragging()) {
+      const wxPoint moved = event.GetPosition() - m_pressed;
+      if (!event.LeftIsDown() || m_nSource < 0 || std::abs(moved.x) + std::abs(moved.y) < 4) return;
+      if (!drag.Begin(m_nSource)) return;
+      SetItemCount(std::size_t(drag.ShownCount(m_dialog.EntryCount())));
+      CaptureMouse();
+    }
+    const auto cursor = drag.Hover(EntryAt(event.GetPosition()), m_dialog.Selection());
+    SetCursor(wxCursor(cursor == CLarkFmtListDrag::Cursor::kMove ? wxCURSOR_SIZENS : wxCURSOR_NO_ENTRY));
+    RefreshAll();
+  }
+  void OnLeftUp(wxMouseEvent& event) {
+    CLarkFmtListDrag& drag = m_dialog.m_drag;
+    if (!drag.IsDragging()) {
+      event.Skip();
+      return;
+    }
+    const std::optional<CLarkFmtListDrag::Move> move =
+        drag.Drop(m_nSource, EntryAt(event.GetPosition()), m_dialog.Selection());
+    EndDrag();
+    if (move && !m_dialog.MoveEntry(move->from, move->to)) m_dialog.ReportFailure();
+    m_dialog.ShowState();
+  }
+  void EndDrag() {
+    if (m_dialog.m_drag.IsDragging()) m_dialog.m_drag.Cancel();
+    while (HasCapture()) ReleaseMouse();
+    SetCursor(wxNullCursor);
+    m_nSource = -1;
+    SetItemCount(std::size_t(m_dialog.EntryCount()));
+    RefreshAll();
+  }
+
   LarkWxListFmtDialog& m_dialog;
+  wxPoint m_pressed;
+  int m_nSource = -1;
 };
 
-LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage)
-    : wxDialog(parent, wxID_ANY, Message(titleMessage), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt32 templateId, PVUInt16 titleMessage)
+    : CLarkFlexDialog(parent, templateId, Message(titleMessage)) {
   m_secondFont = GetFont().Smaller();
   m_pList = new EntryList(*this);
   m_pList->SetFont(GetFont());
@@ -73,7 +135,8 @@ LarkWxListFmtDialog::LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage
   Bind(wxEVT_BUTTON, &LarkWxListFmtDialog::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &LarkWxListFmtDialog::OnCancel, this, wxID_CANCEL);
   m_pList->Bind(wxEVT_LISTBOX, &LarkWxListFmtDialog::OnListSelect, this);
-  m_pList->Bind(wxEVT_LISTBOX_DCLICK, &LarkWxListFmtDialog::OnListDoubleClick, this);
+  // The list's own double click needs an entry under the mouse: an empty list reports none.
+  m_pList->Bind(wxEVT_LEFT_DCLICK, &LarkWxListFmtDialog::OnListDoubleClick, this);
 }
 
 wxVListBox& LarkWxListFmtDialog::List() { return *m_pList; }
@@ -82,6 +145,7 @@ wxString LarkWxListFmtDialog::Message(PVUInt16 number) { return pvToWx(pvMessage
 
 void LarkWxListFmtDialog::Finish() {
   GetSizer()->SetSizeHints(this);
+  ApplySavedSize();
   ShowState();
   CentreOnParent();
 }
@@ -111,7 +175,8 @@ void LarkWxListFmtDialog::OnListSelect(wxCommandEvent& event) {
   ShowState();
 }
 
-void LarkWxListFmtDialog::OnListDoubleClick(wxCommandEvent&) {
+void LarkWxListFmtDialog::OnListDoubleClick(wxMouseEvent& event) {
+  event.Skip();
   if (EntryCount() > 0) return;
   RunCommand(Commands::kCmdNew);
   ShowState();

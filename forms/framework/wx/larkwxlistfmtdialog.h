@@ -1,10 +1,11 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/lists/larkfmtlistdrag.h"
+#include "forms/framework/wx/larkwxflexdialog.h"
 
 #include <string>
 
-#include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/vlbox.h>
 
@@ -15,10 +16,11 @@ class wxButton;
 // New, Delete, Up and Down at its right, OK and Cancel, and the fields of
 // the selected entry below, which the derived dialog adds. The logic says
 // what the list holds and which commands are open; this forwards the
-// controls' events to it and shows its answers.
-class LarkWxListFmtDialog : public wxDialog {
+// controls' events to it and shows its answers. It opens at the size the
+// user last gave a dialog of its template id.
+class LarkWxListFmtDialog : public CLarkFlexDialog {
 public:
-  LarkWxListFmtDialog(wxWindow* parent, PVUInt16 titleMessage);
+  LarkWxListFmtDialog(wxWindow* parent, PVUInt32 templateId, PVUInt16 titleMessage);
 
   // The list's two fonts: the dialog's, and the smaller second one of the type and value columns.
   const wxFont& SecondFont() const { return m_secondFont; }
@@ -30,12 +32,16 @@ protected:
   void Finish();
   // The list, the buttons and the fields show the logic's state again.
   void ShowState();
+  // Entries may be dragged to another place (off unless a dialog allows it).
+  void AllowDragging(bool allow) { m_drag.SetAllowed(allow); }
 
   virtual int EntryCount() const = 0;
   virtual int Selection() const = 0;
   // The list commands 27681, 27675, 27682, 27683; false when the fields did not validate.
   virtual bool RunCommand(int id) = 0;
   virtual bool SelectEntry(int index) = 0;
+  // A dragged entry dropped at another place; false when the fields did not validate.
+  virtual bool MoveEntry(int from, int to) = 0;
   virtual bool IsCommandEnabled(int id) const = 0;
   virtual void DrawEntry(wxDC& dc, const wxRect& rect, int index) const = 0;
   // The fields show the selected entry.
@@ -54,11 +60,12 @@ private:
   class EntryList;
   void OnCommand(wxCommandEvent& event);
   void OnListSelect(wxCommandEvent& event);
-  void OnListDoubleClick(wxCommandEvent& event);
+  void OnListDoubleClick(wxMouseEvent& event);
   void OnOK(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
 
   EntryList* m_pList;
   wxBoxSizer* m_pFields;
   wxFont m_secondFont;
+  CLarkFmtListDrag m_drag;
 };

@@ -19,6 +19,7 @@ protected:
   int Selection() const override { return m_logic.GetSelection(); }
   bool RunCommand(int id) override;
   bool SelectEntry(int index) override { return m_logic.OnSelect(index); }
+  bool MoveEntry(int from, int to) override { return m_logic.OnMoveTo(from, to); }
   bool IsCommandEnabled(int id) const override;
   void DrawEntry(wxDC& dc, const wxRect& rect, int index) const override;
   void LoadFields() override;

@@ -15,7 +15,7 @@
 #include "shell/views/pvviewfocus.h"
 #include "shell/views/pvviewhost.h"
 #include "shell/views/pvviewmodes.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/docwindow/pvwxbottombar.h"
 #include "shell/wx/docwindow/pvwxcontextmenu.h"
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"

@@ -15,7 +15,7 @@
 #include "shell/views/pvviewchange.h"
 #include "shell/views/pvviewcommands.h"
 #include "shell/views/pvviewmodes.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/docwindow/pvwxstylesheetsite.h"
 #include "shell/wx/docwindow/pvwxsubviews.h"
 #include "styleeditor/pvstyleeditorhost.h"

@@ -159,7 +159,7 @@ void PVMainFrame::InstallAssetPane() {
   for (const auto& module : app_.GetModules())
     if (auto* chooser = dynamic_cast<PVInfoManagerModule*>(module.get()))
       if (auto* view = dynamic_cast<PVWxDockingView*>(chooser->GetChooserView()))
-        PVWxAssetPane::Install(*view, app_.GetProfile());
+        pvInstallAssetChooser(*view, app_.GetProfile());
 }
 
 PVDockingView* PVMainFrame::CreateDockingView(const ViewOptions& row) {

@@ -2,7 +2,7 @@
 
 #include "layout/wx/pvwximageloader.h"
 #include "shell/app/pvapp.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"
 #include "shell/wx/frame/pvwxfrontend.h"

@@ -2,7 +2,7 @@
 
 #include "platform/registry/pvappprofile.h"
 #include "shell/app/pvapp.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "styleeditor/pvstylecommands.h"
 #include "styleeditor/pvstyleeditorhost.h"
 #include "styleeditor/wx/pvwxcreateselector.h"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# qntool typelib prints the whole automation type library: 79 dual and 2
+# qntool typelib prints the whole automation type library: 80 dual and 2
 # dispatch-only interfaces, 4 classes and 25 enumerations, with the ids,
 # members and constants that scripts rely on.
 # Usage: typelib_dump.sh QNTOOL
@@ -17,7 +17,7 @@ count() {
   n=$(grep -c "$1" "$work/out")
   if [ "$n" -ne "$2" ]; then echo "expected $2 lines matching '$1', found $n"; failed=1; fi
 }
-count '^interface ' 79
+count '^interface ' 80
 count '^dispinterface ' 2
 count '^coclass ' 4
 count '^enum ' 25

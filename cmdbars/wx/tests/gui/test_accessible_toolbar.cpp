@@ -140,10 +140,23 @@ protected:
   bool skipped = false;
 };
 
-int countSignal(AtkObject* object, const char* signal, int& counter) {
-  return static_cast<int>(g_signal_connect_swapped(
-      object, signal, G_CALLBACK(+[](int* count) { ++*count; }), &counter));
-}
+// Counts a signal of the object while the count is in scope: the handler
+// goes with it, so that a signal the window's end sends writes nowhere.
+class SignalCount {
+public:
+  SignalCount(AtkObject* object, const char* signal)
+      : object_(G_OBJECT(object)),
+        handler_(g_signal_connect_swapped(object, signal, G_CALLBACK(+[](int* count) { ++*count; }), &count_)) {}
+  SignalCount(const SignalCount&) = delete;
+  SignalCount& operator=(const SignalCount&) = delete;
+  ~SignalCount() { g_signal_handler_disconnect(object_, handler_); }
+  int operator()() const { return count_; }
+
+private:
+  GObject* object_;
+  gulong handler_;
+  int count_ = 0;
+};
 
 }  // namespace
 
@@ -172,14 +185,13 @@ TEST_F(AccessibleToolbar, AClientReadsTheButtonsAndTheMenus) {
 TEST_F(AccessibleToolbar, ButtonsThatComeAndGoAreAnnouncedAndPressRunsTheCommand) {
   if (ReadToolbar().status != 0 && skipped) GTEST_SKIP() << "the accessibility bus did not start";
   AtkObject* accessible = gtk_widget_get_accessible(toolbar->GetHandle());
-  int added = 0, removed = 0;
-  countSignal(accessible, "children-changed::add", added);
-  countSignal(accessible, "children-changed::remove", removed);
+  const SignalCount added(accessible, "children-changed::add");
+  const SignalCount removed(accessible, "children-changed::remove");
 
   toolbar->AddTool(kItalic, "Italic", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR));
   toolbar->Realize();
   pvRefreshAccessibleBar(*toolbar);
-  EXPECT_EQ(added, 1);
+  EXPECT_EQ(added(), 1);
   const Reading grown = ReadToolbar();
   ASSERT_EQ(grown.lines.size(), 7u);
   EXPECT_EQ(grown.lines[6], "push button|Italic (Ctrl+I)|Make the text italic|sensitive,visible|press=Ctrl+I");
@@ -187,7 +199,7 @@ TEST_F(AccessibleToolbar, ButtonsThatComeAndGoAreAnnouncedAndPressRunsTheCommand
   toolbar->DeleteTool(kSave);
   toolbar->Realize();
   pvRefreshAccessibleBar(*toolbar);
-  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(removed(), 1);
   EXPECT_EQ(ReadToolbar().lines.size(), 6u);
 
   const Reading pressed = readThroughBus({"press", "Standard", "Italic (Ctrl+I)"});

@@ -11,7 +11,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
 #include "platform/text/pvutf.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/tests/gui/authorfixture.h"
 #include "style/pvsheetnodes.h"
 #include "styleeditor/propsheet/pvstylefontpage.h"

@@ -24,7 +24,7 @@
 #include "shell/app/pvframedrop.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/views/pvviewmodes.h"
-#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "platform/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxbottombar.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"

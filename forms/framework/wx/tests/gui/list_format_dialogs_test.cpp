@@ -5,6 +5,7 @@
 #include "forms/framework/wx/larkwxpictures.h"
 #include "forms/framework/hotspots/larkhotspot.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 #include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,54 @@ TEST_F(ListFormatDialogs, AnIndexGapShowsAnEmptyEntry) {
   picture(*dialog, "forms_local_variables_gap");
   press(*dialog, wxID_CANCEL);
   EXPECT_EQ(edited.m_items.size(), 2u);  // as it was
+  dialog->Destroy();
+}
+
+TEST_F(ListFormatDialogs, ADoubleClickOnAnEmptyListMakesAnEntry) {
+  CLocalFmt edited;
+  auto* dialog = new LarkWxLocalFmtDialog(nullptr, edited);
+  dialog->Show();
+  const auto doubleClick = [&] {
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(&dialog->List());
+    click.SetPosition(wxPoint(20, 60));
+    dialog->List().GetEventHandler()->ProcessEvent(click);
+  };
+  doubleClick();
+  EXPECT_EQ(dialog->List().GetItemCount(), 1u);
+  EXPECT_EQ(dialog->List().GetSelection(), 0);
+  doubleClick();
+  EXPECT_EQ(dialog->List().GetItemCount(), 1u);
+  dialog->Destroy();
+}
+
+// A local-variable dialog whose entries may be dragged.
+struct DraggableLocals : LarkWxLocalFmtDialog {
+  using LarkWxLocalFmtDialog::LarkWxLocalFmtDialog;
+  void Allow() { AllowDragging(true); }
+};
+
+TEST_F(ListFormatDialogs, AnEntryDraggedBelowTheLastMovesThere) {
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  CLocalFmt edited;
+  edited.m_items = {local(0, 8, "a", "1"), local(1, 8, "b", "2"), local(2, 8, "c", "3")};
+  auto* dialog = new DraggableLocals(nullptr, edited);
+  dialog->Allow();
+  dialog->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*dialog));
+  wxVListBox& list = dialog->List();
+  const int row = list.GetCharHeight() + 2;
+  const wxPoint from = list.ClientToScreen(wxPoint(30, row / 2));
+  const wxPoint drop = list.ClientToScreen(wxPoint(30, 3 * row + row / 2));
+  const auto names = [&] {
+    std::string text;
+    for (const auto& entry : dialog->Logic().GetEntries()) text += std::to_string(entry->m_nIndex) + entry->m_strName;
+    return text;
+  };
+  ASSERT_TRUE(pvpointer::Drag(from, drop, [&] { return names() == "0b1c2a"; })) << names();
+  EXPECT_EQ(list.GetItemCount(), 3u);
+  EXPECT_EQ(list.GetSelection(), 2);
+  press(*dialog, wxID_CANCEL);
   dialog->Destroy();
 }
 
