@@ -167,8 +167,11 @@ public:
   virtual bool GetPenWidth(PVInt32& /*out*/) const { return false; }
   virtual bool GetPenStyle(PVInt32& /*out*/) const { return false; }
   virtual bool GetHatchStyle(PVInt32& /*out*/) const { return false; }
+  virtual bool GetShadowStyle(PVInt32& /*out*/) const { return false; }
   virtual void SetPenWidth(PVInt32 /*width*/) {}
   virtual void SetPenStyle(PVInt32 /*style*/) {}
+  virtual void SetHatchStyle(PVInt32 /*style*/) {}
+  virtual void SetShadowStyle(PVInt32 /*style*/) {}
   // The kind's text: replaces or extends out as the kind does.
   virtual void GetText(std::string& /*out*/) const {}
   virtual void SetText(std::string_view /*text*/) {}
