@@ -1,11 +1,13 @@
 #include "forms/framework/larkframeworkclasses.h"
 
 #include "forms/framework/databound/qfdatasourceob.h"
+#include "forms/framework/objects/larkdrawob.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/framework/viewobs/larkviewob.h"
 
 void LarkRegisterFrameworkClasses() {
   for (const LarkFormClass* formClass :
-       {&CLarkOb::kClass, &CLarkViewOb::kClass, &CLarkFrameOb::kClass, &QFDataBoundOb::kClass, &QFDataSourceOb::kClass})
+       {&CLarkOb::kClass, &CLarkViewOb::kClass, &CLarkFrameOb::kClass, &QFDataBoundOb::kClass, &QFDataSourceOb::kClass,
+        &CLarkDrawOb::kClass})
     LarkRegisterFormClass(*formClass);
 }

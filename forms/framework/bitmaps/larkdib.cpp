@@ -109,11 +109,17 @@ void CDib::FreeImage() {
 }
 
 bool CDib::SetFileImage(std::vector<PVUInt8> image) {
-  if (image.size() < 2 || image[0] != 'B' || image[1] != 'M') {
+  if (image.size() < kFileHeaderSize + kInfoHeaderSize || image[0] != 'B' || image[1] != 'M') {
     FreeImage();
     return false;
   }
   m_image = std::move(image);
+  // A file shorter than its header says was cut short.
+  const PVUInt32 declared = Field32(2);
+  if (declared > m_image.size()) {
+    FreeImage();
+    return false;
+  }
   m_nBitCount = Field16(kFileHeaderSize + 14);
   return true;
 }

@@ -56,7 +56,8 @@ public:
   bool ReadFile(const std::string& path, LarkColor& colour);
   // The pixels as a 24-bit image (32 bits when asked for).
   bool CreateFromPixels(const LarkPixels& pixels, int bitCount = 24);
-  // A whole BMP file image; false when it does not start with "BM".
+  // A whole BMP file image; false when it does not start with "BM", is
+  // shorter than its two headers or than its file header says.
   bool SetFileImage(std::vector<PVUInt8> image);
   void FreeImage();
 
