@@ -189,6 +189,8 @@ public:
   // The hot-spot cursor when a hot spot is at the point, else 0.
   PVInt32 HitTestHotSpots(int x, int y, int message, bool dispatch);
   bool HasOleWindow() const { return m_pWnd && IsOleObject(); }
+  // The object is shown through a child window (its click event is OnChange).
+  virtual bool HasChildWindow() const { return m_pWnd != nullptr; }
   virtual void SetFrameRect(const LarkRect& rect);
   virtual void SetRotation(double angle);
   virtual void SetTrackerRect(const LarkRect& rect);
