@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::string_view kClassName = "CExtDib";
+constexpr std::string_view kPictureClassName = "CExtDib";
 
 // The file of a "*" name in the forms library: a number (its low 16 bits) or a name.
 std::string resourcePath(std::string_view name) {
@@ -93,7 +93,7 @@ void LarkDrawPicture(ILarkDC& dc, ILarkDC& source, LarkPoint at, LarkSize source
 }
 
 void CExtDib::Serialize(CSLArchiveWriter& archive) const {
-  CLarkSectionTag(archive, kClassName, 0).WriteTag();
+  CLarkSectionTag(archive, kPictureClassName, 0).WriteTag();
   archive.WriteUInt16(PVUInt16(m_nKind));
   archive.WriteString8(m_strFileName);
   archive.WriteUInt8(0);
@@ -102,7 +102,7 @@ void CExtDib::Serialize(CSLArchiveWriter& archive) const {
 }
 
 void CExtDib::Serialize(CSLArchiveReader& archive) {
-  CLarkSectionTag tag(archive, kClassName, 0);
+  CLarkSectionTag tag(archive, kPictureClassName, 0);
   const bool tagged = tag.ReadTag();
   m_nKind = archive.ReadUInt16();
   m_strFileName = archive.ReadString8();

@@ -5,17 +5,17 @@
 #include "script/slarchive.h"
 
 namespace {
-constexpr std::string_view kClassName = "CExtOcx";
+constexpr std::string_view kOcxClassName = "CExtOcx";
 }
 
 void CExtOcx::Serialize(CSLArchiveWriter& archive) const {
-  CLarkSectionTag(archive, kClassName, 0).WriteTag();
+  CLarkSectionTag(archive, kOcxClassName, 0).WriteTag();
   archive.WriteUInt32(PVUInt32(m_state.size()));
   archive.WriteBytes(m_state);
 }
 
 void CExtOcx::Serialize(CSLArchiveReader& archive) {
-  CLarkSectionTag tag(archive, kClassName, 0);
+  CLarkSectionTag tag(archive, kOcxClassName, 0);
   if (!tag.ReadTag()) return;
   const PVUInt32 length = archive.ReadUInt32();
   const std::span<const PVUInt8> bytes = archive.ReadBytes(length);

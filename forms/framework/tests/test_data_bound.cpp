@@ -112,7 +112,7 @@ TEST(DataBound, LookupsFindTheFirstSourceOfANameAndRegistrationPutsClientsFirst)
   EXPECT_TRUE(form.shadow->GetClients().empty());
 
   form.orders->m_strName = "Sales";
-  form.orders->NotifyRenamed();
+  form.orders->NotifyRenamed("Orders");
   EXPECT_EQ(form.bound->m_strDataSource, "Sales");
   EXPECT_EQ(form.other->m_strDataSource, "Sales") << "bound to another column, renamed too";
   EXPECT_EQ(form.plain->m_strDataSource, "Orders") << "not a client";
