@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/com/pvunknown.h"
 #include "platform/com/pvvariant.h"
 
 // The data-source component as the form objects reach it: its class, the

@@ -111,6 +111,7 @@ TEST(DataBound, LookupsFindTheFirstSourceOfANameAndRegistrationPutsClientsFirst)
   EXPECT_EQ(form.orders->GetClients(), (std::vector<QFDataSourceClient*>{&form.other->GetClient(), &form.bound->GetClient()}));
   EXPECT_TRUE(form.shadow->GetClients().empty());
 
+  form.shadow->m_strName = "Archive";
   form.orders->m_strName = "Sales";
   form.orders->NotifyRenamed("Orders");
   EXPECT_EQ(form.bound->m_strDataSource, "Sales");
