@@ -1,5 +1,7 @@
 #include "forms/framework/testkinds/larktestkinds.h"
 
+#include "forms/framework/objects/larkctrlpictures.h"
+
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkview.h"
 
@@ -7,9 +9,22 @@ const LarkFormClass LarkTestBox::kClass = {"LarkTestBox", 1, &CLarkOb::kClass, &
 const LarkFormClass LarkTestConnector::kClass = {"LarkTestConnector", 1, &CLarkOb::kClass,
                                                  &LarkTestConnector::CreateObject};
 
+const LarkFormClass LarkTestEdit::kClass = {"LarkTestEdit", 0, &CLarkCtrl::kClass, &LarkTestEdit::CreateObject};
+const LarkFormClass LarkTestCheckBox::kClass = {"LarkTestCheckBox", 0, &CLarkCtrl::kClass,
+                                                &LarkTestCheckBox::CreateObject};
+
 void LarkRegisterTestKinds() {
   LarkRegisterFormClass(LarkTestBox::kClass);
   LarkRegisterFormClass(LarkTestConnector::kClass);
+  LarkRegisterFormClass(LarkTestEdit::kClass);
+  LarkRegisterFormClass(LarkTestCheckBox::kClass);
+}
+
+void LarkTestCheckBox::DrawPlaceholder(ILarkDC& dc) {
+  const LarkRect item = GetDrawRect(&dc);
+  const LarkRect box = DrawBoxWithLabel(dc, dc.GetSysColor(LarkSysColor::ButtonFace), item, 13, m_strCaption, false,
+                                        nullptr);
+  LarkDrawCheckBox(dc, box, m_bChecked, dc.GetSysColor(LarkSysColor::WindowText));
 }
 
 void LarkTestBox::CopyFrom(const CLarkBaseOb& base) {
