@@ -108,6 +108,7 @@ constexpr Entry kTable[] = {
     {27313, "Fixed"},
     {27315, "Lower case"},
     {27316, "Upper case"},
+    {27317, "Password"},
     {27326, "Top right"},
     {27327, "Top left"},
     {27375, "..."},

@@ -50,8 +50,29 @@ struct LarkChildWindowSpec {
   std::string text;
 };
 
+// The entries of a list or combo box window; data is the kind's own per entry.
+class ILarkListWindow {
+public:
+  virtual ~ILarkListWindow() = default;
+  virtual int GetCount() const = 0;
+  // Where the entry went (the window's sort order decides).
+  virtual int AddString(const std::string& text) = 0;
+  virtual int InsertString(int index, const std::string& text) = 0;
+  virtual std::string GetString(int index) const = 0;
+  virtual void ResetContent() = 0;
+  virtual void* GetItemData(int index) const = 0;
+  virtual void SetItemData(int index, void* data) = 0;
+  // -1: none.
+  virtual int GetCurSel() const = 0;
+  virtual void SetCurSel(int index) = 0;
+  // The first entry after `after` (wrapping) that starts with the text, without regard to case; -1 when none.
+  virtual int FindString(int after, const std::string& prefix) const = 0;
+};
+
 class ILarkChildWindow {
 public:
+  // The window's entries when it is a list or combo box; null for others.
+  virtual ILarkListWindow* GetList() { return nullptr; }
   virtual ~ILarkChildWindow() = default;
   virtual PVUInt32 GetStyle() const = 0;
   // Removes, then adds, style bits; the window follows those it knows.

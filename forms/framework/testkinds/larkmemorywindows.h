@@ -6,9 +6,35 @@
 
 // Child windows in memory for tests: each keeps what it was told, and the
 // factory keeps every window it made while it lives (installed meanwhile).
+class LarkMemoryList : public ILarkListWindow {
+public:
+  int GetCount() const override { return int(entries.size()); }
+  int AddString(const std::string& text) override { return InsertString(-1, text); }
+  int InsertString(int index, const std::string& text) override;
+  std::string GetString(int index) const override { return valid(index) ? entries[std::size_t(index)].first : ""; }
+  void ResetContent() override { entries.clear(), selection = -1; }
+  void* GetItemData(int index) const override { return valid(index) ? entries[std::size_t(index)].second : nullptr; }
+  void SetItemData(int index, void* data) override {
+    if (valid(index)) entries[std::size_t(index)].second = data;
+  }
+  int GetCurSel() const override { return selection; }
+  void SetCurSel(int index) override { selection = valid(index) ? index : -1; }
+  int FindString(int after, const std::string& prefix) const override;
+
+  std::vector<std::pair<std::string, void*>> entries;
+  int selection = -1;
+
+private:
+  bool valid(int index) const { return index >= 0 && index < GetCount(); }
+};
+
 class LarkMemoryChildWindow : public ILarkChildWindow {
 public:
   explicit LarkMemoryChildWindow(const LarkChildWindowSpec& spec) : spec(spec), style(spec.style) {}
+  ILarkListWindow* GetList() override {
+    return spec.kind == LarkChildKind::ComboBox || spec.kind == LarkChildKind::ListBox ? &list : nullptr;
+  }
+  LarkMemoryList list;
   PVUInt32 GetStyle() const override { return style; }
   void ModifyStyle(PVUInt32 remove, PVUInt32 add) override { style = (style & ~remove) | add, ++styleChanges; }
   void Move(const LarkRect& device, bool) override { rect = device; }
