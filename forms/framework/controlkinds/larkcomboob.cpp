@@ -55,7 +55,7 @@ bool CComboOb::CreateControl() {
   if (!list) return true;
   for (const auto& [text, value] : m_choices)
     list->SetItemData(list->AddString(text), reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
-  if (IsDataBound()) SetDataValue(m_strValue);
+  if (IsDataBound() && !m_strValue.empty()) SetDataValue(m_strValue);
   return true;
 }
 

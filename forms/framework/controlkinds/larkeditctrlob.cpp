@@ -45,7 +45,7 @@ void CEditCtrlOb::CopyFrom(const CLarkBaseOb& base) {
 
 bool CEditCtrlOb::CreateChildWindow(PVUInt32, PVUInt32) {
   if (!MakeChildWindow(LarkChildKind::Edit, (IsHidden() ? 0 : kLarkWsVisible) | kLarkWsBorder, m_strText)) return false;
-  if (IsDataBound()) SetDataValue(m_strText);
+  if (IsDataBound() && !m_strText.empty()) SetDataValue(m_strText);
   return true;
 }
 

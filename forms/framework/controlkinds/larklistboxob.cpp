@@ -50,7 +50,7 @@ bool CListBoxOb::CreateChildWindow(PVUInt32, PVUInt32) { return CreateControl();
 bool CListBoxOb::CreateControl() {
   if (!MakeChildWindow(LarkChildKind::ListBox, IsHidden() ? 0 : kLarkWsVisible, {})) return false;
   FillList();
-  if (IsDataBound()) SetDataValue(m_strValue);
+  if (IsDataBound() && !m_strValue.empty()) SetDataValue(m_strValue);
   return true;
 }
 
