@@ -1,5 +1,6 @@
 // Pictures of form objects: the bitmap's file image, the picture's record,
 // its names and files, its transparent colour and its tiles.
+#include "forms/framework/bitmaps/larkdibdraw.h"
 #include "forms/framework/bitmaps/larkextdib.h"
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksettings.h"
@@ -223,6 +224,36 @@ TEST(Pictures, TilesStartWhereTheTilingPutsThem) {
   LarkDrawPicture(printer, *source, {0, 0}, size, {32, 32}, 0xFFFFFF, nullptr);
   EXPECT_EQ(printer.CallsStartingWith("TransparentBlit").size(), 0u) << "a printer gets the picture opaque";
   EXPECT_EQ(printer.CallsStartingWith("StretchBlit").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Pictures, TheSelectionLookLiesOverThePictureOnScreensOnly) {
+  CExtDib picture;
+  ASSERT_TRUE(picture.CreateFromPixels(checker(8, 8)));
+  picture.m_nKind = CExtDib::kPasted;
+  LarkRecordingDC screen;
+  std::unique_ptr<ILarkDC> cache;
+  LarkSize size;
+  LarkPrepareDibDC(picture, size, cache, screen, false);
+  ASSERT_TRUE(cache);
+  EXPECT_EQ(size, (LarkSize{8, 8}));
+  LarkDrawDib(picture, cache.get(), {4, 4}, size, 0x0000FF, screen, kLarkDibSelected, nullptr);
+  EXPECT_EQ(screen.CallsStartingWith("Blit").size(), 1u);
+  EXPECT_EQ(screen.CallsStartingWith("TransparentBlit").size(), 1u) << "the checkerboard of the colour over it";
+  LarkRecordingDC printer(true);
+  LarkDrawDib(picture, cache.get(), {4, 4}, size, 0x0000FF, printer, kLarkDibSelected, nullptr);
+  EXPECT_TRUE(printer.CallsStartingWith("TransparentBlit").empty()) << "a printer gets the plain picture";
+  EXPECT_TRUE(LarkHalftonePixel(0, 0));
+  EXPECT_FALSE(LarkHalftonePixel(1, 0));
+  LarkRestoreDCObject(cache);
+  EXPECT_FALSE(cache);
+  LarkDrawDib(picture, cache.get(), {4, 4}, size, 0, screen, 0, nullptr);  // no cache: nothing, no failure
+  CExtDib empty;
+  LarkPrepareDibDC(empty, size, cache, screen, false);
+  EXPECT_FALSE(cache) << "an empty picture gets no cache unless forced";
 }
 
 }  // namespace

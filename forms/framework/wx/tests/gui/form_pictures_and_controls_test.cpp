@@ -1,6 +1,7 @@
 // Pictures drawn on the toolkit (transparency, tiles, picture files) and
 // windowed objects' controls in a form window: the designer's clicks.
 #include "forms/framework/bitmaps/larkextdib.h"
+#include "forms/framework/boundkinds/qftext.h"
 #include "forms/framework/testkinds/larktestkinds.h"
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -150,3 +151,67 @@ TEST(FormControls, InTheDesignerAClickNeverReachesTheEditAndADoubleClickReachesT
 }
 
 }  // namespace form_pictures
+
+namespace form_text {
+
+// The rows of the image between first and last that hold dark pixels.
+std::pair<int, int> inkRows(const wxImage& image) {
+  int first = -1, last = -1;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+std::pair<int, int> inkColumns(const wxImage& image) {
+  int first = image.GetWidth(), last = -1;
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128) first = std::min(first, x), last = std::max(last, x);
+  return {first, last};
+}
+
+TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
+  LarkTestView view;
+  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 200, 80}));
+  text->m_strText = "Total";
+  text->m_nHorzAlign = 6;
+  text->m_clrFore = 0;
+  text->m_font.FromText("-13,0,0,0,400,0,0,0,0,1,2,1,34,DejaVu Sans");
+  auto draw = [&](PVInt32 vertical) {
+    text->m_nVertAlign = vertical;
+    LarkWxMemoryDC surface({200, 80});
+    surface.FillRect({0, 0, 200, 80}, LarkRGB(255, 255, 255));
+    text->Draw(surface);
+    return surface.Finish().ConvertToImage();
+  };
+  const wxImage middle = draw(6);
+  const auto [top, bottom] = inkRows(middle);
+  const auto [left, right] = inkColumns(middle);
+  ASSERT_GE(top, 0);
+  EXPECT_NEAR((top + bottom) / 2.0, 40, 6) << "centred vertically";
+  EXPECT_NEAR((left + right) / 2.0, 100, 6) << "centred horizontally";
+  const wxImage high = draw(0);
+  EXPECT_LT(inkRows(high).first, 8) << "at the top of the area";
+
+  // Both, framed, in a form window.
+  text->m_nVertAlign = 6;
+  text->m_nBorderWidth = 1;
+  auto* topText = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {220, 0, 420, 80}));
+  topText->CopyFrom(*text);
+  topText->SetRect({220, 0, 420, 80});
+  topText->m_nVertAlign = 0;
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Form texts", wxDefaultPosition, wxSize(440, 120));
+  new LarkWxFormWindow(frame, view);
+  frame->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "forms_text_middle_and_top").empty());
+  frame->Destroy();
+  pvguitest::PumpEvents();
+}
+
+}  // namespace form_text
