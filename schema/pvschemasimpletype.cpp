@@ -40,22 +40,32 @@ PVDatatype* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* table) con
 
 PVDatatype* PVSchemaSimpleType::MakeValidator(const PVSchemaDeclTable* table,
                                               std::optional<std::u16string>& refusal) const {
-  if (validator_) return validator_;
+  if (validator_ || noValidator_) return validator_;
   if (IsBuiltIn()) {
-    if (PVDatatypeLibrary* library = pvSchemaDatatypes()) validator_ = library->GetBuiltIn(name.c_str(), &refusal);
+    if (PVDatatypeLibrary* library = pvSchemaDatatypes()) {
+      validator_ = library->GetBuiltIn(name.c_str(), &refusal);
+      noValidator_ = !validator_ && !refusal;
+    }
     return validator_;
   }
   // The types still without a validator, down to one that has it or is built in.
   std::vector<const PVSchemaSimpleType*> chain{this};
   std::unordered_set<const PVSchemaSimpleType*> seen{this};
   PVDatatype* source = nullptr;
+  // Whether the walk reached the end of the derivation, not a type the
+  // table does not hold (yet).
+  bool walkedAll = false;
   for (const PVSchemaSimpleType* type = this; table;) {
     const PVSchemaRef sourceRef = type->GetValidatorSource();
     const PVSchemaTypeDef* next = sourceRef.IsNone() ? nullptr : table->GetTypeDef(sourceRef);
     const PVSchemaSimpleType* simple = next ? next->AsSimpleType() : nullptr;
-    if (!simple) break;
+    if (!simple) {
+      walkedAll = sourceRef.IsNone();
+      break;
+    }
     if (simple->validator_ || simple->IsBuiltIn()) {
       source = simple->MakeValidator(table, refusal);
+      walkedAll = source || simple->noValidator_;
       break;
     }
     if (!seen.insert(simple).second) return nullptr;
@@ -67,6 +77,9 @@ PVDatatype* PVSchemaSimpleType::MakeValidator(const PVSchemaDeclTable* table,
     (*type)->validator_ = (*type)->ownValidator_.get();
     source = (*type)->validator_;
   }
+  // A type that gets none from the whole of its derivation (a union) gets
+  // none on the next value either: it is not looked for again.
+  noValidator_ = !validator_ && !refusal && walkedAll && pvSchemaDatatypes();
   return validator_;
 }
 

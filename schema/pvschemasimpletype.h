@@ -55,7 +55,7 @@ public:
   virtual PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                            std::size_t length) const;
   // The validator, made on first use; null when none can be made (a later
-  // call tries again). A type the schema defines derives its validator from
+  // call tries again, unless the whole derivation was there and gave none). A type the schema defines derives its validator from
   // the one of its base (or item) type, which is made first: the chain is
   // walked with its own stack, and a cycle of bases gets no validator.
   PVDatatype* GetValidator(const PVSchemaDeclTable* table) const;
@@ -95,4 +95,5 @@ private:
 
   mutable PVDatatype* validator_ = nullptr;
   mutable std::unique_ptr<PVDatatype> ownValidator_;
+  mutable bool noValidator_ = false;
 };

@@ -1,8 +1,11 @@
 #include "forms/framework/larkfont.h"
 
 #include "forms/framework/larksectiontag.h"
+#include "forms/framework/larkstrings.h"
+#include "forms/framework/larktext.h"
 #include "script/slarchive.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <cstdio>
@@ -43,9 +46,37 @@ bool CLarkFont::FromText(std::string_view text) {
                       parseField(text, f.lfClipPrecision) && parseField(text, f.lfQuality) &&
                       parseField(text, f.lfPitchAndFamily);
   if (!parsed) return false;
-  f.lfFaceName = std::string(text.substr(0, kMaxFaceName));
+  f.lfFaceName = std::string(text.substr(text.rfind(',') + 1));
   m_logFont = f;
   return true;
+}
+
+bool CLarkFont::LoadFromResource(PVUInt32 stringId) {
+  std::string text;
+  return LarkLoadString(stringId, text) && FromText(text);
+}
+
+bool CLarkFont::IsEqual(const CLarkFont& other) const {
+  const LarkLogFont& a = m_logFont;
+  const LarkLogFont& b = other.m_logFont;
+  return a.lfHeight == b.lfHeight && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfCharSet == b.lfCharSet && a.lfOutPrecision == b.lfOutPrecision &&
+         a.lfClipPrecision == b.lfClipPrecision && a.lfQuality == b.lfQuality &&
+         a.lfPitchAndFamily == b.lfPitchAndFamily && LarkEqualNoCase(a.lfFaceName, b.lfFaceName);
+}
+
+std::array<PVUInt8, CLarkFont::kLogFontBytes> CLarkFont::ToLogFontBlock() const {
+  const LarkLogFont& f = m_logFont;
+  std::array<PVUInt8, kLogFontBytes> block{};
+  std::size_t at = 0;
+  for (PVInt32 value : {f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight})
+    for (int byte = 0; byte < 4; ++byte) block[at++] = PVUInt8(PVUInt32(value) >> (8 * byte));
+  for (PVUInt8 value : {f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
+                        f.lfQuality, f.lfPitchAndFamily})
+    block[at++] = value;
+  const std::size_t face = std::min(f.lfFaceName.size(), kMaxFaceName);
+  std::copy_n(f.lfFaceName.begin(), face, block.begin() + at);  // the rest stays 0: the terminator
+  return block;
 }
 
 void CLarkFont::Serialize(CSLArchiveWriter& archive) const {
@@ -61,12 +92,12 @@ void CLarkFont::Serialize(CSLArchiveWriter& archive) const {
 void CLarkFont::Serialize(CSLArchiveReader& archive) {
   CLarkSectionTag tag(archive, "CLarkFont", 0);
   const bool tagged = tag.ReadTag();
-  Reset();
-  LarkLogFont& f = m_logFont;
+  LarkLogFont f;
   f.lfHeight = PVInt32(archive.ReadUInt32());
   f.lfWeight = PVInt32(archive.ReadUInt32());
   for (PVUInt8* byte : {&f.lfItalic, &f.lfUnderline, &f.lfPitchAndFamily}) *byte = archive.ReadUInt8();
-  f.lfFaceName = archive.ReadString8().substr(0, kMaxFaceName);
-  if (tagged || LarkReadMarker(archive, kLarkArchiveMarker))
+  f.lfFaceName = archive.ReadString8();
+  if (tagged || CLarkArchiveMarker(archive).ReadMatch())
     for (PVUInt8* byte : {&f.lfCharSet, &f.lfOutPrecision, &f.lfClipPrecision, &f.lfQuality}) *byte = archive.ReadUInt8();
+  m_logFont = std::move(f);
 }

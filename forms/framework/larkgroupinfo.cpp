@@ -137,9 +137,8 @@ void CGroupInfo::CopyFrom(const CGroupInfo& other) {
 }
 
 void CGroupInfo::BuildPropList(CPropList& list, bool fill) {
-  list.push_back(std::make_unique<CPropCodeStr>(26693, &m_strName, kLarkEditBox, 0));
-  auto symbol = std::make_unique<CPropCombo>(26695, &m_nSymbol, kLarkDropList, kLarkPropChoice);
-  symbol->m_nFlags = 4;
+  list.push_back(std::make_unique<CPropCodeStr>(26693, &m_strName));
+  auto symbol = std::make_unique<CPropCombo>(26695, &m_nSymbol);
   if (fill) {
     symbol->AddChoice(27146, 0);
     symbol->AddChoice(27147, 1);
@@ -147,8 +146,6 @@ void CGroupInfo::BuildPropList(CPropList& list, bool fill) {
   list.push_back(std::move(symbol));
   if (m_bAnchors) {
     auto anchors = std::make_unique<CPropAnchor>(27441, &m_anchorHolder.m_anchors);
-    anchors->m_nButtonTextId = 27440;
-    anchors->m_nFlags = 12;
     list.push_back(std::move(anchors));
   }
 }

@@ -179,6 +179,8 @@ void CLarkObArray::RemoveAll() {
   // Emptied first: a discarded object may still look at its form.
   std::vector<CLarkOb*> objects;
   objects.swap(m_objects);
+  // Child windows go before any object does.
+  for (CLarkOb* object : objects) object->DestroyControl();
   for (CLarkOb* object : objects) object->Discard();
 }
 

@@ -155,6 +155,13 @@ public:
   // Hooks of the kinds.
   virtual CLarkAnchorRef* GetAnchorSet() { return nullptr; }
   virtual CLarkConnection* GetConnection() { return nullptr; }
+  // A kind that owns a child control: such objects stand in one block at
+  // the front of the view's list, in tab order.
+  virtual bool IsWindowedControl() const { return false; }
+  // The control id of the object's live child window; 0 while it has none.
+  virtual PVInt32 GetWindowControlId() const { return 0; }
+  // Destroys the child window before the object goes.
+  virtual void DestroyControl() {}
   virtual bool IsSelectable() const { return true; }
   // A connector kind: its ends attach to anchors.
   virtual bool ActsAsConnector() const { return false; }
@@ -289,6 +296,10 @@ public:
   LarkRect m_rcFeedback1;
   LarkRect m_rcFeedback2;
   void* m_pWnd = nullptr;  // the child window of windowed kinds; not owned
+  // While an owner-drawn button of the object paints: its control id and
+  // its draw state (kLarkItem... bits); the id is -1 otherwise.
+  PVInt32 m_nCurrentControlId = -1;
+  PVUInt32 m_nCurrentItemState = 0;
   std::unique_ptr<CLarkObGeometry> m_pGeometry;
   CHotSpotList m_hotSpots;
   LarkRect m_rcSaved;
@@ -317,6 +328,11 @@ private:
   void RunThroughView(CLarkBinding& binding, std::unique_ptr<SLEventArgs> args = nullptr);
   const CLayerFmt* FormLayers() const;
 };
+
+// The draw state of an owner-drawn control.
+inline constexpr PVUInt32 kLarkItemSelected = 0x0001;  // pressed
+inline constexpr PVUInt32 kLarkItemDisabled = 0x0004;
+inline constexpr PVUInt32 kLarkItemFocus = 0x0010;
 
 // A class name as a short file name: CLarkOb gives Lark.Ob, CGenericOcx
 // Generic.Ocx; a name that does not start with C stays as it is.

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr PVUInt32 kEventButtonText = 27375;
-constexpr PVUInt32 kColorButtonText = 27151;
-
 // The events that an OLE object with a window leaves to its control.
 constexpr PVUInt32 kPointerEvents[] = {27432, 27434, 27436, 27438, 27466, 27468, 60817, 60816};
 
@@ -47,7 +44,7 @@ void CLarkOb::BuildPropList(CPropList& list, bool) {
 std::unique_ptr<CPropOb> CLarkOb::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (isEdge(id)) {
     EnsureGeometry();
-    return std::make_unique<CPropLong>(id, edgeOf(*m_pGeometry, id), kLarkEditBox, kLarkPropLong);
+    return std::make_unique<CPropLong>(id, edgeOf(*m_pGeometry, id));
   }
   CLarkBindingList bindings;
   GetBindings(bindings);
@@ -57,57 +54,56 @@ std::unique_ptr<CPropOb> CLarkOb::CreatePropItem(PVUInt32 id, bool fillChoices) 
     if (HasOleWindow() && isPointerEvent(id)) return nullptr;
     if (entry.kind == kLarkBindingValue) {
       auto item = std::make_unique<CPropBasic>(id, entry.binding, kLarkDropList, kLarkPropBinding, this);
+      item->m_nScriptKind = entry.kind;
       if (fillChoices)
         for (const auto& [textId, value] : kOnOffChoices) item->AddChoice(textId, value);
       return item;
     }
     auto item = std::make_unique<CPropBasic>(id, entry.binding, kLarkEditButton, kLarkPropEvent, this);
-    item->m_nButtonTextId = kEventButtonText;
+    item->m_nScriptKind = entry.kind;
     return item;
   }
   switch (id) {
     case 27049:
       if (!CanRotate()) return nullptr;
       EnsureGeometry();
-      return std::make_unique<CPropDbl>(id, &m_pGeometry->m_dAngle, kLarkEditBox, kLarkPropDouble);
-    case 27142: return std::make_unique<CPropCodeStr>(id, &m_strName, kLarkEditBox, 0);
+      return std::make_unique<CPropAngleDbl>(id, &m_pGeometry->m_dAngle, m_pView);
+    case 27142: return std::make_unique<CPropCodeStr>(id, &m_strName, this);
     case 27154:
     case 27155: {
       PVInt32 color = 0;
       if (!(id == 27154 ? GetBackColor(color) : GetForeColor(color))) return nullptr;
-      auto item = std::make_unique<CPropCustColor>(id, id == 27154 ? &m_clrBack : &m_clrFore, kLarkEditButton, 0);
-      item->m_nButtonTextId = kColorButtonText;
+      auto item = std::make_unique<CPropCustColor>(id, id == 27154 ? &m_clrBack : &m_clrFore);
       return item;
     }
     case 27158: {
       LarkLogFont font;
       if (!GetFont(font)) return nullptr;
-      return std::make_unique<CPropFont>(id, &m_font, kLarkEditButton, 0);
+      return std::make_unique<CPropFont>(id, &m_font);
     }
-    case 27381: return std::make_unique<CPropStr>(id, &m_strToolTipText, kLarkEditBox, 0);
+    case 27381: return std::make_unique<CPropStr>(id, &m_strToolTipText);
     case 27382: {
-      auto item = std::make_unique<CPropCombo>(id, &m_nCursorPointer, kLarkDropList, kLarkPropChoice);
+      auto item = std::make_unique<CPropCombo>(id, &m_nCursorPointer);
       if (fillChoices) AddCursorChoices(*item);
       return item;
     }
     case 27385:
     case 27386: {
-      auto item = std::make_unique<CPropCombo>(id, id == 27385 ? &m_nHorzResize : &m_nVertResize, kLarkDropList,
-                                               kLarkPropChoice);
+      auto item = std::make_unique<CPropCombo>(id, id == 27385 ? &m_nHorzResize : &m_nVertResize);
       if (fillChoices)
         for (const auto& [textId, value] : kResizeChoices) item->AddChoice(textId, value);
       return item;
     }
-    case 27433: return std::make_unique<CPropStr>(id, &m_strTag, kLarkEditBox, 0);
+    case 27433: return std::make_unique<CPropStr>(id, &m_strTag);
     case 27455: {
-      auto item = std::make_unique<CPropCombo>(id, &m_nLayerID, kLarkDropList, kLarkPropChoice);
+      auto item = std::make_unique<CPropCombo>(id, &m_nLayerID);
       if (const CLayerFmt* layers = FormLayers(); layers && fillChoices)
-        for (const CLarkLayerItem& layer : layers->m_items) item->AddNamedChoice(layer.m_strName, layer.m_nID);
+        for (const CLarkLayerItem& layer : layers->m_items) item->AddChoice(layer.m_strName, layer.m_nID);
       return item;
     }
-    case 60800: return std::make_unique<CPropStr>(id, &m_strXPath, kLarkEditBox, 0);
-    case 60808: return std::make_unique<CPropStr>(id, &m_strXmlValue, kLarkEditBox, 0);
-    case 60809: return std::make_unique<CPropLong>(id, &m_nXmlNodeRules, kLarkEditBox, kLarkPropLong);
+    case 60800: return std::make_unique<CPropStr>(id, &m_strXPath);
+    case 60808: return std::make_unique<CPropStr>(id, &m_strXmlValue);
+    case 60809: return std::make_unique<CPropLong>(id, &m_nXmlNodeRules);
     default: return nullptr;
   }
 }

@@ -1,11 +1,17 @@
 #include "forms/framework/larkpropitems.h"
 
+#include "forms/framework/larkbaseob.h"
+#include "forms/framework/larkob.h"
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/larktext.h"
+#include "forms/framework/larkview.h"
+#include "forms/framework/util/larkpaths.h"
+#include "forms/framework/variables/larkvaluetext.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
-#include <type_traits>
 
 namespace {
 
@@ -19,9 +25,65 @@ bool parseWhole(std::string_view text, T& out) {
   return true;
 }
 
+std::string entriesText(std::size_t count) {
+  std::string format = LarkString(kLarkStrEntries);
+  const std::size_t insert = format.find("%d");
+  return insert == std::string::npos ? format : format.replace(insert, 2, std::to_string(count));
+}
+
 }  // namespace
 
-std::string CPropOb::GetLabel() const { return m_strLabel.empty() ? LarkString(m_nPropId) : m_strLabel; }
+bool CLarkChoiceArray::AddFromResource(PVUInt32 textId, PVInt32 value) {
+  std::string text;
+  if (!LarkLoadString(textId, text)) return false;
+  Add(std::move(text), value);
+  return true;
+}
+
+std::string CPropOb::GetLabel() const {
+  if (m_nPropId == PVUInt32(-1) || m_nPropId == PVUInt32(-2)) return {};
+  if (!m_strLabel.empty()) return m_strLabel;
+  return m_nPropId == 0 ? std::string() : LarkString(m_nPropId);
+}
+
+std::string CPropOb::GetTitle() const { return m_nTitleId < 0 ? std::string() : LarkString(PVUInt32(m_nTitleId)); }
+
+void CPropObArray::ApplyAll() {
+  for (const auto& item : *this) item->Apply();
+}
+
+void CPropObArray::ApplyChangedFrom(const CPropObArray& source, const std::vector<PVInt32>& changed) {
+  const std::size_t count = std::min({size(), source.size(), changed.size()});
+  for (std::size_t index = 0; index < count; ++index)
+    if (changed[index] != 0) (*this)[index]->ApplyFrom(*source[index]);
+}
+
+void CPropObArray::RevertAll() {
+  for (const auto& item : *this) item->Revert();
+}
+
+bool CPropObArray::RefreshAll() {
+  bool changed = false;
+  for (const auto& item : *this) changed = item->Refresh() || changed;
+  return changed;
+}
+
+void CPropListArray::ApplyMulti(const std::vector<PVInt32>& changed) {
+  if (empty()) return;
+  const CPropObArray& first = *front();
+  front()->ApplyAll();
+  for (std::size_t list = 1; list < size(); ++list) (*this)[list]->ApplyChangedFrom(first, changed);
+}
+
+void CPropListArray::RevertAll() {
+  for (const auto& list : *this) list->RevertAll();
+}
+
+bool CPropListArray::RefreshAll() {
+  bool changed = false;
+  for (const auto& list : *this) changed = list->RefreshAll() || changed;
+  return changed;
+}
 
 int LarkListAppend(CPropList& list, std::unique_ptr<CPropOb> item) {
   list.push_back(std::move(item));
@@ -32,42 +94,10 @@ int LarkListAppendIfAny(CPropList& list, std::unique_ptr<CPropOb> item) {
   return item ? LarkListAppend(list, std::move(item)) : -1;
 }
 
-// The typed accessors: integers and colours, doubles and fonts answer theirs.
-template <class T>
-bool CPropMember<T>::GetLong(PVInt32& out) const {
-  if constexpr (std::is_same_v<T, PVInt32>) return out = *m_pMember, true;
-  else return false;
-}
-template <class T>
-bool CPropMember<T>::SetLong(PVInt32 value) {
-  if constexpr (std::is_same_v<T, PVInt32>) return *m_pMember = value, true;
-  else return false;
-}
-template <class T>
-bool CPropMember<T>::GetDouble(double& out) const {
-  if constexpr (std::is_same_v<T, double>) return out = *m_pMember, true;
-  else return false;
-}
-template <class T>
-bool CPropMember<T>::SetDouble(double value) {
-  if constexpr (std::is_same_v<T, double>) return *m_pMember = value, true;
-  else return false;
-}
-template <class T>
-bool CPropMember<T>::GetFontText(std::string& out) const {
-  if constexpr (std::is_same_v<T, CLarkFont>) return out = m_pMember->ToText(), true;
-  else return false;
-}
-template <class T>
-bool CPropMember<T>::SetFontText(std::string_view text) {
-  if constexpr (std::is_same_v<T, CLarkFont>) return m_pMember->FromText(text);
-  else return false;
-}
-
-// Lists show as their count of entries and are edited in their dialogs.
+// Lists show as their count of entries or as set, and are edited in their dialogs.
 template <>
 std::string CPropMember<CAnchorFmt>::GetValueText() const {
-  return std::to_string(m_value.GetCount());
+  return LarkString(kLarkStrSet);
 }
 template <>
 bool CPropMember<CAnchorFmt>::SetValueText(std::string_view) {
@@ -75,7 +105,7 @@ bool CPropMember<CAnchorFmt>::SetValueText(std::string_view) {
 }
 template <>
 std::string CPropMember<CLayerFmt>::GetValueText() const {
-  return std::to_string(m_value.GetCount());
+  return LarkString(kLarkStrSet);
 }
 template <>
 bool CPropMember<CLayerFmt>::SetValueText(std::string_view) {
@@ -83,16 +113,15 @@ bool CPropMember<CLayerFmt>::SetValueText(std::string_view) {
 }
 template <>
 std::string CPropMember<CLocalFmt>::GetValueText() const {
-  return {};
+  return entriesText(m_value.m_items.size());
 }
 template <>
 bool CPropMember<CLocalFmt>::SetValueText(std::string_view) {
   return false;
 }
-
 template <>
 std::string CPropMember<CChoiceFmt>::GetValueText() const {
-  return {};
+  return entriesText(m_value.m_items.size());
 }
 template <>
 bool CPropMember<CChoiceFmt>::SetValueText(std::string_view) {
@@ -148,41 +177,17 @@ bool CPropMember<CLarkBinding>::SetValueText(std::string_view text) {
   return true;
 }
 
-std::string CPropCombo::GetValueText() const {
-  for (const auto& [textId, value] : m_choices)
-    if (value == m_value) return LarkString(textId);
-  for (const auto& [name, value] : m_namedChoices)
-    if (value == m_value) return name;
-  return CPropMember<PVInt32>::GetValueText();
+template <>
+std::string CPropMember<std::vector<PVUInt8>>::GetValueText() const {
+  return LarkString(m_value.empty() ? kLarkStrNone : kLarkStrSet);
 }
-
-bool CPropCombo::SetValueText(std::string_view text) {
-  for (const auto& [textId, value] : m_choices)
-    if (LarkString(textId) == text) return m_value = value, true;
-  for (const auto& [name, value] : m_namedChoices)
-    if (name == text) return m_value = value, true;
+template <>
+bool CPropMember<std::vector<PVUInt8>>::SetValueText(std::string_view) {
   return false;
 }
 
-std::string CPropBasic::GetValueText() const {
-  if (m_value.m_nKind == CLarkBinding::kConstant)
-    for (const auto& [textId, value] : m_choices)
-      if (m_value.m_strText == std::to_string(value)) return LarkString(textId);
-  std::string text;
-  m_value.GetDisplayText(text, m_pOwner);
-  return text;
-}
-
-bool CPropBasic::SetValueText(std::string_view text) {
-  for (const auto& [textId, value] : m_choices)
-    if (LarkString(textId) == text) {
-      m_value.SetConstant(CLarkBinding::kConstant, std::to_string(value).c_str());
-      return true;
-    }
-  return CPropMember<CLarkBinding>::SetValueText(text);
-}
-
 template class CPropMember<std::string>;
+template class CPropMember<std::vector<PVUInt8>>;
 template class CPropMember<PVInt32>;
 template class CPropMember<double>;
 template class CPropMember<CLarkFont>;
@@ -192,17 +197,58 @@ template class CPropMember<CLayerFmt>;
 template class CPropMember<CLocalFmt>;
 template class CPropMember<CChoiceFmt>;
 
+void CPropAngleDbl::OnChanged() {
+  if (!m_pView) return;
+  LarkFormMessage message;
+  message.message = kPreviewRotation;
+  message.lParam = std::bit_cast<PVInt32>(float(m_value));
+  m_pView->PostFormMessage(message);
+}
+
+namespace {
+
+bool namedAs(const CLarkBaseOb* object, const CLarkBaseOb* owner, std::string_view name) {
+  return object && object != owner && LarkEqualNoCase(object->m_strName, name);
+}
+
+}  // namespace
+
+bool CPropCodeStr::Validate(std::string_view text) {
+  const ILarkView* view = m_pOwner ? m_pOwner->GetView() : nullptr;
+  if (!view) return true;
+  if (namedAs(view->GetViewOb(), m_pOwner, text) || namedAs(view->GetFrameOb(), m_pOwner, text)) return false;
+  for (std::size_t index = 0; index < view->GetObjectCount(); ++index)
+    if (namedAs(view->GetObjectAt(index), m_pOwner, text)) return false;
+  return true;
+}
+
+std::string CPropFont::GetValueText() const {
+  return m_value.IsEmpty() ? LarkString(kLarkStrNone) : m_value.m_logFont.lfFaceName;
+}
+
+std::string CPropFile::GetValueText() const {
+  return m_value.empty() ? LarkString(kLarkStrNone) : LarkFileNameFromPath(m_value);
+}
+
 void CPropEditCombo::AddChoice(PVUInt32 textId) {
   std::string text;
   if (LarkLoadString(textId, text)) m_choiceTexts.push_back(std::move(text));
 }
 
-std::vector<std::string> CPropEditCombo::GetSortedChoices() const {
-  std::vector<std::string> sorted;
+void CPropEditCombo::FillCombo(ILarkComboBox& combo) const {
+  combo.Clear();
+  int selected = -1;
   for (const std::string& choice : m_choiceTexts) {
-    auto before = std::find_if(sorted.begin(), sorted.end(), [&](const std::string& entry) { return !(entry < choice); });
-    sorted.insert(before, choice);
+    if (selected < 0 && choice == m_value) selected = combo.GetCount();
+    combo.Append(choice, 0);
   }
+  if (selected >= 0) combo.Select(selected);
+  else combo.SetText(m_value);
+}
+
+std::vector<std::string> CPropEditCombo::GetSortedChoices() const {
+  std::vector<std::string> sorted = m_choiceTexts;
+  std::stable_sort(sorted.begin(), sorted.end());
   return sorted;
 }
 
@@ -211,3 +257,85 @@ int CPropEditCombo::GetSelectedChoice() const {
   const auto found = std::find(sorted.begin(), sorted.end(), m_value);
   return found == sorted.end() ? -1 : int(found - sorted.begin());
 }
+
+void CPropCombo::FillCombo(ILarkComboBox& combo) const {
+  combo.Clear();
+  int selected = -1;
+  for (const LarkChoiceItem& choice : m_choices) {
+    if (selected < 0 && choice.value == m_value) selected = combo.GetCount();
+    combo.Append(choice.text, choice.value);
+  }
+  combo.Select(selected < 0 ? 0 : selected);
+}
+
+void CPropCombo::TakeSelection(const ILarkComboBox& combo) {
+  const int selected = combo.GetSelection();
+  if (selected >= 0 && selected < combo.GetCount()) m_value = combo.GetData(selected);
+}
+
+std::string CPropCombo::GetValueText() const {
+  for (const LarkChoiceItem& choice : m_choices)
+    if (choice.value == m_value) return choice.text;
+  return {};
+}
+
+bool CPropCombo::SetValueText(std::string_view text) {
+  for (const LarkChoiceItem& choice : m_choices)
+    if (choice.text == text) return m_value = choice.value, true;
+  return false;
+}
+
+std::string CPropColor::GetValueText() const {
+  if (m_value == -1) return LarkString(kLarkStrAutomatic);
+  const PVUInt32 color = PVUInt32(m_value);
+  return std::to_string(color & 0xFF) + "." + std::to_string((color >> 8) & 0xFF) + "." + std::to_string((color >> 16) & 0xFF);
+}
+
+std::string CPropBasic::GetLabel() const {
+  if (m_nPropId >= kLarkStrFirstUserEvent && m_nPropId <= kLarkStrLastUserEvent && m_strLabel.empty())
+    return LarkString(kLarkStrOn) + m_value.m_strEventSuffix;
+  return CPropOb::GetLabel();
+}
+
+int CPropBasic::GetPage() const {
+  if (m_nPage > 0) return m_nPage;
+  return m_nScriptKind == kLarkBindingEvent || !m_pMember->m_strHandler.empty() ? 1 : 0;
+}
+
+std::string CPropBasic::GetValueText() const {
+  if (m_value.m_nKind == CLarkBinding::kConstant)
+    for (const LarkChoiceItem& choice : m_choices)
+      if (m_value.m_strText == std::to_string(choice.value)) return choice.text;
+  std::string text;
+  m_value.GetDisplayText(text, m_pOwner);
+  return text;
+}
+
+bool CPropBasic::SetValueText(std::string_view text) {
+  for (const LarkChoiceItem& choice : m_choices)
+    if (choice.text == text) {
+      m_value.SetConstant(CLarkBinding::kConstant, std::to_string(choice.value).c_str());
+      return true;
+    }
+  return CPropMember<CLarkBinding>::SetValueText(text);
+}
+
+namespace {
+
+std::string constantText(PVInt32 value) { return std::to_string(value); }
+
+}  // namespace
+
+CPropComboBasic::CPropComboBasic(PVUInt32 propId, CLarkBinding* binding)
+    : CPropCombo(0, &m_nStorage), m_pBinding(binding),
+      m_nStorage(binding->m_nKind == CLarkBinding::kConstant && LarkLeadingDouble(binding->m_strText) == 0 ? 0 : 1) {
+  m_nPropId = propId;
+  m_value = m_saved = m_nStorage;
+}
+
+void CPropComboBasic::Revert() {
+  m_nStorage = m_saved;
+  m_pBinding->SetConstant(CLarkBinding::kConstant, constantText(m_saved).c_str());
+}
+
+void CPropComboBasic::OnChanged() { m_pBinding->SetConstant(CLarkBinding::kConstant, constantText(m_value).c_str()); }

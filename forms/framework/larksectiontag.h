@@ -48,3 +48,16 @@ private:
 // the marker taken, when the next four bytes are it; else nothing is taken.
 bool LarkReadMarker(CSLArchiveReader& archive, PVUInt32 marker);
 inline constexpr PVUInt32 kLarkArchiveMarker = 0x22222222;
+
+// The marker of an archive being read, as the objects' records test for it.
+class CLarkArchiveMarker {
+public:
+  explicit CLarkArchiveMarker(CSLArchiveReader& archive, PVUInt32 marker = kLarkArchiveMarker)
+      : m_archive(archive), m_nMarker(marker) {}
+  // LarkReadMarker with this marker.
+  bool ReadMatch() { return LarkReadMarker(m_archive, m_nMarker); }
+
+private:
+  CSLArchiveReader& m_archive;
+  PVUInt32 m_nMarker;
+};

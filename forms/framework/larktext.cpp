@@ -38,7 +38,7 @@ bool LarkEqualNoCase(std::string_view a, std::string_view b) {
 std::string LarkMakeScriptIdentifier(std::string_view text) {
   std::string out;
   for (char c : text)
-    if (isAsciiAlnum(c) || c == '_') out += c;
+    if (c == '_' || (isAsciiAlnum(c) && !(out.empty() && c >= '0' && c <= '9'))) out += c;
   return out;
 }
 

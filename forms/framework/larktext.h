@@ -12,8 +12,8 @@ std::string LarkFromUtf16(std::u16string_view text);
 // The one comparison of form object names: without regard to case.
 bool LarkEqualNoCase(std::string_view a, std::string_view b);
 
-// The text without the characters a script identifier cannot hold (all but
-// letters, digits and "_").
+// The text without the characters a script identifier cannot hold: all but
+// ASCII letters, "_" and, after the first place, digits.
 std::string LarkMakeScriptIdentifier(std::string_view text);
 // True when the script text holds only blanks, line ends and comment lines
 // ("'", "Rem " or "//" first on the line).

@@ -85,8 +85,8 @@ HRESULT PVFakeQFTForm::EndForm() {
   runView_.Reset();
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_Controls(IDispatch** controls) {
-  *controls = nullptr;
+HRESULT PVFakeQFTForm::Controls(IQFTItems** items) {
+  *items = nullptr;
   return S_OK;
 }
 HRESULT PVFakeQFTForm::TransparentColor(LONG colour) {
@@ -102,7 +102,7 @@ HRESULT PVFakeQFTForm::get_Title(BSTR* title) {
   *title = pvAllocBstr(u"Fake form");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) {
+HRESULT PVFakeQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG) {
   *left = *top = 0;
   *right = width;
   *bottom = height;
@@ -113,28 +113,28 @@ HRESULT PVFakeQFTForm::SetFocusByXPath(BSTR path) {
   calls.push_back("SetFocusByXPath " + pvToUtf8(focusPaths.back()));
   return S_OK;
 }
-HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm() {
+HRESULT PVFakeQFTForm::BeforePutDocumentDataToForm(IDispatch*) {
   calls.push_back("BeforePutDocumentDataToForm");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::BeforePutFormDataToDocument() {
+HRESULT PVFakeQFTForm::BeforePutFormDataToDocument(IDispatch*) {
   calls.push_back("BeforePutFormDataToDocument");
   return S_OK;
 }
-HRESULT PVFakeQFTForm::CheckAllNodesExist(VARIANT_BOOL* allExist) {
-  *allExist = VARIANT_TRUE;
+HRESULT PVFakeQFTForm::CheckAllNodesExist(IDispatch*, LONG* ret) {
+  *ret = 1;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch** node) {
+HRESULT PVFakeQFTForm::GetNodeByXPath(BSTR, IDispatch*, IDispatch** node) {
   *node = nullptr;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_Dirty(VARIANT_BOOL* value) {
-  *value = dirty ? VARIANT_TRUE : VARIANT_FALSE;
+HRESULT PVFakeQFTForm::get_Dirty(LONG* value) {
+  *value = dirty ? 1 : 0;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::put_Dirty(VARIANT_BOOL value) {
-  dirty = value != VARIANT_FALSE;
+HRESULT PVFakeQFTForm::put_Dirty(LONG value) {
+  dirty = value != 0;
   return S_OK;
 }
 HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
@@ -142,12 +142,12 @@ HRESULT PVFakeQFTForm::SetAutoMap(IDispatch* node) {
   autoMapNode = PVComPtr<IDispatch>::Share(node);
   return S_OK;
 }
-HRESULT PVFakeQFTForm::get_MappingEnabled(VARIANT_BOOL* enabled) {
-  *enabled = mappingEnabled ? VARIANT_TRUE : VARIANT_FALSE;
+HRESULT PVFakeQFTForm::get_MappingEnabled(LONG* enabled) {
+  *enabled = mappingEnabled ? 1 : 0;
   return S_OK;
 }
-HRESULT PVFakeQFTForm::put_MappingEnabled(VARIANT_BOOL enabled) {
-  mappingEnabled = enabled != VARIANT_FALSE;
+HRESULT PVFakeQFTForm::put_MappingEnabled(LONG enabled) {
+  mappingEnabled = enabled != 0;
   return S_OK;
 }
 

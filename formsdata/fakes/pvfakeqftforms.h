@@ -80,22 +80,22 @@ public:
   HRESULT Activate() override;
   HRESULT Deactivate() override;
   HRESULT EndForm() override;
-  HRESULT get_Controls(IDispatch** controls) override;
+  HRESULT Controls(IQFTItems** items) override;
   HRESULT TransparentColor(LONG colour) override;
   HRESULT ParentWindow(void* window) override;
   HRESULT get_Title(BSTR* title) override;
   HRESULT StartFormNoDisp(BSTR path, LONG runMode) override;
-  HRESULT GetFocusRect(LONG* left, LONG* top, LONG* right, LONG* bottom) override;
+  HRESULT GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) override;
   HRESULT SetFocusByXPath(BSTR path) override;
-  HRESULT BeforePutDocumentDataToForm() override;
-  HRESULT BeforePutFormDataToDocument() override;
-  HRESULT CheckAllNodesExist(VARIANT_BOOL* allExist) override;
-  HRESULT GetNodeByXPath(BSTR path, IDispatch** node) override;
-  HRESULT get_Dirty(VARIANT_BOOL* value) override;
-  HRESULT put_Dirty(VARIANT_BOOL value) override;
+  HRESULT BeforePutDocumentDataToForm(IDispatch* node) override;
+  HRESULT BeforePutFormDataToDocument(IDispatch* node) override;
+  HRESULT CheckAllNodesExist(IDispatch* parent, LONG* ret) override;
+  HRESULT GetNodeByXPath(BSTR path, IDispatch* parent, IDispatch** node) override;
+  HRESULT get_Dirty(LONG* value) override;
+  HRESULT put_Dirty(LONG value) override;
   HRESULT SetAutoMap(IDispatch* node) override;
-  HRESULT get_MappingEnabled(VARIANT_BOOL* enabled) override;
-  HRESULT put_MappingEnabled(VARIANT_BOOL enabled) override;
+  HRESULT get_MappingEnabled(LONG* enabled) override;
+  HRESULT put_MappingEnabled(LONG enabled) override;
   // Late-bound, the form answers its StartForm method (path, run mode) with
   // the run view, as scripts and the script host call it.
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override;

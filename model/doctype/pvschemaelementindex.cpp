@@ -1,6 +1,22 @@
 #include "model/doctype/pvschemaelementindex.h"
 
+#include <cstring>
 #include <functional>
+
+namespace {
+
+// The texts' bytes at once: the long namespace URIs of a schema compare in
+// a few wide steps, not a character at a time.
+bool SameText(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0);
+}
+
+}  // namespace
+
+// The local names first: they tell keys apart sooner than the URIs.
+bool PVSchemaElementIndex::Key::operator==(const Key& other) const {
+  return SameText(name, other.name) && SameText(uri, other.uri);
+}
 
 // By the local name alone: names seldom stand in several namespaces, and
 // the long URIs are compared only where the names match.

@@ -33,7 +33,7 @@ public:
 private:
   struct Key {
     std::u16string_view uri, name;
-    bool operator==(const Key&) const = default;
+    bool operator==(const Key& other) const;
   };
   struct LocalKey {
     const PVSchemaComplexType* scope;

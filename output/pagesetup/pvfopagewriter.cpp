@@ -35,7 +35,7 @@ void toLower(std::string& text) {
 }
 
 void completeUnit(std::string& text, std::string_view unit) {
-  if (unit == "in" && !text.empty() && text.back() == '"') text.pop_back();
+  if (unit == "in" && !text.empty() && text.back() == kInchMark) text.pop_back();
   if (text.find(unit) == std::string::npos) text += unit;
 }
 

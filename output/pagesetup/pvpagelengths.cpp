@@ -1,5 +1,7 @@
 #include "output/pagesetup/pvpagelengths.h"
 
+#include "output/pagesetup/pvtextcase.h"
+
 #include <charconv>
 #include <utility>
 
@@ -11,15 +13,6 @@ constexpr double kPointsPerInch = 72;
 constexpr std::pair<std::string_view, double> kUnits[] = {
     {"in", kPointsPerInch}, {"cm", kPointsPerInch / 2.54}, {"mm", kPointsPerInch / 25.4}, {"pt", 1}, {"pc", 12},
 };
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 

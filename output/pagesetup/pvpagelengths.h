@@ -6,6 +6,9 @@
 
 // The numbers of a page set-up's texts.
 
+// The mark the dialog shows after a length in inches.
+inline constexpr char kInchMark = '"';
+
 // The text without leading and trailing white space.
 void trimBlanks(std::string& text);
 

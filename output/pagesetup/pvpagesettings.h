@@ -56,6 +56,3 @@ struct PageSettings {
   // their editing form: the writer converts them as it writes.
   bool textConverted = false;
 };
-
-// The component's string table of defaults (ids 131 to 151); empty for an id it lacks.
-const char* pageSetupString(int id);

@@ -3,6 +3,7 @@
 #include "output/pagesmith/pvpagesmithclasses.h"
 #include "output/pagesmith/pvpagesmithtypelib.h"
 #include "output/pagesmith/pvsetup.h"
+#include "output/pagesetup/wx/pvwxpagesetupdialog.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvregistrar.h"
 #include "platform/com/pvserverclassobject.h"
@@ -20,7 +21,9 @@ public:
   SetupClassObject() : PVServerClassObject(gServerLocks) {}
 
 private:
+  // The toolkit's dialog is lent to the objects when the first is made.
   HRESULT Create(REFIID riid, void** object) override {
+    pvInstallWxPageSetupWindows();
     auto* made = new (std::nothrow) Setup;
     if (!made) return E_OUTOFMEMORY;
     made->AddRef();

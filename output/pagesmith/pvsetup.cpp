@@ -1,5 +1,6 @@
 #include "output/pagesmith/pvsetup.h"
 
+#include "output/pagesetup/dialog/pvsetupsheet.h"
 #include "output/pagesetup/pvfopagereader.h"
 #include "output/pagesetup/pvfopagewriter.h"
 #include "output/pagesetup/pvpagesetuperrors.h"
@@ -66,8 +67,8 @@ HRESULT Setup::ImportXslFoFile(BSTR bstrXslFoFileName, int* iError) {
   }
 }
 
-// The dialog comes with the page set-up's windows; until then the answer is
-// the one a cancelled dialog gives, on a record made when there was none.
+// Without a window system the answer is the one a cancelled dialog gives,
+// on a record made when there was none.
 HRESULT Setup::PagesmithDlg(int* iError) {
   if (!iError) return E_POINTER;
   *iError = kPageSetupDone;
@@ -78,7 +79,15 @@ HRESULT Setup::PagesmithDlg(int* iError) {
     }
     if (!settings_) return answer(kPageSetupNoMemory, iError);
   }
-  return answer(kPageSetupDialogCancelled, iError);
+  PageSetupWindows* windows = pvPageSetupWindows();
+  if (!windows) return answer(kPageSetupDialogCancelled, iError);
+  try {
+    return answer(windows->RunPageSetup(*settings_), iError);
+  } catch (const std::bad_alloc&) {
+    return answer(kPageSetupNoMemory, iError);
+  } catch (const std::exception&) {
+    return answer(kPageSetupNoRecord, iError);
+  }
 }
 
 HRESULT Setup::ExportXslFoFile(BSTR bstrXslFoFileName, int* iError) {

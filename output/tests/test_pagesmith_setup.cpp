@@ -1,6 +1,7 @@
 // The Setup object of the page set-up server: its codes and HRESULTs, the
 // record it holds from import to export, and the object as a script meets
 // it through qntool script with the server registered.
+#include "output/pagesetup/dialog/pvsetupsheet.h"
 #include "output/pagesetup/pvpagesetuperrors.h"
 #include "output/pagesmith/pvsetup.h"
 #include "output/tests/sheet_support.h"
@@ -54,7 +55,7 @@ TEST_F(SetupTest, CodesAndTheRecordFromImportToExport) {
   EXPECT_EQ(code, kPageSetupNoRecord);
   EXPECT_FALSE(fs::exists(sheet));
 
-  // The dialog's answer for now is a cancel, on a default record.
+  // Without a window system the dialog answers as cancelled, on a default record.
   EXPECT_EQ(setup->PagesmithDlg(&code), S_OK);
   EXPECT_EQ(code, kPageSetupDialogCancelled);
   ASSERT_TRUE(setup->Settings());
@@ -90,6 +91,30 @@ TEST_F(SetupTest, ObjectsAreCountedAndHoldTheirOwnRecords) {
   first.Reset();
   second.Reset();
   EXPECT_EQ(pvSetupObjectsLive(), before);
+}
+
+// Windows that answer as the author's OK would after changing the record.
+class OkWindows final : public PageSetupWindows {
+public:
+  int RunPageSetup(PageSettings& settings) override {
+    ++runs;
+    settings.paperName = "A4";
+    return kPageSetupDialogOk;
+  }
+  int runs = 0;
+};
+
+TEST_F(SetupTest, TheDialogRunsOnTheObjectsRecordThroughTheWindowsLent) {
+  OkWindows windows;
+  pvSetPageSetupWindows(&windows);
+  PVComPtr<::Setup> setup = NewSetup();
+  int code = 0;
+  EXPECT_EQ(setup->PagesmithDlg(&code), S_OK);
+  EXPECT_EQ(code, kPageSetupDialogOk);
+  EXPECT_EQ(windows.runs, 1);
+  ASSERT_TRUE(setup->Settings());
+  EXPECT_EQ(setup->Settings()->paperName, "A4");
+  pvSetPageSetupWindows(nullptr);
 }
 
 std::string run(const std::string& command) {

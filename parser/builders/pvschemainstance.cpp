@@ -214,17 +214,23 @@ bool wantsElementText(ElementId element) {
 }
 
 // Puts "Attribute 'name': " or "Element 'name': " in front of the document
-// type's own text.
+// type's own text. The prefix is made only for a value that fails: the
+// check writes at the buffer's start, and its text is moved up behind it.
 template <class Check>
 PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size, Check check) {
   if (!message || size <= 0) return check(nullptr, 0);
   message[0] = 0;
+  const PVInt32 result = check(message, std::size_t(size));
+  if (result == 0 || !name) return result;
   std::u16string prefix;
-  if (name) pvFormatPositionalV(prefix, format, name);
-  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
-  std::memcpy(message, prefix.data(), n * 2);
-  message[n] = 0;
-  return check(message + n, std::size_t(size) - n);
+  pvFormatPositionalV(prefix, format, name);
+  const std::size_t room = std::size_t(size - 1);
+  const std::size_t n = std::min(prefix.size(), room);
+  const std::size_t kept = std::min(std::char_traits<PVWChar>::length(message), room - n);
+  std::memmove(message + n, message, kept * sizeof(PVWChar));
+  std::memcpy(message, prefix.data(), n * sizeof(PVWChar));
+  message[n + kept] = 0;
+  return result;
 }
 
 PVCheckDecision decisionFor(AttrIndex attribute, const PVWChar* name, const PVWChar* value) {

@@ -20,10 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -384,7 +382,6 @@ TEST(DocTypeRoad, DocBookCompiledIntoTheCacheAndShared) {
   PVRules* rules = third->GetRules();
   const std::u16string dtd = folder.u16("db/docbookx.dtd");
   EXPECT_TRUE(registry.CheckRulesFile(dtd.c_str(), true, false));
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   utimbuf later{0x7FFFFF00, 0x7FFFFF00};
   ASSERT_EQ(::utime((copy / "docbookx.dtd").c_str(), &later), 0);
   EXPECT_FALSE(registry.CheckRulesFile(dtd.c_str(), true, false));

@@ -82,3 +82,24 @@ std::u16string pvModulePathOf(const void* address) {
   const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(info.dli_fname, nullptr), &::free);
   return resolved ? pvFromUtf8(resolved.get()) : std::u16string();
 }
+
+bool pvRunServerRegistration(const char* library, bool registering, HRESULT& hr, std::string& error) {
+  const std::unique_ptr<char, decltype(&::free)> path(::realpath(library, nullptr), &::free);
+  if (!path) {
+    error = std::string("cannot find ") + library;
+    return false;
+  }
+  void* module = ::dlopen(path.get(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    error = std::string("cannot load ") + path.get() + ": " + ::dlerror();
+    return false;
+  }
+  const char* entryName = registering ? "DllRegisterServer" : "DllUnregisterServer";
+  const auto entry = reinterpret_cast<HRESULT (*)()>(::dlsym(module, entryName));
+  if (!entry) {
+    error = std::string(path.get()) + " has no " + entryName;
+    return false;
+  }
+  hr = entry();
+  return true;
+}

@@ -42,3 +42,10 @@ HRESULT pvUnregisterAppId(REFGUID appId, std::u16string_view modulePath);
 // The absolute path of the shared library or program that holds `address`;
 // empty when it cannot be told.
 std::u16string pvModulePathOf(const void* address);
+
+// Loads the in-process server at the path and runs its DllRegisterServer
+// (registering) or DllUnregisterServer against the class registry in force,
+// with its answer in hr. False, with the reason in error, when the module
+// cannot be found or loaded or lacks the entry point. The module stays
+// loaded: its objects' code may still be referred to from static destructors.
+bool pvRunServerRegistration(const char* library, bool registering, HRESULT& hr, std::string& error);

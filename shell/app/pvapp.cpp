@@ -1,5 +1,7 @@
 #include "shell/app/pvapp.h"
 
+#include "shell/app/pvappformsserver.h"
+
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "shell/bars/pvshortcutcheck.h"
@@ -385,13 +387,16 @@ bool PVApp::TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine) {
 
 bool PVApp::RegisterServer(bool registering) {
   const std::u16string product = GetProductText(kProductName);
-  const HRESULT hr = registering ? pvRegisterAutomationServer(pvFromUtf8(pvExecutablePath()), product)
-                                 : pvUnregisterAutomationServer(product);
+  HRESULT hr = registering ? pvRegisterAutomationServer(pvFromUtf8(pvExecutablePath()), product)
+                           : pvUnregisterAutomationServer(product);
+  // The forms server the program brings goes with it.
+  if (SUCCEEDED(hr)) hr = pvRunFormsServerRegistration(registering);
   return reportRegistration(registering, hr);
 }
 
 void PVApp::RecordServerAtStart() {
-  const HRESULT hr = pvRecordAutomationServer(pvFromUtf8(pvExecutablePath()), GetProductText(kProductName));
+  HRESULT hr = pvRecordAutomationServer(pvFromUtf8(pvExecutablePath()), GetProductText(kProductName));
+  if (SUCCEEDED(hr)) hr = pvEnsureFormsServerRegistered();
   saveRegistration_ = reportRegistration(true, hr);
 }
 

@@ -7,6 +7,7 @@
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhelprequests.h"
 #include "engine/host/pvhostrequests.h"

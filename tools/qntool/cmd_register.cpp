@@ -3,15 +3,11 @@
 // saved when the step succeeds.
 #include "tools/qntool/qntool.h"
 
-#include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvregistrar.h"
 #include "platform/registry/pvregistry.h"
 
-#include <dlfcn.h>
-#include <stdlib.h>
-
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -45,26 +41,10 @@ int runEntryPoint(bool registering, int argc, char** argv) {
 }  // namespace
 
 bool qnRunServerRegistration(const char* library, bool registering, HRESULT& hr) {
-  const std::unique_ptr<char, decltype(&::free)> path(::realpath(library, nullptr), &::free);
-  if (!path) {
-    std::fprintf(stderr, "qntool: cannot find %s\n", library);
-    return false;
-  }
-  void* module = ::dlopen(path.get(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) {
-    std::fprintf(stderr, "qntool: cannot load %s: %s\n", path.get(), ::dlerror());
-    return false;
-  }
-  const char* entryName = registering ? "DllRegisterServer" : "DllUnregisterServer";
-  const auto entry = reinterpret_cast<PVDllRegisterServer>(::dlsym(module, entryName));
-  if (!entry) {
-    std::fprintf(stderr, "qntool: %s has no %s\n", path.get(), entryName);
-    return false;
-  }
-  // The library stays loaded: its objects' code may still be referred to
-  // from static destructors.
-  hr = entry();
-  return true;
+  std::string error;
+  if (pvRunServerRegistration(library, registering, hr, error)) return true;
+  std::fprintf(stderr, "qntool: %s\n", error.c_str());
+  return false;
 }
 
 int qnRegisterCommand(int argc, char** argv) { return runEntryPoint(true, argc, argv); }

@@ -73,9 +73,12 @@ void flattenOver(LarkPixels& pixels, LarkColor background) {
 
 void LarkSetPictureFileReader(LarkPictureFileReader reader) { pictureReader() = std::move(reader); }
 
+namespace {
+const LarkColor* pictureColorsEnd() { return kLarkStandardColors.data() + kLarkPictureColorCount; }
+}  // namespace
+
 bool LarkIsStandardColor(LarkColor color) {
-  return std::find(std::begin(kLarkStandardColors), std::end(kLarkStandardColors), color) !=
-         std::end(kLarkStandardColors);
+  return std::find(kLarkStandardColors.data(), pictureColorsEnd(), color) != pictureColorsEnd();
 }
 
 LarkColor LarkChooseMaskColor(const LarkPixels& pixels) {
@@ -84,8 +87,8 @@ LarkColor LarkChooseMaskColor(const LarkPixels& pixels) {
   std::array<std::size_t, 16> uses{};
   for (std::size_t i = 0; i < pixels.colors.size(); ++i) {
     if (pixels.alpha[i] == 0) continue;
-    const auto* found = std::find(std::begin(kLarkStandardColors), std::end(kLarkStandardColors), pixels.colors[i]);
-    if (found != std::end(kLarkStandardColors)) ++uses[std::size_t(found - std::begin(kLarkStandardColors))];
+    const LarkColor* found = std::find(kLarkStandardColors.data(), pictureColorsEnd(), pixels.colors[i]);
+    if (found != pictureColorsEnd()) ++uses[std::size_t(found - kLarkStandardColors.data())];
   }
   for (std::size_t i = 1; i < uses.size(); ++i)
     if (uses[i] == 0) return kLarkStandardColors[i];

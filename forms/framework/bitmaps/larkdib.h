@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/draw/larkdc.h"
+#include "forms/framework/props/larkcolortable.h"
 
 #include <functional>
 #include <string>
@@ -15,12 +16,10 @@ class CSLArchiveWriter;
 using LarkPictureFileReader = std::function<bool(const std::string& path, LarkPixels& out)>;
 void LarkSetPictureFileReader(LarkPictureFileReader reader);
 
-// The 16 standard colours (0x00BBGGRR) in their table order: black, white,
-// grey, silver, dark red, red, dark yellow, yellow, dark green, green, dark
-// cyan, cyan, dark blue, blue, dark magenta, magenta.
-inline constexpr LarkColor kLarkStandardColors[16] = {
-    0x000000, 0xFFFFFF, 0x808080, 0xC0C0C0, 0x000080, 0x0000FF, 0x008080, 0x00FFFF,
-    0x008000, 0x00FF00, 0x808000, 0xFFFF00, 0x800000, 0xFF0000, 0x800080, 0xFF00FF};
+// Pictures choose their transparent colour among the first 16 standard
+// colours: black, white, grey, silver, dark red, red, dark yellow, yellow,
+// dark green, green, dark cyan, cyan, dark blue, blue, dark magenta, magenta.
+inline constexpr std::size_t kLarkPictureColorCount = 16;
 bool LarkIsStandardColor(LarkColor color);
 // The colour for a picture's transparent pixels: none (-1) without masked
 // pixels; else the first table colour from white on that no opaque pixel

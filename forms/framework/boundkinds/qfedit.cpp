@@ -50,7 +50,7 @@ void QFMultiLineEdit::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*
 
 std::unique_ptr<CPropOb> QFMultiLineEdit::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (id != kPropCase) return CMLEditOb::CreatePropItem(id, fillChoices);
-  auto item = std::make_unique<CPropCombo>(id, &m_nEditStyle, kLarkDropList, 0);
+  auto item = std::make_unique<CPropCombo>(id, &m_nEditStyle);
   item->m_strLabel = LarkString(kPropCaseLabel);
   item->AddChoice(27313, 0);
   item->AddChoice(27315, kLowerCase);

@@ -53,7 +53,7 @@ void QFText::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*) {
 
 std::unique_ptr<CPropOb> QFText::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (id == kPropHorzAlign) {
-    auto item = std::make_unique<CPropCombo>(id, &m_nHorzAlign, kLarkDropList, 0);
+    auto item = std::make_unique<CPropCombo>(id, &m_nHorzAlign);
     item->m_strLabel = LarkString(kPropHorzLabel);
     item->m_bApplyAtOnce = true;
     item->AddChoice(27161, 0);
@@ -62,7 +62,7 @@ std::unique_ptr<CPropOb> QFText::CreatePropItem(PVUInt32 id, bool fillChoices) {
     return item;
   }
   if (id == kPropVertAlign) {
-    auto item = std::make_unique<CPropCombo>(id, &m_nVertAlign, kLarkDropList, 0);
+    auto item = std::make_unique<CPropCombo>(id, &m_nVertAlign);
     item->m_bApplyAtOnce = true;
     item->AddChoice(62008, kTop);
     item->AddChoice(62009, kMiddle);

@@ -51,7 +51,7 @@ bool CEditCtrlOb::CreateChildWindow(PVUInt32, PVUInt32) {
 
 std::unique_ptr<CPropOb> CEditCtrlOb::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (id != kPropCase) return CLarkCtrl::CreatePropItem(id, fillChoices);
-  auto item = std::make_unique<CPropCombo>(id, &m_nEditStyle, kLarkDropList, 0);
+  auto item = std::make_unique<CPropCombo>(id, &m_nEditStyle);
   item->AddChoice(27313, 0);
   item->AddChoice(27315, kLowerCase);
   item->AddChoice(27316, kUpperCase);

@@ -19,7 +19,7 @@ namespace {
 class SourceNameItem : public CPropCodeStr {
 public:
   explicit SourceNameItem(QFDataSourceOb& owner)
-      : CPropCodeStr(QFDataSourceOb::kPropName, &owner.m_strName, kLarkEditBox, 0), owner_(owner) {}
+      : CPropCodeStr(QFDataSourceOb::kPropName, &owner.m_strName, &owner), owner_(owner) {}
   void Apply() override {
     owner_.m_strNameBeforeChange = owner_.m_strName;
     CPropCodeStr::Apply();

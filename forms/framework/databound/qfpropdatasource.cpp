@@ -11,7 +11,7 @@ void QFPropDataSource::RefreshChoices() {
   if (ILarkView* view = m_pObject->GetView()) QFGetDataSourceNames(*view, m_choiceTexts);
 }
 
-void QFPropDataSource::OnValueEdited() {
+void QFPropDataSource::OnChanged() {
   if (!m_pPartner || m_value == m_pObject->m_strDataSource) return;
   m_pPartner->m_value.clear();
   m_pPartner->RefreshChoices(m_value);

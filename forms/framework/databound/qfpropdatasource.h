@@ -26,7 +26,7 @@ public:
   void SetPartner(QFPropDataColumn* column) { m_pPartner = column; }
   // A new source: the column starts empty with that source's columns, and
   // the object moves from the old source's client list to the new one's.
-  void OnValueEdited() override;
+  void OnChanged() override;
 
   QFPropDataColumn* m_pPartner = nullptr;  // not owned
   QFDataBoundOb* m_pObject;

@@ -1,15 +1,7 @@
 #include "forms/framework/lists/larkeditformat.h"
 
+#include "forms/framework/util/larkeditfilter.h"
+
 bool LarkEditFormat::Accepts(PVUInt32 format, char32_t c) {
-  if (c == 8 || c == 13) return true;
-  const auto among = [c](std::string_view set) { return c < 128 && set.find(char(c)) != std::string_view::npos; };
-  switch (CharacterClass(format)) {
-    case kSignedDigits: return among("-0123456789");
-    case kDigits: return among("0123456789");
-    case kSignedDecimal: return among("-.0123456789");
-    case kDecimal: return among(".0123456789");
-    case kPrintable: return c >= 32;
-    case kBinaryDigits: return among("01");
-    default: return true;
-  }
+  return c == 8 || c == 13 || CLarkEditFilter(PVUInt16(format)).Accepts(PVUInt32(c));
 }

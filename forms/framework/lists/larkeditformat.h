@@ -5,10 +5,9 @@
 #include <string_view>
 
 // The format word of the framework's edit fields: the low 4 bits a
-// character class, the next 8 bits the text limit (0: none).
-//   class 1 "-0123456789", 2 "0123456789", 3 "-.0123456789", 4 ".0123456789",
-//   7 every character from the space up, 8 "01"; other classes take any.
-// Backspace and Enter always pass; the window beeps at a refused character.
+// character class, the next 8 bits the text limit (0: none). The classes'
+// characters are CLarkEditFilter's (util/larkeditfilter.h). Backspace and
+// Enter always pass; the window beeps at a refused character.
 struct LarkEditFormat {
   static constexpr PVUInt32 Make(int characterClass, int limit) {
     return PVUInt32(characterClass & 0xF) | PVUInt32(limit & 0xFF) << 4;
@@ -22,6 +21,8 @@ struct LarkEditFormat {
   static constexpr int kDigits = 2;
   static constexpr int kSignedDecimal = 3;
   static constexpr int kDecimal = 4;
+  static constexpr int kLetters = 5;
+  static constexpr int kFileName = 6;
   static constexpr int kPrintable = 7;
   static constexpr int kBinaryDigits = 8;
 };

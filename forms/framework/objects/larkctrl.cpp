@@ -23,7 +23,7 @@ HRESULT getDlgCtrlID(CSLCmdTarget& self, DISPPARAMS&, VARIANT* result) {
 }
 
 std::unique_ptr<CPropCombo> styleBitItem(PVUInt32 id, PVInt32* member, PVInt32 bit) {
-  auto item = std::make_unique<CPropCombo>(id, member, kLarkDropList, 0);
+  auto item = std::make_unique<CPropCombo>(id, member);
   item->AddChoice(27146, 0);
   item->AddChoice(27147, bit);
   return item;

@@ -83,7 +83,7 @@ char LarkGetMnemonic(std::string_view text) {
 int LarkAddCharChoices(CPropCombo& item) {
   int added = 0;
   auto add = [&](int c) {
-    item.AddNamedChoice(std::string(1, char(c)), c);
+    item.AddChoice(std::string(1, char(c)), c);
     ++added;
   };
   add(' ');

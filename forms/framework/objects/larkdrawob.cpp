@@ -3,6 +3,7 @@
 #include "forms/framework/larkdispmember.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/props/larklineprops.h"
 #include "forms/framework/objects/larkdispatchtable.h"
 
 namespace {
@@ -12,7 +13,7 @@ void runClick(CLarkDrawOb& ob) { ob.RunClick(); }
 
 std::unique_ptr<CPropCombo> comboOf(PVUInt32 id, PVInt32* member,
                                     std::initializer_list<std::pair<PVUInt32, PVInt32>> choices) {
-  auto item = std::make_unique<CPropCombo>(id, member, kLarkDropList, 0);
+  auto item = std::make_unique<CPropCombo>(id, member);
   for (const auto& [textId, value] : choices) item->AddChoice(textId, value);
   return item;
 }
@@ -43,11 +44,16 @@ std::unique_ptr<CPropOb> CLarkDrawOb::CreatePropItem(PVUInt32 id, bool fillChoic
   PVInt32 unused = 0;
   switch (id) {
     case kPropPenWidth:
-      if (GetPenWidth(unused)) return std::make_unique<CLinePropWidth>(id, &m_nPenWidth, kLarkEditBox, 0);
+      if (GetPenWidth(unused)) return std::make_unique<CLinePropWidth>(id, &m_nPenWidth);
       return nullptr;
-    case kPropPenStyle:
+    case kPropPenStyle: {
       if (!GetPenStyle(unused)) return nullptr;
-      return comboOf(id, &m_nPenStyle, {{27169, 0}, {27170, 1}, {27171, 2}, {27172, 3}, {27173, 4}});
+      auto item = std::make_unique<CLinePropStyle>(id, &m_nPenStyle);
+      for (const auto& [textId, value] : {std::pair<PVUInt32, PVInt32>{27169, 0}, {27170, 1}, {27171, 2}, {27172, 3},
+                                          {27173, 4}})
+        item->AddChoice(textId, value);
+      return item;
+    }
     case kPropHatchStyle:
       if (!GetHatchStyle(unused)) return nullptr;
       return comboOf(id, &m_nHatchStyle,
@@ -62,8 +68,15 @@ std::unique_ptr<CPropOb> CLarkDrawOb::CreatePropItem(PVUInt32 id, bool fillChoic
 
 void CLarkDrawOb::BuildPropList(CPropList& list, bool fill) {
   QFDataBoundOb::BuildPropList(list, fill);
-  for (PVUInt32 id : {kPropPenWidth, kPropPenStyle, kPropHatchStyle, kPropShadowStyle})
-    LarkListAppendIfAny(list, CreatePropItem(id, fill));
+  std::unique_ptr<CPropOb> width = CreatePropItem(kPropPenWidth, fill);
+  std::unique_ptr<CPropOb> style = CreatePropItem(kPropPenStyle, fill);
+  auto* widthItem = dynamic_cast<CLinePropWidth*>(width.get());
+  auto* styleItem = dynamic_cast<CLinePropStyle*>(style.get());
+  if (widthItem && styleItem) LarkLinkLineItems(*widthItem, *styleItem);
+  LarkListAppendIfAny(list, std::move(width));
+  LarkListAppendIfAny(list, std::move(style));
+  LarkListAppendIfAny(list, CreatePropItem(kPropHatchStyle, fill));
+  LarkListAppendIfAny(list, CreatePropItem(kPropShadowStyle, fill));
 }
 
 void CLarkDrawOb::CopyFrom(const CLarkBaseOb& base) {

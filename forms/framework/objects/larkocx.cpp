@@ -1,5 +1,6 @@
 #include "forms/framework/objects/larkocx.h"
 
+#include "forms/framework/larkpropitems.h"
 #include "platform/com/pvstream.h"
 
 const LarkFormClass CLarkOcx::kClass = {"CLarkOcx", 0, &CLarkCtrl::kClass, &CLarkOcx::CreateObject};
@@ -19,6 +20,12 @@ void CLarkOcx::Serialize(CSLArchiveReader& archive) {
 void CLarkOcx::CopyFrom(const CLarkBaseOb& base) {
   CLarkCtrl::CopyFrom(base);
   if (const auto* other = dynamic_cast<const CLarkOcx*>(&base)) m_ocx = other->m_ocx;
+}
+
+void CLarkOcx::BuildPropList(CPropList& list, bool fill) {
+  CLarkCtrl::BuildPropList(list, fill);
+  if (!fill) return;
+  LarkListAppend(list, std::make_unique<CPropOcx>(&m_ocx.m_state));
 }
 
 IUnknown* CLarkOcx::GetControlInterface(bool) { return nullptr; }

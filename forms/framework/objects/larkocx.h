@@ -22,6 +22,8 @@ public:
   void Serialize(CSLArchiveWriter& archive) override;
   void Serialize(CSLArchiveReader& archive) override;
   void CopyFrom(const CLarkBaseOb& other) override;
+  // The windowed items, then, when filling, the control's state item.
+  void BuildPropList(CPropList& list, bool all) override;
   void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
   bool CreateControlWindow() override { return CreateChildWindow(0, 0); }
   bool PaintsItself() const override { return false; }

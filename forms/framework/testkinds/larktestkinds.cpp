@@ -8,6 +8,7 @@
 const LarkFormClass LarkTestBox::kClass = {"LarkTestBox", 1, &CLarkOb::kClass, &LarkTestBox::CreateObject};
 const LarkFormClass LarkTestConnector::kClass = {"LarkTestConnector", 1, &CLarkOb::kClass,
                                                  &LarkTestConnector::CreateObject};
+const LarkFormClass LarkTestControl::kClass = {"LarkTestControl", 1, &CLarkOb::kClass, &LarkTestControl::CreateObject};
 
 const LarkFormClass LarkTestEdit::kClass = {"LarkTestEdit", 0, &CLarkCtrl::kClass, &LarkTestEdit::CreateObject};
 const LarkFormClass LarkTestCheckBox::kClass = {"LarkTestCheckBox", 0, &CLarkCtrl::kClass,
@@ -16,8 +17,15 @@ const LarkFormClass LarkTestCheckBox::kClass = {"LarkTestCheckBox", 0, &CLarkCtr
 void LarkRegisterTestKinds() {
   LarkRegisterFormClass(LarkTestBox::kClass);
   LarkRegisterFormClass(LarkTestConnector::kClass);
+  LarkRegisterFormClass(LarkTestControl::kClass);
   LarkRegisterFormClass(LarkTestEdit::kClass);
   LarkRegisterFormClass(LarkTestCheckBox::kClass);
+}
+
+void LarkTestControl::DestroyControl() {
+  if (m_nWindowId == 0) return;
+  m_nWindowId = 0;
+  if (m_pDestroyed) m_pDestroyed->push_back(m_strName);
 }
 
 void LarkTestCheckBox::DrawPlaceholder(ILarkDC& dc) {

@@ -58,7 +58,27 @@ protected:
   LarkTestConnector() { m_bKindFlag4 = false; }
 };
 
-// A box's or connector's class for the archive; both registered at once.
+// A control: a windowed kind whose child window is a number the test
+// gives it (0: none yet); it records when its window is destroyed.
+class LarkTestControl : public CLarkOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkTestControl; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  bool IsWindowedControl() const override { return true; }
+  PVInt32 GetWindowControlId() const override { return m_nWindowId; }
+  void DestroyControl() override;
+
+  PVInt32 m_nWindowId = 0;
+  // Shared by the controls of a test: each destroyed window's control's name, in order.
+  std::vector<std::string>* m_pDestroyed = nullptr;
+
+protected:
+  LarkTestControl() { m_bKindFlag4 = false; }
+};
+
+// A box's, connector's or control's class for the archive; all registered at once.
 void LarkRegisterTestKinds();
 
 // A windowed edit box and check box, as the control kinds build on the windowed object.

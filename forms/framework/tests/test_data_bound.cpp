@@ -140,7 +140,7 @@ TEST(DataBound, TheItemsOfTheBindingAndPickingNoSource) {
   EXPECT_EQ(source->GetLabel(), "Data source");
 
   source->m_value = "People";
-  source->OnValueEdited();
+  source->OnChanged();
   EXPECT_EQ(column->m_value, "");
   EXPECT_EQ(column->m_choiceTexts, (std::vector<std::string>{"Given", "Family"}));
   EXPECT_EQ(form.people->GetClients(), (std::vector<QFDataSourceClient*>{&form.bound->GetClient()}));
@@ -148,7 +148,7 @@ TEST(DataBound, TheItemsOfTheBindingAndPickingNoSource) {
   source->Apply();
 
   source->m_value = QFPropDataSource::kNoSource;
-  source->OnValueEdited();
+  source->OnChanged();
   EXPECT_TRUE(form.people->GetClients().empty()) << "the blank names no source";
   EXPECT_TRUE(column->m_choiceTexts.empty());
 

@@ -72,19 +72,13 @@ TEST_F(LarkDataServerTest, ListsItsCommandsAfterNone) {
   PVInt32 value = 0;
   CPropCombo fresh(0, &value, 0, 0);
   server_.FillCommandList(fresh);
-  ASSERT_EQ(fresh.m_choices.size(), 3u);
-  EXPECT_EQ(LarkString(fresh.m_choices[0].first), "(None)");
-  EXPECT_EQ(fresh.m_choices[0].second, 0);
-  EXPECT_EQ(LarkString(fresh.m_choices[1].first), "Print...");
-  EXPECT_EQ(fresh.m_choices[1].second, 26657);
-  EXPECT_EQ(LarkString(fresh.m_choices[2].first), "Pre-Pump Array Data");
-  EXPECT_EQ(fresh.m_choices[2].second, 26669);
+  EXPECT_EQ(fresh.m_choices, (CLarkChoiceArray{{"(None)", 0}, {"Print...", 26657}, {"Pre-Pump Array Data", 26669}}));
 
   server_.AddCommand(30000, "Reset all", [](CLarkServer&, CLarkBaseOb*) { return 7; });
   CPropCombo more(0, &value, 0, 0);
   server_.FillCommandList(more);
-  ASSERT_EQ(more.m_namedChoices.size(), 1u);
-  EXPECT_EQ(more.m_namedChoices[0], (std::pair<std::string, PVInt32>{"Reset all", 30000}));
+  ASSERT_EQ(more.m_choices.size(), 4u);
+  EXPECT_EQ(more.m_choices[3], (LarkChoiceItem{"Reset all", 30000}));
   EXPECT_EQ(server_.InvokeCommand(30000, nullptr), 7);
   EXPECT_EQ(server_.InvokeCommand(0, nullptr), 0);
   server_.RemoveCommand(30000);
@@ -131,11 +125,17 @@ TEST_F(LarkDataServerTest, OffersTheVariablesAControlMayBindTo) {
   server_.AddNamedVariable(new CVarString, 0x0103, "Text", -1, [](CLarkServer&) { return 1; });
   PVInt32 member = 0;
   CPropRtDb writing(&member, 27200, &view_, kLarkVarBool | kLarkVarLong | kLarkVarDword);
-  EXPECT_EQ(writing.m_choices, (CLarkChoiceArray{{kLarkStrNone, 0}}));
-  using Named = std::vector<std::pair<std::string, PVInt32>>;
-  EXPECT_EQ(writing.m_namedChoices, (Named{{"Pressure", 0x0100}, {"<count>", 0xFF00}, {"<ready>", 0xFF02}}));
+  EXPECT_EQ(writing.m_choices, (CLarkChoiceArray{{"(None)", 26625}, {"Pressure", 0x0100}, {"<count>", 0xFF00}, {"<ready>", 0xFF02}}));
+  EXPECT_EQ(writing.GetValueText(), "(None)") << "no variable: the None choice";
+  EXPECT_EQ(writing.m_value, 26625);
   CPropRtDb reading(&member, 27200, &view_, kLarkVarLong, false);
-  EXPECT_EQ(reading.m_namedChoices, (Named{{"Pressure", 0x0100}, {"Barred", 0x0101}, {"<count>", 0xFF00}}));
+  EXPECT_EQ(reading.m_choices, (CLarkChoiceArray{{"(None)", 26625}, {"Pressure", 0x0100}, {"Barred", 0x0101}, {"<count>", 0xFF00}}));
+  CPropRtDb notLong(&member, 27200, &view_, PVUInt32(kLarkVarLong) << 16, false);
+  EXPECT_EQ(notLong.m_choices, (CLarkChoiceArray{{"(None)", 26625}, {"Text", 0x0103}, {"<label>", 0xFF01}, {"<ready>", 0xFF02}}))
+      << "the high half of the filter bars types";
+  member = 0x0100;
+  CPropRtDb bound(&member, 27200, &view_, 0, false);
+  EXPECT_EQ(bound.GetValueText(), "Pressure");
   server_.RemoveVariable(0x0102);
 }
 

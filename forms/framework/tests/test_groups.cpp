@@ -114,7 +114,7 @@ TEST(ObjectGroups, PropertyItemsAndCopies) {
   EXPECT_EQ(list[0]->m_nPropId, 26693u);
   EXPECT_EQ(list[1]->GetValueText(), "False") << "Symbol 0";
   EXPECT_EQ(list[2]->m_nPropId, 27441u);
-  EXPECT_EQ(list[2]->m_nFlags, 12u);
+  EXPECT_EQ(list[2]->m_nKind, kLarkPropAnchors);
   f.group->m_bAnchors = false;
   list.clear();
   f.group->BuildPropList(list, false);

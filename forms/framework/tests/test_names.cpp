@@ -107,9 +107,8 @@ TEST(FormObjectLifecycle, TheCursorChoicesInOrder) {
   PVInt32 cursor = 0;
   CPropCombo item(27382, &cursor, kLarkDropList, kLarkPropChoice);
   object->AddCursorChoices(item);
-  const std::vector<std::pair<PVUInt32, PVInt32>> expected = {{27424, 0},     {27425, 32512}, {27426, 32513},
-                                                              {27427, 32515}, {27428, 32516}, {27429, 32648},
-                                                              {27430, 32651}, {27431, 27913}};
+  const CLarkChoiceArray expected = {{"(Default)", 0}, {"Arrow", 32512}, {"I-beam", 32513}, {"Cross", 32515},
+                                     {"Up arrow", 32516}, {"No", 32648},  {"Help", 32651},   {"Hand", 27913}};
   EXPECT_EQ(item.m_choices, expected);
   object->Discard();
 }

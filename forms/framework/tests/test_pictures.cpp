@@ -177,7 +177,7 @@ TEST(Pictures, AnIconsTransparentPixelsChooseAColourTheOthersDoNotUse) {
     bool anyTransparent;
     LarkColor expected;
   };
-  std::vector<LarkColor> allButMagenta(std::begin(kLarkStandardColors), std::end(kLarkStandardColors) - 1);
+  std::vector<LarkColor> allButMagenta(kLarkStandardColors.begin(), kLarkStandardColors.begin() + 15);
   const Case cases[] = {
       {allButMagenta, true, 0xFF00FF},
       {{LarkRGB(1, 2, 3), LarkRGB(4, 5, 6)}, true, 0xFFFFFF},

@@ -32,7 +32,7 @@ TEST(SettingsRecord, OneRecordWithItsDefaults) {
 
 TEST(MemberBoundItems, RevertRestoresTheValueTheItemWasMadeWith) {
   PVInt32 width = 1;
-  CLinePropWidth item(27000, &width, kLarkEditBox, 0);
+  CPropLong item(27000, &width);
   for (PVInt32 value : {2, 3, 4}) {
     item.SetLong(value);  // straight into the member
     item.m_value = value + 10;
@@ -76,14 +76,15 @@ TEST(MemberBoundItems, EqualityCopyAndApplyFrom) {
   EXPECT_FALSE(integer.IsEqual(first)) << "items of other kinds";
   PVInt32 out = 0;
   EXPECT_FALSE(first.GetLong(out));
-  EXPECT_TRUE(integer.GetLong(out));
+  EXPECT_FALSE(integer.GetLong(out)) << "an int is no long";
+  EXPECT_TRUE(integer.GetInt(out));
   EXPECT_EQ(out, 5);
 
   CLarkFont font;
   CPropFont fontItem(1, &font, kLarkEditButton, 0);
-  EXPECT_TRUE(fontItem.SetFontText("-12,0,0,0,700,0,0,0,0,3,2,1,49,Courier New"));
+  EXPECT_TRUE(fontItem.SetString("-12,0,0,0,700,0,0,0,0,3,2,1,49,Courier New"));
   std::string text;
-  EXPECT_TRUE(fontItem.GetFontText(text));
+  EXPECT_TRUE(fontItem.GetString(text));
   EXPECT_EQ(text, "-12,0,0,0,700,0,0,0,0,3,2,1,49,Courier New");
 }
 
@@ -91,7 +92,7 @@ TEST(MemberBoundItems, AColourItemMadeWithIdZeroIsFilledByRefresh) {
   PVInt32 colour = 0x336699;
   CPropColor unset(&colour, 0);
   EXPECT_EQ(unset.m_nControlId, CPropColor::kColorPicker);
-  EXPECT_EQ(unset.m_nFlags, 5u);
+  EXPECT_EQ(unset.m_nKind, kLarkPropColor);
   EXPECT_NE(unset.m_value, colour);
   EXPECT_TRUE(unset.Refresh());
   EXPECT_EQ(unset.m_value, 0x336699);

@@ -31,7 +31,7 @@ TEST(FormTexts, FontTextFormRoundTripsAndRefusesOtherText) {
     EXPECT_EQ(font, kept) << text;
   }
   ASSERT_TRUE(font.FromText("0,0,0,0,0,0,0,0,0,0,0,0,0," + std::string(40, 'x')));
-  EXPECT_EQ(font.m_logFont.lfFaceName.size(), CLarkFont::kMaxFaceName);
+  EXPECT_EQ(font.m_logFont.lfFaceName, std::string(40, 'x')) << "the record keeps a long face name whole";
 }
 
 }  // namespace

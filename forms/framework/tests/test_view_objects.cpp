@@ -295,7 +295,7 @@ TEST_F(ViewObjects, PropertyListsInTheirOrder) {
   auto border = theFrame().CreatePropItem(27245, true);
   auto* combo = dynamic_cast<CPropCombo*>(border.get());
   ASSERT_NE(combo, nullptr);
-  EXPECT_EQ(combo->m_choices, (CLarkChoiceArray{{27246, PVInt32(~0x40000u)}, {27247, 0x40000}}));
+  EXPECT_EQ(combo->m_choices, (CLarkChoiceArray{{"Fixed", PVInt32(~0x40000u)}, {"Sizable", 0x40000}}));
 }
 
 TEST(ViewObjectRecord, RoundTripsAndKeepsTheLow16BitsOfTheScrollSize) {

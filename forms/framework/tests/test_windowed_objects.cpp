@@ -184,7 +184,7 @@ TEST_F(WindowedObjects, TheRecordHoldsGroupAndTabStopAndTheItemsOfferTheirBits) 
   auto* combo = dynamic_cast<CPropCombo*>(item.get());
   ASSERT_NE(combo, nullptr);
   ASSERT_EQ(combo->m_choices.size(), 2u);
-  EXPECT_EQ(combo->m_choices[1].second, 0x10000);
+  EXPECT_EQ(combo->m_choices[1].value, 0x10000);
 }
 
 TEST(ControlHelpers, MnemonicsAndCharacterChoices) {
@@ -194,12 +194,12 @@ TEST(ControlHelpers, MnemonicsAndCharacterChoices) {
   EXPECT_EQ(LarkGetMnemonic(""), 0);
   EXPECT_EQ(LarkMergeFlags(0xFF, 0x0F, 0x05), 0xF5);
   PVInt32 value = 0;
-  CPropCombo item(1, &value, kLarkDropList, 0);
+  CPropCombo item(1, &value);
   EXPECT_EQ(LarkAddCharChoices(item), 69);
-  ASSERT_EQ(item.m_namedChoices.size(), 69u);
-  EXPECT_EQ(item.m_namedChoices.front().first, " ");
+  ASSERT_EQ(item.m_choices.size(), 69u);
+  EXPECT_EQ(item.m_choices.front().text, " ");
   std::string all;
-  for (const auto& [text, code] : item.m_namedChoices) {
+  for (const auto& [text, code] : item.m_choices) {
     EXPECT_EQ(text, std::string(1, char(code)));
     all += text;
   }

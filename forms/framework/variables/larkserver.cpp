@@ -125,7 +125,7 @@ void CLarkServer::FillCommandList(CPropCombo& choices) const {
   choices.AddChoice(kLarkStrNone, 0);
   for (const auto& [id, handler] : m_commands) {
     const auto text = m_commandTexts.find(id);
-    if (text != m_commandTexts.end()) choices.AddNamedChoice(text->second, id);
+    if (text != m_commandTexts.end()) choices.AddChoice(text->second, id);
     else choices.AddChoice(id, id);
   }
 }

@@ -49,7 +49,7 @@ constexpr SLDispatchMember kFrameMap[] = {
 // The two values of a style item: off first, then on.
 std::unique_ptr<CPropOb> styleItem(PVUInt32 id, PVInt32* member, PVUInt32 bit, PVUInt32 offText, PVUInt32 onText,
                                    bool fill) {
-  auto item = std::make_unique<CPropCombo>(id, member, kLarkDropList, kLarkPropChoice);
+  auto item = std::make_unique<CPropCombo>(id, member);
   if (fill) {
     item->AddChoice(offText, PVInt32(~bit));
     item->AddChoice(onText, PVInt32(bit));
@@ -72,9 +72,9 @@ void CLarkFrameOb::BuildPropList(CPropList& list, bool) {
 
 std::unique_ptr<CPropOb> CLarkFrameOb::CreatePropItem(PVUInt32 id, bool fill) {
   switch (id) {
-    case 27144: return std::make_unique<CPropStr>(id, &m_strTitle, kLarkEditBox, 0);
-    case 27140: return std::make_unique<CPropLong>(id, &m_nWidth, kLarkEditBox, kLarkPropLong);
-    case 27141: return std::make_unique<CPropLong>(id, &m_nHeight, kLarkEditBox, kLarkPropLong);
+    case 27144: return std::make_unique<CPropStr>(id, &m_strTitle);
+    case 27140: return std::make_unique<CPropLong>(id, &m_nWidth);
+    case 27141: return std::make_unique<CPropLong>(id, &m_nHeight);
     case 27243: return styleItem(id, &m_nMinimizeBox, kLarkStyleMinimizeBox, 27146, 27147, fill);
     case 27244: return styleItem(id, &m_nMaximizeBox, kLarkStyleMaximizeBox, 27146, 27147, fill);
     case 27245: return styleItem(id, &m_nBorderStyle, kLarkStyleThickFrame, 27246, 27247, fill);

@@ -2,10 +2,16 @@
 
 namespace {
 
-bool gSDIApp = false;
+ILarkHostFrame* gHostFrame = nullptr;
 
 }  // namespace
 
-bool LarkIsSDIApp() { return gSDIApp; }
+void LarkSetHostFrame(ILarkHostFrame* frame) { gHostFrame = frame; }
 
-void LarkSetSDIApp(bool sdi) { gSDIApp = sdi; }
+bool LarkIsMDIApp() {
+  if (!gHostFrame) return false;
+  const int answer = gHostFrame->AnswerDocumentFrameQuery();
+  return answer >= 0 ? answer != 0 : gHostFrame->IsMultiDocumentFrame();
+}
+
+bool LarkIsSDIApp() { return gHostFrame && !LarkIsMDIApp(); }

@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr PVUInt32 kEventButtonText = 27375;
-constexpr PVUInt32 kColorButtonText = 27151;
-constexpr PVUInt32 kFontButtonText = 26653;
-constexpr PVUInt32 kLayerButtonText = 27453;
-
 constexpr LarkChoice kOnOff[] = {{27146, 0}, {27147, 1}};
 constexpr LarkChoice kAutoRecord[] = {{27146, 0}, {27147, 1}, {27292, 2}};
 
@@ -21,7 +16,7 @@ constexpr PVUInt32 kListed[] = {26685, 27293, 27294, 27295, 27282, 27283, 27284,
 
 template <std::size_t N>
 std::unique_ptr<CPropOb> choiceItem(PVUInt32 id, PVInt32* member, const LarkChoice (&choices)[N], bool fill) {
-  auto item = std::make_unique<CPropCombo>(id, member, kLarkDropList, kLarkPropChoice);
+  auto item = std::make_unique<CPropCombo>(id, member);
   if (fill)
     for (const auto& [textId, value] : choices) item->AddChoice(textId, value);
   return item;
@@ -41,42 +36,39 @@ std::unique_ptr<CPropOb> CLarkViewOb::CreatePropItem(PVUInt32 id, bool fillChoic
   for (int i = 0; i < kBindingCount; ++i) {
     if (BindingNameId(i) != id) continue;
     auto item = std::make_unique<CPropBasic>(id, &m_bindings[i], kLarkEditButton, kLarkPropEvent, this);
-    item->m_nButtonTextId = kEventButtonText;
     if (i == kDeclarations) item->m_nKind = 0;  // code, not an event
+    else item->m_nScriptKind = kLarkBindingEvent;
     return item;
   }
   switch (id) {
-    case 26685: return std::make_unique<CPropStr>(id, &m_strFormName, kLarkEditBox, 0);
+    case 26685: return std::make_unique<CPropStr>(id, &m_strFormName);
     case 27293: return choiceItem(id, &m_nAutoRecord, kAutoRecord, fillChoices);
     case 27294: return choiceItem(id, &m_nReportLock, kOnOff, fillChoices);
-    case 27295: return std::make_unique<CPropDbl>(id, &m_dPrintScale, kLarkEditBox, kLarkPropDouble);
+    case 27295: return std::make_unique<CPropDbl>(id, &m_dPrintScale);
     case 27282: return choiceItem(id, &m_nScrollBars, kOnOff, fillChoices);
-    case 27283: return std::make_unique<CPropLong>(id, &m_nScrollWidth, kLarkEditBox, kLarkPropLong);
-    case 27284: return std::make_unique<CPropLong>(id, &m_nScrollHeight, kLarkEditBox, kLarkPropLong);
+    case 27283: return std::make_unique<CPropLong>(id, &m_nScrollWidth);
+    case 27284: return std::make_unique<CPropLong>(id, &m_nScrollHeight);
     case 27152: {
-      auto item = std::make_unique<CPropCustColor>(id, &m_clrBack, kLarkEditButton, 0);
-      item->m_nButtonTextId = kColorButtonText;
+      auto item = std::make_unique<CPropCustColor>(id, &m_clrBack);
       return item;
     }
     case 27382: {
-      auto item = std::make_unique<CPropCombo>(id, &m_nCursorPointer, kLarkDropList, kLarkPropChoice);
+      auto item = std::make_unique<CPropCombo>(id, &m_nCursorPointer);
       if (fillChoices) AddCursorChoices(*item);
       return item;
     }
     case 27158: {
-      auto item = std::make_unique<CPropFont>(id, &m_font, kLarkEditButton, 0);
-      item->m_nButtonTextId = kFontButtonText;
+      auto item = std::make_unique<CPropFont>(id, &m_font);
       return item;
     }
-    case 27381: return std::make_unique<CPropStr>(id, &m_strToolTipText, kLarkEditBox, 0);
+    case 27381: return std::make_unique<CPropStr>(id, &m_strToolTipText);
     case 27454: {
       if (!m_pLayers) CreateLayerList()->AddDefaultLayer();
-      auto item = std::make_unique<CPropLayer>(id, m_pLayers.get(), kLarkEditButton, 0);
-      item->m_nButtonTextId = kLayerButtonText;
+      auto item = std::make_unique<CPropLayer>(id, m_pLayers.get());
       return item;
     }
-    case 27433: return std::make_unique<CPropStr>(id, &m_strTag, kLarkEditBox, 0);
-    case 60814: return std::make_unique<CPropLong>(id, &m_nMappingEnabled, kLarkEditBox, kLarkPropLong);
+    case 27433: return std::make_unique<CPropStr>(id, &m_strTag);
+    case 60814: return std::make_unique<CPropLong>(id, &m_nMappingEnabled);
     default: return nullptr;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "forms/framework/draw/larkdrawhelpers.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/wx/larkwxfonts.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
@@ -100,14 +101,7 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
   m_dc.SetBrush(m_brush);
 }
 
-void LarkWxDC::SetFont(const LarkLogFont& font) {
-  const int pixels = std::max(1, std::abs(font.lfHeight ? font.lfHeight : 12));
-  wxFontInfo info(wxSize(0, pixels));
-  info.FaceName(toWx(font.lfFaceName)).Italic(font.lfItalic != 0).Underlined(font.lfUnderline != 0)
-      .Strikethrough(font.lfStrikeOut != 0);
-  if (font.lfWeight >= 600) info.Bold();
-  m_dc.SetFont(wxFont(info));
-}
+void LarkWxDC::SetFont(const LarkLogFont& font) { m_dc.SetFont(LarkToWxFont(font)); }
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
 

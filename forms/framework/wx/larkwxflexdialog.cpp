@@ -1,12 +1,12 @@
 #include "forms/framework/wx/larkwxflexdialog.h"
 
 CLarkFlexDialog::CLarkFlexDialog(wxWindow* parent, PVUInt32 templateId, const wxString& title)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_size(templateId) {
+    : CNSFlexDialog(parent, title), m_size(templateId) {
   Bind(wxEVT_SIZE, &CLarkFlexDialog::OnSize, this);
 }
 
 void CLarkFlexDialog::ApplySavedSize() {
+  InitLayout();
   const wxSize first = GetClientSize();
   m_size.OnSize(CLarkFlexDialogSize::kRestored, first.x, first.y);
   m_lastClient = first;

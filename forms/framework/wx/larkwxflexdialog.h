@@ -1,13 +1,12 @@
 #pragma once
 
 #include "forms/framework/util/larkflexsize.h"
-
-#include <wx/dialog.h>
+#include "forms/framework/wx/larkwxnsflexdialog.h"
 
 // A resizable dialog of the forms toolkit that opens at the size the user
 // last gave a dialog of its template id. It reports its size events to the
-// remembered size; its sizer moves its controls.
-class CLarkFlexDialog : public wxDialog {
+// remembered size; its anchors or its sizer move its controls.
+class CLarkFlexDialog : public CNSFlexDialog {
 public:
   CLarkFlexDialog(wxWindow* parent, PVUInt32 templateId, const wxString& title);
 

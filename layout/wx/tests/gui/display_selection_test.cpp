@@ -21,7 +21,6 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -48,12 +47,7 @@ protected:
     pvguitest::PumpEvents();
   }
 
-  void Settle() {
-    for (int i = 0; i < 5; ++i) {
-      wxMilliSleep(20);
-      pvguitest::PumpEvents();
-    }
-  }
+  void Settle() { pvguitest::WaitUntilPainted(*frame_); }
 
   void Click(int x, int y) {
     for (const auto& [type, down] : {std::pair{wxEVT_LEFT_DOWN, true}, std::pair{wxEVT_LEFT_UP, false}}) {

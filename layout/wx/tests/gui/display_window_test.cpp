@@ -285,7 +285,7 @@ TEST_F(DisplayWindowTest, ATagTipShowsTheElementAfterTheMouseRestsOnItsLabel) {
   move.SetPosition(label);
   window_->ProcessWindowEvent(move);
   EXPECT_EQ(PVWxTagTipWindow::Shown(), nullptr);
-  waitMs(1000);
+  ASSERT_TRUE(pvguitest::WaitUntil([] { return PVWxTagTipWindow::Shown() != nullptr; }));
   PVWxTagTipWindow* tip = PVWxTagTipWindow::Shown();
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(tip->IsShown());

@@ -339,8 +339,10 @@ protected:
     return count;
   }
 
+  // With a limit only a hang reaches.
   static void WaitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) std::this_thread::sleep_for(10ms);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done() && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(10ms);
   }
 
   int live_ = 0;

@@ -8,7 +8,6 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 #include <string>
@@ -37,12 +36,8 @@ protected:
     pvguitest::PumpEvents();
   }
 
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(40);
-    }
-  }
+  // The frame painted, and the input sent before handled.
+  void settle() { pvguitest::WaitUntilPainted(*frame); }
 
   // A document point of the text block on the screen.
   std::string screenPoint(int x, int y) const {
@@ -51,8 +46,7 @@ protected:
   }
 
   void xdotool(const std::string& args) {
-    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0);
-    settle();
+    ASSERT_TRUE(pvguitest::RunWhilePumping("xdotool " + args));
   }
 
   // x of the middle of cell `column` of the line at `line`.

@@ -44,7 +44,7 @@ protected:
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     EXPECT_TRUE(app_->InitApplication({"quenta4"}));
     EXPECT_TRUE(app_->InitInstance());
-    Pump(300);
+    pvguitest::WaitUntilShownWindowsPainted();
     return *front_.GetFrame();
   }
   void TearDown() override {
@@ -53,16 +53,10 @@ protected:
     if (app_) app_->ExitInstance();
     MainFrameTest::TearDown();
   }
-  static void Pump(int milliseconds) {
-    for (int waited = 0; waited < milliseconds; waited += 50) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(50);
-    }
-  }
   static void Settle(wxWindow& frame) {
     frame.SendSizeEvent();
     frame.Refresh();
-    Pump(600);
+    pvguitest::WaitUntilPainted(frame);
   }
   // Drags with the left button held, through a point on the way, with the
   // keys (such as "alt") held down throughout.
@@ -72,8 +66,8 @@ protected:
     const std::string up = keys.empty() ? "" : " sleep 0.2 keyup " + keys;
     const std::string script = "xdotool " + down + "mousemove " + pointText(from) + " sleep 0.3 mousedown 1 sleep 0.3 " +
                                "mousemove " + pointText(middle) + " sleep 0.3 mousemove " + pointText(to) +
-                               " sleep 0.3 mouseup 1" + up + " &";
-    ASSERT_EQ(std::system(script.c_str()), 0);
+                               " sleep 0.3 mouseup 1" + up;
+    ASSERT_TRUE(pvguitest::RunWhilePumping(script));
   }
   static wxPoint CentreOfTool(wxAuiToolBar& toolbar, int windowId) {
     return toolbar.ClientToScreen(toolbar.GetToolRect(windowId).GetPosition() + toolbar.GetToolRect(windowId).GetSize() / 2);
@@ -85,11 +79,7 @@ protected:
   }
   // Waits until the toolbar shows the tool (or no longer shows it).
   static bool WaitForTool(wxAuiToolBar& toolbar, int windowId, bool present) {
-    for (int i = 0; i < 80; ++i) {
-      if ((toolbar.FindTool(windowId) != nullptr) == present) return true;
-      Pump(100);
-    }
-    return false;
+    return pvguitest::WaitUntil([&] { return (toolbar.FindTool(windowId) != nullptr) == present; });
   }
   // The toolbar shows exactly the buttons of its model bar's visible controls.
   static void ExpectWindowShowsModel(PVMainFrame& frame, wxAuiToolBar& toolbar, const PVCmdBar& bar) {
@@ -172,7 +162,7 @@ TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
 
   // Without Alt a press is the button's own click: nothing moves.
   Drag(CentreOfTool(*formatting, bold), EndOfToolbar(*standard));
-  Pump(2000);
+  Settle(frame);
   EXPECT_NE(formatting->FindTool(bold), nullptr);
   EXPECT_EQ(standard->FindTool(bold), nullptr);
 
@@ -281,7 +271,7 @@ TEST_F(BarCustomizeTest, TheDocumentMacroCategoryIsNamedByItsDocumentType) {
   std::filesystem::copy_file("/usr/share/doc/docbook-xml/examples/test-4.5.xml", dir_ + "/test-4.5.xml");
   ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/test-4.5.xml"}));
   ASSERT_TRUE(app_->InitInstance());
-  Pump(300);
+  pvguitest::WaitUntilShownWindowsPainted();
   PVMainFrame& frame = *front_.GetFrame();
   std::vector<std::u16string> names;
   frame.CallAfter([&] {

@@ -121,7 +121,7 @@ protected:
     editor_.SetMainDisplay(std::move(display));
     display_->SetEditor(&editor_);
     window_->Refresh();
-    Pump(300);
+    pvguitest::WaitUntilPainted(*frame_);
   }
   void TearDown() override {
     editor_.ClearAllFormatInfo();
@@ -131,13 +131,6 @@ protected:
     frame_->Destroy();
     pvguitest::PumpEvents();
     pvRemoveWxDocFormWindows();
-  }
-  static void Pump(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-      pvguitest::PumpEvents();
-      wxMilliSleep(10);
-    }
   }
   PVNode* Rec(int skip) { return edtest::find(*editor_.GetDocument(), u"rec", skip); }
   std::vector<std::string>& FormCalls(int index) { return classes_.forms.at(std::size_t(index))->calls; }
@@ -218,8 +211,8 @@ TEST_F(DocFormWindowsTest, PageDownInsideAFormScrollsTheDocumentAndTheFormsWithI
   key.m_keyCode = WXK_PAGEDOWN;
   key.SetEventObject(fields_[0]);
   EXPECT_TRUE(fields_[0]->GetEventHandler()->ProcessEvent(key)) << "the field never sees the key";
-  Pump(300);
-  EXPECT_GT(display_->GetScrollY(), 0);
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return display_->GetScrollY() > 0; }));
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_EQ(panels_[0]->GetPosition().y, top - display_->GetScrollY());
   // An arrow key stays with the form's field.
   wxKeyEvent arrow(wxEVT_KEY_DOWN);
@@ -227,7 +220,7 @@ TEST_F(DocFormWindowsTest, PageDownInsideAFormScrollsTheDocumentAndTheFormsWithI
   arrow.SetEventObject(fields_[0]);
   const int scrolled = display_->GetScrollY();
   fields_[0]->GetEventHandler()->ProcessEvent(arrow);
-  Pump(100);
+  pvguitest::WaitUntilPainted(*frame_);
   EXPECT_EQ(display_->GetScrollY(), scrolled);
 }
 
@@ -265,7 +258,7 @@ TEST_F(DocFormWindowsTest, ADoubleClickRunsTheFormDeclaredForIt) {
     event.SetPosition(at);
     event.SetEventObject(window_);
     window_->GetEventHandler()->ProcessEvent(event);
-    Pump(50);
+    pvguitest::PumpEvents();
   }
   ASSERT_EQ(classes_.forms.size(), before + 1);
   const std::vector<std::string>& calls = classes_.forms.back()->calls;

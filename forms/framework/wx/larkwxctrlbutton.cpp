@@ -1,0 +1,62 @@
+#include "forms/framework/wx/larkwxctrlbutton.h"
+
+#include "forms/framework/larkob.h"
+#include "forms/framework/larkview.h"
+#include "forms/framework/wx/larkwxdc.h"
+
+#include <wx/dcclient.h>
+
+CLarkCtrlButton::CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkOb& owner, const wxRect& rect)
+    : wxControl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE), m_owner(owner) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);  // no background is erased: the object paints all
+  Bind(wxEVT_PAINT, &CLarkCtrlButton::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CLarkCtrlButton::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &CLarkCtrlButton::OnLeftUp, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CLarkCtrlButton::OnCaptureLost, this);
+}
+
+unsigned CLarkCtrlButton::GetItemState() const {
+  unsigned state = 0;
+  if (m_bPressed) state |= kLarkItemSelected;
+  if (!IsEnabled()) state |= kLarkItemDisabled;
+  if (HasFocus()) state |= kLarkItemFocus;
+  return state;
+}
+
+void CLarkCtrlButton::OnPaint(wxPaintEvent&) {
+  wxPaintDC paint(this);
+  const ILarkView* view = m_owner.GetView();
+  // While the designer changes many objects at once nothing paints.
+  if (view && view->IsUpdateLocked()) return;
+  // The object draws in the form window's coordinates.
+  const wxPoint at = GetPosition();
+  paint.SetDeviceOrigin(-at.x, -at.y);
+  LarkWxDC surface(paint);
+  m_owner.m_nCurrentControlId = GetId();
+  m_owner.m_nCurrentItemState = GetItemState();
+  m_owner.Draw(surface);
+  m_owner.m_nCurrentControlId = -1;
+}
+
+void CLarkCtrlButton::OnLeftDown(wxMouseEvent&) {
+  SetFocus();
+  CaptureMouse();
+  m_bPressed = true;
+  Refresh();
+}
+
+void CLarkCtrlButton::OnLeftUp(wxMouseEvent& event) {
+  if (!m_bPressed) return;
+  if (HasCapture()) ReleaseMouse();
+  m_bPressed = false;
+  Refresh();
+  if (!GetClientRect().Contains(event.GetPosition())) return;
+  wxCommandEvent click(wxEVT_BUTTON, GetId());
+  click.SetEventObject(this);
+  ProcessWindowEvent(click);
+}
+
+void CLarkCtrlButton::OnCaptureLost(wxMouseCaptureLostEvent&) {
+  m_bPressed = false;
+  Refresh();
+}

@@ -1,0 +1,162 @@
+#include "forms/runtime/server/qftctrl.h"
+
+#include "forms/runtime/server/qfdispatch.h"
+#include "forms/runtime/server/qfmodulestate.h"
+#include "platform/com/pvbstr.h"
+
+#include <new>
+
+namespace {
+
+// Names are looked up in the neutral locale of the system.
+constexpr LCID kNameLocale = 2048;
+
+using CtrlCall = PVMember<CQFTCtrl>;
+
+const CtrlCall kCtrlCalls[] = {
+    {1, INVOKE_FUNC,
+     [](CQFTCtrl& s, PVInvokeArgs& a) {
+       IQFTItem* item = nullptr;
+       return a.GiveDispatch(s.SetControl(a.Object(0), a.Long(1), &item), item);
+     }},
+};
+
+HRESULT giveText(CQFTCtrl& self, PVInvokeArgs& args, HRESULT (CQFTCtrl::*get)(BSTR*)) {
+  BSTR text = nullptr;
+  return args.GiveString((self.*get)(&text), text);
+}
+
+const CtrlCall kItemCalls[] = {
+    {1, INVOKE_PROPERTYGET, [](CQFTCtrl& s, PVInvokeArgs& a) { return giveText(s, a, &CQFTCtrl::get_XPath); }},
+    {2, INVOKE_PROPERTYGET,
+     [](CQFTCtrl& s, PVInvokeArgs& a) {
+       LONG rules = 0;
+       return a.GiveLong(s.get_NodeRules(&rules), rules);
+     }},
+    {3, INVOKE_PROPERTYGET, [](CQFTCtrl& s, PVInvokeArgs& a) { return giveText(s, a, &CQFTCtrl::get_Value); }},
+    {3, INVOKE_PROPERTYPUT, [](CQFTCtrl& s, PVInvokeArgs& a) { return s.put_Value(a.String(0)); }},
+};
+
+}  // namespace
+
+CQFTCtrl::CQFTCtrl() {
+  ++qfModuleLocks();
+  ++gLiveObjects;
+}
+
+CQFTCtrl::~CQFTCtrl() {
+  --gLiveObjects;
+  --qfModuleLocks();
+}
+
+HRESULT CQFTCtrl::Create(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  CQFTCtrl* made = new (std::nothrow) CQFTCtrl;
+  if (!made) return E_OUTOFMEMORY;
+  made->AddRef();
+  const HRESULT hr = made->QueryInterface(riid, object);
+  made->Release();
+  return hr;
+}
+
+HRESULT CQFTCtrl::QueryInterface(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IQFTCtrl)
+    *object = static_cast<IQFTCtrl*>(this);
+  else if (riid == IID_IQFTItem)
+    *object = static_cast<IQFTItem*>(this);
+  else if (riid == IID_ISupportErrorInfo)
+    *object = static_cast<ISupportErrorInfo*>(this);
+  if (!*object) return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
+}
+
+ULONG CQFTCtrl::Release() {
+  const ULONG left = --m_count;
+  if (left == 0) delete this;
+  return left;
+}
+
+HRESULT CQFTCtrl::GetTypeInfoCount(UINT* count) {
+  if (!count) return E_POINTER;
+  *count = 1;
+  return S_OK;
+}
+
+HRESULT CQFTCtrl::GetTypeInfo(UINT index, LCID, ITypeInfo** info) { return qfGetTypeInfo(IID_IQFTCtrl, index, info); }
+
+HRESULT CQFTCtrl::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+  return qfGetIDsOfNames({IID_IQFTCtrl, IID_IQFTItem}, riid, names, count, ids);
+}
+
+HRESULT CQFTCtrl::Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                         EXCEPINFO* exception, UINT* argumentError) {
+  return qfInvoke<CQFTCtrl>(*this, {{IID_IQFTCtrl, kCtrlCalls}, {IID_IQFTItem, kItemCalls}}, id, riid, flags,
+                            params, result, exception, argumentError);
+}
+
+HRESULT CQFTCtrl::SetControl(IDispatch* control, LONG controlType, IQFTItem** item) {
+  if (!item) return E_POINTER;
+  m_pControl = control;
+  m_nControlType = controlType;
+  return QueryInterface(IID_IQFTItem, reinterpret_cast<void**>(item));
+}
+
+HRESULT CQFTCtrl::CallByName(const char16_t* name, WORD flags, VARTYPE type, VARIANT& result, BSTR argument) {
+  VariantInit(&result);
+  if (!m_pControl) return E_UNEXPECTED;
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  DISPID id = 0;
+  HRESULT hr = m_pControl->GetIDsOfNames(IID_NULL, names, 1, kNameLocale, &id);
+  if (FAILED(hr)) return hr;
+  VARIANT value;
+  VariantInit(&value);
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS params{};
+  if (argument) {
+    value.vt = VT_BSTR;
+    value.bstrVal = argument;
+    params = {&value, &put, 1, 1};
+  }
+  hr = m_pControl->Invoke(id, IID_NULL, kNameLocale, flags, &params, argument ? nullptr : &result, nullptr, nullptr);
+  if (SUCCEEDED(hr) && !argument) hr = VariantChangeType(&result, &result, 0, type);
+  if (FAILED(hr)) VariantClear(&result);
+  return hr;
+}
+
+HRESULT CQFTCtrl::get_XPath(BSTR* path) {
+  if (!path) return E_POINTER;
+  VARIANT result;
+  const HRESULT hr = CallByName(u"XPath", DISPATCH_PROPERTYGET, VT_BSTR, result);
+  *path = SUCCEEDED(hr) ? result.bstrVal : nullptr;
+  return hr;
+}
+
+HRESULT CQFTCtrl::get_NodeRules(LONG* rules) {
+  if (!rules) return E_POINTER;
+  VARIANT result;
+  const HRESULT hr = CallByName(u"XmlNodeRules", DISPATCH_PROPERTYGET, VT_I4, result);
+  *rules = SUCCEEDED(hr) ? result.lVal : 0;
+  return hr;
+}
+
+HRESULT CQFTCtrl::get_Value(BSTR* value) {
+  if (!value) return E_POINTER;
+  VARIANT result;
+  const HRESULT hr = CallByName(u"XmlValue", DISPATCH_METHOD | DISPATCH_PROPERTYGET, VT_BSTR, result);
+  *value = SUCCEEDED(hr) ? result.bstrVal : nullptr;
+  return hr;
+}
+
+HRESULT CQFTCtrl::put_Value(BSTR value) {
+  VARIANT unused;
+  const PVBstrPtr empty(value ? nullptr : pvAllocBstr(u""));
+  return CallByName(u"XmlValue", DISPATCH_PROPERTYPUT, VT_EMPTY, unused, value ? value : empty.get());
+}
+
+HRESULT CQFTCtrl::InterfaceSupportsErrorInfo(REFIID riid) {
+  return riid == IID_IQFTCtrl || riid == IID_IQFTItem ? S_OK : S_FALSE;
+}

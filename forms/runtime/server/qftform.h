@@ -1,0 +1,131 @@
+#pragma once
+
+#include "forms/runtime/pviqftform.h"
+#include "forms/runtime/pviqftformevents.h"
+#include "forms/runtime/server/qfliveness.h"
+#include "platform/com/pvconnectionpoint.h"
+#include "platform/com/pverrorinfo.h"
+#include "platform/com/pvolewindow.h"
+#include "platform/com/pvtypeinfo.h"
+
+#include <atomic>
+#include <vector>
+
+inline constexpr IID IID_IPropertyNotifySink = pvGuid("9BFBBC02-EFF1-101A-84ED-00AA00341D07");
+
+// The form control QFTForm: the object the editor creates by ProgID to run
+// a form. Construction reads the editor's main window from its Application
+// object; the control then answers its properties, hands out its window
+// and fires its events to every connected sink. Its IDispatch is the
+// IQFTForm half of its dual interface (the IQFTItems members answer too).
+// This build hosts no control container: the view, in-place, persistence,
+// quick-activation and data-object interfaces are not offered.
+class CQFTForm final : public IQFTForm,
+                       public IQFTItems,
+                       public IConnectionPointContainer,
+                       public IOleWindow,
+                       public IProvideClassInfo2,
+                       public ISupportErrorInfo {
+public:
+  // A new control asked for the interface; a failure (the editor's
+  // Application cannot be made) leaves no object behind.
+  static HRESULT Create(REFIID riid, void** object);
+  // The controls alive in the process.
+  static long LiveObjects() { return gLiveObjects; }
+
+  // The natural extent of the control: 133 x 62 dialog units of the
+  // default GUI font, in HIMETRIC (the property map's "_cx" and "_cy").
+  PVUInt32 ExtentX() const { return m_extentX; }
+  PVUInt32 ExtentY() const { return m_extentY; }
+  // The window the control's form runs over (the editor's main window by default).
+  void* ParentWindowHandle() const { return m_pParentWindow; }
+  const QFLivenessPtr& Liveness() const { return m_live.Registry(); }
+
+  // The events, to every sink in connection order (locale 1024); each
+  // answers the last sink's result. `handled` starts at 0 and is shared by
+  // the sinks, so a later sink sees what an earlier one stored.
+  HRESULT FireForceUpdate(bool documentToForm);
+  HRESULT FireOnTab(LONG tabFlags, LONG& handled);
+  HRESULT FireOnHelp(LONG& handled);
+  HRESULT FireOnBeforeClosingForm(bool cancel);
+  HRESULT FireOnEnter(LONG& handled);
+
+  // IUnknown
+  HRESULT QueryInterface(REFIID riid, void** object) override;
+  ULONG AddRef() override { return ++m_count; }
+  ULONG Release() override;
+
+  // IDispatch, shared by IQFTForm and IQFTItems.
+  HRESULT GetTypeInfoCount(UINT* count) override;
+  HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
+  HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
+  HRESULT Invoke(DISPID id, REFIID riid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
+                 EXCEPINFO* exception, UINT* argumentError) override;
+
+  // IQFTForm
+  HRESULT get_Width(LONG* pixels) override;
+  HRESULT put_Width(LONG pixels) override;
+  HRESULT get_Height(LONG* pixels) override;
+  HRESULT put_Height(LONG pixels) override;
+  HRESULT DoModal(LONG* result) override;
+  HRESULT StartForm(BSTR path, LONG runMode, IDispatch** runView) override;
+  HRESULT Activate() override;
+  HRESULT Deactivate() override;
+  HRESULT EndForm() override;
+  HRESULT Controls(IQFTItems** items) override;
+  HRESULT TransparentColor(LONG colour) override;
+  HRESULT ParentWindow(void* window) override;
+  HRESULT get_Title(BSTR* title) override;
+  HRESULT StartFormNoDisp(BSTR path, LONG runMode) override;
+  HRESULT GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) override;
+  HRESULT SetFocusByXPath(BSTR path) override;
+  HRESULT BeforePutDocumentDataToForm(IDispatch* node) override;
+  HRESULT BeforePutFormDataToDocument(IDispatch* node) override;
+  HRESULT CheckAllNodesExist(IDispatch* parent, LONG* ret) override;
+  HRESULT GetNodeByXPath(BSTR path, IDispatch* parent, IDispatch** node) override;
+  HRESULT get_Dirty(LONG* dirty) override;
+  HRESULT put_Dirty(LONG dirty) override;
+  HRESULT SetAutoMap(IDispatch* node) override;
+  HRESULT get_MappingEnabled(LONG* enabled) override;
+  HRESULT put_MappingEnabled(LONG enabled) override;
+
+  // IQFTItems
+  HRESULT get_Count(LONG* count) override;
+  HRESULT Item(LONG index, IQFTItem** item) override;
+
+  // IConnectionPointContainer: _IQFTFormEvents and IPropertyNotifySink.
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
+  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
+
+  // IOleWindow: the control's own window, made at the first request.
+  HRESULT GetWindow(void** window) override;
+  HRESULT ContextSensitiveHelp(BOOL) override { return S_OK; }
+
+  // IProvideClassInfo2
+  HRESULT GetClassInfo(ITypeInfo** info) override;
+  HRESULT GetGUID(DWORD kind, GUID* guid) override;
+
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+
+private:
+  CQFTForm();
+  ~CQFTForm();
+  // Reads the editor's main window; a failure the class factory reports.
+  HRESULT ReadEditorWindow();
+  // args in declared order; by-reference ones point at the caller's variable.
+  HRESULT Fire(DISPID event, std::vector<VARIANT> args);
+
+  inline static std::atomic<long> gLiveObjects{0};
+
+  std::atomic<ULONG> m_count{0};
+  QFLivenessEntry m_live;
+  PVUInt32 m_extentX = 0;
+  PVUInt32 m_extentY = 0;
+  PVComPtr<IDispatch> m_mappedNode;
+  void* m_pParentWindow = nullptr;
+  PVInt32 m_nDirty = 0;
+  PVComPtr<IDispatch> m_heldView;
+  void* m_pWindow = nullptr;
+  PVConnectionPoint m_events{*this, DIID__IQFTFormEvents};
+  PVConnectionPoint m_propertySinks{*this, IID_IPropertyNotifySink};
+};

@@ -1,0 +1,59 @@
+#include "forms/runtime/server/wx/qfwxwindowsystem.h"
+
+#include "forms/runtime/server/qfwindowsystem.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+long windowIdOf(wxWindow& topLevel) {
+  GdkWindow* surface = gtk_widget_get_window(topLevel.GetHandle());
+  if (!surface || !GDK_IS_X11_WINDOW(surface)) return 0;
+  return static_cast<long>(gdk_x11_window_get_xid(surface));
+}
+
+class WxWindowSystem final : public QFWindowSystem {
+public:
+  void* WindowOfHandle(long handle) override {
+    if (handle == 0) return nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (windowIdOf(*window) == handle) return window;
+    return nullptr;
+  }
+
+  void* CreateControlWindow(void* parent, PVInt32 width, PVInt32 height) override {
+    auto* owner = static_cast<wxWindow*>(parent);
+    if (!owner && !wxTopLevelWindows.empty()) owner = wxTopLevelWindows.GetFirst()->GetData();
+    if (!owner) return nullptr;
+    auto* panel = new wxPanel(owner, wxID_ANY, wxDefaultPosition, wxSize(width, height));
+    panel->Hide();
+    return panel;
+  }
+
+  void DestroyControlWindow(void* window) override { static_cast<wxWindow*>(window)->Destroy(); }
+
+  // The average width of the letters and the height of a line of the default GUI font.
+  void DialogBaseUnits(PVInt32& x, PVInt32& y) override {
+    if (!wxTheApp) return;
+    wxScreenDC dc;
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const wxString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const wxSize extent = dc.GetTextExtent(letters);
+    if (extent.x <= 0 || extent.y <= 0) return;
+    x = (extent.x / 26 + 1) / 2;
+    y = extent.y;
+  }
+};
+
+}  // namespace
+
+void qfInstallWxWindowSystem() {
+  static WxWindowSystem windows;
+  if (!qfWindowSystem()) qfSetWindowSystem(&windows);
+}

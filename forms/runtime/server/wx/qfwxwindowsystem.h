@@ -1,0 +1,4 @@
+#pragma once
+
+// Lends the toolkit's windows to the form control (once; later calls do nothing).
+void qfInstallWxWindowSystem();

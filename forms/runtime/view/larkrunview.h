@@ -1,0 +1,256 @@
+#pragma once
+
+#include "forms/framework/larkob.h"
+#include "forms/framework/larkview.h"
+#include "script/cmdtarget/slcmdtargetdp.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CLarkFrameOb;
+class CLarkRunView;
+class CLarkViewOb;
+struct LarkFormClass;
+
+// What registers the form object kinds with a view (RegisterKind once per
+// kind); the kinds' library installs it. Without one a view knows no kinds.
+using LarkKindRegistrar = void (*)(CLarkRunView& view);
+void LarkSetFormKindRegistrar(LarkKindRegistrar registrar);
+
+// The view a form lives in, and the base of every form view: it owns the
+// form's objects in list order (index 0 the frontmost; objects that own a
+// child control first, as one block in tab order), finds them by name, by
+// child-control id, by mnemonic and by kind, holds the form's view object
+// and frame object and the run state. Automation clients of the view reach
+// every object of the form as a property of the view by the object's name.
+//
+// Releasing the last automation reference does not end the view; the owner
+// of its window does, with Shutdown and delete.
+class CLarkRunView : public CSLCmdTargetWithDP, public ILarkView {
+public:
+  CLarkRunView();
+  ~CLarkRunView() override;
+
+  // The kind ids the kinds register under: 60446 the plain object, 60447
+  // the Select tool, the kinds from 60448.
+  static constexpr PVUInt16 kFirstKindId = 60448;
+  // Child controls take ids from here at every mode switch.
+  static constexpr PVUInt16 kFirstControlId = 0x6F00;
+
+  // The objects.
+  CLarkObArray& Objects() { return m_objects; }
+  const CLarkObArray& Objects() const { return m_objects; }
+  // Takes the object at the end of the list (the back) and attaches it to the view.
+  void AddObject(CLarkOb* object);
+
+  // Kinds: the kind map is filled once, when the window is made.
+  virtual void RegisterObjectKinds();
+  virtual void RegisterKind(PVUInt16 id, const LarkFormClass& formClass);
+  // The id of the object's class among the registered kinds; -1 when none.
+  virtual PVInt32 GetKindId(const CLarkOb& object) const;
+  virtual std::string GetObjectKindName(const CLarkOb& object) const;
+  virtual std::string GetKindDisplayName(const LarkFormClass& formClass) const;
+  const std::map<PVUInt16, const LarkFormClass*>& Kinds() const { return m_kinds; }
+
+  // Names. An empty name registers nothing (null); otherwise the name's
+  // entry is set to the object, a later registration replacing an earlier one.
+  virtual CLarkOb* RegisterName(std::string_view name, CLarkOb* object);
+  // Outside design mode the name map first (when the object is of the
+  // class, or no class is given), then the list by name without regard to
+  // case and of the class, then the view object, the frame object, and
+  // last what the map held (even of another class).
+  virtual CLarkBaseOb* FindObjectByName(std::string_view name, const LarkFormClass* formClass) const;
+  // True when no two objects share a name; otherwise the answer of ReportDuplicateNames.
+  virtual bool CheckUniqueNames();
+  // The text names each duplicate once: ` "Name"` after another.
+  virtual bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates);
+
+  // Child controls: the id of the object's window, else the next free id
+  // from the next control id; the control map then points at the object.
+  // 0 for null.
+  virtual PVUInt16 RegisterControl(CLarkOb* object);
+  virtual void SetNextControlId(PVUInt16 id) { m_nNextControlId = id; }
+  // The object of the control id; null when none.
+  CLarkOb* FindControl(PVUInt16 id) const;
+  virtual void RegisterMnemonic(char character, CLarkOb* object);
+  // The object of the mnemonic (compared in upper case); null when none.
+  CLarkOb* FindMnemonic(char character) const;
+  // A mode switch: the name, control and mnemonic maps are filled afresh
+  // by the objects (ReleaseBindings with false), ids again from 0x6F00.
+  void RegisterObjects();
+
+  // Collections: each appends to the array and answers its new size.
+  std::size_t AppendFlaggedObjects(std::vector<CLarkOb*>& out) const;
+  // Objects with a connection record; ends only: those whose record names a start or an end object.
+  std::size_t AppendConnectionObjects(std::vector<CLarkOb*>& out, bool endsOnly) const;
+  std::size_t GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>* out) const;
+  std::size_t AppendGroupedObjects(const std::vector<CLarkOb*>& objects, std::vector<CLarkOb*>& out) const;
+  static PVInt32 IndexOfObject(const std::vector<CLarkOb*>& list, const CLarkOb* object);
+  // Updates the objects from first and re-attaches the connector ends that name objects of the view.
+  virtual void UpdateConnectors(const std::vector<CLarkOb*>& objects, std::size_t first);
+  // The connectors being re-attached; null outside UpdateConnectors.
+  const std::vector<CLarkOb*>* ConnectorWorkList() const { return m_pConnectorWork.get(); }
+
+  // The view and frame objects.
+  virtual void CreateViewOb();
+  CLarkViewOb* GetViewObject() const { return m_pViewOb; }
+  CLarkFrameOb* GetFrameObject() const { return m_pFrameOb; }
+  // The view takes the frame object (the form file's frame record); it
+  // deletes it only when hosted in a modal dialog.
+  void SetFrameOb(CLarkFrameOb* frame);
+  virtual bool UsesFrameOb() const { return true; }
+
+  // State.
+  virtual bool IsInModalHost() const { return m_bModalHost; }
+  void SetModalHost(bool modalHost) { m_bModalHost = modalHost; }
+  virtual void SetServer(CLarkServer* server) { m_pServer = server; }
+  virtual bool IsModified() const { return m_bModified; }
+  virtual void SetModified(bool modified) { m_bModified = modified; }
+  virtual bool QueryModified() const { return IsModified(); }
+  virtual bool RunsOnOpen() const { return true; }
+  PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
+  PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
+  const LarkRect& GetMargins() const { return m_rcMargins; }
+  const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
+  std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
+
+  // Automation: the dispatch entries (view object, frame object, the
+  // objects in list order, then the group records of grouped objects) are
+  // built again; with fill false the view offers none.
+  virtual void BuildDispatchMap(bool fill);
+  std::size_t DispatchEntryCount() const { return m_dispatch.size(); }
+
+  // The window is going: the view leaves the live views, deletes its
+  // objects (child windows first) and its view object, and the frame
+  // object leaves it.
+  virtual void Shutdown();
+  // The window is gone: a modal host's view deletes its frame object.
+  void PostNcDestroy();
+
+  // Window classes: the class name compared without regard to case; a null window is none.
+  static bool IsWindowOfClass(std::string_view windowClass, std::string_view wanted);
+  static bool IsEditWindow(std::string_view windowClass);
+  static bool IsButtonWindow(std::string_view windowClass);
+
+  // What the form's objects see of the view.
+  std::size_t GetObjectCount() const override { return m_objects.GetCount(); }
+  CLarkOb* GetObjectAt(std::size_t index) const override { return m_objects[index]; }
+  CLarkOb* FindObject(std::string_view name) const override;
+  void RegisterName(CLarkOb& object) override { RegisterName(object.m_strName, &object); }
+  void UnregisterName(CLarkOb& object) override;
+  void ObjectChanged(CLarkOb& /*object*/) override {}
+  bool IsDesignMode() const override { return false; }
+  bool IsScaled() const override { return m_nZoom != 100; }
+  LarkRect LogicalToDevice(const LarkRect& rect) const override;
+  LarkRect DeviceToLogical(const LarkRect& rect) const override;
+  LarkPoint GetScrollPosition() const override { return {}; }
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
+  CSLEngine* GetScriptEngine() override { return nullptr; }
+  std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
+  std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
+                                            LONG* effect) override;
+  std::unique_ptr<SLEventArgs> MakeVariantArgs(const VARIANT& value) override;
+  std::unique_ptr<SLEventArgs> MakeDispatchArgs(IDispatch* object) override;
+  std::vector<PVInt32>& ReleasedWindows() override { return m_releasedWindows; }
+  std::vector<PVInt32>& ReleasedControls() override { return m_releasedControls; }
+  CLarkBaseOb* GetViewOb() const override;
+  CLarkBaseOb* GetFrameOb() const override;
+  CLarkServer* GetServer() const override { return m_pServer; }
+  ILarkView* SetUpdateLock(bool locked) override {
+    m_bUpdateLock = locked;
+    return this;
+  }
+  bool IsUpdateLocked() const override { return m_bUpdateLock; }
+  const LarkDesignSettings& GetDesignSettings() const override { return m_designSettings; }
+  bool HasWindow() const override { return false; }
+  bool IsLoading() const override { return m_bLoading; }
+  LarkSize GetFormSize() const override;
+  void ObjectMoved(CLarkOb& /*object*/) override {}
+  void ObjectResized(CLarkOb& /*object*/) override {}
+  void InvalidateDevice(const LarkRect& /*device*/, bool /*erase*/) override {}
+  bool DrawsWithoutErase() const override { return false; }
+  bool RedrawNow(const LarkRect& /*device*/) override { return false; }
+  void SetUpdating(bool /*updating*/) override {}
+  void OnUpdateHint(int /*hint*/) override {}
+  void GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const override;
+  void GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const override { GetObjectsInGroup(groupId, &out); }
+  void RegisterResizeRules(CLarkOb& /*object*/, LarkResizeRule /*horizontal*/, LarkResizeRule /*vertical*/) override {}
+  void PostMessage(PVUInt32 /*message*/, CLarkOb* /*object*/) override {}
+  void SendStatusMessage(PVUInt32 /*message*/, PVUInt32 /*wParam*/, const LarkRect& /*rect*/) override {}
+  void SetCursor(PVInt32 /*cursorId*/) override {}
+  LarkPoint GetScreenOrigin() const override { return {}; }
+  bool CanPickObjects() const override { return false; }
+  bool IsDragCaptured() const override { return false; }
+  PVInt32 GetCurrentGroup() const override { return -1; }
+  std::vector<CLarkOb*>& GetSelection() override { return m_noSelection; }
+  CLarkOb* GetCurrentObject() const override { return nullptr; }
+  void SetCurrentObject(CLarkOb* /*object*/) override {}
+  void SelectionChanged() override {}
+  void ObjectSelected(CLarkOb& /*object*/, bool /*selected*/) override {}
+  void RecalcFrameLayout() override {}
+  void SuspendRouting(bool /*suspended*/) override {}
+  void ConnectorAttached(CLarkOb& /*connector*/, int /*end*/, CLarkOb& /*object*/) override {}
+  void ConnectorDetached(CLarkOb& /*connector*/, int /*end*/, CLarkOb& /*object*/) override {}
+  bool SaveModified() override { return true; }
+  void RememberFramePosition(bool /*remember*/) override {}
+  void PostFormMessage(const LarkFormMessage& /*message*/) override {}
+  void UpdateObjects(int hint) override;
+  void ProcessGUIEvent(int /*hint*/) override {}
+  void ClearData() override {}
+  void RecordChanges(bool /*record*/) override {}
+  int GetDropEffect(IDataObject* /*data*/, int /*keyState*/) override { return 0; }
+  LarkPoint GetPointerPosition() const override { return {}; }
+  void RefreshAll() override {}
+  void SelectLayer(PVInt32 /*index*/) override {}
+  void RefreshLayerBar() override {}
+  ILarkFrameWnd* GetParentFrame() const override { return nullptr; }
+
+protected:
+  // The view outlives its automation references.
+  void OnFinalRelease() override {}
+  int GetDynamicPropertyCount() override { return static_cast<int>(m_dispatch.size()); }
+  std::u16string GetDynamicPropertyName(int index) override;
+  VARTYPE GetDynamicPropertyType(int /*index*/) override { return VT_DISPATCH; }
+  HRESULT GetDynamicPropertyValue(int index, VARIANT& value) override;
+
+  void SetLoading(bool loading) { m_bLoading = loading; }
+
+private:
+  // One property of the view's automation: an object's name and its dispatch (no reference).
+  struct DispatchEntry {
+    std::string name;
+    IDispatch* object;
+  };
+  void AddDispatchEntry(const CLarkBaseOb* named, IDispatch* object);
+
+  bool m_bActive = true;
+  std::unique_ptr<std::vector<CLarkOb*>> m_pConnectorWork;
+  bool m_bModalHost = false;
+  CLarkViewOb* m_pViewOb = nullptr;    // owned: discarded by Shutdown
+  CLarkFrameOb* m_pFrameOb = nullptr;  // owned only in a modal host
+  PVInt32 m_nGridFlags = 6;
+  PVInt32 m_nGridStep = 10 | (10 << 16);
+  CLarkServer* m_pServer = nullptr;    // not owned
+  bool m_bModified = false;
+  bool m_bUpdateLock = false;
+  PVUInt16 m_nNextControlId = 0;
+  std::map<PVUInt16, CLarkOb*> m_controls;
+  std::map<char, CLarkOb*> m_mnemonics;
+  std::map<std::string, CLarkOb*, std::less<>> m_names;
+  std::map<PVUInt16, const LarkFormClass*> m_kinds;
+  CLarkObArray m_objects;
+  std::array<PVInt32, 16> m_customValues{};
+  bool m_bLoading = false;
+  LarkRect m_rcMargins{10, 10, 10, 10};
+  PVInt32 m_nZoom = 100;
+  std::string m_strScriptLanguage = "JScript";
+  std::vector<DispatchEntry> m_dispatch;
+  LarkDesignSettings m_designSettings;
+  std::vector<CLarkOb*> m_noSelection;
+  std::vector<PVInt32> m_releasedWindows;
+  std::vector<PVInt32> m_releasedControls;
+};
