@@ -2,6 +2,7 @@
 // its names and files, its transparent colour and its tiles.
 #include "forms/framework/bitmaps/larkdibdraw.h"
 #include "forms/framework/bitmaps/larkextdib.h"
+#include "forms/framework/bitmaps/larkextdibdlg.h"
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/tests/larktestsupport.h"
@@ -254,6 +255,42 @@ TEST(Pictures, TheSelectionLookLiesOverThePictureOnScreensOnly) {
   CExtDib empty;
   LarkPrepareDibDC(empty, size, cache, screen, false);
   EXPECT_FALSE(cache) << "an empty picture gets no cache unless forced";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureDialog, AChosenFileKeepsItsNameAsChosenAndTheLinkBoxDecidesItsKind) {
+  DataFolder folder;
+  CDib dib;
+  ASSERT_TRUE(dib.CreateFromPixels(checker(4, 4)));
+  folder.write("Logo.BMP", dib.GetFileImage());
+  CExtDib picture;
+  CExtDibDlgLogic dialog(picture);
+  EXPECT_EQ(dialog.GetFileNameText(), "(None)");
+  EXPECT_FALSE(dialog.CanCopy());
+  ASSERT_TRUE(dialog.LoadFile("Logo.BMP"));
+  EXPECT_EQ(picture.m_strFileName, "Logo.BMP") << "not lower-cased";
+  EXPECT_EQ(picture.m_nKind, CExtDib::kCopied);
+  EXPECT_EQ(dialog.GetFileNameText(), "Logo.BMP");
+  dialog.SetLink(true);
+  EXPECT_EQ(picture.m_nKind, CExtDib::kLinked);
+  dialog.Accept(0xFFFFFF);
+  EXPECT_EQ(picture.m_clrTransparent, 0xFFFFFF);
+  dialog.LoadFile("");
+  EXPECT_EQ(picture.m_nKind, CExtDib::kNoPicture) << "no name clears the picture";
+  folder.write("bad.bmp", {'B', 'M', 1});
+  RecordedUi recorded;
+  EXPECT_FALSE(dialog.LoadFile("bad.bmp"));
+  EXPECT_EQ(recorded.ui.shown().size(), 1u) << "a file that is no picture is reported";
+  EXPECT_TRUE(picture.IsEmpty());
+}
+
+TEST(PictureDialog, ThePreviewCentresAndFitsThePicture) {
+  EXPECT_EQ(LarkPreviewRect({0, 0, 100, 100}, {20, 10}), (LarkRect{40, 45, 60, 55}));
+  EXPECT_EQ(LarkPreviewRect({0, 0, 100, 100}, {400, 100}), (LarkRect{0, 37, 100, 62})) << "the wider side fitted";
+  EXPECT_EQ(LarkPreviewRect({0, 0, 100, 50}, {100, 200}), (LarkRect{37, 0, 62, 50}));
 }
 
 }  // namespace
