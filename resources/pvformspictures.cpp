@@ -5,8 +5,12 @@
 
 #include <filesystem>
 
-std::string pvFormsPicturePath(unsigned number) {
-  const std::string name = "/forms/" + std::to_string(number) + ".png";
+std::string pvFormsPicturePath(unsigned number) { return pvFormsPicturePath(std::to_string(number)); }
+
+std::string pvFormsPicturePath(std::string_view picture) {
+  if (picture.empty() || picture.find_first_of("/\\") != std::string_view::npos || picture.starts_with('.'))
+    return {};
+  const std::string name = "/forms/" + std::string(picture) + ".png";
   std::error_code error;
   const std::string exeDir = pvExecutableDir();
   if (!exeDir.empty() && std::filesystem::is_regular_file(exeDir + "/../share/quenta" + name, error))

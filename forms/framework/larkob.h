@@ -174,8 +174,11 @@ public:
   virtual bool GetPenWidth(PVInt32& /*out*/) const { return false; }
   virtual bool GetPenStyle(PVInt32& /*out*/) const { return false; }
   virtual bool GetHatchStyle(PVInt32& /*out*/) const { return false; }
+  virtual bool GetShadowStyle(PVInt32& /*out*/) const { return false; }
   virtual void SetPenWidth(PVInt32 /*width*/) {}
   virtual void SetPenStyle(PVInt32 /*style*/) {}
+  virtual void SetHatchStyle(PVInt32 /*style*/) {}
+  virtual void SetShadowStyle(PVInt32 /*style*/) {}
   // The kind's text: replaces or extends out as the kind does.
   virtual void GetText(std::string& /*out*/) const {}
   virtual void SetText(std::string_view /*text*/) {}
@@ -193,6 +196,8 @@ public:
   // The hot-spot cursor when a hot spot is at the point, else 0.
   PVInt32 HitTestHotSpots(int x, int y, int message, bool dispatch);
   bool HasOleWindow() const { return m_pWnd && IsOleObject(); }
+  // The object is shown through a child window (its click event is OnChange).
+  virtual bool HasChildWindow() const { return m_pWnd != nullptr; }
   virtual void SetFrameRect(const LarkRect& rect);
   virtual void SetRotation(double angle);
   virtual void SetTrackerRect(const LarkRect& rect);

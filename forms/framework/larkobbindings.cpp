@@ -74,14 +74,14 @@ void CLarkOb::GetBindings(CLarkBindingList& list) {
     if (slot.member == &CLarkOb::m_bindPumpData) continue;
     if (oleWindow && !reportedWithOleWindow(slot.id)) continue;
     const bool value = slot.member == &CLarkOb::m_bindEnable || slot.member == &CLarkOb::m_bindVisible;
-    const PVUInt32 id = slot.id == kIdClick && m_pWnd ? kIdChange : slot.id;
+    const PVUInt32 id = slot.id == kIdClick && HasChildWindow() ? kIdChange : slot.id;
     list.push_back({&(this->*slot.member), id, value ? kLarkBindingValue : kLarkBindingEvent});
   }
 }
 
 void CLarkOb::ResolveBindings() {
   for (const BindingSlot& slot : kBindings) {
-    const PVUInt32 id = slot.id == kIdClick && m_pWnd ? kIdChange : slot.id;
+    const PVUInt32 id = slot.id == kIdClick && HasChildWindow() ? kIdChange : slot.id;
     (this->*slot.member).Resolve(this, id, 0);
   }
 }

@@ -31,7 +31,7 @@ void CLarkOb::BuildPropList(CPropList& list, bool) {
   std::vector<PVUInt32> ids = {27142};
   if (!grouped) ids.insert(ids.end(), {27136, 27137, 27138, 27139});
   ids.push_back(27262);
-  if (!HasOleWindow()) ids.push_back(m_pWnd ? 27258 : 27257);
+  if (!HasOleWindow()) ids.push_back(HasChildWindow() ? 27258 : 27257);
   ids.insert(ids.end(), {27382, 27149, 27150});
   if (!grouped) ids.push_back(27381);
   ids.insert(ids.end(), {27154, 27155, 27158, 27455, 27049, 27385, 27386, 27433});

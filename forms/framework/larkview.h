@@ -203,6 +203,28 @@ public:
   // A command (WM_COMMAND) posted to the view's parent window; false when not posted.
   virtual bool PostCommandToParent(PVUInt32 /*commandId*/) { return false; }
   virtual void SetWaitCursor(bool /*wait*/) {}
+
+  // What windowed objects ask of the view (the base answers: nothing done).
+  // A child window that went: the view drops it from its tables.
+  virtual void ForgetWindow(const void* /*window*/) {}
+  // The object holds the control id.
+  virtual void HoldControlId(CLarkOb& /*object*/, PVInt32 /*id*/) {}
+  // A message of a child window handed to the view's own window, after the current one.
+  virtual void PostToViewWindow(PVUInt32 /*message*/, PVUInt32 /*wParam*/, PVInt32 /*lParam*/) {}
+  // The object input handlers: they run the object's mouse and focus events.
+  // Buttons 0 (none), 1 (left), 2 (right); keys: 4 Shift, 8 Ctrl.
+  virtual void OnObjectMouseMove(CLarkOb& /*object*/, int /*button*/, int /*keys*/, LarkPoint /*point*/) {}
+  virtual void OnObjectMouseDown(CLarkOb& /*object*/, int /*button*/, int /*keys*/, LarkPoint /*point*/) {}
+  virtual void OnObjectMouseUp(CLarkOb& /*object*/, int /*button*/, int /*keys*/, LarkPoint /*point*/) {}
+  virtual void OnObjectDblClick(CLarkOb& /*object*/) {}
+  virtual void OnObjectFocus(CLarkOb& /*object*/, bool /*got*/) {}
+  // The object under the pressed left button.
+  virtual void SetPressedObject(CLarkOb* /*object*/) {}
+  // How a placeholder names the object.
+  virtual std::string DescribeObject(const CLarkOb& object) const;
+  // The scrolled size and the client size, when the view scrolls.
+  virtual bool GetScrollSizes(LarkSize& /*scroll*/, LarkSize& /*client*/) const { return false; }
+  virtual void ScrollTo(LarkPoint /*position*/) {}
 };
 
 // Messages of the views.

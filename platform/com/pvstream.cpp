@@ -3,9 +3,14 @@
 #include "platform/com/pvcomobject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
+
+// Positions and sizes stay below 4 GB, as a ULONG counts them.
+constexpr ULONGLONG kMaxMemoryStream = std::numeric_limits<std::uint32_t>::max();
 
 class MemoryStream final : public PVComObject<IStream, IID_IStream> {
 public:
@@ -23,6 +28,8 @@ public:
     return taken == count ? S_OK : S_FALSE;
   }
   HRESULT Write(const void* from, ULONG count, ULONG* written) override {
+    if (written) *written = 0;
+    if (position_ + ULONGLONG(count) > kMaxMemoryStream) return STG_E_MEDIUMFULL;
     if (position_ + count > bytes_.size()) bytes_.resize(position_ + count);
     if (count) std::memcpy(bytes_.data() + position_, from, count);
     position_ += count;
@@ -35,11 +42,13 @@ public:
     else if (origin == STREAM_SEEK_END) base = LONGLONG(bytes_.size());
     else if (origin != STREAM_SEEK_SET) return STG_E_INVALIDFUNCTION;
     if (move.QuadPart < -base) return STG_E_INVALIDFUNCTION;
+    if (ULONGLONG(base + move.QuadPart) > kMaxMemoryStream) return STG_E_INVALIDFUNCTION;
     position_ = std::size_t(base + move.QuadPart);
     if (position) position->QuadPart = position_;
     return S_OK;
   }
   HRESULT SetSize(ULARGE_INTEGER size) override {
+    if (size.QuadPart > kMaxMemoryStream) return STG_E_MEDIUMFULL;
     bytes_.resize(std::size_t(size.QuadPart));
     return S_OK;
   }

@@ -21,7 +21,9 @@ public:
     if (owner_.IsDataBindable() && source) owner_.m_strDataSource = source->m_strName;
   }
   void OnSourceChanged(QFDataSourceOb*) override {}
-  void OnCurrentRowChanged(QFDataSourceOb*, QFDataBoundOb*) override {}
+  void OnCurrentRowChanged(QFDataSourceOb* source, QFDataBoundOb* sender) override {
+    if (source) owner_.OnCurrentRowChanged(*source, sender);
+  }
 
 private:
   QFDataBoundOb& owner_;

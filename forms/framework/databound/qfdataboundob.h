@@ -48,6 +48,8 @@ public:
   virtual std::string GetDataColumnName() const { return m_strDataColumn; }
 
   QFDataSourceClient& GetClient() { return *m_pClient; }
+  // The source's current row changed, chosen by the sender (null: none); the bound kinds show it.
+  virtual void OnCurrentRowChanged(QFDataSourceOb& /*source*/, QFDataBoundOb* /*sender*/) {}
 
   bool m_bDataBindable = false;
   std::string m_strDataSource;

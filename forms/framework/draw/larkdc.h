@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // Colours are 0x00BBGGRR values; -1 is "none".
 using LarkColor = PVInt32;
@@ -30,6 +31,17 @@ struct LarkBrush {
   LarkColor color = 0xFFFFFF;
   PVInt32 hatch = 0;  // 0..5 for a hatch brush
   bool operator==(const LarkBrush&) const = default;
+};
+
+// A picture's pixels, rows from the top, each 0x00BBGGRR; alpha, when not
+// empty, is each pixel's opacity (0 lets the background show, 255 hides it).
+struct LarkPixels {
+  PVInt32 width = 0;
+  PVInt32 height = 0;
+  std::vector<LarkColor> colors;
+  std::vector<PVUInt8> alpha;
+  bool Empty() const { return width <= 0 || height <= 0; }
+  LarkColor At(PVInt32 x, PVInt32 y) const { return colors[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
 // The system colours the objects ask for.
@@ -101,6 +113,8 @@ public:
   // Copies from the source's (memory) bitmap at `from` to the rectangle.
   virtual void Blit(const LarkRect& to, ILarkDC& source, LarkPoint from) = 0;
   virtual void StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from) = 0;
+  // The pixels at their own size with their top-left corner at the point.
+  virtual void DrawPixels(LarkPoint at, const LarkPixels& pixels) = 0;
   // Repeats the whole source bitmap over the rectangle from its top-left.
   virtual void TileBlit(const LarkRect& to, ILarkDC& source) = 0;
   // As StretchBlit, leaving the pixels of the source's transparent colour out.

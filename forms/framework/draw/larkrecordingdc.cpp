@@ -104,6 +104,9 @@ void LarkRecordingDC::Blit(const LarkRect& to, ILarkDC&, LarkPoint from) {
 void LarkRecordingDC::StretchBlit(const LarkRect& to, ILarkDC&, const LarkRect& from) {
   Record("StretchBlit " + LarkRectText(to) + " from " + LarkRectText(from));
 }
+void LarkRecordingDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
+  Record("DrawPixels " + LarkPointText(at) + " " + std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
+}
 void LarkRecordingDC::TileBlit(const LarkRect& to, ILarkDC&) { Record("TileBlit " + LarkRectText(to)); }
 void LarkRecordingDC::TransparentBlit(const LarkRect& to, ILarkDC&, const LarkRect& from, LarkColor transparent) {
   Record("TransparentBlit " + LarkRectText(to) + " from " + LarkRectText(from) + " " + std::to_string(transparent));

@@ -1,5 +1,7 @@
 #include "forms/framework/testkinds/larktestkinds.h"
 
+#include "forms/framework/objects/larkctrlpictures.h"
+
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkview.h"
 
@@ -8,16 +10,29 @@ const LarkFormClass LarkTestConnector::kClass = {"LarkTestConnector", 1, &CLarkO
                                                  &LarkTestConnector::CreateObject};
 const LarkFormClass LarkTestControl::kClass = {"LarkTestControl", 1, &CLarkOb::kClass, &LarkTestControl::CreateObject};
 
+const LarkFormClass LarkTestEdit::kClass = {"LarkTestEdit", 0, &CLarkCtrl::kClass, &LarkTestEdit::CreateObject};
+const LarkFormClass LarkTestCheckBox::kClass = {"LarkTestCheckBox", 0, &CLarkCtrl::kClass,
+                                                &LarkTestCheckBox::CreateObject};
+
 void LarkRegisterTestKinds() {
   LarkRegisterFormClass(LarkTestBox::kClass);
   LarkRegisterFormClass(LarkTestConnector::kClass);
   LarkRegisterFormClass(LarkTestControl::kClass);
+  LarkRegisterFormClass(LarkTestEdit::kClass);
+  LarkRegisterFormClass(LarkTestCheckBox::kClass);
 }
 
 void LarkTestControl::DestroyControl() {
   if (m_nWindowId == 0) return;
   m_nWindowId = 0;
   if (m_pDestroyed) m_pDestroyed->push_back(m_strName);
+}
+
+void LarkTestCheckBox::DrawPlaceholder(ILarkDC& dc) {
+  const LarkRect item = GetDrawRect(&dc);
+  const LarkRect box = DrawBoxWithLabel(dc, dc.GetSysColor(LarkSysColor::ButtonFace), item, 13, m_strCaption, false,
+                                        nullptr);
+  LarkDrawCheckBox(dc, box, m_bChecked, dc.GetSysColor(LarkSysColor::WindowText));
 }
 
 void LarkTestBox::CopyFrom(const CLarkBaseOb& base) {

@@ -4,6 +4,7 @@
 #include "forms/framework/larkanchor.h"
 #include "forms/framework/larkconnection.h"
 #include "forms/framework/larkob.h"
+#include "forms/framework/objects/larkctrl.h"
 
 // Stand-ins for the drawn and connector kinds in tests and the test window:
 // they fill the framework's hooks as those kinds do.
@@ -79,3 +80,31 @@ protected:
 
 // A box's, connector's or control's class for the archive; all registered at once.
 void LarkRegisterTestKinds();
+
+// A windowed edit box and check box, as the control kinds build on the windowed object.
+class LarkTestEdit : public CLarkCtrl {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkTestEdit; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  bool CreateChildWindow(PVUInt32 style, PVUInt32) override {
+    return MakeChildWindow(LarkChildKind::Edit, style | kLarkWsBorder, m_strText);
+  }
+  PVInt32 GetControlID() const override { return m_nControlId; }
+  PVInt32 m_nControlId = 1200;
+  std::string m_strText;
+};
+
+class LarkTestCheckBox : public CLarkCtrl {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkTestCheckBox; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  bool CreateChildWindow(PVUInt32 style, PVUInt32) override {
+    return MakeChildWindow(LarkChildKind::CheckBox, style, m_strCaption);
+  }
+  // The windowless picture: the box and its caption.
+  void DrawPlaceholder(ILarkDC& dc) override;
+  std::string m_strCaption = "&Save";
+  bool m_bChecked = false;
+};

@@ -111,8 +111,9 @@ TEST(DataBound, LookupsFindTheFirstSourceOfANameAndRegistrationPutsClientsFirst)
   EXPECT_EQ(form.orders->GetClients(), (std::vector<QFDataSourceClient*>{&form.other->GetClient(), &form.bound->GetClient()}));
   EXPECT_TRUE(form.shadow->GetClients().empty());
 
+  form.shadow->m_strName = "Archive";
   form.orders->m_strName = "Sales";
-  form.orders->NotifyRenamed();
+  form.orders->NotifyRenamed("Orders");
   EXPECT_EQ(form.bound->m_strDataSource, "Sales");
   EXPECT_EQ(form.other->m_strDataSource, "Sales") << "bound to another column, renamed too";
   EXPECT_EQ(form.plain->m_strDataSource, "Orders") << "not a client";

@@ -208,6 +208,18 @@ void LarkWxDC::StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& 
                      from.Height());
 }
 
+void LarkWxDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
+  if (pixels.Empty()) return;
+  wxImage image(pixels.width, pixels.height, false);
+  unsigned char* rgb = image.GetData();
+  for (LarkColor color : pixels.colors) {
+    *rgb++ = static_cast<unsigned char>(color & 0xFF);
+    *rgb++ = static_cast<unsigned char>((color >> 8) & 0xFF);
+    *rgb++ = static_cast<unsigned char>((color >> 16) & 0xFF);
+  }
+  m_dc.DrawBitmap(wxBitmap(image), at.x, at.y, false);
+}
+
 void LarkWxDC::TileBlit(const LarkRect& to, ILarkDC& source) {
   const LarkSize tile = source.GetBitmapSize();
   if (tile.cx <= 0 || tile.cy <= 0) return;

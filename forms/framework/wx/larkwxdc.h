@@ -42,6 +42,7 @@ public:
   LarkSize GetBitmapSize() const override { return {}; }
   void Blit(const LarkRect& to, ILarkDC& source, LarkPoint from) override;
   void StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from) override;
+  void DrawPixels(LarkPoint at, const LarkPixels& pixels) override;
   void TileBlit(const LarkRect& to, ILarkDC& source) override;
   void TransparentBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from, LarkColor transparent) override;
 

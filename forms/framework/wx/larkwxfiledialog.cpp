@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr PVUInt32 kTitle = 26630;
+constexpr PVUInt32 kFileDialogTitle = 26630;
 
 std::string currentDirectory() {
   std::error_code error;
@@ -20,7 +20,7 @@ std::string currentDirectory() {
 }  // namespace
 
 CLarkFileDialog::CLarkFileDialog(wxWindow* parent, const wxString& initialFile, const wxString& wildcard)
-    : wxFileDialog(parent, pvToWx(LarkToUtf16(LarkString(kTitle))), wxEmptyString, initialFile, wildcard,
+    : wxFileDialog(parent, pvToWx(LarkToUtf16(LarkString(kFileDialogTitle))), wxEmptyString, initialFile, wildcard,
                    wxFD_OPEN | wxFD_FILE_MUST_EXIST),
       m_strStartDir(currentDirectory()) {}
 

@@ -8,11 +8,19 @@
 
 #include <wx/dcbuffer.h>
 
-LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view) : wxWindow(parent, wxID_ANY), m_view(view) {
+LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
+    : wxWindow(parent, wxID_ANY), m_view(view), m_children(*this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &LarkWxFormWindow::OnPaint, this);
-  // The objects' hot spots draw the pictures of the forms folder.
+  // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.
   LarkWxInstallPictureLoader();
+  LarkWxInstallPictureFileReader();
+  // Windowed objects make their controls in this window.
+  LarkSetChildWindowFactory(&m_children);
+}
+
+LarkWxFormWindow::~LarkWxFormWindow() {
+  if (LarkGetChildWindowFactory() == &m_children) LarkSetChildWindowFactory(nullptr);
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {

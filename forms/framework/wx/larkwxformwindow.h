@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/wx/larkwxchildwindows.h"
 
 #include <wx/cursor.h>
 #include <wx/window.h>
@@ -12,6 +13,7 @@ class ILarkView;
 class LarkWxFormWindow : public wxWindow {
 public:
   LarkWxFormWindow(wxWindow* parent, ILarkView& view);
+  ~LarkWxFormWindow() override;
 
   // Shows the cursor of the number the objects ask for.
   void ShowCursor(PVInt32 cursorId);
@@ -20,6 +22,7 @@ private:
   void OnPaint(wxPaintEvent& event);
 
   ILarkView& m_view;
+  LarkWxChildWindowFactory m_children;
 };
 
 // The toolkit's cursor for a cursor number of the objects: the system's

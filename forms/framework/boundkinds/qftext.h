@@ -1,0 +1,41 @@
+#pragma once
+
+#include "forms/framework/controlkinds/larktextob.h"
+
+// The bound text: it shows its column's value of the current row, aligned
+// horizontally and vertically; turned, on one line about its centre.
+class QFText : public CTextOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject();
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  static constexpr PVUInt32 kPropHorzLabel = 62006;
+  static constexpr PVUInt32 kPropVertAlign = 62007;
+  static constexpr PVInt32 kTop = 0;
+  static constexpr PVInt32 kMiddle = 6;
+  static constexpr PVInt32 kBottom = 8;
+
+  // The base record, then a version-1 tag and the vertical alignment.
+  void Serialize(CSLArchiveWriter& archive) override;
+  void Serialize(CSLArchiveReader& archive) override;
+  void CopyFrom(const CLarkBaseOb& other) override;
+  void OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb* sender) override;
+  std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
+  void BuildPropList(CPropList& list, bool all) override;
+  bool IsTopAligned() const override { return m_nVertAlign == kTop; }
+  bool CanRotate() const override { return true; }
+  // The rotated outline: each unrotated point turned about the centre.
+  void UpdateRotatedPoints() override;
+
+  PVInt32 m_nVertAlign = kMiddle;
+
+protected:
+  QFText() { m_bDataBindable = true; }
+  void DrawTextIn(ILarkDC& dc, const LarkRect& area) override;
+};
+
+// Where one measured text of `text` size goes inside the area: moved right by
+// the free width (right) or half of it (centre), down by the free height
+// (bottom, 8) or half of it (middle, 6).
+LarkRect QFAlignText(const LarkRect& area, LarkSize text, PVInt32 horizontal, PVInt32 vertical);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "forms/framework/larkgeometry.h"
+
+#include <memory>
+#include <string>
+
+class CLarkOb;
+
+// Window style bits as form files and scripts hold them.
+inline constexpr PVUInt32 kLarkWsChild = 0x40000000;
+inline constexpr PVUInt32 kLarkWsVisible = 0x10000000;
+inline constexpr PVUInt32 kLarkWsDisabled = 0x08000000;
+inline constexpr PVUInt32 kLarkWsVScroll = 0x00200000;
+inline constexpr PVUInt32 kLarkWsHScroll = 0x00100000;
+inline constexpr PVUInt32 kLarkWsBorder = 0x00800000;
+inline constexpr PVUInt32 kLarkWsGroup = 0x00020000;
+inline constexpr PVUInt32 kLarkWsTabStop = 0x00010000;
+inline constexpr PVUInt32 kLarkEsMultiline = 0x0004;
+inline constexpr PVUInt32 kLarkEsWantReturn = 0x1000;
+
+// The messages a windowed object's filter sees, by their numbers.
+inline constexpr PVUInt32 kLarkMsgSetFocus = 0x0007;
+inline constexpr PVUInt32 kLarkMsgKillFocus = 0x0008;
+inline constexpr PVUInt32 kLarkMsgSetCursor = 0x0020;
+inline constexpr PVUInt32 kLarkMsgKeyFirst = 0x0100;
+inline constexpr PVUInt32 kLarkMsgKeyLast = 0x0108;
+inline constexpr PVUInt32 kLarkMsgCommand = 0x0111;
+inline constexpr PVUInt32 kLarkMsgMouseMove = 0x0200;
+inline constexpr PVUInt32 kLarkMsgLButtonDown = 0x0201;
+inline constexpr PVUInt32 kLarkMsgLButtonUp = 0x0202;
+inline constexpr PVUInt32 kLarkMsgLButtonDblClk = 0x0203;
+inline constexpr PVUInt32 kLarkMsgRButtonDown = 0x0204;
+inline constexpr PVUInt32 kLarkMsgRButtonUp = 0x0205;
+inline constexpr PVUInt32 kLarkMsgMouseLast = 0x0209;
+// Key state of mouse messages.
+inline constexpr PVUInt32 kLarkMkShift = 0x0004;
+inline constexpr PVUInt32 kLarkMkControl = 0x0008;
+
+// The controls a windowed kind can ask for.
+enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic };
+
+// What a windowed object asks of its child window: one control of the
+// form's view, made by the factory the window layer installs.
+struct LarkChildWindowSpec {
+  LarkChildKind kind = LarkChildKind::Generic;
+  PVUInt32 style = 0;   // the style bits above, with the kind's own
+  LarkRect rect;        // device units of the view
+  PVInt32 controlId = 0;
+  std::string text;
+};
+
+// The entries of a list or combo box window; data is the kind's own per entry.
+class ILarkListWindow {
+public:
+  virtual ~ILarkListWindow() = default;
+  virtual int GetCount() const = 0;
+  // Where the entry went (the window's sort order decides).
+  virtual int AddString(const std::string& text) = 0;
+  virtual int InsertString(int index, const std::string& text) = 0;
+  virtual std::string GetString(int index) const = 0;
+  virtual void ResetContent() = 0;
+  virtual void* GetItemData(int index) const = 0;
+  virtual void SetItemData(int index, void* data) = 0;
+  // -1: none.
+  virtual int GetCurSel() const = 0;
+  virtual void SetCurSel(int index) = 0;
+  // The first entry after `after` (wrapping) that starts with the text, without regard to case; -1 when none.
+  virtual int FindString(int after, const std::string& prefix) const = 0;
+};
+
+class ILarkChildWindow {
+public:
+  // The window's entries when it is a list or combo box; null for others.
+  virtual ILarkListWindow* GetList() { return nullptr; }
+  virtual ~ILarkChildWindow() = default;
+  virtual PVUInt32 GetStyle() const = 0;
+  // Removes, then adds, style bits; the window follows those it knows.
+  virtual void ModifyStyle(PVUInt32 remove, PVUInt32 add) = 0;
+  virtual void Move(const LarkRect& device, bool repaint) = 0;
+  virtual bool IsShown() const = 0;
+  virtual void Show(bool show) = 0;
+  virtual bool IsEnabled() const = 0;
+  virtual void Enable(bool enable) = 0;
+  virtual void SetFocus() = 0;
+  virtual PVInt32 GetControlId() const = 0;
+  // Whether the window has a part of that control id (1001: a combo box's edit part).
+  virtual bool HasChild(PVInt32 controlId) const = 0;
+  virtual void Invalidate(bool erase) = 0;
+  virtual std::string GetText() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// Makes the child windows of windowed objects: every message the window
+// gets goes first to the owner's FilterChildMessage.
+class ILarkChildWindowFactory {
+public:
+  virtual ~ILarkChildWindowFactory() = default;
+  // Null when the window cannot be made.
+  virtual std::unique_ptr<ILarkChildWindow> Create(CLarkOb& owner, const LarkChildWindowSpec& spec) = 0;
+};
+// The factory in use (not owned); null: windowed objects get no windows.
+void LarkSetChildWindowFactory(ILarkChildWindowFactory* factory);
+ILarkChildWindowFactory* LarkGetChildWindowFactory();

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "forms/framework/databound/qfdataboundob.h"
+#include "forms/framework/objects/larkchildwindow.h"
+
+#include <memory>
+#include <vector>
+
+// A form object that owns one child window of its view (edit boxes, lists,
+// buttons ...): it makes and destroys the window, keeps its place, style,
+// enabled and visible state in line with the object, filters its messages
+// so that the designer and the form's events see them, and draws a
+// placeholder where the window cannot paint (printing, no window).
+class CLarkCtrl : public QFDataBoundOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject();
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  ~CLarkCtrl() override;
+
+  static constexpr PVUInt32 kPropGroup = 27232;
+  static constexpr PVUInt32 kPropTabStop = 27233;
+  static constexpr PVUInt32 kPropValue = 27184;
+  static constexpr PVUInt32 kStrPlaceholder = 27010;  // "Embedded Win/OCX Control:\n"
+  static constexpr PVUInt32 kStrPlaceholderFont = 26645;
+  static constexpr PVInt32 kComboEditPart = 1001;
+
+  // The data-bound record, then Group and TabStop.
+  void Serialize(CSLArchiveWriter& archive) override;
+  void Serialize(CSLArchiveReader& archive) override;
+  void Update(bool recalc, int hint) override;
+  std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
+  void BuildPropList(CPropList& list, bool all) override;
+  void CopyFrom(const CLarkBaseOb& other) override;
+  void ResolveBindings() override;
+  void ReleaseBindings(bool release) override;
+  void Draw(ILarkDC& dc) override;
+  // The window follows the object's rectangle.
+  void SetRect(const LarkRect& rect) override;
+  bool HasChildWindow() const override { return true; }
+
+  // Each kind makes its own control (MakeChildWindow); none here.
+  virtual bool CreateChildWindow(PVUInt32 style, PVUInt32 flags);
+  // Makes the window, visible unless the object is hidden, at the object's place.
+  virtual bool CreateControlWindow();
+  // The window takes the style bits (WS_VISIBLE aside) and the rectangle, without repainting.
+  virtual void ApplyWindowStyle(PVUInt32 style, const LarkRect& device);
+  virtual void DestroyControlWindow();
+  // The window paints itself on the screen.
+  virtual bool PaintsItself() const { return true; }
+  virtual bool IsWindowless() const { return false; }
+  virtual void DrawPlaceholder(ILarkDC& dc);
+  // Resolves the bindings when value points to 0.
+  virtual int ResolveIfUnset(int* value);
+  // The kind's dialog control id; 0 here.
+  virtual PVInt32 GetControlID() const { return 0; }
+  // Appends the control id when there is one; the count.
+  virtual std::size_t CollectControlIDs(std::vector<PVUInt16>& ids) const;
+  // The value of item 27184 when it is an integer item, else 0.
+  virtual PVInt32 GetPropertyValue();
+  // Group | TabStop | WS_CHILD; the kinds add their own bits.
+  virtual PVUInt32 GetWindowStyle() const;
+  // Every message of the child window before the control sees it: true when consumed.
+  virtual bool FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lParam);
+  // A control picture's caption beside its box; answers the text rectangle.
+  virtual LarkRect DrawLabel(ILarkDC& dc, const LarkRect& item, const LarkRect& box, std::string_view text,
+                             bool boxOnRight);
+  // Background, the box (size square) and its label; the box rectangle moved up by 1.
+  virtual LarkRect DrawBoxWithLabel(ILarkDC& dc, LarkColor background, const LarkRect& item, PVInt32 boxSize,
+                                    std::string_view text, bool boxOnRight, LarkRect* label);
+
+  // The script interface.
+  void OnUpdateStyle();
+  void SetFocus();
+  PVInt32 GetDlgCtrlID() const { return m_pChild ? m_pChild->GetControlId() : -1; }
+
+  ILarkChildWindow* GetChildWindow() const { return m_pChild.get(); }
+
+  PVInt32 m_nGroup = 0;                  // 0 or WS_GROUP
+  PVInt32 m_nTabStop = kLarkWsTabStop;   // 0 or WS_TABSTOP
+  PVInt32 m_nControlStyle = 0;           // the kinds' control style; 0x10: the focus is on it
+  PVInt32 m_nKindValue = 0;
+
+protected:
+  CLarkCtrl() = default;
+  std::span<const SLDispatchMember> DispatchMap() const override;
+  // Makes the kind's window through the installed factory at the object's place.
+  bool MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::string& text);
+  // Runs the object's mouse and focus events from its window's messages in run mode.
+  void FilterRunMessage(PVUInt32 message, PVUInt32 wParam);
+  // The view scrolls the object into sight when it takes the focus.
+  void ScrollIntoView();
+  // Whether the kind is a combo box whose focus the view need not see.
+  virtual bool IsComboWithoutFocusEvents() const { return false; }
+  // The object's rectangle in the view's device units.
+  LarkRect DeviceRect() const;
+  // Shows or hides the window as IsVisible says, in run mode always.
+  void MatchVisibility(bool always);
+
+private:
+  std::unique_ptr<ILarkChildWindow> m_pChild;
+};
+
+// (old & ~mask) | bits.
+inline PVInt32 LarkMergeFlags(PVInt32 old, PVInt32 mask, PVInt32 bits) { return (old & ~mask) | bits; }
+
+// Where the view scrolls to show the object's device rectangle: what sticks
+// out on the right or bottom, then on the left or top, within 0 .. scroll - client.
+LarkPoint LarkFocusScrollPosition(LarkPoint position, LarkSize client, LarkSize scroll, const LarkRect& device);
