@@ -3,6 +3,7 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/tests/larktestview.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,11 @@ TEST(PropertyItems, EachClassNamesItsEditorKindAndTitle) {
   EXPECT_EQ(file.m_nKind, kLarkPropFile);
   EXPECT_EQ(file.GetTitle(), "File");
   EXPECT_EQ(file.m_nFilterId, 27031u);
+  CExtDib picture;
+  const CPropBitmap bitmap(1, &picture);
+  EXPECT_EQ(bitmap.m_nControlId, kLarkEditButton);
+  EXPECT_EQ(bitmap.m_nKind, kLarkPropBitmap);
+  EXPECT_EQ(bitmap.GetTitle(), "Bitmap");
 }
 
 TEST(PropertyItems, ValueTexts) {
@@ -78,6 +84,15 @@ TEST(PropertyItems, ValueTexts) {
   EXPECT_EQ(CPropFile(1, &path).GetValueText(), "(None)");
   path = "/forms/Pictures/Logo.BMP";
   EXPECT_EQ(CPropFile(1, &path).GetValueText(), "Logo.BMP");
+
+  // A picture by its kind: none, pasted, linked to its file.
+  CExtDib picture;
+  EXPECT_EQ(CPropBitmap(27174, &picture).GetValueText(), "(None)");
+  picture.m_nKind = CExtDib::kPasted;
+  EXPECT_EQ(CPropBitmap(27174, &picture).GetValueText(), "(Embedded)");
+  picture.m_nKind = CExtDib::kLinked;
+  picture.m_strFileName = "/forms/Pictures/Logo.BMP";
+  EXPECT_EQ(CPropBitmap(27174, &picture).GetValueText(), "Logo.BMP");
 
   CLocalFmt locals;
   locals.m_items.resize(3);
@@ -130,6 +145,15 @@ TEST(PropertyItems, TypedAccessorsReachTheMemberOfTheirTypeOnly) {
   EXPECT_EQ(s, "-11,0,0,0,400,0,0,0,0,1,2,1,34,Arial");
   EXPECT_FALSE(fontItem.SetString("no font"));
   EXPECT_FALSE(textItem.GetDouble(d));
+
+  // A picture is text only while it is linked to its file.
+  CExtDib picture;
+  picture.m_nKind = CExtDib::kPasted;
+  CPropBitmap pictureItem(1, &picture);
+  EXPECT_FALSE(pictureItem.GetString(s));
+  EXPECT_TRUE(pictureItem.SetString("/forms/logo.bmp"));
+  EXPECT_EQ(picture.m_nKind, CExtDib::kLinked);
+  EXPECT_TRUE(pictureItem.GetString(s) && s == "/forms/logo.bmp");
 }
 
 TEST(PropertyItems, ApplyRevertAndRefreshChangeTheMemberAsTheirContractsSay) {
