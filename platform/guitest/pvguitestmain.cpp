@@ -49,6 +49,10 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libsqlite3odbc.so\n";
 }
 
+// What the undefined-behaviour checks leave to the libraries that are not
+// ours (ubsan.supp says why); options the environment gives come on top.
+extern "C" const char* __ubsan_default_options() { return "suppressions=" QN_UBSAN_SUPPRESSIONS; }
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new WxEnvironment);
