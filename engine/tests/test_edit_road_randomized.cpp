@@ -16,6 +16,7 @@
 #include "engine/tests/random_edits.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnodekinds.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -65,6 +66,18 @@ std::string writtenWhole(PVDocument& document, std::string* refusal = nullptr) {
   }
 }
 
+// The one state an edit may leave that the save refuses (with its message):
+// a comment's last "-", let in so that typing goes on after it ("a-b" typed
+// a key at a time).
+bool endsACommentWithADash(PVDocument& document) {
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (n->GetKind() != kKindComment || n->GetLength() == 0) continue;
+    if (static_cast<const PVContentNode*>(n)->GetText()[n->GetLength() - 1] == u'-') return true;
+  }
+  return false;
+}
+
 class EditRoadRandomized : public edtest::RandomEditFixture {};
 
 TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOriginal) {
@@ -85,7 +98,8 @@ TEST_F(EditRoadRandomized, EveryScriptLeavesAWellFormedDocumentAndUndoesToTheOri
     // An edit the editor took is one the save can write.
     std::string why;
     const std::string edited = writtenWhole(*editor.GetDocument(), &why);
-    EXPECT_FALSE(edited.empty()) << why << "\n" << log << edtest::written(*editor.GetDocument());
+    EXPECT_TRUE(!edited.empty() || endsACommentWithADash(*editor.GetDocument()))
+        << why << "\n" << log << edtest::written(*editor.GetDocument());
     if (!edited.empty()) {
       EXPECT_TRUE(parsesWellFormed(edited, why)) << why << "\n" << log << "\n" << edited;
     }

@@ -40,7 +40,8 @@ grep -qx "root: book" "$work/out" || fail "the root element"
 grep -qx "interface of the document: _Document" "$work/out" || fail "the interface name of the document"
 grep -qx "unknown member: 0x80020003" "$work/out" || fail "an unknown member's failure"
 cmp "$work/test.xml" "$expected" || fail "the saved file: $(diff "$expected" "$work/test.xml" | head -20)"
-for _ in $(seq 100); do
+# The editor closes when the driver lets it go; a loaded machine may take a while.
+for _ in $(seq 600); do
   [ -e "$XDG_RUNTIME_DIR/quenta/automation" ] || exit 0
   sleep 0.1
 done

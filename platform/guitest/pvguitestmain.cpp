@@ -50,7 +50,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // What the undefined-behaviour checks leave to the libraries that are not
-// ours (ubsan.supp says why); options the environment gives come on top.
+// ours (scripts/ubsan.supp says why); options the environment gives come on top.
 extern "C" const char* __ubsan_default_options() { return "suppressions=" QN_UBSAN_SUPPRESSIONS; }
 
 int main(int argc, char** argv) {

@@ -13,6 +13,12 @@
 
 #include <wx/init.h>
 
+#ifdef QN_UBSAN_SUPPRESSIONS
+// A sanitizer build's checks leave alone what scripts/ubsan.supp names in the
+// libraries that are not ours; options the environment gives come on top.
+extern "C" const char* __ubsan_default_options() { return "suppressions=" QN_UBSAN_SUPPRESSIONS; }
+#endif
+
 namespace {
 
 bool hasDisplay() {

@@ -270,6 +270,13 @@ TEST_F(DocFormWindowsTest, ADoubleClickRunsTheFormDeclaredForIt) {
 // form's panel shows on the page.
 TEST_F(DocFormWindowsTest, PrintingPrintsEachFormsSnapshot) {
   if (!pvguitest::HavePdfTools()) GTEST_SKIP() << "no PDF tools";
+  // The snapshots are the screen's pixels: the forms shown and painted first.
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    return std::all_of(panels_.begin(), panels_.end(), [](const wxWeakRef<wxPanel>& panel) {
+      return panel && panel->IsShownOnScreen();
+    });
+  }));
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
   PVWxDisplayPrintSource source(*window_);
   PVPrintDecorations decorations;
   PVWxDisplayPrintout printout(source, decorations);
