@@ -1,21 +1,13 @@
 #include "forms/framework/tests/larktestview.h"
 
 #include "forms/framework/larkscript.h"
+#include "forms/framework/larkeventargs.h"
 #include "forms/framework/larktext.h"
 #include "platform/text/pvcase.h"
 #include "script/cmdtarget/sleventargs.h"
 #include "script/engine/sllanguageengines.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kKeyShift = 0x0004;
-constexpr int kKeyControl = 0x0008;
-
-int shiftOf(int keyState) { return (keyState & kKeyShift ? 1 : 0) | (keyState & kKeyControl ? 2 : 0); }
-
-}  // namespace
 
 LarkTestView::LarkTestView() = default;
 
@@ -160,32 +152,14 @@ int LarkTestView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
 }
 
 std::unique_ptr<SLEventArgs> LarkTestView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {
-  LarkRect rect;
-  if (object) object->GetRect(rect);
-  auto args = std::make_unique<SLEventArgs>();
-  args->Long(button).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
-  return args;
+  return LarkMouseEventArgs(object, button, keyState, point);
 }
 
 std::unique_ptr<SLEventArgs> LarkTestView::MakeDragArgs(CLarkOb* object, IDataObject*, int keyState, LarkPoint point,
                                                         LONG* effect) {
-  LarkRect rect;
-  if (object) object->GetRect(rect);
-  auto args = std::make_unique<SLEventArgs>();
-  args->String(u"");
-  if (effect) args->Long(*effect);
-  args->Long(keyState & 3).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
-  return args;
+  return LarkDragEventArgs(object, keyState, point, effect);
 }
 
-std::unique_ptr<SLEventArgs> LarkTestView::MakeVariantArgs(const VARIANT& value) {
-  auto args = std::make_unique<SLEventArgs>();
-  args->Variant(value);
-  return args;
-}
+std::unique_ptr<SLEventArgs> LarkTestView::MakeVariantArgs(const VARIANT& value) { return LarkVariantEventArgs(value); }
 
-std::unique_ptr<SLEventArgs> LarkTestView::MakeDispatchArgs(IDispatch* object) {
-  auto args = std::make_unique<SLEventArgs>();
-  args->Dispatch(object);
-  return args;
-}
+std::unique_ptr<SLEventArgs> LarkTestView::MakeDispatchArgs(IDispatch* object) { return LarkDispatchEventArgs(object); }

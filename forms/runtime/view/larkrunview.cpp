@@ -1,6 +1,7 @@
 #include "forms/runtime/view/larkrunview.h"
 
 #include "forms/framework/larksettings.h"
+#include "forms/framework/larkeventargs.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/framework/viewobs/larkviewob.h"
@@ -12,11 +13,6 @@
 namespace {
 
 LarkKindRegistrar gKindRegistrar = nullptr;
-
-constexpr int kKeyShift = 0x0004;
-constexpr int kKeyControl = 0x0008;
-
-int shiftOf(int keyState) { return (keyState & kKeyShift ? 1 : 0) | (keyState & kKeyControl ? 2 : 0); }
 
 }  // namespace
 
@@ -155,35 +151,17 @@ int CLarkRunView::RunBinding(CLarkBinding& /*binding*/, SLEventArgs* /*args*/) {
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {
-  LarkRect rect;
-  if (object) object->GetRect(rect);
-  auto args = std::make_unique<SLEventArgs>();
-  args->Long(button).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
-  return args;
+  return LarkMouseEventArgs(object, button, keyState, point);
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeDragArgs(CLarkOb* object, IDataObject*, int keyState, LarkPoint point,
                                                         LONG* effect) {
-  LarkRect rect;
-  if (object) object->GetRect(rect);
-  auto args = std::make_unique<SLEventArgs>();
-  args->String(u"");
-  if (effect) args->Long(*effect);
-  args->Long(keyState & 3).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
-  return args;
+  return LarkDragEventArgs(object, keyState, point, effect);
 }
 
-std::unique_ptr<SLEventArgs> CLarkRunView::MakeVariantArgs(const VARIANT& value) {
-  auto args = std::make_unique<SLEventArgs>();
-  args->Variant(value);
-  return args;
-}
+std::unique_ptr<SLEventArgs> CLarkRunView::MakeVariantArgs(const VARIANT& value) { return LarkVariantEventArgs(value); }
 
-std::unique_ptr<SLEventArgs> CLarkRunView::MakeDispatchArgs(IDispatch* object) {
-  auto args = std::make_unique<SLEventArgs>();
-  args->Dispatch(object);
-  return args;
-}
+std::unique_ptr<SLEventArgs> CLarkRunView::MakeDispatchArgs(IDispatch* object) { return LarkDispatchEventArgs(object); }
 
 LarkSize CLarkRunView::GetFormSize() const {
   if (!m_pFrameOb) return {};
