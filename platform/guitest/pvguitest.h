@@ -20,10 +20,6 @@ bool WaitUntil(const std::function<bool()>& condition);
 bool WaitUntilPainted(wxWindow& window);
 // The same for every top-level window shown, the toolkit's own dialogs too.
 bool WaitUntilShownWindowsPainted();
-// Runs a shell command (another program's input, such as xdotool's) while
-// the event loop turns, until it ends; then the events it caused are
-// handled. False when it could not start, failed, or passed the limit.
-bool RunWhilePumping(const std::string& shellCommand);
 
 // Writes what `window` shows on the screen (the X server's picture where the
 // image tools are installed) into <screenshot folder>/<name>.png and returns the path

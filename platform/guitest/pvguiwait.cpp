@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
@@ -104,35 +101,6 @@ bool waitUntilPainted(const std::vector<GtkWidget*>& windows) {
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition) { return waitUntil(condition); }
-
-bool RunWhilePumping(const std::string& shellCommand) {
-  const gchar* argv[] = {"/bin/sh", "-c", shellCommand.c_str(), nullptr};
-  GPid child = 0;
-  if (!g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr,
-                     &child, nullptr))
-    return false;
-  struct Outcome {
-    bool ended = false;
-    gint status = 0;
-  } outcome;
-  // The watch wakes the loop when the child ends.
-  const guint watch = g_child_watch_add(child, +[](GPid pid, gint status, gpointer data) {
-    auto* ended = static_cast<Outcome*>(data);
-    ended->ended = true;
-    ended->status = status;
-    g_spawn_close_pid(pid);
-  }, &outcome);
-  if (!waitUntil([&] { return outcome.ended; })) {
-    g_source_remove(watch);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    g_spawn_close_pid(child);
-    return false;
-  }
-  gdk_display_sync(gdk_display_get_default());
-  PumpEvents();
-  return WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0;
-}
 
 bool WaitUntilPainted(wxWindow& window) {
   wxWindow* topLevel = wxGetTopLevelParent(&window);

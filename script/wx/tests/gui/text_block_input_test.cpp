@@ -3,13 +3,13 @@
 #include "script/wx/srtextblockctrlbase.h"
 
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class TextBlockInput : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "xdotool is not installed";
+    if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
     frame = new wxFrame(nullptr, wxID_ANY, "input", wxPoint(40, 40), wxSize(400, 200));
     ctrl = new CSRTextBlockCtrlBase(frame, wxID_ANY);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -46,7 +46,7 @@ protected:
   }
 
   void xdotool(const std::string& args) {
-    ASSERT_TRUE(pvguitest::RunWhilePumping("xdotool " + args));
+    ASSERT_TRUE(pvpointer::Run(args));
   }
 
   // x of the middle of cell `column` of the line at `line`.

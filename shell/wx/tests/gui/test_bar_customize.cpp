@@ -2,6 +2,7 @@
 // xdotool, as the author drags them): in customize mode and with Alt held
 // outside it; the model bars and the windows must agree after each drop.
 #include "shell/wx/tests/gui/mainframefixture.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmodel.h"
@@ -64,10 +65,10 @@ protected:
     const wxPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
     const std::string down = keys.empty() ? "" : "keydown " + keys + " sleep 0.2 ";
     const std::string up = keys.empty() ? "" : " sleep 0.2 keyup " + keys;
-    const std::string script = "xdotool " + down + "mousemove " + pointText(from) + " sleep 0.3 mousedown 1 sleep 0.3 " +
+    const std::string script = down + "mousemove " + pointText(from) + " sleep 0.3 mousedown 1 sleep 0.3 " +
                                "mousemove " + pointText(middle) + " sleep 0.3 mousemove " + pointText(to) +
                                " sleep 0.3 mouseup 1" + up;
-    ASSERT_TRUE(pvguitest::RunWhilePumping(script));
+    ASSERT_TRUE(pvpointer::Run(script));
   }
   static wxPoint CentreOfTool(wxAuiToolBar& toolbar, int windowId) {
     return toolbar.ClientToScreen(toolbar.GetToolRect(windowId).GetPosition() + toolbar.GetToolRect(windowId).GetSize() / 2);
@@ -96,11 +97,10 @@ protected:
       if (button.id == kBold) return true;
     return false;
   }
-  bool HasXdotool() const { return std::system("command -v xdotool >/dev/null") == 0; }
 };
 
 TEST_F(BarCustomizeTest, InCustomizeModeBoldGoesToTheStandardBarThenOffEveryBar) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
   wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
@@ -148,7 +148,7 @@ TEST_F(BarCustomizeTest, InCustomizeModeBoldGoesToTheStandardBarThenOffEveryBar)
 }
 
 TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
   wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
@@ -179,7 +179,7 @@ TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
 }
 
 TEST_F(BarCustomizeTest, InCustomizeModeTheStyleComboIsDraggedByItsFieldLikeAButton) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
   wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
@@ -213,7 +213,7 @@ TEST_F(BarCustomizeTest, InCustomizeModeTheStyleComboIsDraggedByItsFieldLikeABut
 // buttons: Save dragged from it lands on the author's new bar "Mine" and
 // stays in the category; the bar is written to the user's copy at close.
 TEST_F(BarCustomizeTest, SaveDraggedFromTheCommandsPageLandsOnANewBarOfTheAuthors) {
-  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   constexpr int kSave = 57603;
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();

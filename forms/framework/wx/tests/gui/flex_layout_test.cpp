@@ -2,6 +2,7 @@
 // resizes it (xdotool), and its controls stand where the layout says.
 #include "forms/framework/wx/larkwxnsflexdialog.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,6 @@
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -42,25 +40,12 @@ public:
   bool accept = true;
 };
 
-bool hasXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
-
-// Runs xdotool in its own process while the event loop goes on.
 // The dialog's X window by its id: a search by name walks every window of
 // the server, which the tests running beside this one make and destroy.
 std::string xWindowOf(wxWindow& window) {
   return std::to_string(gdk_x11_window_get_xid(gtk_widget_get_window(window.GetHandle())));
 }
 
-bool runXdotool(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>("xdotool")};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  const bool ended = pvguitest::WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; });
-  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 bool near(const wxRect& actual, const LarkRect& expected) {
   return std::abs(actual.x - expected.left) <= 1 && std::abs(actual.y - expected.top) <= 1 &&
@@ -68,7 +53,7 @@ bool near(const wxRect& actual, const LarkRect& expected) {
 }
 
 TEST(FlexDialogOnScreen, TheServersResizeLaysTheControlsOutAsTheHeadlessLayout) {
-  if (!hasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
   auto* dialog = new AnchoredDialog("Anchored");
   dialog->Show();
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*dialog));
@@ -78,7 +63,7 @@ TEST(FlexDialogOnScreen, TheServersResizeLaysTheControlsOutAsTheHeadlessLayout) 
   EXPECT_FALSE(dialog->FindWindow(kApply)->IsEnabled()) << "nothing modified yet";
 
   const int width = outer.x + 60, height = outer.y + 40;
-  ASSERT_TRUE(runXdotool({"windowsize", xWindowOf(*dialog), std::to_string(width), std::to_string(height)}));
+  ASSERT_TRUE(pvpointer::Run("windowsize " + xWindowOf(*dialog) + " " + std::to_string(width) + " " + std::to_string(height)));
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog->GetClientSize().x >= start.x + 50; }))
       << dialog->GetClientSize().x;
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog->FindWindow(kList)->GetRect() != list; }));
@@ -93,7 +78,7 @@ TEST(FlexDialogOnScreen, TheServersResizeLaysTheControlsOutAsTheHeadlessLayout) 
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*dialog));
   EXPECT_FALSE(pvguitest::SaveScreenshot(*dialog, "forms_anchored_dialog_grown").empty());
 
-  ASSERT_TRUE(runXdotool({"windowsize", xWindowOf(*dialog), "100", "80"}));
+  ASSERT_TRUE(pvpointer::Run("windowsize " + xWindowOf(*dialog) + " 100 80"));
   pvguitest::WaitUntil([&] { return dialog->GetClientSize().x < client.x; });
   pvguitest::PumpEvents();
   EXPECT_EQ(dialog->GetMinSize(), outer) << "the window manager is asked never to make it smaller";

@@ -8,6 +8,7 @@
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxpictures.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,6 @@ TEST(FormPictures, PictureFilesAndTheFormsLibraryLoadThroughTheToolkit) {
   EXPECT_EQ(resource.GetPixels().At(0, 0), kWhite);
 }
 
-bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
 // A view that records what the windowed objects hand to it.
 class ClickView : public LarkTestView {
@@ -130,10 +130,10 @@ TEST(FormControls, InTheDesignerAClickNeverReachesTheEditAndADoubleClickReachesT
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
   const wxPoint centre = control->GetScreenPosition() + wxPoint(100, 15);
   const std::string at = std::to_string(centre.x) + " " + std::to_string(centre.y);
-  ASSERT_TRUE(xdotool("mousemove " + at + " click 1"));
+  ASSERT_TRUE(pvpointer::Run("mousemove " + at + " click 1"));
   pvguitest::PumpEvents();
   EXPECT_FALSE(control->HasFocus()) << "the designer keeps the click: the edit box never takes the focus";
-  ASSERT_TRUE(xdotool("mousemove " + at + " click --repeat 2 --delay 80 1"));
+  ASSERT_TRUE(pvpointer::Run("mousemove " + at + " click --repeat 2 --delay 80 1"));
   EXPECT_TRUE(pvguitest::WaitUntil([&] {
     return std::find(view.toView.begin(), view.toView.end(), 0x0203u) != view.toView.end();
   })) << "the double click goes to the view";
