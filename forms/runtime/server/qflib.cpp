@@ -3,9 +3,7 @@
 #include "forms/runtime/pviqftctrl.h"
 #include "forms/runtime/pviqftform.h"
 #include "forms/runtime/pviqftformevents.h"
-#include "platform/com/pvtypelib.h"
-
-#include <string>
+#include "platform/com/pvservertypelib.h"
 
 namespace {
 
@@ -93,39 +91,15 @@ constexpr WORD kMinorVersion = 0;
 constexpr PVTlLibrary kLibrary = {
     u"QFLib", LIBID_QFLib, kMajorVersion, kMinorVersion, 0, u"QF 1.0 Type Library", kInterfaces, kCoclasses, {}};
 
-ITypeLib* library() {
-  // Kept until the process ends.
-  static ITypeLib* loaded = [] {
-    ITypeLib* made = nullptr;
-    return SUCCEEDED(pvLoadTypeLibData(kLibrary, &made)) ? made : nullptr;
-  }();
-  return loaded;
-}
-
 // Loadable by its registration from the moment the server is loaded.
-[[maybe_unused]] const bool kPublished = (pvAddTypeLibResource(kLibrary), true);
+const PVServerTypeLib kTypeLib(kLibrary);
 
 }  // namespace
 
 const PVTlLibrary& qfLibraryData() { return kLibrary; }
 
-ITypeInfo* qfTypeInfo(REFGUID guid) {
-  ITypeLib* lib = library();
-  ITypeInfo* info = nullptr;
-  if (!lib || FAILED(lib->GetTypeInfoOfGuid(guid, &info))) return nullptr;
-  // The library keeps its type informations as long as itself.
-  info->Release();
-  return info;
-}
+ITypeInfo* qfTypeInfo(REFGUID guid) { return kTypeLib.TypeInfo(guid); }
 
-HRESULT qfRegisterTypeLib(std::u16string_view modulePath) {
-  ITypeLib* lib = library();
-  if (!lib) return TYPE_E_CANTLOADLIBRARY;
-  const std::u16string path(modulePath);
-  return RegisterTypeLib(lib, path.c_str(), u"");
-}
+HRESULT qfRegisterTypeLib(std::u16string_view modulePath) { return kTypeLib.Register(modulePath); }
 
-HRESULT qfUnregisterTypeLib() {
-  const HRESULT hr = UnRegisterTypeLib(LIBID_QFLib, kMajorVersion, kMinorVersion, 0, SYS_WIN64);
-  return hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
-}
+HRESULT qfUnregisterTypeLib() { return kTypeLib.Unregister(); }
