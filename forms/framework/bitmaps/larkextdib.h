@@ -36,7 +36,7 @@ public:
 
   // A memory surface like dc holding the picture, or the placeholder
   // picture when it has no pixels; size receives its size. Null when neither can be had.
-  std::unique_ptr<ILarkDC> SelectInto(ILarkDC& dc, LarkSize& size) const;
+  std::unique_ptr<ILarkDC> SelectInto(ILarkDC& dc, LarkSize& size) const override;
   // Tiles of the picture over the rectangle, starting where the rectangle's
   // position falls in the tiling.
   void DrawTiled(ILarkDC& dc, ILarkDC& source, LarkPoint at, LarkSize size, const LarkRect& tiles) const;

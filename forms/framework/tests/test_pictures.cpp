@@ -97,8 +97,8 @@ TEST(Pictures, BitmapFilesAreCheckedBeforeTheirPixelsAreRead) {
   EXPECT_FALSE(other.SetFileImage(cut)) << "one byte short of what the header says";
   std::vector<PVUInt8> damaged = image;
   damaged[22] = 0xFF, damaged[23] = 0xFF, damaged[24] = 0xFF, damaged[25] = 0x0F;  // a huge height
-  ASSERT_TRUE(other.SetFileImage(damaged)) << "the headers are taken as they are";
-  EXPECT_TRUE(other.GetPixels().Empty()) << "rows beyond the image are never read";
+  EXPECT_FALSE(other.SetFileImage(damaged)) << "rows beyond the image";
+  EXPECT_TRUE(other.GetPixels().Empty());
 }
 
 TEST(Pictures, ALinkedPictureStoresOnlyItsKindAndNameAndIsReadAgain) {

@@ -58,6 +58,22 @@ LarkWxBitmapHolder::LarkWxBitmapHolder(LarkSize size)
   memory.SelectObject(bitmap);
 }
 
+LarkPixels LarkWxMemoryDC::ReadPixels() {
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  memory.SelectObject(bitmap);
+  return image.IsOk() ? LarkWxImageColors(image) : LarkPixels{};
+}
+
+LarkPixels LarkWxImageColors(const wxImage& image) {
+  LarkPixels pixels{image.GetWidth(), image.GetHeight(), {}, {}};
+  const std::size_t count = std::size_t(pixels.width) * std::size_t(pixels.height);
+  const unsigned char* rgb = image.GetData();
+  pixels.colors.reserve(count);
+  for (std::size_t i = 0; i < count; ++i, rgb += 3) pixels.colors.push_back(LarkRGB(rgb[0], rgb[1], rgb[2]));
+  return pixels;
+}
+
 LarkWxDC::LarkWxDC(wxDC& dc, bool printing) : m_dc(dc), m_bPrinting(printing), m_pen(*wxBLACK_PEN), m_brush(*wxWHITE_BRUSH) {
   m_dc.SetPen(m_pen);
   m_dc.SetBrush(m_brush);

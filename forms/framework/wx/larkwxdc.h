@@ -8,6 +8,8 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 
+class wxImage;
+
 // The form objects' drawing surface over a toolkit device context: a
 // window's, a printer's or a memory bitmap's.
 class LarkWxDC : public ILarkDC {
@@ -76,6 +78,7 @@ public:
   explicit LarkWxMemoryDC(LarkSize size) : LarkWxBitmapHolder(size), LarkWxDC(memory) {}
   LarkSize GetBitmapSize() const override { return {bitmap.GetWidth(), bitmap.GetHeight()}; }
   wxBitmap* GetBitmap() override { return &bitmap; }
+  LarkPixels ReadPixels() override;
   // Ends drawing: the bitmap leaves the context, to be read or shown.
   wxBitmap& Finish() {
     memory.SelectObject(wxNullBitmap);
@@ -84,4 +87,6 @@ public:
 };
 
 wxColour LarkToWxColour(LarkColor color);
+// The colours of the image's pixels, without their opacity.
+LarkPixels LarkWxImageColors(const wxImage& image);
 LarkColor LarkFromWxColour(const wxColour& colour);
