@@ -147,6 +147,12 @@ public:
                      LarkPoint& origin) const;
 
   void SetCompressionHook(CompressionHook hook) { m_compressionHook = std::move(hook); }
+  bool HasCompressionHook() const { return bool(m_compressionHook); }
+  // The two hooks survive every replacement of a picture in its dialog.
+  void CopyHooksFrom(const CDib& other) {
+    m_loadHook = other.m_loadHook;
+    m_compressionHook = other.m_compressionHook;
+  }
   void SetLoadHook(LoadHook hook) { m_loadHook = std::move(hook); }
 
 private:

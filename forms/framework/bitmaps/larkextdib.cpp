@@ -138,6 +138,7 @@ void CExtDib::CopyFrom(const CExtDib& other) {
   m_strFileName = other.m_strFileName;
   m_clrTransparent = other.m_clrTransparent;
   if (other.m_nKind != kNoPicture) CDib::operator=(other);
+  CopyHooksFrom(other);
 }
 
 bool CExtDib::operator==(const CExtDib& other) const {

@@ -29,7 +29,7 @@ public:
   // any other name a file, in the data folder first. On success the kind
   // and the name are taken; a failure to read a file is reported when asked.
   bool Load(const std::string& name, int kind, bool report);
-  // Kind, name, colour and (unless there is no picture) the bits.
+  // Kind, name, colour, the hooks and (unless there is no picture) the bits.
   void CopyFrom(const CExtDib& other);
   bool operator==(const CExtDib& other) const;
   bool HasTransparentColour() const override { return m_clrTransparent != kLarkNoColor; }
