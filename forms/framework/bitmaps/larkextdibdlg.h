@@ -17,10 +17,7 @@ public:
   // The controls.
   static constexpr int kPreview = 27687;
   static constexpr int kFileName = 27688;
-  static constexpr int kCopy = 57634;
-  static constexpr int kPaste = 57637;
   static constexpr int kLoad = 27678;
-  static constexpr int kClear = 57632;
   static constexpr int kConvert = 27685;
   static constexpr int kLink = 27686;
   static constexpr int kColour = 27649;

@@ -226,6 +226,10 @@ void LarkWxDC::StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& 
 
 void LarkWxDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
   if (pixels.Empty()) return;
+  m_dc.DrawBitmap(wxBitmap(LarkWxImageOf(pixels)), at.x, at.y, false);
+}
+
+wxImage LarkWxImageOf(const LarkPixels& pixels) {
   wxImage image(pixels.width, pixels.height, false);
   unsigned char* rgb = image.GetData();
   for (LarkColor color : pixels.colors) {
@@ -233,7 +237,7 @@ void LarkWxDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
     *rgb++ = static_cast<unsigned char>((color >> 8) & 0xFF);
     *rgb++ = static_cast<unsigned char>((color >> 16) & 0xFF);
   }
-  m_dc.DrawBitmap(wxBitmap(image), at.x, at.y, false);
+  return image;
 }
 
 void LarkWxDC::TileBlit(const LarkRect& to, ILarkDC& source) {

@@ -89,4 +89,6 @@ public:
 wxColour LarkToWxColour(LarkColor color);
 // The colours of the image's pixels, without their opacity.
 LarkPixels LarkWxImageColors(const wxImage& image);
+// An image of the pixels (without opacity); pixels must not be empty.
+wxImage LarkWxImageOf(const LarkPixels& pixels);
 LarkColor LarkFromWxColour(const wxColour& colour);
