@@ -117,7 +117,10 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
   m_dc.SetBrush(m_brush);
 }
 
-void LarkWxDC::SetFont(const LarkLogFont& font) { m_dc.SetFont(LarkToWxFont(font)); }
+void LarkWxDC::SetFont(const LarkLogFont& font) {
+  m_dc.SetFont(LarkToWxFont(font));
+  m_nEscapement = font.lfEscapement;
+}
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
 
@@ -166,7 +169,9 @@ void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
 void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) {
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
-  m_dc.DrawText(toWx(text), at.x, at.y);
+  // The escapement turns the line counter-clockwise, in tenths of a degree.
+  if (m_nEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_nEscapement / 10.0);
+  else m_dc.DrawText(toWx(text), at.x, at.y);
   if (rect && (options & kLarkTextOutClipped)) PopClip();
 }
 

@@ -61,6 +61,7 @@ private:
   LarkPoint m_current;
   wxPen m_pen;
   LarkPen m_larkPen;
+  PVInt32 m_nEscapement = 0;  // of the font set last
   wxBrush m_brush;
   std::vector<LarkRect> m_clips;
 };
