@@ -175,13 +175,19 @@ std::pair<int, int> inkColumns(const wxImage& image) {
   return {first, last};
 }
 
-TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
-  LarkTestView view;
-  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 200, 80}));
-  text->m_strText = "Total";
-  text->m_nHorzAlign = 6;
+// A black text of 13-pixel DejaVu Sans in the view.
+QFText* blackText(LarkTestView& view, const LarkRect& rect, const char* shown) {
+  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", rect));
+  text->m_strText = shown;
   text->m_clrFore = 0;
   text->m_font.FromText("-13,0,0,0,400,0,0,0,0,1,2,1,34,DejaVu Sans");
+  return text;
+}
+
+TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
+  LarkTestView view;
+  QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
+  text->m_nHorzAlign = 6;
   auto draw = [&](PVInt32 vertical) {
     text->m_nVertAlign = vertical;
     LarkWxMemoryDC surface({200, 80});
@@ -216,11 +222,8 @@ TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
 
 TEST(FormText, TurnedTextStandsAndShrunkTextKeepsItsLines) {
   LarkTestView view;
-  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 200, 80}));
-  text->m_strText = "Total";
+  QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
   text->m_nHorzAlign = 6;
-  text->m_clrFore = 0;
-  text->m_font.FromText("-13,0,0,0,400,0,0,0,0,1,2,1,34,DejaVu Sans");
   CLarkObGeometry& geometry = *text->GetGeometry();
   geometry.m_rcFrame = geometry.m_rect;
   text->SetRotation(90);
@@ -238,10 +241,7 @@ TEST(FormText, TurnedTextStandsAndShrunkTextKeepsItsLines) {
   EXPECT_NEAR((left + right) / 2.0, (bounds.left + bounds.right) / 2.0, 6);
 
   // At 50 per cent, a text that breaks into two lines at full size still does.
-  auto* wrapped = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 80, 80}));
-  wrapped->m_strText = "Grand total carried";
-  wrapped->m_clrFore = 0;
-  wrapped->m_font.m_logFont = text->m_font.m_logFont;
+  QFText* wrapped = blackText(view, {0, 0, 80, 80}, "Grand total carried");
   view.settings.zoom = 50;
   LarkWxMemoryDC half({40, 40});
   half.FillRect({0, 0, 40, 40}, LarkRGB(255, 255, 255));
