@@ -24,6 +24,8 @@ CLarkRunView::CLarkRunView() {
 }
 
 CLarkRunView::~CLarkRunView() {
+  // The scripts let their engine and named items go while the objects are still there.
+  m_pScripts.reset();
   // A view whose window never closed still lets its objects go.
   m_objects.RemoveAll();
   if (m_pViewOb) m_pViewOb->Discard();
@@ -145,9 +147,9 @@ LarkRect CLarkRunView::DeviceToLogical(const LarkRect& rect) const {
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
 }
 
-int CLarkRunView::RunBinding(CLarkBinding& /*binding*/, SLEventArgs* /*args*/) {
-  // Without a script engine there is nothing to run.
-  return 1;
+int CLarkRunView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
+  // Without scripts there is nothing to run.
+  return m_pScripts ? m_pScripts->RunBinding(binding, args) : 1;
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {

@@ -21,6 +21,16 @@ struct LarkFormClass;
 using LarkKindRegistrar = void (*)(CLarkRunView& view);
 void LarkSetFormKindRegistrar(LarkKindRegistrar registrar);
 
+// The part of a view that runs its form's scripts (forms/runtime/script).
+class ILarkRunViewScripts {
+public:
+  virtual ~ILarkRunViewScripts() = default;
+  // The engine; null when the form has none.
+  virtual CSLEngine* GetEngine() = 0;
+  // As the view's RunBinding.
+  virtual int RunBinding(CLarkBinding& binding, SLEventArgs* args) = 0;
+};
+
 // The view a form lives in, and the base of every form view: it owns the
 // form's objects in list order (index 0 the frontmost; objects that own a
 // child control first, as one block in tab order), finds them by name, by
@@ -118,6 +128,10 @@ public:
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
 
+  // The form's scripts; without them the form runs no script.
+  void SetScripts(std::unique_ptr<ILarkRunViewScripts> scripts) { m_pScripts = std::move(scripts); }
+  ILarkRunViewScripts* GetScripts() const { return m_pScripts.get(); }
+
   // Automation: the dispatch entries (view object, frame object, the
   // objects in list order, then the group records of grouped objects) are
   // built again; with fill false the view offers none.
@@ -149,7 +163,7 @@ public:
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
   int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
-  CSLEngine* GetScriptEngine() override { return nullptr; }
+  CSLEngine* GetScriptEngine() override { return m_pScripts ? m_pScripts->GetEngine() : nullptr; }
   std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
   std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
                                             LONG* effect) override;
@@ -253,4 +267,5 @@ private:
   std::vector<CLarkOb*> m_noSelection;
   std::vector<PVInt32> m_releasedWindows;
   std::vector<PVInt32> m_releasedControls;
+  std::unique_ptr<ILarkRunViewScripts> m_pScripts;
 };
