@@ -4,10 +4,12 @@
 #include "forms/framework/larktext.h"
 #include "platform/text/pvutf.h"
 #include "script/engine/slengine.h"
+#include "script/engine/slengineerrordlg.h"
 
 namespace {
 
-constexpr int kHandled = -1;
+// The engine's answer for an error the view dealt with: it goes on as after "Continue" and shows nothing.
+constexpr int kHandled = CSLEngineErrorDlg::kContinue;
 
 }  // namespace
 
