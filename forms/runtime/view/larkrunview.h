@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/runtime/view/larkanchorlayout.h"
 #include "script/cmdtarget/slcmdtargetdp.h"
 
 #include <array>
@@ -128,6 +129,15 @@ public:
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
 
+  // The anchored objects: the layout is made (not shrinking) at the first
+  // one; the initial update puts a fresh one in its place.
+  CLarkAnchorLayout* GetAnchorLayout() const { return m_pAnchorLayout.get(); }
+  void SetAnchorLayout(std::unique_ptr<CLarkAnchorLayout> layout) { m_pAnchorLayout = std::move(layout); }
+  // The view's new client size (not when minimised): the anchored objects follow.
+  void ApplyAnchorLayout(LarkSize client) {
+    if (m_pAnchorLayout) m_pAnchorLayout->Apply(client.cx, client.cy);
+  }
+
   // The form's scripts; without them the form runs no script.
   void SetScripts(std::unique_ptr<ILarkRunViewScripts> scripts) { m_pScripts = std::move(scripts); }
   ILarkRunViewScripts* GetScripts() const { return m_pScripts.get(); }
@@ -192,7 +202,7 @@ public:
   void OnUpdateHint(int /*hint*/) override {}
   void GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const override;
   void GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const override { GetObjectsInGroup(groupId, &out); }
-  void RegisterResizeRules(CLarkOb& /*object*/, LarkResizeRule /*horizontal*/, LarkResizeRule /*vertical*/) override {}
+  void RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) override;
   void PostMessage(PVUInt32 /*message*/, CLarkOb* /*object*/) override {}
   void SendStatusMessage(PVUInt32 /*message*/, PVUInt32 /*wParam*/, const LarkRect& /*rect*/) override {}
   void SetCursor(PVInt32 /*cursorId*/) override {}
@@ -268,4 +278,5 @@ private:
   std::vector<PVInt32> m_releasedWindows;
   std::vector<PVInt32> m_releasedControls;
   std::unique_ptr<ILarkRunViewScripts> m_pScripts;
+  std::unique_ptr<CLarkAnchorLayout> m_pAnchorLayout;
 };
