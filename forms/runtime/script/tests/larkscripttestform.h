@@ -21,7 +21,12 @@ class LarkRecordingScripts : public CLarkFormScripts {
 public:
   using CLarkFormScripts::CLarkFormScripts;
   void ShowRunTimeError(const LarkRunTimeErrorReport& report) override { errors.push_back(report); }
+  bool CollectExternalObjects(std::vector<LarkExternalObject>& table) override {
+    table.insert(table.end(), externals.begin(), externals.end());
+    return true;
+  }
   std::vector<LarkRunTimeErrorReport> errors;
+  std::vector<LarkExternalObject> externals;  // what the form's host offers its scripts
 };
 
 // A small form with its view, view object and frame object, its own user

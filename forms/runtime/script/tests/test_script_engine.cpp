@@ -2,12 +2,20 @@
 
 #include "base/core/pvfailure.h"
 #include "forms/framework/larkscript.h"
+#include "forms/framework/lists/larklocalfmt.h"
+#include "forms/framework/variables/larkserver.h"
+#include "forms/framework/variables/larkvariables.h"
 #include "script/engine/slscripterror.h"
 #include "script/product/pvscriptengine.h"
 
 namespace {
 
 using ScriptEngine = LarkScriptFormTest;
+
+struct DiscardObject {
+  void operator()(CLarkVBPSOb* object) const { object->Discard(); }
+};
+using LarkOwnedBox = std::unique_ptr<LarkTestBox, DiscardObject>;
 
 // Compiles the form, resolves its bindings and starts the run.
 void StartForm(CLarkFormScripts& scripts, CLarkRunView& view) {
@@ -134,31 +142,44 @@ TEST_F(ScriptEngine, VBScriptAndJScriptHandlersChangeTheirObjects) {
   }
 }
 
-TEST_F(ScriptEngine, NamedItemsTakeScriptDispatchesAndSkipNamesWithoutOne) {
+TEST_F(ScriptEngine, TheNameTableListsEveryKindOfNameInOrderAndTheNamedItemsTakeTheirDispatches) {
+  CLarkServer server;
+  server.AddNamedVariable(new CVarLong, 0x0100, "Pressure", -1, nullptr);
+  view_->SetServer(&server);
   view_->GetViewObject()->m_strName = "TheView";
   frame_->m_strName = "TheFrame";
-  frame_->GetLocals()->m_items.push_back({0, 8, "Counter", "0", false});  // no data server: skipped
+  frame_->GetLocals()->m_items.push_back({0, 8, "Counter", "0", false});
+  frame_->GetLocals()->m_items.push_back({1, 8, "Unattached", "0", false});
+  ASSERT_TRUE(frame_->GetLocals()->AttachLocals(view_.get(), false));
   LarkTestBox* box = Add("Box1");
   LarkTestControl* control = Add<LarkTestControl>("Field1");
   int controlWindow = 0;
   control->m_pWnd = &controlWindow;
+  LarkOwnedBox host(static_cast<LarkTestBox*>(LarkTestBox::CreateObject()));
+  LarkCodeStore events;
+  scripts_->externals.push_back({"Host", host.get(), nullptr, &events, true});
+  scripts_->externals.push_back({"Nothing"});  // neither object nor dispatch: left out
   ASSERT_TRUE(scripts_->CompileScript(true));
 
-  const std::vector<LarkNameEntry>& table = scripts_->NameTable();
   struct Case {
     const char* name;
     IDispatch* dispatch;
     bool late;
     PVUInt16 flags;
   };
+  IDispatch* pressure = static_cast<IDispatch*>(server.FindVariable(0x0100, 0));
   const Case cases[] = {
+      {"Pressure", pressure, true, kLarkNameVariable},
       {"Counter", nullptr, true, kLarkNameVariable},
+      {"Unattached", nullptr, true, kLarkNameVariable},
       {"UserForm", static_cast<IDispatch*>(view_.get()), true, kLarkNameObject},
       {"Box1", static_cast<IDispatch*>(box), false, kLarkNameObject},
       {"Field1", nullptr, true, kLarkNameObject},
       {"TheView", static_cast<IDispatch*>(view_->GetViewObject()), true, kLarkNameObject},
       {"TheFrame", static_cast<IDispatch*>(frame_), true, kLarkNameObject},
+      {"Host", static_cast<IDispatch*>(host.get()), true, kLarkNameExternal},
   };
+  const std::vector<LarkNameEntry>& table = scripts_->NameTable();
   ASSERT_EQ(table.size(), std::size(cases));
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].name, cases[i].name);
@@ -166,18 +187,53 @@ TEST_F(ScriptEngine, NamedItemsTakeScriptDispatchesAndSkipNamesWithoutOne) {
     EXPECT_EQ(table[i].late, cases[i].late) << cases[i].name;
     EXPECT_EQ(table[i].flags, cases[i].flags) << cases[i].name;
   }
-  EXPECT_EQ(table[3].object, control) << "while compiling, the object itself";
+  EXPECT_EQ(table[5].object, control) << "while compiling, the object itself";
+  EXPECT_TRUE(table[8].globalMembers);
+  EXPECT_TRUE(table[8].source) << "the host raises events into the form";
 
+  frame_->GetLocals()->m_items.back().m_strName = "Renamed";  // the entry's name no longer declared
   ASSERT_TRUE(scripts_->AddNamedItems());
   EXPECT_TRUE(scripts_->NameTable().empty());
   const auto& items = scripts_->NamedItems();
-  EXPECT_FALSE(items.contains("Counter"));
+  EXPECT_FALSE(items.contains("Unattached")) << "skipped without stopping the others";
+  ASSERT_TRUE(items.contains("Counter"));
+  EXPECT_EQ(items.at("Counter"), static_cast<IDispatch*>(server.FindLocalVariable(view_.get(), 0, -1)));
   ASSERT_TRUE(items.contains("Field1"));
   EXPECT_EQ(items.at("Field1"), static_cast<IDispatch*>(control)) << "the late object's script dispatch";
-  EXPECT_EQ(items.size(), 5u);
+  EXPECT_EQ(items.size(), 8u);
   EXPECT_NE(scripts_->Site()->GetEngine()->FindNamedItem(u"Box1"), nullptr);
   EXPECT_GT(view_->DispatchEntryCount(), 0u) << "the view's dynamic properties were rebuilt";
+
+  scripts_->ResetScriptEngine(false);
+  EXPECT_TRUE(scripts_->NamedItems().empty());
+  EXPECT_TRUE(frame_->GetLocals()->DetachLocals());
+  view_->SetServer(nullptr);
   control->m_pWnd = nullptr;
+}
+
+TEST_F(ScriptEngine, TheHandlersOfOutsideObjectsFollowTheFormsOwn) {
+  Add("Button1")->m_bindClick.SetCode("n = 1");
+  LarkOwnedBox host(static_cast<LarkTestBox*>(LarkTestBox::CreateObject()));
+  LarkCodeStore events;
+  events.handlers.push_back({"OnPing", "Sub Host_OnPing()\r\n", "Sub Host_OnPing()\r\nn = 2\r\nEnd Sub\r\n"});
+  events.handlers.push_back({"OnPong", "Sub Host_OnPong()\r\n", "Sub Host_OnPong()\r\nn = 3\r\nEnd Sub\r\n"});
+  events.breakpoints.push_back(19);  // the first handler's code
+  scripts_->externals.push_back({"Host", host.get(), nullptr, &events});
+  LarkCompileText text;
+  std::vector<ULONG> breakpoints;
+  ASSERT_TRUE(scripts_->AssembleCompileText(text, breakpoints));
+  EXPECT_EQ(LarkFromUtf16(text.Text()),
+            "Sub Button1_OnClick()\r\nn = 1\r\nEnd Sub\r\n"
+            "Sub Host_OnPing()\r\nn = 2\r\nEnd Sub\r\nSub Host_OnPong()\r\nn = 3\r\nEnd Sub\r\n");
+  const std::vector<LarkScriptSection>& sections = scripts_->Sections();
+  ASSERT_EQ(sections.size(), 5u);
+  EXPECT_EQ(sections[3].objectName, "Host");
+  EXPECT_EQ(sections[3].eventName, "OnPing");
+  EXPECT_EQ(sections[3].firstLine, 3);
+  EXPECT_EQ(sections[3].headerLines, 1);
+  EXPECT_EQ(sections[4].firstLine, 6);
+  ASSERT_EQ(breakpoints.size(), 1u);
+  EXPECT_EQ(breakpoints[0], text.Text().find(u"n = 2"));
 }
 
 TEST_F(ScriptEngine, ErrorsOfAnotherSiteAreSwallowed) {
