@@ -20,6 +20,10 @@ class CSLFormater;
 using LarkEngineClass = std::function<std::unique_ptr<CSLEngine>()>;
 // The script library's VBScript engine: the engine of a plain form view.
 std::unique_ptr<CSLEngine> LarkCreateVBScriptEngine();
+// The product's engine for the form's language, as the forms runtime's run
+// view makes it: VBScript with its own formatter, every other language
+// (JScript among them) with the configured one.
+LarkEngineClass LarkProductEngineClass(std::string language);
 
 // The state of a run as the scripts see it.
 struct LarkScriptRunState {

@@ -13,6 +13,7 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "script/engine/sllanguageengines.h"
+#include "script/product/pvscriptengine.h"
 
 #include <cstdio>
 
@@ -31,6 +32,14 @@ std::string formatted(PVUInt32 id, auto... args) {
 }  // namespace
 
 std::unique_ptr<CSLEngine> LarkCreateVBScriptEngine() { return std::make_unique<CSLVBScriptEngine>(); }
+
+LarkEngineClass LarkProductEngineClass(std::string language) {
+  return [language = std::move(language)]() -> std::unique_ptr<CSLEngine> {
+    auto engine = std::make_unique<PVScriptEngine>();
+    engine->SetLanguage(LarkToUtf16(language), true);
+    return engine;
+  };
+}
 
 std::u16string LarkEngineNotCreatedText(std::string_view language) {
   return pvMessageWith(kMsgEngineNotCreated, LarkToUtf16(language));

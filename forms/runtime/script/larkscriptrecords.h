@@ -10,7 +10,6 @@ class CSLCmdTarget;
 
 // String ids of the blocks of a form's compile text.
 inline constexpr PVUInt32 kLarkStrNotAvailable = 26624;      // "N/A"
-inline constexpr PVUInt32 kLarkStrNameInUse = 27032;         // an object name that is taken
 inline constexpr PVUInt32 kLarkStrDeclarationsEvent = 27286; // "(Declarations)", the form's declarations
 inline constexpr PVUInt32 kLarkStrUserForm = 27362;          // "UserForm", the form itself
 inline constexpr PVUInt32 kLarkStrMiniEditor = 27363;        // "VBS Mini-Editor"

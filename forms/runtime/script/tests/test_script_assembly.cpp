@@ -2,7 +2,6 @@
 
 #include "forms/framework/larksettings.h"
 #include "forms/runtime/script/larkscriptfiles.h"
-#include "script/product/pvscriptengine.h"
 
 #include <fstream>
 #include <iterator>
@@ -78,11 +77,7 @@ TEST_F(Assembly, HandlersFollowTheBindingsOrderAndSkipBlankCodeAndNames) {
 }
 
 TEST_F(Assembly, JScriptHeadersComeFromTheConfiguredGenericFormatter) {
-  UseScripts([] {
-    auto engine = std::make_unique<PVScriptEngine>();
-    engine->SetLanguage(u"JScript", true);
-    return engine;
-  });
+  UseScripts(LarkProductEngineClass("JScript"));
   Add("Button1")->m_bindClick.SetCode("Button1.Left = 5;");
   ASSERT_TRUE(scripts_->CompileScript(true));
   // The built-in JScript definition, as no formatter configuration is installed.

@@ -6,7 +6,6 @@
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvariables.h"
 #include "script/engine/slscripterror.h"
-#include "script/product/pvscriptengine.h"
 
 namespace {
 
@@ -118,12 +117,8 @@ TEST_F(ScriptEngine, VBScriptAndJScriptHandlersChangeTheirObjects) {
   };
   const Case cases[] = {
       {LarkCreateVBScriptEngine, "Button1.Left = 77"},
-      {[] {
-         auto engine = std::make_unique<PVScriptEngine>();
-         engine->SetLanguage(u"JScript", true);
-         return std::unique_ptr<CSLEngine>(std::move(engine));
-       },
-       "Button1.Left = 77;"},
+      {LarkProductEngineClass("JScript"), "Button1.Left = 77;"},
+      {LarkProductEngineClass("vbscript"), "Button1.Left = 77 ' the product's engine"},
   };
   for (const Case& c : cases) {
     UseScripts(c.engineClass);
