@@ -5,7 +5,10 @@
 #include "forms/framework/lists/larklocalfmt.h"
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvariables.h"
+#include "platform/ui/pvmsgbox.h"
 #include "script/engine/slscripterror.h"
+
+#include <array>
 
 namespace {
 
@@ -254,6 +257,43 @@ TEST(LarkScriptErrorInfos, TheEngineRecordBecomesTheViewsError) {
   EXPECT_EQ(info.length, 0);
   EXPECT_EQ(info.message, "Division by zero\nSource line: x = 1 / 0");
   EXPECT_EQ(LarkMakeScriptErrorInfo(nullptr, SLSCRIPTERROR{}).message, "Error");
+}
+
+}  // namespace
+
+namespace {
+
+// Scripts with an attached mini-editor, which keep the positions they are told to select.
+class EditorScripts : public LarkRecordingScripts {
+public:
+  using LarkRecordingScripts::LarkRecordingScripts;
+  void SelectScriptPosition(int line, int column, int length) override { selected.push_back({line, column, length}); }
+  std::vector<std::array<int, 3>> selected;
+};
+
+TEST_F(ScriptEngine, WithAMiniEditorAnErrorIsShownInItsBoxAndSelectedInIt) {
+  auto owned = std::make_unique<EditorScripts>(*view_);
+  EditorScripts* scripts = owned.get();
+  view_->SetScripts(std::move(owned));
+  scripts->SetScriptEditorAttached(true);
+  Add("Button1")->m_bindClick.SetCode("If Then Else");
+  EXPECT_FALSE(scripts->CompileScript(true));
+  EXPECT_TRUE(scripts->errors.empty()) << "the editor shows it, not the run-time dialog";
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  EXPECT_EQ(ui_.shown()[0].caption, u"VBS Mini-Editor");
+  EXPECT_EQ(ui_.shown()[0].style & pvmb::kIconWarning, pvmb::kIconWarning);
+  ASSERT_EQ(scripts->selected.size(), 1u);
+  EXPECT_EQ(scripts->selected[0][0], 2) << "the line counted from the first section";
+  EXPECT_EQ(scripts->selected[0][2], 0);
+}
+
+TEST_F(ScriptEngine, ATypeLibraryThatCannotBeAddedFailsTheCompile) {
+  LarkOwnedBox host(static_cast<LarkTestBox*>(LarkTestBox::CreateObject()));
+  LarkExternalObject external{"Host", host.get()};
+  external.typeLibrary = {0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  scripts_->externals.push_back(external);
+  EXPECT_FALSE(scripts_->CompileScript(true));
+  EXPECT_TRUE(ui_.shown().empty()) << "no message of its own";
 }
 
 }  // namespace
