@@ -231,7 +231,10 @@ bool CPropCodeStr::Validate(std::string_view text) {
   return false;
 }
 
-bool CPropCodeStr::SetString(std::string_view text) { return CPropStr::SetString(LarkMakeScriptIdentifier(text)); }
+bool CPropCodeStr::SetString(std::string_view text) {
+  // An object's name is its script identifier; an item without an owner keeps the text as typed.
+  return CPropStr::SetString(m_pOwner ? LarkMakeScriptIdentifier(text) : std::string(text));
+}
 
 std::string CPropFont::GetValueText() const {
   return m_value.IsEmpty() ? LarkString(kLarkStrNone) : m_value.m_logFont.lfFaceName;

@@ -282,7 +282,7 @@ public:
   bool SetString(std::string_view text) override { return *m_pMember = text, true; }
   std::size_t m_nMaxLength = 0;
 };
-// An object's name, kept as a script identifier: Validate refuses, with
+// An object's name, kept as a script identifier when the item has an owner: Validate refuses, with
 // message 27032, a name that another object of the owner's view, the view
 // object or the frame object already has (in any case).
 class CPropCodeStr : public CPropStr {
