@@ -13,6 +13,7 @@
 
 class CLarkBaseOb;
 class CLarkBinding;
+class CPropOb;
 class CSLEngine;
 class CSLFormater;
 
@@ -61,15 +62,18 @@ public:
   // Assembly (larkscriptassembly.cpp). Each writer counts the lines it writes
   // and adds its section; with no output only the lines are counted.
   LarkScriptSection& AddScriptSection(PVUInt32 titleId);
-  bool WriteVariableDeclarations(LarkCompileText* out) { return out || true; }
+  // Typed variable declarations are never written: the engines take untyped ones.
+  bool WriteVariableDeclarations(LarkCompileText* /*out*/) { return true; }
   bool WriteGlobalDeclarations(LarkCompileText* out, const char* resourceName);
   // text (when given) stands for the stored declarations.
   bool WriteFormDeclarations(const std::string* text, LarkCompileText* out, std::vector<ULONG>* breakpoints);
   bool WriteObjectHandlers(LarkCompileText* out, std::vector<ULONG>* breakpoints);
   bool WriteControlHandlers(LarkCompileText* out, std::vector<ULONG>* breakpoints);
   // False only when the view has no script engine (no formatter for the header).
-  bool WriteEventHandler(CLarkBaseOb& object, CLarkBinding& binding, PVInt32 type, PVUInt32 memberId,
+  bool WriteEventHandler(const CLarkBaseOb& object, const CLarkBinding& binding, PVInt32 type, PVUInt32 memberId,
                          const std::string* text, LarkCompileText* out);
+  // The handler that a code member's property item edits (its binding as edited); false for any other item.
+  bool WriteBindingHandler(const CLarkBaseOb& object, const CPropOb& codeItem, LarkCompileText* out);
   // The code (text when given, else the binding's); empty when it is only blanks and comments.
   static std::string GetBindingCode(const CLarkBinding& binding, const std::string* text);
   virtual bool CollectExternalObjects(std::vector<LarkExternalObject>& table);
@@ -87,6 +91,7 @@ public:
   void ReleaseScriptObjects();
   virtual bool CompileScript(bool create);
   bool AddControlTypeLibraries();
+  // No host functions reach the scripts, so there are no further global items.
   void AddGlobalScriptItems() {}
   bool AddNamedItems();
   // Starts the engine after the named items were added: the run is on.

@@ -5,6 +5,7 @@
 
 #include "forms/framework/larkbinding.h"
 #include "forms/framework/larkob.h"
+#include "forms/framework/larkpropitems.h"
 #include "forms/framework/larkscript.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
@@ -119,8 +120,15 @@ bool CLarkFormScripts::WriteControlHandlers(LarkCompileText* out, std::vector<UL
   return true;
 }
 
-bool CLarkFormScripts::WriteEventHandler(CLarkBaseOb& object, CLarkBinding& binding, PVInt32 type, PVUInt32 memberId,
-                                         const std::string* text, LarkCompileText* out) {
+bool CLarkFormScripts::WriteBindingHandler(const CLarkBaseOb& object, const CPropOb& codeItem, LarkCompileText* out) {
+  const auto* code = dynamic_cast<const CPropBasic*>(&codeItem);
+  if (!code) return false;
+  WriteEventHandler(object, code->m_value, code->m_nScriptKind, code->m_nPropId, nullptr, out);
+  return true;
+}
+
+bool CLarkFormScripts::WriteEventHandler(const CLarkBaseOb& object, const CLarkBinding& binding, PVInt32 type,
+                                         PVUInt32 memberId, const std::string* text, LarkCompileText* out) {
   if (type == 0) return true;
   sectionStart_ = lineCount_;
   const std::string& name = object.m_strName;

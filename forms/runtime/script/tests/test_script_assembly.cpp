@@ -1,5 +1,6 @@
 #include "forms/runtime/script/tests/larkscripttestform.h"
 
+#include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksettings.h"
 #include "forms/runtime/script/larkscriptfiles.h"
 
@@ -123,6 +124,22 @@ TEST_F(Assembly, TheCompileCopyHoldsWhatWasParsedAndItsFailureDoesNotStopTheComp
   EXPECT_TRUE(scripts_->CompileScript(true));
   EXPECT_EQ(CompiledText(), "Sub Button1_OnClick()\r\nx = 1\r\nEnd Sub\r\n");
   LarkGetSettings()->m_bWriteCompileFiles = 0;
+}
+
+TEST_F(Assembly, ACodeMembersItemWritesTheHandlerAsEdited) {
+  LarkTestBox* button = Add("Button1");
+  button->m_bindClick.SetCode("n = 1");
+  CPropBasic item(27257, &button->m_bindClick, 0, kLarkBindingEvent, button);
+  item.m_nScriptKind = kLarkBindingEvent;
+  item.m_value.SetCode("n = 2");
+  LarkCompileText text;
+  EXPECT_TRUE(scripts_->WriteBindingHandler(*button, item, &text));
+  EXPECT_EQ(LarkFromUtf16(text.Text()), "Sub Button1_OnClick()\r\nn = 2\r\nEnd Sub\r\n");
+  std::string name = "Button1";
+  CPropCodeStr other(27142, &name, button);
+  EXPECT_FALSE(scripts_->WriteBindingHandler(*button, other, &text));
+  ASSERT_EQ(scripts_->Sections().size(), 1u);
+  EXPECT_EQ(scripts_->Sections()[0].lastLine, 2);
 }
 
 TEST(LarkHandlerNames, ObjectSeparatorAndMemberMadeAnIdentifier) {
