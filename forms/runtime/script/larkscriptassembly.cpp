@@ -64,8 +64,9 @@ bool CLarkFormScripts::WriteFormDeclarations(const std::string* text, LarkCompil
   if (!viewObject) return true;
   CLarkBinding& declarations = viewObject->m_bindings[CLarkViewOb::kDeclarations];
   const std::string code = GetBindingCode(declarations, text);
-  if (out && breakpoints) AddBreakpoints(declarations, out->Position(), *breakpoints);
   if (code.empty()) return true;
+  // Breakpoints of code that is not written would land in the next block.
+  if (out && breakpoints) AddBreakpoints(declarations, out->Position(), *breakpoints);
   const std::string written = code + std::string(kLineEnd);
   EndSection(out ? out->Write(written) : LarkCountLines(written));
   LarkScriptSection& section = AddScriptSection(kLarkStrDeclarationsSection);

@@ -79,6 +79,17 @@ bool LarkScriptSite::SetBreakpoints(const std::vector<ULONG>& positions, bool en
   return SUCCEEDED(engine_->SetBreakpoints(positions.data(), ULONG(positions.size()), enable ? 1 : 0, cookie_));
 }
 
+bool LarkScriptSite::SetBreakpointAtLine(int line, bool enable) {
+  std::size_t start = 0;
+  for (int i = 0; i < line; ++i) {
+    start = text_.find(u'\n', start);
+    if (start == std::u16string::npos) return false;
+    ++start;
+  }
+  if (line < 0 || start >= text_.size()) return false;
+  return SetBreakpoints({ULONG(start)}, enable);
+}
+
 bool LarkScriptSite::Start() { return engine_ && SUCCEEDED(engine_->Run(0)); }
 
 HRESULT LarkScriptSite::Call(std::string_view name, SLEventArgs* params, VARIANT* result) {

@@ -52,6 +52,8 @@ public:
   bool AddTypeLib(const GUID& library, int major, int minor);
   // Character offsets of the parsed text.
   bool SetBreakpoints(const std::vector<ULONG>& positions, bool enable);
+  // The start of a line (from 0) of the parsed text; false past its end.
+  bool SetBreakpointAtLine(int line, bool enable);
   // Connects the engine: its event handlers become live.
   bool Start();
   bool CallFunction(std::string_view name, SLEventArgs* params, VARIANT* result);

@@ -297,3 +297,16 @@ TEST_F(ScriptEngine, ATypeLibraryThatCannotBeAddedFailsTheCompile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScriptEngine, ALineBreakpointNeedsALineOfTheParsedText) {
+  Add("Button1")->m_bindClick.SetCode("n = 1");
+  ASSERT_TRUE(scripts_->CompileScript(true));
+  LarkScriptSite& site = *scripts_->Site();
+  EXPECT_TRUE(site.SetBreakpointAtLine(1, true)) << "the engine without a debugger takes it and ignores it";
+  EXPECT_FALSE(site.SetBreakpointAtLine(3, true));
+  EXPECT_FALSE(site.SetBreakpointAtLine(-1, true));
+}
+
+}  // namespace
