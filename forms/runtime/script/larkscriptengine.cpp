@@ -98,6 +98,8 @@ bool CLarkFormScripts::ResetScriptEngine(bool create) {
   runState_.stopState = 0;
   for (auto& [name, dispatch] : namedItems_) dispatch->Release();
   namedItems_.clear();
+  externalObjects_.clear();
+  nameTable_.clear();
   if (!create) return true;
   if (EnsureScriptEngine()) {
     site_->SetErrorHandler([this](const LarkScriptErrorInfo& info) { return OnScriptError(info); });

@@ -188,6 +188,9 @@ TEST_F(ScriptEngine, TheNameTableListsEveryKindOfNameInOrderAndTheNamedItemsTake
   EXPECT_EQ(table[5].object, control) << "while compiling, the object itself";
   EXPECT_TRUE(table[8].globalMembers);
   EXPECT_TRUE(table[8].source) << "the host raises events into the form";
+  ASSERT_TRUE(scripts_->CompileScript(true));
+  EXPECT_EQ(scripts_->NameTable().size(), std::size(cases)) << "a new compile starts from empty tables";
+  EXPECT_EQ(scripts_->ExternalObjects().size(), 2u);
 
   frame_->GetLocals()->m_items.back().m_strName = "Renamed";  // the entry's name no longer declared
   ASSERT_TRUE(scripts_->AddNamedItems());
