@@ -123,7 +123,7 @@ void LarkDibWriteFileHeader(std::span<PVUInt8> image, std::size_t bitsOffset) {
   LarkDibWrite32(image, 10, PVUInt32(bitsOffset));
 }
 
-bool LarkReadDibLayout(std::span<const PVUInt8> image, LarkDibFileLayout& out) {
+bool LarkReadDibFileLayout(std::span<const PVUInt8> image, LarkDibFileLayout& out) {
   constexpr std::size_t kHeaders = CDib::kFileHeaderSize + CDib::kInfoHeaderSize;
   if (image.size() < kHeaders || image[0] != 'B' || image[1] != 'M') return false;
   if (LarkDibRead32(image, 2) > image.size()) return false;  // cut short
@@ -171,12 +171,6 @@ bool LarkReadDibLayout(std::span<const PVUInt8> image, LarkDibFileLayout& out) {
   return true;
 }
 
-bool CDib::TakeImage(std::vector<PVUInt8> image, const LarkDibFileLayout& layout) {
-  m_image = std::move(image);
-  m_nBitCount = layout.bitCount;
-  return true;
-}
-
 void CDib::FreeImage() {
   m_image.clear();
   m_image.shrink_to_fit();
@@ -185,11 +179,13 @@ void CDib::FreeImage() {
 
 bool CDib::SetFileImage(std::vector<PVUInt8> image) {
   LarkDibFileLayout layout;
-  if (!LarkReadDibLayout(image, layout)) {
+  if (!LarkReadDibFileLayout(image, layout)) {
     FreeImage();
     return false;
   }
-  return TakeImage(std::move(image), layout);
+  m_image = std::move(image);
+  m_nBitCount = layout.bitCount;
+  return true;
 }
 
 PVUInt32 CDib::GetCompression() const { return LarkDibRead32(m_image, kFileHeaderSize + 16); }
@@ -201,7 +197,7 @@ LarkSize CDib::GetDimensions() const {
 
 std::span<const PVUInt8> CDib::GetBits() const {
   LarkDibFileLayout layout;
-  if (!LarkReadDibLayout(m_image, layout)) return {};
+  if (!LarkReadDibFileLayout(m_image, layout)) return {};
   return std::span<const PVUInt8>(m_image).subspan(layout.bitsOffset, layout.bitsSize);
 }
 
@@ -219,7 +215,7 @@ bool CDib::CopyInfoHeader(std::span<PVUInt8, 40> out) const {
 
 bool CDib::GetPaletteRGB(std::span<PVUInt8, 768> out) const {
   LarkDibFileLayout layout;
-  if (m_nBitCount != 8 || !LarkReadDibLayout(m_image, layout)) return false;
+  if (m_nBitCount != 8 || !LarkReadDibFileLayout(m_image, layout)) return false;
   std::fill(out.begin(), out.end(), PVUInt8(0));
   for (std::size_t i = 0; i < layout.tableCount; ++i)
     std::memcpy(out.data() + 3 * i, m_image.data() + layout.tableAt + 4 * i, 3);
@@ -228,7 +224,7 @@ bool CDib::GetPaletteRGB(std::span<PVUInt8, 768> out) const {
 
 bool CDib::GetMonoColors(PVUInt32& first, PVUInt32& second) const {
   LarkDibFileLayout layout;
-  if (m_nBitCount != 1 || !LarkReadDibLayout(m_image, layout) || layout.tableCount < 2) return false;
+  if (m_nBitCount != 1 || !LarkReadDibFileLayout(m_image, layout) || layout.tableCount < 2) return false;
   first = LarkDibRead32(m_image, layout.tableAt);
   second = LarkDibRead32(m_image, layout.tableAt + 4);
   return true;
@@ -236,7 +232,7 @@ bool CDib::GetMonoColors(PVUInt32& first, PVUInt32& second) const {
 
 void CDib::SetMonoColors(PVUInt32 first, PVUInt32 second) {
   LarkDibFileLayout layout;
-  if (m_nBitCount != 1 || !LarkReadDibLayout(m_image, layout) || layout.tableCount < 2) return;
+  if (m_nBitCount != 1 || !LarkReadDibFileLayout(m_image, layout) || layout.tableCount < 2) return;
   LarkDibWrite32(m_image, layout.tableAt, first);
   LarkDibWrite32(m_image, layout.tableAt + 4, second);
 }

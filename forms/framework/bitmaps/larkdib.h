@@ -50,7 +50,7 @@ struct LarkDibFileLayout {
 // 24 or 32, a compression the bit count cannot have, more table colours
 // than the bits can index, the table or rows outside the image, or sides
 // too large to hold.
-bool LarkReadDibLayout(std::span<const PVUInt8> image, LarkDibFileLayout& out);
+bool LarkReadDibFileLayout(std::span<const PVUInt8> image, LarkDibFileLayout& out);
 
 // One device-independent bitmap, kept as the whole image of a BMP file (the
 // 14-byte file header, the 40-byte information header, the colour table and
@@ -100,7 +100,7 @@ public:
   bool CreateFromPixels(const LarkPixels& pixels, int bitCount = 24, bool compress = false);
   // The pixels of the memory surface; false when they cannot be read.
   bool CreateFromDC(ILarkDC& dc, int bitCount, bool compress);
-  // A whole BMP file image; false (and empty) when LarkReadDibLayout refuses it.
+  // A whole BMP file image; false (and empty) when LarkReadDibFileLayout refuses it.
   bool SetFileImage(std::vector<PVUInt8> image);
   // The clipboard's form: the information header, the colour table and the
   // rows, without the file header.
@@ -156,8 +156,6 @@ public:
   void SetLoadHook(LoadHook hook) { m_loadHook = std::move(hook); }
 
 private:
-  bool TakeImage(std::vector<PVUInt8> image, const LarkDibFileLayout& layout);
-
   std::vector<PVUInt8> m_image;
   int m_nBitCount = 0;
   LoadHook m_loadHook;

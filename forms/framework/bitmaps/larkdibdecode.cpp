@@ -80,7 +80,7 @@ std::vector<PVUInt8> expandRunLength(std::span<const PVUInt8> data, PVInt32 widt
 LarkPixels CDib::GetPixels() const {
   LarkPixels pixels;
   LarkDibFileLayout layout;
-  if (!LarkReadDibLayout(m_image, layout)) return pixels;
+  if (!LarkReadDibFileLayout(m_image, layout)) return pixels;
   const std::span<const PVUInt8> image(m_image);
   const PVInt32 width = layout.width;
   const PVInt32 height = layout.height < 0 ? -layout.height : layout.height;

@@ -53,7 +53,7 @@ void copyPixel(const PVUInt8* from, std::size_t fromX, PVUInt8* to, std::size_t 
 bool CDib::TransformCopy(LarkPoint p0, LarkPoint p1, LarkPoint p2, LarkPoint p3, CDib& destination, CDib& mask,
                          LarkPoint& origin) const {
   LarkDibFileLayout layout;
-  if (!LarkReadDibLayout(m_image, layout) || layout.height < 0) return false;
+  if (!LarkReadDibFileLayout(m_image, layout) || layout.height < 0) return false;
   if (layout.compression != 0 && layout.compression != kBitFields) return false;
   const std::int64_t d = std::int64_t(p2.x - p0.x) * (p1.y - p0.y) - std::int64_t(p2.y - p0.y) * (p1.x - p0.x);
   if (d == 0) return false;  // three corners on a line map the picture onto nothing

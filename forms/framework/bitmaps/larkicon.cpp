@@ -71,7 +71,7 @@ bool LarkReadIcon(std::span<const PVUInt8> bytes, LarkPixels& out) {
   LarkDibWriteFileHeader(image, bitsOffset);
   CDib dib;
   LarkDibFileLayout layout;
-  if (!LarkReadDibLayout(image, layout) || layout.height <= 0 || layout.compression != 0 || !dib.SetFileImage(image))
+  if (!LarkReadDibFileLayout(image, layout) || layout.height <= 0 || layout.compression != 0 || !dib.SetFileImage(image))
     return false;
   out = dib.GetPixels();
   const std::size_t count = out.colors.size();

@@ -138,6 +138,19 @@ TEST(Dib, MadeImagesKeepTheirPixelsAtEveryDepth) {
   EXPECT_EQ(dibOf(wide, 8, true).GetPixels().colors, wide.colors) << "runs longer than 255 and literal runs";
 }
 
+TEST(Dib, AWrittenFileIsReadBackByteForByte) {
+  const CDib dib = dibOf(gradient(6, 3), 8, true);
+  const std::string path = (std::filesystem::temp_directory_path() / "dib-written.bmp").string();
+  ASSERT_TRUE(dib.WriteFile(path));
+  EXPECT_EQ(bytesOf(path), dib.GetFileImage());
+  CDib read;
+  LarkColor colour = 0;
+  ASSERT_TRUE(read.ReadFile(path, colour));
+  EXPECT_EQ(read.GetPixels().colors, dib.GetPixels().colors);
+  std::filesystem::remove(path);
+  EXPECT_FALSE(dib.WriteFile("/nonexistent-folder/x.bmp"));
+}
+
 TEST(Dib, ImagesCanBeReadOnlyFromSurfacesThatGiveTheirPixels) {
   LarkRecordingDC surface(false, {4, 4});
   CDib dib = dibOf(gradient(2, 2));
