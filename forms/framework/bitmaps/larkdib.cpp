@@ -288,7 +288,13 @@ std::vector<PVUInt8> CDib::CopyToPackedDib() const {
 }
 
 std::unique_ptr<ILarkDC> CDib::SelectInto(ILarkDC& dc, LarkSize& size) const {
-  const LarkPixels pixels = GetPixels();
+  // A 1-bit picture becomes a black and white one, whatever its two colours.
+  CDib blackAndWhite;
+  if (m_nBitCount == 1) {
+    blackAndWhite = *this;
+    blackAndWhite.SetMonoColors(0x000000, 0xFFFFFF);
+  }
+  const LarkPixels pixels = (m_nBitCount == 1 ? blackAndWhite : *this).GetPixels();
   size = {pixels.width, pixels.height};
   if (pixels.Empty()) return nullptr;
   std::unique_ptr<ILarkDC> memory = dc.CreateMemoryDC(size);

@@ -82,8 +82,8 @@ public:
   // hook, or one of an unknown tag, is passed over (its length, at most the
   // bytes left); a record whose image is damaged leaves the bitmap empty.
   virtual void Serialize(CSLArchiveReader& archive);
-  // A memory surface like dc holding the pixels; size receives their size.
-  // Null (size 0, 0) without pixels.
+  // A memory surface like dc holding the pixels (a 1-bit picture's in
+  // black and white); size receives their size. Null (size 0, 0) without pixels.
   virtual std::unique_ptr<ILarkDC> SelectInto(ILarkDC& dc, LarkSize& size) const;
   virtual bool HasTransparentColour() const { return false; }
 

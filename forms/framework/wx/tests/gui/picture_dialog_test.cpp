@@ -15,7 +15,10 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -116,6 +119,44 @@ TEST(PictureDialogOnScreen, ClearEmptiesThePictureAndCancelLeavesTheEditedOne) {
   wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
   shown.dialog->ProcessWindowEvent(cancel);
   EXPECT_TRUE(edited == before);
+}
+
+TEST(DibFromToolkit, OneBitPicturesAreSelectedInBlackAndWhite) {
+  CDib mono;
+  ASSERT_TRUE(mono.CreateFromPixels({2, 1, {0x000000, 0xFFFFFF}, {}}, 1));
+  mono.SetMonoColors(0xFF0000, 0xFFFF00);  // red and yellow
+  LarkWxMemoryDC screen({1, 1});
+  LarkSize size;
+  std::unique_ptr<ILarkDC> selected = mono.SelectInto(screen, size);
+  ASSERT_TRUE(selected);
+  EXPECT_EQ(selected->ReadPixels().colors, (std::vector<LarkColor>{0x000000, 0xFFFFFF}));
+  EXPECT_EQ(mono.GetPixels().At(0, 0), LarkRGB(255, 0, 0)) << "its own colours stay";
+}
+
+TEST(DibFromToolkit, IconsWhoseOnlyEntryIsPngAreReadByTheToolkit) {
+  LarkWxInstallPictureFileReader();
+  const std::filesystem::path png = std::filesystem::temp_directory_path() / "qn-forms-large.png";
+  const std::filesystem::path icon = std::filesystem::temp_directory_path() / "qn-forms-large.ico";
+  ASSERT_EQ(std::system(("convert -size 256x256 xc:'#336699' PNG32:'" + png.string() + "'").c_str()), 0);
+  std::ifstream in(png, std::ios::binary);
+  const std::vector<char> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // One directory entry of 256 x 256 pixels (written as 0) whose data is the PNG file.
+  const auto size = std::uint32_t(data.size());
+  const unsigned char directory[22] = {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 32, 0,
+                                       static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8),
+                                       static_cast<unsigned char>(size >> 16), static_cast<unsigned char>(size >> 24),
+                                       22, 0, 0, 0};
+  std::ofstream out(icon, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(directory), sizeof directory);
+  out.write(data.data(), std::streamsize(data.size()));
+  out.close();
+  CDib dib;
+  LarkColor colour = 0;
+  ASSERT_TRUE(dib.ReadFile(icon.string(), colour));
+  EXPECT_EQ(dib.GetDimensions().cx, 256);
+  EXPECT_EQ(dib.GetPixels().At(5, 5), LarkRGB(0x33, 0x66, 0x99));
+  std::filesystem::remove(icon);
+  std::filesystem::remove(png);
 }
 
 TEST(DibFromToolkit, AMemorySurfaceGivesItsPixelsToANewBitmap) {
