@@ -1,25 +1,34 @@
 #pragma once
 
-#include "platform/com/pvunknown.h"
+#include "platform/com/pvdispatch.h"
 #include "platform/com/pvvariant.h"
 
 // The data-source component as the form objects reach it: its class, the
 // data source (current row, values, columns, description), a reader of one
-// column and the list of column names.
+// column and the list of column names. Dual interfaces: after IDispatch's,
+// the slots are the members of the component's type library in its order,
+// so they never change.
 
-// Slots: HasNext, get_CurrentRowID (the row id Next returns next), Next (the value as a BSTR VARIANT, then on).
-class IQFDSColumnReader : public IUnknown {
+// Slots: HasNext, Next (the value as a BSTR VARIANT, then on),
+// MoveToAbsoluteRow, MoveToRelativeRow, get_CurrentRowID (the row id Next
+// returns next), get_RowCount, get_ColumnName, get_TableName.
+class IQFDSColumnReader : public IDispatch {
 public:
   virtual HRESULT HasNext(VARIANT_BOOL* more) = 0;
-  virtual HRESULT get_CurrentRowID(VARIANT* rowId) = 0;
   virtual HRESULT Next(VARIANT* value) = 0;
+  virtual HRESULT MoveToAbsoluteRow(LONG row) = 0;
+  virtual HRESULT MoveToRelativeRow(LONG offset) = 0;
+  virtual HRESULT get_CurrentRowID(VARIANT* rowId) = 0;
+  virtual HRESULT get_RowCount(LONG* rows) = 0;
+  virtual HRESULT get_ColumnName(BSTR* name) = 0;
+  virtual HRESULT get_TableName(BSTR* name) = 0;
 
 protected:
   ~IQFDSColumnReader() = default;
 };
 
 // Slots: HasNext, Next (the name).
-class IQFDSColumnNames : public IUnknown {
+class IQFDSColumnNames : public IDispatch {
 public:
   virtual HRESULT HasNext(VARIANT_BOOL* more) = 0;
   virtual HRESULT Next(BSTR* name) = 0;
@@ -29,15 +38,16 @@ protected:
 };
 
 // Slots: get_CurrentRowID, put_CurrentRowID, get_CurrentValue (always a
-// BSTR VARIANT), get_ColumnReader, get_ColumnNames, get_Description,
-// CompareRowID (0 when the two ids are the same row).
-class IQFDataSource : public IUnknown {
+// BSTR VARIANT), get_ColumnReader, get_ColumnNames, get_TableName,
+// get_Description, CompareRowID (0 when the two ids are the same row).
+class IQFDataSource : public IDispatch {
 public:
   virtual HRESULT get_CurrentRowID(VARIANT* rowId) = 0;
   virtual HRESULT put_CurrentRowID(VARIANT rowId) = 0;
   virtual HRESULT get_CurrentValue(BSTR column, VARIANT* value) = 0;
   virtual HRESULT get_ColumnReader(BSTR column, IQFDSColumnReader** reader) = 0;
   virtual HRESULT get_ColumnNames(IQFDSColumnNames** names) = 0;
+  virtual HRESULT get_TableName(BSTR* name) = 0;
   virtual HRESULT get_Description(BSTR* text) = 0;
   virtual HRESULT CompareRowID(VARIANT first, VARIANT second, LONG* result) = 0;
 

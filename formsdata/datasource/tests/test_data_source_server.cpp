@@ -123,7 +123,7 @@ TEST_F(DataSourceServer, MembersByNameAndTheReadersTheyHandOut) {
 TEST_F(DataSourceServer, AReaderForAMisCasedColumnAndAnUnlistedSourceFail) {
   auto source = makeSource({u"tcdsn", u"", u"", u"", u"people", u""});
   BSTR column = pvAllocBstr(u"NAME");
-  IDispatch* reader = reinterpret_cast<IDispatch*>(1);
+  IQFDSColumnReader* reader = reinterpret_cast<IQFDSColumnReader*>(1);
   EXPECT_EQ(source->get_ColumnReader(column, &reader), E_FAIL);
   EXPECT_EQ(reader, nullptr);
   auto unlisted = makeSource({u"nodsn", u"", u"", u"", u"people", u""});
