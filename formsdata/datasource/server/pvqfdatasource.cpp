@@ -4,6 +4,7 @@
 #include "formsdata/datasource/pvdescriptionformat.h"
 #include "formsdata/datasource/server/pvcolumniterators.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvenumconnectionpoints.h"
 #include "platform/com/pverrorinfo.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 std::atomic<long> gLive{0};
-
-constexpr HRESULT kNoConnection = pvHResult(0x80040200);  // CONNECT_E_NOCONNECTION
 
 HRESULT failWith(const std::u16string& text) {
   PVComPtr<ICreateErrorInfo> create;
@@ -201,15 +200,13 @@ HRESULT QFDataSource::InitNew() {
 }
 
 HRESULT QFDataSource::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  if (!points) return E_POINTER;
-  *points = nullptr;
-  return E_NOTIMPL;
+  return pvCreateEnumConnectionPoints({}, points);
 }
 
 HRESULT QFDataSource::FindConnectionPoint(REFIID, IConnectionPoint** point) {
   if (!point) return E_POINTER;
   *point = nullptr;
-  return kNoConnection;
+  return CONNECT_E_NOCONNECTION;
 }
 
 void QFDataSource::TakeDescription(const QFDataSourceDesc& description) {
