@@ -7,18 +7,29 @@
 
 #include <new>
 #include <span>
+#include <type_traits>
 
 namespace {
 
 VARIANT_BOOL truth(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
 
-// The texts of a list, handed out one at a time from a cursor.
+// The texts of a list, handed out one at a time from a cursor; empty past
+// the end.
+template <class Texts>
 struct Cursor {
-  std::vector<std::u16string> texts;
+  Texts texts;
   std::size_t at = 0;
 
-  bool HasNext() const { return at < texts.size(); }
-  std::u16string Next() { return HasNext() ? texts[at++] : (++at, std::u16string()); }
+  std::size_t Size() const {
+    if constexpr (std::is_same_v<Texts, PVTextColumn>) return texts.Size();
+    else return texts.size();
+  }
+  bool HasNext() const { return at < Size(); }
+  std::u16string_view Next() {
+    if (!HasNext()) return ++at, std::u16string_view();
+    if constexpr (std::is_same_v<Texts, PVTextColumn>) return texts.At(at++);
+    else return texts[at++];
+  }
 };
 
 // The thunks of a member without arguments that answers through an out
@@ -58,7 +69,7 @@ public:
   static constexpr IID kInterface = IID_IQFDSColumnReader;
   static std::span<const PVMember<ColumnReader>> Members();
 
-  ColumnReader(std::vector<std::u16string> texts, std::u16string table, std::u16string column)
+  ColumnReader(PVTextColumn texts, std::u16string table, std::u16string column)
       : rows_{std::move(texts)}, table_(std::move(table)), column_(std::move(column)) {
     pvCountDataSourceObject(1);
   }
@@ -77,7 +88,7 @@ public:
     return S_OK;
   }
   HRESULT MoveToAbsoluteRow(LONG row) override {
-    if (row < 0 || std::size_t(row) >= rows_.texts.size()) return E_INVALIDARG;
+    if (row < 0 || std::size_t(row) >= rows_.Size()) return E_INVALIDARG;
     rows_.at = std::size_t(row);
     return S_OK;
   }
@@ -89,7 +100,7 @@ public:
   }
   HRESULT get_RowCount(LONG* rows) override {
     if (!rows) return E_POINTER;
-    *rows = LONG(rows_.texts.size());
+    *rows = LONG(rows_.Size());
     return S_OK;
   }
   HRESULT get_ColumnName(BSTR* name) override { return give(column_, name); }
@@ -102,7 +113,7 @@ private:
     return S_OK;
   }
 
-  Cursor rows_;
+  Cursor<PVTextColumn> rows_;
   std::u16string table_;
   std::u16string column_;
 };
@@ -142,7 +153,7 @@ public:
   }
 
 private:
-  Cursor names_;
+  Cursor<std::vector<std::u16string>> names_;
 };
 
 constexpr PVMember<ColumnNames> kNamesMembers[] = {
@@ -163,7 +174,7 @@ Face* make(Args&&... args) {
 
 }  // namespace
 
-IQFDSColumnReader* pvMakeColumnReader(std::vector<std::u16string> texts, std::u16string tableName,
+IQFDSColumnReader* pvMakeColumnReader(PVTextColumn texts, std::u16string tableName,
                                       std::u16string columnName) {
   return make<ColumnReader, IQFDSColumnReader>(std::move(texts), std::move(tableName), std::move(columnName));
 }

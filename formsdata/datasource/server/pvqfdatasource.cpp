@@ -116,7 +116,7 @@ HRESULT QFDataSource::get_ColumnReader(BSTR column, IQFDSColumnReader** reader) 
   if (!reader) return E_POINTER;
   *reader = nullptr;
   if (HRESULT hr = Opened(); FAILED(hr)) return hr;
-  std::vector<std::u16string> texts;
+  PVTextColumn texts;
   if (HRESULT hr = source_.ColumnTexts(pvBstrView(column), texts); FAILED(hr)) return hr;
   *reader = pvMakeColumnReader(std::move(texts), source_.description.tableName, std::u16string(pvBstrView(column)));
   return *reader ? S_OK : E_OUTOFMEMORY;
