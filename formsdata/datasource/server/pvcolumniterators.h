@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/framework/databound/qfdatasourceapi.h"
+#include "formsdata/datasource/pviqfdatasource.h"
 #include "formsdata/datasource/pvtextcolumn.h"
 
 #include <string>

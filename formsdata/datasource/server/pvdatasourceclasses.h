@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/framework/databound/qfdatasourceapi.h"
+#include "formsdata/datasource/pviqfdatasource.h"
 
 // The classes and interfaces of the QFDataSourceLib server; the data
 // source's own are those its users reach it by.
