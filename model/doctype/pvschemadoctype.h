@@ -52,6 +52,8 @@ public:
   bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
   // Whether a content-model label is a wildcard that skips what it takes.
   bool IsSkippingWildcard(PVSchemaRef label) const;
+  // Whether any wildcard of the schema skips the content it takes.
+  bool HasSkippingWildcards() const { return hasSkippingWildcards_; }
   // Whether the attribute wildcard of the element type's complex type takes
   // an attribute it does not declare: lax and skip take every one of the
   // namespaces it allows, strict one that a global declaration knows.
@@ -150,6 +152,14 @@ private:
   // entries are added.
   std::deque<Entry> entries_;
   PVSchemaElementIndex elementIds_;
-  std::vector<PVSchemaRef> attributes_;  // attribute uses by attribute id
+  // Attribute uses by attribute id, with the declaration's local name at
+  // hand: an element's attributes are told apart without reaching into the
+  // declarations.
+  struct AttributeUse {
+    PVSchemaRef use;
+    std::u16string_view name;
+  };
+  std::vector<AttributeUse> attributes_;
   bool onlyOwnNamespace_ = false;
+  bool hasSkippingWildcards_ = false;
 };
