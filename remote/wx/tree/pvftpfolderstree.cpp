@@ -595,7 +595,10 @@ bool FtpFoldersTree::IsCommandEnabled(int command) const {
 }
 
 bool FtpFoldersTree::RunCommand(int command) {
-  if (!IsCommandEnabled(command)) return false;
+  if (!IsCommandEnabled(command)) {
+    RestoreSavedSelection();
+    return false;
+  }
   const wxTreeItemId selected = GetSelection();
   const PVFtpItem& item = *ItemOf(selected);
   switch (command) {
@@ -604,7 +607,10 @@ bool FtpFoldersTree::RunCommand(int command) {
       SelectItem(GetItemParent(selected));
       return true;
     case kNewFolder:
-      if (item.IsServerOrDirectory()) return false;  // the list's
+      if (item.IsServerOrDirectory()) {  // the list's, in the directory it shows
+        RestoreSavedSelection();
+        return false;
+      }
       NewFolder();  // the end of its label edit brings the saved selection back
       return true;
     case kRename:

@@ -77,6 +77,8 @@ public:
   void AppendContextMenu(wxMenu& menu);
   // The selection kept while a right-clicked node stands in for it; invalid when none.
   wxTreeItemId SavedSelection() const { return savedSelection_; }
+  // Selects the saved selection again and forgets it (a command of the menu that did not run).
+  void RestoreSavedSelection();
   // The node whose last path component is the name, among the node's children; invalid when none.
   wxTreeItemId ChildNamed(const wxTreeItemId& parent, std::u16string_view name) const;
 
@@ -140,7 +142,6 @@ private:
   // After the menu: the saved selection comes back unless a command of the menu is to run.
   void FinishContextMenu();
   bool IsMenuCommandPending() const;
-  void RestoreSavedSelection();
   void OnItemDeleted(wxTreeEvent& event);
   void OnKey(wxKeyEvent& event);
   void OnEditKey(wxKeyEvent& event);
