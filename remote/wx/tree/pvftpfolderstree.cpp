@@ -490,6 +490,7 @@ void FtpFoldersTree::OnBeginLabelEdit(wxTreeEvent& event) {
     return;
   }
   oldRemotePath_ = item->remotePath;
+  editedNode_ = event.GetItem();
 }
 
 void FtpFoldersTree::OnEndLabelEdit(wxTreeEvent& event) {
@@ -957,7 +958,7 @@ void FtpFoldersTree::RestoreSavedSelection() {
 void FtpFoldersTree::OnItemDeleted(wxTreeEvent& event) {
   const wxTreeItemId gone = event.GetItem();
   for (wxTreeItemId* node : {&savedSelection_, &rightClickedItem_, &listingNode_, &refreshNode_, &renamedNode_,
-                             &hoverNode_, &awaitingNode_})
+                             &hoverNode_, &awaitingNode_, &editedNode_})
     if (*node == gone) *node = wxTreeItemId();
   if (refreshLimit_ == gone) refreshLimit_ = wxTreeItemId();
   event.Skip();
@@ -967,16 +968,18 @@ void FtpFoldersTree::OnItemDeleted(wxTreeEvent& event) {
 
 void FtpFoldersTree::OnEditKey(wxKeyEvent& event) {
   wxTextCtrl* edit = GetEditControl();
-  const int key = event.GetKeyCode();
-  const bool editKey = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE || key == WXK_DELETE ||
-                       key == WXK_NUMPAD_DELETE;
-  if (!edit || !editKey || wxWindow::FindFocus() != edit) {
+  if (!edit || wxWindow::FindFocus() != edit || !editedNode_.IsOk()) {
     event.Skip();
     return;
   }
-  // The edit field takes these itself: neither a dialog's default buttons
-  // nor the main window's accelerators above the tree see them.
-  event.DoAllowNextEvent();
+  // The edit field's own keys: neither a dialog's default buttons nor the
+  // main window's accelerators above the tree see them.
+  switch (event.GetKeyCode()) {
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: EndEditLabel(editedNode_, false); break;
+    case WXK_ESCAPE: EndEditLabel(editedNode_, true); break;
+    case WXK_DELETE: case WXK_NUMPAD_DELETE: SendDeleteToEdit(); break;
+    default: event.Skip();
+  }
 }
 
 void FtpFoldersTree::SendDeleteToEdit() {

@@ -164,6 +164,7 @@ private:
   bool menuShowing_ = false;   // while the menu is up
   int chosenCommand_ = 0;      // of the tree's own menu, run once it closed
   wxTreeItemId savedSelection_, rightClickedItem_;
+  wxTreeItemId editedNode_;  // whose label is being edited
   wxTimer scrollUpTimer_, scrollDownTimer_, hoverTimer_;
   PVFtpTreeDragFeedback dragFeedback_;
   bool suppressExpanding_ = false;

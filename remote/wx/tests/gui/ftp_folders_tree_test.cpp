@@ -381,6 +381,18 @@ protected:
     const wxPoint at = tree_->ClientToScreen(rect.GetPosition() + wxPoint(4, rect.height / 2));
     return std::to_string(at.x) + " " + std::to_string(at.y);
   }
+  // The X server's keyboard goes to the frame (there is no window manager
+  // to give it) before the edit field opens: a field that loses the focus ends its edit.
+  void FocusFrame() {
+    tree_->SetFocus();
+    ASSERT_TRUE(pvpointer::Run("search --onlyvisible --name '^ZAR Uzevuvidevoz$' windowfocus --sync %1",
+                               [&] { return wxWindow::FindFocus() == tree_; }));
+    pvguitest::PumpEvents();
+  }
+  void WaitForFocus(wxWindow& window) {
+    window.SetFocus();
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == &window; }));
+  }
   void RightClick(const wxTreeItemId& node) {
     const int menus = owner_.menus;
     ASSERT_TRUE(pvpointer::Run("mousemove " + ScreenPoint(node) + " click 3", [&] { return owner_.menus > menus; }));
@@ -422,6 +434,86 @@ TEST_F(FtpTreePointerTest, APendingCommandRunsOnTheRightClickedNodeAndThenTheSel
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(tree_->GetSelection(), alpha);
   EXPECT_TRUE(owner_.activated.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FtpFoldersTreeTest, DeleteWhileALabelIsEditedDeletesInTheEditField) {
+  tree_->SelectItem(tree_->GetRootItem());
+  tree_->RunCommand(FtpFoldersTree::kNewFolder);
+  wxTextCtrl* edit = tree_->GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  edit->SetValue("New Folder");
+  edit->SetInsertionPoint(0);
+  EXPECT_TRUE(tree_->IsCommandEnabled(FtpFoldersTree::kDelete));
+  EXPECT_TRUE(tree_->RunCommand(FtpFoldersTree::kDelete));
+  EXPECT_EQ(edit->GetValue(), "ew Folder");
+  edit->SetSelection(0, 3);
+  tree_->RunCommand(FtpFoldersTree::kDelete);
+  EXPECT_EQ(edit->GetValue(), "Folder");
+  EXPECT_NE(ConfigBytes().find("New Folder"), std::string::npos);  // nothing deleted but text
+  tree_->EndEditLabel(tree_->GetSelection(), true);
+}
+
+TEST_F(FtpFoldersTreeTest, ADragNearAnEdgeScrollsAndRestingOnANodeExpandsIt) {
+  for (int i = 0; i < 40; ++i) fs::create_directories(ServedPath("many/d" + std::to_string(10 + i)));
+  const wxTreeItemId server = Server("passive");
+  ExpandAndWait(server);
+  class Target : public wxDropTarget {
+  public:
+    Target() : wxDropTarget(new wxFileDataObject) {}
+    wxDragResult OnData(wxCoord, wxCoord, wxDragResult result) override { return result; }
+  } target;
+
+  // Resting on a folder not listed yet lists and expands it.
+  const wxTreeItemId beta = tree_->ChildNamed(server, u"beta");
+  wxRect rect;
+  ASSERT_TRUE(tree_->GetBoundingRect(beta, rect, true));
+  tree_->OnTreeDragOver(target, rect.x + 2, rect.y + rect.height / 2, wxDragCopy);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return tree_->IsExpanded(beta) && !holder_->IsBusy(); }));
+  EXPECT_EQ(ChildLabels(beta), std::vector<std::u16string>{u"inner"});
+
+  const wxTreeItemId many = tree_->ChildNamed(server, u"many");
+  ExpandAndWait(many);
+  const wxTreeItemId top = tree_->GetFirstVisibleItem();
+  ASSERT_EQ(top, tree_->GetRootItem());
+  const int height = tree_->GetClientSize().GetHeight();
+  tree_->OnTreeDragOver(target, 40, height - 3, wxDragCopy);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return tree_->GetFirstVisibleItem() != top; }));
+  tree_->OnTreeDragOver(target, 40, 3, wxDragCopy);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return tree_->GetFirstVisibleItem() == top; }));
+  tree_->OnTreeDragLeave();
+}
+
+TEST_F(FtpTreePointerTest, EnterEscapeAndDeleteGoToTheLabelsEditFieldNotToTheWindowsAbove) {
+  // The frame takes every key it sees, as the main window's accelerators would.
+  std::vector<int> taken;
+  frame_->Bind(wxEVT_CHAR_HOOK, [&](wxKeyEvent& event) { taken.push_back(event.GetKeyCode()); });
+  FocusFrame();
+  tree_->SelectItem(tree_->GetRootItem());
+  tree_->RunCommand(FtpFoldersTree::kNewFolder);
+  const wxTreeItemId node = tree_->GetSelection();
+  wxTextCtrl* edit = tree_->GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  WaitForFocus(*edit);
+  edit->SetInsertionPoint(0);
+  ASSERT_TRUE(pvpointer::Run("key Delete", [&] { return edit->GetValue() == "ew Folder"; }));
+  ASSERT_TRUE(pvpointer::Run("key Return", [&] { return tree_->GetEditControl() == nullptr; }));
+  EXPECT_EQ(tree_->GetItemText(node), "ew Folder");
+  EXPECT_EQ(tree_->ItemOf(node)->folderPath, u"\\FtpNeighborhood\\ew Folder");
+
+  pvguitest::PumpEvents();
+  tree_->EditLabel(node);
+  pvguitest::PumpEvents();
+  edit = tree_->GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  WaitForFocus(*edit);
+  edit->SetValue("Other");
+  ASSERT_TRUE(pvpointer::Run("key Escape", [&] { return tree_->GetEditControl() == nullptr; }));
+  EXPECT_EQ(tree_->GetItemText(node), "ew Folder");
+  EXPECT_TRUE(taken.empty());
 }
 
 }  // namespace
