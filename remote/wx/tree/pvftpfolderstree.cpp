@@ -901,8 +901,8 @@ void FtpFoldersTree::OnRightDown(wxMouseEvent& event) {
 
 void FtpFoldersTree::OnContextMenu(wxTreeEvent& event) {
   if (IsBusy()) return;
-  if (rightClickedItem_.IsOk()) {
-    savedSelection_ = GetSelection();
+  if (rightClickedItem_.IsOk()) {  // right-clicked while a label was edited; the edit's end may have restored
+    if (!savedSelection_.IsOk()) savedSelection_ = GetSelection();
     SelectItem(std::exchange(rightClickedItem_, wxTreeItemId()));
   } else if (!contextMenu_) {  // the menu key: the selection is the node
     RestoreSavedSelection();

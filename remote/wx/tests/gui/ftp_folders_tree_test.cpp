@@ -408,6 +408,7 @@ TEST_F(FtpTreePointerTest, WithoutACommandTheSelectionGoesBackAndTheOwnerHearsNo
   tree_->SelectItem(zeta);
   owner_.activated.clear();
   RightClick(beta);
+  EXPECT_EQ(owner_.menus, 1);
   EXPECT_EQ(owner_.selectionAtMenu, beta);
   EXPECT_EQ(owner_.savedAtMenu, zeta);
   EXPECT_TRUE(owner_.menuStates.at(FtpFoldersTree::kDelete));
