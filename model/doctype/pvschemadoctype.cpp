@@ -87,6 +87,7 @@ void PVSchemaDocType::Renumber() {
       entries_.push_back(std::move(entry));
     }
   }
+  for (std::size_t id = 0; id < entries_.size(); ++id) entries_[id].textType = FindSimpleTypeOfText(PVInt16(id));
   IndexElementNames();
   onlyOwnNamespace_ = true;
   for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
@@ -355,6 +356,10 @@ bool PVSchemaDocType::IsTextOnly(PVInt16 id) const { return SimpleTypeOfText(id)
 // The simple type that governs the element's text: its own, or the simple
 // content type of its complex type.
 const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
+  return IsValid(id) ? entries_[std::size_t(id)].textType : nullptr;
+}
+
+const PVSchemaSimpleType* PVSchemaDocType::FindSimpleTypeOfText(PVInt16 id) const {
   const PVSchemaTypeDef* type = TypeOf(id);
   if (!type) return nullptr;
   if (const PVSchemaComplexType* complex = type->AsComplexType()) type = table_->GetTypeDef(complex->simpleContentType);

@@ -120,6 +120,9 @@ private:
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
     mutable bool childrenBuilt = false, parentsBuilt = false;
+    // The simple type of the element's text, looked for once: asked at
+    // every start tag.
+    const PVSchemaSimpleType* textType = nullptr;
   };
 
   bool IsValid(PVInt16 id) const { return id >= 0 && std::size_t(id) < entries_.size(); }
@@ -145,6 +148,7 @@ private:
   // The look-up for the URI "*", which matches every namespace.
   PVInt16 ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const;
   const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
+  const PVSchemaSimpleType* FindSimpleTypeOfText(PVInt16 id) const;
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
   std::unique_ptr<PVSchemaDeclTable> table_;
