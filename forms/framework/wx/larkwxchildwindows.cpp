@@ -1,7 +1,7 @@
 #include "forms/framework/wx/larkwxchildwindows.h"
 
 #include "forms/framework/larktext.h"
-#include "forms/framework/controlkinds/larkcomboob.h"
+#include "forms/framework/objects/larkctrl.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
@@ -38,9 +38,9 @@ public:
     window.Bind(wxEVT_CHAR, &MessageFilter::OnKey, this);
     window.Bind(wxEVT_SET_FOCUS, &MessageFilter::OnFocus, this);
     window.Bind(wxEVT_KILL_FOCUS, &MessageFilter::OnFocus, this);
-    window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
-    window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
-    window.Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifyEditChange); });
+    window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, kLarkCbnSelChange); });
+    window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, kLarkCbnSelChange); });
+    window.Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { Notify(event, kLarkCbnEditChange); });
   }
 
 private:
@@ -86,6 +86,9 @@ public:
   }
   std::string GetString(int index) const override {
     return index >= 0 && index < GetCount() ? fromWx(items_.GetString(unsigned(index))) : std::string();
+  }
+  void DeleteString(int index) override {
+    if (index >= 0 && index < GetCount()) items_.Delete(unsigned(index));
   }
   void ResetContent() override { items_.Clear(); }
   void* GetItemData(int index) const override {
