@@ -60,7 +60,7 @@ void CComboRt::ResolveBindings() {
   m_pVariable = LarkFindKindVariable(*this, m_nValueID);
   if (m_pVariable) {
     PVUInt32 value = 0;
-    LarkParseUnsigned(LarkVariableText(*m_pVariable), value);
+    LarkScanUnsigned(LarkVariableText(*m_pVariable), value);
     m_nSelValue = value;
     if (GetValue() != value) {
       int found = -1;
@@ -84,7 +84,7 @@ int CComboRt::ResolveIfUnset(int* save) {
   auto* variable = dynamic_cast<CVarSet*>(m_pVariable);
   if (!save || !*save || !variable || !GetChildWindow() || !GetChildWindow()->IsEnabled()) return 0;
   PVUInt32 stored = 0;
-  if (LarkParseUnsigned(LarkVariableText(*variable), stored) && stored == m_nSelValue) return 0;
+  if (LarkScanUnsigned(LarkVariableText(*variable), stored) && stored == m_nSelValue) return 0;
   variable->SetFromText(std::to_string(m_nSelValue));
   return variable->GetGroup();
 }

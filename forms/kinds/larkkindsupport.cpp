@@ -35,7 +35,7 @@ std::string LarkVariableText(const CVarGet& variable) {
   return variable.GetValueText(text, "");
 }
 
-bool LarkParseUnsigned(std::string_view text, PVUInt32& out) {
+bool LarkScanUnsigned(std::string_view text, PVUInt32& out) {
   std::size_t at = 0;
   while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
   bool negative = false;

@@ -35,7 +35,7 @@ CVarGet* LarkFindKindVariable(const CLarkBaseOb& object, PVInt32 id);
 std::string LarkVariableText(const CVarGet& variable);
 // The text read as "%lu" reads it: blanks, a sign, decimal digits (a minus
 // negates, wrapping); false when no digit is there.
-bool LarkParseUnsigned(std::string_view text, PVUInt32& out);
+bool LarkScanUnsigned(std::string_view text, PVUInt32& out);
 // The accelerator property's put: the old character leaves the view, the
 // new one (when not 0) stands for the object.
 void LarkSetAccelerator(CLarkCtrl& ctrl, PVInt32& member, PVInt32 character);
