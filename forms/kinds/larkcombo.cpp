@@ -373,11 +373,12 @@ void CComboOb::DrawPlaceholder(ILarkDC& dc) {
   dc.LineTo({split, rect.bottom});
   const LarkRect button{split + 1, rect.top, rect.right, rect.bottom};
   dc.FillRect(button, dc.GetSysColor(LarkSysColor::ButtonFace));
+  LarkDrawButtonFrame(dc, button, 0);
+  dc.SetPen({LarkPenStyle::Solid, 1, buttonText});
   const PVInt32 x0 = split + 4;
   const PVInt32 y0 = rect.top + (rect.Height() - 4) / 2;
   for (int i = 0; i < 4; ++i) {
     dc.MoveTo({x0 + i, y0 + i});
     dc.LineTo({x0 + i + 7 - 2 * i, y0 + i});
   }
-  LarkDrawButtonFrame(dc, button, 0);
 }
