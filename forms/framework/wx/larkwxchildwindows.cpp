@@ -72,8 +72,11 @@ private:
     if (type == wxEVT_CHAR) return 0x0102;
     return kLarkMsgMouseMove;
   }
+  // The point in the view's coordinates: the control's place added.
   void OnMouse(wxMouseEvent& event) {
-    const PVInt32 point = PVInt32((event.GetY() & 0xFFFF) << 16 | (event.GetX() & 0xFFFF));
+    auto* control = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const wxPoint at = event.GetPosition() + (control ? control->GetPosition() : wxPoint());
+    const PVInt32 point = PVInt32((at.y & 0xFFFF) << 16 | (at.x & 0xFFFF));
     if (!owner_.FilterChildMessage(messageOf(event.GetEventType()), keyState(event), point)) event.Skip();
   }
   void OnKey(wxKeyEvent& event) {
