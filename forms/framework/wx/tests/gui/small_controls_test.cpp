@@ -1,6 +1,8 @@
 // The filtered edit, the page strip, the colour combo and the colour and
 // font dialogs on the toolkit.
 #include "forms/framework/props/larkcolortable.h"
+#include "forms/framework/testkinds/larktestkinds.h"
+#include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxchoosers.h"
 #include "forms/framework/wx/larkwxcolorcombo.h"
 #include "forms/framework/wx/larkwxdibsection.h"
@@ -74,6 +76,31 @@ TEST_F(ControlsTest, TheFilteredEditTakesItsKindAndHandsTabToItsParent) {
   EXPECT_FALSE(type(*edit, '1'));
   EXPECT_FALSE(type(*edit, ' '));
   EXPECT_EQ(ui.beeps, 3) << "format 0 refuses everything";
+}
+
+// Records the keys the designed form's objects hand to the view.
+class KeyView : public LarkTestView {
+public:
+  void PostToViewWindow(PVUInt32 message, PVUInt32 wParam, PVInt32) override { posted.push_back({message, wParam}); }
+  std::vector<std::pair<PVUInt32, PVUInt32>> posted;
+};
+
+TEST_F(ControlsTest, TheEditOfAFormObjectLetsTheObjectSeeEveryKeyFirst) {
+  KeyView view;
+  auto* owner = static_cast<CLarkCtrl*>(
+      view.Adopt(static_cast<CLarkOb*>(LarkTestEdit::CreateObject()), "Edit", {10, 10, 110, 30}));
+  auto* edit = new CLarkEdit(panel, 304, *owner, kLarkEditInteger12);
+  EXPECT_EQ(edit->GetOwner(), owner);
+  view.designMode = true;
+  EXPECT_FALSE(type(*edit, 'a'));
+  EXPECT_FALSE(type(*edit, '7'));
+  EXPECT_EQ(ui.beeps, 0) << "the designer takes the keys before the edit's filter";
+  EXPECT_EQ(view.posted, (std::vector<std::pair<PVUInt32, PVUInt32>>{{0x0102, 'a'}, {0x0102, '7'}}));
+  view.designMode = false;
+  EXPECT_FALSE(type(*edit, 'a'));
+  EXPECT_EQ(ui.beeps, 1) << "in the running form the edit filters as it does in dialogs";
+  EXPECT_TRUE(type(*edit, '7'));
+  EXPECT_EQ(view.posted.size(), 2u);
 }
 
 TEST_F(ControlsTest, ThePageStripShowsItsTabsAndSelectsByClick) {
