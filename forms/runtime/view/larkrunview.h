@@ -116,7 +116,7 @@ public:
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
-  std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
+  LarkCustomColors* GetCustomColors() override { return &m_customColors; }
 
   // Automation: the dispatch entries (view object, frame object, the
   // objects in list order, then the group records of grouped objects) are
@@ -243,7 +243,7 @@ private:
   std::map<std::string, CLarkOb*, std::less<>> m_names;
   std::map<PVUInt16, const LarkFormClass*> m_kinds;
   CLarkObArray m_objects;
-  std::array<PVInt32, 16> m_customValues{};
+  LarkCustomColors m_customColors{};
   bool m_bLoading = false;
   LarkRect m_rcMargins{10, 10, 10, 10};
   PVInt32 m_nZoom = 100;

@@ -20,6 +20,7 @@
 #include <wx/panel.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -185,6 +186,49 @@ TEST_F(ControlsTest, TheNoValueButtonEndsWithCancelAndItsFlag) {
   pressInNextDialog(wxID_CANCEL);
   withApply.ShowModal();
   EXPECT_EQ(applied, 1);
+}
+
+// The system colour dialog as a test drives it: it sees the custom colours,
+// adds one and answers with its colour, or is cancelled.
+class ScriptedColourDialog : public ICoolColourDialog {
+public:
+  Result Run(PVUInt32 initial, CoolCustomColours* custom) override {
+    shownAt = initial;
+    shownCustom = custom;
+    if (custom) (*custom)[15] = LarkRGB(9, 8, 7);
+    return answer ? Result{*answer, false} : Result{};
+  }
+  void ShowFailure(const std::u16string&) override {}
+  std::optional<PVUInt32> answer;
+  PVUInt32 shownAt = 0;
+  CoolCustomColours* shownCustom = nullptr;
+};
+
+TEST_F(ControlsTest, TheColourDialogShowsAndKeepsTheViewsCustomColours) {
+  LarkCustomColors custom{};
+  custom[0] = LarkRGB(10, 20, 30);
+  ScriptedColourDialog system;
+  CLarkColorDlg dialog(frame, LarkRGB(1, 2, 3), nullptr, &custom);
+  dialog.SetColourDialog(&system);
+  EXPECT_FALSE(dialog.ChooseColor()) << "cancelled";
+  EXPECT_EQ(system.shownAt, PVUInt32(LarkRGB(1, 2, 3)));
+  EXPECT_EQ(system.shownCustom, &custom) << "the view's own table, changed in place";
+  EXPECT_EQ(dialog.GetColor(), LarkRGB(1, 2, 3));
+  system.answer = LarkRGB(200, 100, 50);
+  EXPECT_TRUE(dialog.ChooseColor());
+  EXPECT_EQ(dialog.GetColor(), LarkRGB(200, 100, 50));
+  EXPECT_EQ(custom[15], PVUInt32(LarkRGB(9, 8, 7)));
+  EXPECT_EQ(custom[0], PVUInt32(LarkRGB(10, 20, 30)));
+  dialog.Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(dialog));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "forms_colour_dialog").empty());
+  dialog.Hide();
+
+  CLarkColorDlg automatic(frame, -1, nullptr);
+  automatic.SetColourDialog(&system);
+  EXPECT_TRUE(automatic.ChooseColor());
+  EXPECT_EQ(system.shownAt, 0u) << "automatic starts from black";
+  EXPECT_EQ(system.shownCustom, nullptr) << "no table: the system dialog's own";
 }
 
 TEST_F(ControlsTest, TheFileDialogStartsInTheCurrentFolder) {
