@@ -20,8 +20,6 @@ inline constexpr std::uint16_t kRemotePropertiesTitle = 63052;
 inline constexpr std::uint16_t kCannotInsertFolder = 63053;       // %1 path
 inline constexpr std::uint16_t kCannotInsertMissingFile = 63054;  // %1 path
 inline constexpr std::uint16_t kAssetsBoxTitle = 63055;           // %1 product
-inline constexpr std::uint16_t kConfirmTrash = 63056;             // %1 path
-inline constexpr std::uint16_t kConfirmTrashTitle = 63057;
 inline constexpr std::uint16_t kConvertPage = 63058;
 // The dialogs' labels, "|" between them, in the order of FXFolderDialogLabel.
 inline constexpr std::uint16_t kDialogLabels = 63059;
