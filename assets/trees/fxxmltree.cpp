@@ -180,6 +180,8 @@ std::optional<bool> FXXmlTree::UpdateCommand(int id) {
   if (!control_.HasTreeFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
+    case fxcmd::kCut:
+    case fxcmd::kCopy: return false;
     case fxcmd::kPaste: return PasteAllowed(selection);
     case fxcmd::kDelete:
     case fxcmd::kRename: {
