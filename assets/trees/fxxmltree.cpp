@@ -171,7 +171,8 @@ bool FXXmlTree::PasteAllowed(FXTreeItem selection) const {
   bool readOnly = true;
   const std::u16string url = GetItemUrl(control_.GetPath(selection), &readOnly);
   if (readOnly) return false;
-  const PVAssetItemsFile items(url, true);
+  // Read for its folder type only: nothing is written.
+  const PVAssetItemsFile items(url, false);
   if (items.AcceptsType(PVAssetItemsFile::kFileItem) && (FXHasClipboardFiles() || FXHasXmlFile())) return true;
   return items.AcceptsType(PVAssetItemsFile::kTextItem) && !FXHasXmlFile() && (FXHasClipboardText() || FXHasXmlText());
 }

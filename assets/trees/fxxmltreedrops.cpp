@@ -92,7 +92,8 @@ FXDropEffect FXXmlTree::GetDropEffect(FXTransferData& data, bool ctrl, FXTreeIte
   bool readOnly = true;
   const std::u16string url = GetItemUrl(control_.GetPath(over), &readOnly);
   if (readOnly) return FXDropEffect::kNone;
-  const PVAssetItemsFile items(url, true);
+  // Read for its folder type only: nothing is written.
+  const PVAssetItemsFile items(url, false);
   const bool files = items.AcceptsType(PVAssetItemsFile::kFileItem);
   const bool texts = items.AcceptsType(PVAssetItemsFile::kTextItem);
   const bool selected = over == control_.GetSelectedItem();

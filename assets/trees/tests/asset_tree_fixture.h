@@ -97,8 +97,8 @@ protected:
       "<TEMPLATE><ITEM ID=\"%ID%\" TYPE=\"FILE\"><Filename SRC=\"%Filename%\"/></ITEM></TEMPLATE>\n</ITEMS>\n";
   static constexpr const char* kAnyItems =
       "<?xml version=\"1.0\"?>\n<ITEMS>\n"
-      "<TEMPLATE><ITEM ID=\"%ID%\" TYPE=\"FILE\"><Filename SRC=\"%Filename%\"/></ITEM>"
-      "<ITEM ID=\"%ID%\" TYPE=\"TEXT\"><TextData>%Text%</TextData></ITEM></TEMPLATE>\n</ITEMS>\n";
+      "<TEMPLATE><ITEM ID=\"%ID%\"><Filename SRC=\"%Filename%\"/><TextData>%Text%</TextData></ITEM></TEMPLATE>\n"
+      "</ITEMS>\n";
 
   void SetUp() override {
     TreeFixture::SetUp();
