@@ -7,6 +7,7 @@
 #include "assets/pvfxfolders.h"
 #include "base/core/pvmessages.h"
 #include "platform/msxml/pvxmldom.h"
+#include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
 #include <sys/stat.h>
@@ -44,6 +45,13 @@ bool isMirrorFolder(const std::u16string& path) {
          S_ISREG(info.st_mode);
 }
 
+// The island's names in any case: a page's parse may have lowered them.
+std::optional<std::u16string> attribute(const PVXmlDomNode& element, std::u16string_view name) {
+  for (const PVXmlDomAttribute& each : element.attributes())
+    if (pvEqualNoCase(each.name, name)) return each.value;
+  return std::nullopt;
+}
+
 bool pathTaken(const std::u16string& path) {
   struct stat info {};
   return ::lstat(pvToUtf8(path).c_str(), &info) == 0;
@@ -53,7 +61,7 @@ bool pathTaken(const std::u16string& path) {
 
 bool FXXmlTree::CheckModified(const PVXmlDomNode& root, FXTreeItem item) {
   if (!root || item == kFXNoItem) return false;
-  const std::u16string stamp = root.getAttribute(u"MODIFIED").value_or(u"");
+  const std::u16string stamp = attribute(root, u"MODIFIED").value_or(u"");
   const std::u16string& folder = control_.GetPath(item);
   FXAssetsUrl values = FXReadAssetsUrl(folder);
   const std::u16string seen = values.modified.value_or(u"").substr(0, kMaxStampLength);
@@ -82,8 +90,8 @@ void FXXmlTree::CreateMirrorFolders(const PVXmlDomNode& element, FXTreeItem pare
   const PVXmlDomNodeList children = element.childNodes();
   for (std::size_t i = 0; i < children.length(); ++i) {
     const PVXmlDomNode folderElement = children.item(i);
-    if (folderElement.nodeName() != u"FOLDER") continue;
-    const std::optional<std::u16string> name = folderElement.getAttribute(u"NAME");
+    if (!pvEqualNoCase(folderElement.nodeName(), u"FOLDER")) continue;
+    const std::optional<std::u16string> name = attribute(folderElement, u"NAME");
     if (!name || !isMirrorName(*name)) continue;
     control_.SetExpandedOnce(parent, true);
     control_.SetHasChildren(parent, true);
@@ -92,7 +100,7 @@ void FXXmlTree::CreateMirrorFolders(const PVXmlDomNode& element, FXTreeItem pare
     if (pathTaken(path)) continue;
     if (::mkdir(pvToUtf8(path).c_str(), 0777) != 0) continue;
     std::ofstream(pvToUtf8(FXNamespace::ChildPath(path, kMirrorMarker)));
-    const std::optional<std::u16string> url = folderElement.getAttribute(u"URL");
+    const std::optional<std::u16string> url = attribute(folderElement, u"URL");
     if (url && FXLinkKindOf(*url) == FXLinkKind::kRemote) WriteFolderUrl(path, *url);
     const FXTreeItem created = AddFolderItem(parent, path);
     if (created != kFXNoItem) {

@@ -35,6 +35,8 @@ public:
   void SetRemotePrefix(const std::u16string& prefix) override { remotePrefix = prefix; }
   std::u16string DocumentUrl() override { return url_; }
   std::u16string IslandText() override { return island; }
+  std::u16string FoldersXmlText() override { return {}; }
+  void SetBodyHtml(const std::u16string&) override {}
   void SetNoScroll(bool noScroll) override { this->noScroll = noScroll; }
   std::u16string ElementIdAt(int x, int y) override { return x == 5 && y == 5 ? idUnderPointer : u""; }
   void SendDeleteKey() override { ++deleteKeys; }

@@ -48,18 +48,18 @@ bool hasFocusIn(const wxWindow* window) {
 // The asset tree's choices go to the data viewer; the viewer's page events to the tree.
 class FXWxChooserWnd::AssetTreePartner : public FXTreePartner, public FXViewerPartner {
 public:
-  explicit AssetTreePartner(FXXmlDataViewer& viewer) : viewer_(viewer) {}
+  AssetTreePartner(FXXmlDataViewer& viewer, FXXmlTree& tree) : viewer_(viewer), tree_(tree) {}
   void AssetPageChosen(const std::u16string& url, bool readOnly) override {
     if (url.empty()) viewer_.ClearView();
     else viewer_.ShowFolder(url, readOnly);
   }
   void Refresh() override { viewer_.Refresh(); }
-  // The folder commands of the tree take the page's events (completion, Convert).
-  void PageCompleted() override {}
-  void ConvertPressed() override {}
+  void PageCompleted() override { tree_.OnDocumentLoaded(viewer_.GetPage()); }
+  void ConvertPressed() override { tree_.OnConvertToAssets(); }
 
 private:
   FXXmlDataViewer& viewer_;
+  FXXmlTree& tree_;
 };
 
 // Dragging over a tab's label brings its page forward; nothing drops there.
@@ -127,7 +127,7 @@ void FXWxChooserWnd::MakeAssetTab(int height) {
   FXFoldersTree& tree = assetTree_->GetTree();
   tree.SetWindowText(kAssetTreeText);
   tree.SetProfile(profile_);
-  assetPartner_ = std::make_unique<AssetTreePartner>(viewer_->GetViewer());
+  assetPartner_ = std::make_unique<AssetTreePartner>(viewer_->GetViewer(), static_cast<FXXmlTree&>(tree));
   tree.SetPartner(assetPartner_.get());
   viewer_->GetViewer().SetPartner(assetPartner_.get());
   viewer_->onContextMenu = [this](const wxPoint& at) {
