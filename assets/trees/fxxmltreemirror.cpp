@@ -130,7 +130,7 @@ void FXXmlTree::OnDocumentLoaded(FXLoadedPage& page) {
     return;
   }
   if (IsContainerName(control_.GetText(selection)) || !FXIsDirectory(FolderOf(selection))) return;
-  if (page.DocumentUrl() != kFXBlankPage) return;
+  if (const std::u16string url = page.DocumentUrl(); !url.empty() && url != kFXBlankPage) return;
   page.SetBodyHtml(std::u16string(pvU16View(pvLoadMessage(fxfoldermsg::kConvertPage))));
 }
 

@@ -193,6 +193,55 @@ TEST_F(ChooserWindowX, ARemoteFolderShowsItsOwnPagesOnlyAndItsItemsComeFromTheIs
   }
 }
 
+TEST_F(ChooserWindowX, ARemoteFolderMirrorsTheFoldersItsPageListsByTheStamp) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  std::filesystem::create_directories(folder.Native("site/assets"));
+  auto writePage = [&](const std::string& stamp, const std::string& folders) {
+    folder.Write("site/assets/fxindex.htm", "<html><body><p>Remote</p><xml id=\"FOLDERSXML\"><FOLDERS MODIFIED=\"" +
+                                                stamp + "\">" + folders + "</FOLDERS></xml></body></html>");
+  };
+  writePage("1", "<FOLDER NAME=\"Logos\" URL=\"http://127.0.0.1:1/logos/fxindex.htm\"/><FOLDER NAME=\"../escape\"/>");
+  LocalWebServer server(folder.Native("site"));
+  ASSERT_GT(server.Port(), 0);
+  const std::u16string page = u"http://127.0.0.1:" + pvFromUtf8(std::to_string(server.Port())) + u"/assets/fxindex.htm";
+  std::filesystem::create_directories(folder.Native("assets/~Internet/Site/Mine"));
+  ASSERT_TRUE(FXXmlTree::WriteFolderUrl(folder.Wide("assets/~Internet/Site"), page));
+  FXWxChooserWnd& window = Open();
+  ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/~Internet/Site")));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return std::filesystem::exists(folder.Native("assets/~Internet/Site/Logos")); }));
+  EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site/Logos")).url, u"http://127.0.0.1:1/logos/fxindex.htm");
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/escape")));
+
+  // A new stamp: the mirror's folders are made again from the new list; the author's folder stays.
+  writePage("2", "<FOLDER NAME=\"Icons\"/>");
+  window.RefreshViewer();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return std::filesystem::exists(folder.Native("assets/~Internet/Site/Icons")); }));
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Logos")));
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Mine")));
+  EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site")).modified, u"2");
+}
+
+TEST_F(ChooserWindowX, APlainFolderShowsTheConvertPage) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  std::filesystem::create_directories(folder.Native("assets/Plain"));
+  FXWxChooserWnd& window = Open();
+  ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/Plain")));
+  PVWxWebBrowser& browser = window.GetDataViewer()->GetBrowser();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    std::u16string found;
+    return browser.RunScript(u"document.getElementById('XMLConvertToAssets') ? 'yes' : 'no'", &found) && found == u"yes";
+  }));
+  // The page's layout done, so that the picture shows it.
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    std::u16string height;
+    return browser.RunScript(u"String(document.getElementById('XMLConvertToAssets').offsetHeight)", &height) &&
+           height != u"0";
+  }));
+  for (int i = 0; i < 20; ++i) pvguitest::PumpEvents();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  pvguitest::SaveScreenshot(*frame, "chooser_convert_page");
+}
+
 TEST_F(ChooserWindowX, TheLayoutComesBackAndASavedTabBeyondTheLastShowsTheFirst) {
   if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
   FXWxChooserWnd& first = Open();
