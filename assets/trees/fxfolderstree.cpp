@@ -130,7 +130,7 @@ bool FXFoldersTree::OnCommand(int id) {
       if (control_.IsTreeShown()) RefreshItem(kFXNoItem);
       return false;  // the other panes refresh too
     case fxcmd::kRename:
-      if (!control_.HasTreeFocus() || selection == kFXNoItem) return false;
+      if (!HasCommandFocus() || selection == kFXNoItem) return false;
       control_.EditLabel(selection);
       return true;
     default: return FileCommand(id).value_or(false);
@@ -142,7 +142,7 @@ std::optional<bool> FXFoldersTree::UpdateCommand(int id) {
   switch (id) {
     case fxcmd::kFoldersUpOneLevel: return selection != kFXNoItem && !IsRootItem(selection);
     case fxcmd::kRename:
-      if (!control_.HasTreeFocus()) return std::nullopt;
+      if (!HasCommandFocus()) return std::nullopt;
       return selection != kFXNoItem && !IsRootItem(selection) &&
              (space_.Attributes(control_.GetPath(selection), kFXCanRename) & kFXCanRename);
     default: return UpdateFileCommand(id);

@@ -89,6 +89,8 @@ protected:
   // The context menu's items for a menu resource's first pop-up.
   std::vector<MenuEntry> MenuItems(int resource);
   bool IsContextMenuOpen() const { return contextMenu_; }
+  // The tree's commands are its own while it has the focus or its context menu runs.
+  bool HasCommandFocus() const { return control_.HasTreeFocus() || contextMenu_; }
   bool IsRootItem(FXTreeItem item) const { return item != kFXNoItem && item == control_.GetRoot(); }
   // The selection's namespace attributes of the mask; 0 without a selection.
   unsigned SelectionAttributes(unsigned mask) const;

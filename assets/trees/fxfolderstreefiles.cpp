@@ -26,7 +26,7 @@ void FXFoldersTree::RefreshAfterChange() {
 
 std::optional<bool> FXFoldersTree::UpdateFileCommand(int id) const {
   if (control_.IsEditingLabel()) return true;
-  if (!control_.HasTreeFocus()) return std::nullopt;
+  if (!HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return false;
   switch (id) {
@@ -43,7 +43,7 @@ std::optional<bool> FXFoldersTree::UpdateFileCommand(int id) const {
 
 std::optional<bool> FXFoldersTree::FileCommand(int id) {
   // A running label edit has the keys: its field cuts, copies and pastes.
-  if (control_.IsEditingLabel() || !control_.HasTreeFocus()) return std::nullopt;
+  if (control_.IsEditingLabel() || !HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return true;
   const std::u16string path = control_.GetPath(selection);

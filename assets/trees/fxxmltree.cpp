@@ -178,7 +178,7 @@ bool FXXmlTree::PasteAllowed(FXTreeItem selection) const {
 }
 
 std::optional<bool> FXXmlTree::UpdateCommand(int id) {
-  if (!control_.HasTreeFocus()) return std::nullopt;
+  if (!HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
     case fxcmd::kCut:

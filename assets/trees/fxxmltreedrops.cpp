@@ -61,7 +61,7 @@ bool FXXmlTree::InsertFiles(const std::u16string& folder, const std::vector<std:
 }
 
 bool FXXmlTree::OnPaste() {
-  if (!control_.HasTreeFocus()) return false;
+  if (!HasCommandFocus()) return false;
   const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return true;
   bool readOnly = true;

@@ -89,7 +89,7 @@ bool FXXmlTree::CopyTemplate(std::u16string_view folder, std::u16string_view tem
 }
 
 bool FXXmlTree::OnNewFolder() {
-  if (!control_.HasTreeFocus()) return false;
+  if (!HasCommandFocus()) return false;
   const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return true;
   const std::u16string& path = control_.GetPath(selection);
@@ -132,7 +132,7 @@ bool FXXmlTree::OnNewFolder() {
 }
 
 bool FXXmlTree::OnProperties() {
-  if (!control_.HasTreeFocus()) return false;
+  if (!HasCommandFocus()) return false;
   const FXTreeItem item = control_.GetSelectedItem();
   if (item == kFXNoItem) return true;
   const std::u16string path = control_.GetPath(item);

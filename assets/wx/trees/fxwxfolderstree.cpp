@@ -114,16 +114,17 @@ void FXWxFoldersTree::OnContextClick(FXTreeItem hit, const wxPoint& at) {
   tree_->OnRightButtonDown(hit);
   const std::vector<FXFoldersTree::MenuEntry> entries = tree_->AppendContextMenu();
   if (!entries.empty()) {
+    // The menu's own ids, 1 up: the commands' numbers are past what a toolkit menu takes.
     wxMenu menu;
-    for (const FXFoldersTree::MenuEntry& entry : entries) {
-      if (!entry.command) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].command) {
         menu.AppendSeparator();
         continue;
       }
-      menu.Append(entry.command, pvToWx(entry.text))->Enable(entry.enabled);
+      menu.Append(static_cast<int>(i) + 1, pvToWx(entries[i].text))->Enable(entries[i].enabled);
     }
     const int chosen = GetPopupMenuSelectionFromUser(menu, at);
-    if (chosen != wxID_NONE) tree_->OnCommand(chosen);
+    if (chosen > 0 && static_cast<std::size_t>(chosen) <= entries.size()) tree_->OnCommand(entries[chosen - 1].command);
   }
   tree_->OnMenuClosed();
 }
