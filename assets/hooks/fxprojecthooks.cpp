@@ -66,8 +66,8 @@ int FXProjectDeleteFiles(const std::vector<std::u16string>& paths) {
   int done = 0;
   for (const std::u16string& path : paths) {
     const std::u16string name = lastName(path);
-    if (!pvUserInterface().Confirm(formatted(fxtreemsg::kTrashQuestion, name), pvLoadMessage(fxtreemsg::kDeleteTitle), u""))
-      continue;
+    const std::u16string question = formatted(fxtreemsg::kTrashQuestion, name);
+    if (!pvUserInterface().Confirm(question, pvLoadMessage(fxtreemsg::kDeleteTitle), u"")) continue;
     if (FXMoveToTrash(path)) done = 1;
     else pvErrorBox(formatted(fxtreemsg::kTrashFailed, name).c_str());
   }

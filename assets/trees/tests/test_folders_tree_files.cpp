@@ -168,7 +168,8 @@ TEST_F(FoldersTreeFiles, DragOverScrollsAndExpands) {
 TEST_F(FoldersTreeFiles, ADragOutThatEndsAsAMoveClearsTheClipboard) {
   bool canCopy = false, canMove = false;
   EXPECT_TRUE(tree.BeginFolderDrag(control.GetRoot(), &canCopy, &canMove).empty());
-  const std::vector<std::u16string> dragged = tree.BeginFolderDrag(tree.FindItem(Path("home/docs/old")), &canCopy, &canMove);
+  const FXTreeItem old = tree.FindItem(Path("home/docs/old"));
+  const std::vector<std::u16string> dragged = tree.BeginFolderDrag(old, &canCopy, &canMove);
   EXPECT_EQ(dragged, std::vector<std::u16string>{Path("home/docs/old")});
   EXPECT_TRUE(canCopy && canMove);
   FXSetClipboardCommand(kFXCopyCommand);

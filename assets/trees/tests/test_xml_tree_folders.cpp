@@ -21,7 +21,8 @@ protected:
   void NewFolder(const std::string& under, const std::u16string& name, const std::u16string& templateName = u"") {
     dialogs.newFolder = [&](PVNewAssetFolderDlg& dialog) {
       const auto& names = dialog.GetTemplates();
-      dialog.Select(templateName.empty() ? 0 : static_cast<int>(std::find(names.begin(), names.end(), templateName) - names.begin()));
+      const auto found = std::find(names.begin(), names.end(), templateName);
+      dialog.Select(templateName.empty() ? 0 : static_cast<int>(found - names.begin()));
       dialog.folderName = name;
       return true;
     };

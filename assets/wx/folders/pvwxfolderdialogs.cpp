@@ -1,8 +1,8 @@
 #include "assets/wx/folders/pvwxfolderdialogs.h"
 
+#include "assets/wx/pvwxdialogkit.h"
 #include "platform/wx/pvwxtext.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -16,8 +16,6 @@ namespace {
 constexpr int kEditWidth = 300;
 
 wxString label(FXFolderDialogLabel which) { return pvToWx(FXFolderDialogText(which)); }
-
-wxWindow* mainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
 // The title the caller set, else the dialog's own.
 wxString titleOf(const std::u16string& title, FXFolderDialogLabel own) {
@@ -39,14 +37,6 @@ wxFlexGridSizer* makeGrid(int columns) {
   return grid;
 }
 
-void finish(wxDialog& dialog, wxSizer* content) {
-  auto* all = new wxBoxSizer(wxVERTICAL);
-  all->Add(content, 1, wxEXPAND | wxALL, 10);
-  all->Add(dialog.CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  dialog.SetSizerAndFit(all);
-  dialog.CentreOnParent();
-}
-
 }  // namespace
 
 PVWxNewAssetFolderDlg::PVWxNewAssetFolderDlg(wxWindow* parent, PVNewAssetFolderDlg& model)
@@ -60,7 +50,7 @@ PVWxNewAssetFolderDlg::PVWxNewAssetFolderDlg(wxWindow* parent, PVNewAssetFolderD
   for (const std::u16string& name : model_.GetTemplates()) templates_->Append(pvToWx(name));
   templates_->SetSelection(model_.GetSelection());
   grid->Add(templates_, 1, wxEXPAND);
-  finish(*this, grid);
+  pvFinishAssetDialog(*this, grid);
   name_->SetFocus();
 }
 
@@ -85,7 +75,7 @@ PVWxFavoritesFolderDlg::PVWxFavoritesFolderDlg(wxWindow* parent, PVFavoritesFold
     model_.Browse();
     path_->ChangeValue(pvToWx(model_.folderPath));
   });
-  finish(*this, grid);
+  pvFinishAssetDialog(*this, grid);
 }
 
 void PVWxFavoritesFolderDlg::Store() {
@@ -104,7 +94,7 @@ PVWxInternetFolderDlg::PVWxInternetFolderDlg(wxWindow* parent, PVInternetFolderD
   auto* grid = makeGrid(2);
   name_ = addField(this, *grid, FXFolderDialogLabel::kName, PVInternetFolderDlg::kNameId, model_.folderName);
   url_ = addField(this, *grid, FXFolderDialogLabel::kUrl, PVInternetFolderDlg::kUrlId, model_.url);
-  finish(*this, grid);
+  pvFinishAssetDialog(*this, grid);
 }
 
 bool PVWxInternetFolderDlg::TransferDataFromWindow() {
@@ -135,7 +125,7 @@ PVWxApplyTemplateDlg::PVWxApplyTemplateDlg(wxWindow* parent, PVApplyTemplateDlg&
   right->Add(buttons, 0, wxTOP, 6);
   content->Add(left, 0, wxEXPAND);
   content->Add(right, 1, wxEXPAND | wxLEFT, 10);
-  finish(*this, content);
+  pvFinishAssetDialog(*this, content);
 
   templates_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
     model_.SelectTemplate(templates_->GetSelection());
@@ -174,21 +164,17 @@ bool PVWxApplyTemplateDlg::TransferDataFromWindow() {
 }
 
 bool PVWxFolderDialogs::ShowNewFolder(PVNewAssetFolderDlg& dialog) {
-  PVWxNewAssetFolderDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxNewAssetFolderDlg>(dialog);
 }
 
 bool PVWxFolderDialogs::ShowFavorites(PVFavoritesFolderDlg& dialog) {
-  PVWxFavoritesFolderDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxFavoritesFolderDlg>(dialog);
 }
 
 bool PVWxFolderDialogs::ShowInternet(PVInternetFolderDlg& dialog) {
-  PVWxInternetFolderDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxInternetFolderDlg>(dialog);
 }
 
 bool PVWxFolderDialogs::ShowApplyTemplate(PVApplyTemplateDlg& dialog) {
-  PVWxApplyTemplateDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxApplyTemplateDlg>(dialog);
 }

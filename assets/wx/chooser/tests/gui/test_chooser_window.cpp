@@ -196,6 +196,7 @@ protected:
     frame = nullptr;
     chooser = nullptr;
   }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder.Native(name)); }
   int Saved(const char16_t* value) { return static_cast<int>(profile.GetInt(FXWxChooserWnd::kSection, value, -1)); }
 
   BrowserHost host;
@@ -277,14 +278,14 @@ TEST_F(ChooserWindowX, ARemoteFolderMirrorsTheFoldersItsPageListsByTheStamp) {
   ASSERT_TRUE(FXXmlTree::WriteFolderUrl(folder.Wide("assets/~Internet/Site"), page));
   FXWxChooserWnd& window = Open();
   ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/~Internet/Site")));
-  ASSERT_TRUE(pvguitest::WaitUntil([&] { return std::filesystem::exists(folder.Native("assets/~Internet/Site/Logos")); }));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Exists("assets/~Internet/Site/Logos"); }));
   EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site/Logos")).url, u"http://127.0.0.1:1/logos/fxindex.htm");
   EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/escape")));
 
   // A new stamp: the mirror's folders are made again from the new list; the author's folder stays.
   writePage("2", "<FOLDER NAME=\"Icons\"/>");
   window.RefreshViewer();
-  ASSERT_TRUE(pvguitest::WaitUntil([&] { return std::filesystem::exists(folder.Native("assets/~Internet/Site/Icons")); }));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Exists("assets/~Internet/Site/Icons"); }));
   EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Logos")));
   EXPECT_TRUE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Mine")));
   EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site")).modified, u"2");
@@ -298,7 +299,8 @@ TEST_F(ChooserWindowX, APlainFolderShowsTheConvertPage) {
   PVWxWebBrowser& browser = window.GetDataViewer()->GetBrowser();
   ASSERT_TRUE(pvguitest::WaitUntil([&] {
     std::u16string found;
-    return browser.RunScript(u"document.getElementById('XMLConvertToAssets') ? 'yes' : 'no'", &found) && found == u"yes";
+    const std::u16string script = u"document.getElementById('XMLConvertToAssets') ? 'yes' : 'no'";
+    return browser.RunScript(script, &found) && found == u"yes";
   }));
   // The page's layout done, so that the picture shows it.
   ASSERT_TRUE(pvguitest::WaitUntil([&] {
