@@ -24,7 +24,17 @@ void FXFoldersTree::RefreshAfterChange() {
   if (partner_) partner_->Refresh();
 }
 
+namespace {
+
+bool isFileCommand(int id) {
+  return id == fxcmd::kCut || id == fxcmd::kCopy || id == fxcmd::kPaste || id == fxcmd::kDelete ||
+         id == fxcmd::kProperties;
+}
+
+}  // namespace
+
 std::optional<bool> FXFoldersTree::UpdateFileCommand(int id) const {
+  if (!isFileCommand(id)) return std::nullopt;
   if (control_.IsEditingLabel()) return true;
   if (!HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
@@ -43,7 +53,7 @@ std::optional<bool> FXFoldersTree::UpdateFileCommand(int id) const {
 
 std::optional<bool> FXFoldersTree::FileCommand(int id) {
   // A running label edit has the keys: its field cuts, copies and pastes.
-  if (control_.IsEditingLabel() || !HasCommandFocus()) return std::nullopt;
+  if (!isFileCommand(id) || control_.IsEditingLabel() || !HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   if (selection == kFXNoItem) return true;
   const std::u16string path = control_.GetPath(selection);

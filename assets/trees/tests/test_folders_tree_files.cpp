@@ -68,12 +68,16 @@ TEST_F(FoldersTreeFiles, CommandStates) {
     EXPECT_EQ(tree.UpdateCommand(fxcmd::kPaste), row.paste);
     EXPECT_EQ(tree.UpdateCommand(fxcmd::kDelete), row.del);
   }
+  // Other commands are not the tree's, also during a label edit.
+  EXPECT_EQ(tree.UpdateCommand(20833), std::nullopt);
+  EXPECT_FALSE(tree.OnCommand(20833));
   // Without the focus the commands go on to the other panes; during a label edit they are the edit's.
   control.focus = false;
   EXPECT_EQ(tree.UpdateCommand(fxcmd::kCut), std::nullopt);
   EXPECT_FALSE(tree.OnCommand(fxcmd::kCopy));
   control.editing = control.GetSelectedItem();
   EXPECT_EQ(tree.UpdateCommand(fxcmd::kPaste), std::optional<bool>(true));
+  EXPECT_EQ(tree.UpdateCommand(20833), std::nullopt);
   control.editing = kFXNoItem;
 }
 

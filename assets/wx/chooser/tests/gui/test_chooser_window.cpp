@@ -354,8 +354,9 @@ TEST_F(ChooserWindowX, MacrosAddSelectAndRemoveTabs) {
   EXPECT_FALSE(FXSelectControlTab(u"Other"));
   EXPECT_TRUE(FXSelectControlTab(u"Mine"));
   EXPECT_EQ(tabs.GetCurrentPage(), mine);
-  pvguitest::PumpEvents();
-  EXPECT_EQ(mine->GetControlWindow()->GetSize(), mine->GetClientSize());
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    return mine->GetClientSize().x > 20 && mine->GetControlWindow()->GetSize() == mine->GetClientSize();
+  }));
 
   // Tab moves within the control; Ctrl+S reaches the frames.
   std::vector<int> frameKeys;
