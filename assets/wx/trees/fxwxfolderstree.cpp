@@ -9,7 +9,6 @@
 
 #include <wx/artprov.h>
 #include <wx/dnd.h>
-#include <wx/menu.h>
 
 namespace {
 
@@ -114,17 +113,9 @@ void FXWxFoldersTree::OnContextClick(FXTreeItem hit, const wxPoint& at) {
   tree_->OnRightButtonDown(hit);
   const std::vector<FXFoldersTree::MenuEntry> entries = tree_->AppendContextMenu();
   if (!entries.empty()) {
-    // The menu's own ids, 1 up: the commands' numbers are past what a toolkit menu takes.
-    wxMenu menu;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (!entries[i].command) {
-        menu.AppendSeparator();
-        continue;
-      }
-      menu.Append(static_cast<int>(i) + 1, pvToWx(entries[i].text))->Enable(entries[i].enabled);
-    }
-    const int chosen = GetPopupMenuSelectionFromUser(menu, at);
-    if (chosen > 0 && static_cast<std::size_t>(chosen) <= entries.size()) tree_->OnCommand(entries[chosen - 1].command);
+    const int chosen =
+        PopupCommandMenu(entries, at, [](const FXFoldersTree::MenuEntry& entry) { return pvToWx(entry.text); });
+    if (chosen) tree_->OnCommand(chosen);
   }
   tree_->OnMenuClosed();
 }
