@@ -275,7 +275,6 @@ constexpr Entry kTable[] = {
     {62010, "Bottom"},
     {62011, "Character case"},
     {64200, "Error: this form object has been deleted from its form."},
-    {64201, "The script procedure %s failed (%08X)."},
 };
 
 static_assert(std::is_sorted(std::begin(kTable), std::end(kTable),

@@ -55,7 +55,7 @@ const PVSchemaDfaState::Transition* PVSchemaContentMatcher::TakingTransition(con
 }
 
 bool PVSchemaContentMatcher::SkipsContentOf(PVInt16 id) const {
-  if (!doctype_.HasSkippingWildcards() || !HasState(state_)) return false;
+  if (!HasState(state_)) return false;
   const PVSchemaDfaState::Transition* taking = TakingTransition(model_->GetState(std::size_t(state_)), id);
   return taking && doctype_.IsSkippingWildcard(taking->label);
 }

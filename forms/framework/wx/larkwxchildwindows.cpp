@@ -3,6 +3,7 @@
 #include "forms/framework/larktext.h"
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/wx/larkwxedit.h"
+#include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
@@ -20,10 +21,6 @@ namespace {
 wxString toWx(const std::string& text) { return pvToWx(LarkToUtf16(text)); }
 std::string fromWx(const wxString& text) { return LarkFromUtf16(pvFromWx(text)); }
 
-PVUInt32 keyState(const wxMouseState& state) {
-  return (state.ShiftDown() ? kLarkMkShift : 0) | (state.ControlDown() ? kLarkMkControl : 0);
-}
-
 // The style bits the toolkit fixes when it makes the control: a change of
 // one makes the control again.
 PVUInt32 fixedBitsOf(LarkChildKind kind) {
@@ -37,23 +34,14 @@ bool isDropList(const LarkChildWindowSpec& spec) {
   return spec.kind == LarkChildKind::ComboBox && (spec.style & kLarkCbsDropDownList) == kLarkCbsDropDownList;
 }
 
-// Hands the control's events to the owner's filter as the messages it
-// knows, and its changes as the notifications of LarkNotifyCodeOf; a
-// consumed message never reaches the control.
+// Hands the control's mouse, key and focus events to the owner's filter
+// (LarkWxMessageFilter), and its changes to the owner as the notifications
+// of LarkNotifyCodeOf.
 class MessageFilter {
 public:
-  MessageFilter(wxWindow& window, CLarkCtrl& owner, LarkChildKind kind) : owner_(owner), kind_(kind) {
-    window.Bind(wxEVT_LEFT_DOWN, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_LEFT_UP, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_LEFT_DCLICK, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_RIGHT_DOWN, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_RIGHT_UP, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_MOTION, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_KEY_DOWN, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_KEY_UP, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_CHAR, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_SET_FOCUS, &MessageFilter::OnFocus, this);
-    window.Bind(wxEVT_KILL_FOCUS, &MessageFilter::OnFocus, this);
+  MessageFilter(wxWindow& window, CLarkCtrl& owner, LarkChildKind kind) : input_(window, owner), owner_(owner), kind_(kind) {
+    window.Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusIn); });
+    window.Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusOut); });
     window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
     window.Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
     window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
@@ -61,32 +49,6 @@ public:
   }
 
 private:
-  static PVUInt32 messageOf(const wxEventType type) {
-    if (type == wxEVT_LEFT_DOWN) return kLarkMsgLButtonDown;
-    if (type == wxEVT_LEFT_UP) return kLarkMsgLButtonUp;
-    if (type == wxEVT_LEFT_DCLICK) return kLarkMsgLButtonDblClk;
-    if (type == wxEVT_RIGHT_DOWN) return kLarkMsgRButtonDown;
-    if (type == wxEVT_RIGHT_UP) return kLarkMsgRButtonUp;
-    if (type == wxEVT_KEY_DOWN) return 0x0100;
-    if (type == wxEVT_KEY_UP) return 0x0101;
-    if (type == wxEVT_CHAR) return 0x0102;
-    return kLarkMsgMouseMove;
-  }
-  // The point in the view's coordinates: the control's place added.
-  void OnMouse(wxMouseEvent& event) {
-    auto* control = dynamic_cast<wxWindow*>(event.GetEventObject());
-    const wxPoint at = event.GetPosition() + (control ? control->GetPosition() : wxPoint());
-    const PVInt32 point = PVInt32((at.y & 0xFFFF) << 16 | (at.x & 0xFFFF));
-    if (!owner_.FilterChildMessage(messageOf(event.GetEventType()), keyState(event), point)) event.Skip();
-  }
-  void OnKey(wxKeyEvent& event) {
-    if (!owner_.FilterChildMessage(messageOf(event.GetEventType()), PVUInt32(event.GetKeyCode()), 0)) event.Skip();
-  }
-  void OnFocus(wxFocusEvent& event) {
-    const bool in = event.GetEventType() == wxEVT_SET_FOCUS;
-    owner_.FilterChildMessage(in ? kLarkMsgSetFocus : kLarkMsgKillFocus, 0, 0);
-    Notify(event, in ? LarkControlAction::FocusIn : LarkControlAction::FocusOut);
-  }
   // A combo box's entry follows a picked row: that is the pick, not typing.
   void OnText(wxCommandEvent& event) {
     auto* combo = dynamic_cast<wxComboBox*>(event.GetEventObject());
@@ -100,6 +62,7 @@ private:
     event.Skip();
   }
 
+  LarkWxMessageFilter input_;
   CLarkCtrl& owner_;
   LarkChildKind kind_;
 };
