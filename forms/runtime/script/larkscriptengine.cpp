@@ -8,6 +8,7 @@
 #include "forms/framework/larkscript.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/runtime/script/larkscriptfiles.h"
 #include "platform/text/pvmessagetexts.h"
 #include "platform/ui/pvmsgbox.h"
@@ -64,7 +65,7 @@ int CLarkFormScripts::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
   if (!site_ || !binding.IsScript() || binding.IsEmpty() || binding.m_strHandler.empty()) return 1;
   const HRESULT hr = site_->Call(binding.m_strHandler, args, nullptr);
   if (hr == E_NOTIMPL || hr == DISP_E_MEMBERNOTFOUND || hr == DISP_E_UNKNOWNNAME) return 0;
-  if (FAILED(hr)) LarkThrowScriptFailure(binding.m_strHandler, hr);
+  if (FAILED(hr)) LarkThrowNotSupported();  // the engine has reported the script's error
   return 1;
 }
 

@@ -127,7 +127,7 @@ public:
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
-  std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
+  LarkCustomColors* GetCustomColors() override { return &m_customColors; }
 
   // The anchored objects: the layout is made (not shrinking) at the first
   // one; the initial update puts a fresh one in its place.
@@ -267,7 +267,7 @@ private:
   std::map<std::string, CLarkOb*, std::less<>> m_names;
   std::map<PVUInt16, const LarkFormClass*> m_kinds;
   CLarkObArray m_objects;
-  std::array<PVInt32, 16> m_customValues{};
+  LarkCustomColors m_customColors{};
   bool m_bLoading = false;
   LarkRect m_rcMargins{10, 10, 10, 10};
   PVInt32 m_nZoom = 100;

@@ -3,6 +3,7 @@
 #include "base/core/pvfailure.h"
 #include "forms/framework/larkscript.h"
 #include "forms/framework/lists/larklocalfmt.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvariables.h"
 #include "platform/ui/pvmsgbox.h"
@@ -50,7 +51,7 @@ TEST_F(ScriptEngine, ARunTimeErrorIsReportedAtItsObjectEventAndLine) {
     view_->RunBinding(button->m_bindClick, nullptr);
     FAIL() << "no failure";
   } catch (Failure* failure) {
-    EXPECT_NE(dynamic_cast<LarkScriptFailure*>(failure), nullptr);
+    EXPECT_TRUE(LarkIsNotSupported(failure)) << "the failing handler stops the run";
     pvDiscardFailure(failure);
   }
   ASSERT_EQ(scripts_->errors.size(), 1u);
