@@ -1,7 +1,6 @@
 #include "forms/framework/larkframeworkclasses.h"
 
 #include "forms/framework/controlkinds/larkgenericocx.h"
-#include "forms/framework/controlkinds/larklistboxob.h"
 #include "forms/framework/controlkinds/larktextob.h"
 #include "forms/framework/databound/qfdatasourceob.h"
 #include "forms/framework/objects/larkdrawob.h"
@@ -11,7 +10,7 @@
 void LarkRegisterFrameworkClasses() {
   for (const LarkFormClass* formClass :
        {&CLarkOb::kClass, &CLarkViewOb::kClass, &CLarkFrameOb::kClass, &QFDataBoundOb::kClass, &QFDataSourceOb::kClass,
-        &CLarkDrawOb::kClass, &CLarkCtrl::kClass, &CLarkOcx::kClass, &CListBoxOb::kClass, &CTextOb::kClass,
+        &CLarkDrawOb::kClass, &CLarkCtrl::kClass, &CLarkOcx::kClass, &CTextOb::kClass,
         &CGenericOcx::kClass})
     LarkRegisterFormClass(*formClass);
 }

@@ -3,6 +3,7 @@
 #include "forms/framework/larkformclass.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
+#include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/runtime/view/larkrunview.h"
 
@@ -37,7 +38,8 @@ const LarkFormClass* LarkToolClass(PVUInt16 toolId) {
 
 void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
-                                         &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass})
+                                         &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
+                                         &CListBoxOb::kClass, &CListBoxRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

@@ -26,9 +26,11 @@ void QFListBox::SetDataValue(const std::string& text) {
   if (ILarkListWindow* list = GetList(); list && IsDataBound()) QFInsertFreeEntry(*list, m_rowIds, text);
 }
 
-bool QFListBox::CreateControl() {
+bool QFListBox::CreateControl(PVUInt32 clearBits, PVUInt32 setBits) {
+  if (!CListBoxOb::CreateControl(clearBits, setBits)) return false;
   if (IsDataBound()) BuildItemsFromColumn();
-  return CListBoxOb::CreateControl();
+  FillList();
+  return true;
 }
 
 void QFListBox::BuildItemsFromColumn() {
@@ -68,6 +70,7 @@ void QFListBox::FillList() {
     if (IsDataBound()) list->SetItemData(index, const_cast<LarkVariant*>(m_rowIds.At(i)));
   }
   SelectValue(*list);
+  if (IsDataBound() && !m_strValue.empty()) SetDataValue(m_strValue);
 }
 
 void QFListBox::OnChildNotify(PVUInt32 id, PVUInt32 code) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/framework/boundkinds/qfrowids.h"
-#include "forms/framework/controlkinds/larklistboxob.h"
+#include "forms/kinds/larklistbox.h"
 
 // The bound list box: its items from its column with the rows' ids, its
 // free entry, and the picked row made the source's current row.
@@ -14,10 +14,10 @@ public:
   void Serialize(CSLArchiveWriter& archive) override;
   void Serialize(CSLArchiveReader& archive) override;
   void SetDataValue(const std::string& text) override;
-  // The items text from the column first, then the base's window and fill.
-  bool CreateControl() override;
+  // The base's window, then the items text from the column, filled at once.
+  bool CreateControl(PVUInt32 clearBits, PVUInt32 setBits) override;
   void DestroyControlWindow() override;
-  // Entries with their row ids; the records of an earlier fill are let go.
+  // Entries with their row ids, the free entry of the value.
   void FillList() override;
   void OnChildNotify(PVUInt32 id, PVUInt32 code) override;
   void OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb* sender) override;

@@ -27,5 +27,6 @@ PVUInt32 LarkNotifyCodeOf(LarkChildKind kind, LarkControlAction action) {
       default: return 0;
     }
   }
+  if (kind == LarkChildKind::ListBox && action == A::UserPick) return kLarkLbnSelChange;
   return 0;
 }

@@ -32,12 +32,15 @@ inline constexpr PVUInt32 kLarkEsWantReturn = 0x1000;
 inline constexpr PVUInt32 kLarkCbsDropDown = 0x0002;
 inline constexpr PVUInt32 kLarkCbsDropDownList = 0x0003;
 inline constexpr PVUInt32 kLarkCbsSort = 0x0100;
+// List box styles.
+inline constexpr PVUInt32 kLarkLbsSort = 0x0002;
 
 // The notification codes controls send their owner (the high word of a command).
 inline constexpr PVUInt32 kLarkCbnSelChange = 1;
 inline constexpr PVUInt32 kLarkCbnSetFocus = 3;
 inline constexpr PVUInt32 kLarkCbnKillFocus = 4;
 inline constexpr PVUInt32 kLarkCbnEditChange = 5;
+inline constexpr PVUInt32 kLarkLbnSelChange = 1;
 inline constexpr PVUInt32 kLarkEnSetFocus = 0x0100;
 inline constexpr PVUInt32 kLarkEnKillFocus = 0x0200;
 inline constexpr PVUInt32 kLarkEnChange = 0x0300;

@@ -76,7 +76,7 @@ TEST_F(BoundKinds, TheListsAreFilledFromTheirColumnOneEntryARow) {
       << "a line break inside a value is no second entry";
   EXPECT_EQ(list_->m_rowIds.Size(), 3u);
   list_->DestroyControlWindow();
-  ASSERT_TRUE(list_->CreateControlWindow());
+  ASSERT_TRUE(list_->CreateChildWindow(0, 0));
   EXPECT_EQ(list_->m_rowIds.Size(), 3u) << "the earlier records are let go at a refill";
 }
 

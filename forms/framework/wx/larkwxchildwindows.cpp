@@ -292,6 +292,13 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
     flags &= ~(wxVSCROLL | wxHSCROLL);
     if (style & kLarkCbsSort) flags |= wxCB_SORT;
   }
+  if (kind == LarkChildKind::ListBox) {
+    // GTK gives every list its vertical scroll bar; the horizontal one is asked for.
+    flags &= ~(wxVSCROLL | wxHSCROLL);
+    flags |= wxLB_SINGLE;
+    if (style & kLarkLbsSort) flags |= wxLB_SORT;
+    if (style & kLarkWsHScroll) flags |= wxLB_HSCROLL;
+  }
   if (kind == LarkChildKind::RadioButton && (style & kLarkWsGroup)) flags |= wxRB_GROUP;
   return flags;
 }
