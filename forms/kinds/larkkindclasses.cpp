@@ -1,6 +1,7 @@
 #include "forms/kinds/larkkindclasses.h"
 
 #include "forms/framework/larkformclass.h"
+#include "forms/kinds/larkborder.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larklistbox.h"
@@ -39,7 +40,7 @@ const LarkFormClass* LarkToolClass(PVUInt16 toolId) {
 void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
-                                         &CListBoxOb::kClass, &CListBoxRt::kClass})
+                                         &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
