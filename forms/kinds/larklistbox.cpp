@@ -330,7 +330,8 @@ void CListBoxOb::DrawPlaceholder(ILarkDC& dc) {
   rect.left += 1;
   rect.top -= 1;
   LarkRect text = rect;
-  dc.DrawText(text, m_strItems, kLarkTextNoPrefix | kLarkTextBottom);
+  // The bottom flag only places single lines: a list's lines run from the top.
+  dc.DrawText(text, m_strItems, kLarkTextNoPrefix);
   const PVInt32 measured = dc.GetTextExtent("X").cy;
   const PVInt32 height = measured > 0 ? measured : m_nItemHeight;
   if (m_strValue.empty()) return;
