@@ -1,7 +1,6 @@
 #include "forms/framework/larkframeworkclasses.h"
 
 #include "forms/framework/controlkinds/larkgenericocx.h"
-#include "forms/framework/controlkinds/larktextob.h"
 #include "forms/framework/databound/qfdatasourceob.h"
 #include "forms/framework/objects/larkdrawob.h"
 #include "forms/framework/viewobs/larkframeob.h"
@@ -10,7 +9,6 @@
 void LarkRegisterFrameworkClasses() {
   for (const LarkFormClass* formClass :
        {&CLarkOb::kClass, &CLarkViewOb::kClass, &CLarkFrameOb::kClass, &QFDataBoundOb::kClass, &QFDataSourceOb::kClass,
-        &CLarkDrawOb::kClass, &CLarkCtrl::kClass, &CLarkOcx::kClass, &CTextOb::kClass,
-        &CGenericOcx::kClass})
+        &CLarkDrawOb::kClass, &CLarkCtrl::kClass, &CLarkOcx::kClass, &CGenericOcx::kClass})
     LarkRegisterFormClass(*formClass);
 }

@@ -6,6 +6,7 @@
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
+#include "forms/kinds/larktextob.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -40,7 +41,8 @@ const LarkFormClass* LarkToolClass(PVUInt16 toolId) {
 void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
-                                         &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass})
+                                         &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
+                                         &CTextOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

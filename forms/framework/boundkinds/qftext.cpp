@@ -53,7 +53,7 @@ void QFText::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*) {
 
 std::unique_ptr<CPropOb> QFText::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (id == kPropHorzAlign) {
-    auto item = std::make_unique<CPropCombo>(id, &m_nHorzAlign);
+    auto item = std::make_unique<CPropCombo>(id, &m_nAlignment);
     item->m_strLabel = LarkString(kPropHorzLabel);
     item->m_bApplyAtOnce = true;
     item->AddChoice(27161, 0);
@@ -73,8 +73,7 @@ std::unique_ptr<CPropOb> QFText::CreatePropItem(PVUInt32 id, bool fillChoices) {
 }
 
 void QFText::BuildPropList(CPropList& list, bool fill) {
-  CTextOb::BuildPropList(list, fill);
-  LarkListAppendIfAny(list, CreatePropItem(kPropHorzAlign, fill));
+  CTextOb::BuildPropList(list, fill);  // its alignment item is this class's
   LarkListAppendIfAny(list, CreatePropItem(kPropVertAlign, fill));
 }
 

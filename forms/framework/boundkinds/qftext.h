@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/framework/controlkinds/larktextob.h"
+#include "forms/kinds/larktextob.h"
 
 // The bound text: it shows its column's value of the current row, aligned
 // horizontally and vertically; turned, on one line about its centre.
@@ -31,7 +31,13 @@ public:
   PVInt32 m_nVertAlign = kMiddle;
 
 protected:
-  QFText() { m_bDataBindable = true; }
+  // A bound text starts empty, left-aligned and without an outline.
+  QFText() {
+    m_bDataBindable = true;
+    m_strText.clear();
+    m_nAlignment = kLeft;
+    m_nPenWidth = 0;
+  }
   // Below 100 per cent the text is laid out at full size in a bitmap that
   // is shrunk onto the area, so it breaks its lines as at full size.
   void DrawTextIn(ILarkDC& dc, const LarkRect& area) override;

@@ -15,7 +15,7 @@ LarkColor keyColourFor(LarkColor text) { return text == 0xFFFFFF ? 0x000000 : 0x
 
 LarkRect QFText::GetFullSizeArea() const {
   LarkRect area = GetDrawRect(nullptr);
-  area.Inflate(-(m_nBorderWidth + 1), -(m_nBorderWidth + 1));
+  area.Inflate(-(m_nPenWidth + 1), -(m_nPenWidth + 1));
   return area;
 }
 
@@ -49,12 +49,12 @@ void QFText::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
     DrawRotatedText(dc, area, font);
     return;
   }
-  const PVUInt32 align = m_nHorzAlign == 0 ? 0 : m_nHorzAlign == 2 ? kLarkTextRight : kLarkTextCenter;
+  const PVUInt32 align = m_nAlignment == 0 ? 0 : m_nAlignment == 2 ? kLarkTextRight : kLarkTextCenter;
   const PVUInt32 format = kLarkTextWordBreak | align | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
   LarkRect measured = area;
   dc.DrawText(measured, m_strText, format | kLarkTextCalcRect);
   const LarkSize extent{measured.Width(), measured.Height()};
-  LarkRect placed = QFAlignText(area, extent, m_nHorzAlign, m_nVertAlign);
+  LarkRect placed = QFAlignText(area, extent, m_nAlignment, m_nVertAlign);
   dc.DrawText(placed, m_strText, format);
 }
 
@@ -65,8 +65,8 @@ void QFText::DrawRotatedText(ILarkDC& dc, const LarkRect& area, LarkLogFont font
   const PVInt32 width = std::min(extent.cx, outline.Width());
   const PVInt32 height = std::min(extent.cy, outline.Height());
   LarkPoint start{centre.x - width / 2, centre.y - height / 2};
-  if (m_nHorzAlign == 0) start.x = centre.x - outline.Width() / 2;
-  else if (m_nHorzAlign == 2) start.x = centre.x + outline.Width() / 2 - width;
+  if (m_nAlignment == 0) start.x = centre.x - outline.Width() / 2;
+  else if (m_nAlignment == 2) start.x = centre.x + outline.Width() / 2 - width;
   if (m_nVertAlign == kTop) start.y = centre.y - outline.Height() / 2;
   else if (m_nVertAlign == kBottom) start.y = centre.y + outline.Height() / 2 - height;
   LarkRotatePoints(&start, &start, 1, m_pGeometry->m_dAngle, centre.x, centre.y);

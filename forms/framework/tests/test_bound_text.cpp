@@ -14,7 +14,7 @@ protected:
   void SetUp() override {
     text_ = static_cast<QFText*>(view_.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 200, 80}));
     text_->m_strText = "Total";
-    text_->m_nHorzAlign = 6;
+    text_->m_nAlignment = 6;
     text_->m_clrFore = 0;
   }
   void turn(double angle) {
@@ -47,7 +47,7 @@ TEST_F(BoundTextDrawing, TurnedTextIsWrittenOnOneLineFromItsTurnedStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start);
-    text_->m_nHorzAlign = c.horizontal;
+    text_->m_nAlignment = c.horizontal;
     text_->m_nVertAlign = c.vertical;
     LarkRecordingDC dc;
     const std::vector<std::string> calls = drawn(dc);

@@ -187,7 +187,7 @@ QFText* blackText(LarkTestView& view, const LarkRect& rect, const char* shown) {
 TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
   LarkTestView view;
   QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
-  text->m_nHorzAlign = 6;
+  text->m_nAlignment = 6;
   auto draw = [&](PVInt32 vertical) {
     text->m_nVertAlign = vertical;
     LarkWxMemoryDC surface({200, 80});
@@ -206,7 +206,7 @@ TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
 
   // Both, framed, in a form window.
   text->m_nVertAlign = 6;
-  text->m_nBorderWidth = 1;
+  text->m_nPenWidth = 1;
   auto* topText = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {220, 0, 420, 80}));
   topText->CopyFrom(*text);
   topText->SetRect({220, 0, 420, 80});
@@ -223,7 +223,7 @@ TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
 TEST(FormText, TurnedTextStandsAndShrunkTextKeepsItsLines) {
   LarkTestView view;
   QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
-  text->m_nHorzAlign = 6;
+  text->m_nAlignment = 6;
   CLarkObGeometry& geometry = *text->GetGeometry();
   geometry.m_rcFrame = geometry.m_rect;
   text->SetRotation(90);

@@ -1,0 +1,143 @@
+#include "forms/kinds/larktextob.h"
+
+#include "forms/framework/larkgeometry.h"
+#include "forms/framework/larkpropitems.h"
+#include "forms/framework/larksectiontag.h"
+#include "forms/framework/larkview.h"
+#include "forms/kinds/larkkindrecord.h"
+#include "script/slarchive.h"
+
+#include <algorithm>
+
+const LarkFormClass CTextOb::kClass = {"CTextOb", 0, &CBorderOb::kClass, &CTextOb::CreateObject};
+
+CLarkVBPSOb* CTextOb::CreateObject() { return new CTextOb; }
+
+void CTextOb::Serialize(CSLArchiveWriter& archive) {
+  CBorderOb::Serialize(archive);
+  CLarkSectionTag(archive, kClass.name, kVersion).WriteTag();
+  archive.WriteString8(m_strText);
+  archive.WriteUInt32(PVUInt32(m_nAlignment));
+  m_font.Serialize(archive);
+  archive.WriteUInt32(PVUInt32(m_font.m_logFont.lfEscapement));
+}
+
+void CTextOb::Serialize(CSLArchiveReader& archive) {
+  CBorderOb::Serialize(archive);
+  const int version = LarkReadKindTag(archive, kClass.name, kVersion);
+  m_strText = archive.ReadString8();
+  m_nAlignment = PVInt32(archive.ReadUInt32());
+  if (version < 1) {
+    m_clrFore = PVInt32(archive.ReadUInt32());
+    m_clrBack = PVInt32(archive.ReadUInt32());
+  }
+  m_font.Serialize(archive);
+  m_font.m_logFont.lfEscapement = PVInt32(archive.ReadUInt32());
+}
+
+void CTextOb::CopyFrom(const CLarkBaseOb& base) {
+  CBorderOb::CopyFrom(base);
+  if (const auto* other = dynamic_cast<const CTextOb*>(&base)) {
+    m_strText = other->m_strText;
+    m_nAlignment = other->m_nAlignment;
+  }
+}
+
+std::unique_ptr<CPropOb> CTextOb::CreatePropItem(PVUInt32 id, bool fill) {
+  switch (id) {
+    case kPropBackColor:
+      if ((m_nBorderStyle & kNoFrame) && m_clrBack == -1) return nullptr;
+      break;
+    case kPropBorderStyle: {
+      auto item = std::make_unique<CPropCombo>(id, &m_nBorderStyle);
+      for (auto [text, value] : {std::pair{27204u, kPlain}, {27205u, kEtched}, {27206u, kSunken}, {27207u, kRaised},
+                                 {27190u, kNoFrame}})
+        item->AddChoice(text, value);
+      return item;
+    }
+    case kPropText: return std::make_unique<CPropStr>(id, &m_strText);
+    case kPropHorzAlign: {
+      auto item = std::make_unique<CPropCombo>(id, &m_nAlignment);
+      item->AddChoice(27161, kLeft);
+      item->AddChoice(27162, kCentre);
+      item->AddChoice(27163, kRight);
+      return item;
+    }
+    case kPropOrientation: {
+      auto item = std::make_unique<CPropCombo>(id, &m_font.m_logFont.lfEscapement);
+      item->AddChoice(27166, 0);
+      item->AddChoice(27165, 900);
+      item->AddChoice(27167, -900);
+      return item;
+    }
+    default: break;
+  }
+  return CBorderOb::CreatePropItem(id, fill);
+}
+
+void CTextOb::BuildPropList(CPropList& list, bool fill) {
+  CBorderOb::BuildPropList(list, fill);
+  for (PVUInt32 id : {kPropText, kPropHorzAlign}) LarkListAppendIfAny(list, CreatePropItem(id, fill));
+}
+
+void CTextOb::ApplyDefaults() {
+  CBorderOb::ApplyDefaults();
+  m_nPenWidth = 0;  // a new text has no outline
+  SetMinimumSize();
+  SetRect({0, 0, 100, 20});
+}
+
+PVUInt32 CTextOb::GetTextAlignment() const {
+  return m_nAlignment == kLeft ? 0 : m_nAlignment == kRight ? kLarkTextRight : kLarkTextCenter;
+}
+
+void CTextOb::SetOrientation(PVInt32 tenths) {
+  m_font.m_logFont.lfEscapement = tenths;
+  Update(true, 0);
+}
+
+void CTextOb::LoadXmlValue(bool noShow) {
+  if (IsDataBound()) SetDataValue(m_strXmlValue);
+  if (noShow) return;
+  m_strText = m_strXmlValue;
+  Update(true, 0);
+}
+
+void CTextOb::DrawObject(ILarkDC& dc) {
+  CBorderOb::DrawObject(dc);
+  LarkRect area = GetDrawRect(&dc);
+  area.Inflate(-(m_nPenWidth + 1), -(m_nPenWidth + 1));
+  DrawTextIn(dc, area);
+}
+
+void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
+  LarkLogFont font = m_font.m_logFont;
+  if (m_bScalableFont && IsRotated()) font.lfEscapement = PVInt32(m_pGeometry->m_dAngle * -10.0);
+  dc.SetFont(font);
+  PVInt32 fore = 0;
+  GetForeColor(fore);
+  dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::ButtonShadow));
+  dc.SetBackground(false, kLarkNoColor);
+  if (font.lfEscapement == 0) {
+    const PVUInt32 flags = kLarkTextWordBreak | GetTextAlignment();
+    LarkRect block = area;
+    dc.DrawText(block, m_strText, flags | kLarkTextCalcRect);
+    block.right = std::min(block.right, area.right);
+    block.bottom = std::min(block.bottom, area.bottom);
+    if (!IsTopAligned()) block.Offset(0, (area.Height() - block.Height()) / 2);
+    if (m_nAlignment == kRight) block.Offset(area.Width() - block.Width(), 0);
+    else if (m_nAlignment == kCentre) block.Offset((area.Width() - block.Width()) / 2, 0);
+    m_rcText = block;
+    dc.DrawText(block, m_strText, flags);
+  } else {
+    const LarkPoint centre = area.Center();
+    const LarkSize extent = dc.GetTextExtent(m_strText);
+    const PVInt32 width = m_points.size() > 1 ? LarkPointsBounds(m_points).Width() : area.Width();
+    LarkPoint start{centre.x - extent.cx / 2, centre.y - extent.cy / 2};
+    if (m_nAlignment == kLeft) start.x = centre.x - width / 2;
+    else if (m_nAlignment == kRight) start.x = centre.x + width / 2 - std::min(extent.cx, width);
+    if (m_pGeometry) LarkRotatePoints(&start, &start, 1, m_pGeometry->m_dAngle, centre.x, centre.y);
+    dc.TextOut(start, 0, nullptr, m_strText);
+  }
+  dc.SetFont(m_font.m_logFont);
+}

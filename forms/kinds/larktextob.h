@@ -1,0 +1,60 @@
+#pragma once
+
+#include "forms/kinds/larkborder.h"
+
+#include <string>
+
+// The text kind: a border that also shows a word-wrapped text in the
+// object's font, aligned left, centred or right; turned with the object,
+// on one line.
+class CTextOb : public CBorderOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject();
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+  static constexpr PVUInt32 kTypeNameId = 60448;
+  static constexpr int kVersion = 1;
+  static constexpr PVUInt32 kPropText = 27157;
+  static constexpr PVUInt32 kPropHorzAlign = 27160;
+  static constexpr PVUInt32 kPropOrientation = 27164;
+  static constexpr PVUInt32 kPropBackColor = 27154;
+  static constexpr PVInt32 kLeft = 0;
+  static constexpr PVInt32 kCentre = 6;
+  static constexpr PVInt32 kRight = 2;
+
+  void Serialize(CSLArchiveWriter& archive) override;
+  void Serialize(CSLArchiveReader& archive) override;
+  void CopyFrom(const CLarkBaseOb& other) override;
+  std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
+  void BuildPropList(CPropList& list, bool all) override;
+  void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
+  // Anywhere inside, transparent or not.
+  int HitTest(LarkPoint point) override { return CLarkOb::HitTest(point); }
+  // The border, then the text inside it.
+  void DrawObject(ILarkDC& dc) override;
+  void ApplyDefaults() override;
+  void GetText(std::string& out) const override { out += m_strText; }
+  void SetText(std::string_view text) override { m_strText = text; }
+  bool CanRotate() const override { return m_strText.find('\n') == std::string::npos && m_bScalableFont; }
+  void StoreXmlValue() override { m_strXmlValue = m_strText; }
+  void LoadXmlValue(bool noShow) override;
+  // Whether the text block starts at the top of the inner area; else it is centred.
+  virtual bool IsTopAligned() const { return false; }
+  // The drawing alignment: 0 left, 2 right, every other value centred.
+  PVUInt32 GetTextAlignment() const;
+
+  PVInt32 GetOrientation() const { return m_font.m_logFont.lfEscapement; }
+  void SetOrientation(PVInt32 tenths);
+
+  std::string m_strText = "?";
+  PVInt32 m_nAlignment = kCentre;
+  bool m_bScalableFont = true;  // every fontconfig face scales
+  LarkRect m_rcText;            // where the text block was drawn last
+
+protected:
+  CTextOb() = default;
+  std::span<const SLDispatchMember> DispatchMap() const override;
+  // The text drawn inside the area.
+  virtual void DrawTextIn(ILarkDC& dc, const LarkRect& area);
+};
