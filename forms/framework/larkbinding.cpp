@@ -279,17 +279,28 @@ void CLarkBinding::GetText(std::string& out, const char* format, int arg) {
   if (!IsScript()) return;
   const LarkVariant result = Evaluate(arg);
   const VARIANT& value = result.Get();
+  // A format comes from the form file: it is applied by the value-text rules, never by printf.
+  LarkValueFormat parsed;
+  const bool formatted = format && LarkValueFormat::Parse(bindingFormat(format), parsed);
   char text[64];
   switch (value.vt) {
     case VT_I2:
     case VT_I4:
-      std::snprintf(text, sizeof text, format ? format : "%ld", long(numberOf(value)));
-      out = text;
+      if (formatted) {
+        out = LarkFormatInteger(static_cast<long long>(numberOf(value)), parsed);
+      } else {
+        std::snprintf(text, sizeof text, "%ld", long(numberOf(value)));
+        out = text;
+      }
       break;
     case VT_R4:
     case VT_R8:
-      std::snprintf(text, sizeof text, format ? format : "%g", numberOf(value));
-      out = text;
+      if (formatted) {
+        out = LarkFormatFixed(numberOf(value), parsed);
+      } else {
+        std::snprintf(text, sizeof text, "%g", numberOf(value));
+        out = text;
+      }
       break;
     case VT_BSTR: out = LarkFromUtf16(pvBstrView(value.bstrVal)).substr(0, kMaxTextBytes); break;
     default: break;

@@ -25,6 +25,7 @@ constexpr Entry kTable[] = {
     {26631, "Automatic"},
     {26632, "(Embedded)"},
     {26633, "Static Text"},
+    {26634, "[#]"},
     {26638, "<>"},
     {26639, "(Set)"},
     {26640, "Record changes to database?"},

@@ -7,6 +7,7 @@
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/kinds/larktextob.h"
+#include "forms/kinds/larktextrt.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -42,7 +43,7 @@ void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
-                                         &CTextOb::kClass})
+                                         &CTextOb::kClass, &CTextRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
