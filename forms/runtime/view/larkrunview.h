@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 class CLarkFrameOb;
 class CLarkRunView;
 class CLarkViewOb;
+class CSLArchiveReader;
+class CSLArchiveWriter;
 struct LarkFormClass;
 
 // What registers the form object kinds with a view (RegisterKind once per
@@ -104,6 +107,25 @@ public:
   void SetFrameOb(CLarkFrameOb* frame);
   virtual bool UsesFrameOb() const { return true; }
 
+  // The view record of the form file (larkrunviewrecord.cpp): the view's
+  // settings, its objects in list order, then the view object.
+  static constexpr int kRecordVersion = 1;
+  // A record counts its objects in 16 bits.
+  static constexpr std::size_t kMaxRecordObjects = 0xFFFF;
+  // False, and nothing written, for a view of more objects than a record holds.
+  virtual bool Serialize(CSLArchiveWriter& archive);
+  // An entry that cannot be read ends the record: the objects before it
+  // stay, it and the later entries are dropped, a default view object takes
+  // the stored one's place, and GetDamagedEntry names it. Failures of the
+  // record outside the entries go on to the caller.
+  virtual void Serialize(CSLArchiveReader& archive);
+  // The entry the last read stopped at: its index and the class it named (empty when none was read).
+  struct DamagedEntry {
+    std::size_t index;
+    std::string className;
+  };
+  const std::optional<DamagedEntry>& GetDamagedEntry() const { return m_damagedEntry; }
+
   // State.
   virtual bool IsInModalHost() const { return m_bModalHost; }
   void SetModalHost(bool modalHost) { m_bModalHost = modalHost; }
@@ -112,11 +134,14 @@ public:
   virtual void SetModified(bool modified) { m_bModified = modified; }
   virtual bool QueryModified() const { return IsModified(); }
   virtual bool RunsOnOpen() const { return true; }
+  PVInt32 GetGridOptions() const { return m_nGridFlags; }
+  PVUInt32 GetGridStep() const { return PVUInt32(m_nGridStep); }
   PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
+  const std::array<PVInt32, 16>& CustomValues() const { return m_customValues; }
 
   // Automation: the dispatch entries (view object, frame object, the
   // objects in list order, then the group records of grouped objects) are
@@ -253,4 +278,5 @@ private:
   std::vector<CLarkOb*> m_noSelection;
   std::vector<PVInt32> m_releasedWindows;
   std::vector<PVInt32> m_releasedControls;
+  std::optional<DamagedEntry> m_damagedEntry;
 };
