@@ -26,6 +26,7 @@ int qnUnregisterCommand(int argc, char** argv);
 int qnAssetsCommand(int argc, char** argv);
 int qnFxCommand(int argc, char** argv);
 int qnLexiconCommand(int argc, char** argv);
+int qnFormCommand(int argc, char** argv);
 
 // Loads an in-process server and runs its registration (or unregistration)
 // entry point against the class registry in force; its result in hr. False

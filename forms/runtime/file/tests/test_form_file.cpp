@@ -7,11 +7,19 @@
 #include "forms/runtime/file/qftformdump.h"
 #include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/file/tests/qftfixturewriter.h"
+#include "forms/runtime/file/thumbnail.h"
 #include "forms/runtime/view/larkrunview.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,12 +120,62 @@ protected:
   }
 };
 
-Fixture withObjects(std::size_t count) {
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status;
+  std::string out;
+};
+
+ToolRun runTool(const std::string& arguments) {
+  const std::string command = std::string(qnbuild::QNTOOL) + " form " + arguments + " 2>&1";
+  ToolRun run{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::vector<PVUInt8> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::vector<PVUInt8>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class FormToolTest : public FormFileTest {
+protected:
+  void SetUp() override {
+    FormFileTest::SetUp();
+    dir_ = fs::temp_directory_path() / ("qft-tool-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+
+// Plain objects carry only what every form object stores: what a program
+// that knows none of the kinds reads.
+Entry plain(const char* name, LarkRect rect) {
+  auto* object = static_cast<CLarkOb*>(CLarkOb::CreateObject());
+  object->m_strName = name;
+  object->EnsureGeometry().m_rect = rect;
+  return {"CLarkOb", bodyOf(object), CLarkOb::kClass.schema};
+}
+
+Fixture withObjects(std::size_t count, Entry (*make)(const char*, LarkRect) = box) {
   Fixture fixture;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string name = "Box" + std::to_string(i);
     const PVInt32 at = PVInt32(10 * i);
-    fixture.entries.push_back(box(name.c_str(), {at, at, at + 40, at + 20}));
+    fixture.entries.push_back(make(name.c_str(), {at, at, at + 40, at + 20}));
   }
   return fixture;
 }
@@ -330,4 +388,45 @@ TEST_F(FormFileTest, AViewHoldsAtMost65535Objects) {
   CSLArchiveWriter writer;
   EXPECT_FALSE(QftWriteForm(writer, *form.view, *form.frame)) << "65,536 objects";
   EXPECT_TRUE(writer.Bytes().empty());
+}
+
+TEST_F(FormToolTest, AMissingFileIsUnreadable) {
+  const ToolRun run = runTool((dir_ / "none.qft").string());
+  EXPECT_EQ(run.status, 64) << "dump needs its verb";
+  const ToolRun dump = runTool("dump " + (dir_ / "none.qft").string());
+  EXPECT_EQ(dump.status, 2);
+  EXPECT_NE(dump.out.find("Can not open file \"" + (dir_ / "none.qft").string() + "\"."), std::string::npos) << dump.out;
+  writeBytes(dir_ / "short.qft", {0x00, 0xBA});
+  EXPECT_EQ(runTool("dump " + (dir_ / "short.qft").string()).status, 2);
+}
+
+TEST_F(FormToolTest, DumpPrintsTheFormAndRoundtripWritesItByteForByteWithItsPreview) {
+  CSLArchiveWriter archive;
+  archive.WriteBytes(build(withObjects(2, plain)));
+  const std::vector<PVUInt8> form = archive.Bytes();
+  CThumbnail preview;
+  preview.SetImage({'B', 'M', 1, 2, 3});
+  preview.Write(archive);
+  writeBytes(dir_ / "order.qft", archive.Bytes());
+
+  const ToolRun dump = runTool("dump " + (dir_ / "order.qft").string());
+  EXPECT_EQ(dump.status, 0) << dump.out;
+  EXPECT_EQ(dump.out, describe(read(form)));
+
+  const ToolRun roundtrip = runTool("roundtrip " + (dir_ / "order.qft").string() + " " + (dir_ / "again.qft").string());
+  EXPECT_EQ(roundtrip.status, 0) << roundtrip.out;
+  EXPECT_EQ(readBytes(dir_ / "again.qft"), archive.Bytes());
+}
+
+TEST_F(FormToolTest, ADamagedFileIsReportedAndNotWrittenAgain) {
+  Fixture fixture = withObjects(5, plain);
+  fixture.entries[3] = {"CNoSuchKind", {1, 2, 3, 4}};
+  writeBytes(dir_ / "damaged.qft", build(fixture));
+  const ToolRun dump = runTool("dump " + (dir_ / "damaged.qft").string());
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.out.find("cannot be read past object number 4 (class CNoSuchKind)"), std::string::npos) << dump.out;
+  EXPECT_NE(dump.out.find("object 2 CLarkOb \"Box2\""), std::string::npos) << "what was read is printed";
+  const ToolRun roundtrip = runTool("roundtrip " + (dir_ / "damaged.qft").string() + " " + (dir_ / "out.qft").string());
+  EXPECT_EQ(roundtrip.status, 1);
+  EXPECT_FALSE(fs::exists(dir_ / "out.qft"));
 }
