@@ -126,6 +126,19 @@ public:
   };
   const std::optional<DamagedEntry>& GetDamagedEntry() const { return m_damagedEntry; }
 
+  // Zoom steps (larkrunviewzoom.cpp), in per cent, ascending. With fewer
+  // than two steps every one of the four answers 100.
+  std::vector<PVInt32>& ZoomSteps() { return m_zoomSteps; }
+  // The step after the first one that is zoom or more; the last step when there is none.
+  virtual PVInt32 GetNextZoom(PVInt32 zoom) const;
+  // The step before the last one that is zoom or less; the first step when there is none.
+  virtual PVInt32 GetPreviousZoom(PVInt32 zoom) const;
+  virtual PVInt32 GetMinZoom() const;
+  // The last step, or less when the form's larger side would pass 32,768
+  // device units at it: then rounded down to 25 below 200, to 100 from 500,
+  // to 50 between. A form of no size takes the last step.
+  virtual PVInt32 GetMaxZoom() const;
+
   // State.
   virtual bool IsInModalHost() const { return m_bModalHost; }
   void SetModalHost(bool modalHost) { m_bModalHost = modalHost; }
@@ -279,4 +292,13 @@ private:
   std::vector<PVInt32> m_releasedWindows;
   std::vector<PVInt32> m_releasedControls;
   std::optional<DamagedEntry> m_damagedEntry;
+  std::vector<PVInt32> m_zoomSteps;
 };
+
+// The mapping of a printed form: window extent the screen's pixels per
+// inch, viewport extent the printer's times the scale, rounded, each axis apart.
+struct LarkPrintMapping {
+  LarkSize window;
+  LarkSize viewport;
+};
+LarkPrintMapping LarkMapForPrinting(LarkSize printerDpi, LarkSize screenDpi, double scale);
