@@ -1,6 +1,7 @@
 #include "forms/runtime/server/wx/qfwxwindowsystem.h"
 
 #include "forms/runtime/server/qfwindowsystem.h"
+#include "forms/runtime/server/wx/qfwxformwindow.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -48,6 +49,11 @@ public:
     if (extent.x <= 0 || extent.y <= 0) return;
     x = (extent.x / 26 + 1) / 2;
     y = extent.y;
+  }
+
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, ILarkView& view,
+                                                 QFFormCloseRequest onClose) override {
+    return qfCreateWxFormWindow(spec, view, std::move(onClose));
   }
 };
 
