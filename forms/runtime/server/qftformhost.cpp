@@ -1,5 +1,6 @@
 #include "forms/runtime/server/qftformhost.h"
 
+#include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
@@ -21,17 +22,19 @@ CQftFormHost::~CQftFormHost() {
   m_live.BeginDestruction();
   m_window.reset();
   if (m_view) {
-    m_view->SetMessageSink(nullptr);
     m_view->Shutdown();
+    m_view->FormEnded();
   }
 }
 
 bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
-  m_view = std::make_unique<CQftRunView>();
+  LarkRegisterFrameworkClasses();
+  m_view = new CQftRunView;
   const QftLoadedForm loaded = QftLoadFormFile(path, *m_view);
   message = loaded.message;
   if (loaded.outcome == QftLoadedForm::kUnreadable) {
-    m_view.reset();
+    m_view->FormEnded();
+    m_view = nullptr;
     return false;
   }
   m_view->SetMessageSink([this](const LarkFormMessage& posted) {

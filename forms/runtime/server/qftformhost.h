@@ -42,7 +42,7 @@ public:
   // EndForm: the close request, then the view's window goes.
   void EndForm();
 
-  CQftRunView* View() const { return m_view.get(); }
+  CQftRunView* View() const { return m_view; }
   CLarkFrameOb* Frame() const;
   QFFormWindow* Window() const { return m_window.get(); }
   bool IsModeless() const { return m_bModeless; }
@@ -54,7 +54,7 @@ private:
 
   int m_nRunMode;
   QFLivenessEntry m_live;
-  std::unique_ptr<CQftRunView> m_view;
+  CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
   std::unique_ptr<QFFormWindow> m_window;
   PVInt32 m_nModalResult = kCancel;
   bool m_bModeless = false;

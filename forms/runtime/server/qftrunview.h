@@ -6,6 +6,8 @@
 
 // The run view of a form the control starts: a modal host's view (it
 // deletes its frame object), whose posted messages go to the form's window.
+// It goes when its form has ended and the last automation reference to it
+// is released, whichever comes last.
 class CQftRunView final : public CLarkRunView {
 public:
   using MessageSink = std::function<void(const LarkFormMessage&)>;
@@ -17,6 +19,20 @@ public:
     if (m_sink) m_sink(message);
   }
 
+  // The form has ended: the view goes now, or with its last reference.
+  void FormEnded() {
+    m_sink = nullptr;
+    m_bEnded = true;
+    AddRef();
+    Release();
+  }
+
+protected:
+  void OnFinalRelease() override {
+    if (m_bEnded) delete this;
+  }
+
 private:
   MessageSink m_sink;
+  bool m_bEnded = false;
 };
