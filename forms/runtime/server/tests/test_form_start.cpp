@@ -1,24 +1,19 @@
 // Starting a form in the control over a window system that records what
 // the control asks of it.
-#include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkview.h"
-#include "forms/framework/viewobs/larkframeob.h"
-#include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
-#include "forms/runtime/view/larkrunview.h"
+#include "forms/runtime/server/tests/qftformfixture.h"
 #include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
-#include "script/slarchive.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,24 +76,6 @@ public:
   WindowLog log;
 };
 
-// A form file of no objects: the frame's caption, client size and boxes.
-void writeForm(const fs::path& path, PVInt32 styleBits) {
-  LarkRegisterFrameworkClasses();
-  CLarkRunView view;
-  auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
-  frame->m_strTitle = "Order";
-  frame->m_nWidth = 320;
-  frame->m_nHeight = 200;
-  frame->m_nBorderStyle = styleBits & 0x40000;
-  frame->m_nMinimizeBox = styleBits & 0x20000;
-  frame->m_nMaximizeBox = styleBits & 0x10000;
-  CSLArchiveWriter archive;
-  QftWriteForm(archive, view, *frame);
-  frame->Discard();
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(archive.Bytes().data()), std::streamsize(archive.Bytes().size()));
-}
-
 class FormStartTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -106,8 +83,8 @@ protected:
     pvSetUserInterface(&ui_);
     dir_ = fs::temp_directory_path() / ("qft-start-" + std::to_string(getpid()));
     fs::create_directories(dir_);
-    writeForm(dir_ / "order.qft", 0x70000);
-    writeForm(dir_ / "fixed.qft", 0);
+    qfWriteTestForm(dir_ / "order.qft", 0x70000);
+    qfWriteTestForm(dir_ / "fixed.qft", 0);
     EXPECT_EQ(CQFTForm::Create(IID_IQFTForm, form_.PutVoid()), S_OK);
   }
   void TearDown() override {

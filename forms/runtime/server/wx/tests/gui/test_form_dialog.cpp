@@ -1,0 +1,150 @@
+// A form started by the control on the toolkit: its dialog over the
+// editor's frame, the modal run, the boxes of its frame object.
+#include "forms/framework/larkview.h"
+#include "forms/runtime/server/qftform.h"
+#include "forms/runtime/server/qfwindowsystem.h"
+#include "forms/runtime/server/tests/qftestsupport.h"
+#include "forms/runtime/server/tests/qftformfixture.h"
+#include "forms/runtime/server/wx/qfwxwindowsystem.h"
+#include "platform/com/pvbstr.h"
+#include "platform/guitest/pvguitest.h"
+#include "platform/text/pvutf.h"
+
+#include <gdk/gdkx.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long xWindowOf(wxWindow& window) {
+  GdkWindow* surface = gtk_widget_get_window(window.GetHandle());
+  return surface && GDK_IS_X11_WINDOW(surface) ? static_cast<long>(gdk_x11_window_get_xid(surface)) : 0;
+}
+
+// The window manager's size hints of the window, as xprop prints them.
+std::string sizeHintsOf(wxWindow& window) {
+  const std::string command = "xprop -id " + std::to_string(xWindowOf(window)) + " WM_NORMAL_HINTS";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+// The value after a line's label in xprop's hints ("program specified minimum size: 320 by 200").
+std::string hint(const std::string& hints, const std::string& label) {
+  const std::size_t at = hints.find(label);
+  if (at == std::string::npos) return {};
+  const std::size_t end = hints.find('\n', at);
+  return hints.substr(at + label.size(), end - at - label.size());
+}
+
+wxDialog* formDialog() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown()) return dialog;
+  return nullptr;
+}
+
+class FormDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qfInstallWxWindowSystem();
+    dir_ = fs::temp_directory_path() / ("qft-dialog-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    qfWriteTestForm(dir_ / "order.qft", 0x70000);
+    qfWriteTestForm(dir_ / "fixed.qft", 0);
+    editor_ = new wxFrame(nullptr, wxID_ANY, "Editor", wxPoint(40, 40), wxSize(900, 700));
+    editor_->Show();
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return xWindowOf(*editor_) != 0; }));
+    application_ = std::make_unique<FakeApplication>(xWindowOf(*editor_));
+    ASSERT_EQ(CQFTForm::Create(IID_IQFTForm, form_.PutVoid()), S_OK);
+  }
+  void TearDown() override {
+    form_.Reset();
+    application_.reset();
+    editor_->Destroy();
+    pvguitest::PumpEvents();
+    fs::remove_all(dir_);
+  }
+
+  HRESULT Start(const char* name, LONG runMode, PVComPtr<IDispatch>& view) {
+    BSTR path = pvAllocBstr(pvFromUtf8((dir_ / name).string()));
+    const HRESULT hr = form_->StartForm(path, runMode, view.Put());
+    SysFreeString(path);
+    return hr;
+  }
+  static ILarkView& viewOf(const PVComPtr<IDispatch>& view) {
+    return *static_cast<CLarkRunView*>(static_cast<CSLCmdTarget*>(view.Get()));
+  }
+
+  wxFrame* editor_ = nullptr;
+  std::unique_ptr<FakeApplication> application_;
+  fs::path dir_;
+  PVComPtr<IQFTForm> form_;
+};
+
+TEST_F(FormDialogTest, AStartedFormShowsItsCaptionAndClientSizeCentredOverTheEditor) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start("order.qft", 0, view), S_OK);
+  wxDialog* dialog = formDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(pvguitest::WaitUntilShownWindowsPainted());
+  EXPECT_EQ(dialog->GetTitle(), "Order");
+  EXPECT_EQ(dialog->GetClientSize(), wxSize(320, 200));
+  EXPECT_EQ(dialog->GetParent(), editor_);
+  const wxPoint centre = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
+  const wxPoint editorCentre = editor_->GetScreenRect().GetPosition() + editor_->GetSize() / 2;
+  EXPECT_LE(std::abs(centre.x - editorCentre.x), 40);
+  EXPECT_LE(std::abs(centre.y - editorCentre.y), 40);
+  pvguitest::SaveScreenshot(*dialog, "form_dialog_started");
+  EXPECT_EQ(form_->EndForm(), S_OK);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(formDialog()) << "EndForm closes a modeless popup";
+}
+
+TEST_F(FormDialogTest, AFrameWithoutTheThreeBitsGivesADialogOfOneSize) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start("fixed.qft", 0, view), S_OK);
+  wxDialog* dialog = formDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return !sizeHintsOf(*dialog).empty(); }));
+  const std::string hints = sizeHintsOf(*dialog);
+  const std::string minimum = hint(hints, "minimum size:");
+  EXPECT_FALSE(minimum.empty()) << hints;
+  EXPECT_EQ(minimum, hint(hints, "maximum size:")) << hints;
+  form_->EndForm();
+}
+
+TEST_F(FormDialogTest, DoModalDisablesTheEditorUntilTheFormEnds) {
+  for (PVUInt32 result : {1u, 2u}) {
+    SCOPED_TRACE(result);
+    PVComPtr<IDispatch> view;
+    ASSERT_EQ(Start("order.qft", 0, view), S_OK);
+    bool editorWasEnabled = true;
+    ILarkView& form = viewOf(view);
+    editor_->CallAfter([&] {
+      editorWasEnabled = editor_->IsEnabled();
+      form.PostFormMessage({kLarkMsgEndForm, result, 1, {}});
+    });
+    LONG ended = 0;
+    EXPECT_EQ(form_->DoModal(&ended), S_OK);
+    EXPECT_EQ(ended, LONG(result));
+    EXPECT_FALSE(editorWasEnabled);
+    EXPECT_TRUE(editor_->IsEnabled());
+    pvguitest::PumpEvents();
+    EXPECT_FALSE(formDialog());
+  }
+}
+
+}  // namespace
