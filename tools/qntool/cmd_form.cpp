@@ -12,13 +12,15 @@
 #include "tools/qntool/qntool.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 namespace {
 
-constexpr const char* kFormUsage = "usage: qntool form dump FILE | qntool form roundtrip FILE OUT\n";
+constexpr const char* kFormUsage =
+    "usage: qntool form dump FILE | qntool form roundtrip FILE OUT | qntool form new OUT [TITLE WIDTH HEIGHT]\n";
 
 // The loaded form's frame object, let go with the command.
 struct HeldFormFrame {
@@ -34,6 +36,30 @@ bool writeFormFile(const char* path, const std::vector<PVUInt8>& bytes) {
   return bool(out.flush());
 }
 
+// form new OUT [TITLE WIDTH HEIGHT]: a form of no objects with the frame's
+// defaults, or the title and client size given.
+int newForm(int argc, char** argv) {
+  LarkRegisterFrameworkClasses();
+  CLarkRunView view;
+  HeldFormFrame held{static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject())};
+  if (argc == 5) {
+    held.frame->m_strTitle = argv[2];
+    held.frame->m_nWidth = std::atoi(argv[3]);
+    held.frame->m_nHeight = std::atoi(argv[4]);
+    if (held.frame->m_nWidth <= 0 || held.frame->m_nHeight <= 0) {
+      std::fputs(kFormUsage, stderr);
+      return kExitUsage;
+    }
+  }
+  CSLArchiveWriter archive;
+  QftWriteForm(archive, view, *held.frame);
+  if (!writeFormFile(argv[1], archive.Bytes())) {
+    std::fprintf(stderr, "qntool form: cannot write %s\n", argv[1]);
+    return kExitFatal;
+  }
+  return kExitClean;
+}
+
 }  // namespace
 
 // form dump FILE: the frame, the view's settings, the objects and the view
@@ -43,6 +69,7 @@ bool writeFormFile(const char* path, const std::vector<PVUInt8>& bytes) {
 int qnFormCommand(int argc, char** argv) {
   const bool dump = argc == 2 && std::strcmp(argv[0], "dump") == 0;
   const bool roundtrip = argc == 3 && std::strcmp(argv[0], "roundtrip") == 0;
+  if ((argc == 2 || argc == 5) && std::strcmp(argv[0], "new") == 0) return newForm(argc, argv);
   if (!dump && !roundtrip) {
     std::fputs(kFormUsage, stderr);
     return kExitUsage;

@@ -430,3 +430,10 @@ TEST_F(FormToolTest, ADamagedFileIsReportedAndNotWrittenAgain) {
   EXPECT_EQ(roundtrip.status, 1);
   EXPECT_FALSE(fs::exists(dir_ / "out.qft"));
 }
+
+TEST_F(FormToolTest, NewWritesAnEmptyFormOfTheTitleAndSizeGiven) {
+  const ToolRun made = runTool("new " + (dir_ / "new.qft").string() + " Order 320 200");
+  EXPECT_EQ(made.status, 0) << made.out;
+  EXPECT_EQ(readBytes(dir_ / "new.qft"), build(Fixture{})) << "the fixture writer's new empty form";
+  EXPECT_EQ(runTool("new " + (dir_ / "bad.qft").string() + " Order 0 200").status, 64);
+}

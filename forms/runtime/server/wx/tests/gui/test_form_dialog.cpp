@@ -148,3 +148,28 @@ TEST_F(FormDialogTest, DoModalDisablesTheEditorUntilTheFormEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormDialogTest, AChildFormFillsAPanelInTheControlsOwnWindow) {
+  BSTR path = pvAllocBstr(pvFromUtf8((dir_ / "order.qft").string()));
+  ASSERT_EQ(form_->StartFormNoDisp(path, 1), S_OK);
+  SysFreeString(path);
+  LONG width = 0, height = 0;
+  form_->get_Width(&width);
+  form_->get_Height(&height);
+  EXPECT_EQ(width, 320);
+  EXPECT_EQ(height, 200);
+  PVComPtr<IOleWindow> shown;
+  ASSERT_EQ(form_->QueryInterface(IID_IOleWindow, shown.PutVoid()), S_OK);
+  void* window = nullptr;
+  ASSERT_EQ(shown->GetWindow(&window), S_OK);
+  auto* control = static_cast<wxWindow*>(window);
+  ASSERT_TRUE(control);
+  ASSERT_EQ(control->GetChildren().size(), 1u) << "the form's panel";
+  EXPECT_EQ(control->GetChildren()[0]->GetClientSize(), wxSize(320, 200));
+  EXPECT_FALSE(formDialog()) << "no popup";
+  EXPECT_EQ(form_->EndForm(), S_OK);
+}
+
+}  // namespace
