@@ -39,7 +39,10 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
   }
   m_view->SetMessageSink([this](const LarkFormMessage& posted) {
     if (posted.message != kLarkMsgEndForm) return;
-    const auto end = [this, posted] { EndOfForm(PVInt32(posted.wParam), posted.lParam != 0); };
+    // Handled later: by then the form may have gone.
+    const auto end = [this, alive = std::weak_ptr<bool>(m_alive), result = PVInt32(posted.wParam)] {
+      if (alive.lock()) EndOfForm(result);
+    };
     if (m_window)
       m_window->Post(end);
     else
@@ -73,19 +76,16 @@ void CQftFormHost::Show(void* parent) {
 PVInt32 CQftFormHost::DoModal() {
   if (!m_window || m_bEnded) return -1;
   m_bModeless = false;
-  m_nModalResult = kCancel;
   return m_window->RunModal();
 }
 
-void CQftFormHost::EndOfForm(PVInt32 result, bool close) {
+void CQftFormHost::EndOfForm(PVInt32 result) {
   m_bEndRequested = true;
-  m_nModalResult = result;
   if (m_nRunMode == kChild) return;
   if (m_bModeless)
     Dismiss();
   else if (m_window)
     m_window->EndModal(result == kOk ? kOk : kCancel);
-  if (close && m_window && !m_bModeless) m_window->EndModal(m_nModalResult == kOk ? kOk : kCancel);
 }
 
 void CQftFormHost::CloseRequest() {

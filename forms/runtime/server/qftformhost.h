@@ -34,9 +34,11 @@ public:
   void Show(void* parent);
   // The modal run of the shown form: its result, 1 OK or 2 Cancel.
   PVInt32 DoModal();
-  // The end of the form (the view's message 0x8218): the result, and
-  // whether the window closes as well. A child form does not end.
-  void EndOfForm(PVInt32 result, bool close);
+  // The end of the form (the view's message 0x8218 with the result): the
+  // modal run ends with it, a modeless form's window goes (whether the
+  // message also asks the window to close makes no difference then). A
+  // child form does not end.
+  void EndOfForm(PVInt32 result);
   // The window's close request (the close box, EndForm): a child form keeps its window.
   void CloseRequest();
   // EndForm: the close request, then the view's window goes.
@@ -56,8 +58,8 @@ private:
   QFLivenessEntry m_live;
   CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
   std::unique_ptr<QFFormWindow> m_window;
-  PVInt32 m_nModalResult = kCancel;
   bool m_bModeless = false;
   bool m_bEndRequested = false;
   bool m_bEnded = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // what posted calls check
 };

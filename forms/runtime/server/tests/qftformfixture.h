@@ -8,11 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
-// A form file of no objects: the frame's caption, client size and boxes.
-inline void qfWriteTestForm(const std::filesystem::path& path, PVInt32 styleBits) {
+// A form file: the frame's caption, client size and boxes, and plain
+// objects; with damaged the first object names a class no program knows.
+inline void qfWriteTestForm(const std::filesystem::path& path, PVInt32 styleBits, int objects = 0,
+                            bool damaged = false) {
   LarkRegisterFrameworkClasses();
   CLarkRunView view;
+  for (int i = 0; i < objects; ++i) view.AddObject(static_cast<CLarkOb*>(CLarkOb::CreateObject()));
   auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
   frame->m_strTitle = "Order";
   frame->m_nWidth = 320;
@@ -23,7 +27,8 @@ inline void qfWriteTestForm(const std::filesystem::path& path, PVInt32 styleBits
   CSLArchiveWriter archive;
   QftWriteForm(archive, view, *frame);
   frame->Discard();
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(archive.Bytes().data()), std::streamsize(archive.Bytes().size()));
+  std::string bytes(archive.Bytes().begin(), archive.Bytes().end());
+  if (damaged) bytes.replace(bytes.find("CLarkOb"), 7, "CLarkOc");
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 

@@ -160,6 +160,17 @@ TEST_F(FormStartTest, AMissingFileIsReportedForAPopupOnly) {
   EXPECT_TRUE(windows_.log.calls.empty());
 }
 
+TEST_F(FormStartTest, ADamagedFormStartsWithWhatWasReadAfterItsWarning) {
+  qfWriteTestForm(dir_ / "damaged.qft", 0x70000, 2, true);
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "damaged.qft", 0, view), S_OK);
+  EXPECT_TRUE(view);
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  EXPECT_NE(ui_.shown()[0].text.find(u"cannot be read past object number 1 (class CLarkOc)"), std::u16string::npos)
+      << pvToUtf8(ui_.shown()[0].text);
+  EXPECT_EQ(windows_.log.calls, (std::vector<std::string>{"show"}));
+}
+
 TEST_F(FormStartTest, RunModeTwoStartsNothingButClearsTheControlsState) {
   PVComPtr<IDispatch> first;
   ASSERT_EQ(Start(dir_ / "order.qft", 1, first), S_OK);
