@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-class ILarkView;
+class CLarkRunView;
 
 // How a started form's window looks: a popup dialog over the parent (run
 // mode 0) or a child panel inside the control's window (run mode 1), with
@@ -59,7 +59,7 @@ public:
   // The pixel size of dialog units in the default GUI font: x per 4 units, y per 8.
   virtual void DialogBaseUnits(PVInt32& x, PVInt32& y) = 0;
   // The window of a started form, with the view's window in it; null when it cannot be made.
-  virtual std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, ILarkView& view,
+  virtual std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                          QFFormCloseRequest onClose) = 0;
 
 protected:

@@ -16,6 +16,7 @@ class CLarkFrameOb;
 class CLarkRunView;
 class CLarkViewOb;
 class CSLArchiveReader;
+class ILarkDC;
 class CSLArchiveWriter;
 struct LarkFormClass;
 
@@ -126,6 +127,9 @@ public:
   };
   const std::optional<DamagedEntry>& GetDamagedEntry() const { return m_damagedEntry; }
 
+  // The zoom in per cent: one logical unit is zoom/100 pixels on the screen.
+  PVInt32 GetZoom() const { return m_nZoom; }
+  void SetZoom(PVInt32 percent) { m_nZoom = percent; }
   // Zoom steps (larkrunviewzoom.cpp), in per cent, ascending. With fewer
   // than two steps every one of the four answers 100.
   std::vector<PVInt32>& ZoomSteps() { return m_zoomSteps; }
@@ -138,6 +142,19 @@ public:
   // device units at it: then rounded down to 25 below 200, to 100 from 500,
   // to 50 between. A form of no size takes the last step.
   virtual PVInt32 GetMaxZoom() const;
+
+  // Painting (larkrunviewpaint.cpp), on a surface already mapped to the
+  // form: rect is the part to paint, in the surface's units.
+  // The rectangle in the form's background colour; false, and nothing
+  // erased, without a view object.
+  virtual bool EraseBackground(ILarkDC& dc, const LarkRect& rect);
+  // The objects that meet the rectangle; nothing without a view object. A
+  // print draws on white at zoom 100, and the background colour and the
+  // zoom are the view's own again afterwards.
+  virtual void OnDraw(ILarkDC& dc, const LarkRect& rect);
+  // The visible objects from first on whose outer rectangle meets rect,
+  // drawn back to front: index 0, the frontmost, last.
+  void DrawObjects(ILarkDC& dc, const LarkRect& rect, std::size_t first = 0);
 
   // State.
   virtual bool IsInModalHost() const { return m_bModalHost; }

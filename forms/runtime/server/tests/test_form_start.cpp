@@ -63,7 +63,7 @@ public:
   void* CreateControlWindow(void*, PVInt32, PVInt32) override { return &controlWindow; }
   void DestroyControlWindow(void*) override {}
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
-  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, ILarkView& view,
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                  QFFormCloseRequest onClose) override {
     log.spec = spec;
     log.view = &view;

@@ -1,7 +1,10 @@
 #include "forms/runtime/server/wx/qfwxformwindow.h"
 
+#include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/runtime/view/larkrunview.h"
 
+#include <wx/dcbuffer.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/panel.h>
@@ -30,7 +33,7 @@ long dialogStyle(const QFFormWindowSpec& spec) {
 
 class WxFormWindow final : public QFFormWindow {
 public:
-  WxFormWindow(const QFFormWindowSpec& spec, ILarkView& view, QFFormCloseRequest onClose)
+  WxFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view, QFFormCloseRequest onClose)
       : m_bPopup(spec.popup), m_onClose(std::move(onClose)) {
     auto* parent = static_cast<wxWindow*>(spec.parent);
     const wxSize client(spec.clientWidth, spec.clientHeight);
@@ -49,6 +52,15 @@ public:
     }
     m_pView = new LarkWxFormWindow(m_pWindow, view);
     m_pView->SetId(kViewWindowId);
+    // The run view paints its form: the background, then the objects back to front.
+    m_pView->Bind(wxEVT_PAINT, [this, &view](wxPaintEvent&) {
+      wxAutoBufferedPaintDC paint(m_pView);
+      LarkWxDC surface(paint);
+      const wxRect box = m_pView->GetUpdateRegion().GetBox();
+      const LarkRect rect{box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1};
+      view.EraseBackground(surface, rect);
+      view.OnDraw(surface, rect);
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pView, 1, wxEXPAND);
     m_pWindow->SetSizer(sizer);
@@ -119,7 +131,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QFFormWindow> qfCreateWxFormWindow(const QFFormWindowSpec& spec, ILarkView& view,
+std::unique_ptr<QFFormWindow> qfCreateWxFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                    QFFormCloseRequest onClose) {
   if (!wxTheApp) return nullptr;
   return std::make_unique<WxFormWindow>(spec, view, std::move(onClose));

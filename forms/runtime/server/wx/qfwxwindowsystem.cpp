@@ -51,7 +51,7 @@ public:
     y = extent.y;
   }
 
-  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, ILarkView& view,
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                  QFFormCloseRequest onClose) override {
     return qfCreateWxFormWindow(spec, view, std::move(onClose));
   }

@@ -1,6 +1,7 @@
 // A form started by the control on the toolkit: its dialog over the
 // editor's frame, the modal run, the boxes of its frame object.
 #include "forms/framework/larkview.h"
+#include "forms/framework/testkinds/larktestkinds.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
@@ -16,9 +17,12 @@
 #include <unistd.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <string>
 
 namespace {
@@ -170,6 +174,48 @@ TEST_F(FormDialogTest, AChildFormFillsAPanelInTheControlsOwnWindow) {
   EXPECT_EQ(control->GetChildren()[0]->GetClientSize(), wxSize(320, 200));
   EXPECT_FALSE(formDialog()) << "no popup";
   EXPECT_EQ(form_->EndForm(), S_OK);
+}
+
+}  // namespace
+
+namespace {
+
+// A form of two overlapping boxes, drawn as their outlines.
+void writeBoxesForm(const fs::path& path) {
+  LarkRegisterTestKinds();
+  CLarkRunView view;
+  for (LarkRect rect : {LarkRect{20, 20, 120, 100}, LarkRect{60, 50, 220, 160}}) {
+    auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+    box->EnsureGeometry().m_rect = rect;
+    view.AddObject(box);
+  }
+  auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
+  frame->m_strTitle = "Boxes";
+  frame->m_nWidth = 260;
+  frame->m_nHeight = 190;
+  CSLArchiveWriter archive;
+  QftWriteForm(archive, view, *frame);
+  frame->Discard();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(archive.Bytes().data()), std::streamsize(archive.Bytes().size()));
+}
+
+TEST_F(FormDialogTest, TheRunViewPaintsTheFormsObjectsOnItsBackground) {
+  writeBoxesForm(dir_ / "boxes.qft");
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start("boxes.qft", 0, view), S_OK);
+  wxDialog* dialog = formDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(pvguitest::WaitUntilShownWindowsPainted());
+  const std::string shot = pvguitest::SaveScreenshot(*dialog, "form_dialog_boxes");
+  wxImage image(wxString::FromUTF8(shot));
+  ASSERT_TRUE(image.IsOk());
+  const auto colourAt = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+  EXPECT_EQ(colourAt(20, 60), *wxBLACK) << "the first box's left edge";
+  EXPECT_EQ(colourAt(219, 120), *wxBLACK) << "the second box's right edge";
+  EXPECT_NE(colourAt(40, 40), *wxBLACK);
+  EXPECT_EQ(colourAt(40, 40), colourAt(245, 180)) << "inside and outside the boxes: the form's background";
+  form_->EndForm();
 }
 
 }  // namespace
