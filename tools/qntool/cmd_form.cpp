@@ -1,6 +1,7 @@
 // qntool form: reads a .qft form file as the forms runtime does, prints it
 // or writes it again.
 #include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformdump.h"
 #include "forms/runtime/file/qftformfile.h"
@@ -43,7 +44,7 @@ int newForm(int argc, char** argv) {
   CLarkRunView view;
   HeldFormFrame held{static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject())};
   if (argc == 5) {
-    held.frame->m_strTitle = argv[2];
+    held.frame->m_strTitle = LarkFromUtf16(pvFromUtf8(argv[2]));
     held.frame->m_nWidth = std::atoi(argv[3]);
     held.frame->m_nHeight = std::atoi(argv[4]);
     if (held.frame->m_nWidth <= 0 || held.frame->m_nHeight <= 0) {

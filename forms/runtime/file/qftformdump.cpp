@@ -1,8 +1,10 @@
 #include "forms/runtime/file/qftformdump.h"
 
+#include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/view/larkrunview.h"
+#include "platform/text/pvutf.h"
 
 #include <cstdio>
 
@@ -14,7 +16,8 @@ std::string format(const char* pattern, auto... values) {
   return line;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// The form's 8-bit text as UTF-8, in quotation marks.
+std::string quoted(const std::string& text) { return "\"" + pvToUtf8(LarkToUtf16(text)) + "\""; }
 
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "forms/runtime/server/qftform.h"
 
 #include "automation/pvautomationids.h"
+#include "forms/framework/larktext.h"
+#include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/server/qflib.h"
 #include "forms/runtime/server/qfmodulestate.h"
 #include "forms/runtime/server/qftformhost.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
-#include "platform/text/pvutf.h"
-#include "forms/framework/viewobs/larkframeob.h"
 
 #include <new>
 
@@ -190,7 +190,7 @@ HRESULT CQFTForm::ParentWindow(void* window) {
 HRESULT CQFTForm::get_Title(BSTR* title) {
   if (!title) return E_POINTER;
   const CLarkFrameOb* frame = m_host ? m_host->Frame() : nullptr;
-  *title = pvAllocBstr(frame ? pvFromUtf8(frame->m_strTitle) : std::u16string());
+  *title = pvAllocBstr(frame ? LarkToUtf16(frame->m_strTitle) : std::u16string());
   return *title ? S_OK : E_OUTOFMEMORY;
 }
 

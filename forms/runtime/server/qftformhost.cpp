@@ -1,6 +1,7 @@
 #include "forms/runtime/server/qftformhost.h"
 
 #include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larktext.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
@@ -60,7 +61,7 @@ void CQftFormHost::Show(void* parent) {
   spec.popup = m_nRunMode == kPopup;
   spec.parent = parent;
   if (const CLarkFrameOb* frame = Frame()) {
-    spec.caption = frame->m_strTitle;
+    spec.caption = LarkToUtf16(frame->m_strTitle);
     spec.clientWidth = frame->m_nWidth;
     spec.clientHeight = frame->m_nHeight;
     spec.resizable = frame->m_nBorderStyle & kResizableBit;

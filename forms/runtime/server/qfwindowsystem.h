@@ -14,7 +14,7 @@ class CLarkRunView;
 struct QFFormWindowSpec {
   bool popup = true;
   void* parent = nullptr;
-  std::string caption;
+  std::u16string caption;
   PVInt32 clientWidth = 0;
   PVInt32 clientHeight = 0;
   bool resizable = true;

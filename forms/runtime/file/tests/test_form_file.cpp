@@ -437,3 +437,12 @@ TEST_F(FormToolTest, NewWritesAnEmptyFormOfTheTitleAndSizeGiven) {
   EXPECT_EQ(readBytes(dir_ / "new.qft"), build(Fixture{})) << "the fixture writer's new empty form";
   EXPECT_EQ(runTool("new " + (dir_ / "bad.qft").string() + " Order 0 200").status, 64);
 }
+
+TEST_F(FormToolTest, TitlesAreWindows1252InTheFileAndUtf8OnTheCommandLine) {
+  ASSERT_EQ(runTool("new " + (dir_ / "umlaut.qft").string() + " Größe 100 50").status, 0);
+  const std::vector<PVUInt8> bytes = readBytes(dir_ / "umlaut.qft");
+  const std::string stored(bytes.begin(), bytes.end());
+  EXPECT_NE(stored.find("Gr\xF6\xDF" "e"), std::string::npos) << "one byte a letter";
+  const ToolRun dump = runTool("dump " + (dir_ / "umlaut.qft").string());
+  EXPECT_EQ(dump.out.rfind("frame \"Größe\" size 100 x 50", 0), 0u) << dump.out;
+}

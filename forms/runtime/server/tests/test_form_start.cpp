@@ -120,7 +120,7 @@ TEST_F(FormStartTest, APopupFormShowsItsFrameOverTheEditorsWindow) {
   const QFFormWindowSpec& spec = windows_.log.spec;
   EXPECT_TRUE(spec.popup);
   EXPECT_EQ(spec.parent, &windows_.mainWindow);
-  EXPECT_EQ(spec.caption, "Order");
+  EXPECT_EQ(spec.caption, u"Order");
   EXPECT_EQ(spec.clientWidth, 320);
   EXPECT_EQ(spec.clientHeight, 200);
   EXPECT_TRUE(spec.resizable && spec.minimizeBox && spec.maximizeBox);

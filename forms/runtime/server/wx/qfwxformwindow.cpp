@@ -3,6 +3,7 @@
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/view/larkrunview.h"
+#include "platform/text/pvutf.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
@@ -38,7 +39,7 @@ public:
     auto* parent = static_cast<wxWindow*>(spec.parent);
     const wxSize client(spec.clientWidth, spec.clientHeight);
     if (m_bPopup) {
-      auto* dialog = new wxDialog(parent, wxID_ANY, wxString::FromUTF8(spec.caption), wxDefaultPosition,
+      auto* dialog = new wxDialog(parent, wxID_ANY, wxString::FromUTF8(pvToUtf8(spec.caption)), wxDefaultPosition,
                                   wxDefaultSize, dialogStyle(spec));
       if (wxTopLevelWindow* top = parent ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)) : nullptr)
         if (top->GetIcon().IsOk()) dialog->SetIcon(top->GetIcon());
