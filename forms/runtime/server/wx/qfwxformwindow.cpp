@@ -35,7 +35,7 @@ long dialogStyle(const QFFormWindowSpec& spec) {
 class WxFormWindow final : public QFFormWindow {
 public:
   WxFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view, QFFormCloseRequest onClose)
-      : m_bPopup(spec.popup), m_onClose(std::move(onClose)) {
+      : m_bPopup(spec.popup), m_view(view), m_onClose(std::move(onClose)) {
     auto* parent = static_cast<wxWindow*>(spec.parent);
     const wxSize client(spec.clientWidth, spec.clientHeight);
     if (m_bPopup) {
@@ -43,25 +43,17 @@ public:
                                   wxDefaultSize, dialogStyle(spec));
       if (wxTopLevelWindow* top = parent ? dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)) : nullptr)
         if (top->GetIcon().IsOk()) dialog->SetIcon(top->GetIcon());
-      dialog->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (event.CanVeto()) event.Veto();
-        if (m_onClose) m_onClose();
-      });
+      dialog->Bind(wxEVT_CLOSE_WINDOW, &WxFormWindow::OnClose, this);
       m_pWindow = dialog;
     } else {
       m_pWindow = new wxPanel(parent, wxID_ANY, wxDefaultPosition, client);
     }
     m_pView = new LarkWxFormWindow(m_pWindow, view);
     m_pView->SetId(kViewWindowId);
-    // The run view paints its form: the background, then the objects back to front.
-    m_pView->Bind(wxEVT_PAINT, [this, &view](wxPaintEvent&) {
-      wxAutoBufferedPaintDC paint(m_pView);
-      LarkWxDC surface(paint);
-      const wxRect box = m_pView->GetUpdateRegion().GetBox();
-      const LarkRect rect{box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1};
-      view.EraseBackground(surface, rect);
-      view.OnDraw(surface, rect);
-    });
+    m_pView->Bind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
+    // Their parents may take the windows with them first (an in-document form's page closing).
+    m_pWindow->Bind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
+    m_pView->Bind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_pView, 1, wxEXPAND);
     m_pWindow->SetSizer(sizer);
@@ -73,15 +65,26 @@ public:
   ~WxFormWindow() override {
     if (m_pLoop) m_pLoop->Exit();
     EndModalState();
+    // A dialog goes at the next idle time: nothing of this object may be reached by then.
+    if (m_pView) {
+      m_pView->Unbind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
+      m_pView->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
+    }
+    if (!m_pWindow) return;
+    m_pWindow->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
+    if (m_bPopup) m_pWindow->Unbind(wxEVT_CLOSE_WINDOW, &WxFormWindow::OnClose, this);
+    m_pWindow->Hide();
     m_pWindow->Destroy();
   }
 
   void Show() override {
+    if (!m_pWindow) return;
     if (m_bPopup) m_pWindow->CentreOnParent();
     m_pWindow->Show();
   }
 
   PVInt32 RunModal() override {
+    if (!m_pWindow) return 2;
     wxWindow* parent = m_pWindow->GetParent() ? wxGetTopLevelParent(m_pWindow->GetParent()) : nullptr;
     m_pDisabled = parent && parent != m_pWindow && parent->IsEnabled() ? parent : nullptr;
     if (m_pDisabled) m_pDisabled->Disable();
@@ -103,17 +106,48 @@ public:
 
   void CloseView() override {
     if (!m_pView) return;
+    m_pView->Unbind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
+    m_pView->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
     m_pView->Destroy();
     m_pView = nullptr;
   }
 
-  void Post(std::function<void()> call) override { m_pWindow->CallAfter(std::move(call)); }
+  void Post(std::function<void()> call) override {
+    if (m_pWindow) m_pWindow->CallAfter(std::move(call));
+  }
   void* Window() override { return m_pWindow; }
 
 private:
-  // The parent enabled again, after the form's window is hidden.
+  // The run view paints its form: the background, then the objects back to front.
+  void OnPaintView(wxPaintEvent&) {
+    wxAutoBufferedPaintDC paint(m_pView);
+    LarkWxDC surface(paint);
+    const wxRect box = m_pView->GetUpdateRegion().GetBox();
+    const LarkRect rect{box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1};
+    m_view.EraseBackground(surface, rect);
+    m_view.OnDraw(surface, rect);
+  }
+
+  void OnClose(wxCloseEvent& event) {
+    if (event.CanVeto()) event.Veto();
+    if (m_onClose) m_onClose();
+  }
+
+  void OnDestroyed(wxWindowDestroyEvent& event) {
+    event.Skip();
+    if (event.GetEventObject() == m_pWindow) {
+      m_pWindow = nullptr;
+      m_pView = nullptr;
+      if (m_pLoop) m_pLoop->Exit();
+    } else if (event.GetEventObject() == m_pView) {
+      m_pView = nullptr;
+    }
+  }
+
+  // The parent enabled again, after the form's window is hidden; when the
+  // window has gone with its parent, the parent is going too.
   void EndModalState() {
-    if (!m_pDisabled) return;
+    if (!m_pDisabled || !m_pWindow) return;
     const bool wasActive = m_bPopup && static_cast<wxTopLevelWindow*>(m_pWindow)->IsActive();
     m_pWindow->Hide();
     m_pDisabled->Enable();
@@ -122,6 +156,7 @@ private:
   }
 
   bool m_bPopup;
+  CLarkRunView& m_view;
   QFFormCloseRequest m_onClose;
   wxWindow* m_pWindow = nullptr;
   wxWindow* m_pView = nullptr;

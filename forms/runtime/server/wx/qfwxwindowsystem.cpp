@@ -11,6 +11,8 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
+#include <set>
+
 namespace {
 
 long windowIdOf(wxWindow& topLevel) {
@@ -34,10 +36,19 @@ public:
     if (!owner) return nullptr;
     auto* panel = new wxPanel(owner, wxID_ANY, wxDefaultPosition, wxSize(width, height));
     panel->Hide();
+    // The window may go with a parent it was moved into (an in-document form's page).
+    m_controlWindows.insert(panel);
+    panel->Bind(wxEVT_DESTROY, [this, panel](wxWindowDestroyEvent& event) {
+      event.Skip();
+      if (event.GetEventObject() == panel) m_controlWindows.erase(panel);
+    });
     return panel;
   }
 
-  void DestroyControlWindow(void* window) override { static_cast<wxWindow*>(window)->Destroy(); }
+  void DestroyControlWindow(void* window) override {
+    auto* control = static_cast<wxWindow*>(window);
+    if (m_controlWindows.erase(control)) control->Destroy();
+  }
 
   // The average width of the letters and the height of a line of the default GUI font.
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override {
@@ -55,6 +66,9 @@ public:
                                                  QFFormCloseRequest onClose) override {
     return qfCreateWxFormWindow(spec, view, std::move(onClose));
   }
+
+private:
+  std::set<wxWindow*> m_controlWindows;  // the control windows made and not gone
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -216,6 +217,26 @@ TEST_F(FormDialogTest, TheRunViewPaintsTheFormsObjectsOnItsBackground) {
   EXPECT_NE(colourAt(40, 40), *wxBLACK);
   EXPECT_EQ(colourAt(40, 40), colourAt(245, 180)) << "inside and outside the boxes: the form's background";
   form_->EndForm();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormDialogTest, AChildFormWhoseWindowWentWithItsParentEndsQuietly) {
+  auto* page = new wxPanel(editor_);
+  ASSERT_EQ(form_->ParentWindow(page), S_OK);
+  BSTR path = pvAllocBstr(pvFromUtf8((dir_ / "order.qft").string()));
+  ASSERT_EQ(form_->StartFormNoDisp(path, 1), S_OK);
+  SysFreeString(path);
+  PVComPtr<IOleWindow> shown;
+  form_->QueryInterface(IID_IOleWindow, shown.PutVoid());
+  void* window = nullptr;
+  ASSERT_EQ(shown->GetWindow(&window), S_OK);
+  ASSERT_EQ(static_cast<wxWindow*>(window)->GetParent(), page);
+  delete page;  // the page closes with the control's window and the form's panel in it
+  EXPECT_EQ(form_->EndForm(), S_OK);
+  form_.Reset();
 }
 
 }  // namespace
