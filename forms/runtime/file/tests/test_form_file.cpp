@@ -1,5 +1,6 @@
 #include "base/core/pviofailure.h"
 #include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larksettings.h"
 #include "forms/framework/testkinds/larktestkinds.h"
 #include "forms/framework/tests/larkrecordsupport.h"
 #include "forms/framework/viewobs/larkframeob.h"
@@ -117,6 +118,8 @@ protected:
   void SetUp() override {
     LarkRegisterFrameworkClasses();
     LarkRegisterTestKinds();
+    // The fonts a view object starts with, as every view sets them.
+    LarkSetDefaultFonts(*LarkGetSettings());
   }
 };
 
