@@ -4,9 +4,27 @@
 #include "schema/pvschemadatatypes.h"
 #include "schema/pvschemadecltable.h"
 
-#include <unordered_set>
-
 namespace {
+
+// Tells a walk along base types that it came round to a type again, with no
+// record of the types passed: a mark is left at the type reached after 1, 2,
+// 4, 8 ... steps, and a cycle brings the walk back onto one of them.
+class RevisitGuard {
+public:
+  bool Revisits(const void* type) {
+    if (type == mark_) return true;
+    if (++steps_ == span_) {
+      mark_ = type;
+      span_ *= 2;
+      steps_ = 0;
+    }
+    return false;
+  }
+
+private:
+  const void* mark_ = nullptr;
+  std::size_t steps_ = 0, span_ = 1;
+};
 
 // Built-in indexes whose attribute type code is fixed.
 struct AtomicBuiltInCode {
@@ -33,8 +51,8 @@ PVUInt8 PVSchemaAtomicType::GetAttributeTypeCode(const PVSchemaDeclTable* table)
 // Follows the base types in a loop; a cycle of bases (refused when the
 // schema is finished) ends without an enumeration.
 const PVSchemaEnumeration* PVSchemaAtomicType::GetEnumeration(const PVSchemaDeclTable* table) const {
-  std::unordered_set<const PVSchemaAtomicType*> seen;
-  for (const PVSchemaAtomicType* type = this; type && seen.insert(type).second;) {
+  RevisitGuard guard;
+  for (const PVSchemaAtomicType* type = this; type && !guard.Revisits(type);) {
     if (type->enumeration_) return type->enumeration_.get();
     if (!table || type->baseType.IsNone()) return nullptr;
     const PVSchemaTypeDef* base = table->GetTypeDef(type->baseType);
@@ -47,8 +65,8 @@ const PVSchemaEnumeration* PVSchemaAtomicType::GetEnumeration(const PVSchemaDecl
 }
 
 PVSchemaWhiteSpace PVSchemaAtomicType::GetWhiteSpace(const PVSchemaDeclTable* table) const {
-  std::unordered_set<const PVSchemaAtomicType*> seen;
-  for (const PVSchemaAtomicType* type = this; type && seen.insert(type).second;) {
+  RevisitGuard guard;
+  for (const PVSchemaAtomicType* type = this; type && !guard.Revisits(type);) {
     const std::u16string& own = type->facets_[std::size_t(kPVSchemaFacetWhiteSpace)];
     if (!own.empty()) return pvSchemaWhiteSpaceOf(own);
     if (type->IsBuiltIn()) {

@@ -24,7 +24,7 @@ public:
     PVInt32 target;
   };
 
-  void AddTransition(PVSchemaRef label, PVInt32 target) { transitions_.push_back({label, target}); }
+  void AddTransition(PVSchemaRef label, PVInt32 target);
   std::size_t GetTransitionCount() const { return transitions_.size(); }
   PVSchemaRef GetTransitionLabel(std::size_t n) const { return transitions_[n].label; }
   PVInt32 GetTransitionTarget(std::size_t n) const { return transitions_[n].target; }
@@ -47,5 +47,15 @@ public:
   PVSchemaRef requiredNext;
 
 private:
+  // Where each label's first transition stands, by label: a state of a large
+  // choice (a section's block elements) is searched in a few steps, not
+  // along all its transitions. Kept only above a handful of transitions.
+  struct LabelPosition {
+    PVSchemaRef label;
+    PVUInt32 position;
+  };
+  const Transition* ExactTransition(PVSchemaRef element) const;
+
   std::vector<Transition> transitions_;
+  std::vector<LabelPosition> byLabel_;
 };

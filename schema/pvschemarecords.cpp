@@ -373,6 +373,7 @@ void PVSchemaDfaState::Read(PVStream& stream) {
   requiredNext = Rule::ReadRef(stream);
   const std::size_t count = Rule::ReadCount(stream, kMinTransitionBytes);
   transitions_.clear();
+  byLabel_.clear();
   for (std::size_t n = 0; n < count; ++n) {
     const PVSchemaRef label = Rule::ReadRef(stream);
     AddTransition(label, Rule::ReadInt32(stream));

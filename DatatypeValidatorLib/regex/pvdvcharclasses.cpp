@@ -20,26 +20,24 @@ std::u16string CategoryName(int category) {
   return name ? std::u16string(name, name + 2) : std::u16string();
 }
 
-// Every category and its one-letter group, from one walk over the code points.
+// Every category and its one-letter group, from ICU's runs of code points
+// of one category.
 std::map<std::u16string, PVDvCodePointSet> BuildCategories() {
   std::map<std::u16string, PVDvCodePointSet> sets;
   for (std::u16string_view name : kCategories) {
     sets[std::u16string(name)];
     sets[std::u16string(name.substr(0, 1))];
   }
-  char32_t runStart = 0;
-  int runCategory = u_charType(0);
-  for (char32_t c = 1; c <= PVDvCodePointSet::kLast + 1; ++c) {
-    const int category = c <= PVDvCodePointSet::kLast ? u_charType(UChar32(c)) : -1;
-    if (category == runCategory) continue;
-    const std::u16string name = CategoryName(runCategory);
-    if (auto it = sets.find(name); it != sets.end()) {
-      it->second.Add(runStart, c - 1);
-      sets[name.substr(0, 1)].Add(runStart, c - 1);
+  const auto addRun = [](const void* context, UChar32 start, UChar32 limit, UCharCategory category) -> UBool {
+    auto& all = *static_cast<std::map<std::u16string, PVDvCodePointSet>*>(const_cast<void*>(context));
+    const std::u16string name = CategoryName(category);
+    if (auto it = all.find(name); it != all.end()) {
+      it->second.Add(char32_t(start), char32_t(limit - 1));
+      all[name.substr(0, 1)].Add(char32_t(start), char32_t(limit - 1));
     }
-    runStart = c;
-    runCategory = category;
-  }
+    return true;
+  };
+  u_enumCharTypes(addRun, &sets);
   return sets;
 }
 
@@ -55,19 +53,17 @@ PVDvCodePointSet SetOf(Predicate inClass) {
   return set;
 }
 
-std::map<char32_t, PVDvCodePointSet> BuildEscapes() {
+PVDvCodePointSet Space() {
   PVDvCodePointSet space;
   for (char32_t c : {U' ', U'\t', U'\n', U'\r'}) space.Add(c, c);
-  const PVDvCodePointSet nameStart = SetOf([](char32_t c) { return isXmlNameStart(PVInt32(c)); });
-  const PVDvCodePointSet nameChar = SetOf([](char32_t c) { return isXmlNameChar(PVInt32(c)); });
-  const PVDvCodePointSet& digit = *pvDvCategoryClass(u"Nd");
+  return space;
+}
+
+PVDvCodePointSet NotWord() {
   PVDvCodePointSet notWord = *pvDvCategoryClass(u"P");
   notWord.Add(*pvDvCategoryClass(u"Z"));
   notWord.Add(*pvDvCategoryClass(u"C"));
-  return {{U's', space},     {U'S', space.Complement()},    {U'i', nameStart},
-          {U'I', nameStart.Complement()}, {U'c', nameChar}, {U'C', nameChar.Complement()},
-          {U'd', digit},     {U'D', digit.Complement()},    {U'w', notWord.Complement()},
-          {U'W', notWord}};
+  return notWord;
 }
 
 }  // namespace
@@ -89,10 +85,28 @@ const PVDvCodePointSet* pvDvBlockClass(std::u16string_view name) {
   return it == blocks.end() ? nullptr : &it->second;
 }
 
+// Each class is made the first time a pattern uses it: a schema that
+// checks names pays nothing for the categories behind \w.
 const PVDvCodePointSet* pvDvEscapeClass(char32_t letter) {
-  static const std::map<char32_t, PVDvCodePointSet> escapes = BuildEscapes();
-  const auto it = escapes.find(letter);
-  return it == escapes.end() ? nullptr : &it->second;
+  switch (letter) {
+    case U's': { static const PVDvCodePointSet set = Space(); return &set; }
+    case U'S': { static const PVDvCodePointSet set = pvDvEscapeClass(U's')->Complement(); return &set; }
+    case U'i': {
+      static const PVDvCodePointSet set = SetOf([](char32_t c) { return isXmlNameStart(PVInt32(c)); });
+      return &set;
+    }
+    case U'I': { static const PVDvCodePointSet set = pvDvEscapeClass(U'i')->Complement(); return &set; }
+    case U'c': {
+      static const PVDvCodePointSet set = SetOf([](char32_t c) { return isXmlNameChar(PVInt32(c)); });
+      return &set;
+    }
+    case U'C': { static const PVDvCodePointSet set = pvDvEscapeClass(U'c')->Complement(); return &set; }
+    case U'd': return pvDvCategoryClass(u"Nd");
+    case U'D': { static const PVDvCodePointSet set = pvDvCategoryClass(u"Nd")->Complement(); return &set; }
+    case U'w': { static const PVDvCodePointSet set = NotWord().Complement(); return &set; }
+    case U'W': { static const PVDvCodePointSet set = NotWord(); return &set; }
+    default: return nullptr;
+  }
 }
 
 const PVDvCodePointSet& pvDvWildcardClass() {

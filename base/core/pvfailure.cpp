@@ -3,13 +3,16 @@
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/core/pviofailure.h"
+#include "base/core/pvkeptfailures.h"
 #include "base/core/pvmessages.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <new>
+#include <vector>
 
 Failure* gCurrentFailure = nullptr;
 Failure gDefaultFailure(Failure::kSilent);
@@ -99,10 +102,30 @@ void Failure::Report(void*) {
   pvSetFailure(saved);
 }
 
+namespace {
+
+std::vector<const Failure*>& keptFailures() {
+  static std::vector<const Failure*> kept;
+  return kept;
+}
+
+}  // namespace
+
+void pvKeepFailure(Failure* failure) {
+  if (failure && !pvIsKeptFailure(failure)) keptFailures().push_back(failure);
+}
+
+void pvReleaseKeptFailure(Failure* failure) { std::erase(keptFailures(), failure); }
+
+bool pvIsKeptFailure(const Failure* failure) {
+  const auto& kept = keptFailures();
+  return std::find(kept.begin(), kept.end(), failure) != kept.end();
+}
+
 void pvDiscardFailure(Failure* failure) {
   pvSetFailure(nullptr);
   if (!failure || failure == &gDefaultFailure || failure == &gOutOfMemoryFailure || failure == &gIOFailure ||
-      failure == &gSignatureFailure)
+      failure == &gSignatureFailure || pvIsKeptFailure(failure))
     return;
   delete failure;
 }

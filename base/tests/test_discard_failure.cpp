@@ -1,5 +1,6 @@
 #include "base/core/pvfailure.h"
 #include "base/core/pviofailure.h"
+#include "base/core/pvkeptfailures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,4 +18,21 @@ TEST(DiscardFailure, ClearsTheCurrentFailureAndFreesOnlyHeapFailures) {
   pvSetFailure(heap);
   pvDiscardFailure(heap);
   EXPECT_EQ(gCurrentFailure, nullptr);
+}
+
+// Another module's process-wide failure stays while it is kept, and is an
+// ordinary failure again once released.
+TEST(DiscardFailure, LeavesAKeptFailureAlone) {
+  auto* kept = new Failure(Failure::kSpecific);
+  pvKeepFailure(kept);
+  pvKeepFailure(kept);
+  EXPECT_TRUE(pvIsKeptFailure(kept));
+  for (int time = 0; time < 2; ++time) {
+    pvSetFailure(kept);
+    pvDiscardFailure(kept);
+    EXPECT_EQ(gCurrentFailure, nullptr);
+  }
+  pvReleaseKeptFailure(kept);
+  EXPECT_FALSE(pvIsKeptFailure(kept));
+  pvDiscardFailure(kept);  // deleted now: ASan sees a leak otherwise
 }

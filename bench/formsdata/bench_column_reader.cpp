@@ -30,8 +30,8 @@ double readColumn(std::size_t expectedRows) {
   PVDataSource source;
   source.description.dataSourceName = u"tcdsn";
   source.description.tableName = u"t";
-  std::vector<std::u16string> texts;
-  if (FAILED(source.ColumnTexts(u"v", texts)) || texts.size() != expectedRows) {
+  PVTextColumn texts;
+  if (FAILED(source.ColumnTexts(u"v", texts)) || texts.Size() != expectedRows) {
     std::fprintf(stderr, "bench_column_reader: %s\n", pvToUtf8(source.OpenError()).c_str());
     return -1;
   }

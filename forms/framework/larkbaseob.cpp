@@ -38,6 +38,8 @@ int CLarkBaseOb::MakeName(std::string_view base, int n) {
   return n;
 }
 
+LarkCustomColors* CLarkBaseOb::GetCustomColors() const { return m_pView ? m_pView->GetCustomColors() : nullptr; }
+
 CLarkServer* CLarkBaseOb::GetServer() const { return m_pView ? m_pView->GetServer() : nullptr; }
 
 void CLarkBaseOb::AddCursorChoices(CPropCombo& item) const {

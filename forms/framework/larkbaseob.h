@@ -53,6 +53,8 @@ public:
   virtual ILarkView* GetView() const { return m_pView; }
   virtual void SetView(ILarkView* view) { m_pView = view; }
   virtual CLarkServer* GetServer() const;
+  // The view's custom colours.
+  LarkCustomColors* GetCustomColors() const override;
   // The frame object's local base: the first id of the form's local variables.
   virtual PVInt32 GetDataContext() const { return 0; }
   virtual void SetDataContext(PVInt32 /*base*/) {}

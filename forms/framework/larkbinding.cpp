@@ -7,6 +7,7 @@
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvaluetext.h"
 #include "platform/com/pvbstr.h"
@@ -230,7 +231,7 @@ LarkVariant CLarkBinding::Evaluate(int) {
   CSLEngine* engine = engineOf(m_pOwner);
   if (!IsScript() || IsEmpty() || !engine || m_strHandler.empty()) return result;
   const HRESULT hr = LarkRunProcedure(*engine, m_strHandler, nullptr, result.Put());
-  if (FAILED(hr)) LarkThrowScriptFailure(m_strHandler, hr);
+  if (FAILED(hr)) LarkThrowNotSupported();  // the engine has reported the script's error
   return result;
 }
 
@@ -314,6 +315,6 @@ bool CLarkBinding::Fire(int) {
   CSLEngine* engine = engineOf(m_pOwner);
   if (!engine || m_strHandler.empty()) return true;
   const HRESULT hr = LarkRunProcedure(*engine, m_strHandler, nullptr, nullptr);
-  if (FAILED(hr)) LarkThrowScriptFailure(m_strHandler, hr);
+  if (FAILED(hr)) LarkThrowNotSupported();  // the engine has reported the script's error
   return true;
 }

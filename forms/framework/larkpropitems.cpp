@@ -7,6 +7,8 @@
 #include "forms/framework/larkview.h"
 #include "forms/framework/util/larkpaths.h"
 #include "forms/framework/variables/larkvaluetext.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <algorithm>
 #include <bit>
@@ -216,10 +218,22 @@ bool namedAs(const CLarkBaseOb* object, const CLarkBaseOb* owner, std::string_vi
 bool CPropCodeStr::Validate(std::string_view text) {
   const ILarkView* view = m_pOwner ? m_pOwner->GetView() : nullptr;
   if (!view) return true;
-  if (namedAs(view->GetViewOb(), m_pOwner, text) || namedAs(view->GetFrameOb(), m_pOwner, text)) return false;
-  for (std::size_t index = 0; index < view->GetObjectCount(); ++index)
-    if (namedAs(view->GetObjectAt(index), m_pOwner, text)) return false;
-  return true;
+  const std::string name = LarkMakeScriptIdentifier(text);
+  const CLarkBaseOb* taken = nullptr;
+  for (const CLarkBaseOb* other : {view->GetViewOb(), view->GetFrameOb()})
+    if (!taken && namedAs(other, m_pOwner, name)) taken = other;
+  for (std::size_t index = 0; !taken && index < view->GetObjectCount(); ++index)
+    if (namedAs(view->GetObjectAt(index), m_pOwner, name)) taken = view->GetObjectAt(index);
+  if (!taken) return true;
+  char message[512];
+  std::snprintf(message, sizeof message, LarkString(kLarkStrNameInUse).c_str(), taken->m_strName.c_str());
+  pvUserInterface().ShowMessageBox(LarkToUtf16(message), u"", pvmb::kOk | pvmb::kIconWarning);
+  return false;
+}
+
+bool CPropCodeStr::SetString(std::string_view text) {
+  // An object's name is its script identifier; an item without an owner keeps the text as typed.
+  return CPropStr::SetString(m_pOwner ? LarkMakeScriptIdentifier(text) : std::string(text));
 }
 
 std::string CPropFont::GetValueText() const {

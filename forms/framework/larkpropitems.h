@@ -282,13 +282,16 @@ public:
   bool SetString(std::string_view text) override { return *m_pMember = text, true; }
   std::size_t m_nMaxLength = 0;
 };
-// An object's name: Validate refuses a name that another object of the
-// owner's view, the view object or the frame object already has (in any case).
+// An object's name, kept as a script identifier when the item has an owner: Validate refuses, with
+// message 27032, a name that another object of the owner's view, the view
+// object or the frame object already has (in any case).
 class CPropCodeStr : public CPropStr {
 public:
+  static constexpr PVUInt32 kLarkStrNameInUse = 27032;
   CPropCodeStr(PVUInt32 propId, std::string* member, const CLarkBaseOb* owner = nullptr)
       : CPropStr(propId, member), m_pOwner(owner) {}
   bool Validate(std::string_view text) override;
+  bool SetString(std::string_view text) override;
   const CLarkBaseOb* m_pOwner;  // not owned; none: every name is taken
 };
 

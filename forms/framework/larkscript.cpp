@@ -1,12 +1,10 @@
 #include "forms/framework/larkscript.h"
 
-#include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
 #include "platform/script/pvactivescript.h"
 #include "script/cmdtarget/sleventargs.h"
 #include "script/engine/slengine.h"
 
-#include <cstdio>
 
 std::string LarkScriptKeyword(const CSLEngine*, int code) {
   // Both languages of the script library join an object and its event with "_".
@@ -27,18 +25,4 @@ HRESULT LarkRunProcedure(CSLEngine& engine, std::string_view name, SLEventArgs* 
   DISPPARAMS none{nullptr, nullptr, 0, 0};
   DISPPARAMS params = args ? args->Params() : none;
   return globals->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result, nullptr, nullptr);
-}
-
-LarkScriptFailure::LarkScriptFailure(std::string_view handler, HRESULT result)
-    : Failure(kSpecific), m_result(result) {
-  const std::string name(handler);
-  char text[400];
-  std::snprintf(text, sizeof text, LarkString(kLarkStrScriptFailed).c_str(), name.c_str(), unsigned(result));
-  m_description = LarkToUtf16(text);
-}
-
-void LarkThrowScriptFailure(std::string_view handler, HRESULT result) {
-  Failure* failure = new LarkScriptFailure(handler, result);
-  pvSetFailure(failure);
-  throw failure;
 }

@@ -31,9 +31,9 @@ struct LarkSettings {
   std::string m_strPath8 = ".";
   PVInt32 m_bNoFocusRects = 0;               // the control pictures draw no focus rectangles
   PVInt32 m_nOption10 = 1;
-  PVInt32 m_nScriptOption11 = 0;
-  PVInt32 m_nScriptOption12 = 0;
-  std::string m_strScriptPath13 = ".";
+  PVInt32 m_bWriteCompileFiles = 0;         // compile texts are also written out, for reading
+  PVInt32 m_bNoVariableItems = 0;           // data-server variables stay out of the script name tables
+  std::string m_strScriptDir = ".";          // the script folder
   PVInt32 m_nDesignOption14 = 1;
   PVInt32 m_nDesignSize15 = 20;
   PVInt32 m_nOption16 = 1;

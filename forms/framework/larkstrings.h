@@ -17,5 +17,3 @@ inline constexpr PVUInt32 kLarkStrLastUserEvent = 27423;
 inline constexpr PVUInt32 kLarkStrObjectType = 60446;  // "Object\nObject"
 // A script called a form object that its form no longer holds.
 inline constexpr PVUInt32 kLarkStrObjectGone = 64200;
-// "The script procedure %s failed (%08X).": a handler of a form raised an error.
-inline constexpr PVUInt32 kLarkStrScriptFailed = 64201;

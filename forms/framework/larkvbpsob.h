@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/framework/larkcustomcolors.h"
 #include "forms/framework/larkformclass.h"
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkpropitems.h"
@@ -27,8 +28,8 @@ public:
   virtual void BuildPropList(CPropList& /*list*/, bool /*all*/) {}
   virtual bool GetRect(LarkRect& /*out*/) const { return false; }
   virtual PVUInt32 GetBackgroundColor() const { return 0xFFFFFF; }
-  // The view's 16 custom colours; null when none.
-  virtual const PVUInt32* GetCustomColors() const { return nullptr; }
+  // The custom colours of the object's view; null when none.
+  virtual LarkCustomColors* GetCustomColors() const { return nullptr; }
 
   // The form lets the object go: it leaves the form at once and is freed
   // now, or with the last reference a script still holds.

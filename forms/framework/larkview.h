@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/framework/larkcustomcolors.h"
 #include "forms/framework/larkgeometry.h"
 #include "platform/com/pvdispatch.h"
 
@@ -187,6 +188,8 @@ public:
   virtual LarkPoint GetPointerPosition() const = 0;
   // The whole window is to be painted again.
   virtual void InvalidateWindow(bool /*erase*/) {}
+  // The view's custom colours; null when it keeps none.
+  virtual LarkCustomColors* GetCustomColors() { return nullptr; }
   // The design view: redraws everything; selects the layer of the index; shows the layers again.
   virtual void RefreshAll() = 0;
   virtual void SelectLayer(PVInt32 index) = 0;

@@ -26,11 +26,12 @@ std::optional<LONG> rowNumberOf(const VARIANT& id, LONG lowest) {
   return n;
 }
 
-// A field's text as readers hand it out; a text needs no VARIANT on its way.
-std::u16string fieldText(const PVOdbcRecordset& records, std::size_t field) {
+// A field's text as readers hand it out, onto the end of `to`; a text needs
+// no VARIANT on its way.
+void appendFieldText(std::u16string& to, const PVOdbcRecordset& records, std::size_t field) {
   const PVOdbcCell& cell = records.Cell(field);
-  if (cell.kind == PVOdbcCell::kText) return pvEscapeMarkup(cell.text);
-  return pvFieldText(records.Value(field).Get());
+  if (cell.kind == PVOdbcCell::kText) pvAppendEscapedMarkup(to, records.Text(cell));
+  else to += pvFieldText(records.Value(field).Get());
 }
 
 }  // namespace
@@ -157,18 +158,23 @@ HRESULT PVDataSource::CurrentValue(std::u16string_view column, VARIANT& value) {
     pvUserInterface().ShowMessageBox(pvMessageWith(kNoSuchColumn, std::u16string(column)), u"", 0);
     return E_FAIL;
   }
+  std::u16string text;
+  appendFieldText(text, *records_, *field);
   value.vt = VT_BSTR;
-  value.bstrVal = pvAllocBstr(fieldText(*records_, *field));
+  value.bstrVal = pvAllocBstr(text);
   return S_OK;
 }
 
-HRESULT PVDataSource::ColumnTexts(std::u16string_view column, std::vector<std::u16string>& texts) {
-  texts.clear();
+HRESULT PVDataSource::ColumnTexts(std::u16string_view column, PVTextColumn& texts) {
+  texts = PVTextColumn();
   if (HRESULT hr = Open(); FAILED(hr)) return hr;
   const std::optional<std::size_t> field = records_->FieldIndex(column);
   if (!field) return E_FAIL;
-  texts.reserve(records_->RowCount());
-  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) texts.push_back(fieldText(*records_, *field));
+  texts.Reserve(records_->RowCount());
+  for (records_->MoveFirst(); !records_->IsEOF(); records_->MoveNext()) {
+    appendFieldText(texts.Buffer(), *records_, *field);
+    texts.EndRow();
+  }
   records_->MoveFirst();
   for (LONG i = 0; i < row_ && !records_->IsEOF(); ++i) records_->MoveNext();
   return S_OK;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formsdata/datasource/pvdatasourcedesc.h"
+#include "formsdata/datasource/pvtextcolumn.h"
 #include "formsdata/odbc/pvodbcconnection.h"
 #include "formsdata/odbc/pvodbcrecordset.h"
 #include "platform/com/pvvariant.h"
@@ -45,7 +46,7 @@ public:
   HRESULT CurrentValue(std::u16string_view column, VARIANT& value);
   // Every row's text of the column, exactly so named; E_FAIL when no field
   // has that name. The current row stays.
-  HRESULT ColumnTexts(std::u16string_view column, std::vector<std::u16string>& texts);
+  HRESULT ColumnTexts(std::u16string_view column, PVTextColumn& texts);
   HRESULT ColumnNames(std::vector<std::u16string>& names);
 
   // "[name] ", or empty without a data source name; opens nothing.

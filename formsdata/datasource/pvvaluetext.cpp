@@ -104,15 +104,21 @@ std::u16string pvVariantToText(const VARIANT& value) {
   return name ? std::u16string(*name) : u"Unknown";
 }
 
+void pvAppendEscapedMarkup(std::u16string& to, std::u16string_view text) {
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c != u'&' && c != u'<' && c != u'>') continue;
+    to.append(text.substr(plain, i - plain));
+    to += c == u'&' ? u"&amp;" : c == u'<' ? u"&lt;" : u"&gt;";
+    plain = i + 1;
+  }
+  to.append(text.substr(plain));
+}
+
 std::u16string pvEscapeMarkup(std::u16string_view text) {
   std::u16string escaped;
-  escaped.reserve(text.size());
-  for (char16_t c : text) {
-    if (c == u'&') escaped += u"&amp;";
-    else if (c == u'<') escaped += u"&lt;";
-    else if (c == u'>') escaped += u"&gt;";
-    else escaped += c;
-  }
+  pvAppendEscapedMarkup(escaped, text);
   return escaped;
 }
 

@@ -70,38 +70,17 @@ std::optional<std::vector<Column>> describeColumns(SQLHSTMT statement, SQLSMALLI
   return columns;
 }
 
-std::optional<std::vector<std::vector<PVOdbcCell>>> fetchRows(SQLHSTMT statement, const std::vector<Column>& columns) {
-  std::vector<std::vector<PVOdbcCell>> rows;
-  for (;;) {
-    const SQLRETURN rc = SQLFetch(statement);
-    if (rc == SQL_NO_DATA) return rows;
-    if (!succeeded(rc)) return std::nullopt;
-    std::vector<PVOdbcCell> row;
-    row.reserve(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      std::optional<PVOdbcCell> value = pvReadOdbcCell(statement, SQLUSMALLINT(i + 1), columns[i].type);
-      if (!value) return std::nullopt;
-      row.push_back(std::move(*value));
-    }
-    rows.push_back(std::move(row));
-  }
-}
-
 std::optional<PVOdbcResult> readResult(SQLHSTMT statement, SQLSMALLINT columnCount) {
   const std::optional<std::vector<Column>> columns = describeColumns(statement, columnCount);
   if (!columns) return std::nullopt;
-  std::optional<std::vector<std::vector<PVOdbcCell>>> rows = fetchRows(statement, *columns);
-  if (!rows) return std::nullopt;
   PVOdbcResult result;
-  for (const Column& column : *columns) result.fieldNames.push_back(column.name);
-  result.rows = std::move(*rows);
+  std::vector<SQLSMALLINT> types;
+  for (const Column& column : *columns) {
+    result.fieldNames.push_back(column.name);
+    types.push_back(column.type);
+  }
+  if (!pvReadOdbcRows(statement, types, result)) return std::nullopt;
   return result;
-}
-
-// Text of a wide column read whole, empty for a null value.
-std::u16string textColumn(SQLHSTMT statement, SQLUSMALLINT column) {
-  const std::optional<PVOdbcCell> cell = pvReadOdbcCell(statement, column, SQL_WVARCHAR);
-  return cell ? cell->text : std::u16string();
 }
 
 }  // namespace
@@ -216,8 +195,8 @@ std::optional<std::vector<PVOdbcTable>> PVOdbcConnection::Tables() {
       return std::nullopt;
     }
     PVOdbcTable table;
-    table.name = textColumn(statement.Get(), kName);
-    table.type = textColumn(statement.Get(), kType);
+    table.name = pvReadOdbcText(statement.Get(), kName);
+    table.type = pvReadOdbcText(statement.Get(), kType);
     tables.push_back(std::move(table));
   }
 }

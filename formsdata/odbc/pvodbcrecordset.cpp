@@ -2,10 +2,12 @@
 
 #include "formsdata/odbc/pvodbcvalues.h"
 
-PVOwnedVariant PVOdbcRecordset::Value(std::size_t field) const { return pvCellVariant(rows_[current_][field]); }
+PVOwnedVariant PVOdbcRecordset::Value(std::size_t field) const {
+  const PVOdbcCell& cell = Cell(field);
+  return pvCellVariant(cell, Text(cell)); }
 
 std::optional<std::size_t> PVOdbcRecordset::FieldIndex(std::u16string_view name) const {
-  for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (fields_[i] == name) return i;
+  for (std::size_t i = 0; i < FieldCount(); ++i)
+    if (FieldName(i) == name) return i;
   return std::nullopt;
 }

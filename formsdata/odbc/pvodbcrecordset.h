@@ -13,15 +13,17 @@
 // count rows to find one again.
 class PVOdbcRecordset {
 public:
-  explicit PVOdbcRecordset(PVOdbcResult result) : fields_(std::move(result.fieldNames)), rows_(std::move(result.rows)) {}
+  explicit PVOdbcRecordset(PVOdbcResult result)
+      : result_(std::move(result)),
+        rows_(result_.fieldNames.empty() ? 0 : result_.cells.size() / result_.fieldNames.size()) {}
 
-  std::size_t FieldCount() const { return fields_.size(); }
-  const std::u16string& FieldName(std::size_t field) const { return fields_[field]; }
+  std::size_t FieldCount() const { return result_.fieldNames.size(); }
+  const std::u16string& FieldName(std::size_t field) const { return result_.fieldNames[field]; }
   // The position of the field of exactly that name (case-sensitive).
   std::optional<std::size_t> FieldIndex(std::u16string_view name) const;
 
-  std::size_t RowCount() const { return rows_.size(); }
-  bool IsEOF() const { return current_ >= rows_.size(); }
+  std::size_t RowCount() const { return rows_; }
+  bool IsEOF() const { return current_ >= rows_; }
   void MoveFirst() { current_ = 0; }
   void MoveNext() {
     if (!IsEOF()) ++current_;
@@ -32,13 +34,16 @@ public:
   // VT_BOOL, texts VT_BSTR, nulls VT_NULL. Not at the end.
   PVOwnedVariant Value(std::size_t field) const;
   // The field's value in the current row as the driver gave it.
-  const PVOdbcCell& Cell(std::size_t field) const { return rows_[current_][field]; }
+  const PVOdbcCell& Cell(std::size_t field) const { return result_.cells[current_ * FieldCount() + field]; }
+  // The text of a text or exact-number cell of this record set; empty for
+  // another.
+  std::u16string_view Text(const PVOdbcCell& cell) const { return result_.Text(cell); }
   // Whether the record set answers bookmarks and moving back: it does not.
   static constexpr bool SupportsBookmarks() { return false; }
   static constexpr bool SupportsMovingBack() { return true; }
 
 private:
-  std::vector<std::u16string> fields_;
-  std::vector<std::vector<PVOdbcCell>> rows_;
+  PVOdbcResult result_;
+  std::size_t rows_;
   std::size_t current_ = 0;
 };

@@ -32,7 +32,7 @@ std::optional<PVOwnedVariant> pvDecimalFromText(std::u16string_view text) {
   return PVOwnedVariant(std::move(v));
 }
 
-PVOwnedVariant pvCellVariant(const PVOdbcCell& cell) {
+PVOwnedVariant pvCellVariant(const PVOdbcCell& cell, std::u16string_view text) {
   VARIANT v;
   VariantInit(&v);
   switch (cell.kind) {
@@ -41,22 +41,22 @@ PVOwnedVariant pvCellVariant(const PVOdbcCell& cell) {
       break;
     case PVOdbcCell::kSmallInteger:
       v.vt = VT_I2;
-      v.iVal = SHORT(cell.integer);
+      v.iVal = SHORT(cell.value.integer);
       break;
     case PVOdbcCell::kInteger:
       v.vt = VT_I4;
-      v.lVal = cell.integer;
+      v.lVal = cell.value.integer;
       break;
     case PVOdbcCell::kFloating:
       v.vt = VT_R8;
-      v.dblVal = cell.floating;
+      v.dblVal = cell.value.floating;
       break;
     case PVOdbcCell::kBit:
       v.vt = VT_BOOL;
-      v.boolVal = cell.integer ? VARIANT_TRUE : VARIANT_FALSE;
+      v.boolVal = cell.value.integer ? VARIANT_TRUE : VARIANT_FALSE;
       break;
     case PVOdbcCell::kTimestamp: {
-      const PVOdbcCell::Timestamp& t = cell.timestamp;
+      const PVOdbcCell::Timestamp& t = cell.value.timestamp;
       if (const std::optional<DATE> date = pvMakeDate({t.year, t.month, t.day, t.hour, t.minute, t.second})) {
         v.vt = VT_DATE;
         v.date = *date;
@@ -66,11 +66,11 @@ PVOwnedVariant pvCellVariant(const PVOdbcCell& cell) {
       break;
     }
     case PVOdbcCell::kExact:
-      if (std::optional<PVOwnedVariant> exact = pvDecimalFromText(cell.text)) return std::move(*exact);
+      if (std::optional<PVOwnedVariant> exact = pvDecimalFromText(text)) return std::move(*exact);
       [[fallthrough]];
     case PVOdbcCell::kText:
       v.vt = VT_BSTR;
-      v.bstrVal = pvAllocBstr(cell.text);
+      v.bstrVal = pvAllocBstr(text);
       break;
   }
   return PVOwnedVariant(std::move(v));

@@ -2,6 +2,7 @@
 
 #include "formsdata/datasource/pvdatasourcestrings.h"
 #include "platform/text/pvutf.h"
+#include "resources/pvformspictures.h"
 
 #include <wx/app.h>
 #include <wx/combobox.h>
@@ -9,7 +10,10 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -27,21 +31,50 @@ void tell(wxWindow* parent, const std::u16string& message) {
   if (!message.empty()) wxMessageBox(wide(message), text(S::kWizardCaption), wxOK | wxICON_WARNING, parent);
 }
 
-// A page with its header title and subtitle above its controls.
+// A picture of the wizard, read once in the process; empty when the data
+// folder has none.
+wxImage readPicture(const char* name) {
+  const std::string path = pvFormsPicturePath(name);
+  if (path.empty()) return wxImage();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  return wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+}
+const wxImage& watermark() {
+  static const wxImage picture = readPicture("data-wizard-watermark");
+  return picture;
+}
+const wxImage& headerPicture() {
+  static const wxImage picture = readPicture("data-wizard-header");
+  return picture;
+}
+
+// A page with its header (title, subtitle and the header picture) above
+// its controls.
 class Page : public wxWizardPageSimple {
 public:
   Page(wxWizard* sheet, PVDataWizardModel& model, S title, S subtitle) : wxWizardPageSimple(sheet), model_(model) {
     auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* header = new wxBoxSizer(wxHORIZONTAL);
+    auto* titles = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, wxID_ANY, text(title));
     heading->SetFont(heading->GetFont().Bold());
-    column->Add(heading, 0, wxBOTTOM, 4);
-    column->Add(new wxStaticText(this, wxID_ANY, text(subtitle)), 0, wxBOTTOM, 10);
+    titles->Add(heading, 0, wxBOTTOM, 4);
+    auto* explanation = new wxStaticText(this, wxID_ANY, text(subtitle));
+    explanation->Wrap(kSubtitleWidth);
+    titles->Add(explanation, 0, wxLEFT, 12);
+    header->Add(titles, 1);
+    if (headerPicture().IsOk())
+      header->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(headerPicture())), 0, wxLEFT, 8);
+    column->Add(header, 0, wxEXPAND | wxBOTTOM, 6);
+    column->Add(new wxStaticLine(this), 0, wxEXPAND | wxBOTTOM, 10);
     body_ = new wxBoxSizer(wxVERTICAL);
     column->Add(body_, 1, wxEXPAND);
     SetSizer(column);
   }
 
 protected:
+  static constexpr int kSubtitleWidth = 380;
+
   void EnableButton(int id, bool enable) {
     if (wxWindow* button = GetParent()->FindWindow(id)) button->Enable(enable);
   }
@@ -185,7 +218,8 @@ private:
 class Sheet final : public wxWizard {
 public:
   Sheet(wxWindow* parent, PVDataWizardModel& model)
-      : wxWizard(parent, wxID_ANY, text(S::kWizardCaption), wxNullBitmap, wxDefaultPosition,
+      : wxWizard(parent, wxID_ANY, text(S::kWizardCaption),
+                 watermark().IsOk() ? wxBitmap(watermark()) : wxNullBitmap, wxDefaultPosition,
                  wxDEFAULT_DIALOG_STYLE & ~wxSYSTEM_MENU) {
     source_ = new SourcePage(this, model);
     table_ = new TablePage(this, model);

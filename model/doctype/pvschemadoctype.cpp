@@ -52,6 +52,7 @@ void PVSchemaDocType::Renumber() {
   entries_.clear();
   elementIds_.Clear();
   attributes_.clear();
+  hasSkippingWildcards_ = false;
   // Elements of one type share its attribute declarations; a declaration
   // keeps the id of its first use.
   std::unordered_set<const PVSchemaAttributeDecl*> numbered;
@@ -59,6 +60,8 @@ void PVSchemaDocType::Renumber() {
     const PVSchemaGrammar& grammar = *table_->GetGrammar(PVUInt16(k));
     for (std::size_t l = 0; l < grammar.GetElementCount(); ++l) {
       PVSchemaElementDecl& decl = *grammar.GetElementDecl(PVUInt16(l));
+      if (const PVSchemaWildcard* wildcard = decl.GetWildcard())
+        hasSkippingWildcards_ |= wildcard->GetProcessContents() == PVSchemaWildcard::kSkip;
       // Ids are 16-bit: declarations past the last one get none.
       if (decl.abstract || decl.GetWildcard() || entries_.size() >= kMaxIds) {
         decl.elementTypeId = kPVNoElement;
@@ -76,7 +79,7 @@ void PVSchemaDocType::Renumber() {
           }
           if (attributes_.size() >= kMaxIds) break;
           if (numbered.insert(attr).second) attr->attributeId = PVInt16(attributes_.size());
-          attributes_.push_back(use);
+          attributes_.push_back({use, attr->name});
           ++entry.attrCount;
         }
       }
@@ -84,6 +87,7 @@ void PVSchemaDocType::Renumber() {
       entries_.push_back(std::move(entry));
     }
   }
+  for (std::size_t id = 0; id < entries_.size(); ++id) entries_[id].textType = FindSimpleTypeOfText(PVInt16(id));
   IndexElementNames();
   onlyOwnNamespace_ = true;
   for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
@@ -143,7 +147,7 @@ const PVSchemaComplexType* PVSchemaDocType::ComplexTypeOf(PVInt16 id) const {
 
 const PVSchemaAttributeDecl* PVSchemaDocType::Attr(PVInt16 attr) const {
   if (attr < 0 || std::size_t(attr) >= attributes_.size()) return nullptr;
-  return table_->GetAttributeDecl(attributes_[std::size_t(attr)]);
+  return table_->GetAttributeDecl(attributes_[std::size_t(attr)].use);
 }
 
 const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOf(const PVSchemaAttributeDecl* decl) const {
@@ -352,6 +356,10 @@ bool PVSchemaDocType::IsTextOnly(PVInt16 id) const { return SimpleTypeOfText(id)
 // The simple type that governs the element's text: its own, or the simple
 // content type of its complex type.
 const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
+  return IsValid(id) ? entries_[std::size_t(id)].textType : nullptr;
+}
+
+const PVSchemaSimpleType* PVSchemaDocType::FindSimpleTypeOfText(PVInt16 id) const {
   const PVSchemaTypeDef* type = TypeOf(id);
   if (!type) return nullptr;
   if (const PVSchemaComplexType* complex = type->AsComplexType()) type = table_->GetTypeDef(complex->simpleContentType);
@@ -448,8 +456,9 @@ PVInt16 PVSchemaDocType::AttributeIdByNamespaceAndName(const PVWChar* uri, const
                                                        bool) const {
   if (!name || !IsValid(id)) return kPVNoAttribute;
   const Entry& entry = entries_[std::size_t(id)];
+  const std::u16string_view wanted = name, wantedUri = View(uri);
   for (PVInt16 attr = entry.firstAttr; attr < entry.firstAttr + entry.attrCount; ++attr) {
-    if (Attr(attr)->name == name && View(GetAttributeNamespace(attr)) == View(uri)) return attr;
+    if (attributes_[std::size_t(attr)].name == wanted && View(GetAttributeNamespace(attr)) == wantedUri) return attr;
   }
   return kPVNoAttribute;
 }

@@ -52,6 +52,8 @@ public:
   bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
   // Whether a content-model label is a wildcard that skips what it takes.
   bool IsSkippingWildcard(PVSchemaRef label) const;
+  // Whether any wildcard of the schema skips the content it takes.
+  bool HasSkippingWildcards() const { return hasSkippingWildcards_; }
   // Whether the attribute wildcard of the element type's complex type takes
   // an attribute it does not declare: lax and skip take every one of the
   // namespaces it allows, strict one that a global declaration knows.
@@ -118,6 +120,9 @@ private:
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
     mutable bool childrenBuilt = false, parentsBuilt = false;
+    // The simple type of the element's text, looked for once: asked at
+    // every start tag.
+    const PVSchemaSimpleType* textType = nullptr;
   };
 
   bool IsValid(PVInt16 id) const { return id >= 0 && std::size_t(id) < entries_.size(); }
@@ -143,6 +148,7 @@ private:
   // The look-up for the URI "*", which matches every namespace.
   PVInt16 ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const;
   const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
+  const PVSchemaSimpleType* FindSimpleTypeOfText(PVInt16 id) const;
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
   std::unique_ptr<PVSchemaDeclTable> table_;
@@ -150,6 +156,14 @@ private:
   // entries are added.
   std::deque<Entry> entries_;
   PVSchemaElementIndex elementIds_;
-  std::vector<PVSchemaRef> attributes_;  // attribute uses by attribute id
+  // Attribute uses by attribute id, with the declaration's local name at
+  // hand: an element's attributes are told apart without reaching into the
+  // declarations.
+  struct AttributeUse {
+    PVSchemaRef use;
+    std::u16string_view name;
+  };
+  std::vector<AttributeUse> attributes_;
   bool onlyOwnNamespace_ = false;
+  bool hasSkippingWildcards_ = false;
 };

@@ -85,6 +85,7 @@ PVModelMatcher* openMatcher() {
 bool startsSkipped(ElementId element) {
   const std::vector<OpenElement>& open = instance().open;
   if (!open.empty() && open.back().skipped) return true;
+  if (!instance().docType->HasSkippingWildcards()) return false;
   const auto* parent = dynamic_cast<const PVSchemaContentMatcher*>(openMatcher());
   return parent && element >= 0 && parent->SkipsContentOf(element);
 }

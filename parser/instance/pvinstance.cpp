@@ -43,9 +43,38 @@ bool gDocumentTypeAsked = false;
 enum class EmptyTagClose { kUnseen, kSpaced, kPlain };
 EmptyTagClose gEmptyTagClose = EmptyTagClose::kUnseen;
 
-// Depth of open entities at the start of each open element: in XML an
-// element ends in the entity it started in.
-std::vector<PVInt32> gElementEntityDepths;
+// What is kept of each open element's start: the depth of open entities
+// there (in XML an element ends in the entity it started in) and, in a parse
+// that knows namespaces, where the name its tag was written with ends in
+// gOpenTagNames (an implied start writes none). An end tag that repeats the
+// written name closes the open element without looking the name up again.
+struct OpenTag {
+  PVInt32 entityDepth = 0;
+  std::size_t nameEnd = 0;
+};
+std::vector<OpenTag> gOpenTags;
+std::u16string gOpenTagNames;
+// The name of the start tag read last, until its element starts.
+std::u16string gPendingStartName;
+
+void pushOpenTag(std::u16string_view writtenName) {
+  gOpenTagNames.append(writtenName);
+  gOpenTags.push_back(OpenTag{openEntityDepth(), gOpenTagNames.size()});
+}
+
+void popOpenTag() {
+  if (gOpenTags.empty()) return;
+  gOpenTags.pop_back();
+  gOpenTagNames.resize(gOpenTags.empty() ? 0 : gOpenTags.back().nameEnd);
+}
+
+// The name the open element's start tag was written with; empty where none
+// was kept.
+std::u16string_view openTagWrittenName() {
+  if (gOpenTags.empty()) return {};
+  const std::size_t begin = gOpenTags.size() > 1 ? gOpenTags[gOpenTags.size() - 2].nameEnd : 0;
+  return std::u16string_view(gOpenTagNames).substr(begin, gOpenTags.back().nameEnd - begin);
+}
 
 // The markup that ended the last data run, as classifyNext found it there,
 // and where the input stood: the content loop that reads it next takes it
@@ -261,7 +290,9 @@ void resetInstanceState() {
   gEmptyTagClose = EmptyTagClose::kUnseen;
   gElementText.clear();
   gCapturingText = false;
-  gElementEntityDepths.clear();
+  gOpenTags.clear();
+  gOpenTagNames.clear();
+  gPendingStartName.clear();
   resetShortRefs();
 }
 
@@ -472,6 +503,12 @@ PVInt32 takeNameOnlyStartTag() {
   return takeNameBetween(gDelims.stago, gDelims.tagc[0], gGenericId, foldGeneral());
 }
 
+// Whether the tag's close, or an empty-element tag's, comes next.
+bool tagClosesNext() {
+  const PVInt32 next = peekChar();
+  return next == u'/' || (gDelims.tagc.size() == 1 && next == gDelims.tagc[0]);
+}
+
 }  // namespace
 
 ElementId readStartTag(bool* xmlEmptyElement) {
@@ -493,7 +530,9 @@ ElementId readStartTag(bool* xmlEmptyElement) {
     // The name is used where readName put it, terminated: nothing else writes there.
     const std::u16string_view name(gGenericId, static_cast<std::size_t>(length));
     bool firstTag = !gFirstTagDone;
-    if ((firstTag || gNamespaceAware) && gXmlAttrList) {
+    // A tag whose name the close follows at once has no attributes to look
+    // at ahead (the first tag still tells whether it names a schema).
+    if (gXmlAttrList && (firstTag || (gNamespaceAware && !tagClosesNext()))) {
       pauseTokenCapture();
       startRollback();
       scanXmlAttributes(gXmlAttrList);
@@ -503,6 +542,7 @@ ElementId readStartTag(bool* xmlEmptyElement) {
     }
     ElementId context = imp().topElement ? imp().topElement() : kNoElement;
     element = findElementQualified(gGenericId, context, true, gXmlAttrList);
+    if (gNamespaceAware) gPendingStartName.assign(name);
     // A tag whose name names no element is told about, and read on, from
     // before its close.
     if (closed && element < 0) {
@@ -627,7 +667,7 @@ bool startNextElement(ElementId element, bool explicitStart) {
     gPendingStartEmpty = false;
   }
   gExplicitStart = explicitStart;
-  gElementEntityDepths.push_back(openEntityDepth());
+  pushOpenTag(explicitStart && gNamespaceAware ? std::u16string_view(gPendingStartName) : std::u16string_view());
   imp().startElement(element, list, emptyTag, implied);
   if (gShortRefMapsDeclared)
     shortRefElementStarted(element, [](ElementId e) { return std::u16string_view(nameOf(e)); });
@@ -696,7 +736,7 @@ void parseElement(ElementId element, bool explicitStart) {
 }
 
 void endCurrentElement(bool implied) {
-  if (!gElementEntityDepths.empty()) gElementEntityDepths.pop_back();
+  popOpenTag();
   if (gShortRefMapsDeclared) shortRefElementEnded();
   // The text is the ending element's, checked once it has ended.
   const ElementId ending = gCapturingText && imp().topElement ? imp().topElement() : kNoElement;
@@ -757,10 +797,10 @@ ElementId endTagElement(std::u16string_view name) {
 // readName leaves it. False when the tag is to be read the general way; then
 // nothing was taken.
 bool takeOpenElementEndTag(ElementId& element) {
-  if (gNamespaceAware || gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
+  if (gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
   const ElementId open = imp().topElement();
   if (open < 0) return false;
-  const std::u16string_view name = nameOf(open);
+  const std::u16string_view name = gNamespaceAware ? openTagWrittenName() : std::u16string_view(nameOf(open));
   const std::u16string_view etago = gDelims.etago;
   PVWChar tag[64];
   if (name.empty() || etago.size() + name.size() >= std::size(tag) ||
@@ -781,7 +821,7 @@ bool takeOpenElementEndTag(ElementId& element) {
 
 // Whether an XML end tag stands in another entity than its start tag.
 bool endTagOutsideStartEntity() {
-  return xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth();
+  return xmlSyntaxChecks() && !gOpenTags.empty() && gOpenTags.back().entityDepth != openEntityDepth();
 }
 
 // An empty end tag ends the open element.

@@ -1,51 +1,5 @@
 #pragma once
 
-#include "platform/com/pvunknown.h"
-#include "platform/com/pvvariant.h"
-
-// The data-source component as the form objects reach it: its class, the
-// data source (current row, values, columns, description), a reader of one
-// column and the list of column names.
-
-// Slots: HasNext, get_CurrentRowID (the row id Next returns next), Next (the value as a BSTR VARIANT, then on).
-class IQFDSColumnReader : public IUnknown {
-public:
-  virtual HRESULT HasNext(VARIANT_BOOL* more) = 0;
-  virtual HRESULT get_CurrentRowID(VARIANT* rowId) = 0;
-  virtual HRESULT Next(VARIANT* value) = 0;
-
-protected:
-  ~IQFDSColumnReader() = default;
-};
-
-// Slots: HasNext, Next (the name).
-class IQFDSColumnNames : public IUnknown {
-public:
-  virtual HRESULT HasNext(VARIANT_BOOL* more) = 0;
-  virtual HRESULT Next(BSTR* name) = 0;
-
-protected:
-  ~IQFDSColumnNames() = default;
-};
-
-// Slots: get_CurrentRowID, put_CurrentRowID, get_CurrentValue (always a
-// BSTR VARIANT), get_ColumnReader, get_ColumnNames, get_Description,
-// CompareRowID (0 when the two ids are the same row).
-class IQFDataSource : public IUnknown {
-public:
-  virtual HRESULT get_CurrentRowID(VARIANT* rowId) = 0;
-  virtual HRESULT put_CurrentRowID(VARIANT rowId) = 0;
-  virtual HRESULT get_CurrentValue(BSTR column, VARIANT* value) = 0;
-  virtual HRESULT get_ColumnReader(BSTR column, IQFDSColumnReader** reader) = 0;
-  virtual HRESULT get_ColumnNames(IQFDSColumnNames** names) = 0;
-  virtual HRESULT get_Description(BSTR* text) = 0;
-  virtual HRESULT CompareRowID(VARIANT first, VARIANT second, LONG* result) = 0;
-
-protected:
-  ~IQFDataSource() = default;
-};
-
-inline constexpr CLSID CLSID_QFDataSource = pvGuid("1C55CC8D-02C4-4965-B2FB-E96206D46FEE");
-inline constexpr IID IID_IQFDataSource = pvGuid("DC352100-C8E3-48FE-9E60-81951611D827");
-inline constexpr IID IID_IQFDSColumnReader = pvGuid("1AEBE5F3-D1F6-4CEE-A4D6-60985CA791DB");
-inline constexpr IID IID_IQFDSColumnNames = pvGuid("61E76DEE-5567-493D-9B8F-1A57E0309A9B");
+// The data-source component's interfaces, which the component's own folder
+// declares.
+#include "formsdata/datasource/pviqfdatasource.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-class ColumnReader final : public PVComObject<IQFDSColumnReader, IID_IQFDSColumnReader> {
+class ColumnReader final : public PVComObject<LarkNoDispatch<IQFDSColumnReader>, IID_IQFDSColumnReader> {
 public:
   explicit ColumnReader(std::vector<std::u16string> values) : values_(std::move(values)) {}
   HRESULT HasNext(VARIANT_BOOL* more) override {
@@ -28,13 +28,22 @@ public:
     value->bstrVal = pvAllocBstr(values_[next_++]);
     return S_OK;
   }
+  HRESULT MoveToAbsoluteRow(LONG row) override {
+    if (row < 0 || std::size_t(row) >= values_.size()) return E_INVALIDARG;
+    next_ = std::size_t(row);
+    return S_OK;
+  }
+  HRESULT MoveToRelativeRow(LONG offset) override { return MoveToAbsoluteRow(LONG(next_) + offset); }
+  HRESULT get_RowCount(LONG* rows) override { return *rows = LONG(values_.size()), S_OK; }
+  HRESULT get_ColumnName(BSTR* name) override { return *name = nullptr, S_OK; }
+  HRESULT get_TableName(BSTR* name) override { return *name = nullptr, S_OK; }
 
 private:
   std::vector<std::u16string> values_;
   std::size_t next_ = 0;
 };
 
-class ColumnNames final : public PVComObject<IQFDSColumnNames, IID_IQFDSColumnNames> {
+class ColumnNames final : public PVComObject<LarkNoDispatch<IQFDSColumnNames>, IID_IQFDSColumnNames> {
 public:
   explicit ColumnNames(std::vector<std::u16string> names) : names_(std::move(names)) {}
   HRESULT HasNext(VARIANT_BOOL* more) override {
@@ -143,6 +152,11 @@ HRESULT LarkTestDataSource::get_ColumnNames(IQFDSColumnNames** names) {
   const LarkTestTable* table = Table();
   if (!table) return E_FAIL;
   return give(new ColumnNames(table->columns), IID_IQFDSColumnNames, reinterpret_cast<void**>(names));
+}
+
+HRESULT LarkTestDataSource::get_TableName(BSTR* name) {
+  *name = pvAllocBstr(table_);
+  return S_OK;
 }
 
 HRESULT LarkTestDataSource::get_Description(BSTR* text) {

@@ -8,6 +8,16 @@
 #include <string>
 #include <vector>
 
+// IDispatch's slots of a test object that has no type information.
+template <class Interface>
+class LarkNoDispatch : public Interface {
+public:
+  HRESULT GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+};
+
 // A data-source component for the tests: tables in memory, rows with the
 // ids 1, 2, 3 ..., the table's name as its whole saved state.
 struct LarkTestTable {
@@ -17,7 +27,7 @@ struct LarkTestTable {
 // The tables every test component can open, by name.
 std::map<std::u16string, LarkTestTable>& LarkTestTables();
 
-class LarkTestDataSource final : public IQFDataSource, public IPersistStreamInit {
+class LarkTestDataSource final : public LarkNoDispatch<IQFDataSource>, public IPersistStreamInit {
 public:
   LarkTestDataSource() = default;
 
@@ -30,6 +40,7 @@ public:
   HRESULT get_CurrentValue(BSTR column, VARIANT* value) override;
   HRESULT get_ColumnReader(BSTR column, IQFDSColumnReader** reader) override;
   HRESULT get_ColumnNames(IQFDSColumnNames** names) override;
+  HRESULT get_TableName(BSTR* name) override;
   HRESULT get_Description(BSTR* text) override;
   HRESULT CompareRowID(VARIANT first, VARIANT second, LONG* result) override;
 

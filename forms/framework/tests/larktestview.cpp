@@ -3,6 +3,7 @@
 #include "forms/framework/larkscript.h"
 #include "forms/framework/larkeventargs.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "platform/text/pvcase.h"
 #include "script/cmdtarget/sleventargs.h"
 #include "script/engine/sllanguageengines.h"
@@ -147,7 +148,7 @@ int LarkTestView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
   handlersRun.push_back(binding.m_strHandler);
   const HRESULT hr = LarkRunProcedure(*engine_, binding.m_strHandler, args, nullptr);
   if (hr == E_NOTIMPL || hr == DISP_E_MEMBERNOTFOUND) return 0;
-  if (FAILED(hr)) LarkThrowScriptFailure(binding.m_strHandler, hr);
+  if (FAILED(hr)) LarkThrowNotSupported();
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/framework/larkbinding.h"
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkscript.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/framework/tests/larkscriptfixture.h"
 
 #include <gtest/gtest.h>
@@ -152,18 +153,22 @@ TEST_F(ScriptBinding, ScriptResultsAsDoublesAndText) {
   EXPECT_EQ(text, "2.2");
 }
 
-TEST_F(ScriptBinding, AFailingHandlerRaisesTheScriptFailure) {
+TEST_F(ScriptBinding, AFailingHandlerRaisesTheOneNotSupportedFailure) {
   CLarkOb* object = view_.Add("Text");
   object->m_bindEnable.SetCode("Function Text1_Enable()\n  Text1_Enable = 1 / 0\nEnd Function");
   ASSERT_TRUE(view_.StartScript(u"VBScript", u""));
-  try {
-    object->m_bindEnable.GetLong(0);
-    FAIL() << "no failure";
-  } catch (Failure* failure) {
-    EXPECT_NE(dynamic_cast<LarkScriptFailure*>(failure), nullptr);
-    pvDiscardFailure(failure);
+  for (int run = 0; run < 2; ++run) {
+    try {
+      object->m_bindEnable.GetLong(0);
+      FAIL() << "no failure";
+    } catch (Failure* failure) {
+      EXPECT_TRUE(LarkIsNotSupported(failure));
+      EXPECT_EQ(std::u16string(failure->GetDescription()), u"An unsupported scripting operation was attempted.");
+      pvDiscardFailure(failure);  // the process-wide object stays for the next run
+    }
   }
   EXPECT_EQ(object->m_bindEnable.m_strHandler, "Text1_Enable") << "the binding is unchanged";
+  EXPECT_EQ(pvGetFailure(), &gDefaultFailure);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The linked line width and style items and the colour combo's table and order.
+// The linked line width and style items, the colour combo's table and
+// order, and the custom colours objects take from their view.
 #include "forms/framework/props/larkcolortable.h"
 #include "forms/framework/props/larklineprops.h"
+#include "forms/framework/tests/larktestview.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,24 @@ TEST(ColourCombo, TheStandardColoursAndTheirSortedOrder) {
   EXPECT_LT(LarkCompareColors(LarkRGB(255, 0, 0), LarkRGB(0, 0, 255)), 0)
       << "and the other way round too: on equal sums the colour asked about goes first when any component is greater";
   EXPECT_GT(LarkCompareColors(LarkRGB(255, 255, 255), LarkRGB(128, 255, 255)), 0);
+}
+
+// A view that keeps custom colours.
+class ColoursView : public LarkTestView {
+public:
+  LarkCustomColors* GetCustomColors() override { return &colours; }
+  LarkCustomColors colours{};
+};
+
+TEST(CustomColours, AnObjectShowsTheTableOfItsView) {
+  ColoursView view;
+  LarkTestBox* box = view.AddBox({0, 0, 10, 10});
+  EXPECT_EQ(box->GetCustomColors(), &view.colours);
+  LarkTestView plain;
+  EXPECT_EQ(plain.AddBox({0, 0, 10, 10})->GetCustomColors(), nullptr) << "a view without a table";
+  box->SetView(nullptr);
+  EXPECT_EQ(box->GetCustomColors(), nullptr);
+  box->SetView(&view);
 }
 
 }  // namespace

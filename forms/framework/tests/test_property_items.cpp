@@ -5,6 +5,8 @@
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/tests/larktestview.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvmsgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +331,39 @@ TEST(PropertyItems, AnAngleItemPreviewsItsTurnInTheView) {
   EXPECT_EQ(view.formMessages[0].wParam, 0u);
   EXPECT_EQ(std::bit_cast<float>(view.formMessages[0].lParam), 30.5f);
   EXPECT_EQ(angle, 0) << "a preview only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PropertyItems, ANameTakenInAnyCaseIsRefusedWithItsMessageAndTheOldNameStays) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  LarkTestView view;
+  CLarkOb* first = view.Add("Text");
+  first->m_strName = "Button1";
+  CLarkOb* edited = view.Add("Text");
+  edited->m_strName = "Label1";
+  CPropCodeStr item(27142, &edited->m_strName, edited);
+  struct Case {
+    const char* entered;
+    bool accepted;
+  };
+  const Case cases[] = {{"BUTTON1", false}, {"Button 1", false}, {"Label1", true}, {"Caption", true}};
+  for (const Case& c : cases) {
+    ui.clear();
+    EXPECT_EQ(item.Validate(c.entered), c.accepted) << c.entered;
+    ASSERT_EQ(ui.shown().size(), c.accepted ? 0u : 1u) << c.entered;
+    if (!c.accepted) {
+      EXPECT_EQ(ui.shown()[0].text, u"The name \"Button1\" is already in use in this form.\nChoose another name.");
+      EXPECT_EQ(ui.shown()[0].style & pvmb::kIconWarning, pvmb::kIconWarning);
+    }
+  }
+  EXPECT_EQ(edited->m_strName, "Label1");
+  ASSERT_TRUE(item.SetString("New name!"));
+  EXPECT_EQ(edited->m_strName, "Newname") << "kept as an identifier";
+  pvSetUserInterface(nullptr);
 }
 
 }  // namespace

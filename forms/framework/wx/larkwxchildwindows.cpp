@@ -2,6 +2,7 @@
 
 #include "forms/framework/larktext.h"
 #include "forms/framework/controlkinds/larkcomboob.h"
+#include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
@@ -18,60 +19,24 @@ namespace {
 wxString toWx(const std::string& text) { return pvToWx(LarkToUtf16(text)); }
 std::string fromWx(const wxString& text) { return LarkFromUtf16(pvFromWx(text)); }
 
-PVUInt32 keyState(const wxMouseState& state) {
-  return (state.ShiftDown() ? kLarkMkShift : 0) | (state.ControlDown() ? kLarkMkControl : 0);
-}
-
 // Hands the control's events to the owner's filter as the messages it
-// knows; a consumed message never reaches the control.
+// knows, and its notifications to the owner unless the designer takes its
+// commands.
 class MessageFilter {
 public:
-  MessageFilter(wxWindow& window, CLarkCtrl& owner) : owner_(owner) {
-    window.Bind(wxEVT_LEFT_DOWN, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_LEFT_UP, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_LEFT_DCLICK, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_RIGHT_DOWN, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_RIGHT_UP, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_MOTION, &MessageFilter::OnMouse, this);
-    window.Bind(wxEVT_KEY_DOWN, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_KEY_UP, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_CHAR, &MessageFilter::OnKey, this);
-    window.Bind(wxEVT_SET_FOCUS, &MessageFilter::OnFocus, this);
-    window.Bind(wxEVT_KILL_FOCUS, &MessageFilter::OnFocus, this);
+  MessageFilter(wxWindow& window, CLarkCtrl& owner) : input_(window, owner), owner_(owner) {
     window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
     window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
     window.Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifyEditChange); });
   }
 
 private:
-  static PVUInt32 messageOf(const wxEventType type) {
-    if (type == wxEVT_LEFT_DOWN) return kLarkMsgLButtonDown;
-    if (type == wxEVT_LEFT_UP) return kLarkMsgLButtonUp;
-    if (type == wxEVT_LEFT_DCLICK) return kLarkMsgLButtonDblClk;
-    if (type == wxEVT_RIGHT_DOWN) return kLarkMsgRButtonDown;
-    if (type == wxEVT_RIGHT_UP) return kLarkMsgRButtonUp;
-    if (type == wxEVT_KEY_DOWN) return 0x0100;
-    if (type == wxEVT_KEY_UP) return 0x0101;
-    if (type == wxEVT_CHAR) return 0x0102;
-    return kLarkMsgMouseMove;
-  }
-  void OnMouse(wxMouseEvent& event) {
-    const PVInt32 point = PVInt32((event.GetY() & 0xFFFF) << 16 | (event.GetX() & 0xFFFF));
-    if (!owner_.FilterChildMessage(messageOf(event.GetEventType()), keyState(event), point)) event.Skip();
-  }
-  void OnKey(wxKeyEvent& event) {
-    if (!owner_.FilterChildMessage(messageOf(event.GetEventType()), PVUInt32(event.GetKeyCode()), 0)) event.Skip();
-  }
-  void OnFocus(wxFocusEvent& event) {
-    owner_.FilterChildMessage(event.GetEventType() == wxEVT_SET_FOCUS ? kLarkMsgSetFocus : kLarkMsgKillFocus, 0, 0);
-    event.Skip();
-  }
-  // The control's notification, unless the designer takes its commands.
   void Notify(wxCommandEvent& event, PVUInt32 code) {
     if (!owner_.FilterChildMessage(kLarkMsgCommand, code, 0)) owner_.OnChildNotify(PVUInt32(owner_.GetControlID()), code);
     event.Skip();
   }
 
+  LarkWxMessageFilter input_;
   CLarkCtrl& owner_;
 };
 

@@ -6,8 +6,9 @@
 #include "forms/framework/wx/larkwxfonts.h"
 #include "platform/wx/pvwxtext.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
-#include <wx/clrpicker.h>
+#include <wx/dcmemory.h>
 #include <wx/fontpicker.h>
 #include <wx/sizer.h>
 
@@ -16,6 +17,7 @@ wxDEFINE_EVENT(LARK_EVT_FONT_APPLY, wxCommandEvent);
 namespace {
 
 constexpr PVUInt32 kNoValueText = 26629;
+const wxSize kSwatchSize(64, 20);
 
 wxString textOf(PVUInt32 id) { return pvToWx(LarkToUtf16(LarkString(id))); }
 
@@ -33,20 +35,43 @@ void layOut(wxDialog& dialog, wxWindow* picker, std::initializer_list<wxButton*>
 
 }  // namespace
 
-CLarkColorDlg::CLarkColorDlg(wxWindow* parent, PVInt32 initial, CPropOb* item)
-    : wxDialog(parent, wxID_ANY, wxGetTranslation("Colour")), m_pItem(item) {
-  m_pPicker = new wxColourPickerCtrl(this, wxID_ANY, initial == -1 ? *wxBLACK : LarkToWxColour(initial));
+CLarkColorDlg::CLarkColorDlg(wxWindow* parent, PVInt32 initial, CPropOb* item, LarkCustomColors* custom)
+    : wxDialog(parent, wxID_ANY, wxGetTranslation("Colour")),
+      m_systemDialog(this),
+      m_pColourDialog(&m_systemDialog),
+      m_pItem(item),
+      m_pCustom(custom),
+      m_color(initial == -1 ? LarkRGB(0, 0, 0) : initial) {
+  m_pSwatch = new wxBitmapButton(this, wxID_ANY, wxBitmap(kSwatchSize));
+  ShowColor();
   auto* none = new wxButton(this, kLarkNoValueButton, textOf(kNoValueText));
-  layOut(*this, m_pPicker, {none});
+  layOut(*this, m_pSwatch, {none});
+  m_pSwatch->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChooseColor(); });
   none->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     m_bNone = true;
     EndModal(wxID_CANCEL);
   });
 }
 
-PVInt32 CLarkColorDlg::GetColor() const {
-  const wxColour colour = m_pPicker->GetColour();
-  return LarkRGB(colour.Red(), colour.Green(), colour.Blue());
+bool CLarkColorDlg::ChooseColor() {
+  const ICoolColourDialog::Result result = m_pColourDialog->Run(PVUInt32(m_color), m_pCustom);
+  if (!result.colour) return false;
+  m_color = PVInt32(*result.colour & 0xFFFFFF);
+  ShowColor();
+  return true;
+}
+
+void CLarkColorDlg::ShowColor() {
+  wxBitmap swatch(kSwatchSize);
+  {
+    wxMemoryDC dc(swatch);
+    dc.SetBackground(wxBrush(LarkToWxColour(m_color)));
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(wxPoint(0, 0), kSwatchSize);
+  }
+  m_pSwatch->SetBitmap(swatch);
 }
 
 CLarkFontDlg::CLarkFontDlg(wxWindow* parent, const LarkLogFont& font, wxWindow* notify)

@@ -1,18 +1,21 @@
 #include "forms/framework/wx/larkwxctrlbutton.h"
 
-#include "forms/framework/larkob.h"
+#include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
 
 #include <wx/dcclient.h>
 
-CLarkCtrlButton::CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkOb& owner, const wxRect& rect)
+CLarkCtrlButton::CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkCtrl& owner, const wxRect& rect,
+                                 bool designBypass)
     : wxControl(parent, id, rect.GetPosition(), rect.GetSize(), wxBORDER_NONE), m_owner(owner) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);  // no background is erased: the object paints all
   Bind(wxEVT_PAINT, &CLarkCtrlButton::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CLarkCtrlButton::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CLarkCtrlButton::OnLeftUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CLarkCtrlButton::OnCaptureLost, this);
+  // Bound last, so the object sees the messages before the button.
+  m_filter.emplace(*this, owner, designBypass);
 }
 
 unsigned CLarkCtrlButton::GetItemState() const {

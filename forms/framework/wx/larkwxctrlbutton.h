@@ -1,16 +1,20 @@
 #pragma once
 
+#include "forms/framework/wx/larkwxmessagefilter.h"
+
 #include <wx/control.h>
 
-class CLarkOb;
+#include <optional>
 
 // The owner-drawn push button of a form object: the object paints it, in
 // the form's coordinates, while its current-control fields name the
 // button and its state. A click sends wxEVT_BUTTON with the button's id.
+// The object's message filter sees every message first; with the design
+// bypass the button works as a button while the form is designed.
 class CLarkCtrlButton : public wxControl {
 public:
   // parent: the form window the object is painted in.
-  CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkOb& owner, const wxRect& rect);
+  CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkCtrl& owner, const wxRect& rect, bool designBypass = false);
   bool IsPressed() const { return m_bPressed; }
   // The draw state the object is told: pressed, disabled, focused.
   unsigned GetItemState() const;
@@ -22,6 +26,7 @@ private:
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   bool AcceptsFocus() const override { return true; }
 
-  CLarkOb& m_owner;
+  CLarkCtrl& m_owner;
   bool m_bPressed = false;
+  std::optional<LarkWxMessageFilter> m_filter;
 };

@@ -10,6 +10,13 @@ CLarkEdit::CLarkEdit(wxWindow* parent, wxWindowID id, PVUInt16 format)
   Bind(wxEVT_CHAR, &CLarkEdit::OnChar, this);
 }
 
+CLarkEdit::CLarkEdit(wxWindow* parent, wxWindowID id, CLarkCtrl& owner, PVUInt16 format)
+    : CLarkEdit(parent, id, format) {
+  m_pOwner = &owner;
+  // Bound after the character filter, so the object sees every message first.
+  m_ownerFilter.emplace(*this, owner);
+}
+
 void CLarkEdit::SetFormat(PVUInt16 format) {
   m_filter.SetFormat(format);
   SetMaxLength(unsigned(m_filter.GetLimit()));

@@ -1,24 +1,34 @@
 #pragma once
 
 #include "forms/framework/util/larkeditfilter.h"
+#include "forms/framework/wx/larkwxmessagefilter.h"
 
 #include <wx/textctrl.h>
+
+#include <optional>
 
 // Sent to the edit's parent for a Tab (the filtered edit's message
 // 0x8101): GetInt() is 1 with Shift, else 0; the parent moves the focus.
 wxDECLARE_EVENT(LARK_EVT_EDIT_TAB, wxCommandEvent);
 
 // The forms toolkit's filtered edit: it takes only its kind's characters,
-// up to its limit, beeps at the others and hands Tab to its parent.
+// up to its limit, beeps at the others and hands Tab to its parent. The
+// edit box of a form object lets the object's message filter see every
+// message first.
 class CLarkEdit : public wxTextCtrl {
 public:
   CLarkEdit(wxWindow* parent, wxWindowID id, PVUInt16 format);
+  CLarkEdit(wxWindow* parent, wxWindowID id, CLarkCtrl& owner, PVUInt16 format);
   // The kind and limit of the format word; a limit of 0 lifts the limit.
   void SetFormat(PVUInt16 format);
   const CLarkEditFilter& GetFilter() const { return m_filter; }
+  // Null for the edits of dialogs.
+  CLarkCtrl* GetOwner() const { return m_pOwner; }
 
 private:
   void OnChar(wxKeyEvent& event);
 
   CLarkEditFilter m_filter;
+  CLarkCtrl* m_pOwner = nullptr;
+  std::optional<LarkWxMessageFilter> m_ownerFilter;
 };

@@ -31,8 +31,8 @@ std::string QftDescribeForm(const CLarkRunView& view, const CLarkFrameOb* frame)
   text += format("view grid %d step %d x %d margins %d %d %d %d language ", view.GetGridOptions(), view.GetGridStepX(),
                  view.GetGridStepY(), margins.left, margins.top, margins.right, margins.bottom) +
           quoted(view.GetScriptLanguage()) + "\n";
-  text += "reserved";
-  for (PVInt32 word : view.CustomValues()) text += format(" %d", word);
+  text += "custom colours";
+  for (PVUInt32 colour : view.CustomColors()) text += format(" 0x%X", unsigned(colour));
   text += "\n";
   const CLarkObArray& objects = view.Objects();
   for (std::size_t i = 0; i < objects.GetCount(); ++i) {

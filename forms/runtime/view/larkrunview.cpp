@@ -24,6 +24,9 @@ CLarkRunView::CLarkRunView() {
 }
 
 CLarkRunView::~CLarkRunView() {
+  // The scripts let their engine and named items go while the objects are still there.
+  m_pScripts.reset();
+  m_pAnchorLayout.reset();
   // A view whose window never closed still lets its objects go.
   m_objects.RemoveAll();
   if (m_pViewOb) m_pViewOb->Discard();
@@ -108,6 +111,7 @@ CLarkBaseOb* CLarkRunView::GetFrameOb() const { return m_pFrameOb; }
 
 void CLarkRunView::Shutdown() {
   std::erase(LarkGetSettings()->m_runViews, static_cast<ILarkView*>(this));
+  m_pAnchorLayout.reset();
   m_objects.RemoveAll();
   m_names.clear();
   m_controls.clear();
@@ -145,9 +149,9 @@ LarkRect CLarkRunView::DeviceToLogical(const LarkRect& rect) const {
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
 }
 
-int CLarkRunView::RunBinding(CLarkBinding& /*binding*/, SLEventArgs* /*args*/) {
-  // Without a script engine there is nothing to run.
-  return 1;
+int CLarkRunView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
+  // Without scripts there is nothing to run.
+  return m_pScripts ? m_pScripts->RunBinding(binding, args) : 1;
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {
@@ -162,6 +166,11 @@ std::unique_ptr<SLEventArgs> CLarkRunView::MakeDragArgs(CLarkOb* object, IDataOb
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeVariantArgs(const VARIANT& value) { return LarkVariantEventArgs(value); }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeDispatchArgs(IDispatch* object) { return LarkDispatchEventArgs(object); }
+
+void CLarkRunView::RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) {
+  if (!m_pAnchorLayout) m_pAnchorLayout = std::make_unique<CLarkAnchorLayout>(false);
+  m_pAnchorLayout->Add(object, horizontal, vertical);
+}
 
 LarkSize CLarkRunView::GetFormSize() const {
   if (!m_pFrameOb) return {};

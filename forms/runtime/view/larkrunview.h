@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/runtime/view/larkanchorlayout.h"
 #include "script/cmdtarget/slcmdtargetdp.h"
 
 #include <array>
@@ -24,6 +25,16 @@ struct LarkFormClass;
 // kind); the kinds' library installs it. Without one a view knows no kinds.
 using LarkKindRegistrar = void (*)(CLarkRunView& view);
 void LarkSetFormKindRegistrar(LarkKindRegistrar registrar);
+
+// The part of a view that runs its form's scripts (forms/runtime/script).
+class ILarkRunViewScripts {
+public:
+  virtual ~ILarkRunViewScripts() = default;
+  // The engine; null when the form has none.
+  virtual CSLEngine* GetEngine() = 0;
+  // As the view's RunBinding.
+  virtual int RunBinding(CLarkBinding& binding, SLEventArgs* args) = 0;
+};
 
 // The view a form lives in, and the base of every form view: it owns the
 // form's objects in list order (index 0 the frontmost; objects that own a
@@ -170,8 +181,22 @@ public:
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
-  std::array<PVInt32, 16>& CustomValues() { return m_customValues; }
-  const std::array<PVInt32, 16>& CustomValues() const { return m_customValues; }
+  LarkCustomColors* GetCustomColors() override { return &m_customColors; }
+  // The custom colours of the form's colour dialog, which its file keeps.
+  const LarkCustomColors& CustomColors() const { return m_customColors; }
+
+  // The anchored objects: the layout is made (not shrinking) at the first
+  // one; the initial update puts a fresh one in its place.
+  CLarkAnchorLayout* GetAnchorLayout() const { return m_pAnchorLayout.get(); }
+  void SetAnchorLayout(std::unique_ptr<CLarkAnchorLayout> layout) { m_pAnchorLayout = std::move(layout); }
+  // The view's new client size (not when minimised): the anchored objects follow.
+  void ApplyAnchorLayout(LarkSize client) {
+    if (m_pAnchorLayout) m_pAnchorLayout->Apply(client.cx, client.cy);
+  }
+
+  // The form's scripts; without them the form runs no script.
+  void SetScripts(std::unique_ptr<ILarkRunViewScripts> scripts) { m_pScripts = std::move(scripts); }
+  ILarkRunViewScripts* GetScripts() const { return m_pScripts.get(); }
 
   // Automation: the dispatch entries (view object, frame object, the
   // objects in list order, then the group records of grouped objects) are
@@ -204,7 +229,7 @@ public:
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
   int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
-  CSLEngine* GetScriptEngine() override { return nullptr; }
+  CSLEngine* GetScriptEngine() override { return m_pScripts ? m_pScripts->GetEngine() : nullptr; }
   std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
   std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
                                             LONG* effect) override;
@@ -233,7 +258,7 @@ public:
   void OnUpdateHint(int /*hint*/) override {}
   void GetObjectsInRect(const LarkRect& rect, std::vector<CLarkOb*>& out) const override;
   void GetObjectsInGroup(PVInt32 groupId, std::vector<CLarkOb*>& out) const override { GetObjectsInGroup(groupId, &out); }
-  void RegisterResizeRules(CLarkOb& /*object*/, LarkResizeRule /*horizontal*/, LarkResizeRule /*vertical*/) override {}
+  void RegisterResizeRules(CLarkOb& object, LarkResizeRule horizontal, LarkResizeRule vertical) override;
   void PostMessage(PVUInt32 /*message*/, CLarkOb* /*object*/) override {}
   void SendStatusMessage(PVUInt32 /*message*/, PVUInt32 /*wParam*/, const LarkRect& /*rect*/) override {}
   void SetCursor(PVInt32 /*cursorId*/) override {}
@@ -298,7 +323,7 @@ private:
   std::map<std::string, CLarkOb*, std::less<>> m_names;
   std::map<PVUInt16, const LarkFormClass*> m_kinds;
   CLarkObArray m_objects;
-  std::array<PVInt32, 16> m_customValues{};
+  LarkCustomColors m_customColors{};
   bool m_bLoading = false;
   LarkRect m_rcMargins{10, 10, 10, 10};
   PVInt32 m_nZoom = 100;
@@ -308,6 +333,8 @@ private:
   std::vector<CLarkOb*> m_noSelection;
   std::vector<PVInt32> m_releasedWindows;
   std::vector<PVInt32> m_releasedControls;
+  std::unique_ptr<ILarkRunViewScripts> m_pScripts;
+  std::unique_ptr<CLarkAnchorLayout> m_pAnchorLayout;
   std::optional<DamagedEntry> m_damagedEntry;
   std::vector<PVInt32> m_zoomSteps;
 };

@@ -1,5 +1,6 @@
 // The view record of the form file: the section tag (version 1), the
-// legacy title, the grid, margins and script language, 16 reserved words,
+// legacy title, the grid, margins and script language, the 16 custom
+// colours of the form's colour dialog,
 // then the objects and the view object, each entry behind a separator.
 #include "base/core/pviofailure.h"
 #include "forms/framework/larksectiontag.h"
@@ -68,7 +69,7 @@ bool CLarkRunView::Serialize(CSLArchiveWriter& archive) {
     archive.WriteUInt32(PVUInt32(margin));
   archive.WriteUInt8(1);
   archive.WriteString8(m_strScriptLanguage);
-  for (PVInt32 word : m_customValues) archive.WriteUInt32(PVUInt32(word));
+  for (PVUInt32 colour : m_customColors) archive.WriteUInt32(colour);
   archive.WriteUInt16(PVUInt16(m_objects.GetCount()));
   for (std::size_t i = 0; i < m_objects.GetCount(); ++i) {
     archive.WriteUInt32(kEntrySeparator);
@@ -98,7 +99,7 @@ void CLarkRunView::Serialize(CSLArchiveReader& archive) {
     if (archive.ReadUInt8() != 0) m_strScriptLanguage = archive.ReadString8();
   }
   if (tagged)
-    for (PVInt32& word : m_customValues) word = PVInt32(archive.ReadUInt32());
+    for (PVUInt32& colour : m_customColors) colour = archive.ReadUInt32();
 
   const std::size_t count = archive.ReadUInt16();
   m_objects.RemoveAll();

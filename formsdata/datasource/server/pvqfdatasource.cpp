@@ -4,6 +4,7 @@
 #include "formsdata/datasource/pvdescriptionformat.h"
 #include "formsdata/datasource/server/pvcolumniterators.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvenumconnectionpoints.h"
 #include "platform/com/pverrorinfo.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 std::atomic<long> gLive{0};
-
-constexpr HRESULT kNoConnection = pvHResult(0x80040200);  // CONNECT_E_NOCONNECTION
 
 HRESULT failWith(const std::u16string& text) {
   PVComPtr<ICreateErrorInfo> create;
@@ -41,12 +40,12 @@ HRESULT getValue(QFDataSource& self, PVInvokeArgs& args) {
   return args.GiveVariant(hr, value);
 }
 HRESULT getReader(QFDataSource& self, PVInvokeArgs& args) {
-  IDispatch* reader = nullptr;
+  IQFDSColumnReader* reader = nullptr;
   const HRESULT hr = self.get_ColumnReader(args.String(0), &reader);
   return args.GiveDispatch(hr, reader);
 }
 HRESULT getNames(QFDataSource& self, PVInvokeArgs& args) {
-  IDispatch* names = nullptr;
+  IQFDSColumnNames* names = nullptr;
   const HRESULT hr = self.get_ColumnNames(&names);
   return args.GiveDispatch(hr, names);
 }
@@ -58,7 +57,7 @@ HRESULT getText(QFDataSource& self, PVInvokeArgs& args) {
 }
 HRESULT compare(QFDataSource& self, PVInvokeArgs& args) {
   LONG order = 0;
-  const HRESULT hr = self.get_CompareRowID(args[0], args[1], &order);
+  const HRESULT hr = self.CompareRowID(args[0], args[1], &order);
   return args.GiveLong(hr, order);
 }
 
@@ -101,7 +100,7 @@ HRESULT QFDataSource::get_CurrentRowID(VARIANT* id) {
   return source_.GetCurrentRowId(*id);
 }
 
-HRESULT QFDataSource::put_CurrentRowID(const VARIANT& id) {
+HRESULT QFDataSource::put_CurrentRowID(VARIANT id) {
   if (HRESULT hr = Opened(); FAILED(hr)) return hr;
   return source_.PutCurrentRowId(id);
 }
@@ -113,17 +112,17 @@ HRESULT QFDataSource::get_CurrentValue(BSTR column, VARIANT* value) {
   return source_.CurrentValue(pvBstrView(column), *value);
 }
 
-HRESULT QFDataSource::get_ColumnReader(BSTR column, IDispatch** reader) {
+HRESULT QFDataSource::get_ColumnReader(BSTR column, IQFDSColumnReader** reader) {
   if (!reader) return E_POINTER;
   *reader = nullptr;
   if (HRESULT hr = Opened(); FAILED(hr)) return hr;
-  std::vector<std::u16string> texts;
+  PVTextColumn texts;
   if (HRESULT hr = source_.ColumnTexts(pvBstrView(column), texts); FAILED(hr)) return hr;
   *reader = pvMakeColumnReader(std::move(texts), source_.description.tableName, std::u16string(pvBstrView(column)));
   return *reader ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT QFDataSource::get_ColumnNames(IDispatch** names) {
+HRESULT QFDataSource::get_ColumnNames(IQFDSColumnNames** names) {
   if (!names) return E_POINTER;
   *names = nullptr;
   if (HRESULT hr = Opened(); FAILED(hr)) return hr;
@@ -150,7 +149,7 @@ HRESULT QFDataSource::get_Description(BSTR* text) {
   return S_OK;
 }
 
-HRESULT QFDataSource::get_CompareRowID(const VARIANT& r1, const VARIANT& r2, LONG* order) {
+HRESULT QFDataSource::CompareRowID(VARIANT r1, VARIANT r2, LONG* order) {
   if (!order) return E_POINTER;
   return PVDataSource::CompareRowIds(r1, r2, *order);
 }
@@ -201,15 +200,13 @@ HRESULT QFDataSource::InitNew() {
 }
 
 HRESULT QFDataSource::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  if (!points) return E_POINTER;
-  *points = nullptr;
-  return E_NOTIMPL;
+  return pvCreateEnumConnectionPoints({}, points);
 }
 
 HRESULT QFDataSource::FindConnectionPoint(REFIID, IConnectionPoint** point) {
   if (!point) return E_POINTER;
   *point = nullptr;
-  return kNoConnection;
+  return CONNECT_E_NOCONNECTION;
 }
 
 void QFDataSource::TakeDescription(const QFDataSourceDesc& description) {

@@ -4,7 +4,7 @@
 #include "formsdata/datasource/server/pvdatasourceclasses.h"
 #include "formsdata/datasource/server/pvdatasourcetypelib.h"
 #include "platform/com/pvconnectionpoint.h"
-#include "platform/com/pvdispatchobject.h"
+#include "platform/com/pvdualobject.h"
 #include "platform/com/pvstream.h"
 
 #include <span>
@@ -12,8 +12,9 @@
 // The QFDataSource object: a data source of a running form by its
 // description, kept in the form file through IPersistStreamInit (the
 // password never), with no connection points. Failures to open leave error
-// info with the driver's text and answer E_FAIL.
-class QFDataSource final : public PVDispatchObject<QFDataSource, pvDataSourceTypeInfo>,
+// info with the driver's text and answer E_FAIL. Answers IQFDataSource by
+// its vtable and its dispatch half.
+class QFDataSource final : public PVDualObject<QFDataSource, IQFDataSource, pvDataSourceTypeInfo>,
                            public IPersistStreamInit,
                            public IConnectionPointContainer {
 public:
@@ -23,18 +24,18 @@ public:
   QFDataSource();
   ~QFDataSource() override;
 
-  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDispatchObject::QueryInterface(riid, object); }
-  ULONG AddRef() override { return PVDispatchObject::AddRef(); }
-  ULONG Release() override { return PVDispatchObject::Release(); }
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVDualObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVDualObject::AddRef(); }
+  ULONG Release() override { return PVDualObject::Release(); }
 
-  HRESULT get_CurrentRowID(VARIANT* id);
-  HRESULT put_CurrentRowID(const VARIANT& id);
-  HRESULT get_CurrentValue(BSTR column, VARIANT* value);
-  HRESULT get_ColumnReader(BSTR column, IDispatch** reader);
-  HRESULT get_ColumnNames(IDispatch** names);
-  HRESULT get_TableName(BSTR* name);
-  HRESULT get_Description(BSTR* text);
-  HRESULT get_CompareRowID(const VARIANT& r1, const VARIANT& r2, LONG* order);
+  HRESULT get_CurrentRowID(VARIANT* id) override;
+  HRESULT put_CurrentRowID(VARIANT id) override;
+  HRESULT get_CurrentValue(BSTR column, VARIANT* value) override;
+  HRESULT get_ColumnReader(BSTR column, IQFDSColumnReader** reader) override;
+  HRESULT get_ColumnNames(IQFDSColumnNames** names) override;
+  HRESULT get_TableName(BSTR* name) override;
+  HRESULT get_Description(BSTR* text) override;
+  HRESULT CompareRowID(VARIANT r1, VARIANT r2, LONG* order) override;
 
   HRESULT GetClassID(CLSID* clsid) override;
   HRESULT IsDirty() override { return dirty_ ? S_OK : S_FALSE; }

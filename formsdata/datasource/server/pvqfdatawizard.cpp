@@ -63,6 +63,6 @@ HRESULT QFDataWizard::RunWizard(LONG parentWindow, const VARIANT* datasource, ID
   if (!made) return E_OUTOFMEMORY;
   made->AddRef();
   made->TakeDescription(model.Working());
-  *result = static_cast<IDispatch*>(static_cast<PVDispatchObject<QFDataSource, pvDataSourceTypeInfo>*>(made));
+  *result = static_cast<IQFDataSource*>(made);
   return S_OK;
 }

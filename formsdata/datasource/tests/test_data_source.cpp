@@ -103,14 +103,37 @@ TEST_F(DataSource, RowIdentitiesMoveByCountingRows) {
 
 TEST_F(DataSource, ColumnTextsAndNamesLeaveTheCurrentRow) {
   ASSERT_EQ(source_.PutCurrentRowId(pvVariantLong(1)), S_OK);
-  std::vector<std::u16string> texts;
+  PVTextColumn texts;
   ASSERT_EQ(source_.ColumnTexts(u"name", texts), S_OK);
-  EXPECT_EQ(texts, (std::vector<std::u16string>{u"x&amp;y&lt;z&gt;", u"Bob", u"Cy"}));
+  std::vector<std::u16string> rows;
+  for (std::size_t i = 0; i < texts.Size(); ++i) rows.emplace_back(texts.At(i));
+  EXPECT_EQ(rows, (std::vector<std::u16string>{u"x&amp;y&lt;z&gt;", u"Bob", u"Cy"}));
   EXPECT_EQ(Value(u"name"), u"Bob");
   EXPECT_EQ(source_.ColumnTexts(u"NAME", texts), E_FAIL);
   std::vector<std::u16string> names;
   ASSERT_EQ(source_.ColumnNames(names), S_OK);
   EXPECT_EQ(names, (std::vector<std::u16string>{u"id", u"name", u"born", u"note", u"score", u"amount"}));
+}
+
+TEST_F(DataSource, LongTextsComeBackWholeInTheirRows) {
+  // Past the buffer a block of rows is read into, and past one piece of a
+  // value read on its own.
+  ASSERT_TRUE(dsn_.Run("CREATE TABLE notes (id INTEGER, body TEXT);\n"
+                       "INSERT INTO notes VALUES (1, 'short');\n"
+                       "INSERT INTO notes VALUES (2, printf('%.600c', 'a'));\n"
+                       "INSERT INTO notes VALUES (3, printf('%.5000c', 'b') || '&');\n"
+                       "INSERT INTO notes VALUES (4, NULL);\n"));
+  source_.description.tableName = u"notes";
+  PVTextColumn bodies;
+  ASSERT_EQ(source_.ColumnTexts(u"body", bodies), S_OK);
+  ASSERT_EQ(bodies.Size(), 4u);
+  EXPECT_EQ(bodies.At(0), u"short");
+  EXPECT_EQ(bodies.At(1), std::u16string(600, u'a'));
+  EXPECT_EQ(bodies.At(2), std::u16string(5000, u'b') + u"&amp;");
+  EXPECT_EQ(bodies.At(3), u"");
+  PVTextColumn ids;
+  ASSERT_EQ(source_.ColumnTexts(u"id", ids), S_OK);
+  EXPECT_EQ(ids.At(3), u"4") << "every row once, though the rows were read again";
 }
 
 TEST_F(DataSource, DescriptionNamesTheSourceWithoutOpeningIt) {
@@ -143,9 +166,9 @@ TEST_F(DataSource, OnlyListedSourcesAndTablesAndSingleReadingQueriesAreOpened) {
     EXPECT_EQ(source.Open(), c.opened);
     EXPECT_EQ(source.OpenError().empty(), c.opened == S_OK) << pvToUtf8(source.OpenError());
   }
-  std::vector<std::u16string> texts;
+  PVTextColumn texts;
   ASSERT_EQ(source_.ColumnTexts(u"id", texts), S_OK);
-  EXPECT_EQ(texts.size(), 3u) << "no refused statement ran";
+  EXPECT_EQ(texts.Size(), 3u) << "no refused statement ran";
 }
 
 TEST_F(DataSource, AUsersPasswordIsAskedForOnceAndKept) {

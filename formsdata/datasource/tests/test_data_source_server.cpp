@@ -9,6 +9,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvenumconnectionpoints.h"
 #include "platform/com/pverrorinfo.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
@@ -123,7 +124,7 @@ TEST_F(DataSourceServer, MembersByNameAndTheReadersTheyHandOut) {
 TEST_F(DataSourceServer, AReaderForAMisCasedColumnAndAnUnlistedSourceFail) {
   auto source = makeSource({u"tcdsn", u"", u"", u"", u"people", u""});
   BSTR column = pvAllocBstr(u"NAME");
-  IDispatch* reader = reinterpret_cast<IDispatch*>(1);
+  IQFDSColumnReader* reader = reinterpret_cast<IQFDSColumnReader*>(1);
   EXPECT_EQ(source->get_ColumnReader(column, &reader), E_FAIL);
   EXPECT_EQ(reader, nullptr);
   auto unlisted = makeSource({u"nodsn", u"", u"", u"", u"people", u""});
@@ -136,6 +137,58 @@ TEST_F(DataSourceServer, AReaderForAMisCasedColumnAndAnUnlistedSourceFail) {
   info->GetDescription(&description);
   EXPECT_NE(pvBstrView(description).find(u"nodsn"), std::u16string_view::npos);
   SysFreeString(description);
+}
+
+TEST_F(DataSourceServer, TheReaderAnswersByItsVtableWhatItAnswersByName) {
+  auto source = makeSource({u"tcdsn", u"", u"", u"", u"people", u""});
+  PVComPtr<IQFDataSource> face;
+  ASSERT_EQ(source->QueryInterface(IID_IQFDataSource, face.PutVoid()), S_OK);
+  BSTR table = nullptr;
+  ASSERT_EQ(face->get_TableName(&table), S_OK);
+  EXPECT_EQ(pvBstrView(table), u"people");
+  SysFreeString(table);
+  PVBstrPtr column(pvAllocBstr(u"name"));
+  PVComPtr<IQFDSColumnReader> reader;
+  ASSERT_EQ(face->get_ColumnReader(column.get(), reader.Put()), S_OK);
+  LONG rows = 0;
+  EXPECT_EQ(reader->get_RowCount(&rows), S_OK);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(reader->MoveToRelativeRow(-1), E_INVALIDARG) << "no move before the first row";
+  EXPECT_EQ(reader->MoveToAbsoluteRow(1), S_OK);
+  VARIANT id;
+  EXPECT_EQ(reader->get_CurrentRowID(&id), S_OK);
+  EXPECT_EQ(id.vt == VT_I4 ? id.lVal : -1, 1);
+  VARIANT value;
+  ASSERT_EQ(reader->Next(&value), S_OK);
+  EXPECT_EQ(pvBstrView(value.bstrVal), u"Bo");
+  VariantClear(&value);
+  BSTR name = nullptr;
+  ASSERT_EQ(reader->get_ColumnName(&name), S_OK);
+  EXPECT_EQ(pvBstrView(name), u"name");
+  SysFreeString(name);
+  PVComPtr<IDispatch> dispatch;
+  ASSERT_EQ(reader->QueryInterface(IID_IDispatch, dispatch.PutVoid()), S_OK);
+  Called count;
+  call(count, dispatch.Get(), u"RowCount");
+  EXPECT_EQ(count.value.lVal, 2) << "one object with two faces";
+}
+
+TEST_F(DataSourceServer, ItHasNoConnectionPoints) {
+  auto source = makeSource({u"tcdsn", u"", u"", u"", u"people", u""});
+  PVComPtr<IConnectionPointContainer> container;
+  ASSERT_EQ(source->QueryInterface(IID_IConnectionPointContainer, container.PutVoid()), S_OK);
+  PVComPtr<IEnumConnectionPoints> points;
+  ASSERT_EQ(container->EnumConnectionPoints(points.Put()), S_OK);
+  IConnectionPoint* point = nullptr;
+  ULONG fetched = 7;
+  EXPECT_EQ(points->Next(1, &point, &fetched), S_FALSE);
+  EXPECT_EQ(fetched, 0u);
+  EXPECT_EQ(points->Skip(1), S_FALSE);
+  PVComPtr<IEnumConnectionPoints> copy;
+  EXPECT_EQ(points->Clone(copy.Put()), S_OK);
+  EXPECT_EQ(container->EnumConnectionPoints(nullptr), E_POINTER);
+  EXPECT_EQ(container->FindConnectionPoint(IID_IDispatch, &point), CONNECT_E_NOCONNECTION);
+  EXPECT_EQ(point, nullptr);
 }
 
 TEST_F(DataSourceServer, TheDescriptionLivesInAStreamWithoutItsPassword) {

@@ -86,7 +86,7 @@ void PVDataWizardModel::LeaveTablePage(const TableChoice& choice) {
 bool PVDataWizardModel::MakeSample(Sample& sample, std::u16string& message) {
   sample = Sample();
   std::vector<std::u16string> fields;
-  std::vector<std::vector<std::u16string>> columns;
+  std::vector<PVTextColumn> columns;
   HRESULT hr = source_.RunQuery();
   if (SUCCEEDED(hr)) hr = source_.ColumnNames(fields);
   for (std::size_t i = 0; SUCCEEDED(hr) && i < fields.size(); ++i) {
@@ -97,12 +97,12 @@ bool PVDataWizardModel::MakeSample(Sample& sample, std::u16string& message) {
     message = source_.OpenError() + std::u16string(pvDataSourceString(PVDataSourceString::kSampleFailed));
     return false;
   }
-  const std::size_t rows = columns.empty() ? 0 : columns.front().size();
+  const std::size_t rows = columns.empty() ? 0 : columns.front().Size();
   if (rows == 0) return true;
   for (const std::u16string& field : fields) sample.columns.push_back(pvEscapeMarkup(field));
   for (std::size_t r = 0; r < rows; ++r) {
     sample.rows.emplace_back();
-    for (const std::vector<std::u16string>& column : columns) sample.rows.back().push_back(column[r]);
+    for (const PVTextColumn& column : columns) sample.rows.back().emplace_back(column.At(r));
   }
   return true;
 }

@@ -14,15 +14,17 @@ HRESULT formDataMember(QFTMapper& self, PVInvokeArgs& args) {
   return args.GiveLong(hr, result);
 }
 
-template <HRESULT (QFTMapper::*transfer)(IDispatch*, IDispatch*)>
+// A transfer one way, for a form a script hands over as any object.
+template <LONG load>
 HRESULT transferMember(QFTMapper& self, PVInvokeArgs& args) {
-  return (self.*transfer)(args.Object(0), args.Object(1));
+  INT ignored = 0;
+  return self.FormData(load, args.Object(0), args.Object(1), &ignored);
 }
 
 constexpr PVMember<QFTMapper> kMembers[] = {
     {1, INVOKE_FUNC, formDataMember},
-    {2, INVOKE_FUNC, transferMember<&QFTMapper::PutDocumentDataToForm>},
-    {3, INVOKE_FUNC, transferMember<&QFTMapper::PutFormDataToDocument>},
+    {2, INVOKE_FUNC, transferMember<0>},
+    {3, INVOKE_FUNC, transferMember<1>},
 };
 
 }  // namespace
@@ -34,26 +36,18 @@ QFTMapper::~QFTMapper() { --gLive; }
 
 long pvQFTMappersLive() { return gLive.load(); }
 
-HRESULT QFTMapper::QueryInterface(REFIID riid, void** object) {
-  if (riid != IID_IQFTMapper) return PVDispatchObject::QueryInterface(riid, object);
-  if (!object) return E_POINTER;
-  *object = static_cast<IQFTMapper*>(&face_);
-  AddRef();
-  return S_OK;
-}
-
 HRESULT QFTMapper::FormData(LONG load, IDispatch* form, IDispatch* node, INT* result) {
   const int done = pvTransferFormData(load != 0, form, node, lock_);
   if (result) *result = done;
   return S_OK;
 }
 
-HRESULT QFTMapper::PutDocumentDataToForm(IDispatch* form, IDispatch* node) {
+HRESULT QFTMapper::PutDocumentDataToForm(IQFTForm* form, IDispatch* node) {
   INT ignored = 0;
   return FormData(0, form, node, &ignored);
 }
 
-HRESULT QFTMapper::PutFormDataToDocument(IDispatch* form, IDispatch* node) {
+HRESULT QFTMapper::PutFormDataToDocument(IQFTForm* form, IDispatch* node) {
   INT ignored = 0;
   return FormData(1, form, node, &ignored);
 }

@@ -1,6 +1,8 @@
 #include "remote/ftp/tests/ftp_config_fixture.h"
 #include "remote/ftp/tree/pvftptreerules.h"
 
+#include <algorithm>
+
 // The ZAR Uzevuvidevoz tree's rules without its window.
 
 namespace {
@@ -58,6 +60,37 @@ TEST(FtpTreeRulesTest, ThreeQuickMovesAreAnnouncedOnceAndActivatedOnceWhenQuiet)
   EXPECT_EQ(announced, 1);
   EXPECT_EQ(activated, 1);
   EXPECT_FALSE(activation.IsTimerRunning());
+}
+
+TEST(FtpTreeRulesTest, ADragScrollsWithinFifteenPixelsOfAnEdge) {
+  using Scroll = PVFtpTreeDragFeedback::Scroll;
+  const struct {
+    int y, height;
+    Scroll scroll;
+  } cases[] = {{0, 200, Scroll::kUp},    {14, 200, Scroll::kUp},   {15, 200, Scroll::kNone},
+               {100, 200, Scroll::kNone}, {186, 200, Scroll::kDown}, {199, 200, Scroll::kDown},
+               {185, 200, Scroll::kNone}, {5, 20, Scroll::kUp},      {12, 20, Scroll::kDown}};
+  for (const auto& c : cases) EXPECT_EQ(PVFtpTreeDragFeedback::ScrollAt(c.y, c.height), c.scroll) << c.y << " of " << c.height;
+}
+
+TEST(FtpTreeRulesTest, TheHoverTimerStartsAgainOnlyForANewNodeThatCanBeExpanded) {
+  using Hover = PVFtpTreeDragFeedback::Hover;
+  PVFtpTreeDragFeedback feedback;
+  int a = 0, b = 0;
+  EXPECT_EQ(feedback.OnHover(&a, true), Hover::kStart);
+  EXPECT_EQ(feedback.OnHover(&a, true), Hover::kKeep);  // resting on it: the timer runs on
+  EXPECT_EQ(feedback.OnHover(&b, false), Hover::kStop);
+  EXPECT_EQ(feedback.OnHover(nullptr, false), Hover::kStop);
+  EXPECT_EQ(feedback.OnHover(&a, true), Hover::kStart);
+  feedback.Clear();
+  EXPECT_EQ(feedback.OnHover(&a, true), Hover::kStart);
+}
+
+TEST(FtpTreeRulesTest, ANewRemoteFolderTakesTheFirstFreeName) {
+  const std::vector<std::u16string> taken{u"New Folder", u"New Folder(2)", u"New Folder(4)"};
+  const auto isTaken = [&](std::u16string_view name) { return std::find(taken.begin(), taken.end(), name) != taken.end(); };
+  EXPECT_EQ(pvFtpNewFolderName(isTaken), u"New Folder(3)");
+  EXPECT_EQ(pvFtpNewFolderName([](std::u16string_view) { return false; }), u"New Folder");
 }
 
 class FtpNewFolderTest : public FtpConfigTest {};

@@ -3,6 +3,7 @@
 #include "platform/text/pvcase.h"
 #include "remote/ftp/neighborhood/pvftpconfig.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -25,14 +26,19 @@ bool pvFtpTreeLabelAllowed(std::u16string_view text) {
   return !text.empty() && text != u"." && text != u".." && text.find(u'/') == std::u16string_view::npos;
 }
 
-std::u16string pvFtpNewFolderPath(const PVFtpConfig& config, std::u16string_view parentPath) {
-  const std::u16string base = std::u16string(parentPath) + u"\\New Folder";
-  std::u16string path = base;
-  for (int counter = 2; config.FindFolder(path); ++counter) {
+std::u16string pvFtpNewFolderName(const std::function<bool(std::u16string_view)>& taken) {
+  const std::u16string base = u"New Folder";
+  std::u16string name = base;
+  for (int counter = 2; taken(name); ++counter) {
     const std::string number = std::to_string(counter);
-    path = base + u"(" + std::u16string(number.begin(), number.end()) + u")";
+    name = base + u"(" + std::u16string(number.begin(), number.end()) + u")";
   }
-  return path;
+  return name;
+}
+
+std::u16string pvFtpNewFolderPath(const PVFtpConfig& config, std::u16string_view parentPath) {
+  const std::u16string prefix = std::u16string(parentPath) + u"\\";
+  return prefix + pvFtpNewFolderName([&](std::u16string_view name) { return config.FindFolder(prefix + std::u16string(name)); });
 }
 
 bool pvFtpTreeOrder(const PVFtpItem& a, const PVFtpItem& b) {
@@ -100,4 +106,17 @@ bool PVFtpTreeActivation::OnTick(std::int64_t now) {
   if (!running_ || now - lastMove_ < kQuietMs || arrowHeld_) return false;
   running_ = false;
   return true;
+}
+
+PVFtpTreeDragFeedback::Scroll PVFtpTreeDragFeedback::ScrollAt(int y, int height) {
+  const int fromBottom = height - y;
+  if (y < kEdgePixels && y < fromBottom) return Scroll::kUp;
+  if (fromBottom < kEdgePixels && fromBottom <= y) return Scroll::kDown;
+  return Scroll::kNone;
+}
+
+PVFtpTreeDragFeedback::Hover PVFtpTreeDragFeedback::OnHover(const void* node, bool expandable) {
+  if (node == hover_) return Hover::kKeep;
+  hover_ = node;
+  return node && expandable ? Hover::kStart : Hover::kStop;
 }

@@ -3,6 +3,7 @@
 #include "remote/ftp/items/pvftpitem.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class PVFtpConfig;
 // would take as a path).
 bool pvFtpTreeLabelAllowed(std::u16string_view text);
 
+// "New Folder", or "New Folder(2)", "New Folder(3)" ...: the first name not taken.
+std::u16string pvFtpNewFolderName(const std::function<bool(std::u16string_view)>& taken);
 // "New Folder" inside the folder, or "New Folder(2)", "New Folder(3)" ...:
 // the first path the configuration does not register.
 std::u16string pvFtpNewFolderPath(const PVFtpConfig& config, std::u16string_view parentPath);
@@ -58,4 +61,28 @@ private:
   std::int64_t lastMove_ = 0;
   bool running_ = false;
   bool arrowHeld_ = false;
+};
+
+// The feedback of a drag over the tree: a line scrolled every 250 ms while
+// the cursor is within 15 pixels of the top or the bottom edge, and a node
+// with hidden children expanded once the cursor has rested on it for 5 s.
+class PVFtpTreeDragFeedback {
+public:
+  static constexpr int kEdgePixels = 15;
+  static constexpr int kScrollMs = 250;
+  static constexpr int kHoverMs = 5000;
+
+  enum class Scroll { kNone, kUp, kDown };
+  // The zone of a point at y in a window of the height.
+  static Scroll ScrollAt(int y, int height);
+
+  enum class Hover { kKeep, kStop, kStart };
+  // The node under the cursor (null: none) and whether it has children not
+  // shown: what the hover timer does. A new node stops it, and starts it
+  // again when it can be expanded.
+  Hover OnHover(const void* node, bool expandable);
+  void Clear() { hover_ = nullptr; }
+
+private:
+  const void* hover_ = nullptr;
 };

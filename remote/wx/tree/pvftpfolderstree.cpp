@@ -26,10 +26,14 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <utility>
 
 namespace {
 
 constexpr int kActivationTimer = 1001;
+constexpr int kScrollUpTimer = 1002;
+constexpr int kScrollDownTimer = 1003;
+constexpr int kHoverTimer = 1004;
 constexpr char kDragFormat[] = "PVFtpFile";
 
 class NodeData : public wxTreeItemData {
@@ -91,7 +95,8 @@ FtpFoldersTree::FtpFoldersTree(wxWindow* parent, PVFtpNeighborhoodLog* holder, P
     : wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_EDIT_LABELS | wxTR_SINGLE | wxTR_NO_LINES),
       holder_(holder), owner_(owner), target_(std::make_shared<CompletionTarget>(*this)),
-      activationTimer_(this, kActivationTimer) {
+      activationTimer_(this, kActivationTimer), scrollUpTimer_(this, kScrollUpTimer),
+      scrollDownTimer_(this, kScrollDownTimer), hoverTimer_(this, kHoverTimer) {
   auto* images = new wxImageList(16, 16, true);
   const wxSize size(16, 16);
   const wxBitmap folder = wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, size);
@@ -114,14 +119,20 @@ FtpFoldersTree::FtpFoldersTree(wxWindow* parent, PVFtpNeighborhoodLog* holder, P
   Bind(wxEVT_TREE_ITEM_MENU, &FtpFoldersTree::OnContextMenu, this);
   Bind(wxEVT_KEY_DOWN, &FtpFoldersTree::OnKey, this);
   Bind(wxEVT_KEY_UP, &FtpFoldersTree::OnKey, this);
+  Bind(wxEVT_TREE_DELETE_ITEM, &FtpFoldersTree::OnItemDeleted, this);
+  Bind(wxEVT_CHAR_HOOK, &FtpFoldersTree::OnEditKey, this);
   Bind(wxEVT_TIMER, &FtpFoldersTree::OnActivationTick, this, kActivationTimer);
-  for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN})
+  Bind(wxEVT_TIMER, &FtpFoldersTree::OnDragTimer, this, kScrollUpTimer, kHoverTimer);
+  Bind(wxEVT_RIGHT_DOWN, &FtpFoldersTree::OnRightDown, this);
+  for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN})
     Bind(type, [this](wxMouseEvent& event) { SwallowWhileBusy(event); });
   Bind(wxEVT_CHAR, [this](wxKeyEvent& event) { SwallowWhileBusy(event); });
 }
 
 FtpFoldersTree::~FtpFoldersTree() {
+  DeleteAllItems();  // their deletion notices reach this tree while it is one
   activationTimer_.Stop();
+  StopDragTimers();
   if (holder_ && holder_->Tree() == this) holder_->SetTree(nullptr);
   session_.Abort();
   delete upload_;
@@ -207,6 +218,7 @@ void FtpFoldersTree::OnCompletion(const PVFtpCompletion& completion) {
   switch (completion.message) {
     case kExpandListed: OnExpandListed(completion); break;
     case kRefreshListed: OnRefreshListed(completion); break;
+    case kNewListed: OnNewListed(completion); break;
     case kRenamed: OnRenamed(completion); break;
     case kDeleteListed: case kDeleteStepped: OnDeleteStep(completion); break;
     default: break;
@@ -230,6 +242,7 @@ void FtpFoldersTree::OnExpandListed(const PVFtpCompletion& completion) {
   SetBusy(false);
   const wxTreeItemId node = listingNode_;
   listingNode_ = wxTreeItemId();
+  const std::u16string pending = std::exchange(pendingChild_, std::u16string());
   if (!node.IsOk()) return;
   if (completion.code != 0 || !completion.parser) {
     Fail(u"Error in retrieving directory listing:", completion.text);
@@ -244,6 +257,87 @@ void FtpFoldersTree::OnExpandListed(const PVFtpCompletion& completion) {
   suppressExpanding_ = true;
   Expand(node);
   suppressExpanding_ = false;
+  if (!pending.empty()) SelectChildByName(node, pending);
+}
+
+void FtpFoldersTree::SelectChildByName(const wxTreeItemId& parent, std::u16string_view name) {
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie))
+    if (pvFtpLastComponent(ItemOf(child)->remotePath) == name) {
+      SelectItem(child);
+      return;
+    }
+}
+
+// ---- the owner's notices about the selected directory's entries ----
+
+void FtpFoldersTree::OpenChild(std::u16string_view name) {
+  const wxTreeItemId node = GetSelection();
+  const PVFtpItem* item = ItemOf(node);
+  if (!item || !item->IsServerOrDirectory() || IsBusy()) return;
+  if (GetChildrenCount(node, false) > 0) {  // listed before
+    Expand(node);
+    SelectChildByName(node, name);
+    return;
+  }
+  pendingChild_ = std::u16string(name);
+  listingNode_ = node;
+  if (!Request(node, [&](PVFtpSession::Target target) { return session_.List(target, kExpandListed, item->remotePath); })) {
+    pendingChild_.clear();
+    listingNode_ = wxTreeItemId();
+  }
+}
+
+void FtpFoldersTree::ChildRenamed(std::u16string_view oldName, std::u16string_view newName) {
+  const wxTreeItemId node = GetSelection();
+  const PVFtpItem* parent = ItemOf(node);
+  if (!parent) return;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = GetFirstChild(node, cookie); child.IsOk(); child = GetNextChild(node, cookie)) {
+    PVFtpItem& item = static_cast<NodeData*>(GetItemData(child))->item;
+    if (pvFtpLastComponent(item.remotePath) != oldName) continue;
+    const std::u16string oldPath = item.remotePath;
+    item.remotePath = pvFtpChildPath(*parent, newName);
+    SetItemText(child, pvToWx(labelOf(item)));
+    RebaseDescendants(child, oldPath, item.remotePath);
+    SortChildren(node);
+    return;
+  }
+}
+
+void FtpFoldersTree::ChildCreated(std::u16string_view name) {
+  const wxTreeItemId node = GetSelection();
+  const PVFtpItem* item = ItemOf(node);
+  if (!item || !item->IsServerOrDirectory()) return;
+  if (GetChildrenCount(node, false) > 0 && !ChildNamed(node, name).IsOk() && !IsBusy()) {
+    // Listed before: the new directory is looked up and inserted.
+    awaitedPath_ = pvFtpChildPath(*item, name);
+    awaitingNode_ = node;
+    if (!Request(node, [&](PVFtpSession::Target target) { return session_.List(target, kNewListed, item->remotePath); }))
+      awaitingNode_ = wxTreeItemId();
+  }
+  if (!ItemHasChildren(node)) SetItemHasChildren(node, true);
+}
+
+void FtpFoldersTree::OnNewListed(const PVFtpCompletion& completion) {
+  SetBusy(false);
+  const wxTreeItemId node = std::exchange(awaitingNode_, wxTreeItemId());
+  const std::u16string awaited = std::exchange(awaitedPath_, std::u16string());
+  if (!node.IsOk()) return;
+  if (completion.code != 0 || !completion.parser) {
+    Fail(u"Error in retrieving directory listing:", completion.text);
+    return;
+  }
+  PVFtpListParser& parser = *completion.parser;
+  while (parser.Next()) {
+    const std::u16string name = parser.GetName();
+    if (!parser.IsDirectory() || name == u"." || name == u"..") continue;
+    PVFtpItem entry(*ItemOf(node), parser);
+    if (entry.remotePath != awaited) continue;
+    AppendNode(node, std::move(entry));
+    SortChildren(node);
+    return;
+  }
 }
 
 int FtpFoldersTree::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) {
@@ -368,7 +462,7 @@ void FtpFoldersTree::OnKey(wxKeyEvent& event) {
 
 void FtpFoldersTree::OnSelChanged(wxTreeEvent& event) {
   const wxTreeItemId node = event.GetItem();
-  if (!node.IsOk() || contextMenu_) return;
+  if (!node.IsOk() || contextMenu_ || savedSelection_.IsOk()) return;
   if (!keyboardMove_) {
     Activate(node, false);
     return;
@@ -396,10 +490,12 @@ void FtpFoldersTree::OnBeginLabelEdit(wxTreeEvent& event) {
     return;
   }
   oldRemotePath_ = item->remotePath;
+  editedNode_ = event.GetItem();
 }
 
 void FtpFoldersTree::OnEndLabelEdit(wxTreeEvent& event) {
   const wxTreeItemId node = event.GetItem();
+  RestoreSavedSelection();
   const std::u16string text = pvFromWx(event.GetLabel());
   if (event.IsEditCancelled() || text.empty()) {
     event.Veto();
@@ -473,6 +569,7 @@ void FtpFoldersTree::OnRenamed(const PVFtpCompletion& completion) {
 // ---- commands ----
 
 bool FtpFoldersTree::IsCommandEnabled(int command) const {
+  if (command == kDelete && GetEditControl()) return true;  // the edit field's Delete
   const wxTreeItemId selected = GetSelection();
   const PVFtpItem* item = ItemOf(selected);
   // The list beside the tree may be busy listing the node just right-clicked: only the tree's own work counts.
@@ -480,7 +577,10 @@ bool FtpFoldersTree::IsCommandEnabled(int command) const {
   const bool rootOrFolder = item->kind == PVFtpItem::kNeighborhood || item->kind == PVFtpItem::kFolder;
   switch (command) {
     case kUpOneLevel: return item->kind != PVFtpItem::kNeighborhood;
-    case kNewFolder: case kAddServer: return rootOrFolder;
+    // On a server or remote directory the list beside the tree makes the
+    // folder, in the directory it shows: not for another node right-clicked.
+    case kNewFolder: return rootOrFolder || !savedSelection_.IsOk() || savedSelection_ == selected;
+    case kAddServer: return rootOrFolder;
     case kRefresh: return true;
     case kSiteProperties: return item->kind == PVFtpItem::kServer;
     case kDelete: return item->kind != PVFtpItem::kNeighborhood && !item->isLink;
@@ -495,32 +595,55 @@ bool FtpFoldersTree::IsCommandEnabled(int command) const {
   }
 }
 
-void FtpFoldersTree::RunCommand(int command) {
-  if (!IsCommandEnabled(command)) return;
+bool FtpFoldersTree::RunCommand(int command) {
+  if (!IsCommandEnabled(command)) {
+    RestoreSavedSelection();
+    return false;
+  }
   const wxTreeItemId selected = GetSelection();
+  const PVFtpItem& item = *ItemOf(selected);
   switch (command) {
-    case kUpOneLevel: SelectItem(GetItemParent(selected)); break;
-    case kNewFolder: NewFolder(); break;
+    case kUpOneLevel:
+      savedSelection_ = wxTreeItemId();  // the parent of the node right-clicked is the one wanted
+      SelectItem(GetItemParent(selected));
+      return true;
+    case kNewFolder:
+      if (item.IsServerOrDirectory()) {  // the list's, in the directory it shows
+        RestoreSavedSelection();
+        return false;
+      }
+      NewFolder();  // the end of its label edit brings the saved selection back
+      return true;
+    case kRename:
+      EditLabel(selected);
+      return true;
+    case kDelete:
+      if (GetEditControl()) {
+        SendDeleteToEdit();
+        return true;
+      }
+      DeleteSelection();
+      break;
     case kRefresh:
       refreshLimit_ = GetRootItem();
       RefreshFrom(GetRootItem());
       break;
     case kSiteProperties: {
-      pvSetCurrentSite(ItemOf(selected)->serverName, true);
+      pvSetCurrentSite(item.serverName, true);
       SiteTableDlog sheet(this, true, {});
       sheet.ShowModal();
       break;
     }
-    case kDelete: DeleteSelection(); break;
     case kAddServer: AddServer(); break;
     case kDisconnect:
-      PVFtpConnMgrWnd::Current()->Disconnect(ItemOf(selected)->serverName);
+      PVFtpConnMgrWnd::Current()->Disconnect(item.serverName);
       OnConnectionStateChanged();
       break;
-    case kRename: EditLabel(selected); break;
     case kSynchronize: Synchronize(selected); break;
     default: break;
   }
+  RestoreSavedSelection();
+  return true;
 }
 
 void FtpFoldersTree::Synchronize(const wxTreeItemId& node) {
@@ -652,6 +775,7 @@ void FtpFoldersTree::OnBeginDrag(wxTreeEvent& event) {
   const PVFtpItem* item = ItemOf(event.GetItem());
   if (!item || item->kind < PVFtpItem::kRemoteDirectory) return;
   hoverNode_ = wxTreeItemId();
+  dragFeedback_.Clear();
   const std::vector<std::uint8_t> block = pvFtpFileDragBlock({pvFtpItemUrl(*item)});
   auto* data = new wxCustomDataObject(wxDataFormat(kDragFormat));
   data->SetData(block.size(), block.data());
@@ -662,10 +786,24 @@ void FtpFoldersTree::OnBeginDrag(wxTreeEvent& event) {
 }
 
 wxDragResult FtpFoldersTree::OnTreeDragOver(wxDropTarget&, wxCoord x, wxCoord y, wxDragResult) {
+  using Scroll = PVFtpTreeDragFeedback::Scroll;
+  const Scroll scroll = PVFtpTreeDragFeedback::ScrollAt(y, GetClientSize().GetHeight());
+  for (auto [timer, zone] : {std::pair{&scrollUpTimer_, Scroll::kUp}, std::pair{&scrollDownTimer_, Scroll::kDown}}) {
+    if (scroll != zone)
+      timer->Stop();
+    else if (!timer->IsRunning())
+      timer->Start(PVFtpTreeDragFeedback::kScrollMs);
+  }
   int flags = 0;
   const wxTreeItemId node = HitTest(wxPoint(x, y), flags);
   if (hoverNode_.IsOk() && hoverNode_ != node) SetItemDropHighlight(hoverNode_, false);
   if (node.IsOk()) SetItemDropHighlight(node, true);
+  const bool expandable = node.IsOk() && ItemHasChildren(node) && !IsExpanded(node);
+  switch (dragFeedback_.OnHover(node.GetID(), expandable)) {
+    case PVFtpTreeDragFeedback::Hover::kKeep: break;
+    case PVFtpTreeDragFeedback::Hover::kStop: hoverTimer_.Stop(); break;
+    case PVFtpTreeDragFeedback::Hover::kStart: hoverTimer_.StartOnce(PVFtpTreeDragFeedback::kHoverMs); break;
+  }
   hoverNode_ = node;
   const PVFtpItem* item = ItemOf(node);
   return item && pvFtpTreeTakesDrop(item->kind) && !upload_ ? wxDragCopy : wxDragNone;
@@ -697,6 +835,25 @@ wxDragResult FtpFoldersTree::OnTreeDrop(wxDropTarget& target, wxCoord x, wxCoord
 void FtpFoldersTree::OnTreeDragLeave() {
   if (hoverNode_.IsOk()) SetItemDropHighlight(hoverNode_, false);
   hoverNode_ = wxTreeItemId();
+  StopDragTimers();
+}
+
+void FtpFoldersTree::StopDragTimers() {
+  scrollUpTimer_.Stop();
+  scrollDownTimer_.Stop();
+  hoverTimer_.Stop();
+  dragFeedback_.Clear();
+}
+
+void FtpFoldersTree::OnDragTimer(wxTimerEvent& event) {
+  switch (event.GetId()) {
+    case kScrollUpTimer: ScrollLines(-1); break;
+    case kScrollDownTimer: ScrollLines(1); break;
+    case kHoverTimer:
+      if (hoverNode_.IsOk() && !IsExpanded(hoverNode_)) Expand(hoverNode_);
+      break;
+    default: break;
+  }
 }
 
 void FtpFoldersTree::OnUploaded(int, const std::u16string& conversation) {
@@ -711,23 +868,126 @@ void FtpFoldersTree::OnUploaded(int, const std::u16string& conversation) {
 
 // ---- the context menu ----
 
-void FtpFoldersTree::OnContextMenu(wxTreeEvent& event) {
-  // The right-clicked node is selected for the menu's commands only: the
-  // owner is not told, and without a command the selection goes back.
-  const wxTreeItemId saved = GetSelection();
+namespace {
+
+// The commands of the tree's menu (the first pop-up of menu 28042).
+const std::vector<PVMenuItem>& treeMenuItems() {
+  static const std::vector<PVMenuItem> items = [] {
+    const std::optional<std::vector<PVMenuItem>> resource = pvLoadMenuResource(FtpFoldersTree::kContextMenu);
+    return resource && !resource->empty() ? resource->front().children : std::vector<PVMenuItem>();
+  }();
+  return items;
+}
+
+}  // namespace
+
+void FtpFoldersTree::OnRightDown(wxMouseEvent& event) {
+  if (IsBusy()) return;
+  // The right-clicked node stands in for the selection while the menu
+  // runs: the owner is not told, and without a command it goes back.
+  RestoreSavedSelection();
   contextMenu_ = true;
-  if (event.GetItem().IsOk()) SelectItem(event.GetItem());
-  const std::optional<std::vector<PVMenuItem>> resource = pvLoadMenuResource(kContextMenu);
-  if (!resource || resource->empty()) return;
-  wxMenu menu;
-  pvAppendMenuItems(menu, resource->front().children, [this](wxMenu& into, const PVMenuItem& command) {
-    into.Append(command.command, pvToWx(command.text), pvToWx(command.help));
-    into.Enable(command.command, IsCommandEnabled(command.command));
+  savedSelection_ = GetSelection();
+  int flags = 0;
+  const wxTreeItemId hit = HitTest(event.GetPosition(), flags);
+  if (hit.IsOk()) SelectItem(hit);
+  if (GetEditControl()) rightClickedItem_ = hit;
+  // A click that brings no menu ends here once the click is handled.
+  CallAfter([this] {
+    if (contextMenu_ && !menuShowing_) FinishContextMenu();
   });
-  const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPoint());
-  if (chosen != wxID_NONE) RunCommand(chosen);
-  else if (saved.IsOk() && saved != GetSelection()) SelectItem(saved);
+  event.Skip();
+}
+
+void FtpFoldersTree::OnContextMenu(wxTreeEvent& event) {
+  if (IsBusy()) return;
+  if (rightClickedItem_.IsOk()) {  // right-clicked while a label was edited; the edit's end may have restored
+    if (!savedSelection_.IsOk()) savedSelection_ = GetSelection();
+    SelectItem(std::exchange(rightClickedItem_, wxTreeItemId()));
+  } else if (!contextMenu_) {  // the menu key: the selection is the node
+    RestoreSavedSelection();
+    savedSelection_ = GetSelection();
+  }
+  contextMenu_ = true;
+  menuShowing_ = true;
+  chosenCommand_ = 0;
+  if (!owner_ || !owner_->ShowTreeMenu(event.GetPoint())) {
+    wxMenu menu;
+    AppendContextMenu(menu);
+    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPoint());
+    if (chosen != wxID_NONE) chosenCommand_ = chosen;
+  }
+  menuShowing_ = false;
+  FinishContextMenu();
+  if (const int command = std::exchange(chosenCommand_, 0)) RunCommand(command);
+}
+
+void FtpFoldersTree::AppendContextMenu(wxMenu& menu) {
+  if (!contextMenu_) return;
+  pvAppendMenuItems(menu, treeMenuItems(), [](wxMenu& into, const PVMenuItem& command) {
+    into.Append(command.command, pvToWx(command.text), pvToWx(command.help));
+  });
+  for (wxMenuItem* entry : menu.GetMenuItems()) {
+    if (entry->IsSeparator() || entry->IsSubMenu()) continue;
+    const int id = entry->GetId();
+    const std::optional<bool> state = owner_ ? owner_->CommandState(id) : std::nullopt;
+    entry->Enable(state.value_or(IsCommandEnabled(id)));
+  }
+}
+
+bool FtpFoldersTree::IsMenuCommandPending() const {
+  if (chosenCommand_ != 0) return true;
+  if (!owner_) return false;
+  return std::any_of(treeMenuItems().begin(), treeMenuItems().end(), [this](const PVMenuItem& item) {
+    return item.kind == PVMenuItem::kCommand && owner_->IsCommandPending(item.command);
+  });
+}
+
+void FtpFoldersTree::FinishContextMenu() {
+  if (!IsMenuCommandPending()) RestoreSavedSelection();
   contextMenu_ = false;
+}
+
+void FtpFoldersTree::RestoreSavedSelection() {
+  if (!savedSelection_.IsOk()) return;
+  // Selected while still saved: the owner shows it already and is not told again.
+  if (savedSelection_ != GetSelection()) SelectItem(savedSelection_);
+  savedSelection_ = wxTreeItemId();
+}
+
+void FtpFoldersTree::OnItemDeleted(wxTreeEvent& event) {
+  const wxTreeItemId gone = event.GetItem();
+  for (wxTreeItemId* node : {&savedSelection_, &rightClickedItem_, &listingNode_, &refreshNode_, &renamedNode_,
+                             &hoverNode_, &awaitingNode_, &editedNode_})
+    if (*node == gone) *node = wxTreeItemId();
+  if (refreshLimit_ == gone) refreshLimit_ = wxTreeItemId();
+  event.Skip();
+}
+
+// ---- keys of the label's edit field ----
+
+void FtpFoldersTree::OnEditKey(wxKeyEvent& event) {
+  wxTextCtrl* edit = GetEditControl();
+  if (!edit || wxWindow::FindFocus() != edit || !editedNode_.IsOk()) {
+    event.Skip();
+    return;
+  }
+  // The edit field's own keys: neither a dialog's default buttons nor the
+  // main window's accelerators above the tree see them.
+  switch (event.GetKeyCode()) {
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: EndEditLabel(editedNode_, false); break;
+    case WXK_ESCAPE: EndEditLabel(editedNode_, true); break;
+    case WXK_DELETE: case WXK_NUMPAD_DELETE: SendDeleteToEdit(); break;
+    default: event.Skip();
+  }
+}
+
+void FtpFoldersTree::SendDeleteToEdit() {
+  wxTextCtrl* edit = GetEditControl();
+  long from = 0, to = 0;
+  edit->GetSelection(&from, &to);
+  if (from == to) to = std::min(from + 1, edit->GetLastPosition());
+  if (from != to) edit->Remove(from, to);
 }
 
 // ---- the holder's and the site manager's notices ----

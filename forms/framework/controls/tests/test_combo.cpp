@@ -1,3 +1,4 @@
+#include "forms/framework/controls/cooltoolbarimage.h"
 #include "forms/framework/controls/tests/coolfakes.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,20 @@ TEST_F(ComboFixture, TheLookFollowsHotPressedAndMixed) {
   EXPECT_EQ(combo.Look({2, 2}).inner, (LarkRect{2, 2, 86, 19}));
   combo.SetCurSel(CCI_MIXED);
   EXPECT_TRUE(combo.Look({2, 2}).innerLight);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ToolBarImage, SeparatorsTakeNoImage) {
+  const std::vector<int> bar = {57600, 0, 57601, 57603, 0, 0, 33012};
+  struct Case {
+    PVInt32 id;
+    int image;
+  };
+  for (const Case c : {Case{57600, 0}, Case{57601, 1}, Case{33012, 3}, Case{0, -1}, Case{4711, -1}})
+    EXPECT_EQ(CoolToolBarImageIndex(bar, c.id), c.image) << c.id;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "forms/framework/wx/controls/coolwxcombo.h"
 
+#include "forms/framework/controls/cooltoolbarimage.h"
 #include "forms/framework/wx/controls/coolwxcommandhost.h"
 #include "forms/framework/wx/controls/coolwxdraw.h"
 #include "forms/framework/wx/controls/coolwxnotify.h"
+#include "forms/framework/wx/controls/coolwximagestrip.h"
 #include "forms/framework/wx/controls/coolwxpopup.h"
+#include "resources/pvformspictures.h"
+#include "resources/pvtoolbarbitmaps.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
@@ -43,6 +47,36 @@ void CoolWxCombo::SetFaceImage(const wxBitmap& bitmap) {
   m_face = bitmap;
   m_logic->SetFaceImage({bitmap.GetWidth(), bitmap.GetHeight()});
   Refresh();
+}
+
+bool CoolWxCombo::SetItemImages(unsigned bitmapId, int imageWidth, PVUInt32 mask) {
+  std::vector<wxBitmap> strip;
+  if (imageWidth > 0) strip = CoolWxLoadImageStrip(pvFormsPicturePath(bitmapId), imageWidth, mask);
+  wxImageList images;
+  if (!strip.empty()) {
+    images.Create(strip.front().GetWidth(), strip.front().GetHeight(), true, int(strip.size()));
+    for (const wxBitmap& image : strip) images.Add(image);
+  }
+  SetItemImages(images);
+  return !strip.empty();
+}
+
+bool CoolWxCombo::SetButtonImage(unsigned bitmapId, int imageWidth, int index, PVUInt32 mask) {
+  return imageWidth > 0 && SetFaceFromStrip(pvFormsPicturePath(bitmapId), imageWidth, index, mask);
+}
+
+bool CoolWxCombo::SetButtonImageFromToolBar(int toolBarId, PVUInt32 mask) {
+  const PVToolbarBitmap* bar = GetId() > 0 ? pvFindToolbarBitmap(toolBarId) : nullptr;
+  if (!bar) return false;
+  const int index = CoolToolBarImageIndex(bar->commands, GetId());
+  return index >= 0 && SetFaceFromStrip(bar->path, kCoolSquareImages, index, mask);
+}
+
+bool CoolWxCombo::SetFaceFromStrip(const std::string& path, int imageWidth, int index, PVUInt32 mask) {
+  const std::vector<wxBitmap> strip = CoolWxLoadImageStrip(path, imageWidth, mask);
+  if (index < 0 || std::size_t(index) >= strip.size()) return false;
+  SetFaceImage(strip[std::size_t(index)]);
+  return true;
 }
 
 void CoolWxCombo::Invalidate() { Refresh(); }

@@ -3,6 +3,7 @@
 #include "forms/framework/controls/coolcombo.h"
 
 #include <memory>
+#include <string>
 
 #include <wx/control.h>
 #include <wx/imaglist.h>
@@ -21,6 +22,21 @@ public:
   // The images of the popup's cells, and the one drawn on the body.
   void SetItemImages(const wxImageList& images);
   void SetFaceImage(const wxBitmap& bitmap);
+  // The same from the forms toolkit's pictures by number, cut into images
+  // of the width, the mask colour (a COLORREF) transparent. Without the
+  // picture the popup has no images.
+  bool SetItemImages(unsigned bitmapId, int imageWidth, PVUInt32 mask);
+  // The body shows image index of the picture's strip; false, and the face
+  // kept, when the picture does not load or has no such image.
+  bool SetButtonImage(unsigned bitmapId, int imageWidth, int index, PVUInt32 mask);
+  bool SetButtonImage(unsigned bitmapId, int imageWidth, PVUInt32 mask) {
+    return SetButtonImage(bitmapId, imageWidth, 0, mask);
+  }
+  // The body shows the image the tool bar of the number has for this
+  // control's id; false, and the face kept, when the control has no id,
+  // there is no such bar or none of its buttons has the id.
+  bool SetButtonImageFromToolBar(int toolBarId, PVUInt32 mask);
+  const wxBitmap& FaceImage() const { return m_face; }
 
   // ICoolComboWindow
   void Invalidate() override;
@@ -46,7 +62,6 @@ protected:
   // The popup for this control's logic: the base passes its images.
   virtual CCoolComboPopup* OpenPopupWindow(std::unique_ptr<CCoolComboPopup> popup, const CoolPopupParams& params);
   void DrawCentredImage(wxDC& dc, const wxRect& inner, const wxBitmap& bitmap, bool embossed);
-  const wxBitmap& FaceImage() const { return m_face; }
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -55,6 +70,7 @@ private:
   void OnSize(wxSizeEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnKillFocus(wxFocusEvent& event);
+  bool SetFaceFromStrip(const std::string& path, int imageWidth, int index, PVUInt32 mask);
 
   std::unique_ptr<CCoolCombo> m_logic;
   wxImageList m_items;

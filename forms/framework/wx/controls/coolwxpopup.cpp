@@ -2,6 +2,7 @@
 
 #include "forms/framework/wx/controls/coolwxdraw.h"
 #include "platform/wx/pvwxtext.h"
+#include "platform/wx/pvwxwindowmove.h"
 
 #include <wx/app.h>
 #include <wx/dcbuffer.h>
@@ -43,11 +44,12 @@ PVUInt32 VirtualKeyOf(int code) {
 
 }  // namespace
 
-// The client area of either window: paints and forwards. Torn off, it moves
-// its frame with the mouse until the button that tore it off is released.
+// The client area of either window: paints and forwards. Torn off where the
+// window system cannot move its frame, it moves the frame with the mouse
+// until the button that tore it off is released.
 class CoolWxPopupCanvas : public wxWindow {
 public:
-  CoolWxPopupCanvas(wxWindow* parent, CoolWxPopup& popup, bool followMouse)
+  CoolWxPopupCanvas(wxWindow* parent, CoolWxPopup& popup)
       : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS),
         m_popup(popup) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -59,20 +61,17 @@ public:
     Bind(wxEVT_KEY_DOWN, &CoolWxPopupCanvas::OnKeyDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CoolWxPopupCanvas::OnCaptureLost, this);
     Bind(wxEVT_KILL_FOCUS, &CoolWxPopupCanvas::OnKillFocus, this);
-    if (followMouse) {
-      m_bFollowing = true;
-      m_grabScreen = wxGetMousePosition();
-    }
   }
   ~CoolWxPopupCanvas() override {
     while (HasCapture()) ReleaseMouse();
     m_popup.OnCanvasDestroyed(this);
   }
   void StartFollowing() {
+    m_bFollowing = true;
+    m_grabScreen = wxGetMousePosition();
     m_frameStart = GetParent()->GetPosition();
     if (!HasCapture()) CaptureMouse();
   }
-  bool IsFollowing() const { return m_bFollowing; }
 
 private:
   void OnPaint(wxPaintEvent&) {
@@ -138,7 +137,7 @@ CCoolComboPopup* CoolWxPopup::Open(wxWindow* owner, std::unique_ptr<CCoolComboPo
   auto* popup = new CoolWxPopup(owner, std::move(logic), images, std::move(painter));
   auto* window = new wxPopupWindow(owner, wxBORDER_NONE);
   popup->m_pTop = window;
-  popup->m_pCanvas = new CoolWxPopupCanvas(window, *popup, false);
+  popup->m_pCanvas = new CoolWxPopupCanvas(window, *popup);
   window->SetPosition(wxPoint(params.x, params.y));
   CoolPopupParams own = params;
   if (popup->m_images.GetImageCount() > 0) {
@@ -259,11 +258,13 @@ void CoolWxPopup::BecomeFloating() {
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT);
   m_pTop = frame;
   m_bFloating = true;
-  auto* canvas = new CoolWxPopupCanvas(frame, *this, true);
+  auto* canvas = new CoolWxPopupCanvas(frame, *this);
   m_pCanvas = canvas;
   m_logic->OnFloatingCreated(rect);
   frame->Show();
-  canvas->StartFollowing();
+  // The button that tore the popup off is still down: the window system
+  // moves the floating window with it, as a drag of its caption.
+  if (!pvWxBeginWindowMove(*frame, 1, wxGetMousePosition())) canvas->StartFollowing();
 }
 
 void CoolWxPopup::SetupToolTips() {

@@ -200,7 +200,7 @@ TEST_F(FormFileTest, ANewFormIsWrittenAsTheTablesSayAndReadBackWithItsDefaults) 
   EXPECT_EQ(form.view->GetGridStep(), 0x000A000Au);
   EXPECT_EQ(form.view->GetMargins(), (LarkRect{10, 10, 10, 10}));
   EXPECT_EQ(form.view->GetScriptLanguage(), "JScript");
-  EXPECT_EQ(form.view->CustomValues(), (std::array<PVInt32, 16>{}));
+  EXPECT_EQ(form.view->CustomColors(), LarkCustomColors{});
   EXPECT_EQ(form.view->Objects().GetCount(), 0u);
   EXPECT_NE(form.view->GetViewObject(), nullptr);
   EXPECT_EQ(form.view->GetFrameObject(), form.frame.get());
@@ -283,7 +283,7 @@ TEST_F(FormFileTest, FixturesReadAsTheirLayoutSaysAndSurviveARoundTrip) {
     EXPECT_EQ(form.view->GetScriptLanguage(), c.language);
     EXPECT_EQ(form.view->GetGridOptions(), c.gridOptions);
     EXPECT_EQ(form.view->GetMargins(), c.margins);
-    EXPECT_EQ(form.view->CustomValues()[0], c.firstReserved);
+    EXPECT_EQ(form.view->CustomColors()[0], PVUInt32(c.firstReserved));
     EXPECT_EQ(form.view->Objects().GetCount(), c.objects);
     EXPECT_FALSE(form.view->GetDamagedEntry());
     const std::vector<PVUInt8> again = write(form);
@@ -299,7 +299,7 @@ TEST_F(FormFileTest, ObjectsComeBackWithClassNameAndRectangleInListOrder) {
   EXPECT_EQ(describe(form),
             "frame \"Order\" size 320 x 200 border 0x40000 minimize 0x20000 maximize 0x10000\n"
             "view grid 6 step 10 x 10 margins 10 10 10 10 language \"JScript\"\n"
-            "reserved 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+            "custom colours 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0 0x0\n"
             "object 0 LarkTestBox \"Box0\" (0, 0, 40, 20)\n"
             "object 1 LarkTestBox \"Box1\" (10, 10, 50, 30)\n"
             "viewobject \"TheView\"\n");

@@ -10,6 +10,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/statbmp.h>
 #include <wx/wizard.h>
 
 // The SQLite ODBC driver's allocations (suppressed by the test main) are
@@ -20,6 +21,7 @@ extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=
 namespace {
 
 std::vector<std::string> gShots;
+int gHeaderPictures = 0;
 
 void press(wxWizard& sheet, int id) {
   wxWindow* button = sheet.FindWindow(id);
@@ -29,7 +31,12 @@ void press(wxWizard& sheet, int id) {
   button->GetEventHandler()->ProcessEvent(click);
 }
 
+// Each page shown with its header picture, kept as a screenshot.
 void shoot(wxWizard& sheet, const std::string& name) {
+  for (wxWindow* child : sheet.GetCurrentPage()->GetChildren()) {
+    auto* picture = dynamic_cast<wxStaticBitmap*>(child);
+    if (picture && picture->GetBitmap().IsOk() && picture->IsShownOnScreen()) ++gHeaderPictures;
+  }
   sheet.Refresh();
   sheet.Update();
   pvguitest::PumpEvents();
@@ -39,6 +46,7 @@ void shoot(wxWizard& sheet, const std::string& name) {
 
 // Page by page: screenshot, then Next; Finish on the last.
 void walk(wxWizard& sheet) {
+  EXPECT_TRUE(sheet.GetBitmap().IsOk()) << "the watermark beside the pages";
   shoot(sheet, "data_wizard_1_source");
   press(sheet, wxID_FORWARD);
   sheet.CallAfter([&sheet] {
@@ -70,6 +78,7 @@ TEST(DataWizardWindow, ThreePagesShownThroughToFinish) {
   EXPECT_EQ(model.Working().tableName, u"people");
   EXPECT_EQ(model.Working().driverDescription, u"TCSQLite3");
   ASSERT_EQ(gShots.size(), 3u);
+  EXPECT_EQ(gHeaderPictures, 3) << "every page's header has its picture";
   for (const std::string& shot : gShots) EXPECT_FALSE(shot.empty());
 }
 

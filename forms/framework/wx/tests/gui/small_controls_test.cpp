@@ -1,6 +1,8 @@
 // The filtered edit, the page strip, the colour combo and the colour and
 // font dialogs on the toolkit.
 #include "forms/framework/props/larkcolortable.h"
+#include "forms/framework/testkinds/larktestkinds.h"
+#include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxchoosers.h"
 #include "forms/framework/wx/larkwxcolorcombo.h"
 #include "forms/framework/wx/larkwxdibsection.h"
@@ -18,6 +20,7 @@
 #include <wx/panel.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -74,6 +77,31 @@ TEST_F(ControlsTest, TheFilteredEditTakesItsKindAndHandsTabToItsParent) {
   EXPECT_FALSE(type(*edit, '1'));
   EXPECT_FALSE(type(*edit, ' '));
   EXPECT_EQ(ui.beeps, 3) << "format 0 refuses everything";
+}
+
+// Records the keys the designed form's objects hand to the view.
+class KeyView : public LarkTestView {
+public:
+  void PostToViewWindow(PVUInt32 message, PVUInt32 wParam, PVInt32) override { posted.push_back({message, wParam}); }
+  std::vector<std::pair<PVUInt32, PVUInt32>> posted;
+};
+
+TEST_F(ControlsTest, TheEditOfAFormObjectLetsTheObjectSeeEveryKeyFirst) {
+  KeyView view;
+  auto* owner = static_cast<CLarkCtrl*>(
+      view.Adopt(static_cast<CLarkOb*>(LarkTestEdit::CreateObject()), "Edit", {10, 10, 110, 30}));
+  auto* edit = new CLarkEdit(panel, 304, *owner, kLarkEditInteger12);
+  EXPECT_EQ(edit->GetOwner(), owner);
+  view.designMode = true;
+  EXPECT_FALSE(type(*edit, 'a'));
+  EXPECT_FALSE(type(*edit, '7'));
+  EXPECT_EQ(ui.beeps, 0) << "the designer takes the keys before the edit's filter";
+  EXPECT_EQ(view.posted, (std::vector<std::pair<PVUInt32, PVUInt32>>{{0x0102, 'a'}, {0x0102, '7'}}));
+  view.designMode = false;
+  EXPECT_FALSE(type(*edit, 'a'));
+  EXPECT_EQ(ui.beeps, 1) << "in the running form the edit filters as it does in dialogs";
+  EXPECT_TRUE(type(*edit, '7'));
+  EXPECT_EQ(view.posted.size(), 2u);
 }
 
 TEST_F(ControlsTest, ThePageStripShowsItsTabsAndSelectsByClick) {
@@ -158,6 +186,49 @@ TEST_F(ControlsTest, TheNoValueButtonEndsWithCancelAndItsFlag) {
   pressInNextDialog(wxID_CANCEL);
   withApply.ShowModal();
   EXPECT_EQ(applied, 1);
+}
+
+// The system colour dialog as a test drives it: it sees the custom colours,
+// adds one and answers with its colour, or is cancelled.
+class ScriptedColourDialog : public ICoolColourDialog {
+public:
+  Result Run(PVUInt32 initial, CoolCustomColours* custom) override {
+    shownAt = initial;
+    shownCustom = custom;
+    if (custom) (*custom)[15] = LarkRGB(9, 8, 7);
+    return answer ? Result{*answer, false} : Result{};
+  }
+  void ShowFailure(const std::u16string&) override {}
+  std::optional<PVUInt32> answer;
+  PVUInt32 shownAt = 0;
+  CoolCustomColours* shownCustom = nullptr;
+};
+
+TEST_F(ControlsTest, TheColourDialogShowsAndKeepsTheViewsCustomColours) {
+  LarkCustomColors custom{};
+  custom[0] = LarkRGB(10, 20, 30);
+  ScriptedColourDialog system;
+  CLarkColorDlg dialog(frame, LarkRGB(1, 2, 3), nullptr, &custom);
+  dialog.SetColourDialog(&system);
+  EXPECT_FALSE(dialog.ChooseColor()) << "cancelled";
+  EXPECT_EQ(system.shownAt, PVUInt32(LarkRGB(1, 2, 3)));
+  EXPECT_EQ(system.shownCustom, &custom) << "the view's own table, changed in place";
+  EXPECT_EQ(dialog.GetColor(), LarkRGB(1, 2, 3));
+  system.answer = LarkRGB(200, 100, 50);
+  EXPECT_TRUE(dialog.ChooseColor());
+  EXPECT_EQ(dialog.GetColor(), LarkRGB(200, 100, 50));
+  EXPECT_EQ(custom[15], PVUInt32(LarkRGB(9, 8, 7)));
+  EXPECT_EQ(custom[0], PVUInt32(LarkRGB(10, 20, 30)));
+  dialog.Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(dialog));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "forms_colour_dialog").empty());
+  dialog.Hide();
+
+  CLarkColorDlg automatic(frame, -1, nullptr);
+  automatic.SetColourDialog(&system);
+  EXPECT_TRUE(automatic.ChooseColor());
+  EXPECT_EQ(system.shownAt, 0u) << "automatic starts from black";
+  EXPECT_EQ(system.shownCustom, nullptr) << "no table: the system dialog's own";
 }
 
 TEST_F(ControlsTest, TheFileDialogStartsInTheCurrentFolder) {

@@ -79,6 +79,7 @@ TEST_F(PickerWindow, ATornOffPopupFloatsAndReportsASecondChoice) {
   ASSERT_NE(window, nullptr);
   const LarkRect bar = window->Logic().TearBar();
   const wxPoint press = window->Canvas()->ClientToScreen(wxPoint(bar.left + 10, bar.top + bar.Height() / 2));
+  const wxPoint dropped = window->TopWindow()->GetScreenPosition();
   ASSERT_TRUE(pvpointer::Drag(press, press + wxPoint(160, 120), [this] { return Got(CCN_TEAROFF); }));
   CCoolComboPopup* popup = picker->Logic().Popup();
   ASSERT_NE(popup, nullptr);
@@ -86,6 +87,9 @@ TEST_F(PickerWindow, ATornOffPopupFloatsAndReportsASecondChoice) {
   window = CoolWxPopup::Of(*popup);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*window->TopWindow()));
+  // The hand tears the popup off on its way down, then moves 81 pixels to the right.
+  const wxPoint floating = window->TopWindow()->GetScreenPosition();
+  EXPECT_GE(floating.x - dropped.x, 60) << "the floating window went on with the pointer";
   EXPECT_FALSE(pvguitest::SaveScreenshot(*window->TopWindow(), "colour_picker_torn_off").empty());
   for (const int cell : {16, 13}) {
     const wxPoint at = ScreenOf(*window, *popup->GetItemRect(cell));

@@ -1,0 +1,88 @@
+#include "forms/runtime/script/larkscriptfiles.h"
+
+#include "base/memory/pvheap.h"
+#include "base/pvrc/pvrc.h"
+#include "base/pvrc/pvuserdirs.h"
+#include "platform/text/pvutf.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file of the data folder's QFT folder; empty without a data folder.
+std::string dataFile(std::string_view name) {
+  if (!rcIsInitialised()) return {};
+  const std::u16string relative = u"QFT/" + pvFromUtf8(name);
+  PVWChar* path = pvPrependPvdir(relative.c_str());
+  std::string result = path ? pvToUtf8(path) : std::string();
+  pvFree(path);
+  // Without a data folder the name would be looked up in the current folder.
+  return result.starts_with('/') ? result : std::string();
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool makeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST; }
+
+}  // namespace
+
+std::vector<std::string> LarkDeclarationsPaths() {
+  std::vector<std::string> paths;
+  if (const std::string config = pvUserConfigDir(); !config.empty())
+    paths.push_back(config + "/forms/" + std::string(kLarkDeclarationsFile));
+  if (std::string data = dataFile(kLarkDeclarationsFile); !data.empty()) paths.push_back(std::move(data));
+  return paths;
+}
+
+std::optional<std::vector<std::string>> LarkReadTrimmedLines(const std::string& path) {
+  const std::optional<std::string> bytes = readFile(path);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string_view rest(*bytes);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    const std::size_t last = line.find_last_not_of(" \t\r\f\v");
+    lines.emplace_back(last == std::string_view::npos ? std::string_view{} : line.substr(0, last + 1));
+  }
+  return lines;
+}
+
+std::optional<std::string> LarkReadDeclarationsResource(std::string_view name) { return readFile(dataFile(name)); }
+
+std::string LarkCompileCopyPath(std::string_view fileName) {
+  const std::string state = pvUserStateDir();
+  return state.empty() ? std::string() : state + "/forms/" + std::string(fileName);
+}
+
+bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text) {
+  const std::string path = LarkCompileCopyPath(fileName);
+  if (path.empty()) return false;
+  const std::string state = pvUserStateDir();
+  const std::size_t parent = state.rfind('/');
+  if (parent != std::string::npos && parent > 0) makeFolder(state.substr(0, parent));
+  if (!makeFolder(state) || !makeFolder(state + "/forms")) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::string bytes = pvToUtf8(text);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += std::size_t(n);
+  }
+  const bool closed = ::close(fd) == 0;
+  return closed && written == bytes.size();
+}
