@@ -5,17 +5,20 @@
 #include <vector>
 
 // Where a site project would be asked before the folder trees and the
-// remote-file code change files. This system opens no site project: each
-// hook gives its fixed answer, and only the rename hook does work.
+// remote-file code change files. This system opens no site project: the
+// questions give their fixed answers, and the hooks that change files do
+// the work themselves.
 
 bool FXProjectIsOpen();                                  // false
 bool FXProjectIsRebuilding();                            // false
 bool FXProjectHasPath(std::u16string_view path);         // false
 bool FXProjectSupport();                                 // true: the trees mark project folders
 bool FXProjectCanRename(std::u16string_view path);       // true
-// Nothing is copied, moved or deleted: 0 ("nothing done").
+// Copies or moves the items into the folder under their own names (a name
+// taken, or a folder into itself, is refused and told); 1 when any arrived, else 0.
 int FXProjectCopyFiles(const std::vector<std::u16string>& paths, std::u16string_view targetFolder);
 int FXProjectMoveFiles(const std::vector<std::u16string>& paths, std::u16string_view targetFolder);
+// Each item to the trash after the author agreed; 1 when any went, else 0.
 int FXProjectDeleteFiles(const std::vector<std::u16string>& paths);
 bool FXProjectCanDrop(const std::vector<std::u16string>& paths, std::u16string_view targetFolder);  // true
 

@@ -105,6 +105,15 @@ void FXFoldersTree::OnSelectionChanged(FXTreeItem item, bool byKeyboard) {
 }
 
 void FXFoldersTree::OnTimer(int id) {
+  switch (id) {
+    case fxtimer::kScrollUp: control_.ScrollByLines(-1); return;
+    case fxtimer::kScrollDown: control_.ScrollByLines(1); return;
+    case fxtimer::kExpandOnHover:
+      host_.StopTimer(id);
+      if (dropHighlight_ != kFXNoItem) ExpandNode(dropHighlight_);
+      return;
+    default: break;
+  }
   if (id != fxtimer::kKeyboardDelay) return;
   if (!KeyboardRested() || arrowKeyHeld_ || control_.GetSelectedItem() == kFXNoItem) return;
   StopKeyboardDelay();
@@ -121,10 +130,10 @@ bool FXFoldersTree::OnCommand(int id) {
       if (control_.IsTreeShown()) RefreshItem(kFXNoItem);
       return false;  // the other panes refresh too
     case fxcmd::kRename:
-      if (!control_.HasTreeFocus() || selection == kFXNoItem) return false;
+      if (!HasCommandFocus() || selection == kFXNoItem) return false;
       control_.EditLabel(selection);
       return true;
-    default: return false;
+    default: return FileCommand(id).value_or(false);
   }
 }
 
@@ -133,10 +142,10 @@ std::optional<bool> FXFoldersTree::UpdateCommand(int id) {
   switch (id) {
     case fxcmd::kFoldersUpOneLevel: return selection != kFXNoItem && !IsRootItem(selection);
     case fxcmd::kRename:
-      if (!control_.HasTreeFocus()) return std::nullopt;
+      if (!HasCommandFocus()) return std::nullopt;
       return selection != kFXNoItem && !IsRootItem(selection) &&
              (space_.Attributes(control_.GetPath(selection), kFXCanRename) & kFXCanRename);
-    default: return std::nullopt;
+    default: return UpdateFileCommand(id);
   }
 }
 

@@ -3,7 +3,13 @@
 #include "assets/trees/fxnamespacetree.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class FXTransferData;
+
+// What a drop onto a folder would do.
+enum class FXDropEffect { kNone, kCopy, kMove };
 
 // The chooser's tree of file-system folders, kept in step with the pane
 // beside it: the base of the asset folder tree. It follows no changes by
@@ -56,6 +62,24 @@ public:
 
   const std::u16string& GetCurrentFolder() const { return currentFolder_; }
 
+  // ---- File operations of the selected folder (fxfolderstreefiles.cpp) ----
+  // The window system's properties dialog of a folder; none: the command does nothing.
+  void SetPropertiesDialog(std::function<void(const std::u16string& path)> show) { showProperties_ = std::move(show); }
+  // A drag of a folder out: its path, with the effects it allows; nothing
+  // when no drag may start. EndFolderDrag follows with the effect it ended in.
+  std::vector<std::u16string> BeginFolderDrag(FXTreeItem item, bool* canCopy, bool* canMove);
+  void EndFolderDrag(FXDropEffect result);
+  // Something is dragged over the tree at y of the client's height, over the
+  // item (kFXNoItem: none): the highlight, the scroll and expand timers
+  // follow, and the answer is what a drop there would do.
+  FXDropEffect TrackDragOver(FXTransferData& data, bool ctrl, FXTreeItem over, int y, int clientHeight);
+  virtual FXDropEffect GetDropEffect(FXTransferData& data, bool ctrl, FXTreeItem over);
+  // A drop onto the item; true when it was taken care of.
+  virtual bool DropData(FXTransferData& data, FXDropEffect effect, FXTreeItem over);
+  // The drag left or ended: highlight and timers go.
+  void EndDragTracking();
+  FXTreeItem GetDropHighlight() const { return dropHighlight_; }
+
 protected:
   // Tells the partner the folder chosen.
   virtual void NotifyPartner(const std::u16string& path);
@@ -65,7 +89,16 @@ protected:
   // The context menu's items for a menu resource's first pop-up.
   std::vector<MenuEntry> MenuItems(int resource);
   bool IsContextMenuOpen() const { return contextMenu_; }
+  // The tree's commands are its own while it has the focus or its context menu runs.
+  bool HasCommandFocus() const { return control_.HasTreeFocus() || contextMenu_; }
   bool IsRootItem(FXTreeItem item) const { return item != kFXNoItem && item == control_.GetRoot(); }
+  // The selection's namespace attributes of the mask; 0 without a selection.
+  unsigned SelectionAttributes(unsigned mask) const;
+  // The folder changed below the tree: the tree read again from the root, the partner told.
+  void RefreshAfterChange();
+  // Cut, Copy, Paste, Delete, Properties of the folder tree: handled and enabled.
+  std::optional<bool> FileCommand(int id);
+  std::optional<bool> UpdateFileCommand(int id) const;
 
 private:
   FXTreeItem SearchBelow(FXTreeItem start, std::u16string_view path);
@@ -79,6 +112,9 @@ private:
   bool refreshSuspended_ = false;
   bool refreshPending_ = false;
   std::u16string pathBeforeRename_;
+  std::function<void(const std::u16string&)> showProperties_;
+  FXTreeItem dropHighlight_ = kFXNoItem;
+  int scrolling_ = 0;  // the running scroll timer: -1 up, 1 down, 0 none
   std::u16string currentFolder_;
 };
 

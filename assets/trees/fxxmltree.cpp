@@ -14,17 +14,16 @@
 namespace {
 
 constexpr char16_t kIndexPage[] = u"fxindex.htm";
-constexpr char16_t kBlankPage[] = u"about:blank";
-
-bool isContainerName(std::u16string_view name) {
-  return pvEqualNoCase(name, kFXFavoritesFolder) || pvEqualNoCase(name, kFXInternetFolder);
-}
 
 std::u16string inFolder(std::u16string_view folder, std::u16string_view name) {
   return FXNamespace::ChildPath(folder, name);
 }
 
 }  // namespace
+
+bool FXXmlTree::IsContainerName(std::u16string_view name) {
+  return pvEqualNoCase(name, kFXFavoritesFolder) || pvEqualNoCase(name, kFXInternetFolder);
+}
 
 FXLinkKind FXXmlTree::GetUrlKind(std::u16string_view folder) {
   const FXAssetsUrl values = FXReadAssetsUrl(folder);
@@ -47,14 +46,14 @@ std::u16string FXXmlTree::GetItemUrl(std::u16string_view folder, bool* readOnly)
     const std::u16string index = inFolder(folder, kIndexPage);
     const bool hasIndex = FXFileExists(index);
     flag = !(hasIndex && FXFileExists(inFolder(folder, PVAssetItemsFile::kItemsFileName)));
-    return hasIndex ? FXPathToUrl(index) : std::u16string(kBlankPage);
+    return hasIndex ? FXPathToUrl(index) : std::u16string(kFXBlankPage);
   }
   switch (kind) {
     case FXLinkKind::kFavorites: {
       const std::u16string local = FXLinkLocalPath(*values.url);
       const bool exists = FXFileExists(local);
       flag = !(exists && FXFileExists(FXGetParentFolder(local, true) + PVAssetItemsFile::kItemsFileName));
-      return exists ? FXPathToUrl(local) : std::u16string(kBlankPage);
+      return exists ? FXPathToUrl(local) : std::u16string(kFXBlankPage);
     }
     case FXLinkKind::kRemote: flag = true; return *values.url;
     default: break;
@@ -154,7 +153,7 @@ void FXXmlTree::RefreshItem(FXTreeItem item) {
 }
 
 bool FXXmlTree::OnBeginLabelEdit(FXTreeItem item) {
-  if (item != kFXNoItem && isContainerName(control_.GetText(item))) {
+  if (item != kFXNoItem && IsContainerName(control_.GetText(item))) {
     pvUserInterface().Beep();
     return false;
   }
@@ -172,13 +171,14 @@ bool FXXmlTree::PasteAllowed(FXTreeItem selection) const {
   bool readOnly = true;
   const std::u16string url = GetItemUrl(control_.GetPath(selection), &readOnly);
   if (readOnly) return false;
-  const PVAssetItemsFile items(url, true);
+  // Read for its folder type only: nothing is written.
+  const PVAssetItemsFile items(url, false);
   if (items.AcceptsType(PVAssetItemsFile::kFileItem) && (FXHasClipboardFiles() || FXHasXmlFile())) return true;
   return items.AcceptsType(PVAssetItemsFile::kTextItem) && !FXHasXmlFile() && (FXHasClipboardText() || FXHasXmlText());
 }
 
 std::optional<bool> FXXmlTree::UpdateCommand(int id) {
-  if (!control_.HasTreeFocus()) return std::nullopt;
+  if (!HasCommandFocus()) return std::nullopt;
   const FXTreeItem selection = control_.GetSelectedItem();
   switch (id) {
     case fxcmd::kCut:
@@ -199,9 +199,12 @@ std::optional<bool> FXXmlTree::UpdateCommand(int id) {
 }
 
 bool FXXmlTree::OnCommand(int id) {
-  // Paste, new folder and properties are the asset folder commands' own.
-  if (id == fxcmd::kPaste || id == fxcmd::kNewFolder || id == fxcmd::kProperties) return false;
-  return FXFoldersTree::OnCommand(id);
+  switch (id) {
+    case fxcmd::kPaste: return OnPaste();
+    case fxcmd::kNewFolder: return OnNewFolder();
+    case fxcmd::kProperties: return OnProperties();
+    default: return FXFoldersTree::OnCommand(id);
+  }
 }
 
 std::vector<FXFoldersTree::MenuEntry> FXXmlTree::AppendContextMenu() {

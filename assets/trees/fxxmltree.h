@@ -2,6 +2,12 @@
 
 #include "assets/trees/fxassetsurl.h"
 #include "assets/trees/fxfolderstree.h"
+#include "assets/trees/fxloadedpage.h"
+
+class FXTransferData;
+class PVAssetItemsFile;
+class PVXmlDomNode;
+
 
 // The folder pane of the chooser's asset tab: the folders below the asset
 // root, with complete asset folders, favorites (links to asset folders
@@ -18,6 +24,8 @@ public:
 
   using FXFoldersTree::FXFoldersTree;
 
+  // ~Favorites and ~Internet, in any case.
+  static bool IsContainerName(std::u16string_view name);
   // The link queries of a folder's Assets.url.
   static FXLinkKind GetUrlKind(std::u16string_view folder);
   static bool IsRemoteFolder(std::u16string_view folder) { return GetUrlKind(folder) == FXLinkKind::kRemote; }
@@ -36,7 +44,43 @@ public:
   std::vector<MenuEntry> AppendContextMenu() override;
   // A drag of the item began: drops onto the tree and Paste are refused from now on.
   void OnBeginDrag(FXTreeItem item);
+  void OnEndDrag() { dragging_ = false; }
   const std::u16string& GetDraggedItem() const { return dragged_; }
+
+  // ---- The asset folder commands (fxxmltreefolders.cpp) ----
+  // New Folder (28117) below the selection, by its kind: a favorites link
+  // under ~Favorites, a remote folder under ~Internet or a remote folder, an
+  // asset folder with an optional template elsewhere.
+  bool OnNewFolder();
+  // Properties (28120): the name and target of a favorites link or remote folder.
+  bool OnProperties();
+  // A folder named so in the parent's folder (a link's target); its item
+  // when the parent's children were read. Refusals are told to the author.
+  bool CreateSubfolder(FXTreeItem parent, std::u16string_view name, FXTreeItem* created);
+  // The template's files (not its subfolders) into the folder; files of the
+  // same names that are there stay as they are. False without a folder.
+  bool CopyTemplate(std::u16string_view folder, std::u16string_view templateName);
+
+  // ---- Paste and drops into an asset folder (fxxmltreedrops.cpp) ----
+  // Paste (57637): the clipboard's files or text into the selected folder as new assets.
+  bool OnPaste();
+  FXDropEffect GetDropEffect(FXTransferData& data, bool ctrl, FXTreeItem over) override;
+  bool DropData(FXTransferData& data, FXDropEffect effect, FXTreeItem over) override;
+
+  // ---- The viewer's page (fxxmltreemirror.cpp) ----
+  // The selected folder's page finished loading: a remote folder mirrors the
+  // subfolders the page lists; a plain folder without a page gets the Convert page.
+  void OnDocumentLoaded(FXLoadedPage& page);
+  // The Convert page's button: a template applied to the folder's files.
+  void OnConvertToAssets();
+  // Reads the page's stamp and stores it; whether it changed.
+  bool CheckModified(const PVXmlDomNode& root, FXTreeItem item);
+  // The mirror's folders below the item go, from the disk and the tree;
+  // folders the author made there stay.
+  void DeleteChildFolders(FXTreeItem item);
+  void CreateFoldersFromXml(const PVXmlDomNode& element, FXTreeItem parent);
+  // The file a mirrored folder carries.
+  static constexpr char16_t kMirrorMarker[] = u".fxmirror";
 
 protected:
   void NotifyPartner(const std::u16string& path) override;
@@ -49,6 +93,16 @@ private:
   // The position among the parent's children that keeps their texts in order.
   std::size_t SortedPosition(FXTreeItem parent, std::u16string_view text) const;
   bool PasteAllowed(FXTreeItem selection) const;
+  // One file of a paste or drop into the folder: 1 inserted, 0 refused or
+  // skipped, -1 the author stopped the list.
+  int InsertFile(const std::u16string& folder, const std::u16string& path, bool last, bool move,
+                 PVAssetItemsFile& items);
+  // Each in order, the last with the last-entry flag; whether any was inserted.
+  bool InsertFiles(const std::u16string& folder, const std::vector<std::u16string>& paths, bool move,
+                   PVAssetItemsFile& items);
+  // The child item of a folder just made, when the parent's children were read.
+  FXTreeItem AddFolderItem(FXTreeItem parent, const std::u16string& path);
+  void CreateMirrorFolders(const PVXmlDomNode& element, FXTreeItem parent, int depth);
 
   std::u16string dragged_;
   bool dragging_ = false;
@@ -57,3 +111,5 @@ private:
 // The two container folders of the asset root.
 inline constexpr char16_t kFXFavoritesFolder[] = u"~Favorites";
 inline constexpr char16_t kFXInternetFolder[] = u"~Internet";
+// The page of a folder that has none of its own.
+inline constexpr char16_t kFXBlankPage[] = u"about:blank";

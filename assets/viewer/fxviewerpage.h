@@ -1,13 +1,14 @@
 #pragma once
 
 #include "assets/pvassetitemsfile.h"
+#include "assets/trees/fxloadedpage.h"
 
 #include <string>
 
 // The page of the asset data viewer as the viewer uses it: the hosted web
 // browser on the window system, or a stand-in in tests. What the page
 // answers about its elements comes through PVAssetPagePort.
-class FXViewerPage : public PVAssetPagePort {
+class FXViewerPage : public PVAssetPagePort, public FXLoadedPage {
 public:
   bool IsPageShown() const { return shown_; }
   virtual void ShowPage(bool show) { shown_ = show; }
@@ -17,8 +18,6 @@ public:
   virtual void Stop() = 0;
   // The pages under this folder address (http or https) may be shown; empty: local files only.
   virtual void SetRemotePrefix(const std::u16string& prefix) = 0;
-  // The address of the document shown; empty when there is none.
-  virtual std::u16string DocumentUrl() = 0;
   // The text of the page's "MSXML" data island; empty when it has none.
   virtual std::u16string IslandText() = 0;
   // Scroll bars hidden on this and the next pages.

@@ -103,7 +103,11 @@ void FXXmlDataViewer::OnDocumentComplete() {
   itemsFile_.reset();
   navigating_ = false;
   const std::u16string href = page_.DocumentUrl();
-  if (href.empty() || href == u"about:blank") return;
+  if (href.empty() || href == u"about:blank") {
+    // A folder without a page of its own: the tree may offer to convert it.
+    if (partner_) partner_->PageCompleted();
+    return;
+  }
   itemsFile_ = std::make_unique<PVAssetItemsFile>(href, readOnly_);
   std::unique_ptr<PVAssetPageList> list = isWebAddress(href) ? PVAssetPageList::FromXml(page_.IslandText())
                                                              : PVAssetPageList::FromFile(itemsFile_->GetItemsPath());
@@ -132,12 +136,12 @@ void FXXmlDataViewer::CloseViewer() {
 
 FXXmlDataViewer::Press FXXmlDataViewer::OnPress(const std::u16string& id) {
   Press press;
-  if (!itemsFile_ || id.empty()) return press;
   if (id == kConvertId) {
     if (partner_) partner_->ConvertPressed();
     press.handled = true;
     return press;
   }
+  if (!itemsFile_ || id.empty()) return press;
   press.dragText = itemsFile_->GetItemScript(id);
   if (press.dragText.empty()) return press;
   // The drag carries its own data: the clipboard keeps what it holds.

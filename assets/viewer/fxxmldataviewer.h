@@ -76,6 +76,7 @@ public:
   void SetMenuOpen(bool open) { menuOpen_ = open; }
   bool IsMenuOpen() const { return menuOpen_; }
 
+  FXViewerPage& GetPage() const { return page_; }
   PVAssetItemsFile* GetItemsFile() const { return itemsFile_.get(); }
   const std::u16string& GetSelectedId() const { return selectedId_; }
   const std::u16string& GetPageFolder() const { return pageFolder_; }

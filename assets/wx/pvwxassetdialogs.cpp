@@ -2,9 +2,9 @@
 
 #include "assets/pvassetmessages.h"
 #include "base/core/pvmessages.h"
+#include "assets/wx/pvwxdialogkit.h"
 #include "platform/wx/pvwxtext.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -15,18 +15,7 @@ namespace {
 
 wxString message(std::uint16_t number) { return pvToWx(pvU16View(pvLoadMessage(number))); }
 
-wxWindow* mainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
-
 constexpr int kEditWidth = 260;
-
-// The dialog's own sizer: the content, then OK and Cancel.
-void finish(wxDialog& dialog, wxSizer* content) {
-  auto* all = new wxBoxSizer(wxVERTICAL);
-  all->Add(content, 1, wxEXPAND | wxALL, 10);
-  all->Add(dialog.CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  dialog.SetSizerAndFit(all);
-  dialog.CentreOnParent();
-}
 
 }  // namespace
 
@@ -66,7 +55,7 @@ PVWxAssetDetailsDlg::PVWxAssetDetailsDlg(wxWindow* parent, PVAssetDetailsDlg& mo
   auto* content = new wxBoxSizer(wxVERTICAL);
   rows_.Create(this, *content, model_.RowsInHeight());
   rows_.Show(model_.Rows());
-  finish(*this, content);
+  pvFinishAssetDialog(*this, content);
 }
 
 bool PVWxAssetDetailsDlg::TransferDataFromWindow() {
@@ -88,7 +77,7 @@ PVWxAssetTypeDlg::PVWxAssetTypeDlg(wxWindow* parent, PVAssetTypeDlg& model)
   rows_.Create(this, *rows, PVAssetPromptRows::kRows);  // the size stays whatever the class
   content->Add(rows, 1, wxEXPAND);
   rows_.Show(model_.Rows());
-  finish(*this, content);
+  pvFinishAssetDialog(*this, content);
   classes_->Bind(wxEVT_LISTBOX, &PVWxAssetTypeDlg::OnSelect, this);
 }
 
@@ -117,7 +106,7 @@ PVWxAssetPropertiesDlg::PVWxAssetPropertiesDlg(wxWindow* parent, PVAssetProperti
   grid->Add(icon_, 1, wxEXPAND);
   auto* browse = new wxButton(this, PVAssetPropertiesDlg::kBrowseId, message(fxmsg::kBrowseButton));
   grid->Add(browse);
-  finish(*this, grid);
+  pvFinishAssetDialog(*this, grid);
   browse->Bind(wxEVT_BUTTON, &PVWxAssetPropertiesDlg::OnBrowse, this);
 }
 
@@ -134,16 +123,13 @@ bool PVWxAssetPropertiesDlg::TransferDataFromWindow() {
 }
 
 bool PVWxAssetDialogs::ShowDetails(PVAssetDetailsDlg& dialog) {
-  PVWxAssetDetailsDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxAssetDetailsDlg>(dialog);
 }
 
 bool PVWxAssetDialogs::ShowType(PVAssetTypeDlg& dialog) {
-  PVWxAssetTypeDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxAssetTypeDlg>(dialog);
 }
 
 bool PVWxAssetDialogs::ShowProperties(PVAssetPropertiesDlg& dialog) {
-  PVWxAssetPropertiesDlg window(mainWindow(), dialog);
-  return window.ShowModal() == wxID_OK;
+  return pvShowAssetDialog<PVWxAssetPropertiesDlg>(dialog);
 }

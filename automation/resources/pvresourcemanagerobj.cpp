@@ -1,5 +1,6 @@
 #include "automation/resources/pvresourcemanagerobj.h"
 
+#include "assets/chooser/fxchooser.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "automation/resources/pvassetsobj.h"
@@ -26,25 +27,44 @@ HRESULT notImplemented(Self&, PVInvokeArgs& args) {
   return pvReportAutomationError(u"Error: functionality not implemented.");
 }
 
-// The chooser window comes with the asset manager; without it each tab
-// member fails with its own text.
-template <const char16_t* text>
-HRESULT noChooser(Self&, PVInvokeArgs&) {
-  return pvReportAutomationError(text);
-}
-
 constexpr char16_t kCannotAdd[] = u"Error: unable to add tab.";
 constexpr char16_t kCannotSelect[] = u"Error: unable to select tab.";
 constexpr char16_t kCannotRemove[] = u"Error: unable to remove tab.";
+constexpr char16_t kCannotRemoveAll[] = u"Error: unable to remove all tabs.";
 constexpr char16_t kCannotGetControl[] = u"Error: unable to get control.";
+
+std::u16string textArg(const PVInvokeArgs& args, std::size_t i) {
+  return i < args.Count() && args.String(i) ? std::u16string(args.String(i)) : std::u16string();
+}
+
+// Each tab member calls its chooser operation; a failure is the member's own error.
+HRESULT addTab(Self&, PVInvokeArgs& args) {
+  return FXAddControlTab(textArg(args, 0), textArg(args, 1)) ? S_OK : pvReportAutomationError(kCannotAdd);
+}
+
+HRESULT selectTab(Self&, PVInvokeArgs& args) {
+  return FXSelectControlTab(textArg(args, 0)) ? S_OK : pvReportAutomationError(kCannotSelect);
+}
+
+HRESULT removeTab(Self&, PVInvokeArgs& args) {
+  return FXRemoveControlTab(textArg(args, 0)) ? S_OK : pvReportAutomationError(kCannotRemove);
+}
+
+HRESULT removeAllTabs(Self&, PVInvokeArgs&) {
+  return FXRemoveAllControlTabs() ? S_OK : pvReportAutomationError(kCannotRemoveAll);
+}
+
+HRESULT controlInTab(Self&, PVInvokeArgs& args) {
+  IDispatch* control = FXGetTabControl(textArg(args, 0));
+  if (!control) return pvReportAutomationError(kCannotGetControl);
+  return args.GiveDispatch(S_OK, control);
+}
 
 HRESULT assets(Self&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = pvCreateAutomationObject<PVAssetsObj>(IID_Assets, reinterpret_cast<void**>(&out));
   return args.GiveDispatch(hr, out);
 }
-
-HRESULT removeAllTabs(Self&, PVInvokeArgs&) { return S_OK; }
 
 HRESULT getVisible(Self&, PVInvokeArgs& args) {
   return args.GiveBool(S_OK, Self::IsPaneShown() ? VARIANT_TRUE : VARIANT_FALSE);
@@ -60,11 +80,11 @@ constexpr PVMember<Self> kMembers[] = {
     {2, kGet, notImplemented},
     {3, kGet, notImplemented},
     {4, kGet, notImplemented},
-    {5, kMethod, noChooser<kCannotAdd>},
-    {6, kMethod, noChooser<kCannotSelect>},
-    {7, kMethod, noChooser<kCannotRemove>},
+    {5, kMethod, addTab},
+    {6, kMethod, selectTab},
+    {7, kMethod, removeTab},
     {8, kMethod, removeAllTabs},
-    {9, kGet, noChooser<kCannotGetControl>},
+    {9, kGet, controlInTab},
     {10, kGet, getVisible},
     {10, kPut, putVisible},
 };

@@ -1,5 +1,16 @@
 #include "forms/framework/larkview.h"
 
 #include "forms/framework/larkob.h"
+#include "forms/framework/viewobs/larkviewob.h"
 
 std::string ILarkView::DescribeObject(const CLarkOb& object) const { return object.m_strName; }
+
+void ILarkView::NotifyObjectChanged(CLarkOb& object) {
+  if (IsDesignMode() || IsUpdateLocked()) return;
+  RunBinding(object.m_bindClick, nullptr);
+}
+
+bool ILarkView::Uses3DLook() const {
+  const auto* view = dynamic_cast<const CLarkViewOb*>(GetViewOb());
+  return !view || view->m_n3D != 0;
+}

@@ -225,6 +225,17 @@ public:
   virtual void SetPressedObject(CLarkOb* /*object*/) {}
   // How a placeholder names the object.
   virtual std::string DescribeObject(const CLarkOb& object) const;
+
+  // What the form object kinds ask of the view (the base: no ids, no accelerators).
+  // A control id for the object's new child window; 0 when the view gives none.
+  virtual PVInt32 AllocControlId(CLarkOb& /*object*/) { return 0; }
+  // The accelerator character now stands for the object; null frees the character.
+  virtual void RegisterAccelerator(PVInt32 /*character*/, CLarkOb* /*object*/) {}
+  // The object's value changed by its control or a script: unless in design
+  // mode or with its updates suspended, the view runs the object's OnChange binding.
+  virtual void NotifyObjectChanged(CLarkOb& object);
+  // Controls draw with sunken edges (the view object's 3D setting); false: flat.
+  virtual bool Uses3DLook() const;
   // The scrolled size and the client size, when the view scrolls.
   virtual bool GetScrollSizes(LarkSize& /*scroll*/, LarkSize& /*client*/) const { return false; }
   virtual void ScrollTo(LarkPoint /*position*/) {}

@@ -1,101 +1,79 @@
-// qntool form: reads a .qft form file as the forms runtime does, prints it
-// or writes it again.
+#include "base/core/pvfailure.h"
+#include "forms/framework/larkformclass.h"
 #include "forms/framework/larkframeworkclasses.h"
-#include "forms/framework/larktext.h"
-#include "forms/framework/viewobs/larkframeob.h"
-#include "forms/runtime/file/qftformdump.h"
-#include "forms/runtime/file/qftformfile.h"
-#include "forms/runtime/file/qftformload.h"
-#include "forms/runtime/file/thumbnail.h"
-#include "forms/runtime/view/larkrunview.h"
+#include "forms/framework/larkob.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/larkkindfields.h"
 #include "platform/text/pvutf.h"
 #include "script/slarchive.h"
 #include "tools/qntool/qntool.h"
+#include "tools/qntool/tooldocument.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* kFormUsage =
-    "usage: qntool form dump FILE | qntool form roundtrip FILE OUT | qntool form new OUT [TITLE WIDTH HEIGHT]\n";
+constexpr PVUInt16 kFormUsage = 63072;
+constexpr PVUInt16 kFormNoClass = 63073;
+constexpr PVUInt16 kFormUnreadable = 63074;
+constexpr PVUInt16 kFormRefused = 63075;
 
-// The loaded form's frame object, let go with the command.
-struct HeldFormFrame {
-  ~HeldFormFrame() {
-    if (frame) frame->Discard();
-  }
-  CLarkFrameOb* frame = nullptr;
-};
-
-bool writeFormFile(const char* path, const std::vector<PVUInt8>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out.flush());
+std::optional<std::vector<PVUInt8>> readFile(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<PVUInt8> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return bytes;
 }
 
-// form new OUT [TITLE WIDTH HEIGHT]: a form of no objects with the frame's
-// defaults, or the title and client size given.
-int newForm(int argc, char** argv) {
+struct Discard {
+  void operator()(CLarkVBPSOb* object) const { object->Discard(); }
+};
+
+// form record CLASS FILE [--rewrite OUT]: one kind's stored record, printed field by field.
+int recordCommand(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--rewrite") == 0)) return qnPrintMessage(kFormUsage), kExitUsage;
   LarkRegisterFrameworkClasses();
-  CLarkRunView view;
-  HeldFormFrame held{static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject())};
-  if (argc == 5) {
-    held.frame->m_strTitle = LarkFromUtf16(pvFromUtf8(argv[2]));
-    held.frame->m_nWidth = std::atoi(argv[3]);
-    held.frame->m_nHeight = std::atoi(argv[4]);
-    if (held.frame->m_nWidth <= 0 || held.frame->m_nHeight <= 0) {
-      std::fputs(kFormUsage, stderr);
-      return kExitUsage;
-    }
+  LarkRegisterKindClasses();
+  const LarkFormClass* formClass = LarkFindFormClass(argv[0]);
+  if (!formClass || !formClass->create) return qnPrintMessage(kFormNoClass, argv[0]), kExitUsage;
+  const std::optional<std::vector<PVUInt8>> bytes = readFile(argv[1]);
+  if (!bytes) return qnPrintMessage(kFormUnreadable, argv[1]), kExitFatal;
+  std::unique_ptr<CLarkVBPSOb, Discard> made(formClass->create());
+  auto* object = dynamic_cast<CLarkOb*>(made.get());
+  if (!object) return qnPrintMessage(kFormNoClass, argv[0]), kExitUsage;
+  CSLArchiveReader reader(*bytes, pvFromUtf8(argv[1]));
+  try {
+    object->Serialize(reader);
+  } catch (Failure* failure) {
+    qnPrintMessage(kFormRefused, argv[1]);
+    std::fprintf(stderr, "%s\n", pvToUtf8(failure->GetDescription()).c_str());
+    pvDiscardFailure(failure);
+    return kExitInputErrors;
   }
-  CSLArchiveWriter archive;
-  QftWriteForm(archive, view, *held.frame);
-  if (!writeFormFile(argv[1], archive.Bytes())) {
-    std::fprintf(stderr, "qntool form: cannot write %s\n", argv[1]);
-    return kExitFatal;
+  if (!reader.AtEnd()) return qnPrintMessage(kFormRefused, argv[1]), kExitInputErrors;
+  for (const auto& [name, value] : LarkKindFields(*object)) std::printf("%s: %s\n", name.c_str(), value.c_str());
+  if (argc == 4) {
+    CSLArchiveWriter writer;
+    object->Serialize(writer);
+    std::ofstream out(argv[3], std::ios::binary);
+    out.write(reinterpret_cast<const char*>(writer.Bytes().data()), std::streamsize(writer.Bytes().size()));
+    if (!out) return qnPrintMessage(kFormUnreadable, argv[3]), kExitFatal;
   }
   return kExitClean;
 }
 
 }  // namespace
 
-// form dump FILE: the frame, the view's settings, the objects and the view
-// object. form roundtrip FILE OUT: the form written again, with the
-// preview the file ends with. A damaged file (an object that cannot be
-// read) exits 1 and is not written again; an unreadable one exits 2.
 int qnFormCommand(int argc, char** argv) {
-  const bool dump = argc == 2 && std::strcmp(argv[0], "dump") == 0;
-  const bool roundtrip = argc == 3 && std::strcmp(argv[0], "roundtrip") == 0;
-  if ((argc == 2 || argc == 5) && std::strcmp(argv[0], "new") == 0) return newForm(argc, argv);
-  if (!dump && !roundtrip) {
-    std::fputs(kFormUsage, stderr);
-    return kExitUsage;
-  }
-  LarkRegisterFrameworkClasses();
-  CLarkRunView view;
-  const QftLoadedForm loaded = QftLoadFormFile(argv[1], view);
-  HeldFormFrame held{loaded.frame};
-  if (!loaded.message.empty()) std::fprintf(stderr, "qntool form: %s\n", pvToUtf8(loaded.message).c_str());
-  if (loaded.outcome == QftLoadedForm::kUnreadable) return kExitFatal;
-  if (dump) {
-    std::fputs(QftDescribeForm(view, loaded.frame).c_str(), stdout);
-    return loaded.MaySaveOver() ? kExitClean : kExitInputErrors;
-  }
-  if (!loaded.MaySaveOver()) return kExitInputErrors;
-  CSLArchiveWriter archive;
-  if (!QftWriteForm(archive, view, *loaded.frame)) {
-    std::fprintf(stderr, "qntool form: the form holds more objects than a form file can\n");
-    return kExitInputErrors;
-  }
-  CThumbnail preview;
-  if (preview.ReadFromFile(argv[1])) preview.Write(archive);
-  if (!writeFormFile(argv[2], archive.Bytes())) {
-    std::fprintf(stderr, "qntool form: cannot write %s\n", argv[2]);
-    return kExitFatal;
-  }
-  return kExitClean;
+  if (argc >= 1 && std::strcmp(argv[0], "record") == 0) return recordCommand(argc - 1, argv + 1);
+  if (argc >= 1 && (!std::strcmp(argv[0], "dump") || !std::strcmp(argv[0], "roundtrip") || !std::strcmp(argv[0], "new")))
+    return qnFormFileCommand(argc, argv);
+  return qnPrintMessage(kFormUsage), kExitUsage;
 }

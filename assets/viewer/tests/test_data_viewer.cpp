@@ -7,6 +7,7 @@
 #include "base/pvrc/pvrc.h"
 #include "platform/text/pvutf.h"
 
+#include "assets/tests/fake_transfer_data.h"
 #include "assets/tests/items_fixture.h"
 
 #include <sys/stat.h>
@@ -35,6 +36,8 @@ public:
   void SetRemotePrefix(const std::u16string& prefix) override { remotePrefix = prefix; }
   std::u16string DocumentUrl() override { return url_; }
   std::u16string IslandText() override { return island; }
+  std::u16string FoldersXmlText() override { return {}; }
+  void SetBodyHtml(const std::u16string&) override {}
   void SetNoScroll(bool noScroll) override { this->noScroll = noScroll; }
   std::u16string ElementIdAt(int x, int y) override { return x == 5 && y == 5 ? idUnderPointer : u""; }
   void SendDeleteKey() override { ++deleteKeys; }
@@ -60,32 +63,7 @@ public:
   int converts = 0;
 };
 
-// The clipboard and drops as data offers.
-class FakeData : public FXClipboardPort {
-public:
-  bool Open() override { return true; }
-  void Close() override {}
-  void Empty() override {
-    values.clear();
-    cut.reset();
-  }
-  bool Put(const FXClipboardContent& content) override {
-    if (content.xmlFile) values[FXClipboardFormat::kXmlFile] = *content.xmlFile;
-    if (content.xmlText) values[FXClipboardFormat::kXmlText] = *content.xmlText;
-    if (content.text) values[FXClipboardFormat::kUnicodeText] = *content.text;
-    return true;
-  }
-  bool Offers(FXClipboardFormat format) override { return values.count(format) > 0; }
-  std::optional<std::u16string> Get(FXClipboardFormat format) override {
-    auto found = values.find(format);
-    return found == values.end() ? std::nullopt : std::optional<std::u16string>(found->second);
-  }
-  std::optional<bool> FilesCut() override { return cut; }
-  void SetFiles(const std::vector<std::u16string>& paths) { values[FXClipboardFormat::kFiles] = FXUriList(paths); }
-
-  std::map<FXClipboardFormat, std::u16string> values;
-  std::optional<bool> cut;
-};
+using FakeData = FakeTransferData;
 
 class DataViewer : public ItemsFixture {
 protected:

@@ -7,6 +7,7 @@
 #include "assets/trees/fxxmltree.h"
 #include "assets/wx/chooser/fxwxdataviewer.h"
 #include "assets/wx/chooser/fxwxshellviewhost.h"
+#include "assets/wx/chooser/tabs/fxcontroltabs.h"
 #include "assets/wx/pvfxdesktopicon.h"
 #include "assets/wx/trees/fxwxfolderstree.h"
 #include "assets/wx/trees/fxwxshelltree.h"
@@ -27,8 +28,6 @@
 namespace {
 
 constexpr char16_t kAssetTreeText[] = u"XML Tree";
-constexpr int kAssetTabLabel = 7200;
-constexpr int kShellTabLabel = 7201;
 
 wxSplitterWindow* makeSplitter(wxWindow* parent) {
   auto* splitter =
@@ -48,18 +47,18 @@ bool hasFocusIn(const wxWindow* window) {
 // The asset tree's choices go to the data viewer; the viewer's page events to the tree.
 class FXWxChooserWnd::AssetTreePartner : public FXTreePartner, public FXViewerPartner {
 public:
-  explicit AssetTreePartner(FXXmlDataViewer& viewer) : viewer_(viewer) {}
+  AssetTreePartner(FXXmlDataViewer& viewer, FXXmlTree& tree) : viewer_(viewer), tree_(tree) {}
   void AssetPageChosen(const std::u16string& url, bool readOnly) override {
     if (url.empty()) viewer_.ClearView();
     else viewer_.ShowFolder(url, readOnly);
   }
   void Refresh() override { viewer_.Refresh(); }
-  // The folder commands of the tree take the page's events (completion, Convert).
-  void PageCompleted() override {}
-  void ConvertPressed() override {}
+  void PageCompleted() override { tree_.OnDocumentLoaded(viewer_.GetPage()); }
+  void ConvertPressed() override { tree_.OnConvertToAssets(); }
 
 private:
   FXXmlDataViewer& viewer_;
+  FXXmlTree& tree_;
 };
 
 // Dragging over a tab's label brings its page forward; nothing drops there.
@@ -86,6 +85,7 @@ FXWxChooserWnd::FXWxChooserWnd(wxWindow* parent, PVAppProfile* profile)
   wxBitmap desktop;
   desktop.CopyFromIcon(FXGetDesktopIcon());
   images->Add(desktop.IsOk() ? desktop : wxArtProvider::GetBitmap(wxART_FOLDER, wxART_OTHER, wxSize(16, 16)));
+  images->Add(wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_OTHER, wxSize(16, 16)));
   tabs_->AssignImageList(images);
   tabs_->SetDropTarget(new TabDragSwitcher(*tabs_));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -101,11 +101,13 @@ FXWxChooserWnd::FXWxChooserWnd(wxWindow* parent, PVAppProfile* profile)
   int active = viewer_ ? saved(kActiveTab, 0) : 0;
   if (active < 0 || static_cast<size_t>(active) >= tabs_->GetPageCount()) active = 0;
   tabs_->SetSelection(static_cast<size_t>(active));
+  controlTabs_ = std::make_unique<FXControlTabs>(*tabs_, assetSplitter_, shellSplitter_, kControlTabImage);
   FXSetChooserWnd(this);
 }
 
 FXWxChooserWnd::~FXWxChooserWnd() {
   if (FXGetChooserWnd() == this) FXSetChooserWnd(nullptr);
+  controlTabs_->RemoveAll();
   // The trees and the viewer use the namespace and the frame to the end.
   DestroyChildren();
 }
@@ -123,11 +125,11 @@ void FXWxChooserWnd::MakeAssetTab(int height) {
     return;
   }
   assetSplitter_->SplitHorizontally(assetTree_, viewer_, height);
-  tabs_->AddPage(assetSplitter_, pvToWx(pvLoadMessage(kAssetTabLabel)), false, 0);
+  tabs_->AddPage(assetSplitter_, pvToWx(pvLoadMessage(kFXAssetTabLabel)), false, 0);
   FXFoldersTree& tree = assetTree_->GetTree();
   tree.SetWindowText(kAssetTreeText);
   tree.SetProfile(profile_);
-  assetPartner_ = std::make_unique<AssetTreePartner>(viewer_->GetViewer());
+  assetPartner_ = std::make_unique<AssetTreePartner>(viewer_->GetViewer(), static_cast<FXXmlTree&>(tree));
   tree.SetPartner(assetPartner_.get());
   viewer_->GetViewer().SetPartner(assetPartner_.get());
   viewer_->onContextMenu = [this](const wxPoint& at) {
@@ -140,7 +142,7 @@ void FXWxChooserWnd::MakeShellTab(int height) {
   shellTree_ = new FXWxShellTree(shellSplitter_, space_);
   shellHost_ = new FXWxShellViewHost(shellSplitter_, space_);
   shellSplitter_->SplitHorizontally(shellTree_, shellHost_, height);
-  tabs_->AddPage(shellSplitter_, pvToWx(pvLoadMessage(kShellTabLabel)), false, 1);
+  tabs_->AddPage(shellSplitter_, pvToWx(pvLoadMessage(kFXShellTabLabel)), false, 1);
   FXShellTree& tree = shellTree_->GetTree();
   tree.SetProfile(profile_);
   shellFrame_ = std::make_unique<FXShellBrowserFrame>(space_, tree, profile_);
@@ -175,6 +177,15 @@ void FXWxChooserWnd::SaveState() {
 void FXWxChooserWnd::CloseViewer() {
   if (viewer_) viewer_->GetViewer().CloseViewer();
 }
+
+bool FXWxChooserWnd::AddControlTab(const std::u16string& name, const std::u16string& controlClass) {
+  return controlTabs_->Add(name, controlClass);
+}
+
+bool FXWxChooserWnd::SelectControlTab(const std::u16string& name) { return controlTabs_->Select(name); }
+bool FXWxChooserWnd::RemoveControlTab(const std::u16string& name) { return controlTabs_->Remove(name); }
+bool FXWxChooserWnd::RemoveAllControlTabs() { return controlTabs_->RemoveAll(); }
+IDispatch* FXWxChooserWnd::GetTabControl(const std::u16string& name) { return controlTabs_->GetControl(name); }
 
 bool FXWxChooserWnd::IsAssetTabShown() const {
   return assetSplitter_ && tabs_->GetCurrentPage() == assetSplitter_;

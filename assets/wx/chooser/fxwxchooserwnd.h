@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class FXControlTabs;
 class FXShellBrowserFrame;
 class FXWxDataViewer;
 class FXWxFoldersTree;
@@ -38,6 +39,8 @@ public:
   static constexpr char16_t kShellSplitter[] = u"Shell Splitter";
   static constexpr char16_t kActiveTab[] = u"Active Tab";
   static constexpr int kDefaultSplitter = 100;
+  // The tabs' images: the asset tab's, the shell tab's, the macros' control tabs'.
+  static constexpr int kControlTabImage = 2;
 
   FXWxChooserWnd(wxWindow* parent, PVAppProfile* profile);
   ~FXWxChooserWnd() override;
@@ -70,6 +73,11 @@ public:
   bool NavigateViewer(const std::u16string& url) override;
   void StopViewer() override;
   void RefreshViewer() override;
+  bool AddControlTab(const std::u16string& name, const std::u16string& controlClass) override;
+  bool SelectControlTab(const std::u16string& name) override;
+  bool RemoveControlTab(const std::u16string& name) override;
+  bool RemoveAllControlTabs() override;
+  IDispatch* GetTabControl(const std::u16string& name) override;
 
   wxNotebook* GetTabs() const { return tabs_; }
   wxSplitterWindow* GetAssetSplitter() const { return assetSplitter_; }
@@ -99,4 +107,5 @@ private:
   FXWxShellViewHost* shellHost_ = nullptr;
   std::unique_ptr<FXShellBrowserFrame> shellFrame_;
   std::unique_ptr<AssetTreePartner> assetPartner_;
+  std::unique_ptr<FXControlTabs> controlTabs_;
 };

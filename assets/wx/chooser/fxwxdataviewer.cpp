@@ -4,6 +4,7 @@
 #include "assets/pvfxclipboard.h"
 #include "assets/trees/fxtreecommands.h"
 #include "assets/wx/pvwxclipboardport.h"
+#include "assets/wx/pvwxdropoffer.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -61,58 +62,26 @@ std::u16string jsString(std::u16string_view text) {
 
 std::u16string number(int value) { return pvFromUtf8(std::to_string(value)); }
 
-// What a drop on the page offers, known by its format during the drag and
-// by its data once dropped.
-class DropOffer : public FXTransferData {
-public:
-  DropOffer(wxDropTarget& target, wxCustomDataObject& files, wxTextDataObject& text)
-      : target_(target), files_(files), text_(text) {}
-  bool Offers(FXClipboardFormat format) override {
-    const wxDataFormat matching = target_.GetMatchingPair();
-    if (format == FXClipboardFormat::kFiles) return matching == files_.GetFormat();
-    if (format == FXClipboardFormat::kUnicodeText) return matching == text_.GetFormat();
-    return false;
-  }
-  std::optional<std::u16string> Get(FXClipboardFormat format) override {
-    if (!Offers(format)) return std::nullopt;
-    if (format == FXClipboardFormat::kUnicodeText) return pvFromWx(text_.GetText());
-    const std::string bytes(static_cast<const char*>(files_.GetData()), files_.GetSize());
-    return pvFromUtf8(bytes.substr(0, bytes.find('\0')));
-  }
-
-private:
-  wxDropTarget& target_;
-  wxCustomDataObject& files_;
-  wxTextDataObject& text_;
-};
-
 }  // namespace
 
 class FXWxDataViewer::DropTarget : public wxDropTarget {
 public:
-  explicit DropTarget(FXWxDataViewer& owner) : owner_(owner) {
-    auto* composite = new wxDataObjectComposite;
-    files_ = new wxCustomDataObject(pvWxAssetFormat(FXClipboardFormat::kFiles));
-    text_ = new wxTextDataObject;
-    composite->Add(files_, true);
-    composite->Add(text_);
-    SetDataObject(composite);
-  }
+  explicit DropTarget(FXWxDataViewer& owner) : owner_(owner) { PVWxDropOffer::MakeDataObject(*this, files_, text_); }
   wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override {
-    DropOffer offer(*this, *files_, *text_);
+    PVWxDropOffer offer(*this, *files_, *text_);
     return owner_.viewer_.CanAcceptDrop(offer) ? wxDragCopy : wxDragNone;
   }
   wxDragResult OnData(wxCoord, wxCoord, wxDragResult) override {
     if (!GetData()) return wxDragNone;
-    DropOffer offer(*this, *files_, *text_);
+    PVWxDropOffer offer(*this, *files_, *text_);
     owner_.viewer_.DropData(offer);
     return wxDragCopy;
   }
 
 private:
   FXWxDataViewer& owner_;
-  wxCustomDataObject* files_;
-  wxTextDataObject* text_;
+  wxCustomDataObject* files_ = nullptr;
+  wxTextDataObject* text_ = nullptr;
 };
 
 FXWxDataViewer::FXWxDataViewer(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
@@ -168,6 +137,23 @@ std::u16string FXWxDataViewer::IslandText() {
       u"(function() { var e = document.getElementById('MSXML'); if (!e) return '';"
       u"  var src = e.getAttribute('src'); if (!src) return e.innerHTML;"
       u"  var r = new XMLHttpRequest(); r.open('GET', src, false); r.send(); return r.responseText; })()");
+}
+
+std::u16string FXWxDataViewer::FoldersXmlText() {
+  // An inline island is read from the page's own text: the page's parse of it
+  // as HTML loses the case of its names and the ends of its empty elements.
+  return Run(
+      u"(function() { var e = document.getElementById('FOLDERSXML') || document.getElementsByName('FOLDERSXML')[0];"
+      u"  if (!e) return ''; var r = new XMLHttpRequest(), src = e.getAttribute('src');"
+      u"  if (src) { r.open('GET', src, false); r.send(); return r.responseText; }"
+      u"  if (e.tagName == 'SCRIPT') return e.text;"
+      u"  r.open('GET', document.URL, false); r.send();"
+      u"  var m = /<xml\\b[^>]*\\b(?:id|name)\\s*=\\s*[\"']?FOLDERSXML\\b[^>]*>([\\s\\S]*?)<\\/xml\\s*>/i"
+      u"    .exec(r.responseText); return m ? m[1] : e.innerHTML; })()");
+}
+
+void FXWxDataViewer::SetBodyHtml(const std::u16string& html) {
+  Run(u"if (document.body) document.body.innerHTML = " + jsString(html) + u"; true");
 }
 
 std::u16string FXWxDataViewer::ElementIdAt(int x, int y) {

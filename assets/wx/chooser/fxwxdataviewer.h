@@ -36,6 +36,8 @@ public:
   void SetRemotePrefix(const std::u16string& prefix) override { browser_.SetRemotePrefix(prefix); }
   std::u16string DocumentUrl() override { return browser_.GetCurrentUrl(); }
   std::u16string IslandText() override;
+  std::u16string FoldersXmlText() override;
+  void SetBodyHtml(const std::u16string& html) override;
   void SetNoScroll(bool noScroll) override { noScroll_ = noScroll; }
   std::u16string ElementIdAt(int x, int y) override;
   void SendDeleteKey() override;

@@ -26,8 +26,11 @@ protected:
   void OnArrowKey(bool down) override { tree_->OnArrowKey(down); }
 
 private:
+  class DropTarget;
   struct AssetTreeTag {};
   FXWxFoldersTree(wxWindow* parent, const FXNamespace& space, AssetTreeTag);
+  // The drop target, the properties dialog and the up command.
+  void SetUp();
 
   std::unique_ptr<FXFoldersTree> tree_;
 };

@@ -104,17 +104,10 @@ FXWxShellTree::~FXWxShellTree() {
 void FXWxShellTree::OnContextClick(FXTreeItem hit, const wxPoint& at) {
   const FXTreeItem shown = tree_.OnRightButtonDown(hit);
   if (shown != kFXNoItem) {
-    wxMenu menu;
-    for (const FXShellTree::MenuEntry& entry : tree_.GetContextMenu()) {
-      if (!entry.command) {
-        menu.AppendSeparator();
-        continue;
-      }
-      menu.Append(entry.command, menuText(entry.text))->Enable(entry.enabled);
-    }
-    const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+    const int chosen = PopupCommandMenu(tree_.GetContextMenu(), at,
+                                        [](const FXShellTree::MenuEntry& entry) { return menuText(entry.text); });
     if (chosen == fxcmd::kProperties) FXShowItemProperties(this, GetPath(shown), GetText(shown));
-    else if (chosen != wxID_NONE) tree_.RunContextCommand(chosen);
+    else if (chosen) tree_.RunContextCommand(chosen);
   }
   tree_.OnContextMenuClosed();
 }

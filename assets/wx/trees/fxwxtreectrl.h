@@ -3,6 +3,7 @@
 #include "assets/trees/fxtreecontrol.h"
 
 #include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/treectrl.h>
 
@@ -78,6 +79,19 @@ protected:
   // An arrow key (up or down) went down or up.
   virtual void OnArrowKey(bool down) { (void)down; }
   FXNamespaceTree* Model() const { return model_; }
+  // The entries (command 0: a separator) as a pop-up menu at the point; the
+  // command chosen, 0 for none. The menu's own ids count from 1: the
+  // commands' numbers are past what a toolkit menu takes.
+  template <class Entry, class TextOf>
+  int PopupCommandMenu(const std::vector<Entry>& entries, const wxPoint& at, TextOf textOf) {
+    wxMenu menu;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].command) menu.AppendSeparator();
+      else menu.Append(static_cast<int>(i) + 1, textOf(entries[i]))->Enable(entries[i].enabled);
+    }
+    const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+    return chosen > 0 && static_cast<std::size_t>(chosen) <= entries.size() ? entries[chosen - 1].command : 0;
+  }
   // The tree's command that goes up one level (the shell tree's or the folder trees').
   void SetUpCommand(int command) { upCommand_ = command; }
 

@@ -138,6 +138,7 @@ void CExtDib::CopyFrom(const CExtDib& other) {
   m_strFileName = other.m_strFileName;
   m_clrTransparent = other.m_clrTransparent;
   if (other.m_nKind != kNoPicture) CDib::operator=(other);
+  CopyHooksFrom(other);
 }
 
 bool CExtDib::operator==(const CExtDib& other) const {
@@ -147,17 +148,11 @@ bool CExtDib::operator==(const CExtDib& other) const {
 }
 
 std::unique_ptr<ILarkDC> CExtDib::SelectInto(ILarkDC& dc, LarkSize& size) const {
-  LarkPixels pixels = GetPixels();
-  if (pixels.Empty()) {
-    CDib placeholder;
-    LarkColor unused = kLarkNoColor;
-    if (placeholder.ReadFile(pvFormsPicturePath(unsigned(kPlaceholderPicture)), unused)) pixels = placeholder.GetPixels();
-  }
-  size = {pixels.width, pixels.height};
-  if (pixels.Empty()) return nullptr;
-  std::unique_ptr<ILarkDC> memory = dc.CreateMemoryDC(size);
-  memory->DrawPixels({0, 0}, pixels);
-  return memory;
+  if (std::unique_ptr<ILarkDC> memory = CDib::SelectInto(dc, size)) return memory;
+  CDib placeholder;
+  LarkColor unused = kLarkNoColor;
+  if (!placeholder.ReadFile(pvFormsPicturePath(unsigned(kPlaceholderPicture)), unused)) return nullptr;
+  return placeholder.SelectInto(dc, size);
 }
 
 void CExtDib::DrawTiled(ILarkDC& dc, ILarkDC& source, LarkPoint at, LarkSize size, const LarkRect& tiles) const {

@@ -29,14 +29,14 @@ public:
   // any other name a file, in the data folder first. On success the kind
   // and the name are taken; a failure to read a file is reported when asked.
   bool Load(const std::string& name, int kind, bool report);
-  // Kind, name, colour and (unless there is no picture) the bits.
+  // Kind, name, colour, the hooks and (unless there is no picture) the bits.
   void CopyFrom(const CExtDib& other);
   bool operator==(const CExtDib& other) const;
   bool HasTransparentColour() const override { return m_clrTransparent != kLarkNoColor; }
 
   // A memory surface like dc holding the picture, or the placeholder
   // picture when it has no pixels; size receives its size. Null when neither can be had.
-  std::unique_ptr<ILarkDC> SelectInto(ILarkDC& dc, LarkSize& size) const;
+  std::unique_ptr<ILarkDC> SelectInto(ILarkDC& dc, LarkSize& size) const override;
   // Tiles of the picture over the rectangle, starting where the rectangle's
   // position falls in the tiling.
   void DrawTiled(ILarkDC& dc, ILarkDC& source, LarkPoint at, LarkSize size, const LarkRect& tiles) const;

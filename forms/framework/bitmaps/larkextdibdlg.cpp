@@ -10,12 +10,22 @@ std::string CExtDibDlgLogic::GetFileNameText() const {
   }
 }
 
+CExtDib CExtDibDlgLogic::Fresh() const {
+  CExtDib fresh;
+  fresh.CopyHooksFrom(m_picture);
+  return fresh;
+}
+
+bool CExtDibDlgLogic::CanConvert() const {
+  return m_picture.m_nKind == CExtDib::kPasted && m_picture.GetBitCount() <= 4 && !m_picture.HasCompressionHook();
+}
+
 bool CExtDibDlgLogic::LoadFile(const std::string& name) {
   if (name.empty()) {
     Clear();
     return false;
   }
-  CExtDib loaded;
+  CExtDib loaded = Fresh();
   const bool read = loaded.Load(name, CExtDib::kLinked, true);
   if (read) loaded.m_nKind = m_bLink ? CExtDib::kLinked : CExtDib::kCopied;
   m_picture.CopyFrom(loaded);
@@ -23,8 +33,20 @@ bool CExtDibDlgLogic::LoadFile(const std::string& name) {
   return read;
 }
 
+bool CExtDibDlgLogic::Paste(const CDib& bitmap) {
+  const LarkPixels pixels = bitmap.GetPixels();
+  if (pixels.Empty()) return false;
+  CExtDib pasted = Fresh();
+  const bool compress = m_bConvert && !pasted.HasCompressionHook();
+  if (!pasted.CreateFromPixels(pixels, bitmap.GetBitCount(), compress)) return false;
+  pasted.m_nKind = CExtDib::kPasted;
+  m_picture.CopyFrom(pasted);
+  return true;
+}
+
 void CExtDibDlgLogic::Clear() {
-  m_picture.CopyFrom(CExtDib());
+  m_picture.CopyFrom(Fresh());
+  m_bConvert = m_picture.HasCompressionHook();
   m_bLink = false;
 }
 
@@ -32,6 +54,13 @@ void CExtDibDlgLogic::SetLink(bool link) {
   m_bLink = link;
   if (m_picture.m_nKind == CExtDib::kCopied || m_picture.m_nKind == CExtDib::kLinked)
     m_picture.m_nKind = link ? CExtDib::kLinked : CExtDib::kCopied;
+}
+
+void CExtDibDlgLogic::SetConvert(bool convert) {
+  m_bConvert = convert;
+  if (m_picture.m_nKind != CExtDib::kPasted) return;
+  const CDib pixels = m_picture;
+  Paste(pixels);
 }
 
 LarkRect LarkPreviewRect(const LarkRect& area, LarkSize picture) {

@@ -19,14 +19,14 @@ CLarkVBPSOb* QFCombo::CreateObject() { return new QFCombo; }
 
 QFCombo::QFCombo() {
   m_bDataBindable = true;
-  m_nDropLines = kDefaultDropLines;
+  m_nDropRows = kDefaultDropLines;
 }
 
 std::span<const SLDispatchMember> QFCombo::DispatchMap() const {
   using Ob = QFCombo;
   static const std::vector<SLDispatchMember> table = LarkJoinDispatch(
-      CComboOb::DispatchMap(), {{u"NumDropped", 1340, kLarkGet, &LarkGetMemberLong<Ob, &Ob::m_nDropLines>},
-                                {u"NumDropped", 1340, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nDropLines, &numDroppedChanged>}});
+      CComboOb::DispatchMap(), {{u"NumDropped", 1340, kLarkGet, &LarkGetMemberLong<Ob, &Ob::m_nDropRows>},
+                                {u"NumDropped", 1340, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nDropRows, &numDroppedChanged>}});
   return table;
 }
 
@@ -45,8 +45,8 @@ void QFCombo::SetDataValue(const std::string& text) {
   if (ILarkListWindow* list = GetList(); list && IsDataBound()) QFInsertFreeEntry(*list, m_rowIds, text);
 }
 
-bool QFCombo::CreateControl() {
-  const bool made = CComboOb::CreateControl();
+bool QFCombo::CreateControl(PVUInt32 clearBits, PVUInt32 setBits) {
+  const bool made = CComboOb::CreateControl(clearBits, setBits);
   if (made && IsDataBound()) FillFromColumn();
   return made;
 }
@@ -77,7 +77,7 @@ void QFCombo::DestroyControlWindow() {
 void QFCombo::OnChildNotify(PVUInt32 id, PVUInt32 code) {
   CComboOb::OnChildNotify(id, code);
   ILarkListWindow* list = GetList();
-  if (list && IsDataBound() && (code == kNotifySelChange || code == kNotifyEditChange))
+  if (list && IsDataBound() && (code == kLarkCbnSelChange || code == kLarkCbnEditChange))
     QFMoveSourceRow(*this, *list, m_rowIds);
 }
 
@@ -90,5 +90,7 @@ PVUInt32 QFCombo::GetWindowStyle() const { return CComboOb::GetWindowStyle() | k
 
 PVUInt32 QFCombo::OnNumDroppedChanged() {
   if (m_pView) m_pView->ObjectChanged(*this);
-  return UpdateControlWindow();
+  const PVUInt32 style = GetWindowStyle();
+  if (GetChildWindow()) ApplyWindowStyle(style | kLarkWsChild, GetWindowRect());
+  return style;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/framework/boundkinds/qfrowids.h"
-#include "forms/framework/controlkinds/larkcomboob.h"
+#include "forms/kinds/larkcombo.h"
 
 // The bound combo box: filled from its column with the rows' ids, its free
 // entry, the picked row made the source's current row, and the number of
@@ -19,7 +19,7 @@ public:
   void Serialize(CSLArchiveReader& archive) override;
   void SetDataValue(const std::string& text) override;
   // The base's window, then the column's values.
-  bool CreateControl() override;
+  bool CreateControl(PVUInt32 clearBits, PVUInt32 setBits) override;
   void DestroyControlWindow() override;
   void OnChildNotify(PVUInt32 id, PVUInt32 code) override;
   void OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb* sender) override;

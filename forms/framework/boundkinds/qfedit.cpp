@@ -27,7 +27,7 @@ void QFEdit::Serialize(CSLArchiveReader& archive) {
   CLarkSectionTag(archive, kClass.name, 0).ReadTag();
 }
 
-void QFEdit::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*) { SetEditText(QFShownValue(source, *this)); }
+void QFEdit::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*) { SetWindowText(QFShownValue(source, *this)); }
 
 PVUInt32 QFEdit::GetWindowStyle() const {
   return CEditCtrlOb::GetWindowStyle() & ~(kLarkEsMultiline | kLarkEsWantReturn);
@@ -41,16 +41,16 @@ void QFMultiLineEdit::Serialize(CSLArchiveWriter& archive) {
 void QFMultiLineEdit::Serialize(CSLArchiveReader& archive) {
   CMLEditOb::Serialize(archive);
   CLarkSectionTag(archive, kClass.name, 0).ReadTag();
-  if (m_nEditStyle == kPassword) m_nEditStyle = 0;
+  if (m_nCase == kPassword) m_nCase = 0;
 }
 
 void QFMultiLineEdit::OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb*) {
-  SetEditText(QFShownValue(source, *this));
+  SetWindowText(QFShownValue(source, *this));
 }
 
 std::unique_ptr<CPropOb> QFMultiLineEdit::CreatePropItem(PVUInt32 id, bool fillChoices) {
   if (id != kPropCase) return CMLEditOb::CreatePropItem(id, fillChoices);
-  auto item = std::make_unique<CPropCombo>(id, &m_nEditStyle);
+  auto item = std::make_unique<CPropCombo>(id, &m_nCase);
   item->m_strLabel = LarkString(kPropCaseLabel);
   item->AddChoice(27313, 0);
   item->AddChoice(27315, kLowerCase);

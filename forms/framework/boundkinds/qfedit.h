@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/framework/controlkinds/larkeditctrlob.h"
+#include "forms/kinds/larkmledit.h"
 
 // The bound edit boxes: they show their column's value of the source's
 // current row, or their own value text when there is no row.
@@ -34,6 +34,8 @@ public:
   void OnCurrentRowChanged(QFDataSourceOb& source, QFDataBoundOb* sender) override;
   // The character case without the password choice.
   std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
+  // Texts from scripts and values keep CR LF line ends.
+  std::string NormalizeText(std::string_view text) const override { return LarkNormalizeLineBreaks(text); }
 
 protected:
   QFMultiLineEdit() { m_bDataBindable = true; }

@@ -85,16 +85,3 @@ void QFText::UpdateRotatedPoints() {
   const LarkPoint center = m_pGeometry->GetRotationCenter();
   LarkRotatePoints(m_points.data(), m_rotPoints.data(), int(m_points.size()), m_pGeometry->m_dAngle, center.x, center.y);
 }
-
-void QFText::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
-  dc.SetFont(m_font.m_logFont);
-  dc.SetTextColor(m_clrFore == -1 ? dc.GetSysColor(LarkSysColor::WindowText) : m_clrFore);
-  dc.SetBackground(false, kLarkNoColor);
-  const PVUInt32 align = m_nHorzAlign == 0 ? 0 : m_nHorzAlign == 2 ? kLarkTextRight : kLarkTextCenter;
-  const PVUInt32 format = kLarkTextWordBreak | align | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
-  LarkRect measured = area;
-  dc.DrawText(measured, m_strText, format | kLarkTextCalcRect);
-  const LarkSize extent{measured.Width(), measured.Height()};
-  LarkRect placed = QFAlignText(area, extent, m_nHorzAlign, m_nVertAlign);
-  dc.DrawText(placed, m_strText, format);
-}

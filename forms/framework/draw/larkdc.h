@@ -119,6 +119,8 @@ public:
   virtual void TileBlit(const LarkRect& to, ILarkDC& source) = 0;
   // As StretchBlit, leaving the pixels of the source's transparent colour out.
   virtual void TransparentBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from, LarkColor transparent) = 0;
+  // The pixels of a memory bitmap; empty for other surfaces and when they cannot be read.
+  virtual LarkPixels ReadPixels() { return {}; }
 };
 
 // Draws in device pixels while it lives: the zoom is 100 and comes back after.

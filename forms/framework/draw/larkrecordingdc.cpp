@@ -52,7 +52,9 @@ void LarkRecordingDC::SetBrush(const LarkBrush& newBrush) {
          std::to_string(brush.hatch));
 }
 
-void LarkRecordingDC::SetFont(const LarkLogFont& font) { Record("Font " + font.lfFaceName); }
+void LarkRecordingDC::SetFont(const LarkLogFont& font) {
+  Record("Font " + font.lfFaceName + (font.lfEscapement ? " turned " + std::to_string(font.lfEscapement) : ""));
+}
 void LarkRecordingDC::SetTextColor(LarkColor color) { Record("TextColor " + std::to_string(color)); }
 void LarkRecordingDC::SetBackground(bool opaque, LarkColor color) {
   Record(std::string("Background ") + (opaque ? "opaque " : "transparent ") + std::to_string(color));

@@ -16,8 +16,31 @@ inline constexpr PVUInt32 kLarkWsHScroll = 0x00100000;
 inline constexpr PVUInt32 kLarkWsBorder = 0x00800000;
 inline constexpr PVUInt32 kLarkWsGroup = 0x00020000;
 inline constexpr PVUInt32 kLarkWsTabStop = 0x00010000;
+inline constexpr PVUInt32 kLarkWsExClientEdge = 0x00000200;  // an extended style: the sunken client edge
+// Edit styles.
+inline constexpr PVUInt32 kLarkEsCenter = 0x0001;
+inline constexpr PVUInt32 kLarkEsRight = 0x0002;
 inline constexpr PVUInt32 kLarkEsMultiline = 0x0004;
+inline constexpr PVUInt32 kLarkEsUpperCase = 0x0008;
+inline constexpr PVUInt32 kLarkEsLowerCase = 0x0010;
+inline constexpr PVUInt32 kLarkEsPassword = 0x0020;
+inline constexpr PVUInt32 kLarkEsAutoVScroll = 0x0040;
+inline constexpr PVUInt32 kLarkEsAutoHScroll = 0x0080;
+inline constexpr PVUInt32 kLarkEsReadOnly = 0x0800;
 inline constexpr PVUInt32 kLarkEsWantReturn = 0x1000;
+// Combo box styles: the low two bits are the type.
+inline constexpr PVUInt32 kLarkCbsDropDown = 0x0002;
+inline constexpr PVUInt32 kLarkCbsDropDownList = 0x0003;
+inline constexpr PVUInt32 kLarkCbsSort = 0x0100;
+
+// The notification codes controls send their owner (the high word of a command).
+inline constexpr PVUInt32 kLarkCbnSelChange = 1;
+inline constexpr PVUInt32 kLarkCbnSetFocus = 3;
+inline constexpr PVUInt32 kLarkCbnKillFocus = 4;
+inline constexpr PVUInt32 kLarkCbnEditChange = 5;
+inline constexpr PVUInt32 kLarkEnSetFocus = 0x0100;
+inline constexpr PVUInt32 kLarkEnKillFocus = 0x0200;
+inline constexpr PVUInt32 kLarkEnChange = 0x0300;
 
 // The messages a windowed object's filter sees, by their numbers.
 inline constexpr PVUInt32 kLarkMsgSetFocus = 0x0007;
@@ -48,7 +71,21 @@ struct LarkChildWindowSpec {
   LarkRect rect;        // device units of the view
   PVInt32 controlId = 0;
   std::string text;
+  PVUInt16 editFormat = 0;  // an edit's character class and limit (LarkEditFormat); 0: any text
+  PVUInt32 exStyle = 0;     // extended styles (kLarkWsExClientEdge)
 };
+
+// What a user or the program does to a control, and the notification code
+// each sends (0: none). In-memory and toolkit controls follow this one table.
+enum class LarkControlAction {
+  SetTextByProgram,  // WM_SETTEXT
+  SelectByProgram,   // CB_SETCURSEL
+  UserPick,          // a row picked from the list
+  UserType,          // the user's typing changed the text
+  FocusIn,
+  FocusOut,
+};
+PVUInt32 LarkNotifyCodeOf(LarkChildKind kind, LarkControlAction action);
 
 // The entries of a list or combo box window; data is the kind's own per entry.
 class ILarkListWindow {
@@ -59,20 +96,40 @@ public:
   virtual int AddString(const std::string& text) = 0;
   virtual int InsertString(int index, const std::string& text) = 0;
   virtual std::string GetString(int index) const = 0;
+  // Nothing for an index out of range.
+  virtual void DeleteString(int index) = 0;
   virtual void ResetContent() = 0;
   virtual void* GetItemData(int index) const = 0;
   virtual void SetItemData(int index, void* data) = 0;
-  // -1: none.
+  // -1: none. Setting a selection notifies nothing; a combo box's text
+  // becomes the entry's (empty for none).
   virtual int GetCurSel() const = 0;
   virtual void SetCurSel(int index) = 0;
   // The first entry after `after` (wrapping) that starts with the text, without regard to case; -1 when none.
   virtual int FindString(int after, const std::string& prefix) const = 0;
 };
 
+// The edit part of an edit window. Line queries work on its text (see larkeditlines.h).
+class ILarkEditWindow {
+public:
+  virtual ~ILarkEditWindow() = default;
+  // 0: no limit.
+  virtual void SetLimitText(int limit) = 0;
+  virtual int GetLimitText() const = 0;
+  virtual void SetReadOnly(bool readOnly) = 0;
+  virtual bool IsReadOnly() const = 0;
+  // Character positions in the window's text; end is past the last selected.
+  virtual void GetSel(int& start, int& end) const = 0;
+  virtual void SetSel(int start, int end) = 0;
+  virtual void ScrollCaret() = 0;
+};
+
 class ILarkChildWindow {
 public:
   // The window's entries when it is a list or combo box; null for others.
   virtual ILarkListWindow* GetList() { return nullptr; }
+  // The edit when the window is an edit control; null for others.
+  virtual ILarkEditWindow* GetEdit() { return nullptr; }
   virtual ~ILarkChildWindow() = default;
   virtual PVUInt32 GetStyle() const = 0;
   // Removes, then adds, style bits; the window follows those it knows.

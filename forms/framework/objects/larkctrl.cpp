@@ -91,10 +91,19 @@ bool CLarkCtrl::CreateChildWindow(PVUInt32, PVUInt32) { return false; }
 bool CLarkCtrl::MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::string& text) {
   ILarkChildWindowFactory* factory = LarkGetChildWindowFactory();
   if (!factory || !m_pView) return false;
-  LarkChildWindowSpec spec{kind, style | GetWindowStyle() | kLarkWsChild, DeviceRect(), GetControlID(), text};
+  return MakeChildWindow({kind, style | GetWindowStyle() | kLarkWsChild, DeviceRect(), GetControlID(), text});
+}
+
+bool CLarkCtrl::MakeChildWindow(const LarkChildWindowSpec& spec) {
+  ILarkChildWindowFactory* factory = LarkGetChildWindowFactory();
+  if (!factory || !m_pView) return false;
   m_pChild = factory->Create(*this, spec);
   m_pWnd = m_pChild.get();
   return m_pChild != nullptr;
+}
+
+void CLarkCtrl::DeliverNotification(PVUInt32 code) {
+  if (!FilterChildMessage(kLarkMsgCommand, code, 0)) OnChildNotify(PVUInt32(m_pChild ? m_pChild->GetControlId() : 0), code);
 }
 
 bool CLarkCtrl::CreateControlWindow() {
@@ -136,7 +145,8 @@ void CLarkCtrl::SetRect(const LarkRect& rect) {
 
 void CLarkCtrl::MatchVisibility(bool always) {
   if (!m_pChild) return;
-  const bool visible = IsVisible();
+  // A kind that draws its picture in design mode keeps its window out of sight there.
+  const bool visible = IsVisible() && !(m_pView && m_pView->IsDesignMode() && !PaintsItself());
   if (always || m_pChild->IsShown() != visible) m_pChild->Show(visible);
 }
 
@@ -168,8 +178,10 @@ void CLarkCtrl::ReleaseBindings(bool release) {
   if (!m_pChild || !m_pView) return;
   if (!release) {
     if (GetControlID() >= 1) m_pView->HoldControlId(*this, GetControlID());
+    if (GetAccelerator() != 0) m_pView->RegisterAccelerator(GetAccelerator(), this);
     return;
   }
+  if (GetAccelerator() != 0) m_pView->RegisterAccelerator(GetAccelerator(), nullptr);
   m_pView->ReleasedWindows().push_back(m_pChild->GetControlId());
   if (m_pChild->HasChild(kComboEditPart)) m_pView->ReleasedWindows().push_back(kComboEditPart);
   m_pView->ReleasedControls().push_back(GetControlID());
@@ -192,6 +204,8 @@ void CLarkCtrl::OnUpdateStyle() {
 void CLarkCtrl::SetFocus() {
   if (m_pChild) m_pChild->SetFocus();
 }
+
+bool CLarkCtrl::ValidateBoundValue(int*) { return true; }
 
 int CLarkCtrl::ResolveIfUnset(int* value) {
   if (value && *value == 0) ResolveBindings();

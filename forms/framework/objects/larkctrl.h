@@ -50,8 +50,20 @@ public:
   virtual bool PaintsItself() const { return true; }
   virtual bool IsWindowless() const { return false; }
   virtual void DrawPlaceholder(ILarkDC& dc);
-  // Resolves the bindings when value points to 0.
+  // The data exchange, first pass: whether the value may be exchanged (save
+  // points to non-zero when saving).
+  virtual bool ValidateBoundValue(int* save);
+  // Second pass: with *save 0 (loading) resolves the bindings; the kinds
+  // that write their variable answer its group (0: nothing written).
   virtual int ResolveIfUnset(int* value);
+  // While the designer resizes the object by a handle (0-7) the kind may
+  // correct the proposed rectangle; true when it left it as it was.
+  virtual bool ConstrainTrackRect(int /*handle*/, LarkRect& /*rect*/) { return true; }
+  // A list kind's item texts in order; setting replaces them as far as both lists reach.
+  virtual void GetItemTexts(std::vector<std::string>& /*out*/) const {}
+  virtual void SetItemTexts(const std::vector<std::string>& /*texts*/) {}
+  // The kind's accelerator character (0: none); the view maps it to the object at registration.
+  virtual PVInt32 GetAccelerator() const { return 0; }
   // The kind's dialog control id; 0 here.
   virtual PVInt32 GetControlID() const { return 0; }
   // Appends the control id when there is one; the count.
@@ -62,6 +74,8 @@ public:
   virtual PVUInt32 GetWindowStyle() const;
   // Every message of the child window before the control sees it: true when consumed.
   virtual bool FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lParam);
+  // A notification of the child window: it reaches OnChildNotify unless the filter takes the command.
+  void DeliverNotification(PVUInt32 code);
   // A control picture's caption beside its box; answers the text rectangle.
   virtual LarkRect DrawLabel(ILarkDC& dc, const LarkRect& item, const LarkRect& box, std::string_view text,
                              bool boxOnRight);
@@ -86,6 +100,8 @@ protected:
   std::span<const SLDispatchMember> DispatchMap() const override;
   // Makes the kind's window through the installed factory at the object's place.
   bool MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::string& text);
+  // The same with the whole request: kind, style, rectangle (device units), id, text, format.
+  bool MakeChildWindow(const LarkChildWindowSpec& spec);
   // Runs the object's mouse and focus events from its window's messages in run mode.
   void FilterRunMessage(PVUInt32 message, PVUInt32 wParam);
   // The view scrolls the object into sight when it takes the focus.

@@ -4,39 +4,64 @@
 
 #include <vector>
 
-// Child windows in memory for tests: each keeps what it was told, and the
-// factory keeps every window it made while it lives (installed meanwhile).
+class LarkMemoryChildWindow;
+
+// Child windows in memory for tests, behaving as the system's controls do:
+// entries with their data, the selection, the text, its limit and
+// read-only state, and the notifications LarkNotifyCodeOf gives for what
+// the program and the user do. The factory keeps every window it made
+// while it lives (installed meanwhile).
 class LarkMemoryList : public ILarkListWindow {
 public:
+  explicit LarkMemoryList(LarkMemoryChildWindow* window = nullptr) : window_(window) {}
   int GetCount() const override { return int(entries.size()); }
-  int AddString(const std::string& text) override { return InsertString(-1, text); }
+  int AddString(const std::string& text) override;
   int InsertString(int index, const std::string& text) override;
   std::string GetString(int index) const override { return valid(index) ? entries[std::size_t(index)].first : ""; }
+  void DeleteString(int index) override;
   void ResetContent() override { entries.clear(), selection = -1; }
   void* GetItemData(int index) const override { return valid(index) ? entries[std::size_t(index)].second : nullptr; }
   void SetItemData(int index, void* data) override {
     if (valid(index)) entries[std::size_t(index)].second = data;
   }
   int GetCurSel() const override { return selection; }
-  void SetCurSel(int index) override { selection = valid(index) ? index : -1; }
+  void SetCurSel(int index) override;
   int FindString(int after, const std::string& prefix) const override;
 
   std::vector<std::pair<std::string, void*>> entries;
   int selection = -1;
+  bool sorted = false;
 
 private:
   bool valid(int index) const { return index >= 0 && index < GetCount(); }
+  LarkMemoryChildWindow* window_;
+};
+
+class LarkMemoryEdit : public ILarkEditWindow {
+public:
+  void SetLimitText(int value) override { limit = value; }
+  int GetLimitText() const override { return limit; }
+  void SetReadOnly(bool value) override { readOnly = value; }
+  bool IsReadOnly() const override { return readOnly; }
+  void GetSel(int& start, int& end) const override { start = selStart, end = selEnd; }
+  void SetSel(int start, int end) override { selStart = start, selEnd = end; }
+  void ScrollCaret() override { ++caretScrolls; }
+
+  int limit = 0;
+  bool readOnly = false;
+  int selStart = 0, selEnd = 0;
+  int caretScrolls = 0;
 };
 
 class LarkMemoryChildWindow : public ILarkChildWindow {
 public:
-  explicit LarkMemoryChildWindow(const LarkChildWindowSpec& spec) : spec(spec), style(spec.style) {}
+  LarkMemoryChildWindow(const LarkChildWindowSpec& spec, CLarkOb* owner = nullptr);
   ILarkListWindow* GetList() override {
     return spec.kind == LarkChildKind::ComboBox || spec.kind == LarkChildKind::ListBox ? &list : nullptr;
   }
-  LarkMemoryList list;
+  ILarkEditWindow* GetEdit() override { return spec.kind == LarkChildKind::Edit ? &edit : nullptr; }
   PVUInt32 GetStyle() const override { return style; }
-  void ModifyStyle(PVUInt32 remove, PVUInt32 add) override { style = (style & ~remove) | add, ++styleChanges; }
+  void ModifyStyle(PVUInt32 remove, PVUInt32 add) override;
   void Move(const LarkRect& device, bool) override { rect = device; }
   bool IsShown() const override { return (style & kLarkWsVisible) != 0; }
   void Show(bool show) override { style = show ? style | kLarkWsVisible : style & ~kLarkWsVisible; }
@@ -47,15 +72,31 @@ public:
   bool HasChild(PVInt32 id) const override { return spec.kind == LarkChildKind::ComboBox && id == 1001; }
   void Invalidate(bool) override { ++invalidations; }
   std::string GetText() const override { return text; }
-  void SetText(const std::string& value) override { text = value; }
+  // The program's text: an edit notifies its change.
+  void SetText(const std::string& value) override;
+
+  // What a user does: picks a row, types a text (an edit keeps what its
+  // format and limit let in), moves the focus in or out.
+  void UserPick(int row);
+  void UserType(const std::string& typed);
+  void UserFocus(bool in);
+  // The notification codes sent to the owner, in order.
+  std::vector<PVUInt32> notified;
 
   LarkChildWindowSpec spec;
+  LarkMemoryList list{this};
+  LarkMemoryEdit edit;
   PVUInt32 style;
   LarkRect rect;
   std::string text;
   bool focused = false;
   int styleChanges = 0;
   int invalidations = 0;
+
+private:
+  friend class LarkMemoryList;
+  void Notify(LarkControlAction action);
+  CLarkOb* owner_;
 };
 
 class LarkMemoryWindowFactory : public ILarkChildWindowFactory {

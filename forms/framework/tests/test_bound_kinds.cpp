@@ -50,7 +50,7 @@ protected:
     list_ = add<QFListBox>(view_, "List", "Name");
     edit_ = add<QFEdit>(view_, "Edit", "Id");
     text_ = add<QFText>(view_, "Text", "Name");
-    for (CLarkCtrl* ctrl : std::initializer_list<CLarkCtrl*>{combo_, list_, edit_}) ASSERT_TRUE(ctrl->CreateControlWindow());
+    for (CLarkCtrl* ctrl : std::initializer_list<CLarkCtrl*>{combo_, list_, edit_}) ASSERT_TRUE(ctrl->CreateChildWindow(0, 0));
     edit_->m_strDataValue = "own id";
     text_->m_strDataValue = "own name";
   }
@@ -109,8 +109,8 @@ TEST_F(BoundKinds, TheFreeEntryShowsEachControlsOwnValue) {
 TEST_F(BoundKinds, AnEntryOfTheAuthorsOwnHasNoRow) {
   pick(*combo_, 1);
   auto* other = static_cast<QFCombo*>(view_.Adopt(static_cast<CLarkOb*>(QFCombo::CreateObject()), "Combo", {}));
-  other->m_choices = {{"Mine", 42}};
-  ASSERT_TRUE(other->CreateControlWindow());
+  other->m_items.m_items = {{"Mine", 42}};
+  ASSERT_TRUE(other->CreateChildWindow(0, 0));
   other->m_strDataSource = "Orders";
   other->m_strDataColumn = "Name";
   pick(*other, 0);
@@ -126,32 +126,32 @@ TEST_F(BoundKinds, DeletingTheSourceLeavesTheControlsUnbound) {
 }
 
 TEST_F(BoundKinds, NumDroppedZeroLeavesHalfAnEntry) {
-  EXPECT_EQ(combo_->m_nDropLines, 6);
-  combo_->m_nDropLines = 0;
+  EXPECT_EQ(combo_->m_nDropRows, 6);
+  combo_->m_nDropRows = 0;
   combo_->OnNumDroppedChanged();
   const LarkRect window = static_cast<LarkMemoryChildWindow*>(combo_->GetChildWindow())->rect;
-  EXPECT_EQ(window.Height(), 20 + combo_->m_nEntryHeight / 2);
+  EXPECT_EQ(window.Height(), 20 + combo_->m_nTextHeight / 2);
   EXPECT_NE(combo_->GetWindowStyle() & kLarkWsVScroll, 0u);
 }
 
 TEST_F(BoundKinds, TheEditIsAlwaysSingleLineAndTheMultiLineEditLosesThePasswordStyle) {
-  edit_->m_bMultiLine = true;
+  edit_->m_nAlign = 1;  // a centred one-line edit of the base takes the multi-line styles
   EXPECT_EQ(edit_->GetWindowStyle() & (kLarkEsMultiline | kLarkEsWantReturn), 0u);
   auto* multi = add<QFMultiLineEdit>(view_, "Memo", "Name");
-  multi->m_nEditStyle = CEditCtrlOb::kPassword;
+  multi->m_nCase = CEditCtrlOb::kPassword;
   CSLArchiveWriter writer;
   multi->Serialize(writer);
   auto* read = add<QFMultiLineEdit>(view_, "Memo", "Name");
   CSLArchiveReader reader(writer.Bytes());
   read->Serialize(reader);
-  EXPECT_EQ(read->m_nEditStyle, 0);
+  EXPECT_EQ(read->m_nCase, 0);
   EXPECT_NE(read->GetWindowStyle() & kLarkEsMultiline, 0u);
   std::unique_ptr<CPropOb> item = read->CreatePropItem(CEditCtrlOb::kPropCase, true);
   EXPECT_EQ(dynamic_cast<CPropCombo&>(*item).m_choices.size(), 3u) << "no password choice";
-  ASSERT_TRUE(read->CreateControlWindow());
+  ASSERT_TRUE(read->CreateChildWindow(0, 0));
   pick(*combo_, 1);
   EXPECT_EQ(textOf(*read), "Bob\r\nand Co");
-  read->SetEditText("one\ntwo\r\nthree");
+  read->SetWindowText("one\ntwo\r\nthree");
   EXPECT_EQ(textOf(*read), "one\r\ntwo\r\nthree");
 }
 

@@ -97,8 +97,8 @@ TEST(Pictures, BitmapFilesAreCheckedBeforeTheirPixelsAreRead) {
   EXPECT_FALSE(other.SetFileImage(cut)) << "one byte short of what the header says";
   std::vector<PVUInt8> damaged = image;
   damaged[22] = 0xFF, damaged[23] = 0xFF, damaged[24] = 0xFF, damaged[25] = 0x0F;  // a huge height
-  ASSERT_TRUE(other.SetFileImage(damaged)) << "the headers are taken as they are";
-  EXPECT_TRUE(other.GetPixels().Empty()) << "rows beyond the image are never read";
+  EXPECT_FALSE(other.SetFileImage(damaged)) << "rows beyond the image";
+  EXPECT_TRUE(other.GetPixels().Empty());
 }
 
 TEST(Pictures, ALinkedPictureStoresOnlyItsKindAndNameAndIsReadAgain) {
@@ -285,6 +285,40 @@ TEST(PictureDialog, AChosenFileKeepsItsNameAsChosenAndTheLinkBoxDecidesItsKind) 
   EXPECT_FALSE(dialog.LoadFile("bad.bmp"));
   EXPECT_EQ(recorded.ui.shown().size(), 1u) << "a file that is no picture is reported";
   EXPECT_TRUE(picture.IsEmpty());
+}
+
+TEST(PictureDialog, APastedPictureKeepsItsBitCountAndIsConvertedOnRequest) {
+  CExtDib picture;
+  picture.m_nKind = CExtDib::kCopied;
+  picture.m_strFileName = "old.bmp";
+  picture.m_clrTransparent = 0xFFFFFF;
+  CExtDibDlgLogic dialog(picture);
+  CDib clipboard;
+  ASSERT_TRUE(clipboard.CreateFromPixels(checker(6, 2), 4));
+  ASSERT_TRUE(dialog.Paste(clipboard));
+  EXPECT_EQ(picture.m_nKind, CExtDib::kPasted);
+  EXPECT_TRUE(picture.m_strFileName.empty());
+  EXPECT_EQ(picture.m_clrTransparent, kLarkNoColor);
+  EXPECT_EQ(picture.GetBitCount(), 4);
+  EXPECT_EQ(dialog.GetFileNameText(), "(Embedded)");
+  EXPECT_TRUE(dialog.CanConvert());
+  dialog.SetConvert(true);
+  EXPECT_EQ(picture.GetCompression(), CDib::kRle4) << "made again, run-length encoded";
+  EXPECT_EQ(picture.GetPixels().colors, checker(6, 2).colors);
+  dialog.SetConvert(false);
+  EXPECT_EQ(picture.GetCompression(), 0u);
+  EXPECT_FALSE(dialog.Paste(CDib())) << "nothing to paste";
+
+  ASSERT_TRUE(clipboard.CreateFromPixels(checker(6, 2)));
+  ASSERT_TRUE(dialog.Paste(clipboard));
+  EXPECT_FALSE(dialog.CanConvert()) << "24 bits a pixel";
+
+  picture.SetCompressionHook([](int, std::span<const PVUInt8>, std::vector<PVUInt8>&) { return false; });
+  dialog.Clear();
+  EXPECT_TRUE(picture.HasCompressionHook()) << "the hooks outlive the picture they came with";
+  ASSERT_TRUE(clipboard.CreateFromPixels(checker(6, 2), 4));
+  ASSERT_TRUE(dialog.Paste(clipboard));
+  EXPECT_FALSE(dialog.CanConvert()) << "a hook compresses it";
 }
 
 TEST(PictureDialog, ThePreviewCentresAndFitsThePicture) {

@@ -1,12 +1,14 @@
 #include "forms/framework/wx/larkwxchildwindows.h"
 
 #include "forms/framework/larktext.h"
-#include "forms/framework/controlkinds/larkcomboob.h"
+#include "forms/framework/objects/larkctrl.h"
+#include "forms/framework/wx/larkwxedit.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -19,25 +21,50 @@ namespace {
 wxString toWx(const std::string& text) { return pvToWx(LarkToUtf16(text)); }
 std::string fromWx(const wxString& text) { return LarkFromUtf16(pvFromWx(text)); }
 
-// Hands the control's events to the owner's filter as the messages it
-// knows, and its notifications to the owner unless the designer takes its
-// commands.
+// The style bits the toolkit fixes when it makes the control: a change of
+// one makes the control again.
+PVUInt32 fixedBitsOf(LarkChildKind kind) {
+  if (kind == LarkChildKind::Edit)
+    return kLarkEsMultiline | kLarkEsPassword | kLarkEsCenter | kLarkEsRight | kLarkWsHScroll | kLarkWsVScroll;
+  if (kind == LarkChildKind::ComboBox) return kLarkCbsDropDownList | kLarkCbsSort;
+  return 0;
+}
+
+bool isDropList(const LarkChildWindowSpec& spec) {
+  return spec.kind == LarkChildKind::ComboBox && (spec.style & kLarkCbsDropDownList) == kLarkCbsDropDownList;
+}
+
+// Hands the control's mouse, key and focus events to the owner's filter
+// (LarkWxMessageFilter), and its changes to the owner as the notifications
+// of LarkNotifyCodeOf.
 class MessageFilter {
 public:
-  MessageFilter(wxWindow& window, CLarkCtrl& owner) : input_(window, owner), owner_(owner) {
-    window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
-    window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifySelChange); });
-    window.Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { Notify(event, CComboOb::kNotifyEditChange); });
+  MessageFilter(wxWindow& window, CLarkCtrl& owner, LarkChildKind kind) : input_(window, owner), owner_(owner), kind_(kind) {
+    window.Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusIn); });
+    window.Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusOut); });
+    window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
+    window.Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
+    window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
+    window.Bind(wxEVT_TEXT, &MessageFilter::OnText, this);
   }
 
 private:
-  void Notify(wxCommandEvent& event, PVUInt32 code) {
-    if (!owner_.FilterChildMessage(kLarkMsgCommand, code, 0)) owner_.OnChildNotify(PVUInt32(owner_.GetControlID()), code);
+  // A combo box's entry follows a picked row: that is the pick, not typing.
+  void OnText(wxCommandEvent& event) {
+    auto* combo = dynamic_cast<wxComboBox*>(event.GetEventObject());
+    const bool followsPick = combo && combo->GetSelection() != wxNOT_FOUND &&
+                             combo->GetValue() == combo->GetString(unsigned(combo->GetSelection()));
+    if (followsPick) return event.Skip();
+    Notify(event, LarkControlAction::UserType);
+  }
+  void Notify(wxEvent& event, LarkControlAction action) {
+    if (const PVUInt32 code = LarkNotifyCodeOf(kind_, action)) owner_.DeliverNotification(code);
     event.Skip();
   }
 
   LarkWxMessageFilter input_;
   CLarkCtrl& owner_;
+  LarkChildKind kind_;
 };
 
 // The entries of a combo or list box control.
@@ -52,6 +79,9 @@ public:
   std::string GetString(int index) const override {
     return index >= 0 && index < GetCount() ? fromWx(items_.GetString(unsigned(index))) : std::string();
   }
+  void DeleteString(int index) override {
+    if (index >= 0 && index < GetCount()) items_.Delete(unsigned(index));
+  }
   void ResetContent() override { items_.Clear(); }
   void* GetItemData(int index) const override {
     return index >= 0 && index < GetCount() ? items_.GetClientData(unsigned(index)) : nullptr;
@@ -60,7 +90,10 @@ public:
     if (index >= 0 && index < GetCount()) items_.SetClientData(unsigned(index), data);
   }
   int GetCurSel() const override { return items_.GetSelection(); }
-  void SetCurSel(int index) override { items_.SetSelection(index); }
+  void SetCurSel(int index) override {
+    items_.SetSelection(index >= 0 && index < GetCount() ? index : wxNOT_FOUND);
+    if (auto* combo = dynamic_cast<wxComboBox*>(&items_)) combo->ChangeValue(index >= 0 ? combo->GetString(unsigned(index)) : wxString());
+  }
   int FindString(int after, const std::string& prefix) const override {
     const int count = GetCount();
     for (int step = 1; step <= count; ++step) {
@@ -74,11 +107,65 @@ private:
   wxControlWithItems& items_;
 };
 
+// The edit part of a text control.
+class EditOf : public ILarkEditWindow {
+public:
+  EditOf(wxTextCtrl& text, bool readOnly) : text_(text), readOnly_(readOnly) {}
+  void SetLimitText(int limit) override {
+    limit_ = limit;
+    if (!text_.IsMultiLine()) text_.SetMaxLength(unsigned(limit));
+  }
+  int GetLimitText() const override { return limit_; }
+  void SetReadOnly(bool readOnly) override {
+    readOnly_ = readOnly;
+    text_.SetEditable(!readOnly);
+  }
+  bool IsReadOnly() const override { return readOnly_; }
+  void GetSel(int& start, int& end) const override {
+    long from = 0, to = 0;
+    text_.GetSelection(&from, &to);
+    start = int(from), end = int(to);
+  }
+  void SetSel(int start, int end) override { text_.SetSelection(start, end); }
+  void ScrollCaret() override { text_.ShowPosition(text_.GetInsertionPoint()); }
+
+private:
+  wxTextCtrl& text_;
+  bool readOnly_;
+  int limit_ = 0;
+};
+
+wxWindow* makeControl(wxWindow& parent, const LarkChildWindowSpec& spec) {
+  const wxPoint at(spec.rect.left, spec.rect.top);
+  const wxSize size(spec.rect.Width(), spec.rect.Height());
+  const long flags = LarkWxStyleOf(spec.kind, spec.style);
+  const wxString text = toWx(spec.text);
+  switch (spec.kind) {
+    case LarkChildKind::Edit: {
+      auto* edit = new CLarkEdit(&parent, wxID_ANY, spec.editFormat ? spec.editFormat : kLarkEditAnyText, flags, at, size);
+      edit->ChangeValue(text);
+      edit->SetEditable((spec.style & kLarkEsReadOnly) == 0);
+      edit->SetCharacterCase(spec.style & (kLarkEsUpperCase | kLarkEsLowerCase));
+      return edit;
+    }
+    case LarkChildKind::CheckBox: return new wxCheckBox(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::RadioButton: return new wxRadioButton(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::Button: return new wxButton(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::ComboBox:
+      if (isDropList(spec)) return new wxChoice(&parent, wxID_ANY, at, wxSize(size.x, -1), 0, nullptr, flags);
+      return new wxComboBox(&parent, wxID_ANY, text, at, wxSize(size.x, -1), 0, nullptr, flags);
+    case LarkChildKind::ListBox: return new wxListBox(&parent, wxID_ANY, at, size, 0, nullptr, flags);
+    case LarkChildKind::Static:
+    case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
+  }
+  return nullptr;
+}
+
 class WxChildWindow : public ILarkChildWindow {
 public:
   WxChildWindow(wxWindow* window, CLarkCtrl& owner, const LarkChildWindowSpec& spec)
-      : window_(window), filter_(*window, owner), style_(spec.style), id_(spec.controlId) {
-    if (auto* items = dynamic_cast<wxControlWithItems*>(window_.get())) list_ = std::make_unique<ListOf>(*items);
+      : owner_(owner), spec_(spec), style_(spec.style) {
+    Adopt(window);
     Show((spec.style & kLarkWsVisible) != 0);
   }
   // The form's window may have taken its controls with it already.
@@ -86,46 +173,104 @@ public:
     if (window_) window_->Destroy();
   }
   ILarkListWindow* GetList() override { return list_.get(); }
+  ILarkEditWindow* GetEdit() override { return edit_.get(); }
   PVUInt32 GetStyle() const override { return style_; }
+  // Once the form's window has taken the control with it, nothing is left to change.
   void ModifyStyle(PVUInt32 remove, PVUInt32 add) override {
     style_ = (style_ & ~remove) | add;
+    if (!window_) return;
     if ((remove | add) & kLarkWsDisabled) window_->Enable((style_ & kLarkWsDisabled) == 0);
+    if ((remove | add) & fixedBitsOf(spec_.kind)) Remake();
   }
   void Move(const LarkRect& device, bool repaint) override {
-    window_->SetSize(device.left, device.top, device.Width(), device.Height());
+    spec_.rect = device;
+    if (!window_) return;
+    window_->SetSize(device.left, device.top, device.Width(), isCombo() ? -1 : device.Height());
     if (repaint) window_->Refresh();
   }
-  bool IsShown() const override { return window_->IsShown(); }
+  bool IsShown() const override { return window_ && window_->IsShown(); }
   void Show(bool show) override {
-    window_->Show(show);
+    if (window_) window_->Show(show);
     style_ = show ? style_ | kLarkWsVisible : style_ & ~kLarkWsVisible;
   }
-  bool IsEnabled() const override { return window_->IsEnabled(); }
-  void Enable(bool enable) override { window_->Enable(enable); }
-  void SetFocus() override { window_->SetFocus(); }
-  PVInt32 GetControlId() const override { return id_; }
+  bool IsEnabled() const override { return window_ && window_->IsEnabled(); }
+  void Enable(bool enable) override {
+    if (window_) window_->Enable(enable);
+  }
+  void SetFocus() override {
+    if (window_) window_->SetFocus();
+  }
+  PVInt32 GetControlId() const override { return spec_.controlId; }
   bool HasChild(PVInt32 id) const override { return id == CLarkCtrl::kComboEditPart && dynamic_cast<wxComboBox*>(window_.get()); }
-  void Invalidate(bool erase) override { window_->Refresh(erase); }
+  void Invalidate(bool erase) override {
+    if (window_) window_->Refresh(erase);
+  }
   std::string GetText() const override {
+    if (!window_) return {};
     if (auto* text = dynamic_cast<wxTextCtrl*>(window_.get())) return fromWx(text->GetValue());
     if (auto* combo = dynamic_cast<wxComboBox*>(window_.get())) return fromWx(combo->GetValue());
+    if (auto* choice = dynamic_cast<wxChoice*>(window_.get())) return fromWx(choice->GetStringSelection());
     return fromWx(window_->GetLabel());
   }
+  // An edit's new text notifies its change, as the system's edit does; a combo box's does not.
   void SetText(const std::string& value) override {
+    if (!window_) return;
     if (auto* text = dynamic_cast<wxTextCtrl*>(window_.get()))
-      text->ChangeValue(toWx(value));
+      text->SetValue(toWx(value));
     else if (auto* combo = dynamic_cast<wxComboBox*>(window_.get()))
       combo->ChangeValue(toWx(value));
+    else if (auto* choice = dynamic_cast<wxChoice*>(window_.get()))
+      choice->SetStringSelection(toWx(value));
     else
       window_->SetLabel(toWx(value));
   }
 
 private:
+  bool isCombo() const { return spec_.kind == LarkChildKind::ComboBox; }
+  void Adopt(wxWindow* window) {
+    window_ = window;
+    filter_ = std::make_unique<MessageFilter>(*window, owner_, spec_.kind);
+    list_.reset();
+    edit_.reset();
+    if (auto* items = dynamic_cast<wxControlWithItems*>(window)) list_ = std::make_unique<ListOf>(*items);
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
+      edit_ = std::make_unique<EditOf>(*text, (spec_.style & kLarkEsReadOnly) != 0);
+  }
+  // The control made again with the new style: its text, entries and selection go over.
+  void Remake() {
+    LarkChildWindowSpec spec = spec_;
+    spec.style = style_;
+    spec.text = GetText();
+    wxWindow* old = window_.get();
+    wxWindow* made = makeControl(*old->GetParent(), spec);
+    if (!made) return;
+    if (wxWindow* next = old->GetNextSibling()) made->MoveBeforeInTabOrder(next);
+    std::vector<std::pair<std::string, void*>> entries;
+    int selection = -1;
+    if (list_) {
+      for (int i = 0; i < list_->GetCount(); ++i) entries.emplace_back(list_->GetString(i), list_->GetItemData(i));
+      selection = list_->GetCurSel();
+    }
+    const bool shown = old->IsShown();
+    const bool enabled = old->IsEnabled();
+    old->Destroy();
+    spec_ = spec;
+    Adopt(made);
+    if (list_) {
+      for (const auto& [text, data] : entries) list_->SetItemData(list_->AddString(text), data);
+      list_->SetCurSel(selection);
+    }
+    window_->Show(shown);
+    window_->Enable(enabled);
+  }
+
+  CLarkCtrl& owner_;
+  LarkChildWindowSpec spec_;
   wxWeakRef<wxWindow> window_;
-  MessageFilter filter_;
+  std::unique_ptr<MessageFilter> filter_;
   PVUInt32 style_;
-  PVInt32 id_;
   std::unique_ptr<ILarkListWindow> list_;
+  std::unique_ptr<ILarkEditWindow> edit_;
 };
 
 }  // namespace
@@ -134,7 +279,19 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
   long flags = (style & kLarkWsBorder) ? wxBORDER_SIMPLE : wxBORDER_DEFAULT;
   if (style & kLarkWsVScroll) flags |= wxVSCROLL;
   if (style & kLarkWsHScroll) flags |= wxHSCROLL;
-  if (kind == LarkChildKind::Edit && (style & kLarkEsMultiline)) flags |= wxTE_MULTILINE;
+  if (kind == LarkChildKind::Edit) {
+    if (style & kLarkEsMultiline) flags |= wxTE_MULTILINE;
+    if ((style & kLarkEsMultiline) && (style & kLarkWsHScroll)) flags |= wxTE_DONTWRAP;
+    if (style & kLarkEsPassword) flags |= wxTE_PASSWORD;
+    if (style & kLarkEsReadOnly) flags |= wxTE_READONLY;
+    if (style & kLarkEsCenter) flags |= wxTE_CENTRE;
+    if (style & kLarkEsRight) flags |= wxTE_RIGHT;
+    if (style & kLarkEsMultiline) flags &= ~wxHSCROLL;
+  }
+  if (kind == LarkChildKind::ComboBox) {
+    flags &= ~(wxVSCROLL | wxHSCROLL);
+    if (style & kLarkCbsSort) flags |= wxCB_SORT;
+  }
   if (kind == LarkChildKind::RadioButton && (style & kLarkWsGroup)) flags |= wxRB_GROUP;
   return flags;
 }
@@ -142,23 +299,7 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
 std::unique_ptr<ILarkChildWindow> LarkWxChildWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
   auto* ctrl = dynamic_cast<CLarkCtrl*>(&owner);
   if (!ctrl) return nullptr;
-  const wxPoint at(spec.rect.left, spec.rect.top);
-  const wxSize size(spec.rect.Width(), spec.rect.Height());
-  const long flags = LarkWxStyleOf(spec.kind, spec.style);
-  const wxString text = toWx(spec.text);
-  wxWindow* window = nullptr;
-  switch (spec.kind) {
-    case LarkChildKind::Edit: window = new wxTextCtrl(&m_parent, wxID_ANY, text, at, size, flags); break;
-    case LarkChildKind::CheckBox: window = new wxCheckBox(&m_parent, wxID_ANY, text, at, size, flags); break;
-    case LarkChildKind::RadioButton: window = new wxRadioButton(&m_parent, wxID_ANY, text, at, size, flags); break;
-    case LarkChildKind::Button: window = new wxButton(&m_parent, wxID_ANY, text, at, size, flags); break;
-    case LarkChildKind::ComboBox:
-      window = new wxComboBox(&m_parent, wxID_ANY, text, at, size, 0, nullptr, flags & ~(wxVSCROLL | wxHSCROLL));
-      break;
-    case LarkChildKind::ListBox: window = new wxListBox(&m_parent, wxID_ANY, at, size, 0, nullptr, flags); break;
-    case LarkChildKind::Static:
-    case LarkChildKind::Generic: window = new wxStaticText(&m_parent, wxID_ANY, text, at, size, flags); break;
-  }
+  wxWindow* window = makeControl(m_parent, spec);
   if (!window) return nullptr;
   return std::make_unique<WxChildWindow>(window, *ctrl, spec);
 }

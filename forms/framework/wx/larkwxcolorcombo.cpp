@@ -20,7 +20,8 @@ constexpr PVUInt32 kLarkStrNoItem = 26670;  // the automatic text when no entry 
 }  // namespace
 
 CLarkColorCombo::CLarkColorCombo(wxWindow* parent, wxWindowID id)
-    : wxOwnerDrawnComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxCB_READONLY) {}
+    : wxOwnerDrawnComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(120, -1), 0, nullptr, wxCB_READONLY),
+      m_nAutomaticText(kLarkStrAutomatic) {}
 
 void CLarkColorCombo::Init(bool addAutomatic, const LarkLogFont* font, int entryHeight) {
   m_bOwnFont = font != nullptr;
@@ -59,7 +60,7 @@ void CLarkColorCombo::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int fla
     if (enabled) {
       dc.SetFont(m_bOwnFont ? LarkToWxFont(m_font) : GetFont());
       dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-      const std::string text = LarkString(item < 0 ? kLarkStrNoItem : kLarkStrAutomatic);
+      const std::string text = LarkString(item < 0 ? kLarkStrNoItem : m_nAutomaticText);
       if (dc.GetCharHeight() < rect.height + 2) dc.DrawLabel(pvToWx(LarkToUtf16(text)), swatch, wxALIGN_CENTER);
     }
   }

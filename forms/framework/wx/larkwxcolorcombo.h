@@ -19,6 +19,8 @@ public:
   // The chosen colour; -1 for the automatic entry or none.
   PVInt32 GetSelectedColor() const;
   const std::vector<PVInt32>& GetColors() const { return m_colors; }
+  // The text of the entry of colour -1 (a string number; "Automatic" unless set).
+  void SetAutomaticText(PVUInt32 stringId) { m_nAutomaticText = stringId; }
 
 private:
   void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
@@ -29,4 +31,5 @@ private:
   LarkLogFont m_font;
   bool m_bOwnFont = false;
   int m_nEntryHeight = 20;
+  PVUInt32 m_nAutomaticText;
 };

@@ -58,6 +58,22 @@ LarkWxBitmapHolder::LarkWxBitmapHolder(LarkSize size)
   memory.SelectObject(bitmap);
 }
 
+LarkPixels LarkWxMemoryDC::ReadPixels() {
+  memory.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  memory.SelectObject(bitmap);
+  return image.IsOk() ? LarkWxImageColors(image) : LarkPixels{};
+}
+
+LarkPixels LarkWxImageColors(const wxImage& image) {
+  LarkPixels pixels{image.GetWidth(), image.GetHeight(), {}, {}};
+  const std::size_t count = std::size_t(pixels.width) * std::size_t(pixels.height);
+  const unsigned char* rgb = image.GetData();
+  pixels.colors.reserve(count);
+  for (std::size_t i = 0; i < count; ++i, rgb += 3) pixels.colors.push_back(LarkRGB(rgb[0], rgb[1], rgb[2]));
+  return pixels;
+}
+
 LarkWxDC::LarkWxDC(wxDC& dc, bool printing) : m_dc(dc), m_bPrinting(printing), m_pen(*wxBLACK_PEN), m_brush(*wxWHITE_BRUSH) {
   m_dc.SetPen(m_pen);
   m_dc.SetBrush(m_brush);
@@ -101,7 +117,10 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
   m_dc.SetBrush(m_brush);
 }
 
-void LarkWxDC::SetFont(const LarkLogFont& font) { m_dc.SetFont(LarkToWxFont(font)); }
+void LarkWxDC::SetFont(const LarkLogFont& font) {
+  m_dc.SetFont(LarkToWxFont(font));
+  m_nEscapement = font.lfEscapement;
+}
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
 
@@ -150,7 +169,9 @@ void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
 void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) {
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
-  m_dc.DrawText(toWx(text), at.x, at.y);
+  // The escapement turns the line counter-clockwise, in tenths of a degree.
+  if (m_nEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_nEscapement / 10.0);
+  else m_dc.DrawText(toWx(text), at.x, at.y);
   if (rect && (options & kLarkTextOutClipped)) PopClip();
 }
 
@@ -210,6 +231,10 @@ void LarkWxDC::StretchBlit(const LarkRect& to, ILarkDC& source, const LarkRect& 
 
 void LarkWxDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
   if (pixels.Empty()) return;
+  m_dc.DrawBitmap(wxBitmap(LarkWxImageOf(pixels)), at.x, at.y, false);
+}
+
+wxImage LarkWxImageOf(const LarkPixels& pixels) {
   wxImage image(pixels.width, pixels.height, false);
   unsigned char* rgb = image.GetData();
   for (LarkColor color : pixels.colors) {
@@ -217,7 +242,7 @@ void LarkWxDC::DrawPixels(LarkPoint at, const LarkPixels& pixels) {
     *rgb++ = static_cast<unsigned char>((color >> 8) & 0xFF);
     *rgb++ = static_cast<unsigned char>((color >> 16) & 0xFF);
   }
-  m_dc.DrawBitmap(wxBitmap(image), at.x, at.y, false);
+  return image;
 }
 
 void LarkWxDC::TileBlit(const LarkRect& to, ILarkDC& source) {

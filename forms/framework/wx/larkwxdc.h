@@ -8,6 +8,8 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 
+class wxImage;
+
 // The form objects' drawing surface over a toolkit device context: a
 // window's, a printer's or a memory bitmap's.
 class LarkWxDC : public ILarkDC {
@@ -59,6 +61,7 @@ private:
   LarkPoint m_current;
   wxPen m_pen;
   LarkPen m_larkPen;
+  PVInt32 m_nEscapement = 0;  // of the font set last
   wxBrush m_brush;
   std::vector<LarkRect> m_clips;
 };
@@ -76,6 +79,7 @@ public:
   explicit LarkWxMemoryDC(LarkSize size) : LarkWxBitmapHolder(size), LarkWxDC(memory) {}
   LarkSize GetBitmapSize() const override { return {bitmap.GetWidth(), bitmap.GetHeight()}; }
   wxBitmap* GetBitmap() override { return &bitmap; }
+  LarkPixels ReadPixels() override;
   // Ends drawing: the bitmap leaves the context, to be read or shown.
   wxBitmap& Finish() {
     memory.SelectObject(wxNullBitmap);
@@ -84,4 +88,8 @@ public:
 };
 
 wxColour LarkToWxColour(LarkColor color);
+// The colours of the image's pixels, without their opacity.
+LarkPixels LarkWxImageColors(const wxImage& image);
+// An image of the pixels (without opacity); pixels must not be empty.
+wxImage LarkWxImageOf(const LarkPixels& pixels);
 LarkColor LarkFromWxColour(const wxColour& colour);

@@ -6,7 +6,23 @@
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxpictures.h"
 
+#include "forms/framework/draw/larkfontmetrics.h"
+#include "forms/framework/wx/larkwxfonts.h"
+
 #include <wx/dcbuffer.h>
+#include <wx/dcscreen.h>
+
+namespace {
+
+// The font's line height and widest character on the screen.
+LarkFontMetrics measureOnScreen(const LarkLogFont& font) {
+  wxScreenDC screen;
+  screen.SetFont(font.lfHeight == 0 ? *wxNORMAL_FONT : LarkToWxFont(font));
+  wxFontMetrics metrics = screen.GetFontMetrics();
+  return {metrics.height, std::max(metrics.averageWidth * 2, screen.GetTextExtent("W").x)};
+}
+
+}  // namespace
 
 LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
     : wxWindow(parent, wxID_ANY), m_view(view), m_children(*this) {
@@ -15,8 +31,9 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
   // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.
   LarkWxInstallPictureLoader();
   LarkWxInstallPictureFileReader();
-  // Windowed objects make their controls in this window.
+  // Windowed objects make their controls in this window and measure their fonts on the screen.
   LarkSetChildWindowFactory(&m_children);
+  LarkSetFontMeasurer(&measureOnScreen);
 }
 
 LarkWxFormWindow::~LarkWxFormWindow() {

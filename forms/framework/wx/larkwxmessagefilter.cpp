@@ -52,8 +52,10 @@ bool LarkWxMessageFilter::Bypassed() const {
   return m_bDesignBypass && view && view->IsDesignMode();
 }
 
+// The point in the view's coordinates: the control's place added.
 void LarkWxMessageFilter::OnMouse(wxMouseEvent& event) {
-  const PVInt32 point = PVInt32((event.GetY() & 0xFFFF) << 16 | (event.GetX() & 0xFFFF));
+  const wxPoint at = event.GetPosition() + (m_window ? m_window->GetPosition() : wxPoint());
+  const PVInt32 point = PVInt32((at.y & 0xFFFF) << 16 | (at.x & 0xFFFF));
   if (Bypassed() || !m_owner.FilterChildMessage(MessageOf(event.GetEventType()), keyState(event), point)) event.Skip();
 }
 

@@ -27,11 +27,8 @@ void LarkWxInstallPictureFileReader() {
       wxLogNull quiet;  // a file that is no picture is answered, not logged
       if (!image.LoadFile(wxString::FromUTF8(path)) || !image.IsOk()) return false;
     }
-    out = LarkPixels{image.GetWidth(), image.GetHeight(), {}, {}};
-    const std::size_t count = std::size_t(out.width) * std::size_t(out.height);
-    const unsigned char* rgb = image.GetData();
-    out.colors.reserve(count);
-    for (std::size_t i = 0; i < count; ++i, rgb += 3) out.colors.push_back(LarkRGB(rgb[0], rgb[1], rgb[2]));
+    out = LarkWxImageColors(image);
+    const std::size_t count = out.colors.size();
     if (image.HasAlpha()) out.alpha.assign(image.GetAlpha(), image.GetAlpha() + count);
     else if (image.HasMask()) {
       out.alpha.resize(count);

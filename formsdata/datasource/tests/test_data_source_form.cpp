@@ -108,7 +108,7 @@ TEST_F(DataSourceForm, TheBoundControlsReadChooseAndShowTheRowsOfTheDataSource) 
   auto* list = add<QFListBox>(view_, "List", "name");
   auto* edit = add<QFEdit>(view_, "Edit", "id");
   auto* text = add<QFText>(view_, "Text", "name");
-  for (CLarkCtrl* ctrl : std::initializer_list<CLarkCtrl*>{combo, list, edit}) ASSERT_TRUE(ctrl->CreateControlWindow());
+  for (CLarkCtrl* ctrl : std::initializer_list<CLarkCtrl*>{combo, list, edit}) ASSERT_TRUE(ctrl->CreateChildWindow(0, 0));
   EXPECT_EQ(entries(*combo), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
   EXPECT_EQ(entries(*list), entries(*combo));
 

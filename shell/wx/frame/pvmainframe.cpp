@@ -1,5 +1,6 @@
 #include "shell/wx/frame/pvmainframe.h"
 
+#include "assets/wx/chooser/tabs/fxtaboccwnd.h"
 #include "base/core/pvmessages.h"
 #include "engine/html/pvhtmldocbuilder.h"
 #include "panes/wx/pvwxdynsystem.h"
@@ -74,6 +75,11 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
       productTitle_(title) {
   Bind(wxEVT_CLOSE_WINDOW, &PVMainFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &PVMainFrame::OnCharHook, this);
+  // The chooser's control tabs offer their keys to the accelerators first.
+  FXTabOccWnd::SetFrameKeys([this](wxKeyEvent& key) {
+    const PVKeyStroke stroke = pvKeyStrokeFromWx(key);
+    return stroke.key != 0 && app_.PreTranslateKey(stroke, true);
+  });
   pvInstallImageMapHost();
   Bind(wxEVT_MENU_HIGHLIGHT, &PVMainFrame::OnMenuHighlight, this);
   Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
@@ -91,6 +97,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
 }
 
 PVMainFrame::~PVMainFrame() {
+  FXTabOccWnd::SetFrameKeys(nullptr);
   pvSetTagProblemAsker(nullptr);
   if (pvPaneFaceMaker() == paneFaces_.get()) pvSetPaneFaceMaker(nullptr);
   if (app_.GetWorkspaceManager() == workspace_.get()) app_.SetWorkspaceManager(nullptr);

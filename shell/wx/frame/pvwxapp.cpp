@@ -1,5 +1,6 @@
 #include "shell/wx/frame/pvwxapp.h"
 
+#include "assets/wx/folders/pvwxfolderdialogs.h"
 #include "assets/wx/pvwxassetdialogs.h"
 #include "assets/wx/pvwxclipboardport.h"
 #include "automation/wx/pvwxclipboardaccess.h"
@@ -100,6 +101,8 @@ bool PVWxApp::OnInit() {
   FXSetClipboardPort(&assetClipboard);
   static PVWxAssetDialogs assetDialogs;
   pvSetAssetDialogs(&assetDialogs);
+  static PVWxFolderDialogs folderDialogs;
+  FXSetFolderDialogs(&folderDialogs);
   static PVFxNetworkPort assetNetwork;
   pvSetFxNetwork(&assetNetwork);
   // A script's error asks the author in a dialog over the main window.
@@ -151,6 +154,7 @@ int PVWxApp::OnExit() {
   pvSetClipboardAccess(nullptr);
   FXSetClipboardPort(nullptr);
   pvSetAssetDialogs(nullptr);
+  FXSetFolderDialogs(nullptr);
   pvSetFxNetwork(nullptr);
   slSetSiteApplication(nullptr);
   pvSetMacroDialogs(nullptr);

@@ -8,12 +8,19 @@
 #include "assets/wx/chooser/fxwxchooserwnd.h"
 #include "assets/wx/chooser/fxwxdataviewer.h"
 #include "assets/wx/chooser/fxwxshellviewhost.h"
+#include "assets/wx/chooser/tabs/fxcontroltabs.h"
+#include "assets/wx/chooser/tabs/fxtaboccwnd.h"
 #include "assets/wx/trees/fxwxfolderstree.h"
 #include "assets/wx/trees/fxwxshelltree.h"
 #include "base/tests/temp_folder.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "platform/com/pvclassfactory.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/com/pvcomobject.h"
+#include "platform/com/pvdispatch.h"
+#include "platform/com/pvolewindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/registry/pvappprofile.h"
 #include "platform/registry/pvregistry.h"
@@ -28,6 +35,8 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <signal.h>
@@ -89,6 +98,66 @@ private:
   int port_ = 0;
 };
 
+// A control of the tests' own class: two fields in a panel of its own, shown
+// through IOleWindow and scripted through a dispatch that answers nothing.
+constexpr CLSID kTestControlClass = pvGuid("6A7C1E20-5B3D-4C2A-9E1F-0D2B3C4A5E6F");
+constexpr char16_t kTestControlText[] = u"{6A7C1E20-5B3D-4C2A-9E1F-0D2B3C4A5E6F}";
+
+class TestControl final : public IOleWindow, public IDispatch {
+public:
+  TestControl() {
+    panel_ = new wxPanel(wxTheApp->GetTopWindow(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    panel_->SetName("TestControl");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxTextCtrl(panel_, 1, "first"), 0, wxEXPAND | wxALL, 4);
+    sizer->Add(new wxTextCtrl(panel_, 2, "second"), 0, wxEXPAND | wxALL, 4);
+    panel_->SetSizer(sizer);
+  }
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid == IID_IOleWindow || riid == IID_IUnknown) *object = static_cast<IOleWindow*>(this);
+    if (riid == IID_IDispatch) *object = static_cast<IDispatch*>(this);
+    if (!*object) return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count_; }
+  ULONG Release() override {
+    const ULONG left = --count_;
+    if (!left) delete this;
+    return left;
+  }
+  HRESULT GetWindow(void** window) override {
+    *window = panel_;
+    return S_OK;
+  }
+  HRESULT ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+  HRESULT GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  HRESULT Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
+
+private:
+  ~TestControl() = default;
+  wxPanel* panel_;
+  ULONG count_ = 0;
+};
+
+class TestControlFactory final : public PVComObject<IClassFactory, IID_IClassFactory> {
+public:
+  HRESULT CreateInstance(IUnknown*, REFIID riid, void** object) override {
+    auto* control = new TestControl;
+    control->AddRef();
+    const HRESULT hr = control->QueryInterface(riid, object);
+    control->Release();
+    return hr;
+  }
+  HRESULT LockServer(BOOL) override { return S_OK; }
+};
+
 class ChooserWindowX : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -127,6 +196,7 @@ protected:
     frame = nullptr;
     chooser = nullptr;
   }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder.Native(name)); }
   int Saved(const char16_t* value) { return static_cast<int>(profile.GetInt(FXWxChooserWnd::kSection, value, -1)); }
 
   BrowserHost host;
@@ -191,6 +261,135 @@ TEST_F(ChooserWindowX, ARemoteFolderShowsItsOwnPagesOnlyAndItsItemsComeFromTheIs
     for (int i = 0; i < 20; ++i) pvguitest::PumpEvents();
     EXPECT_EQ(viewer.DocumentUrl(), page) << pvToUtf8(elsewhere);
   }
+}
+
+TEST_F(ChooserWindowX, ARemoteFolderMirrorsTheFoldersItsPageListsByTheStamp) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  std::filesystem::create_directories(folder.Native("site/assets"));
+  auto writePage = [&](const std::string& stamp, const std::string& folders) {
+    folder.Write("site/assets/fxindex.htm", "<html><body><p>Remote</p><xml id=\"FOLDERSXML\"><FOLDERS MODIFIED=\"" +
+                                                stamp + "\">" + folders + "</FOLDERS></xml></body></html>");
+  };
+  writePage("1", "<FOLDER NAME=\"Logos\" URL=\"http://127.0.0.1:1/logos/fxindex.htm\"/><FOLDER NAME=\"../escape\"/>");
+  LocalWebServer server(folder.Native("site"));
+  ASSERT_GT(server.Port(), 0);
+  const std::u16string page = u"http://127.0.0.1:" + pvFromUtf8(std::to_string(server.Port())) + u"/assets/fxindex.htm";
+  std::filesystem::create_directories(folder.Native("assets/~Internet/Site/Mine"));
+  ASSERT_TRUE(FXXmlTree::WriteFolderUrl(folder.Wide("assets/~Internet/Site"), page));
+  FXWxChooserWnd& window = Open();
+  ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/~Internet/Site")));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Exists("assets/~Internet/Site/Logos"); }));
+  EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site/Logos")).url, u"http://127.0.0.1:1/logos/fxindex.htm");
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/escape")));
+
+  // A new stamp: the mirror's folders are made again from the new list; the author's folder stays.
+  writePage("2", "<FOLDER NAME=\"Icons\"/>");
+  window.RefreshViewer();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Exists("assets/~Internet/Site/Icons"); }));
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Logos")));
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("assets/~Internet/Site/Mine")));
+  EXPECT_EQ(FXReadAssetsUrl(folder.Wide("assets/~Internet/Site")).modified, u"2");
+}
+
+TEST_F(ChooserWindowX, APlainFolderShowsTheConvertPage) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  std::filesystem::create_directories(folder.Native("assets/Plain"));
+  FXWxChooserWnd& window = Open();
+  ASSERT_TRUE(window.SelectFolder(folder.Wide("assets/Plain")));
+  PVWxWebBrowser& browser = window.GetDataViewer()->GetBrowser();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    std::u16string found;
+    const std::u16string script = u"document.getElementById('XMLConvertToAssets') ? 'yes' : 'no'";
+    return browser.RunScript(script, &found) && found == u"yes";
+  }));
+  // The page's layout done, so that the picture shows it.
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    std::u16string height;
+    return browser.RunScript(u"String(document.getElementById('XMLConvertToAssets').offsetHeight)", &height) &&
+           height != u"0";
+  }));
+  for (int i = 0; i < 20; ++i) pvguitest::PumpEvents();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  pvguitest::SaveScreenshot(*frame, "chooser_convert_page");
+}
+
+TEST_F(ChooserWindowX, MacrosAddSelectAndRemoveTabs) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web browser module";
+  PVComPtr<IClassFactory> factory(new TestControlFactory);
+  factory->AddRef();
+  DWORD cookie = 0;
+  ASSERT_EQ(CoRegisterClassObject(kTestControlClass, factory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie),
+            S_OK);
+  FXWxChooserWnd& window = Open();
+  wxNotebook& tabs = *window.GetTabs();
+  // The asset tab by its label: there already; gone; back without its icon.
+  EXPECT_FALSE(FXAddControlTab(u"Assets", u""));
+  EXPECT_TRUE(FXRemoveControlTab(u"Assets"));
+  EXPECT_EQ(tabs.GetPageCount(), 1u);
+  EXPECT_FALSE(window.GetAssetSplitter()->IsShown());
+  EXPECT_FALSE(FXRemoveControlTab(u"Assets"));
+  EXPECT_TRUE(FXAddControlTab(u"Assets", u""));
+  ASSERT_EQ(tabs.GetPageCount(), 2u);
+  EXPECT_EQ(tabs.GetPage(1), window.GetAssetSplitter());
+  EXPECT_EQ(tabs.GetPageImage(1), -1);
+
+  // A tab of a control: one per name; the first stays.
+  EXPECT_TRUE(FXAddControlTab(u"Mine", kTestControlText));
+  ASSERT_EQ(FXControlTabs::Tabs().count(u"Mine"), 1u);
+  FXTabOccWnd* mine = FXControlTabs::Tabs().at(u"Mine");
+  EXPECT_FALSE(FXAddControlTab(u"Mine", kTestControlText));
+  EXPECT_EQ(FXControlTabs::Tabs().at(u"Mine"), mine);
+  EXPECT_EQ(tabs.GetPageCount(), 3u);
+  EXPECT_EQ(tabs.GetPageImage(2), FXWxChooserWnd::kControlTabImage);
+  EXPECT_FALSE(FXAddControlTab(u"Broken", u"{00000000-0000-0000-0000-000000000000}"));
+  EXPECT_FALSE(FXAddControlTab(u"Broken", u"No.Such.Control"));
+  EXPECT_EQ(tabs.GetPageCount(), 3u);
+
+  // Only macros' tabs have a control.
+  EXPECT_EQ(FXGetTabControl(u"Assets"), nullptr);
+  EXPECT_EQ(FXGetTabControl(u"Other"), nullptr);
+  PVComPtr<IDispatch> control(FXGetTabControl(u"Mine"));
+  EXPECT_TRUE(control);
+
+  EXPECT_FALSE(FXSelectControlTab(u"Other"));
+  EXPECT_TRUE(FXSelectControlTab(u"Mine"));
+  EXPECT_EQ(tabs.GetCurrentPage(), mine);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] {
+    return mine->GetClientSize().x > 20 && mine->GetControlWindow()->GetSize() == mine->GetClientSize();
+  }));
+
+  // Tab moves within the control; Ctrl+S reaches the frames.
+  std::vector<int> frameKeys;
+  FXTabOccWnd::SetFrameKeys([&](wxKeyEvent& key) {
+    if (key.GetKeyCode() != WXK_CONTROL) frameKeys.push_back(key.GetKeyCode());
+    return key.GetModifiers() == wxMOD_CONTROL && key.GetKeyCode() == 'S';
+  });
+  wxWindow* first = mine->GetControlWindow()->FindWindow(1);
+  wxWindow* second = mine->GetControlWindow()->FindWindow(2);
+  first->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == first; }));
+  wxUIActionSimulator keys;
+  keys.Char(WXK_TAB);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == second; }));
+  keys.Char('s', wxMOD_CONTROL);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return !frameKeys.empty(); }));
+  EXPECT_EQ(frameKeys, std::vector<int>{'S'});  // Tab never reached them
+  EXPECT_EQ(static_cast<wxTextCtrl*>(second)->GetValue(), "second");  // the frame took it
+  keys.Char('x');
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return static_cast<wxTextCtrl*>(second)->GetValue().Contains("x"); }));
+  FXTabOccWnd::SetFrameKeys(nullptr);
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  pvguitest::SaveScreenshot(*frame, "chooser_control_tab");
+
+  EXPECT_TRUE(FXRemoveControlTab(u"Mine"));
+  EXPECT_FALSE(FXRemoveControlTab(u"Mine"));
+  EXPECT_EQ(tabs.GetPageCount(), 2u);
+  // The chooser takes the tabs of macros with it.
+  EXPECT_TRUE(FXAddControlTab(u"Again", kTestControlText));
+  Close();
+  EXPECT_TRUE(FXControlTabs::Tabs().empty());
+  control.Reset();
+  CoRevokeClassObject(cookie);
 }
 
 TEST_F(ChooserWindowX, TheLayoutComesBackAndASavedTabBeyondTheLastShowsTheFirst) {

@@ -175,13 +175,19 @@ std::pair<int, int> inkColumns(const wxImage& image) {
   return {first, last};
 }
 
-TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
-  LarkTestView view;
-  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", {0, 0, 200, 80}));
-  text->m_strText = "Total";
-  text->m_nHorzAlign = 6;
+// A black text of 13-pixel DejaVu Sans in the view.
+QFText* blackText(LarkTestView& view, const LarkRect& rect, const char* shown) {
+  auto* text = static_cast<QFText*>(view.Adopt(static_cast<CLarkOb*>(QFText::CreateObject()), "Text", rect));
+  text->m_strText = shown;
   text->m_clrFore = 0;
   text->m_font.FromText("-13,0,0,0,400,0,0,0,0,1,2,1,34,DejaVu Sans");
+  return text;
+}
+
+TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
+  LarkTestView view;
+  QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
+  text->m_nHorzAlign = 6;
   auto draw = [&](PVInt32 vertical) {
     text->m_nVertAlign = vertical;
     LarkWxMemoryDC surface({200, 80});
@@ -210,6 +216,49 @@ TEST(FormText, OneShortLineIsCentredBothWaysOrAtTheTop) {
   frame->Show();
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "forms_text_middle_and_top").empty());
+  frame->Destroy();
+  pvguitest::PumpEvents();
+}
+
+TEST(FormText, TurnedTextStandsAndShrunkTextKeepsItsLines) {
+  LarkTestView view;
+  QFText* text = blackText(view, {0, 0, 200, 80}, "Total");
+  text->m_nHorzAlign = 6;
+  CLarkObGeometry& geometry = *text->GetGeometry();
+  geometry.m_rcFrame = geometry.m_rect;
+  text->SetRotation(90);
+  text->RecalcBounds();
+  const LarkRect bounds = geometry.m_rect;
+  LarkWxMemoryDC surface({220, 220});
+  surface.FillRect({0, 0, 220, 220}, LarkRGB(255, 255, 255));
+  text->Draw(surface);
+  const wxImage turned = surface.Finish().ConvertToImage();
+  const auto [top, bottom] = inkRows(turned);
+  const auto [left, right] = inkColumns(turned);
+  ASSERT_GE(top, 0);
+  EXPECT_GT(bottom - top, 2 * (right - left)) << "the line runs down the screen";
+  EXPECT_NEAR((top + bottom) / 2.0, (bounds.top + bounds.bottom) / 2.0, 6) << "about the centre";
+  EXPECT_NEAR((left + right) / 2.0, (bounds.left + bounds.right) / 2.0, 6);
+
+  // At 50 per cent, a text that breaks into two lines at full size still does.
+  QFText* wrapped = blackText(view, {0, 0, 80, 80}, "Grand total carried");
+  view.settings.zoom = 50;
+  LarkWxMemoryDC half({40, 40});
+  half.FillRect({0, 0, 40, 40}, LarkRGB(255, 255, 255));
+  wrapped->Draw(half);
+  const wxImage shrunk = half.Finish().ConvertToImage();
+  const auto [shrunkTop, shrunkBottom] = inkRows(shrunk);
+  ASSERT_GE(shrunkTop, 0);
+  EXPECT_GT(shrunkBottom - shrunkTop, 6) << "two lines of half-size text";
+  EXPECT_LT(inkColumns(shrunk).second, 40) << "inside the half-size area";
+
+  view.settings.zoom = 100;
+  wrapped->SetRect({230, 0, 310, 80});
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Turned text", wxDefaultPosition, wxSize(380, 240));
+  new LarkWxFormWindow(frame, view);
+  frame->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "forms_text_turned").empty());
   frame->Destroy();
   pvguitest::PumpEvents();
 }

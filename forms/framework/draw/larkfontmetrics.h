@@ -1,0 +1,16 @@
+#pragma once
+
+#include "forms/framework/larkfont.h"
+
+// What a font measures on the screen: its line height and widest character.
+struct LarkFontMetrics {
+  PVInt32 height = 16;
+  PVInt32 maxCharWidth = 8;
+};
+
+// The window layer installs the screen's measure; without one a font's
+// height stands for its line height (16 for the default font) and its
+// widest character is half of that.
+using LarkFontMeasurer = LarkFontMetrics (*)(const LarkLogFont& font);
+void LarkSetFontMeasurer(LarkFontMeasurer measurer);
+LarkFontMetrics LarkMeasureFont(const LarkLogFont& font);
