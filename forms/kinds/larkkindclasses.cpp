@@ -1,9 +1,12 @@
 #include "forms/kinds/larkkindclasses.h"
 
 #include "forms/framework/larkformclass.h"
+#include "forms/kinds/larkbmpbtn.h"
+#include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larkmledit.h"
+#include "forms/kinds/larkradio.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -38,6 +41,8 @@ const LarkFormClass* LarkToolClass(PVUInt16 toolId) {
 void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass})
+    LarkRegisterFormClass(*formClass);
+  for (const LarkFormClass* formClass : {&CBmpBtnOb::kClass, &CRadioOb::kClass, &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
