@@ -4,7 +4,6 @@
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
 #include "forms/kinds/larkkindpictures.h"
-#include "forms/kinds/larkkindrecord.h"
 #include "forms/kinds/larkkindsupport.h"
 #include "script/slarchive.h"
 
@@ -26,7 +25,11 @@ void CRadioOb::Serialize(CSLArchiveWriter& archive) {
 
 void CRadioOb::Serialize(CSLArchiveReader& archive) {
   m_items.m_items.clear();
-  if (LarkReadKindTag(archive, kClass.name, kVersion) >= 0) {
+  // Records from before the group's tag begin with the object's record, whose
+  // own tag carries a later version than the group's: that one is not ours.
+  CLarkSectionTag tag(archive, kClass.name, kVersion);
+  if (tag.ReadTag() && tag.GetVersion() > kVersion) tag.UnreadTag();
+  else if (tag.GetVersion() >= 0) {
     CBmpBtnOb::Serialize(archive);
     m_nAlignTextLeft = PVInt32(archive.ReadUInt32());
     m_items.Serialize(archive);
