@@ -14,6 +14,10 @@ constexpr PVUInt16 kLongerLength = 0xFFFF;
 constexpr PVUInt16 kNullTag = 0;
 constexpr PVUInt16 kNewClassTag = 0xFFFF;
 constexpr PVUInt16 kClassTag = 0x8000;
+constexpr PVUInt16 kWideReferenceTag = 0x7FFF;
+constexpr PVUInt32 kWideClassTag = 0x80000000;
+// Class names are shorter.
+constexpr std::size_t kMaxClassName = 64;
 
 }  // namespace
 
@@ -59,13 +63,22 @@ void CSLArchiveWriter::WriteLength(std::size_t length) {
 }
 
 void CSLArchiveWriter::WriteClassReference(std::string_view className, PVUInt16 schema) {
-  for (std::size_t i = 0; i < classes_.size(); ++i)
-    if (classes_[i] == className) return WriteUInt16(PVUInt16(kClassTag | (i + 1)));
+  for (const auto& [name, number] : classes_) {
+    if (name != className) continue;
+    if (number < kWideReferenceTag) return WriteUInt16(PVUInt16(kClassTag | number));
+    WriteUInt16(kWideReferenceTag);
+    return WriteUInt32(kWideClassTag | number);
+  }
   WriteUInt16(kNewClassTag);
   WriteUInt16(schema);
   WriteUInt16(PVUInt16(className.size()));
   for (char c : className) WriteUInt8(PVUInt8(c));
-  classes_.emplace_back(className);
+  classes_.emplace_back(className, ++count_);
+}
+
+void CSLArchiveWriter::WriteObjectClass(std::string_view className, PVUInt16 schema) {
+  WriteClassReference(className, schema);
+  ++count_;
 }
 
 const PVUInt8* CSLArchiveReader::Take(std::size_t count) {
@@ -148,17 +161,56 @@ std::string CSLArchiveReader::ReadString8() {
   return text;
 }
 
-std::string CSLArchiveReader::ReadClassReference() {
+const SLArchiveClass* CSLArchiveReader::ReadReference(bool& objectReference) {
+  objectReference = false;
+  lastClass_.clear();
   const PVUInt16 tag = ReadUInt16();
-  if (tag == kNullTag) return {};
-  if (tag != kNewClassTag) {
-    const std::size_t index = tag & ~kClassTag;
-    if (!(tag & kClassTag) || index == 0 || index > classes_.size()) Throw(PVIOFailure::kDamagedData);
-    return classes_[index - 1];
+  if (tag == kNullTag) return nullptr;
+  if (tag == kNewClassTag) {
+    SLArchiveClass read;
+    read.schema = ReadUInt16();
+    const std::size_t length = ReadUInt16();
+    const PVUInt8* b = Take(length);
+    read.name.assign(reinterpret_cast<const char*>(b), length);
+    lastClass_ = read.name;
+    classes_.emplace_back(std::move(read), ++count_);
+    return &classes_.back().first;
   }
-  ReadUInt16();  // the schema
-  const std::size_t length = ReadUInt16();
-  const PVUInt8* b = Take(length);
-  classes_.emplace_back(reinterpret_cast<const char*>(b), length);
-  return classes_.back();
+  PVUInt32 reference = tag;
+  bool isClass = tag & kClassTag;
+  if (tag == kWideReferenceTag) {
+    reference = ReadUInt32();
+    isClass = reference & kWideClassTag;
+    reference &= ~kWideClassTag;
+  } else {
+    reference &= ~PVUInt32(kClassTag);
+  }
+  if (reference == 0 || reference > count_) Throw(PVIOFailure::kDamagedData);
+  if (!isClass) {
+    objectReference = true;
+    return nullptr;
+  }
+  for (const auto& [known, number] : classes_)
+    if (number == reference) {
+      lastClass_ = known.name;
+      return &known;
+    }
+  Throw(PVIOFailure::kDamagedData);
+}
+
+std::string CSLArchiveReader::ReadClassReference() {
+  bool objectReference = false;
+  const SLArchiveClass* read = ReadReference(objectReference);
+  if (objectReference) Throw(PVIOFailure::kDamagedData);
+  return read ? read->name : std::string();
+}
+
+SLArchiveClass CSLArchiveReader::ReadObjectClass() {
+  bool objectReference = false;
+  const SLArchiveClass* read = ReadReference(objectReference);
+  if (objectReference) Throw(PVIOFailure::kDamagedData);
+  if (!read) return {};
+  if (read->name.size() >= kMaxClassName) Throw(PVIOFailure::kDamagedData);
+  ++count_;
+  return *read;
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The class library's archive form that modules and forms are stored in:
@@ -33,7 +34,14 @@ public:
   // schema, the 16-bit length and the 8-bit characters of the name; a class
   // written before in this archive as the back-reference 0x8000 | its index
   // (from 1, in the order first written).
+  //
+  // One counter numbers the classes and the objects of an archive in the
+  // order they first appear, from 1; an index above 0x7FFE is written as
+  // 0x7FFF and a 32-bit reference.
   void WriteClassReference(std::string_view className, PVUInt16 schema);
+  // A new object stored by its class: the class reference, then the object
+  // takes the next number. Its own record follows.
+  void WriteObjectClass(std::string_view className, PVUInt16 schema);
 
   const std::vector<PVUInt8>& Bytes() const { return bytes_; }
 
@@ -41,7 +49,15 @@ private:
   void WriteLength(std::size_t length);
 
   std::vector<PVUInt8> bytes_;
-  std::vector<std::string> classes_;  // in the order first written
+  std::vector<std::pair<std::string, PVUInt32>> classes_;  // each with its number, in the order first written
+  PVUInt32 count_ = 0;  // the last number given to a class or an object
+};
+
+// A class reference as CSLArchiveReader reads it: the null reference has
+// an empty name.
+struct SLArchiveClass {
+  std::string name;
+  PVUInt16 schema = 0;
 };
 
 // Reads what CSLArchiveWriter writes, and 8-bit strings of older archives
@@ -69,6 +85,14 @@ public:
   // The name of a class reference as the writer writes it; empty for the
   // null tag 0. A back-reference to no class read before is damaged data.
   std::string ReadClassReference();
+  // The class of a new object as WriteObjectClass writes it, the object
+  // counted; the null reference has an empty name. A reference to an object
+  // read before is damaged data (every stored object has one owner), as is
+  // a class name of 64 characters or more.
+  SLArchiveClass ReadObjectClass();
+  // The name of the class the last reference named; empty when it was the
+  // null reference, an object's or could not be read.
+  const std::string& LastClassName() const { return lastClass_; }
 
   // Raises the archive's I/O failure of reading with the detail (PVIOFailure::Detail).
   [[noreturn]] void Throw(PVInt32 detail) const;
@@ -88,8 +112,13 @@ private:
   // The next count bytes; raises the end-of-data failure when fewer are left.
   const PVUInt8* Take(std::size_t count);
 
+  // A reference's class, or null for the null reference and for an object read before.
+  const SLArchiveClass* ReadReference(bool& objectReference);
+
   std::span<const PVUInt8> bytes_;
   std::size_t position_ = 0;
   std::u16string name_;
-  std::vector<std::string> classes_;  // in the order first read
+  std::vector<std::pair<SLArchiveClass, PVUInt32>> classes_;  // each with its number, in the order first read
+  PVUInt32 count_ = 0;  // the last number given to a class or an object
+  std::string lastClass_;
 };

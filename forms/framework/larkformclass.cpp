@@ -34,17 +34,18 @@ const LarkFormClass* LarkFindFormClass(std::string_view name) {
 void LarkWriteClassOf(CSLArchiveWriter& archive, const CLarkVBPSOb* object) {
   if (!object) return archive.WriteUInt16(0);
   const LarkFormClass& formClass = object->GetFormClass();
-  archive.WriteClassReference(formClass.name, formClass.schema);
+  archive.WriteObjectClass(formClass.name, formClass.schema);
 }
 
 namespace {
 
 // A new object of the class the archive names, of the family when one is given.
 CLarkVBPSOb* createFromArchive(CSLArchiveReader& archive, const LarkFormClass* family) {
-  const std::string name = archive.ReadClassReference();
-  if (name.empty()) return nullptr;
-  const LarkFormClass* formClass = LarkFindFormClass(name);
-  if (!formClass || !formClass->create || (family && !LarkIsClassOf(*formClass, *family)))
+  const SLArchiveClass read = archive.ReadObjectClass();
+  if (read.name.empty()) return nullptr;
+  const LarkFormClass* formClass = LarkFindFormClass(read.name);
+  if (!formClass || !formClass->create || formClass->schema != read.schema ||
+      (family && !LarkIsClassOf(*formClass, *family)))
     archive.Throw(PVIOFailure::kDamagedData);
   return formClass->create();
 }

@@ -27,8 +27,8 @@ const LarkFormClass* LarkFindFormClass(std::string_view name);
 // record left to the caller. Null writes the null reference.
 void LarkWriteClassOf(CSLArchiveWriter& archive, const CLarkVBPSOb* object);
 // A new bare object of the class the archive names; null for the null
-// reference. A name of no registered class, or of one that cannot be made,
-// is damaged data.
+// reference. A name of no registered class, of one that cannot be made, or
+// with another schema than the class's own is damaged data.
 CLarkVBPSOb* LarkCreateFromArchive(CSLArchiveReader& archive);
 // The same, restricted to a family: a class that is neither the family's
 // class nor derived from it is damaged data too.

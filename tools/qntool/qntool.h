@@ -27,6 +27,8 @@ int qnAssetsCommand(int argc, char** argv);
 int qnFxCommand(int argc, char** argv);
 int qnLexiconCommand(int argc, char** argv);
 int qnFormCommand(int argc, char** argv);
+// form dump, roundtrip and new: a .qft form file.
+int qnFormFileCommand(int argc, char** argv);
 
 // Loads an in-process server and runs its registration (or unregistration)
 // entry point against the class registry in force; its result in hr. False

@@ -1,8 +1,11 @@
 #include "forms/runtime/server/qftform.h"
 
 #include "automation/pvautomationids.h"
+#include "forms/framework/larktext.h"
+#include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/server/qflib.h"
 #include "forms/runtime/server/qfmodulestate.h"
+#include "forms/runtime/server/qftformhost.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
@@ -78,6 +81,10 @@ CQFTForm::~CQFTForm() {
   }
   try {
     if (m_live.MayCall(kQFLiveRunView)) m_heldView.Reset();
+  } catch (...) {
+  }
+  try {
+    m_host.reset();
   } catch (...) {
   }
   try {
@@ -157,17 +164,19 @@ ULONG CQFTForm::Release() {
   return left;
 }
 
-// With no form loaded (forms start in a later step of the runtime), the
-// properties answer 0 or empty and the setters keep only the control's own state.
+// With no form started the properties answer 0 or empty; the setters keep
+// only the control's own state.
 HRESULT CQFTForm::get_Width(LONG* pixels) {
   if (!pixels) return E_POINTER;
-  *pixels = 0;
+  const CLarkFrameOb* frame = m_host ? m_host->Frame() : nullptr;
+  *pixels = frame ? frame->m_nWidth : 0;
   return S_OK;
 }
 HRESULT CQFTForm::put_Width(LONG) { return S_OK; }
 HRESULT CQFTForm::get_Height(LONG* pixels) {
   if (!pixels) return E_POINTER;
-  *pixels = 0;
+  const CLarkFrameOb* frame = m_host ? m_host->Frame() : nullptr;
+  *pixels = frame ? frame->m_nHeight : 0;
   return S_OK;
 }
 HRESULT CQFTForm::put_Height(LONG) { return S_OK; }
@@ -180,13 +189,14 @@ HRESULT CQFTForm::ParentWindow(void* window) {
 
 HRESULT CQFTForm::get_Title(BSTR* title) {
   if (!title) return E_POINTER;
-  *title = pvAllocBstr(u"");
+  const CLarkFrameOb* frame = m_host ? m_host->Frame() : nullptr;
+  *title = pvAllocBstr(frame ? LarkToUtf16(frame->m_strTitle) : std::u16string());
   return *title ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CQFTForm::get_Dirty(LONG* dirty) {
   if (!dirty) return E_POINTER;
-  *dirty = 0;
+  *dirty = m_host ? m_nDirty : 0;
   return S_OK;
 }
 
@@ -217,17 +227,10 @@ HRESULT CQFTForm::Item(LONG, IQFTItem** item) {
   return S_OK;
 }
 
-// Starting, running and mapping forms come with the run view's form file
-// and dialog; until then they are not offered.
-HRESULT CQFTForm::DoModal(LONG*) { return E_NOTIMPL; }
-HRESULT CQFTForm::StartForm(BSTR, LONG, IDispatch** runView) {
-  if (runView) *runView = nullptr;
-  return E_NOTIMPL;
-}
+// Focus, XPath and mapping come with the run view's input and the mapper;
+// until then they are not offered.
 HRESULT CQFTForm::Activate() { return E_NOTIMPL; }
 HRESULT CQFTForm::Deactivate() { return E_NOTIMPL; }
-HRESULT CQFTForm::EndForm() { return E_NOTIMPL; }
-HRESULT CQFTForm::StartFormNoDisp(BSTR, LONG) { return E_NOTIMPL; }
 HRESULT CQFTForm::GetFocusRect(LONG*, LONG*, LONG*, LONG*, LONG) { return E_NOTIMPL; }
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }

@@ -9,6 +9,7 @@
 #include "platform/com/pvtypeinfo.h"
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 inline constexpr IID IID_IPropertyNotifySink = pvGuid("9BFBBC02-EFF1-101A-84ED-00AA00341D07");
@@ -20,6 +21,8 @@ inline constexpr IID IID_IPropertyNotifySink = pvGuid("9BFBBC02-EFF1-101A-84ED-0
 // IQFTForm half of its dual interface (the IQFTItems members answer too).
 // This build hosts no control container: the view, in-place, persistence,
 // quick-activation and data-object interfaces are not offered.
+class CQftFormHost;
+
 class CQFTForm final : public IQFTForm,
                        public IQFTItems,
                        public IConnectionPointContainer,
@@ -114,6 +117,11 @@ private:
   HRESULT ReadEditorWindow();
   // args in declared order; by-reference ones point at the caller's variable.
   HRESULT Fire(DISPID event, std::vector<VARIANT> args);
+  // The common start of StartForm and StartFormNoDisp (qftformstart.cpp):
+  // the started form's view in runView (no reference), or S_FALSE.
+  HRESULT Start(BSTR path, LONG runMode, IDispatch*& runView);
+  // The error of a form that cannot start, shown for a popup form only.
+  void ReportStartError(LONG runMode, const std::u16string& message);
 
   inline static std::atomic<long> gLiveObjects{0};
 
@@ -126,6 +134,9 @@ private:
   PVInt32 m_nDirty = 0;
   PVComPtr<IDispatch> m_heldView;
   void* m_pWindow = nullptr;
+  // The started form; null before the first start and after its modal run.
+  std::unique_ptr<CQftFormHost> m_host;
+  LONG m_nRunMode = -1;
   PVConnectionPoint m_events{*this, DIID__IQFTFormEvents};
   PVConnectionPoint m_propertySinks{*this, IID_IPropertyNotifySink};
 };

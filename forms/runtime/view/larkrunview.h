@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@
 class CLarkFrameOb;
 class CLarkRunView;
 class CLarkViewOb;
+class CSLArchiveReader;
+class ILarkDC;
+class CSLArchiveWriter;
 struct LarkFormClass;
 
 // What registers the form object kinds with a view (RegisterKind once per
@@ -115,6 +119,54 @@ public:
   void SetFrameOb(CLarkFrameOb* frame);
   virtual bool UsesFrameOb() const { return true; }
 
+  // The view record of the form file (larkrunviewrecord.cpp): the view's
+  // settings, its objects in list order, then the view object.
+  static constexpr int kRecordVersion = 1;
+  // A record counts its objects in 16 bits.
+  static constexpr std::size_t kMaxRecordObjects = 0xFFFF;
+  // False, and nothing written, for a view of more objects than a record holds.
+  virtual bool Serialize(CSLArchiveWriter& archive);
+  // An entry that cannot be read ends the record: the objects before it
+  // stay, it and the later entries are dropped, a default view object takes
+  // the stored one's place, and GetDamagedEntry names it. Failures of the
+  // record outside the entries go on to the caller.
+  virtual void Serialize(CSLArchiveReader& archive);
+  // The entry the last read stopped at: its index and the class it named (empty when none was read).
+  struct DamagedEntry {
+    std::size_t index;
+    std::string className;
+  };
+  const std::optional<DamagedEntry>& GetDamagedEntry() const { return m_damagedEntry; }
+
+  // The zoom in per cent: one logical unit is zoom/100 pixels on the screen.
+  PVInt32 GetZoom() const { return m_nZoom; }
+  void SetZoom(PVInt32 percent) { m_nZoom = percent; }
+  // Zoom steps (larkrunviewzoom.cpp), in per cent, ascending. With fewer
+  // than two steps every one of the four answers 100.
+  std::vector<PVInt32>& ZoomSteps() { return m_zoomSteps; }
+  // The step after the first one that is zoom or more; the last step when there is none.
+  virtual PVInt32 GetNextZoom(PVInt32 zoom) const;
+  // The step before the last one that is zoom or less; the first step when there is none.
+  virtual PVInt32 GetPreviousZoom(PVInt32 zoom) const;
+  virtual PVInt32 GetMinZoom() const;
+  // The last step, or less when the form's larger side would pass 32,768
+  // device units at it: then rounded down to 25 below 200, to 100 from 500,
+  // to 50 between. A form of no size takes the last step.
+  virtual PVInt32 GetMaxZoom() const;
+
+  // Painting (larkrunviewpaint.cpp), on a surface already mapped to the
+  // form: rect is the part to paint, in the surface's units.
+  // The rectangle in the form's background colour; false, and nothing
+  // erased, without a view object.
+  virtual bool EraseBackground(ILarkDC& dc, const LarkRect& rect);
+  // The objects that meet the rectangle; nothing without a view object. A
+  // print draws on white at zoom 100, and the background colour and the
+  // zoom are the view's own again afterwards.
+  virtual void OnDraw(ILarkDC& dc, const LarkRect& rect);
+  // The visible objects from first on whose outer rectangle meets rect,
+  // drawn back to front: index 0, the frontmost, last.
+  void DrawObjects(ILarkDC& dc, const LarkRect& rect, std::size_t first = 0);
+
   // State.
   virtual bool IsInModalHost() const { return m_bModalHost; }
   void SetModalHost(bool modalHost) { m_bModalHost = modalHost; }
@@ -123,11 +175,15 @@ public:
   virtual void SetModified(bool modified) { m_bModified = modified; }
   virtual bool QueryModified() const { return IsModified(); }
   virtual bool RunsOnOpen() const { return true; }
+  PVInt32 GetGridOptions() const { return m_nGridFlags; }
+  PVUInt32 GetGridStep() const { return PVUInt32(m_nGridStep); }
   PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   LarkCustomColors* GetCustomColors() override { return &m_customColors; }
+  // The custom colours of the form's colour dialog, which its file keeps.
+  const LarkCustomColors& CustomColors() const { return m_customColors; }
 
   // The anchored objects: the layout is made (not shrinking) at the first
   // one; the initial update puts a fresh one in its place.
@@ -279,4 +335,14 @@ private:
   std::vector<PVInt32> m_releasedControls;
   std::unique_ptr<ILarkRunViewScripts> m_pScripts;
   std::unique_ptr<CLarkAnchorLayout> m_pAnchorLayout;
+  std::optional<DamagedEntry> m_damagedEntry;
+  std::vector<PVInt32> m_zoomSteps;
 };
+
+// The mapping of a printed form: window extent the screen's pixels per
+// inch, viewport extent the printer's times the scale, rounded, each axis apart.
+struct LarkPrintMapping {
+  LarkSize window;
+  LarkSize viewport;
+};
+LarkPrintMapping LarkMapForPrinting(LarkSize printerDpi, LarkSize screenDpi, double scale);

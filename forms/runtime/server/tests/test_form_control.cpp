@@ -28,6 +28,9 @@ public:
   }
   void DestroyControlWindow(void* window) override { destroyed.push_back(window); }
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec&, CLarkRunView&, QFFormCloseRequest) override {
+    return nullptr;
+  }
 
   struct Made {
     void* parent;

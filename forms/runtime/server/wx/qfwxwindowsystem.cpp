@@ -1,6 +1,7 @@
 #include "forms/runtime/server/wx/qfwxwindowsystem.h"
 
 #include "forms/runtime/server/qfwindowsystem.h"
+#include "forms/runtime/server/wx/qfwxformwindow.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -9,6 +10,8 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+
+#include <set>
 
 namespace {
 
@@ -33,10 +36,19 @@ public:
     if (!owner) return nullptr;
     auto* panel = new wxPanel(owner, wxID_ANY, wxDefaultPosition, wxSize(width, height));
     panel->Hide();
+    // The window may go with a parent it was moved into (an in-document form's page).
+    m_controlWindows.insert(panel);
+    panel->Bind(wxEVT_DESTROY, [this, panel](wxWindowDestroyEvent& event) {
+      event.Skip();
+      if (event.GetEventObject() == panel) m_controlWindows.erase(panel);
+    });
     return panel;
   }
 
-  void DestroyControlWindow(void* window) override { static_cast<wxWindow*>(window)->Destroy(); }
+  void DestroyControlWindow(void* window) override {
+    auto* control = static_cast<wxWindow*>(window);
+    if (m_controlWindows.erase(control)) control->Destroy();
+  }
 
   // The average width of the letters and the height of a line of the default GUI font.
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override {
@@ -49,6 +61,14 @@ public:
     x = (extent.x / 26 + 1) / 2;
     y = extent.y;
   }
+
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
+                                                 QFFormCloseRequest onClose) override {
+    return qfCreateWxFormWindow(spec, view, std::move(onClose));
+  }
+
+private:
+  std::set<wxWindow*> m_controlWindows;  // the control windows made and not gone
 };
 
 }  // namespace

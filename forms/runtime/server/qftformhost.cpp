@@ -1,0 +1,109 @@
+#include "forms/runtime/server/qftformhost.h"
+
+#include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larktext.h"
+#include "forms/framework/larkview.h"
+#include "forms/framework/viewobs/larkframeob.h"
+#include "forms/runtime/file/qftformload.h"
+#include "forms/runtime/server/qfwindowsystem.h"
+
+namespace {
+
+// The frame object's style words: each holds its bit when the box is on.
+constexpr PVInt32 kResizableBit = 0x40000;
+constexpr PVInt32 kMinimizeBit = 0x20000;
+constexpr PVInt32 kMaximizeBit = 0x10000;
+
+}  // namespace
+
+CQftFormHost::CQftFormHost(int runMode, QFLivenessPtr registry)
+    : m_nRunMode(runMode), m_live(std::move(registry), kQFLiveDialog) {}
+
+CQftFormHost::~CQftFormHost() {
+  m_live.BeginDestruction();
+  m_window.reset();
+  if (m_view) {
+    m_view->Shutdown();
+    m_view->FormEnded();
+  }
+}
+
+bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
+  LarkRegisterFrameworkClasses();
+  m_view = new CQftRunView;
+  const QftLoadedForm loaded = QftLoadFormFile(path, *m_view);
+  message = loaded.message;
+  if (loaded.outcome == QftLoadedForm::kUnreadable) {
+    m_view->FormEnded();
+    m_view = nullptr;
+    return false;
+  }
+  m_view->SetMessageSink([this](const LarkFormMessage& posted) {
+    if (posted.message != kLarkMsgEndForm) return;
+    // Handled later: by then the form may have gone.
+    const auto end = [this, alive = std::weak_ptr<bool>(m_alive), result = PVInt32(posted.wParam)] {
+      if (alive.lock()) EndOfForm(result);
+    };
+    if (m_window)
+      m_window->Post(end);
+    else
+      end();
+  });
+  return true;
+}
+
+CLarkFrameOb* CQftFormHost::Frame() const { return m_view ? m_view->GetFrameObject() : nullptr; }
+
+void CQftFormHost::Show(void* parent) {
+  QFWindowSystem* windows = qfWindowSystem();
+  if (!m_view || !windows) return;
+  QFFormWindowSpec spec;
+  spec.popup = m_nRunMode == kPopup;
+  spec.parent = parent;
+  if (const CLarkFrameOb* frame = Frame()) {
+    spec.caption = LarkToUtf16(frame->m_strTitle);
+    spec.clientWidth = frame->m_nWidth;
+    spec.clientHeight = frame->m_nHeight;
+    spec.resizable = frame->m_nBorderStyle & kResizableBit;
+    spec.minimizeBox = frame->m_nMinimizeBox & kMinimizeBit;
+    spec.maximizeBox = frame->m_nMaximizeBox & kMaximizeBit;
+  }
+  m_window = windows->CreateFormWindow(spec, *m_view, [this] { CloseRequest(); });
+  if (!m_window) return;
+  m_bModeless = true;
+  m_window->Show();
+}
+
+PVInt32 CQftFormHost::DoModal() {
+  if (!m_window || m_bEnded) return -1;
+  m_bModeless = false;
+  return m_window->RunModal();
+}
+
+void CQftFormHost::EndOfForm(PVInt32 result) {
+  m_bEndRequested = true;
+  if (m_nRunMode == kChild) return;
+  if (m_bModeless)
+    Dismiss();
+  else if (m_window)
+    m_window->EndModal(result == kOk ? kOk : kCancel);
+}
+
+void CQftFormHost::CloseRequest() {
+  if (m_nRunMode == kChild) return;
+  if (m_bModeless && m_bEndRequested) return;
+  if (m_bModeless)
+    Dismiss();
+  else if (m_window)
+    m_window->EndModal(kCancel);
+}
+
+void CQftFormHost::EndForm() {
+  CloseRequest();
+  if (m_window && !m_bEnded) m_window->CloseView();
+}
+
+void CQftFormHost::Dismiss() {
+  m_bEnded = true;
+  m_window.reset();
+}

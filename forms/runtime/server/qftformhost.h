@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "forms/runtime/server/qfliveness.h"
+#include "forms/runtime/server/qftrunview.h"
+
+#include <memory>
+#include <string>
+
+class CLarkFrameOb;
+class QFFormWindow;
+
+// A form the control started: the run view read from the form file, the
+// form's window around the view's window, and the modal run. Run mode 0 is
+// a popup dialog over the parent, run mode 1 a child panel that never ends
+// by closing or by the end of the form.
+class CQftFormHost {
+public:
+  static constexpr int kPopup = 0;
+  static constexpr int kChild = 1;
+  static constexpr PVInt32 kOk = 1;
+  static constexpr PVInt32 kCancel = 2;
+
+  CQftFormHost(int runMode, QFLivenessPtr registry);
+  ~CQftFormHost();
+  CQftFormHost(const CQftFormHost&) = delete;
+  CQftFormHost& operator=(const CQftFormHost&) = delete;
+
+  // Reads the form file into a new run view; false, and no view, when it
+  // cannot be read. message: the error, or the warning of a damaged form
+  // that still reads.
+  bool Load(const std::string& path, std::u16string& message);
+  // Makes the form's window (none without a window system) and shows it modelessly.
+  void Show(void* parent);
+  // The modal run of the shown form: its result, 1 OK or 2 Cancel.
+  PVInt32 DoModal();
+  // The end of the form (the view's message 0x8218 with the result): the
+  // modal run ends with it, a modeless form's window goes (whether the
+  // message also asks the window to close makes no difference then). A
+  // child form does not end.
+  void EndOfForm(PVInt32 result);
+  // The window's close request (the close box, EndForm): a child form keeps its window.
+  void CloseRequest();
+  // EndForm: the close request, then the view's window goes.
+  void EndForm();
+
+  CQftRunView* View() const { return m_view; }
+  CLarkFrameOb* Frame() const;
+  QFFormWindow* Window() const { return m_window.get(); }
+  bool IsModeless() const { return m_bModeless; }
+  // Whether the form's window has gone (a modeless form that ended).
+  bool HasEnded() const { return m_bEnded; }
+
+private:
+  void Dismiss();
+
+  int m_nRunMode;
+  QFLivenessEntry m_live;
+  CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
+  std::unique_ptr<QFFormWindow> m_window;
+  bool m_bModeless = false;
+  bool m_bEndRequested = false;
+  bool m_bEnded = false;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // what posted calls check
+};

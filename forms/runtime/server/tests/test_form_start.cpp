@@ -1,0 +1,258 @@
+// Starting a form in the control over a window system that records what
+// the control asks of it.
+#include "forms/framework/larkview.h"
+#include "forms/runtime/server/qftform.h"
+#include "forms/runtime/server/qfwindowsystem.h"
+#include "forms/runtime/server/tests/qftestsupport.h"
+#include "forms/runtime/server/tests/qftformfixture.h"
+#include "platform/com/pvbstr.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the control did to the form's window.
+struct WindowLog {
+  QFFormWindowSpec spec;
+  ILarkView* view = nullptr;
+  QFFormCloseRequest onClose;
+  std::vector<std::string> calls;
+  // Runs inside the modal loop, as the user's click on OK or Cancel would.
+  std::function<void()> duringModal;
+  bool gone = false;
+};
+
+class RecordedWindow final : public QFFormWindow {
+public:
+  explicit RecordedWindow(WindowLog& log) : m_log(log) {}
+  ~RecordedWindow() override { m_log.gone = true; }
+  void Show() override { m_log.calls.push_back("show"); }
+  PVInt32 RunModal() override {
+    m_log.calls.push_back("modal");
+    m_nResult = -1;
+    if (m_log.duringModal) m_log.duringModal();
+    return m_nResult;
+  }
+  void EndModal(PVInt32 result) override {
+    m_log.calls.push_back("end " + std::to_string(result));
+    if (m_nResult == -1) m_nResult = result;
+  }
+  void CloseView() override { m_log.calls.push_back("close view"); }
+  void Post(std::function<void()> call) override { call(); }
+  void* Window() override { return this; }
+
+private:
+  WindowLog& m_log;
+  PVInt32 m_nResult = -1;
+};
+
+class RecordingWindows final : public QFWindowSystem {
+public:
+  void* WindowOfHandle(long handle) override { return handle == 4242 ? &mainWindow : nullptr; }
+  void* CreateControlWindow(void*, PVInt32, PVInt32) override { return &controlWindow; }
+  void DestroyControlWindow(void*) override {}
+  void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
+  std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
+                                                 QFFormCloseRequest onClose) override {
+    log.spec = spec;
+    log.view = &view;
+    log.onClose = std::move(onClose);
+    return std::make_unique<RecordedWindow>(log);
+  }
+
+  int mainWindow = 0;
+  int controlWindow = 0;
+  WindowLog log;
+};
+
+class FormStartTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qfSetWindowSystem(&windows_);
+    pvSetUserInterface(&ui_);
+    dir_ = fs::temp_directory_path() / ("qft-start-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    qfWriteTestForm(dir_ / "order.qft", 0x70000);
+    qfWriteTestForm(dir_ / "fixed.qft", 0);
+    EXPECT_EQ(CQFTForm::Create(IID_IQFTForm, form_.PutVoid()), S_OK);
+  }
+  void TearDown() override {
+    form_.Reset();
+    qfSetWindowSystem(nullptr);
+    pvSetUserInterface(nullptr);
+    fs::remove_all(dir_);
+    EXPECT_EQ(CQFTForm::LiveObjects(), 0);
+  }
+
+  HRESULT Start(const fs::path& path, LONG runMode, PVComPtr<IDispatch>& view) {
+    BSTR name = pvAllocBstr(pvFromUtf8(path.string()));
+    const HRESULT hr = form_->StartForm(name, runMode, view.Put());
+    SysFreeString(name);
+    return hr;
+  }
+  // The view's end of the form, as its OK and Cancel buttons post it.
+  void EndOfForm(PVUInt32 result, PVInt32 close) {
+    windows_.log.view->PostFormMessage({kLarkMsgEndForm, result, close, {}});
+  }
+
+  FakeApplication application_{4242};
+  RecordingWindows windows_;
+  PVHeadlessUserInterface ui_{false};
+  fs::path dir_;
+  PVComPtr<IQFTForm> form_;
+};
+
+TEST_F(FormStartTest, APopupFormShowsItsFrameOverTheEditorsWindow) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  EXPECT_TRUE(view);
+  const QFFormWindowSpec& spec = windows_.log.spec;
+  EXPECT_TRUE(spec.popup);
+  EXPECT_EQ(spec.parent, &windows_.mainWindow);
+  EXPECT_EQ(spec.caption, u"Order");
+  EXPECT_EQ(spec.clientWidth, 320);
+  EXPECT_EQ(spec.clientHeight, 200);
+  EXPECT_TRUE(spec.resizable && spec.minimizeBox && spec.maximizeBox);
+  EXPECT_EQ(windows_.log.calls, (std::vector<std::string>{"show"}));
+  BSTR title = nullptr;
+  form_->get_Title(&title);
+  EXPECT_EQ(pvBstrView(title), u"Order");
+  SysFreeString(title);
+  LONG width = 0;
+  form_->get_Width(&width);
+  EXPECT_EQ(width, 320);
+  EXPECT_TRUE(ui_.shown().empty());
+}
+
+TEST_F(FormStartTest, AFrameWithoutItsThreeBitsHasNoResizeBorderNorBoxes) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "fixed.qft", 0, view), S_OK);
+  EXPECT_FALSE(windows_.log.spec.resizable);
+  EXPECT_FALSE(windows_.log.spec.minimizeBox);
+  EXPECT_FALSE(windows_.log.spec.maximizeBox);
+}
+
+TEST_F(FormStartTest, AMissingFileIsReportedForAPopupOnly) {
+  for (LONG runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    ui_.clear();
+    PVComPtr<IDispatch> view;
+    EXPECT_EQ(Start(dir_ / "none.qft", runMode, view), S_FALSE);
+    EXPECT_FALSE(view);
+    if (runMode == 0) {
+      ASSERT_EQ(ui_.shown().size(), 1u);
+      EXPECT_EQ(ui_.shown()[0].text, u"Can not open file \"" + pvFromUtf8((dir_ / "none.qft").string()) + u"\".");
+    } else {
+      EXPECT_TRUE(ui_.shown().empty());
+    }
+  }
+  EXPECT_TRUE(windows_.log.calls.empty());
+}
+
+TEST_F(FormStartTest, ADamagedFormStartsWithWhatWasReadAfterItsWarning) {
+  qfWriteTestForm(dir_ / "damaged.qft", 0x70000, 2, true);
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "damaged.qft", 0, view), S_OK);
+  EXPECT_TRUE(view);
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  EXPECT_NE(ui_.shown()[0].text.find(u"cannot be read past object number 1 (class CLarkOc)"), std::u16string::npos)
+      << pvToUtf8(ui_.shown()[0].text);
+  EXPECT_EQ(windows_.log.calls, (std::vector<std::string>{"show"}));
+}
+
+TEST_F(FormStartTest, RunModeTwoStartsNothingButClearsTheControlsState) {
+  PVComPtr<IDispatch> first;
+  ASSERT_EQ(Start(dir_ / "order.qft", 1, first), S_OK);
+  form_->put_Dirty(1);
+  PVComPtr<IDispatch> view;
+  EXPECT_EQ(Start(dir_ / "order.qft", 2, view), S_FALSE);
+  EXPECT_FALSE(view);
+  LONG dirty = -1;
+  form_->get_Dirty(&dirty);
+  EXPECT_EQ(dirty, 0);
+  EXPECT_EQ(windows_.log.calls, (std::vector<std::string>{"show"})) << "no second window";
+}
+
+TEST_F(FormStartTest, DoModalEndsWithTheFormsResultAndTellsTheSinksWhetherItWasCancelled) {
+  const struct {
+    PVUInt32 result;
+    PVInt32 close;
+    LONG expected;
+    const char* closingEvent;
+  } cases[] = {{1, 1, 1, "sink 5 locale 1024 0"}, {2, 0, 2, "sink 5 locale 1024 1"}, {2, 1, 2, "sink 5 locale 1024 1"}};
+  PVComPtr<IConnectionPoint> point;
+  PVComPtr<IConnectionPointContainer> container;
+  form_->QueryInterface(IID_IConnectionPointContainer, container.PutVoid());
+  ASSERT_EQ(container->FindConnectionPoint(DIID__IQFTFormEvents, point.Put()), S_OK);
+  std::vector<std::string> events;
+  RecordingSink sink("sink");
+  sink.log = &events;
+  DWORD cookie = 0;
+  ASSERT_EQ(point->Advise(&sink, &cookie), S_OK);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result * 10 + PVUInt32(c.close));
+    events.clear();
+    windows_.log = {};
+    PVComPtr<IDispatch> view;
+    ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+    windows_.log.duringModal = [&] { EndOfForm(c.result, c.close); };
+    LONG result = -7;
+    EXPECT_EQ(form_->DoModal(&result), S_OK);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_TRUE(windows_.log.gone) << "the form's window goes after its run";
+    EXPECT_EQ(events, (std::vector<std::string>{c.closingEvent}));
+  }
+  point->Unadvise(cookie);
+  LONG untouched = -7;
+  EXPECT_EQ(form_->DoModal(&untouched), S_OK);
+  EXPECT_EQ(untouched, -7) << "no form started";
+}
+
+TEST_F(FormStartTest, TheCloseBoxCancelsAModalRun) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  windows_.log.duringModal = [&] { windows_.log.onClose(); };
+  LONG result = 0;
+  form_->DoModal(&result);
+  EXPECT_EQ(result, 2);
+}
+
+TEST_F(FormStartTest, EndFormOnAChildFormKeepsItsWindowAndClosesTheView) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 1, view), S_OK);
+  EXPECT_FALSE(windows_.log.spec.popup);
+  EXPECT_EQ(windows_.log.spec.parent, &windows_.controlWindow) << "inside the control's own window";
+  EndOfForm(1, 1);
+  EXPECT_FALSE(windows_.log.gone) << "a child form does not end";
+  EXPECT_EQ(form_->EndForm(), S_OK);
+  EXPECT_FALSE(windows_.log.gone);
+  EXPECT_EQ(windows_.log.calls, (std::vector<std::string>{"show", "close view"}));
+}
+
+TEST_F(FormStartTest, AModelessPopupEndsByItsCloseBoxOrTheEndOfTheForm) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  windows_.log.onClose();
+  EXPECT_TRUE(windows_.log.gone);
+  LONG result = -7;
+  form_->DoModal(&result);
+  EXPECT_EQ(result, -7) << "an ended form runs no more";
+
+  windows_.log = {};
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  EndOfForm(1, 1);
+  EXPECT_TRUE(windows_.log.gone);
+}
+
+}  // namespace
