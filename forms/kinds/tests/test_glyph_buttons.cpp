@@ -1,6 +1,7 @@
 // The glyph buttons on a view with in-memory controls: the state bitmaps'
 // square-and-equal rule, the radio group's value, index, layout and user
 // selection, the check button's states, and their records and bindings.
+#include "forms/framework/draw/larkfontmetrics.h"
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/larkcheck.h"
@@ -303,6 +304,22 @@ TEST_F(GlyphButtons, TheDesignPictureDrawsEveryItemsGlyphAndText) {
   const std::vector<std::string> texts = dc.CallsStartingWith("TextOut");
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_NE(texts[1].find("Twenty"), std::string::npos);
+}
+
+TEST_F(GlyphButtons, ASystemDrawnCheckButtonKeepsTheHeightOfOneLine) {
+  auto* check = static_cast<CCheckRt*>(view_.Adopt(static_cast<CLarkOb*>(CCheckRt::CreateObject()), "Check", {10, 10, 110, 34}));
+  check->ApplyDefaults();
+  const LarkFontMetrics metrics = LarkMeasureFont(check->m_font.m_logFont);
+  EXPECT_EQ(check->EnsureGeometry().m_nMinHeight, metrics.height + 8);
+  EXPECT_EQ(check->EnsureGeometry().m_nMinWidth, metrics.maxCharWidth + 4);
+  LarkRect proposed{0, 0, 100, 60};
+  EXPECT_TRUE(check->ConstrainTrackRect(0, proposed)) << "owner-drawn: any height";
+  check->m_nDrawMode = CBmpBtnOb::kSystemDrawn;
+  EXPECT_FALSE(check->ConstrainTrackRect(0, proposed));
+  EXPECT_EQ(proposed, (LarkRect{0, 60 - (metrics.height + 8), 100, 60})) << "a top handle moves the top";
+  proposed = {0, 0, 100, 60};
+  EXPECT_FALSE(check->ConstrainTrackRect(6, proposed));
+  EXPECT_EQ(proposed, (LarkRect{0, 0, 100, metrics.height + 8})) << "a bottom handle moves the bottom";
 }
 
 }  // namespace
