@@ -114,6 +114,7 @@ void CBmpBtnOb::DrawStateGlyph(ILarkDC& dc, const LarkRect& glyph, bool on, bool
   }
   const LarkColor text = enabled ? LarkKindTextColor(dc, true, m_clrFore) : dc.GetSysColor(LarkSysColor::ButtonShadow);
   const bool systemLook = !m_pView || m_pView->Uses3DLook();
+  if (systemLook && dc.DrawSystemGlyph(glyph, radio, on, enabled)) return;
   if (radio)
     LarkDrawRadioButton(dc, glyph, on, text);
   else
