@@ -251,10 +251,9 @@ function(qn_precompiled_headers_for target result)
   set(${result} ${host} PARENT_SCOPE)
 endfunction()
 
-# qn_uses_target(<target> <wanted> <result>): whether <target> links
-# <wanted>, directly or through the libraries it links.
-function(qn_uses_target target wanted result)
-  set(${result} NO PARENT_SCOPE)
+# qn_linked_targets(<target> <result>): <target> and every target it links,
+# directly or through the libraries it links, each once.
+function(qn_linked_targets target result)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -263,10 +262,6 @@ function(qn_uses_target target wanted result)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current STREQUAL wanted)
-      set(${result} YES PARENT_SCOPE)
-      return()
-    endif()
     get_target_property(links ${current} LINK_LIBRARIES)
     get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links interface)
@@ -275,6 +270,18 @@ function(qn_uses_target target wanted result)
       endif()
     endforeach()
   endwhile()
+  set(${result} ${seen} PARENT_SCOPE)
+endfunction()
+
+# qn_uses_target(<target> <wanted> <result>): whether <target> links
+# <wanted>, directly or through the libraries it links.
+function(qn_uses_target target wanted result)
+  qn_linked_targets(${target} linked)
+  if(wanted IN_LIST linked)
+    set(${result} YES PARENT_SCOPE)
+  else()
+    set(${result} NO PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The one runtime of every process: the layers that hold process state (the

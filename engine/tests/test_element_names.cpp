@@ -19,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -137,8 +136,15 @@ TEST(ElementLabels, SchemaNamesFollowTheDocumentsNamespaceBindings) {
   // The same orders with every element under the prefix "p".
   std::ifstream in(folder / "orders.xml");
   const std::string orders((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string prefixed = std::regex_replace(orders, std::regex("<(/?)([a-z])"), "<$1p:$2");
-  prefixed = std::regex_replace(prefixed, std::regex("xmlns=\""), "xmlns:p=\"");
+  std::string prefixed;
+  for (std::size_t at = 0; at < orders.size(); ++at) {
+    prefixed += orders[at];
+    if (orders[at] != '<') continue;
+    if (orders.compare(at + 1, 1, "/") == 0) prefixed += orders[++at];
+    if (at + 1 < orders.size() && orders[at + 1] >= 'a' && orders[at + 1] <= 'z') prefixed += "p:";
+  }
+  for (std::size_t at = 0; (at = prefixed.find("xmlns=\"", at)) != std::string::npos; at += 9)
+    prefixed.replace(at, 6, "xmlns:p=");
   std::ofstream(folder / "prefixed.xml") << prefixed;
 
   struct Case {

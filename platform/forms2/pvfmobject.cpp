@@ -1,6 +1,7 @@
 #include "platform/forms2/pvfmobject.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvenumconnectionpoints.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/text/pvcase.h"
 
@@ -84,7 +85,9 @@ HRESULT PVFmObject::Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* 
   return hr;
 }
 
-HRESULT PVFmObject::EnumConnectionPoints(IEnumConnectionPoints**) { return E_NOTIMPL; }
+HRESULT PVFmObject::EnumConnectionPoints(IEnumConnectionPoints** points) {
+  return pvCreateEnumConnectionPoints({PVComPtr<IConnectionPoint>::Share(&point_)}, points);
+}
 
 HRESULT PVFmObject::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
   if (!point) return E_POINTER;

@@ -9,6 +9,7 @@
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvenumconnectionpoints.h"
 
 #include <new>
 
@@ -244,8 +245,9 @@ HRESULT CQFTForm::get_MappingEnabled(LONG*) { return E_NOTIMPL; }
 HRESULT CQFTForm::put_MappingEnabled(LONG) { return E_NOTIMPL; }
 
 HRESULT CQFTForm::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  if (points) *points = nullptr;
-  return E_NOTIMPL;
+  return pvCreateEnumConnectionPoints({PVComPtr<IConnectionPoint>::Share(&m_events),
+                                       PVComPtr<IConnectionPoint>::Share(&m_propertySinks)},
+                                      points);
 }
 
 HRESULT CQFTForm::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {

@@ -1,6 +1,7 @@
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
+#include "platform/com/pvenumconnectionpoints.h"
 #include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 
@@ -205,6 +206,24 @@ TEST_F(FormControlTest, EventsReachEverySinkInConnectionOrderAndShareTheHandledF
   notify.Reset();
   const_cast<PVComPtr<IQFTForm>&>(form).Reset();
   EXPECT_EQ(first.references, 0u) << "the control lets its sinks go";
+}
+
+TEST_F(FormControlTest, ItsConnectionPointsAreEnumeratedEventsFirst) {
+  FakeApplication application(0);
+  const PVComPtr<IQFTForm> form = Make();
+  PVComPtr<IEnumConnectionPoints> points;
+  ASSERT_EQ(ask<IConnectionPointContainer>(form.Get(), IID_IConnectionPointContainer)->EnumConnectionPoints(points.Put()),
+            S_OK);
+  IConnectionPoint* taken[3] = {};
+  ULONG fetched = 0;
+  EXPECT_EQ(points->Next(3, taken, &fetched), S_FALSE);
+  ASSERT_EQ(fetched, 2u);
+  IID first{}, second{};
+  taken[0]->GetConnectionInterface(&first);
+  taken[1]->GetConnectionInterface(&second);
+  EXPECT_TRUE(first == DIID__IQFTFormEvents);
+  EXPECT_TRUE(second == IID_IPropertyNotifySink);
+  for (ULONG i = 0; i < fetched; ++i) taken[i]->Release();
 }
 
 TEST_F(FormControlTest, TheClassInformationNamesTheEventInterface) {
