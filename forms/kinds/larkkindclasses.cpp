@@ -1,11 +1,14 @@
 #include "forms/kinds/larkkindclasses.h"
 
 #include "forms/framework/larkformclass.h"
+#include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
+#include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
+#include "forms/kinds/larkradio.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
 #include "forms/runtime/view/larkrunview.h"
@@ -43,7 +46,8 @@ void LarkRegisterKindClasses() {
   for (const LarkFormClass* formClass : {&CComboOb::kClass, &CComboRt::kClass, &CEditCtrlL0::kClass, &CEditCtrlOb::kClass,
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
-                                         &CTextOb::kClass, &CTextRt::kClass})
+                                         &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
+                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

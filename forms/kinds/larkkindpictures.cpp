@@ -35,4 +35,10 @@ LarkColor LarkKindTextColor(const ILarkDC& dc, bool useColors, PVInt32 fore) {
   return useColors && fore != kLarkNoColor ? fore : dc.GetSysColor(LarkSysColor::ButtonText);
 }
 
+void LarkDrawHalftone(ILarkDC& dc, const LarkRect& rect, LarkColor color) {
+  const LarkColor dots = color == kLarkNoColor ? dc.GetSysColor(LarkSysColor::ButtonFace) : color;
+  for (PVInt32 y = rect.top; y < rect.bottom; ++y)
+    for (PVInt32 x = rect.left + ((y - rect.top) & 1); x < rect.right; x += 2) dc.FillRect({x, y, x + 1, y + 1}, dots);
+}
+
 std::string LarkPasswordBullets(std::string_view text) { return std::string(text.size(), '\x95'); }

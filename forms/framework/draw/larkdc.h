@@ -121,6 +121,8 @@ public:
   virtual void TransparentBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from, LarkColor transparent) = 0;
   // The pixels of a memory bitmap; empty for other surfaces and when they cannot be read.
   virtual LarkPixels ReadPixels() { return {}; }
+  // The platform's own check or radio glyph in the box; false where the surface has none (the caller draws its own).
+  virtual bool DrawSystemGlyph(const LarkRect& /*box*/, bool /*radio*/, bool /*on*/, bool /*enabled*/) { return false; }
 };
 
 // Draws in device pixels while it lives: the zoom is 100 and comes back after.

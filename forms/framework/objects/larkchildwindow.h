@@ -41,6 +41,7 @@ inline constexpr PVUInt32 kLarkCbnSetFocus = 3;
 inline constexpr PVUInt32 kLarkCbnKillFocus = 4;
 inline constexpr PVUInt32 kLarkCbnEditChange = 5;
 inline constexpr PVUInt32 kLarkLbnSelChange = 1;
+inline constexpr PVUInt32 kLarkBnClicked = 0;  // a button pressed and released, or its space bar
 inline constexpr PVUInt32 kLarkEnSetFocus = 0x0100;
 inline constexpr PVUInt32 kLarkEnKillFocus = 0x0200;
 inline constexpr PVUInt32 kLarkEnChange = 0x0300;
@@ -149,6 +150,9 @@ public:
   virtual void Invalidate(bool erase) = 0;
   virtual std::string GetText() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // A check or radio button's state (0 off, 1 on, 2 the third state); other windows answer 0.
+  virtual int GetCheck() const { return 0; }
+  virtual void SetCheck(int /*state*/) {}
 };
 
 // Makes the child windows of windowed objects: every message the window

@@ -102,8 +102,10 @@ bool CLarkCtrl::MakeChildWindow(const LarkChildWindowSpec& spec) {
   return m_pChild != nullptr;
 }
 
-void CLarkCtrl::DeliverNotification(PVUInt32 code) {
-  if (!FilterChildMessage(kLarkMsgCommand, code, 0)) OnChildNotify(PVUInt32(m_pChild ? m_pChild->GetControlId() : 0), code);
+void CLarkCtrl::DeliverNotification(PVUInt32 code) { DeliverNotification(code, m_pChild ? m_pChild->GetControlId() : 0); }
+
+void CLarkCtrl::DeliverNotification(PVUInt32 code, PVInt32 controlId) {
+  if (!FilterChildMessage(kLarkMsgCommand, code, 0)) OnChildNotify(PVUInt32(controlId), code);
 }
 
 bool CLarkCtrl::CreateControlWindow() {

@@ -76,6 +76,8 @@ public:
   virtual bool FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lParam);
   // A notification of the child window: it reaches OnChildNotify unless the filter takes the command.
   void DeliverNotification(PVUInt32 code);
+  // The same from one of the object's windows, by its control id (a radio group has one per item).
+  void DeliverNotification(PVUInt32 code, PVInt32 controlId);
   // A control picture's caption beside its box; answers the text rectangle.
   virtual LarkRect DrawLabel(ILarkDC& dc, const LarkRect& item, const LarkRect& box, std::string_view text,
                              bool boxOnRight);

@@ -113,3 +113,8 @@ void LarkMemoryChildWindow::UserFocus(bool in) {
   if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->FilterChildMessage(in ? kLarkMsgSetFocus : kLarkMsgKillFocus, 0, 0);
   Notify(in ? LarkControlAction::FocusIn : LarkControlAction::FocusOut);
 }
+
+void LarkMemoryChildWindow::UserClick() {
+  notified.push_back(kLarkBnClicked);
+  if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->DeliverNotification(kLarkBnClicked, spec.controlId);
+}

@@ -74,12 +74,16 @@ public:
   std::string GetText() const override { return text; }
   // The program's text: an edit notifies its change.
   void SetText(const std::string& value) override;
+  int GetCheck() const override { return check; }
+  void SetCheck(int state) override { check = state; }
 
   // What a user does: picks a row, types a text (an edit keeps what its
   // format and limit let in), moves the focus in or out.
   void UserPick(int row);
   void UserType(const std::string& typed);
   void UserFocus(bool in);
+  // A click on a button: the owner is told BN_CLICKED with the window's id.
+  void UserClick();
   // The notification codes sent to the owner, in order.
   std::vector<PVUInt32> notified;
 
@@ -90,6 +94,7 @@ public:
   LarkRect rect;
   std::string text;
   bool focused = false;
+  int check = 0;
   int styleChanges = 0;
   int invalidations = 0;
 

@@ -2,6 +2,7 @@
 
 #include "forms/framework/larktext.h"
 #include "forms/framework/objects/larkctrl.h"
+#include "forms/framework/wx/larkwxctrlbutton.h"
 #include "forms/framework/wx/larkwxedit.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
@@ -15,6 +16,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
+
+#include <optional>
 
 namespace {
 
@@ -30,6 +33,15 @@ PVUInt32 fixedBitsOf(LarkChildKind kind) {
   return 0;
 }
 
+// The button style of an owner-drawn button (BS_OWNERDRAW) in the low bits.
+constexpr PVUInt32 kButtonTypeMask = 0x0F;
+constexpr PVUInt32 kOwnerDrawnButton = 11;
+constexpr PVUInt32 kThreeStateCheck = 6;
+
+bool isOwnerDrawn(const LarkChildWindowSpec& spec) {
+  return spec.kind == LarkChildKind::Button && (spec.style & kButtonTypeMask) == kOwnerDrawnButton;
+}
+
 bool isDropList(const LarkChildWindowSpec& spec) {
   return spec.kind == LarkChildKind::ComboBox && (spec.style & kLarkCbsDropDownList) == kLarkCbsDropDownList;
 }
@@ -39,7 +51,12 @@ bool isDropList(const LarkChildWindowSpec& spec) {
 // of LarkNotifyCodeOf.
 class MessageFilter {
 public:
-  MessageFilter(wxWindow& window, CLarkCtrl& owner, LarkChildKind kind) : input_(window, owner), owner_(owner), kind_(kind) {
+  // The owner-drawn button filters its messages itself.
+  MessageFilter(wxWindow& window, CLarkCtrl& owner, LarkChildKind kind, PVInt32 controlId)
+      : owner_(owner), kind_(kind), controlId_(controlId) {
+    if (!dynamic_cast<CLarkCtrlButton*>(&window)) input_.emplace(window, owner);
+    for (const auto& type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON})
+      window.Bind(type, [this](wxCommandEvent&) { owner_.DeliverNotification(kLarkBnClicked, controlId_); });
     window.Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusIn); });
     window.Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusOut); });
     window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
@@ -62,9 +79,10 @@ private:
     event.Skip();
   }
 
-  LarkWxMessageFilter input_;
+  std::optional<LarkWxMessageFilter> input_;
   CLarkCtrl& owner_;
   LarkChildKind kind_;
+  PVInt32 controlId_;
 };
 
 // The entries of a combo or list box control.
@@ -135,7 +153,7 @@ private:
   int limit_ = 0;
 };
 
-wxWindow* makeControl(wxWindow& parent, const LarkChildWindowSpec& spec) {
+wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
@@ -150,7 +168,10 @@ wxWindow* makeControl(wxWindow& parent, const LarkChildWindowSpec& spec) {
     }
     case LarkChildKind::CheckBox: return new wxCheckBox(&parent, wxID_ANY, text, at, size, flags);
     case LarkChildKind::RadioButton: return new wxRadioButton(&parent, wxID_ANY, text, at, size, flags);
-    case LarkChildKind::Button: return new wxButton(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::Button:
+      // The object paints the button; its id tells the object which one.
+      if (isOwnerDrawn(spec)) return new CLarkCtrlButton(&parent, spec.controlId, owner, wxRect(at, size));
+      return new wxButton(&parent, wxID_ANY, text, at, size, flags);
     case LarkChildKind::ComboBox:
       if (isDropList(spec)) return new wxChoice(&parent, wxID_ANY, at, wxSize(size.x, -1), 0, nullptr, flags);
       return new wxComboBox(&parent, wxID_ANY, text, at, wxSize(size.x, -1), 0, nullptr, flags);
@@ -225,11 +246,26 @@ public:
       window_->SetLabel(toWx(value));
   }
 
+  int GetCheck() const override {
+    if (auto* check = dynamic_cast<wxCheckBox*>(window_.get())) return int(check->Get3StateValue());
+    if (auto* radio = dynamic_cast<wxRadioButton*>(window_.get())) return radio->GetValue() ? 1 : 0;
+    if (auto* button = dynamic_cast<CLarkCtrlButton*>(window_.get())) return button->GetCheck();
+    return 0;
+  }
+  void SetCheck(int state) override {
+    if (auto* check = dynamic_cast<wxCheckBox*>(window_.get()))
+      check->Set3StateValue(check->Is3State() && state == 2 ? wxCHK_UNDETERMINED : state ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+    else if (auto* radio = dynamic_cast<wxRadioButton*>(window_.get()))
+      radio->SetValue(state != 0);
+    else if (auto* button = dynamic_cast<CLarkCtrlButton*>(window_.get()))
+      button->SetCheck(state);
+  }
+
 private:
   bool isCombo() const { return spec_.kind == LarkChildKind::ComboBox; }
   void Adopt(wxWindow* window) {
     window_ = window;
-    filter_ = std::make_unique<MessageFilter>(*window, owner_, spec_.kind);
+    filter_ = std::make_unique<MessageFilter>(*window, owner_, spec_.kind, spec_.controlId);
     list_.reset();
     edit_.reset();
     if (auto* items = dynamic_cast<wxControlWithItems*>(window)) list_ = std::make_unique<ListOf>(*items);
@@ -242,7 +278,7 @@ private:
     spec.style = style_;
     spec.text = GetText();
     wxWindow* old = window_.get();
-    wxWindow* made = makeControl(*old->GetParent(), spec);
+    wxWindow* made = makeControl(*old->GetParent(), owner_, spec);
     if (!made) return;
     if (wxWindow* next = old->GetNextSibling()) made->MoveBeforeInTabOrder(next);
     std::vector<std::pair<std::string, void*>> entries;
@@ -300,13 +336,15 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
     if (style & kLarkWsHScroll) flags |= wxLB_HSCROLL;
   }
   if (kind == LarkChildKind::RadioButton && (style & kLarkWsGroup)) flags |= wxRB_GROUP;
+  if (kind == LarkChildKind::CheckBox && (style & kButtonTypeMask) == kThreeStateCheck)
+    flags |= wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER;
   return flags;
 }
 
 std::unique_ptr<ILarkChildWindow> LarkWxChildWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
   auto* ctrl = dynamic_cast<CLarkCtrl*>(&owner);
   if (!ctrl) return nullptr;
-  wxWindow* window = makeControl(m_parent, spec);
+  wxWindow* window = makeControl(m_parent, *ctrl, spec);
   if (!window) return nullptr;
   return std::make_unique<WxChildWindow>(window, *ctrl, spec);
 }

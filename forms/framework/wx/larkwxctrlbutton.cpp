@@ -14,6 +14,8 @@ CLarkCtrlButton::CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkCtrl& own
   Bind(wxEVT_LEFT_DOWN, &CLarkCtrlButton::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CLarkCtrlButton::OnLeftUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CLarkCtrlButton::OnCaptureLost, this);
+  Bind(wxEVT_KEY_DOWN, &CLarkCtrlButton::OnKeyDown, this);
+  Bind(wxEVT_KEY_UP, &CLarkCtrlButton::OnKeyUp, this);
   // Bound last, so the object sees the messages before the button.
   m_filter.emplace(*this, owner, designBypass);
 }
@@ -53,10 +55,28 @@ void CLarkCtrlButton::OnLeftUp(wxMouseEvent& event) {
   if (HasCapture()) ReleaseMouse();
   m_bPressed = false;
   Refresh();
-  if (!GetClientRect().Contains(event.GetPosition())) return;
+  if (GetClientRect().Contains(event.GetPosition())) SendClick();
+}
+
+void CLarkCtrlButton::SendClick() {
   wxCommandEvent click(wxEVT_BUTTON, GetId());
   click.SetEventObject(this);
   ProcessWindowEvent(click);
+}
+
+void CLarkCtrlButton::OnKeyDown(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_SPACE) return event.Skip();
+  if (!m_bPressed) {
+    m_bPressed = true;
+    Refresh();
+  }
+}
+
+void CLarkCtrlButton::OnKeyUp(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_SPACE || !m_bPressed || HasCapture()) return event.Skip();
+  m_bPressed = false;
+  Refresh();
+  SendClick();
 }
 
 void CLarkCtrlButton::OnCaptureLost(wxMouseCaptureLostEvent&) {

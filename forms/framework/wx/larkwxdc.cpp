@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <wx/image.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/gdicmn.h>
 
@@ -149,6 +150,17 @@ void LarkWxDC::Polygon(std::span<const LarkPoint> points) {
 void LarkWxDC::Rectangle(const LarkRect& rect) { m_dc.DrawRectangle(toWx(rect)); }
 
 void LarkWxDC::Ellipse(const LarkRect& rect) { m_dc.DrawEllipse(toWx(rect)); }
+
+bool LarkWxDC::DrawSystemGlyph(const LarkRect& box, bool radio, bool on, bool enabled) {
+  wxWindow* window = m_dc.GetWindow();
+  if (!window || m_bPrinting) return false;
+  const int flags = (on ? int(wxCONTROL_CHECKED) : 0) | (enabled ? 0 : int(wxCONTROL_DISABLED));
+  if (radio)
+    wxRendererNative::Get().DrawRadioBitmap(window, m_dc, toWx(box), flags);
+  else
+    wxRendererNative::Get().DrawCheckBox(window, m_dc, toWx(box), flags);
+  return true;
+}
 
 void LarkWxDC::FillRect(const LarkRect& rect, LarkColor color) {
   m_dc.SetPen(*wxTRANSPARENT_PEN);

@@ -48,6 +48,7 @@ public:
   void TileBlit(const LarkRect& to, ILarkDC& source) override;
   void TransparentBlit(const LarkRect& to, ILarkDC& source, const LarkRect& from, LarkColor transparent) override;
 
+  bool DrawSystemGlyph(const LarkRect& box, bool radio, bool on, bool enabled) override;
   wxDC& GetWxDC() { return m_dc; }
   // The bitmap a memory surface draws into; null for others.
   virtual wxBitmap* GetBitmap() { return nullptr; }
