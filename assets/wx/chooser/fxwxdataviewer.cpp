@@ -92,7 +92,9 @@ FXWxDataViewer::FXWxDataViewer(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   sizer->Add(browser_.GetWindow(), 1, wxEXPAND);
   browser_.SetTakeOverDrops(true);
   browser_.AddUserScript(kPageScript);
-  browser_.SetLoadedHandler([this] { OnLoaded(); });
+  // The page's scripts are run after the engine's load notice has returned:
+  // run inside it, a script's wait for its answer re-entered the engine.
+  browser_.SetLoadedHandler([this] { CallAfter([this] { OnLoaded(); }); });
   browser_.SetScriptMessageHandler([this](const std::u16string& message) { OnScriptMessage(message); });
   SetDropTarget(new DropTarget(*this));
   Bind(wxEVT_CHAR_HOOK, &FXWxDataViewer::OnCharHook, this);
