@@ -64,6 +64,10 @@ public:
   virtual void SetItemTexts(const std::vector<std::string>& /*texts*/) {}
   // The kind's accelerator character (0: none); the view maps it to the object at registration.
   virtual PVInt32 GetAccelerator() const { return 0; }
+  // The Enter key: whether the control handles Enter itself, and whether it
+  // is the form's default push button (the view clicks the first that is).
+  virtual bool WantsReturnKey() const { return false; }
+  virtual bool IsDefaultButton() const { return false; }
   // The kind's dialog control id; 0 here.
   virtual PVInt32 GetControlID() const { return 0; }
   // Appends the control id when there is one; the count.
