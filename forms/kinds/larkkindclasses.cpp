@@ -10,6 +10,8 @@
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/kinds/larkradio.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
 #include "forms/runtime/view/larkrunview.h"
@@ -49,7 +51,8 @@ void LarkRegisterKindClasses() {
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
                                          &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
-                                         &CBtnCtrlOb::kClass, &CBtnRteOb::kClass})
+                                         &CBtnCtrlOb::kClass, &CBtnRteOb::kClass, &CSpinnerOb::kClass,
+                                         &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

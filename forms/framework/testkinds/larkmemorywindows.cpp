@@ -24,6 +24,13 @@ char cased(char c, PVUInt32 style) {
 
 std::unique_ptr<ILarkChildWindow> LarkMemoryWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
   auto window = std::make_unique<LarkMemoryChildWindow>(spec, &owner);
+  // An up-down that takes its buddy takes the window made before it when that is an edit.
+  if (spec.kind == LarkChildKind::UpDown && (spec.style & kLarkUdsAutoBuddy) && !made.empty() &&
+      made.back()->spec.kind == LarkChildKind::Edit) {
+    window->upDown.buddy = made.back();
+    window->upDown.setsBuddy = (spec.style & kLarkUdsSetBuddyInt) != 0;
+  }
+  window->upDown.state.SetWrap((spec.style & kLarkUdsWrap) != 0);
   made.push_back(window.get());
   owners.push_back(&owner);
   return window;
@@ -117,4 +124,26 @@ void LarkMemoryChildWindow::UserFocus(bool in) {
 void LarkMemoryChildWindow::UserClick() {
   notified.push_back(kLarkBnClicked);
   if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->DeliverNotification(kLarkBnClicked, spec.controlId);
+}
+
+void LarkMemoryTrackbar::SetRange(PVInt32 low, PVInt32 high, bool) {
+  minimum = low;
+  maximum = high;
+  position = std::clamp(position, std::min(low, high), std::max(low, high));
+}
+
+void LarkMemoryTrackbar::SetPos(PVInt32 value, bool) {
+  position = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
+}
+
+void LarkMemoryChildWindow::UserStep(int direction, double heldSeconds) {
+  LarkReadUpDownPos(upDown);
+  if (!upDown.state.Step(direction, heldSeconds)) return;
+  upDown.ShowPos();
+  Notify(LarkControlAction::UserMove);
+}
+
+void LarkMemoryChildWindow::UserDrag(PVInt32 position) {
+  trackbar.SetPos(position, true);
+  Notify(LarkControlAction::UserMove);
 }
