@@ -59,10 +59,9 @@ public:
 class LarkMemoryUpDown : public ILarkUpDownWindow {
 public:
   LarkUpDownState& State() override { return state; }
-  void ShowPos() override {
-    if (buddy && setsBuddy) buddy->SetText(state.BuddyText());
-  }
-  ILarkChildWindow* GetBuddy() const override { return buddy; }
+  void ShowPos() override;
+  // Null once the buddy's window is gone.
+  ILarkChildWindow* GetBuddy() const override;
   bool SetsBuddy() const override { return setsBuddy; }
 
   LarkUpDownState state;
@@ -86,6 +85,9 @@ public:
 class LarkMemoryChildWindow : public ILarkChildWindow {
 public:
   LarkMemoryChildWindow(const LarkChildWindowSpec& spec, CLarkOb* owner = nullptr);
+  ~LarkMemoryChildWindow() override;
+  // Whether the window still exists.
+  static bool IsAlive(const ILarkChildWindow* window);
   ILarkListWindow* GetList() override {
     return spec.kind == LarkChildKind::ComboBox || spec.kind == LarkChildKind::ListBox ? &list : nullptr;
   }
