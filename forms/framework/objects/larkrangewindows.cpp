@@ -1,7 +1,5 @@
 #include "forms/framework/objects/larkrangewindows.h"
 
-#include "forms/framework/objects/larkchildwindow.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -74,7 +72,8 @@ bool LarkUpDownState::ReadBuddyText(const std::string& text, PVInt32& out) const
 
 PVInt32 LarkReadUpDownPos(ILarkUpDownWindow& window) {
   LarkUpDownState& state = window.State();
+  std::string text;
   PVInt32 typed = 0;
-  if (window.GetBuddy() && window.SetsBuddy() && state.ReadBuddyText(window.GetBuddy()->GetText(), typed)) state.SetPos(typed);
+  if (window.GetBuddyText(text) && state.ReadBuddyText(text, typed)) state.SetPos(typed);
   return state.GetPos();
 }

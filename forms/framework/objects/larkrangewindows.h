@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class ILarkChildWindow;
-
 // The up-down and trackbar controls of windowed objects: their style bits,
 // the windows' interfaces and the state both the in-memory and the toolkit
 // controls keep, so that both move alike.
@@ -79,10 +77,8 @@ public:
   virtual LarkUpDownState& State() = 0;
   // The position changed by the program: the buddy shows it.
   virtual void ShowPos() = 0;
-  // The window whose text shows the position; null when none.
-  virtual ILarkChildWindow* GetBuddy() const = 0;
-  // The position is written into the buddy's text (and read back from it).
-  virtual bool SetsBuddy() const = 0;
+  // The text of the window that shows the position; false when the up-down has no such buddy.
+  virtual bool GetBuddyText(std::string& out) const = 0;
 };
 
 // The up-down's position as the control answers it: a number the user

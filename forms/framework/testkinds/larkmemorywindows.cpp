@@ -88,6 +88,13 @@ void LarkMemoryUpDown::ShowPos() {
   if (ILarkChildWindow* shown = GetBuddy(); shown && setsBuddy) shown->SetText(state.BuddyText());
 }
 
+bool LarkMemoryUpDown::GetBuddyText(std::string& out) const {
+  ILarkChildWindow* shown = GetBuddy();
+  if (!shown || !setsBuddy) return false;
+  out = shown->GetText();
+  return true;
+}
+
 ILarkChildWindow* LarkMemoryUpDown::GetBuddy() const { return LarkMemoryChildWindow::IsAlive(buddy) ? buddy : nullptr; }
 
 LarkMemoryChildWindow::LarkMemoryChildWindow(const LarkChildWindowSpec& made, CLarkOb* owner)

@@ -60,9 +60,9 @@ class LarkMemoryUpDown : public ILarkUpDownWindow {
 public:
   LarkUpDownState& State() override { return state; }
   void ShowPos() override;
+  bool GetBuddyText(std::string& out) const override;
   // Null once the buddy's window is gone.
-  ILarkChildWindow* GetBuddy() const override;
-  bool SetsBuddy() const override { return setsBuddy; }
+  ILarkChildWindow* GetBuddy() const;
 
   LarkUpDownState state;
   ILarkChildWindow* buddy = nullptr;  // not owned
