@@ -3,6 +3,7 @@
 #include "forms/framework/objects/larkrangewindows.h"
 
 #include <wx/slider.h>
+#include <wx/control.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -13,18 +14,23 @@
 
 // The up-down and trackbar controls of windowed objects on the toolkit.
 
-// The toolkit's spin button stepped by the up-down's state: the toolkit
-// repeats a held arrow at its own rate, so the button takes the pointer
-// and the arrow keys itself and steps by the acceleration table from its
-// own timer, as long as an arrow is held.
-class LarkWxSpinButton : public wxSpinButton {
+// The up-down's two arrow buttons, drawn in the toolkit's button look and
+// stepped by the up-down's state: a held arrow repeats from the control's
+// own timer by the acceleration table, and the arrow keys step it when the
+// style asks. (The toolkit's own spin button needs room for an entry beside
+// its arrows and repeats at its own rate.)
+class LarkWxSpinButton : public wxControl {
 public:
   // step(direction, seconds held): one step up (+1) or down (-1).
   using Stepper = std::function<void(int direction, double heldSeconds)>;
   LarkWxSpinButton(wxWindow* parent, const wxPoint& at, const wxSize& size, long style, Stepper step);
   ~LarkWxSpinButton() override;
+  bool IsHorizontal() const { return m_bHorizontal; }
+  // The arrow held down: +1, -1, 0 for none.
+  int GetPressed() const { return m_nDirection; }
 
 private:
+  void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
@@ -32,9 +38,13 @@ private:
   void OnRepeat(wxTimerEvent& event);
   void Stop();
   double HeldSeconds() const;
+  bool AcceptsFocus() const override { return true; }
+  wxSize DoGetBestSize() const override { return m_bHorizontal ? wxSize(26, 13) : wxSize(13, 22); }
 
   Stepper m_step;
   wxTimer m_repeat;
+  bool m_bHorizontal;
+  bool m_bArrowKeys;
   int m_nDirection = 0;
   std::chrono::steady_clock::time_point m_pressed;
 };
