@@ -319,3 +319,23 @@ TEST_F(PushButtons, ABitmapFileThatCannotBeReadChangesOnlyTheName) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<PVUInt32> listedIds(CLarkOb& object, std::size_t last) {
+  CPropList list;
+  object.BuildPropList(list, false);
+  std::vector<PVUInt32> ids;
+  for (const auto& item : list) ids.push_back(item->m_nPropId);
+  return std::vector<PVUInt32>(ids.end() - std::ptrdiff_t(std::min(last, ids.size())), ids.end());
+}
+
+TEST_F(PushButtons, PropertyListsEndWithTheKindsOwnItemsInOrder) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);
+  EXPECT_EQ(listedIds(*button, 9), (std::vector<PVUInt32>{27208, 27212, 27157, 27264, 27265, 27160, 27211, 27248, 27257}));
+  CPropList all;
+  button->BuildPropList(all, false);
+  for (const auto& item : all) EXPECT_NE(item->m_nPropId, 27258u) << "no change event for a button";
+}
+
+}  // namespace

@@ -267,3 +267,24 @@ TEST_F(RangeControls, RecordsKeepTheFieldsAndAnOldSliderKeepsNoDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<PVUInt32> lastIds(CLarkOb& object, std::size_t last) {
+  CPropList list;
+  object.BuildPropList(list, false);
+  std::vector<PVUInt32> ids;
+  for (const auto& item : list) ids.push_back(item->m_nPropId);
+  return std::vector<PVUInt32>(ids.end() - std::ptrdiff_t(std::min(last, ids.size())), ids.end());
+}
+
+TEST_F(RangeControls, PropertyListsEndWithTheKindsOwnItemsInOrder) {
+  auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});
+  EXPECT_EQ(lastIds(*spinner, 9), (std::vector<PVUInt32>{27235, 27296, 27310, 27308, 27309, 27311, 27184, 27187, 27188}));
+  auto* slider = PlaceAt<CSliderRt>({10, 40, 110, 70});
+  EXPECT_EQ(lastIds(*slider, 9), (std::vector<PVUInt32>{27235, 27296, 27299, 27303, 27304, 27184, 27187, 27188, 27305}));
+  auto ticks = std::unique_ptr<CTicksOb>(static_cast<CTicksOb*>(CTicksOb::CreateObject()));
+  EXPECT_EQ(lastIds(*ticks, 2), (std::vector<PVUInt32>{27299, 27304}));
+}
+
+}  // namespace
