@@ -4,7 +4,10 @@
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/larkbutton.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
 #include "forms/kinds/tests/kindtestsupport.h"
+#include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
@@ -252,6 +255,35 @@ TEST_F(PushButtonScripts, OKRecordsFirstAndAFailedRecordingEndsTheClick) {
   view_.mayClose = true;
   Click(*ok);
   EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
+}
+
+TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);  // Ob1
+  auto* spinner = static_cast<CSpinnerRt*>(view_.Adopt(static_cast<CLarkOb*>(CSpinnerRt::CreateObject()), "Ob", {10, 50, 23, 72}));
+  spinner->ReleaseBindings(false);  // Ob2
+  auto* slider = static_cast<CSliderRt*>(view_.Adopt(static_cast<CLarkOb*>(CSliderRt::CreateObject()), "Ob", {30, 50, 130, 80}));
+  slider->ReleaseBindings(false);  // Ob3
+  ASSERT_TRUE(view_.StartScript(u"VBScript",
+                                u"Function Main()\n"
+                                u"  Ob1.Text = \"&Again\"\n  Ob1.ButtonType = 6\n  Ob1.Layout = 24\n"
+                                u"  Ob2.Orientation = 64\n  Ob2.MaximumEq = 300\n"
+                                u"  Ob3.MinimumEq = 10\n  Ob3.MaximumEq = 20\n  Ob3.Value = 12.34\n"
+                                u"  Main = Ob1.Bitmap & \"|\" & Ob2.MaximumEq & \"|\" & Ob3.Value\n"
+                                u"End Function"));
+  VARIANT answer;
+  VariantInit(&answer);
+  ASSERT_EQ(view_.Call("Main", &answer), S_OK);
+  ASSERT_EQ(answer.vt, VT_BSTR);
+  EXPECT_EQ(pvBstrView(answer.bstrVal), u"|300|12.3");
+  VariantClear(&answer);
+  EXPECT_EQ(WindowOf(*button).text, "&Again");
+  EXPECT_EQ(button->m_nLayout, kLarkBitmapAbove);
+  Click(*button);
+  EXPECT_EQ(view_.recordings, 1) << "a script's type 6 records";
+  EXPECT_TRUE(FormEnds().empty()) << "and does not close";
+  EXPECT_NE(WindowOf(*spinner).style & kLarkUdsHorz, 0u) << "the live control is re-styled at once";
+  EXPECT_EQ(WindowOf(*slider).trackbar.position, 23);
+  EXPECT_EQ(view_.valueChanges[slider], 1) << "setting the value tells the view";
 }
 
 TEST_F(PushButtons, PlainAndScriptOnlyTypesNeverCloseTheForm) {
