@@ -228,4 +228,16 @@ TEST_F(ButtonControls, CancelClosesWithTwoWithoutRecording) {
   EXPECT_EQ(count_->GetLong(false), 7);
 }
 
+TEST_F(ButtonControls, TheDesignPicturesStandInForTheControls) {
+  view_.designMode = true;
+  slider_->m_nTickStyle = 0;
+  cancel_->m_nButtonShape = 1;
+  run();
+  for (wxWindow* child : window_->GetChildren())
+    if (dynamic_cast<LarkWxSpinButton*>(child) || dynamic_cast<wxSlider*>(child)) {
+      EXPECT_FALSE(child->IsShown());
+    }
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "push_buttons_design").empty());
+}
+
 }  // namespace button_controls
