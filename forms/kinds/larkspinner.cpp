@@ -115,17 +115,23 @@ bool CSpinnerOb::CreateControl(PVUInt32 clearBits, PVUInt32 setBits) {
   style = shown ? style | kLarkWsVisible : style & ~kLarkWsVisible;
   if (!MakeChildWindow({LarkChildKind::UpDown, style, DeviceRect(), m_nControlId, ""})) return false;
   if (ILarkUpDownWindow* upDown = GetUpDown()) {
-    LarkUpDownState& state = upDown->State();
-    state.SetRange(m_nMinimum, m_nMaximum);
-    state.SetPos(m_nPosition);
-    state.SetBase(m_nDecimalBase);
-    std::vector<LarkUpDownAccel> accel = state.GetAccel();
-    if (m_nIncrAccelerator > 1)
-      for (LarkUpDownAccel& step : accel) step.increment *= PVUInt32(m_nIncrAccelerator);
-    state.SetAccel(std::move(accel));
-    upDown->ShowPos();
+    upDown->State().SetRange(m_nMinimum, m_nMaximum);
+    upDown->State().SetPos(m_nPosition);
+    ApplyStepping();
   }
   return true;
+}
+
+void CSpinnerOb::ApplyStepping() {
+  ILarkUpDownWindow* upDown = GetUpDown();
+  if (!upDown) return;
+  LarkUpDownState& state = upDown->State();
+  state.SetBase(m_nDecimalBase);
+  std::vector<LarkUpDownAccel> accel = LarkUpDownState().GetAccel();
+  if (m_nIncrAccelerator > 1)
+    for (LarkUpDownAccel& step : accel) step.increment *= PVUInt32(m_nIncrAccelerator);
+  state.SetAccel(std::move(accel));
+  upDown->ShowPos();
 }
 
 void CSpinnerOb::ReleaseBindings(bool release) {

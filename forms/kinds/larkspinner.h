@@ -49,6 +49,8 @@ public:
   bool CreateChildWindow(PVUInt32 clearBits, PVUInt32 setBits) override { return CreateControl(clearBits, setBits); }
   // Makes the control again with the style, and gives it range, position, base and acceleration.
   bool CreateControl(PVUInt32 clearBits, PVUInt32 setBits);
+  // The live control takes the number base and the acceleration factor; the buddy shows the position again.
+  void ApplyStepping();
   ILarkUpDownWindow* GetUpDown() const;
   bool IsHorizontal() const { return (m_nOrientation & kHorizontal) != 0; }
 

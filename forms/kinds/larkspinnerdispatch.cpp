@@ -9,6 +9,11 @@ namespace spinnermembers {
 using Ob = CSpinnerOb;
 using Rt = CSpinnerRt;
 void restyle(Ob& ob) { ob.OnUpdateStyle(); }
+// The number base and the acceleration are no style bits: the live control takes them as well.
+void restep(Ob& ob) {
+  ob.OnUpdateStyle();
+  ob.ApplyStepping();
+}
 LONG accelerator(const Ob& ob) { return ob.m_nAccelerator; }
 void setAccelerator(Ob& ob, LONG c) { ob.SetAcceleratorChar(PVInt32(c)); }
 void runChange(Ob& ob) { ob.RunChange(); }
@@ -38,10 +43,10 @@ std::span<const SLDispatchMember> CSpinnerOb::DispatchMap() const {
        {u"EditBuddy", 1332, kLarkGet, &LarkGetMemberLong<Ob, &Ob::m_nEditBuddy>},
        {u"EditBuddy", 1332, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nEditBuddy, &spinnermembers::restyle>},
        {u"DecimalBase", 1333, kLarkGet, &LarkGetMemberLong<Ob, &Ob::m_nDecimalBase>},
-       {u"DecimalBase", 1333, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nDecimalBase, &spinnermembers::restyle>},
+       {u"DecimalBase", 1333, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nDecimalBase, &spinnermembers::restep>},
        {u"RunChange", 1334, kLarkMethod, &LarkKindMethod<Ob, &spinnermembers::runChange>},
        {u"IncrAccelerator", 1335, kLarkGet, &LarkGetMemberLong<Ob, &Ob::m_nIncrAccelerator>},
-       {u"IncrAccelerator", 1335, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nIncrAccelerator, &spinnermembers::restyle>}});
+       {u"IncrAccelerator", 1335, kLarkPut, &LarkPutMemberLong<Ob, &Ob::m_nIncrAccelerator, &spinnermembers::restep>}});
   return table;
 }
 

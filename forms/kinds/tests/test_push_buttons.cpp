@@ -266,7 +266,7 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
   ASSERT_TRUE(view_.StartScript(u"VBScript",
                                 u"Function Main()\n"
                                 u"  Ob1.Text = \"&Again\"\n  Ob1.ButtonType = 6\n  Ob1.Layout = 24\n"
-                                u"  Ob2.Orientation = 64\n  Ob2.MaximumEq = 300\n"
+                                u"  Ob2.Orientation = 64\n  Ob2.MaximumEq = 300\n  Ob2.DecimalBase = 16\n  Ob2.IncrAccelerator = 3\n"
                                 u"  Ob3.MinimumEq = 10\n  Ob3.MaximumEq = 20\n  Ob3.Value = 12.34\n"
                                 u"  Main = Ob1.Bitmap & \"|\" & Ob2.MaximumEq & \"|\" & Ob3.Value\n"
                                 u"End Function"));
@@ -282,6 +282,8 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
   EXPECT_EQ(view_.recordings, 1) << "a script's type 6 records";
   EXPECT_TRUE(FormEnds().empty()) << "and does not close";
   EXPECT_NE(WindowOf(*spinner).style & kLarkUdsHorz, 0u) << "the live control is re-styled at once";
+  EXPECT_EQ(WindowOf(*spinner).upDown.state.GetBase(), 16);
+  EXPECT_EQ(WindowOf(*spinner).upDown.state.IncrementAfter(0), 3u);
   EXPECT_EQ(WindowOf(*slider).trackbar.position, 23);
   EXPECT_EQ(view_.valueChanges[slider], 1) << "setting the value tells the view";
 }
