@@ -195,7 +195,6 @@ void CSliderOb::DrawPlaceholder(ILarkDC& dc) {
   const PVInt32 centre = ((vertical ? channel.left + channel.right : channel.top + channel.bottom)) / 2;
   const LarkRect thumb = sliderRect(vertical, alongFrom + offset, alongFrom + offset + kThumbLength, centre - kThumbWidth / 2,
                                     centre + kThumbWidth / 2);
-  dc.FillRect(thumb, dc.GetSysColor(LarkSysColor::ButtonFace));
   LarkDrawButtonFrame(dc, thumb, 0);
   if (!(m_nTickStyle & kTicksBoth)) {
     const PVInt32 across = (m_nTickStyle & kTicksTop) ? 3 : 16;

@@ -186,6 +186,24 @@ TEST_F(RangeControls, ATickFrequencyBelowOneCountsAsOne) {
   EXPECT_EQ(dc.CallsStartingWith("MoveTo").size(), 4u) << "two rows of two lines";
 }
 
+TEST_F(RangeControls, TheSlidersPictureMirrorsTheThumbOfAVerticalSlider) {
+  struct Case {
+    PVInt32 orientation;
+    LarkRect rect;
+    const char* thumb;
+  };
+  // The channel runs 8 units in from the ends; the thumb's offset is (84 - 11) x share, rounded.
+  for (const Case& c : {Case{0, {0, 0, 100, 30}, "FillRect 45,4,56,26 "}, Case{CSliderOb::kVertical, {0, 0, 30, 100}, "FillRect 4,66,26,77 "}}) {
+    auto slider = std::unique_ptr<CSliderOb>(static_cast<CSliderOb*>(CSliderOb::CreateObject()));
+    slider->SetRect(c.rect);
+    slider->m_nOrientation = c.orientation;
+    slider->m_nPosition = c.orientation ? 20 : 50;
+    LarkRecordingDC dc;
+    slider->DrawPlaceholder(dc);
+    EXPECT_EQ(dc.CallsStartingWith(c.thumb).size(), 1u) << c.thumb;
+  }
+}
+
 TEST_F(RangeControls, TheTickRoutineSpacesItsLinesAndShortensTheInnerOnes) {
   LarkRecordingDC one;
   LarkDrawTicks(one, {10, 0, 110, 8}, 0, 1, 0);
