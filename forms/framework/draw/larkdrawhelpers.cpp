@@ -32,32 +32,6 @@ void LarkTextOutMnemonic(ILarkDC& dc, PVInt32 x, PVInt32 y, PVUInt32 options, co
   dc.LineTo({x + before + character.cx, baseline});
 }
 
-std::string LarkWrapText(ILarkDC& dc, std::string_view text, PVInt32 width) {
-  std::string wrapped;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line;
-    for (std::size_t at = start; at < end;) {
-      const std::size_t blank = std::min(text.find(' ', at), end);
-      const std::string_view word = text.substr(at, blank - at);
-      const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (!line.empty() && dc.GetTextExtent(candidate).cx > width) {
-        wrapped += line + "\n";
-        line = word;
-      } else {
-        line = candidate;
-      }
-      at = blank + 1;
-    }
-    wrapped += line;
-    if (end == text.size()) break;
-    wrapped += "\n";
-    start = end + 1;
-  }
-  return wrapped;
-}
-
 void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, int highlightLines, int shadowLines) {
   LarkRect rect = source;
   if (flags & kLarkFrameOutline) {

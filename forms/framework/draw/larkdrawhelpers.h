@@ -13,11 +13,6 @@ int LarkStripMnemonic(std::string& text);
 void LarkTextOutMnemonic(ILarkDC& dc, PVInt32 x, PVInt32 y, PVUInt32 options, const LarkRect* rect,
                          std::string_view text);
 
-// The text broken into lines of at most `width` units at its blanks (a
-// word longer than the width stands on a line of its own); its own line
-// ends stay.
-std::string LarkWrapText(ILarkDC& dc, std::string_view text, PVInt32 width);
-
 // A button's 3D frame in the system colours: kLarkFrameOutline first draws a
 // one-unit outline in the button-text colour, kLarkFramePressed the sunken
 // form; highlight and shadow lines give the bevel's depth.

@@ -1,6 +1,6 @@
 #include "forms/framework/wx/larkwxdc.h"
 
-#include "forms/framework/draw/larkdrawhelpers.h"
+#include "forms/framework/draw/larktextlayout.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/wx/larkwxfonts.h"
 #include "platform/wx/pvwxtext.h"
@@ -188,20 +188,15 @@ void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std
 }
 
 PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
-  const wxString label =
-      toWx(flags & kLarkTextWordBreak && !(flags & kLarkTextSingleLine) ? LarkWrapText(*this, text, rect.Width()) : text);
-  wxCoord width = 0, height = 0;
-  m_dc.GetMultiLineTextExtent(label, &width, &height);
+  const LarkTextLayout layout = LarkLayoutText(*this, text, rect, flags);
+  const PVInt32 height = layout.bounds.Height();
   if (flags & kLarkTextCalcRect) {
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
+    rect = layout.bounds;
     return height;
   }
-  int alignment = flags & kLarkTextCenter ? wxALIGN_CENTER_HORIZONTAL : flags & kLarkTextRight ? wxALIGN_RIGHT : wxALIGN_LEFT;
-  alignment |= flags & kLarkTextVCenter ? wxALIGN_CENTER_VERTICAL : flags & kLarkTextBottom ? wxALIGN_BOTTOM : wxALIGN_TOP;
   const bool clip = !(flags & kLarkTextNoClip);
   if (clip) PushClip(rect);
-  m_dc.DrawLabel(label, toWx(rect), alignment);
+  for (const LarkTextLine& line : layout.lines) m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
   if (clip) PopClip();
   return height;
 }

@@ -32,7 +32,7 @@ TEST_F(TextModel, AlignmentOneCentresEachLineButKeepsTheBlockLeft) {
     const std::string expected = std::to_string(kLarkTextWordBreak | c.flag) + " one two";
     EXPECT_TRUE(drawn[1].ends_with(expected)) << drawn[1];
     if (c.alignment == 1) {
-      EXPECT_EQ(text->m_rcText.left, 101) << "the block stays at the left of the inner area";
+      EXPECT_EQ(text->m_rcFeedback2.left, 101) << "the block stays at the left of the inner area";
     }
   }
 }
