@@ -1,12 +1,12 @@
 #include "forms/framework/wx/larkwxdc.h"
 
-#include "forms/framework/draw/larktextlayout.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/wx/larkwxfonts.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
 
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -120,7 +120,7 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
 
 void LarkWxDC::SetFont(const LarkLogFont& font) {
   m_dc.SetFont(LarkToWxFont(font));
-  m_nEscapement = font.lfEscapement;
+  m_font = font;
 }
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
@@ -182,19 +182,28 @@ void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
   // The escapement turns the line counter-clockwise, in tenths of a degree.
-  if (m_nEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_nEscapement / 10.0);
+  if (m_font.lfEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_font.lfEscapement / 10.0);
   else m_dc.DrawText(toWx(text), at.x, at.y);
   if (rect && (options & kLarkTextOutClipped)) PopClip();
 }
 
+LarkTextLayout LarkWxDC::LayoutText(std::string_view text, const LarkRect& rect, PVUInt32 flags) {
+  if (!m_bPrinting) return LarkLayoutText(*this, text, rect, flags);
+  wxScreenDC screen;
+  LarkWxDC measure(screen);
+  measure.SetFont(m_font);
+  return LarkLayoutText(measure, text, rect, flags);
+}
+
 PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
-  const LarkTextLayout layout = LarkLayoutText(*this, text, rect, flags);
+  const LarkTextLayout layout = LayoutText(text, rect, flags);
   const PVInt32 height = layout.bounds.Height();
   if (flags & kLarkTextCalcRect) {
     rect = layout.bounds;
     return height;
   }
-  const bool clip = !(flags & kLarkTextNoClip);
+  // A printer's glyphs need not keep to the lines the screen measured: they are not cut off.
+  const bool clip = !(flags & kLarkTextNoClip) && !m_bPrinting;
   if (clip) PushClip(rect);
   for (const LarkTextLine& line : layout.lines) m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
   if (clip) PopClip();
