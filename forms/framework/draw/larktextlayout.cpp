@@ -77,8 +77,8 @@ LarkTextLayout LarkLayoutText(ILarkDC& dc, std::string_view text, const LarkRect
   const PVInt32 height = PVInt32(layout.lines.size()) * layout.lineHeight;
   layout.bounds = {rect.left, rect.top, rect.left + widest, rect.top + height};
   PVInt32 y = rect.top;
-  if (flags & kLarkTextVCenter) y += (rect.Height() - height) / 2;
-  else if (flags & kLarkTextBottom) y = rect.bottom - height;
+  if (singleLine && (flags & kLarkTextVCenter)) y += (rect.Height() - height) / 2;
+  else if (singleLine && (flags & kLarkTextBottom)) y = rect.bottom - height;
   for (LarkTextLine& line : layout.lines) {
     PVInt32 x = rect.left;
     if (flags & kLarkTextCenter) x += (rect.Width() - line.width) / 2;

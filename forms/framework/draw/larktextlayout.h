@@ -32,6 +32,7 @@ std::vector<std::string> LarkBreakText(ILarkDC& dc, std::string_view text, PVInt
 
 // The text in the rectangle by the kLarkText* flags: broken to its width
 // with kLarkTextWordBreak; each line left, centred (kLarkTextCenter) or
-// right (kLarkTextRight); the block at the top, centred (kLarkTextVCenter)
-// or at the bottom (kLarkTextBottom).
+// right (kLarkTextRight); the lines from the top, and a single line
+// (kLarkTextSingleLine) also centred (kLarkTextVCenter) or at the bottom
+// (kLarkTextBottom).
 LarkTextLayout LarkLayoutText(ILarkDC& dc, std::string_view text, const LarkRect& rect, PVUInt32 flags);

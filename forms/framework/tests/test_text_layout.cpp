@@ -20,7 +20,7 @@ TEST(TextLayout, OneLineKeepsEverythingOnIt) {
   EXPECT_EQ(LarkBreakText(dc, "a b\nc", 0, false), (std::vector<std::string>{"a b", "c"})) << "no width: line ends only";
 }
 
-TEST(TextLayout, PlacesEachLineByTheAlignmentAndTheBlockByTheVerticalFlags) {
+TEST(TextLayout, PlacesEachLineByTheAlignmentAndOneLineByTheVerticalFlags) {
   LarkRecordingDC dc;
   const LarkRect rect{10, 20, 70, 80};  // 60 wide: "one two" (42) fits, "one two three" does not
   struct Case {
@@ -31,8 +31,10 @@ TEST(TextLayout, PlacesEachLineByTheAlignmentAndTheBlockByTheVerticalFlags) {
       {kLarkTextWordBreak, {{10, 20}, {10, 33}}},
       {kLarkTextWordBreak | kLarkTextCenter, {{19, 20}, {25, 33}}},
       {kLarkTextWordBreak | kLarkTextRight, {{28, 20}, {40, 33}}},
-      {kLarkTextWordBreak | kLarkTextVCenter, {{10, 37}, {10, 50}}},
-      {kLarkTextWordBreak | kLarkTextBottom, {{10, 54}, {10, 67}}},
+      {kLarkTextWordBreak | kLarkTextVCenter, {{10, 20}, {10, 33}}},  // lines always from the top
+      {kLarkTextWordBreak | kLarkTextBottom, {{10, 20}, {10, 33}}},
+      {kLarkTextSingleLine | kLarkTextVCenter, {{10, 43}}},
+      {kLarkTextSingleLine | kLarkTextBottom | kLarkTextRight, {{-8, 67}}},
       {kLarkTextCenter, {{1, 20}}},  // without word breaks one line, wider than the rectangle
   };
   for (const Case& c : cases) {
