@@ -65,6 +65,7 @@ protected:
   virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
   // The inner area at full size: the rectangle less the pen and one unit.
   LarkRect GetFullSizeArea() const;
-  // The flags the text is laid out with.
-  PVUInt32 GetDrawFlags() const { return kLarkTextWordBreak | GetTextAlignment(); }
+  // The flags the text is laid out with: an ampersand of a text marks the
+  // character to underline, "&&" stands for one.
+  virtual PVUInt32 GetDrawFlags() const { return kLarkTextWordBreak | GetTextAlignment(); }
 };

@@ -41,6 +41,8 @@ protected:
   // Turned by the object's angle on one line about the area's centre, or
   // aligned both ways inside it.
   void DrawTextAt(ILarkDC& dc, const LarkRect& area) override;
+  // The document's value is shown as it is: its ampersands mark nothing.
+  PVUInt32 GetDrawFlags() const override { return CTextOb::GetDrawFlags() | kLarkTextNoPrefix; }
 
 private:
   void DrawRotatedText(ILarkDC& dc, const LarkRect& area, LarkLogFont font);

@@ -19,8 +19,7 @@ void QFText::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
     DrawRotatedText(dc, area, font);
     return;
   }
-  const PVUInt32 align = m_nAlignment == 0 ? 0 : m_nAlignment == 2 ? kLarkTextRight : kLarkTextCenter;
-  const PVUInt32 format = kLarkTextWordBreak | align | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
+  const PVUInt32 format = GetDrawFlags() | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
   LarkRect measured = area;
   dc.DrawText(measured, m_strText, format | kLarkTextCalcRect);
   const LarkSize extent{measured.Width(), measured.Height()};

@@ -1,5 +1,7 @@
 #include "forms/framework/draw/larktextlayout.h"
 
+#include "forms/framework/draw/larkdrawhelpers.h"
+
 #include <algorithm>
 
 namespace {
@@ -68,11 +70,17 @@ LarkTextLayout LarkLayoutText(ILarkDC& dc, std::string_view text, const LarkRect
   const bool singleLine = (flags & kLarkTextSingleLine) != 0;
   const PVInt32 width = (flags & kLarkTextWordBreak) && !singleLine ? std::max<PVInt32>(1, rect.Width()) : 0;
   layout.lineHeight = dc.GetTextExtent(" ").cy;
+  std::string plain(text);
+  const int marked = flags & kLarkTextNoPrefix ? -1 : LarkStripMnemonic(plain);
   PVInt32 widest = 0;
-  for (std::string& line : LarkBreakText(dc, text, width, singleLine)) {
+  std::size_t searched = 0;  // where the next line is looked for in the plain text
+  for (std::string& line : LarkBreakText(dc, plain, width, singleLine)) {
     const PVInt32 lineWidth = line.empty() ? 0 : dc.GetTextExtent(line).cx;
     widest = std::max(widest, lineWidth);
-    layout.lines.push_back({std::move(line), {}, lineWidth});
+    const std::size_t start = singleLine ? 0 : std::min(plain.find(line, searched), plain.size());
+    searched = start + line.size();
+    const bool holdsMark = marked >= 0 && std::size_t(marked) >= start && std::size_t(marked) < start + line.size();
+    layout.lines.push_back({std::move(line), {}, lineWidth, holdsMark ? int(std::size_t(marked) - start) : -1});
   }
   const PVInt32 height = PVInt32(layout.lines.size()) * layout.lineHeight;
   layout.bounds = {rect.left, rect.top, rect.left + widest, rect.top + height};

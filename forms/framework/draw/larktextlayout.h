@@ -11,6 +11,7 @@ struct LarkTextLine {
   std::string text;
   LarkPoint at;
   PVInt32 width = 0;
+  int underline = -1;  // the index of the character a mnemonic marker marked
   bool operator==(const LarkTextLine&) const = default;
 };
 
@@ -34,5 +35,6 @@ std::vector<std::string> LarkBreakText(ILarkDC& dc, std::string_view text, PVInt
 // with kLarkTextWordBreak; each line left, centred (kLarkTextCenter) or
 // right (kLarkTextRight); the lines from the top, and a single line
 // (kLarkTextSingleLine) also centred (kLarkTextVCenter) or at the bottom
-// (kLarkTextBottom).
+// (kLarkTextBottom). Unless kLarkTextNoPrefix, "&&" stands for "&" and a
+// single "&" marks the next character to be underlined.
 LarkTextLayout LarkLayoutText(ILarkDC& dc, std::string_view text, const LarkRect& rect, PVUInt32 flags);

@@ -55,3 +55,24 @@ TEST(TextLayout, MeasuringGivesTheWidestLineAndEveryLinesHeightFromTheTopLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextLayout, AmpersandsMarkTheUnderlinedCharacterUnlessNoPrefix) {
+  LarkRecordingDC dc;
+  const LarkRect rect{0, 0, 200, 100};
+  const LarkTextLayout marked = LarkLayoutText(dc, "Fish && &Chips", rect, 0);
+  ASSERT_EQ(marked.lines.size(), 1u);
+  EXPECT_EQ(marked.lines[0].text, "Fish & Chips");
+  EXPECT_EQ(marked.lines[0].underline, 7);
+  EXPECT_EQ(marked.lines[0].width, 72) << "measured without the markers";
+  const LarkTextLayout second = LarkLayoutText(dc, "one two &three", {0, 0, 48, 100}, kLarkTextWordBreak);
+  ASSERT_EQ(second.lines.size(), 2u);
+  EXPECT_EQ(second.lines[0].underline, -1);
+  EXPECT_EQ(second.lines[1].underline, 0) << "the mark on the line it fell on";
+  const LarkTextLayout plain = LarkLayoutText(dc, "Fish && &Chips", rect, kLarkTextNoPrefix);
+  EXPECT_EQ(plain.lines[0].text, "Fish && &Chips");
+  EXPECT_EQ(plain.lines[0].underline, -1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "forms/framework/wx/larkwxdc.h"
 
+#include "forms/framework/draw/larkdrawhelpers.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/wx/larkwxfonts.h"
 #include "platform/wx/pvwxtext.h"
@@ -205,7 +206,10 @@ PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags
   // A printer's glyphs need not keep to the lines the screen measured: they are not cut off.
   const bool clip = !(flags & kLarkTextNoClip) && !m_bPrinting;
   if (clip) PushClip(rect);
-  for (const LarkTextLine& line : layout.lines) m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
+  for (const LarkTextLine& line : layout.lines) {
+    m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
+    LarkUnderlineCharacter(*this, line.at, line.text, line.underline);
+  }
   if (clip) PopClip();
   return height;
 }
