@@ -3,6 +3,7 @@
 #include "automation/pvautomationids.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/server/qflib.h"
 #include "forms/runtime/server/qfmodulestate.h"
 #include "forms/runtime/server/qftformhost.h"
@@ -181,7 +182,12 @@ HRESULT CQFTForm::get_Height(LONG* pixels) {
   return S_OK;
 }
 HRESULT CQFTForm::put_Height(LONG) { return S_OK; }
-HRESULT CQFTForm::TransparentColor(LONG) { return S_OK; }
+HRESULT CQFTForm::TransparentColor(LONG colour) {
+  CLarkRunView* view = m_host ? m_host->View() : nullptr;
+  CLarkViewOb* viewOb = view ? view->GetViewObject() : nullptr;
+  if (viewOb && viewOb->m_clrTransparent == CLarkViewOb::kNoTransparentColor) viewOb->m_clrTransparent = colour;
+  return S_OK;
+}
 
 HRESULT CQFTForm::ParentWindow(void* window) {
   m_pParentWindow = window;

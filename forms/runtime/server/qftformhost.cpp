@@ -6,6 +6,9 @@
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/server/qfwindowsystem.h"
+#include "platform/os/pvformfilefolders.h"
+#include "platform/text/pvmessagetexts.h"
+#include "platform/text/pvutf.h"
 
 namespace {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr PVInt32 kResizableBit = 0x40000;
 constexpr PVInt32 kMinimizeBit = 0x20000;
 constexpr PVInt32 kMaximizeBit = 0x10000;
+
+constexpr unsigned kMsgFormFileRefused = 28412;
 
 }  // namespace
 
@@ -29,6 +34,10 @@ CQftFormHost::~CQftFormHost() {
 }
 
 bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
+  if (!pvIsFormFileAllowed(path)) {
+    message = pvMessageWith(kMsgFormFileRefused, pvFromUtf8(path));
+    return false;
+  }
   LarkRegisterFrameworkClasses();
   m_view = new CQftRunView;
   const QftLoadedForm loaded = QftLoadFormFile(path, *m_view);

@@ -27,7 +27,7 @@ public:
   CQftFormHost& operator=(const CQftFormHost&) = delete;
 
   // Reads the form file into a new run view; false, and no view, when it
-  // cannot be read. message: the error, or the warning of a damaged form
+  // lies outside the allowed form folders or cannot be read. message: the error, or the warning of a damaged form
   // that still reads.
   bool Load(const std::string& path, std::u16string& message);
   // Makes the form's window (none without a window system) and shows it modelessly.

@@ -1,11 +1,13 @@
 // Starting a form in the control over a window system that records what
 // the control asks of it.
 #include "forms/framework/larkview.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
 #include "forms/runtime/server/tests/qftformfixture.h"
 #include "platform/com/pvbstr.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -85,12 +87,14 @@ protected:
     fs::create_directories(dir_);
     qfWriteTestForm(dir_ / "order.qft", 0x70000);
     qfWriteTestForm(dir_ / "fixed.qft", 0);
+    pvSetFormFileFolders({dir_});
     EXPECT_EQ(CQFTForm::Create(IID_IQFTForm, form_.PutVoid()), S_OK);
   }
   void TearDown() override {
     form_.Reset();
     qfSetWindowSystem(nullptr);
     pvSetUserInterface(nullptr);
+    pvSetFormFileFolders({});
     fs::remove_all(dir_);
     EXPECT_EQ(CQFTForm::LiveObjects(), 0);
   }
@@ -135,6 +139,18 @@ TEST_F(FormStartTest, APopupFormShowsItsFrameOverTheEditorsWindow) {
   EXPECT_TRUE(ui_.shown().empty());
 }
 
+TEST_F(FormStartTest, TheTransparentColourOfALoadedFormIsSetOnce) {
+  EXPECT_EQ(form_->TransparentColor(0x00FF00), S_OK) << "no form: nothing to set";
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  const auto* runView = dynamic_cast<CLarkRunView*>(windows_.log.view);
+  ASSERT_TRUE(runView && runView->GetViewObject());
+  EXPECT_EQ(runView->GetViewObject()->m_clrTransparent, CLarkViewOb::kNoTransparentColor);
+  EXPECT_EQ(form_->TransparentColor(0x0000FF), S_OK);
+  EXPECT_EQ(form_->TransparentColor(0xFF0000), S_OK);
+  EXPECT_EQ(runView->GetViewObject()->m_clrTransparent, 0x0000FF) << "the first colour stays";
+}
+
 TEST_F(FormStartTest, AFrameWithoutItsThreeBitsHasNoResizeBorderNorBoxes) {
   PVComPtr<IDispatch> view;
   ASSERT_EQ(Start(dir_ / "fixed.qft", 0, view), S_OK);
@@ -158,6 +174,30 @@ TEST_F(FormStartTest, AMissingFileIsReportedForAPopupOnly) {
     }
   }
   EXPECT_TRUE(windows_.log.calls.empty());
+}
+
+TEST_F(FormStartTest, AFormOutsideTheFormFoldersIsNotOpened) {
+  const fs::path outside = dir_.parent_path() / ("qft-outside-" + std::to_string(getpid()) + ".qft");
+  qfWriteTestForm(outside, 0x70000);
+  const fs::path throughParent = dir_ / ".." / outside.filename();
+  for (LONG runMode : {0, 1}) {
+    for (const fs::path& path : {outside, throughParent}) {
+      SCOPED_TRACE(path.string() + " " + std::to_string(runMode));
+      ui_.clear();
+      PVComPtr<IDispatch> view;
+      EXPECT_EQ(Start(path, runMode, view), S_FALSE);
+      EXPECT_FALSE(view);
+      if (runMode == 0) {
+        ASSERT_EQ(ui_.shown().size(), 1u);
+        EXPECT_EQ(ui_.shown()[0].text, u"The form file " + pvFromUtf8(path.string()) +
+                                           u" is not in a customization folder or the forms folder, and is not opened.");
+      } else {
+        EXPECT_TRUE(ui_.shown().empty());
+      }
+    }
+  }
+  EXPECT_TRUE(windows_.log.calls.empty());
+  fs::remove(outside);
 }
 
 TEST_F(FormStartTest, ADamagedFormStartsWithWhatWasReadAfterItsWarning) {
