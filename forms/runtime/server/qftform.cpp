@@ -234,11 +234,26 @@ HRESULT CQFTForm::Item(LONG, IQFTItem** item) {
   return S_OK;
 }
 
+HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) {
+  if (!top || !left || !bottom || !right) return E_POINTER;
+  *top = *left = *bottom = *right = -1;
+  LarkRect screen;
+  try {
+    if (!m_host || !m_host->GetFocusRect(position, screen)) return S_OK;
+  } catch (...) {
+    return S_OK;
+  }
+  *top = screen.top;
+  *left = screen.left;
+  *bottom = screen.bottom;
+  *right = screen.right;
+  return S_OK;
+}
+
 // Focus, XPath and mapping come with the run view's input and the mapper;
 // until then they are not offered.
 HRESULT CQFTForm::Activate() { return E_NOTIMPL; }
 HRESULT CQFTForm::Deactivate() { return E_NOTIMPL; }
-HRESULT CQFTForm::GetFocusRect(LONG*, LONG*, LONG*, LONG*, LONG) { return E_NOTIMPL; }
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }

@@ -10,6 +10,8 @@
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 
+#include <algorithm>
+
 namespace {
 
 // The frame object's style words: each holds its bit when the box is on.
@@ -18,6 +20,29 @@ constexpr PVInt32 kMinimizeBit = 0x20000;
 constexpr PVInt32 kMaximizeBit = 0x10000;
 
 constexpr unsigned kMsgFormFileRefused = 28412;
+
+bool isEnabledWindowControl(CLarkOb& object) { return object.IsWindowedControl() && object.IsEnabled(); }
+
+// The first enabled window control whose window is one of the windows; count when none.
+std::size_t indexOfFocused(const CLarkObArray& objects, const std::vector<PVInt32>& windows) {
+  for (std::size_t i = 0; i < objects.GetCount(); ++i) {
+    const PVInt32 id = objects[i]->GetWindowControlId();
+    if (id != 0 && isEnabledWindowControl(*objects[i]) && std::find(windows.begin(), windows.end(), id) != windows.end())
+      return i;
+  }
+  return objects.GetCount();
+}
+
+// The enabled window control `position` such controls from the start; null when the walk comes back to it.
+CLarkOb* controlAway(const CLarkObArray& objects, std::size_t start, PVInt32 position) {
+  const std::size_t count = objects.GetCount();
+  const std::size_t step = position < 0 ? 1 : count - 1;
+  const long long wanted = position < 0 ? -static_cast<long long>(position) : position;
+  long long seen = 0;
+  for (std::size_t i = (start + step) % count; i != start; i = (i + step) % count)
+    if (isEnabledWindowControl(*objects[i]) && ++seen == wanted) return objects[i];
+  return nullptr;
+}
 
 }  // namespace
 
@@ -110,6 +135,19 @@ void CQftFormHost::CloseRequest() {
 void CQftFormHost::EndForm() {
   CloseRequest();
   if (m_window && !m_bEnded) m_window->CloseView();
+}
+
+bool CQftFormHost::GetFocusRect(PVInt32 position, LarkRect& screen) const {
+  if (!m_view || !m_window || m_bEnded) return false;
+  std::vector<PVInt32> focusWindows;
+  if (!m_window->FindFocus(screen, focusWindows)) return false;
+  if (position == 0) return true;
+  const CLarkObArray& objects = m_view->Objects();
+  const std::size_t start = indexOfFocused(objects, focusWindows);
+  if (start == objects.GetCount()) return false;
+  const CLarkOb* target = controlAway(objects, start, position);
+  return target && target->GetWindowControlId() != 0 &&
+         m_window->ControlScreenRect(target->GetWindowControlId(), screen);
 }
 
 void CQftFormHost::Dismiss() {

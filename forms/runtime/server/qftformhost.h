@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 #include "forms/runtime/server/qfliveness.h"
 #include "forms/runtime/server/qftrunview.h"
 
@@ -43,6 +44,13 @@ public:
   void CloseRequest();
   // EndForm: the close request, then the view's window goes.
   void EndForm();
+
+  // The screen rectangle of the focused control (position 0), or of the
+  // enabled window control `position` such controls away from it in the
+  // view's list: towards its end for a negative position, towards its
+  // start for a positive one, wrapping. False when the focus is not in the
+  // view, or the count comes back to the focused control.
+  bool GetFocusRect(PVInt32 position, LarkRect& screen) const;
 
   CQftRunView* View() const { return m_view; }
   CLarkFrameOb* Frame() const;

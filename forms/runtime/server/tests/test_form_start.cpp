@@ -33,6 +33,21 @@ struct WindowLog {
   // Runs inside the modal loop, as the user's click on OK or Cancel would.
   std::function<void()> duringModal;
   bool gone = false;
+  // The control ids from the focus window up to the view's child that holds it; empty: the focus is elsewhere.
+  std::vector<PVInt32> focusChain;
+};
+
+// A form control with a window of its own.
+class WindowedControl final : public CLarkOb {
+public:
+  WindowedControl(PVInt32 id, bool enabled) : m_nId(id), m_bEnabled(enabled) {}
+  bool IsWindowedControl() const override { return true; }
+  PVInt32 GetWindowControlId() const override { return m_nId; }
+  bool IsEnabled() override { return m_bEnabled; }
+
+private:
+  PVInt32 m_nId;
+  bool m_bEnabled;
 };
 
 class RecordedWindow final : public QFFormWindow {
@@ -53,6 +68,16 @@ public:
   void CloseView() override { m_log.calls.push_back("close view"); }
   void Post(std::function<void()> call) override { call(); }
   void* Window() override { return this; }
+  bool FindFocus(LarkRect& screen, std::vector<PVInt32>& controlIds) override {
+    if (m_log.focusChain.empty()) return false;
+    controlIds = m_log.focusChain;
+    screen = {controlIds.front(), 0, controlIds.front() + 1, 1};
+    return true;
+  }
+  bool ControlScreenRect(PVInt32 controlId, LarkRect& screen) override {
+    screen = {controlId, 10, controlId + 1, 11};
+    return true;
+  }
 
 private:
   WindowLog& m_log;
@@ -149,6 +174,53 @@ TEST_F(FormStartTest, TheTransparentColourOfALoadedFormIsSetOnce) {
   EXPECT_EQ(form_->TransparentColor(0x0000FF), S_OK);
   EXPECT_EQ(form_->TransparentColor(0xFF0000), S_OK);
   EXPECT_EQ(runView->GetViewObject()->m_clrTransparent, 0x0000FF) << "the first colour stays";
+}
+
+TEST_F(FormStartTest, TheFocusRectIsThatOfTheFocusedControlOrOneCountedFromIt) {
+  struct Rect {
+    LONG top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const Rect&) const = default;
+  };
+  const auto focusRect = [&](LONG position) {
+    Rect r;
+    EXPECT_EQ(form_->GetFocusRect(&r.top, &r.left, &r.bottom, &r.right, position), S_OK);
+    return r;
+  };
+  const Rect none{-1, -1, -1, -1};
+  EXPECT_EQ(focusRect(0), none) << "no form";
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  auto& runView = dynamic_cast<CLarkRunView&>(*windows_.log.view);
+  // In list order: ids 101, 102 (disabled), 103, 104; a control's rectangle tells its id by its left edge.
+  for (auto [id, enabled] : {std::pair{101, true}, {102, false}, {103, true}, {104, true}})
+    runView.AddObject(new WindowedControl(id, enabled));
+  EXPECT_EQ(focusRect(0), none) << "the focus is not in the form";
+  windows_.log.focusChain = {7, 103};  // inside control 103, in a part of its own
+  EXPECT_EQ(focusRect(0), (Rect{0, 7, 1, 8})) << "the focus window itself";
+  const struct {
+    LONG position;
+    LONG left;
+  } cases[] = {{-1, 104}, {-2, 101}, {-3, none.left}, {1, 101}, {2, 104}, {3, none.left}, {-4, none.left}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    const Rect r = focusRect(c.position);
+    EXPECT_EQ(r.left, c.left) << "the disabled control is not counted; the count never passes the start";
+    if (c.left != -1) {
+      EXPECT_EQ(r.top, 10);
+    }
+  }
+}
+
+TEST_F(FormStartTest, WithOneEnabledControlTheFocusRectOfPositionOneIsNone) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  auto& runView = dynamic_cast<CLarkRunView&>(*windows_.log.view);
+  runView.AddObject(new WindowedControl(101, true));
+  runView.AddObject(new WindowedControl(102, false));
+  windows_.log.focusChain = {101};
+  LONG top = 0, left = 0, bottom = 0, right = 0;
+  EXPECT_EQ(form_->GetFocusRect(&top, &left, &bottom, &right, 1), S_OK);
+  EXPECT_EQ(std::vector<LONG>({top, left, bottom, right}), std::vector<LONG>(4, -1));
 }
 
 TEST_F(FormStartTest, AFrameWithoutItsThreeBitsHasNoResizeBorderNorBoxes) {
