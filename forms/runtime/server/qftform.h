@@ -120,6 +120,8 @@ private:
   // The common start of StartForm and StartFormNoDisp (qftformstart.cpp):
   // the started form's view in runView (no reference), or S_FALSE.
   HRESULT Start(BSTR path, LONG runMode, IDispatch*& runView);
+  // The window a started form's window goes in: the editor's for a popup, the control's own for a child form.
+  void* FormParent(LONG runMode);
   // The error of a form that cannot start, shown for a popup form only.
   void ReportStartError(LONG runMode, const std::u16string& message);
 

@@ -88,9 +88,9 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
 
 CLarkFrameOb* CQftFormHost::Frame() const { return m_view ? m_view->GetFrameObject() : nullptr; }
 
-void CQftFormHost::Show(void* parent) {
+bool CQftFormHost::Show(void* parent) {
   QFWindowSystem* windows = qfWindowSystem();
-  if (!m_view || !windows) return;
+  if (!m_view || !windows) return true;
   QFFormWindowSpec spec;
   spec.popup = m_nRunMode == kPopup;
   spec.parent = parent;
@@ -103,9 +103,10 @@ void CQftFormHost::Show(void* parent) {
     spec.maximizeBox = frame->m_nMaximizeBox & kMaximizeBit;
   }
   m_window = windows->CreateFormWindow(spec, *m_view, [this] { CloseRequest(); });
-  if (!m_window) return;
+  if (!m_window) return false;
   m_bModeless = true;
   m_window->Show();
+  return true;
 }
 
 PVInt32 CQftFormHost::DoModal() {

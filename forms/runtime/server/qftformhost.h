@@ -31,8 +31,9 @@ public:
   // lies outside the allowed form folders or cannot be read. message: the error, or the warning of a damaged form
   // that still reads.
   bool Load(const std::string& path, std::u16string& message);
-  // Makes the form's window (none without a window system) and shows it modelessly.
-  void Show(void* parent);
+  // Makes the form's window (none without a window system) and shows it
+  // modelessly; false when the window system cannot make it.
+  bool Show(void* parent);
   // The modal run of the shown form: its result, 1 OK or 2 Cancel.
   PVInt32 DoModal();
   // The end of the form (the view's message 0x8218 with the result): the

@@ -95,9 +95,12 @@ public:
     log.spec = spec;
     log.view = &view;
     log.onClose = std::move(onClose);
+    if (refuseWindows) return nullptr;
     return std::make_unique<RecordedWindow>(log);
   }
 
+  // The toolkit cannot make the form's window.
+  bool refuseWindows = false;
   int mainWindow = 0;
   int controlWindow = 0;
   WindowLog log;
@@ -270,6 +273,30 @@ TEST_F(FormStartTest, AFormOutsideTheFormFoldersIsNotOpened) {
   }
   EXPECT_TRUE(windows_.log.calls.empty());
   fs::remove(outside);
+}
+
+TEST_F(FormStartTest, AFormWhoseWindowCannotBeMadeIsBrokenAndDoesNotStart) {
+  windows_.refuseWindows = true;
+  for (LONG runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    ui_.clear();
+    PVComPtr<IDispatch> view;
+    EXPECT_EQ(Start(dir_ / "order.qft", runMode, view), S_FALSE);
+    EXPECT_FALSE(view);
+    if (runMode == 0) {
+      ASSERT_EQ(ui_.shown().size(), 1u);
+      EXPECT_EQ(ui_.shown()[0].text, u"Broken  file \"" + pvFromUtf8((dir_ / "order.qft").string()) + u"\".");
+    } else {
+      EXPECT_TRUE(ui_.shown().empty());
+    }
+    BSTR title = nullptr;
+    form_->get_Title(&title);
+    EXPECT_EQ(pvBstrView(title), u"") << "no form is left started";
+    SysFreeString(title);
+    LONG result = -7;
+    form_->DoModal(&result);
+    EXPECT_EQ(result, -7);
+  }
 }
 
 TEST_F(FormStartTest, ADamagedFormStartsWithWhatWasReadAfterItsWarning) {
