@@ -62,7 +62,7 @@ VARIANT longReference(LONG& value) {
 
 }  // namespace
 
-CQFTForm::CQFTForm() : m_live(std::make_shared<QFLiveness>(), kQFLiveControl) {
+CQFTForm::CQFTForm(IUnknown* outer) : m_inner(*this, outer), m_live(std::make_shared<QFLiveness>(), kQFLiveControl) {
   PVInt32 width = 0, height = 0;
   naturalPixels(width, height);
   m_extentX = pixelsToHimetric(width);
@@ -102,16 +102,18 @@ CQFTForm::~CQFTForm() {
   --qfModuleLocks();
 }
 
-HRESULT CQFTForm::Create(REFIID riid, void** object) {
+HRESULT CQFTForm::Create(REFIID riid, void** object, IUnknown* outer) {
   if (!object) return E_POINTER;
   *object = nullptr;
+  if (const HRESULT refused = pvCheckAggregation(outer, riid); FAILED(refused)) return refused;
   try {
-    CQFTForm* control = new CQFTForm;
+    CQFTForm* control = new CQFTForm(outer);
     // Held while the control is built, so that a failure lets it go whole.
-    control->AddRef();
+    IUnknown& inner = control->m_inner;
+    inner.AddRef();
     HRESULT hr = control->ReadEditorWindow();
-    if (SUCCEEDED(hr)) hr = control->QueryInterface(riid, object);
-    control->Release();
+    if (SUCCEEDED(hr)) hr = inner.QueryInterface(riid, object);
+    inner.Release();
     return hr;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
@@ -140,10 +142,8 @@ HRESULT CQFTForm::ReadEditorWindow() {
   return S_OK;
 }
 
-HRESULT CQFTForm::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IQFTForm)
+HRESULT CQFTForm::QueryOwnInterface(REFIID riid, void** object) {
+  if (riid == IID_IDispatch || riid == IID_IQFTForm)
     *object = static_cast<IQFTForm*>(this);
   else if (riid == IID_IQFTItems)
     *object = static_cast<IQFTItems*>(this);
@@ -158,12 +158,6 @@ HRESULT CQFTForm::QueryInterface(REFIID riid, void** object) {
   if (!*object) return E_NOINTERFACE;
   AddRef();
   return S_OK;
-}
-
-ULONG CQFTForm::Release() {
-  const ULONG left = --m_count;
-  if (left == 0) delete this;
-  return left;
 }
 
 // With no form started the properties answer 0 or empty; the setters keep

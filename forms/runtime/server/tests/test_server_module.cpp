@@ -129,6 +129,14 @@ TEST_F(ServerModuleTest, TheEditorsCreationFindsTheClassAndTheModuleFindsTheHost
     EXPECT_EQ(form->get_Width(&width), S_OK);
     EXPECT_EQ(width, 0);
 
+    // A part of another object is asked for its identity.
+    IUnknown* asPart = nullptr;
+    EXPECT_EQ(CoCreateInstance(CLSID_QFTForm, form.Get(), CLSCTX_ALL, IID_IQFTForm, reinterpret_cast<void**>(&asPart)),
+              CLASS_E_NOAGGREGATION);
+    ASSERT_EQ(CoCreateInstance(CLSID_QFTForm, form.Get(), CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&asPart)),
+              S_OK);
+    asPart->Release();
+
     PVComPtr<IQFTCtrl> ctrl;
     ASSERT_EQ(CoCreateInstance(CLSID_QFTCtrl, nullptr, CLSCTX_INPROC_SERVER, IID_IQFTCtrl, ctrl.PutVoid()), S_OK);
     PVComPtr<IQFTItem> item;
