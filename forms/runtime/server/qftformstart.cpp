@@ -35,6 +35,10 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
   if (m_host && m_host->IsModeless()) m_host.reset();
   m_nRunMode = runMode;
   const std::string file = pvToUtf8(pvBstrView(path));
+  const auto broken = [&] {
+    ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
+    return S_FALSE;
+  };
   try {
     auto host = std::make_unique<CQftFormHost>(runMode, m_live.Registry());
     std::u16string message;
@@ -45,18 +49,13 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
     // A damaged form starts with what could be read, once its warning is seen.
     if (!message.empty() && runMode == CQftFormHost::kPopup)
       pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
-    if (!host->Show(FormParent(runMode))) {
-      ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
-      return S_FALSE;
-    }
+    if (!host->Show(FormParent(runMode))) return broken();
     m_host = std::move(host);
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
-    ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
-    return S_FALSE;
+    return broken();
   } catch (...) {
-    ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
-    return S_FALSE;
+    return broken();
   }
   runView = m_host->View();
   return S_OK;
