@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/pvclassfactory.h"
+#include "platform/com/pvinnerunknown.h"
 
 #include <atomic>
 #include <initializer_list>
@@ -32,7 +33,7 @@ public:
     if (!object) return E_POINTER;
     *object = nullptr;
     if (!outer) return Create(riid, object);
-    if (riid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
+    if (const HRESULT refused = pvCheckAggregation(outer, riid); FAILED(refused)) return refused;
     return CreateAggregated(outer, object);
   }
 
