@@ -4,6 +4,7 @@
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/wx/larkwxctrlbutton.h"
 #include "forms/framework/wx/larkwxedit.h"
+#include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "forms/framework/wx/larkwxrangecontrols.h"
 #include "platform/wx/pvwxtext.h"
@@ -158,8 +159,8 @@ private:
 };
 
 // step: what a spin button's arrows do.
-wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
-                      const LarkWxSpinButton::Stepper& step) {
+wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
+                     const LarkWxSpinButton::Stepper& step) {
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
@@ -193,6 +194,14 @@ wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowS
     case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
   }
   return nullptr;
+}
+
+// The control in the object's font (WM_SETFONT); a font without a height leaves the toolkit's.
+wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
+                      const LarkWxSpinButton::Stepper& step) {
+  wxWindow* window = makeWindow(parent, owner, spec, step);
+  if (window && spec.font.lfHeight != 0) window->SetFont(LarkToWxFont(spec.font));
+  return window;
 }
 
 class WxChildWindow : public ILarkChildWindow {
@@ -263,6 +272,11 @@ public:
       choice->SetStringSelection(toWx(value));
     else
       window_->SetLabel(toWx(value));
+  }
+
+  void SetFont(const LarkLogFont& font) override {
+    spec_.font = font;
+    if (window_) window_->SetFont(font.lfHeight != 0 ? LarkToWxFont(font) : wxNullFont);
   }
 
   int GetCheck() const override {
