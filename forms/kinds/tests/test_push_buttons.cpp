@@ -373,3 +373,26 @@ TEST_F(PushButtons, PropertyListsEndWithTheKindsOwnItemsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PushButtons, AFileButtonIsEnabledOnlyWhenItsFileExists) {
+  const std::string path = ::testing::TempDir() + "/file-button.txt";
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  ASSERT_TRUE(file);
+  std::fclose(file);
+  struct Case {
+    std::string path;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"", false}, Case{"/nonexistent/none.txt", false}, Case{path, true}}) {
+    auto* button = static_cast<CBtnRteOb*>(view_.Adopt(static_cast<CLarkOb*>(CBtnRteOb::CreateObject()), "Ob", {10, 10, 110, 40}));
+    button->m_nButtonType = CBtnRteOb::kFile;
+    button->m_strFilePath = c.path;
+    button->ReleaseBindings(false);
+    EXPECT_EQ(WindowOf(*button).IsEnabled(), c.enabled) << "'" << c.path << "'";
+  }
+  std::remove(path.c_str());
+}
+
+}  // namespace

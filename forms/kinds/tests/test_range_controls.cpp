@@ -306,3 +306,24 @@ TEST_F(RangeControls, PropertyListsEndWithTheKindsOwnItemsInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RangeControls, TheHelpHotSpotSitsAtTheRightAndTheSliderLeavesItRoom) {
+  auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});
+  auto* slider = PlaceAt<CSliderRt>({30, 10, 130, 40});
+  for (CLarkOb* object : {static_cast<CLarkOb*>(spinner), static_cast<CLarkOb*>(slider)}) {
+    object->BuildHotSpots();
+    EXPECT_EQ(object->GetHotSpots()->GetCount(), 0u);
+  }
+  EXPECT_EQ(slider->GetDrawRect(nullptr).right, 130);
+  spinner->m_nHotSpot = slider->m_nHotSpot = 1;
+  for (CLarkOb* object : {static_cast<CLarkOb*>(spinner), static_cast<CLarkOb*>(slider)}) {
+    object->BuildHotSpots();
+    ASSERT_EQ(object->GetHotSpots()->GetCount(), 1u);
+    EXPECT_EQ((*object->GetHotSpots())[0].GetId(), 27932);
+  }
+  EXPECT_EQ(slider->GetDrawRect(nullptr).right, 105) << "25 units for the help button";
+}
+
+}  // namespace
