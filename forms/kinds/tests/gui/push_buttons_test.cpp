@@ -226,6 +226,8 @@ TEST_F(ButtonControls, CancelClosesWithTwoWithoutRecording) {
   EXPECT_EQ(formEnds(), std::vector<PVUInt32>{2});
   EXPECT_EQ(view_.recordings, 0);
   EXPECT_EQ(count_->GetLong(false), 7);
+  beside_->ReleaseBindings(true);
+  EXPECT_EQ(beside_->m_strText, "Bitmap &left") << "the caption comes back from the window";
 }
 
 TEST_F(ButtonControls, TheDesignPicturesStandInForTheControls) {
