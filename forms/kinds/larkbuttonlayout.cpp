@@ -8,13 +8,13 @@
 
 namespace {
 
-PVInt32 captionX(const LarkRect& area, PVInt32 width, PVInt32 alignment, PVInt32 spacer) {
+PVInt32 buttonCaptionX(const LarkRect& area, PVInt32 width, PVInt32 alignment, PVInt32 spacer) {
   if (alignment == kLarkCaptionLeft) return area.left + spacer;
   if (alignment == kLarkCaptionRight) return area.right - width - spacer;
   return area.left + (area.Width() - width) / 2;
 }
 
-std::vector<std::string_view> captionLines(std::string_view caption) {
+std::vector<std::string_view> buttonCaptionLines(std::string_view caption) {
   std::vector<std::string_view> lines;
   for (std::size_t start = 0;;) {
     const std::size_t end = caption.find('\n', start);
@@ -26,7 +26,7 @@ std::vector<std::string_view> captionLines(std::string_view caption) {
   }
 }
 
-PVInt32 lineHeight(ILarkDC& dc, std::string_view plain) {
+PVInt32 buttonLineHeight(ILarkDC& dc, std::string_view plain) {
   return dc.GetTextExtent(plain.empty() ? std::string_view("X") : plain).cy;
 }
 
@@ -42,7 +42,7 @@ LarkButtonPlacement LarkLayoutBitmapAndCaption(const LarkRect& area, PVInt32 lay
   if (!caption || layout == kLarkBitmapCentred)
     placed.bitmap = {l + (width - bw.cx) / 2, t + (height - bw.cy) / 2};
   if (!caption) return placed;
-  placed.caption.x = captionX(area, tw.cx, alignment, spacer);
+  placed.caption.x = buttonCaptionX(area, tw.cx, alignment, spacer);
   if (!bitmap || layout == kLarkBitmapCentred) {
     placed.caption.y = t + (height - tw.cy) / 2;
     return placed;
@@ -91,18 +91,18 @@ LarkButtonPlacement LarkLayoutBitmapAndCaption(const LarkRect& area, PVInt32 lay
 
 LarkSize LarkMeasureCaptionLines(ILarkDC& dc, std::string_view caption) {
   LarkSize size;
-  for (std::string_view line : captionLines(caption)) {
+  for (std::string_view line : buttonCaptionLines(caption)) {
     std::string plain(line);
     LarkStripMnemonic(plain);
     size.cx = std::max(size.cx, plain.empty() ? 0 : dc.GetTextExtent(plain).cx);
-    size.cy += lineHeight(dc, plain);
+    size.cy += buttonLineHeight(dc, plain);
   }
   return size;
 }
 
 void LarkDrawCaptionLines(ILarkDC& dc, const LarkRect& rect, std::string_view caption, PVInt32 alignment) {
   PVInt32 y = rect.top + 1;
-  for (std::string_view line : captionLines(caption)) {
+  for (std::string_view line : buttonCaptionLines(caption)) {
     std::string plain(line);
     LarkStripMnemonic(plain);
     const PVInt32 width = plain.empty() ? 0 : dc.GetTextExtent(plain).cx;
@@ -110,7 +110,7 @@ void LarkDrawCaptionLines(ILarkDC& dc, const LarkRect& rect, std::string_view ca
     if (alignment == kLarkCaptionLeft) x = rect.left + 1;
     if (alignment == kLarkCaptionRight) x = rect.right - 1 - width;
     if (!plain.empty()) LarkTextOutMnemonic(dc, x, y, kLarkTextOutClipped, &rect, line);
-    y += lineHeight(dc, plain);
+    y += buttonLineHeight(dc, plain);
   }
 }
 
