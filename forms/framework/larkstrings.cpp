@@ -43,6 +43,8 @@ constexpr Entry kTable[] = {
     {26657, "Print..."},
     {26669, "Pre-Pump Array Data"},
     {26670, "Automatic"},
+    {26678, "Layers"},
+    {26682, "Activate Object"},
     {26685, "Form name"},
     {26688, "TheView"},
     {26689, "TheFrame"},
@@ -201,6 +203,7 @@ constexpr Entry kTable[] = {
     {27454, "Layers"},
     {27455, "Layer"},
     {27456, "Default"},
+    {27457, "The layer \"%1\" holds objects. Delete it and move its objects to the layer \"%2\"?"},
     {27466, "OnDragOver"},
     {27467, "ByVal Data As String, ByVal Effect As Object, ByVal Button As Integer, ByVal Shift As Integer, "
             "ByVal X As Single, ByVal Y As Single"},
