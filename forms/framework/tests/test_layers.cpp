@@ -1,11 +1,11 @@
 // Layer lists: the list's queries and record, the layer dialog's logic over a
 // design view, the current-layer message and the Layers command.
 #include "base/core/pvfailure.h"
+#include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
-#include "forms/framework/layers/larklayerdesigner.h"
 #include "forms/framework/layers/larklayerfmtdlg.h"
-#include "forms/framework/tests/larktestview.h"
+#include "forms/framework/tests/larktestdesigner.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 #include "script/slarchive.h"
@@ -27,55 +27,6 @@ public:
   int answer = pvid::kOk;
 };
 
-// A design view over the test view, recording what the layer code asks of it.
-class TestDesigner : public ILarkLayerDesigner {
-public:
-  TestDesigner() {
-    view.designMode = true;
-    view.CreateScriptObjects();
-  }
-  ILarkView& View() override { return view; }
-  CLayerFmt& Layers() override { return *view.viewOb->GetLayerList(); }
-  void ClearSelection() override {
-    view.selection.clear();
-    ++selectionClears;
-  }
-  void BeginSelectionChange() override { log.push_back("begin"); }
-  void AddToSelection(CLarkOb& object, bool primary) override {
-    view.selection.push_back(&object);
-    log.push_back((primary ? "primary " : "add ") + object.m_strName);
-  }
-  void EndSelectionChange() override { log.push_back("end"); }
-  bool HasPropertyWindow() const override { return true; }
-  bool IsPropertyWindowFrozen() const override { return frozen; }
-  void FreezePropertyWindow(bool freeze) override {
-    frozen = freeze;
-    log.push_back(freeze ? "freeze" : "thaw");
-  }
-  void ShowVisibleWindows() override { ++windowsShown; }
-  void ReapplyScrollPosition() override { ++scrollsApplied; }
-  void ChooseSelectTool() override { ++selectTools; }
-  void Redraw() override { ++redraws; }
-  std::unique_ptr<CLarkUndoStep> PrepareUndoStep(PVUInt32 description) override {
-    prepared.push_back(description);
-    return std::make_unique<CLarkUndoStep>(view, view.Objects(), PVInt32(description));
-  }
-  void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step) override { recorded.push_back(std::move(step)); }
-
-  CLarkOb* AddOn(PVInt32 layer) {
-    CLarkOb* object = view.Add("Text");
-    object->m_nLayerID = layer;
-    return object;
-  }
-
-  LarkTestView view;
-  bool frozen = false;
-  int selectionClears = 0, windowsShown = 0, scrollsApplied = 0, selectTools = 0, redraws = 0;
-  std::vector<std::string> log;
-  std::vector<PVUInt32> prepared;
-  std::vector<std::unique_ptr<CLarkUndoStep>> recorded;
-};
-
 class Layers : public ::testing::Test {
 protected:
   void SetUp() override { pvSetUserInterface(&ui); }
@@ -92,7 +43,7 @@ protected:
   }
 
   AnsweringUi ui;
-  TestDesigner designer;
+  LarkTestDesigner designer;
 };
 
 CLarkLayerItem layer(PVInt32 id, std::string name, bool visible = true, bool locked = false) {
@@ -192,6 +143,14 @@ TEST_F(Layers, ObjectsOnHiddenOrUnknownLayersAreNotVisibleInEitherMode) {
     EXPECT_FALSE(lost->IsVisible()) << design;
   }
   EXPECT_EQ(hidden->GetLayerName(), "Layer2");
+
+  LarkTestBox* box = designer.view.AddBox({10, 10, 60, 40});
+  for (PVInt32 id : {1, 2}) {
+    box->m_nLayerID = id;
+    LarkRecordingDC dc;
+    box->Draw(dc);
+    EXPECT_EQ(dc.calls.empty(), id == 2) << "only the hidden layer's box draws nothing";
+  }
   EXPECT_EQ(lost->GetLayerName(), "");
 }
 
