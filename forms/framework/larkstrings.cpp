@@ -51,6 +51,7 @@ constexpr Entry kTable[] = {
     {26693, "Name"},
     {26695, "Symbol"},
     {27010, "Embedded Win/OCX Control:\n"},
+    {27011, "The control could not be created: it is not registered as an in-process server this program can load."},
     {27024, "Control State"},
     {27025, "Control state"},
     {27031, "Bitmap files (*.bmp)|*.bmp|All files (*)|*||"},
