@@ -48,6 +48,22 @@ std::vector<CObjectData> LarkEnumerateControls(const PVRegistry& registry,
   return controls;
 }
 
+std::vector<CObjectData> LarkEnumerateInsertables(const PVRegistry& registry) {
+  std::vector<CObjectData> classes;
+  for (const std::u16string& classId : pvClassKeyNames(registry)) {
+    const PVClassKeyFacts facts = pvReadClassKey(registry, classId);
+    const std::optional<GUID> clsid = pvParseGuid(classId);
+    if (!facts.name || !facts.isInsertable || !facts.inprocServer || !clsid) continue;
+    CObjectData& insertable = classes.emplace_back();
+    insertable.m_strName = facts.name->substr(0, CObjectData::kMaxName);
+    insertable.m_clsid = *clsid;
+    insertable.m_strProgId = facts.progId;
+    insertable.m_strServerPath = *facts.inprocServer;
+    insertable.m_nImage = CObjectData::kControlWithServer;
+  }
+  return classes;
+}
+
 std::u16string LarkShortControlName(std::u16string_view progId) {
   if (progId.starts_with(kFormsPrefix)) progId.remove_prefix(kFormsPrefix.size());
   return std::u16string(progId.substr(0, progId.find(u'.')));

@@ -21,6 +21,12 @@ class PVRegistry;
 std::vector<CObjectData> LarkEnumerateControls(const PVRegistry& registry,
                                                const std::function<bool(std::u16string_view progId)>& skip = {});
 
+// The embeddable classes (an "Insertable" subkey) that name an in-process
+// server, in the registry's order, for the Insert Object dialog; none on a
+// fresh system, which the dialog tells with message 63261.
+std::vector<CObjectData> LarkEnumerateInsertables(const PVRegistry& registry);
+inline constexpr PVUInt16 kLarkMsgNoInsertables = 63261;
+
 // The short name of a control: its ProgID without a leading "Forms." and
 // cut before its first remaining ".": Forms.TextBox.1 gives TextBox,
 // Lib.Control.1 gives Lib; empty for an empty ProgID.

@@ -174,11 +174,6 @@ int CLarkOleOb::OnHotSpotClick(PVInt32, CHotSpotOb&, int x, int y, int message) 
   return 1;
 }
 
-void CLarkOleOb::SetRect(const LarkRect& rect) {
-  QFDataBoundOb::SetRect(rect);
-  if (m_pItem && m_pItem->IsInPlaceActive()) m_pItem->OnGetItemPosition();
-}
-
 LarkRect CLarkOleOb::RecalcBounds() {
   if (GetGeometry()) QFDataBoundOb::SetRect(GetGeometry()->m_rect);
   return QFDataBoundOb::RecalcBounds();

@@ -46,7 +46,6 @@ public:
   void ApplyDefaults() override;
   void BuildHotSpots() override;
   int OnHotSpotClick(PVInt32 id, CHotSpotOb& spot, int x, int y, int message) override;
-  void SetRect(const LarkRect& rect) override;
   LarkRect RecalcBounds() override;
   LarkRect GetInvalidRect(const ILarkDC* dc) const override;
   void OnSelect(bool primary) override;

@@ -67,6 +67,16 @@ TEST_F(ControlCatalogue, ListsControlsByCategoryWithTheirNamesAndServers) {
   EXPECT_EQ(skipped.size(), 2u);
 }
 
+TEST_F(ControlCatalogue, InsertablesAreTheEmbeddableInProcessClasses) {
+  EXPECT_TRUE(LarkEnumerateInsertables(*registry_).empty()) << "none here yet";
+  registry_->CreateKey(std::u16string(kPVClassesKey) + u"\\CLSID\\" + kInproc + u"\\Insertable");
+  registry_->CreateKey(std::u16string(kPVClassesKey) + u"\\CLSID\\" + kLocal + u"\\Insertable");
+  const std::vector<CObjectData> insertables = LarkEnumerateInsertables(*registry_);
+  ASSERT_EQ(insertables.size(), 1u) << "a local server cannot be embedded here";
+  EXPECT_EQ(insertables[0].m_strName, u"Inproc Control");
+  EXPECT_EQ(insertables[0].m_strServerPath, u"/opt/lib/ctl.so");
+}
+
 TEST_F(ControlCatalogue, ShortNames) {
   const std::pair<std::u16string_view, std::u16string_view> cases[] = {
       {u"Forms.TextBox.1", u"TextBox"}, {u"Lib.Control.1", u"Lib"}, {u"Plain", u"Plain"},
