@@ -13,7 +13,6 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
-#include <wx/utils.h>
 
 namespace insert_control_dialog_test {
 
@@ -74,7 +73,8 @@ TEST_F(InsertControlDialog, OKOnAControlThatCannotBeMadeWarnsAndCancels) {
     wxRect row;
     dialog.List().GetItemRect(0, row);
     const wxPoint at = dialog.List().ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2));
-    wxExecute(wxString::Format("xdotool mousemove %d %d click --repeat 2 --delay 80 1", at.x, at.y), wxEXEC_ASYNC);
+    EXPECT_TRUE(pvpointer::Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click --repeat 2 --delay 80 1",
+                               [&] { return !ui_.shown().empty(); }));
   });
   clicker.Start(50);
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
