@@ -2,6 +2,7 @@
 // test's own: its rows and pictures, the server path, and OK.
 #include "forms/framework/bitmaps/larkdib.h"
 #include "forms/framework/tests/larkclassregistryfixture.h"
+#include "forms/framework/wx/larkwxinsertobjectdialog.h"
 #include "forms/framework/wx/larkwxinsertocxdialog.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
@@ -80,6 +81,13 @@ TEST_F(InsertControlDialog, OKOnAControlThatCannotBeMadeWarnsAndCancels) {
   EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
   ASSERT_EQ(ui_.shown().size(), 1u);
   EXPECT_EQ(logic.m_nResultImage, -1);
+}
+
+TEST_F(InsertControlDialog, TheInsertObjectDialogSaysWhenNothingCanBeEmbedded) {
+  EXPECT_FALSE(LarkWxChooseInsertable(nullptr, *registry_));
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  EXPECT_EQ(ui_.shown()[0].text, u"No insertable objects are registered on this system.");
+  EXPECT_EQ(ui_.shown()[0].caption, u"Insert Object");
 }
 
 }  // namespace insert_control_dialog_test
