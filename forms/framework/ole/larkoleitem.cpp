@@ -251,9 +251,9 @@ void CLarkOleItem::Close() {
   if (m_state != State::kEmpty) m_state = State::kLoaded;
 }
 
-void CLarkOleItem::CopyFrom(const CLarkOleItem& other) {
+void CLarkOleItem::CopyFrom(CLarkOleItem& other) {
   Release();
-  const_cast<CLarkOleItem&>(other).SaveState();
+  other.SaveState();
   m_clsid = other.m_clsid;
   m_savedState = other.m_savedState;
   m_picture = other.m_picture;

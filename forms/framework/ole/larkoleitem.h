@@ -74,7 +74,7 @@ public:
   void Close();
 
   // A clone of the other item's object, aspect and stored extent.
-  void CopyFrom(const CLarkOleItem& other);
+  void CopyFrom(CLarkOleItem& other);
   // The object (raw) or its automation interface; null when it has none or cannot run.
   PVComPtr<IUnknown> GetObjectInterface(bool raw);
   // The object's picture in the rectangle (device units of the DC).

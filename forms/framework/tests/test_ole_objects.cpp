@@ -328,4 +328,29 @@ TEST_F(OleObjects, SwappingRunStateExchangesItemsAndRectangles) {
   EXPECT_EQ(b->GetGeometry()->m_rect, (LarkRect{0, 0, 40, 30}));
 }
 
+TEST_F(OleObjects, ACopyHoldsACloneOfTheEmbeddedObject) {
+  CLarkOleOb* ob = AddOle({0, 0, 40, 30});
+  ASSERT_TRUE(view_.StartScript(u"JScript", u"function setValue() { Ole1.X.Value = 21; }\n"));
+  ASSERT_EQ(view_.Call("setValue"), S_OK);
+  view_.StopScript();
+  CLarkOb* copy = ob->Clone();
+  ASSERT_NE(copy, nullptr);
+  auto* clone = dynamic_cast<CLarkOleOb*>(copy);
+  ASSERT_NE(clone, nullptr);
+  ASSERT_NE(clone->GetItem(), nullptr);
+  EXPECT_NE(clone->GetItem(), ob->GetItem());
+  EXPECT_EQ(clone->GetDrawRect(nullptr), ob->GetDrawRect(nullptr));
+  EXPECT_FALSE(ob->GetItem()->m_bQuiet) << "quiet only while copied";
+  PVComPtr<IUnknown> object = clone->GetAutomationObject(false);
+  ASSERT_TRUE(object);
+  auto* dispatch = static_cast<IDispatch*>(object.Get());
+  DISPPARAMS none{};
+  VARIANT value;
+  VariantInit(&value);
+  ASSERT_EQ(dispatch->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr), S_OK);
+  EXPECT_EQ(value.lVal, 21) << "the state went with the copy";
+  object.Reset();
+  copy->Discard();
+}
+
 }  // namespace
