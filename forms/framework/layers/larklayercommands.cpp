@@ -4,7 +4,6 @@
 #include "forms/framework/larkview.h"
 #include "forms/framework/layers/larklayerdesigner.h"
 #include "forms/framework/layers/larklayerfmt.h"
-#include "forms/framework/layers/larklayerfmtdlg.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ LarkLayerDialogRunner gRunner = nullptr;
 void LarkSetLayerDialogRunner(LarkLayerDialogRunner runner) { gRunner = runner; }
 
 bool CLayerFmt::EditLayers(ILarkLayerDesigner& designer) {
-  CLayerFmtDlg dialog(*this, designer);
-  const bool ok = gRunner && gRunner(dialog, designer);
-  if (!ok) {
-    dialog.OnCancel();
-    return false;
-  }
+  if (!gRunner || !gRunner(*this, designer)) return false;
   designer.ShowVisibleWindows();
   if (designer.View().IsScaled()) designer.ReapplyScrollPosition();
   return true;

@@ -2,12 +2,13 @@
 
 #include "base/core/pvtypes.h"
 
-class CLayerFmtDlg;
+class CLayerFmt;
 class ILarkLayerDesigner;
 
-// Runs the layer dialog's window over its logic, modally; true for OK. The
-// window layer installs it; without one the dialog ends as with Cancel.
-using LarkLayerDialogRunner = bool (*)(CLayerFmtDlg& dialog, ILarkLayerDesigner& designer);
+// Runs the layer dialog (its logic, CLayerFmtDlg, in a window) over the list
+// and the design view, modally; true for OK. The window layer installs it;
+// without one the dialog ends as with Cancel.
+using LarkLayerDialogRunner = bool (*)(CLayerFmt& layers, ILarkLayerDesigner& designer);
 void LarkSetLayerDialogRunner(LarkLayerDialogRunner runner);
 
 // The design view's current-layer message (0x8211, the layer id): the layer

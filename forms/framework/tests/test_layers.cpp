@@ -353,9 +353,11 @@ TEST_F(Layers, TheCurrentLayerMessage) {
 TEST_F(Layers, TheLayersCommandRecordsItsUndoStepOnlyForOK) {
   AddThreeLayers();
   CLarkOb* moved = designer.AddOn(2);
-  LarkSetLayerDialogRunner([](CLayerFmtDlg& dialog, ILarkLayerDesigner&) {
+  LarkSetLayerDialogRunner([](CLayerFmt& layers, ILarkLayerDesigner& designer) {
+    CLayerFmtDlg dialog(layers, designer);
     dialog.OnSelect(2);
     dialog.OnDelete();
+    dialog.OnCancel();
     return false;
   });
   EXPECT_FALSE(LarkOnLayersCommand(designer));
@@ -363,7 +365,8 @@ TEST_F(Layers, TheLayersCommandRecordsItsUndoStepOnlyForOK) {
   EXPECT_EQ(moved->m_nLayerID, 2);
   EXPECT_EQ(layers().GetCount(), 4u);
 
-  LarkSetLayerDialogRunner([](CLayerFmtDlg& dialog, ILarkLayerDesigner&) {
+  LarkSetLayerDialogRunner([](CLayerFmt& layers, ILarkLayerDesigner& designer) {
+    CLayerFmtDlg dialog(layers, designer);
     dialog.OnSelect(2);
     dialog.OnDelete();
     return dialog.OnOK();

@@ -50,9 +50,8 @@ wxBitmap LarkWxLayerDialog::MarkBitmap(PVUInt32 id) {
   return bitmap;
 }
 
-LarkWxLayerDialog::LarkWxLayerDialog(wxWindow* parent, CLayerFmtDlg& logic)
-    : LarkWxListFmtDialog(parent, CLayerFmtDlg::kTemplate, kLayerTitle),
-      m_logic(logic),
+LarkWxLayerDialog::LarkWxLayerDialog(wxWindow* parent, CLayerFmt& edited, ILarkLayerDesigner& designer)
+    : LarkWxListFmtDialogOver(parent, kLayerTitle, edited, designer),
       m_visibleMark(MarkBitmap(CLayerFmtDlg::kVisibleMark)),
       m_lockedMark(MarkBitmap(CLayerFmtDlg::kLockedMark)) {
   m_logic.SetMarkSizes({m_visibleMark.GetWidth(), m_visibleMark.GetHeight()},
@@ -187,10 +186,10 @@ void LarkWxLayerDialog::OnDialogDoubleClick(wxMouseEvent& event) {
 
 namespace {
 
-bool runLayerDialog(CLayerFmtDlg& logic, ILarkLayerDesigner&) {
+bool runLayerDialog(CLayerFmt& layers, ILarkLayerDesigner& designer) {
   wxWindow* parent = wxGetActiveWindow();
   if (!parent && wxTheApp) parent = wxTheApp->GetTopWindow();
-  LarkWxLayerDialog dialog(parent, logic);
+  LarkWxLayerDialog dialog(parent, layers, designer);
   return dialog.ShowModal() == wxID_OK;
 }
 

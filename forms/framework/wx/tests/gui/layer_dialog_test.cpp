@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_F(LayerDialog, LayersAreMadeSwitchedAndKeptWithOK) {
-  CLayerFmtDlg logic(designer_.Layers(), designer_);
-  auto* dialog = new LarkWxLayerDialog(nullptr, logic);
+  auto* dialog = new LarkWxLayerDialog(nullptr, designer_.Layers(), designer_);
+  const CLayerFmtDlg& logic = dialog->Logic();
   dialog->Show();
   EXPECT_EQ(dialog->List().GetItemCount(), 1u);
   EXPECT_FALSE(dialog->FindWindow(CLayerFmtDlg::kName)->IsEnabled()) << "the default layer keeps its name";
