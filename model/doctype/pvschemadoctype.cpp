@@ -51,6 +51,7 @@ void PVSchemaDocType::Read(PVStream& stream) {
 
 void PVSchemaDocType::Renumber() {
   entries_.clear();
+  undeclaredNames_.clear();
   elementIds_.Clear();
   attributes_.clear();
   attributeIds_.clear();
@@ -183,12 +184,13 @@ PVInt16 PVSchemaDocType::ElementIdOfDecl(PVSchemaRef decl) const {
 PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName) {
   if (localName.empty() || entries_.size() >= kMaxIds) return kPVNoElement;
   // No content model names it: it has no children and is no one's child.
-  Entry entry{PVSchemaRef::None(), std::u16string(uri), std::u16string(localName), PVInt16(attributes_.size()), 0,
-              {}, {-1}};
+  const std::u16string_view keptUri = undeclaredNames_.emplace_back(uri);
+  const std::u16string_view keptName = undeclaredNames_.emplace_back(localName);
+  Entry entry{PVSchemaRef::None(), keptUri, keptName, PVInt16(attributes_.size()), 0, {}, {-1}};
   entry.childrenBuilt = entry.parentsBuilt = true;
-  const Entry& added = entries_.emplace_back(std::move(entry));
+  entries_.push_back(std::move(entry));
   const PVInt16 id = PVInt16(entries_.size() - 1);
-  elementIds_.AddUndeclared(added.undeclaredUri, added.undeclaredName, id);
+  elementIds_.AddUndeclared(keptUri, keptName, id);
   return id;
 }
 
@@ -244,7 +246,7 @@ PVInt32 PVSchemaDocType::ValidateWildcardAttributeValue(PVInt16 id, std::u16stri
 std::u16string_view PVSchemaDocType::LocalNameOf(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return decl->name;
-  return IsValid(id) ? std::u16string_view(entries_[std::size_t(id)].undeclaredName) : std::u16string_view();
+  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName : std::u16string_view();
 }
 
 // --- Content matchers ---------------------------------------------------------------
@@ -355,7 +357,8 @@ const PVWChar* PVSchemaDocType::ElementName(PVInt16 id) const {
   if (const PVWChar* pseudo = PseudoElementName(id)) return pseudo;
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return decl->name.c_str();
-  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName.c_str() : nullptr;
+  // An undeclared element's name views a whole kept string: it ends in a 0.
+  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName.data() : nullptr;
 }
 
 void PVSchemaDocType::ElementQName(PVQName& out, PVInt16 id) const {
@@ -554,8 +557,8 @@ const PVWChar* PVSchemaDocType::GetValue(PVInt16 attr, PVInt32 n) const {
 const PVWChar* PVSchemaDocType::GetElementNamespace(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return table_->GetNamespaceURI(*decl);
-  const std::u16string* uri = IsValid(id) ? &entries_[std::size_t(id)].undeclaredUri : nullptr;
-  return uri && !uri->empty() ? uri->c_str() : nullptr;
+  const std::u16string_view uri = IsValid(id) ? entries_[std::size_t(id)].undeclaredUri : std::u16string_view();
+  return uri.empty() ? nullptr : uri.data();
 }
 
 const PVWChar* PVSchemaDocType::GetAttributeNamespace(PVInt16 attr) const {

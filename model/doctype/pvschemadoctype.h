@@ -123,7 +123,7 @@ public:
 private:
   struct Entry {
     PVSchemaRef decl;  // the element declaration; none for an undeclared element
-    std::u16string undeclaredUri, undeclaredName;  // an undeclared element's names
+    std::u16string_view undeclaredUri, undeclaredName;  // an undeclared element's names (undeclaredNames_)
     PVInt16 firstAttr;
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
@@ -162,9 +162,10 @@ private:
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
   std::unique_ptr<PVSchemaDeclTable> table_;
-  // A deque, so that the index's views of undeclared names stay put as
-  // entries are added.
-  std::deque<Entry> entries_;
+  std::vector<Entry> entries_;
+  // The names of the undeclared elements, which the entries and the index
+  // view: a deque, so that they stay put as names are added.
+  std::deque<std::u16string> undeclaredNames_;
   PVSchemaElementIndex elementIds_;
   // Attribute uses by attribute id, with the declaration's local name at
   // hand: an element's attributes are told apart without reaching into the
