@@ -4,6 +4,7 @@
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/wx/larkwxctrlbutton.h"
 #include "forms/framework/wx/larkwxedit.h"
+#include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -153,7 +154,7 @@ private:
   int limit_ = 0;
 };
 
-wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
@@ -180,6 +181,13 @@ wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowS
     case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
   }
   return nullptr;
+}
+
+// The control in the object's font (WM_SETFONT); a font without a height leaves the toolkit's.
+wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+  wxWindow* window = makeWindow(parent, owner, spec);
+  if (window && spec.font.lfHeight != 0) window->SetFont(LarkToWxFont(spec.font));
+  return window;
 }
 
 class WxChildWindow : public ILarkChildWindow {
@@ -244,6 +252,11 @@ public:
       choice->SetStringSelection(toWx(value));
     else
       window_->SetLabel(toWx(value));
+  }
+
+  void SetFont(const LarkLogFont& font) override {
+    spec_.font = font;
+    if (window_) window_->SetFont(font.lfHeight != 0 ? LarkToWxFont(font) : wxNullFont);
   }
 
   int GetCheck() const override {
