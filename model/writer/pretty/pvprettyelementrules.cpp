@@ -16,6 +16,13 @@ bool pvPrettySameNameNoCase(std::u16string_view a, std::u16string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+// FNV-1a over the folded characters.
+std::size_t pvPrettyNameHashNoCase(std::u16string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char16_t c : name) hash = (hash ^ FoldAscii(c)) * 0x100000001b3ULL;
+  return std::size_t(hash);
+}
+
 PVPrettyElementRules::PVPrettyElementRules(const PVPrettyPrintOptions& options, const PVPrettyElementInfo* elements)
     : options_(options), elements_(elements), entries_(0, NameHash{}, NameEqual{elements != nullptr}) {
   const std::pair<const std::vector<std::u16string>*, PVPrettyFlag> lists[] = {
@@ -34,11 +41,8 @@ PVPrettyElementRules::PVPrettyElementRules(const PVPrettyPrintOptions& options, 
   for (const std::u16string& name : options_.preserveSpace) Listed(name).preserved = true;
 }
 
-// FNV-1a over the folded characters.
 std::size_t PVPrettyElementRules::NameHash::operator()(std::u16string_view name) const {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const char16_t c : name) hash = (hash ^ FoldAscii(c)) * 0x100000001b3ULL;
-  return std::size_t(hash);
+  return pvPrettyNameHashNoCase(name);
 }
 
 bool PVPrettyElementRules::NameEqual::operator()(std::u16string_view a, std::u16string_view b) const {

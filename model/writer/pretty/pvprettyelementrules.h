@@ -63,3 +63,6 @@ private:
 
 // ASCII letters compared without regard to case.
 bool pvPrettySameNameNoCase(std::u16string_view a, std::u16string_view b);
+// A hash of the name with its ASCII letters in upper case: names the
+// comparison above finds equal hash alike.
+std::size_t pvPrettyNameHashNoCase(std::u16string_view name);
