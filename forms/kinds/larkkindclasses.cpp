@@ -3,6 +3,7 @@
 #include "forms/framework/larkformclass.h"
 #include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
+#include "forms/kinds/charts/larkgraph.h"
 #include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
@@ -47,7 +48,8 @@ void LarkRegisterKindClasses() {
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
-                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass})
+                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
+                                         &CGraphOb::kClass, &CGraphRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
