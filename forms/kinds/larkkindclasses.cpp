@@ -4,6 +4,7 @@
 #include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
 #include "forms/kinds/charts/larkgraph.h"
+#include "forms/kinds/charts/larkupdown.h"
 #include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
@@ -49,7 +50,8 @@ void LarkRegisterKindClasses() {
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
                                          &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
-                                         &CGraphOb::kClass, &CGraphRt::kClass})
+                                         &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
+                                         &CGaugeRt::kClass, &CPointerRt::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
