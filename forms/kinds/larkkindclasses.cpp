@@ -11,6 +11,8 @@
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/kinds/larkradio.h"
+#include "forms/kinds/pictures/larkbitmapob.h"
+#include "forms/kinds/pictures/larkhilite.h"
 #include "forms/kinds/pictures/larkrectob.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
@@ -52,7 +54,7 @@ void LarkRegisterKindClasses() {
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
                                          &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
-                                         &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass})
+                                         &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }
