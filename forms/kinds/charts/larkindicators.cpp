@@ -95,7 +95,7 @@ void CPointerRt::DrawObject(ILarkDC& dc) {
   PVInt32 outline = m_clrFore;
   if (outline == -1) GetForeColor(outline);
   dc.SetPen({LarkPenStyle::Solid, 1, outline});
-  dc.SetBrush({LarkBrush::Solid, m_clrBack, 0});
+  dc.SetBrush(m_clrBack == -1 ? LarkBrush{LarkBrush::Null, 0, 0} : LarkBrush{LarkBrush::Solid, m_clrBack, 0});
   dc.Polygon(corners);
   LarkRect box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   for (const LarkPoint& corner : corners) box = box.Union({corner.x, corner.y, corner.x + 1, corner.y + 1});

@@ -203,4 +203,37 @@ TEST_F(GraphModel, RecordsRoundTripAndTheUntaggedLayoutReadsItsMarkers) {
   bare->Discard();
 }
 
+TEST_F(GraphModel, OlderRuntimeRecordsReadKindsAndTextsAndTheirSwitches) {
+  struct Case {
+    int version;  // -1: untagged
+    bool marker;
+    PVInt32 enableKind;
+    const char* enableText;
+    PVInt32 clearKind;
+    const char* clearText;
+  };
+  for (const Case& c : {Case{1, false, 7, "$", 0, "0"}, Case{0, false, 0, "1", 0, "0"}, Case{-1, true, 9, "$", 0, "0"},
+                        Case{-1, false, 0, "1", 0, "0"}}) {
+    CGraphRt* graph = Graph();
+    CSLArchiveWriter writer;
+    graph->CGraphOb::Serialize(writer);
+    if (c.version >= 0) CLarkSectionTag(writer, "CGraphRt", c.version).WriteTag();
+    for (PVUInt32 kind : {0u, 0u, 0u, 0u, 0u, 0u}) writer.WriteUInt32(kind);
+    for (const char* text : {"0.25", "0.75", "-1", "-2", "3", "4"}) writer.WriteString8(text);
+    if (c.version >= 0) writer.WriteUInt32(PVUInt32(c.enableKind));
+    if (c.version == 1) writer.WriteUInt32(PVUInt32(c.clearKind));
+    if (c.marker) {
+      writer.WriteUInt32(kLarkArchiveMarker);
+      writer.WriteUInt32(PVUInt32(c.enableKind));
+    }
+    CGraphRt* read = Graph();
+    ASSERT_TRUE(LoadRecord(*read, writer.Bytes())) << c.version;
+    EXPECT_EQ(read->m_bindYPoint.m_strText, "0.75") << c.version;
+    EXPECT_EQ(read->m_bindYMax.m_strText, "4") << c.version;
+    EXPECT_EQ(read->m_bindEnablePoint.m_nKind, c.enableKind) << c.version;
+    EXPECT_EQ(read->m_bindEnablePoint.m_strText, c.enableText) << c.version;
+    EXPECT_EQ(read->m_bindClearAllPoint.m_strText, c.clearText) << c.version;
+  }
+}
+
 }  // namespace
