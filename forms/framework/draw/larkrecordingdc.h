@@ -13,6 +13,7 @@ public:
   explicit LarkRecordingDC(bool printing = false, LarkSize bitmapSize = {});
 
   bool IsPrinting() const override { return m_bPrinting; }
+  void SetPrinting(bool printing) override { m_bPrinting = printing; }
   LarkColor GetSysColor(LarkSysColor which) const override;
   LarkSize GetScreenSize() const override { return {1280, 1024}; }
   void SetZoom(PVInt32 percent) override;

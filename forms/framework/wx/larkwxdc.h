@@ -17,6 +17,7 @@ public:
   explicit LarkWxDC(wxDC& dc, bool printing = false);
 
   bool IsPrinting() const override { return m_bPrinting; }
+  void SetPrinting(bool printing) override { m_bPrinting = printing; }
   LarkColor GetSysColor(LarkSysColor which) const override;
   LarkSize GetScreenSize() const override;
   void SetZoom(PVInt32 percent) override;
