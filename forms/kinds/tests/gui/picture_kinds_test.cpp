@@ -167,6 +167,28 @@ TEST_F(PictureKinds, ATurnedPictureShowsTheFormThroughItsTransparentColourAndOut
   EXPECT_GT(red, 200) << "the red half shows";
 }
 
+TEST_F(PictureKinds, GraphPointsAreSinglePixelsOrFilledCirclesOnTheScreen) {
+  auto* graph = place<CGraphRt>({0, 0, 120, 100});
+  graph->m_clrPoint = kRed;
+  graph->m_bConnectPoints = 0;
+  graph->AddPoint({0.25, 0.0});
+  graph->AddPoint({0.75, 0.25});
+  LarkPixels shown = paint({120, 100}, kWhite);
+  for (const LarkGraphPoint& point : graph->Points()) {
+    LarkPoint at;
+    ASSERT_TRUE(graph->MapPoint(point.x, point.y, at));
+    EXPECT_EQ(shown.At(at.x, at.y), kRed);
+    EXPECT_NE(shown.At(at.x + 1, at.y), kRed) << "a single pixel";
+    EXPECT_NE(shown.At(at.x, at.y - 1), kRed);
+  }
+  graph->m_nPointWidth = 5;
+  shown = paint({120, 100}, kWhite);
+  LarkPoint at;
+  graph->MapPoint(0.25, 0.0, at);
+  EXPECT_EQ(shown.At(at.x + 1, at.y), kRed) << "a filled circle around the point";
+  EXPECT_EQ(shown.At(at.x, at.y - 1), kRed);
+}
+
 // A form's window painted as the run view paints: into a back buffer, the
 // last object first and index 0, the frontmost, last.
 class RunOrderWindow : public wxWindow {
