@@ -1,21 +1,24 @@
 #include "forms/kinds/larkkindclasses.h"
 
 #include "forms/framework/larkformclass.h"
-#include "forms/kinds/larkbmpbtn.h"
-#include "forms/kinds/larkborder.h"
 #include "forms/kinds/charts/larkgraph.h"
 #include "forms/kinds/charts/larkupdown.h"
+#include "forms/kinds/larkbmpbtn.h"
+#include "forms/kinds/larkborder.h"
+#include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/kinds/larkradio.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
+#include "forms/kinds/larktextob.h"
+#include "forms/kinds/larktextrt.h"
 #include "forms/kinds/pictures/larkbitmapob.h"
 #include "forms/kinds/pictures/larkhilite.h"
 #include "forms/kinds/pictures/larkrectob.h"
-#include "forms/kinds/larktextob.h"
-#include "forms/kinds/larktextrt.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -53,6 +56,8 @@ void LarkRegisterKindClasses() {
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
                                          &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
+                                         &CBtnCtrlOb::kClass, &CBtnRteOb::kClass, &CSpinnerOb::kClass,
+                                         &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
                                          &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass})
     LarkRegisterFormClass(*formClass);

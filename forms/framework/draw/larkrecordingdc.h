@@ -7,7 +7,8 @@
 
 // A surface that draws nothing and writes down every call as one line of
 // text ("Rectangle 0,0,100,50"), for tests of what objects draw. Text is
-// measured as 6 units a character and 13 a line.
+// measured as 6 units a character and 13 a line, and laid out in rectangles
+// as every surface lays it out.
 class LarkRecordingDC : public ILarkDC {
 public:
   explicit LarkRecordingDC(bool printing = false, LarkSize bitmapSize = {});
