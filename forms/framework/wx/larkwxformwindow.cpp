@@ -10,7 +10,9 @@
 #include "forms/framework/draw/larkfontmetrics.h"
 #include "forms/framework/wx/larkwxfonts.h"
 
-#include <wx/dcbuffer.h>
+#include <algorithm>
+
+#include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 
 namespace {
@@ -56,11 +58,13 @@ LarkWxFormWindow::~LarkWxFormWindow() {
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC paint(this);
-  paint.SetBackground(*wxWHITE_BRUSH);
-  paint.Clear();
-  LarkWxDC surface(paint);
-  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+  // The objects draw into a back buffer whose pixels they may read (the highlight tints what lies under it).
+  const wxSize size = GetClientSize();
+  LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
+  buffer.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
+  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(buffer);
+  wxPaintDC paint(this);
+  paint.DrawBitmap(buffer.Finish(), 0, 0);
 }
 
 void LarkWxFormWindow::ShowCursor(PVInt32 cursorId) { SetCursor(LarkWxCursorFor(cursorId)); }
