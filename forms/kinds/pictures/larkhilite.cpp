@@ -1,6 +1,7 @@
 #include "forms/kinds/pictures/larkhilite.h"
 
 #include "forms/framework/draw/larkdc.h"
+#include "forms/framework/larkdispmember.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
