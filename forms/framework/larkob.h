@@ -76,6 +76,8 @@ public:
   void ResolveBindings() override;
   void ReleaseBindings(bool release) override;
   virtual void OnChildNotify(PVUInt32 /*id*/, PVUInt32 /*code*/) {}
+  // A command of the object's context menu: true when the object handled it.
+  virtual bool OnMenuCommand(PVUInt32 /*id*/, PVUInt32 /*code*/) { return false; }
   void GetBindings(CLarkBindingList& list) override;
   void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
   // A name unique in the view: the current one when no other object has
