@@ -414,7 +414,7 @@ private:
   CLarkServer* m_pServer = nullptr;    // not owned
   bool m_bModified = false;
   bool m_bUpdateLock = false;
-  PVUInt16 m_nNextControlId = 0;
+  PVUInt16 m_nNextControlId = kFirstControlId;
   std::map<PVUInt16, CLarkOb*> m_controls;
   std::map<char, CLarkOb*> m_mnemonics;
   std::map<std::string, CLarkOb*, std::less<>> m_names;

@@ -1,0 +1,137 @@
+#include "forms/framework/larksettings.h"
+#include "forms/runtime/view/tests/larkruntestform.h"
+
+namespace {
+
+using RunCycle = LarkRunFormTest;
+
+TEST_F(RunCycle, EndRunPostsTheResetOnceAndTheResetLeavesTheViewEmpty) {
+  Add("Box");
+  ASSERT_TRUE(view_.Run(false));
+  view_.SetModified(true);
+  view_.EndRun();
+  view_.EndRun();
+  EXPECT_FALSE(view_.IsModified());
+  ASSERT_EQ(window_.posted.size(), 1u) << "command 60444 once";
+  window_.RunPosted();
+  EXPECT_EQ(view_.GetObjectCount(), 0u);
+  EXPECT_NE(view_.GetViewObject(), nullptr) << "a fresh view object";
+  EXPECT_GE(window_.invalidations, 1);
+}
+
+TEST_F(RunCycle, TerminateFiresOnTerminateOnce) {
+  Form().m_bindings[CLarkViewOb::kTerminate].SetCode("terminate");
+  ASSERT_TRUE(view_.Run(false));
+  view_.Terminate();
+  view_.Terminate();
+  EXPECT_EQ(std::count(scripts_->ran.begin(), scripts_->ran.end(), "terminate"), 1);
+  EXPECT_EQ(view_.GetStopState(), CLarkRunView::kTerminating);
+}
+
+TEST_F(RunCycle, FireEventWithoutAnEngineOrCodeRunsNothingAndAnswersTrue) {
+  CLarkBinding binding;
+  binding.SetCode("stop");
+  scripts_->engine.reset();
+  EXPECT_TRUE(view_.FireEvent(binding, nullptr));
+  EXPECT_TRUE(scripts_->ran.empty());
+  scripts_->engine = std::make_unique<CSLEngine>();
+  CLarkBinding empty;
+  empty.SetCode("  ");
+  EXPECT_TRUE(view_.FireEvent(empty, nullptr));
+  EXPECT_TRUE(scripts_->ran.empty());
+  EXPECT_FALSE(view_.FireEvent(binding, nullptr)) << "the script asked to stop";
+  EXPECT_TRUE(window_.posted.empty()) << "through FireEvent a stop ends nothing";
+}
+
+TEST_F(RunCycle, InitialiseRunsTheViewObjectFirstThenTheObjectsLastToFirst) {
+  Form().m_bindings[CLarkViewOb::kInitialize].SetCode("view");
+  Add("A")->m_bindInitialize.SetCode("A");
+  Add("B")->m_bindInitialize.SetCode("B");
+  Add("C")->m_bindInitialize.SetCode("C");
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_EQ(scripts_->ran, (std::vector<std::string>{"view", "C", "B", "A"}));
+  EXPECT_EQ(scripts_->connects, 1);
+  EXPECT_TRUE(view_.IsRunning());
+  EXPECT_TRUE(window_.enabled);
+}
+
+TEST_F(RunCycle, AFormThatDoesNotCompileDoesNotStart) {
+  scripts_->compiles = false;
+  view_.OnInitialUpdate();
+  EXPECT_TRUE(view_.HasRunFailed());
+  EXPECT_FALSE(view_.IsRunning());
+  std::erase(LarkGetSettings()->m_runViews, static_cast<ILarkView*>(&view_));
+}
+
+TEST_F(RunCycle, ControlsTakeIdsFrom0x6F00AtEveryStart) {
+  LarkRunTestControl* a = AddControl("A");
+  LarkRunTestControl* b = AddControl("B");
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(view_.Run(false));
+    // Registered last to first.
+    EXPECT_EQ(b->GetDlgCtrlID(), 0x6F00) << "start " << start;
+    EXPECT_EQ(a->GetDlgCtrlID(), 0x6F01) << "start " << start;
+    EXPECT_EQ(view_.FindControl(0x6F00), b);
+    ASSERT_TRUE(view_.Stop(false));
+    EXPECT_EQ(a->GetChildWindow(), nullptr) << "design mode lets the windows go";
+  }
+}
+
+// A control whose registration order the test reads: ActiveX objects may register after the others.
+class RegisteringBox : public LarkTestBox {
+public:
+  static CLarkVBPSOb* CreateObject() { return new RegisteringBox; }
+  void ReleaseBindings(bool release) override {
+    if (!release && order) order->push_back(m_strName);
+    LarkTestBox::ReleaseBindings(release);
+  }
+  std::vector<std::string>* order = nullptr;
+};
+
+TEST_F(RunCycle, ObjectsRegisterLastToFirst) {
+  std::vector<std::string> order;
+  for (const char* name : {"A", "X", "B"}) Add<RegisteringBox>(name)->order = &order;
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "X", "A"}));
+}
+
+TEST_F(RunCycle, AStopRequestEndsTheRunAtTheNextControlCommand) {
+  LarkRunTestControl* a = AddControl("A");
+  ASSERT_TRUE(view_.Run(false));
+  window_.RunPosted();
+  view_.OnScriptStopped(&view_);
+  EXPECT_TRUE(view_.RouteCommand(PVUInt32(a->GetDlgCtrlID()), kLarkBnClicked));
+  ASSERT_EQ(window_.posted.size(), 1u);
+  window_.RunPosted();
+  EXPECT_EQ(view_.GetObjectCount(), 0u);
+}
+
+TEST_F(RunCycle, AControlWhoseScriptStopsEndsTheRun) {
+  LarkRunTestControl* a = AddControl("A");
+  a->stopOnNotify = true;
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_TRUE(view_.RouteCommand(PVUInt32(a->GetDlgCtrlID()), kLarkBnClicked));
+  window_.RunPosted();
+  EXPECT_EQ(view_.GetObjectCount(), 0u);
+}
+
+TEST_F(RunCycle, CommandsOfFormControlIdsWithoutAnObjectAreSwallowed) {
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_TRUE(view_.RouteCommand(0x6F00, 0));
+  EXPECT_TRUE(view_.RouteCommand(0x6F7F, 0));
+  EXPECT_FALSE(view_.RouteCommand(0x6F80, 0));
+  EXPECT_FALSE(view_.RouteCommand(57634, 0));
+}
+
+TEST_F(RunCycle, AChangedControlRunsItsOnChangeAndMarksTheFormModified) {
+  LarkRunTestControl* a = AddControl("A");
+  a->m_bindClick.SetCode("changed");
+  view_.SetUpdateMode(2);
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_FALSE(view_.IsModified());
+  view_.NotifyObjectChanged(*a);
+  EXPECT_EQ(scripts_->ran.back(), "changed");
+  EXPECT_TRUE(view_.IsModified());
+}
+
+}  // namespace
