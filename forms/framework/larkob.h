@@ -9,6 +9,7 @@
 #include "forms/framework/larkvariant.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CLarkAnchorRef;
@@ -358,6 +359,8 @@ public:
   // Discards the object and drops it from the array.
   void Remove(CLarkOb* object);
   void RemoveAll();
+  // Gives up the objects, in order, without discarding them; the array is empty then.
+  std::vector<CLarkOb*> Release() { return std::exchange(m_objects, {}); }
   std::size_t GetCount() const { return m_objects.size(); }
   CLarkOb* operator[](std::size_t index) const { return m_objects[index]; }
   // Each calls the operation on every object in order and answers the count.

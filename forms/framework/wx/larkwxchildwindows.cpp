@@ -154,30 +154,32 @@ private:
 };
 
 wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+  // The window carries the control id: the view finds the focused control's object by it.
+  const wxWindowID id = spec.controlId > 0 ? spec.controlId : wxID_ANY;
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
   const wxString text = toWx(spec.text);
   switch (spec.kind) {
     case LarkChildKind::Edit: {
-      auto* edit = new CLarkEdit(&parent, wxID_ANY, spec.editFormat ? spec.editFormat : kLarkEditAnyText, flags, at, size);
+      auto* edit = new CLarkEdit(&parent, id, spec.editFormat ? spec.editFormat : kLarkEditAnyText, flags, at, size);
       edit->ChangeValue(text);
       edit->SetEditable((spec.style & kLarkEsReadOnly) == 0);
       edit->SetCharacterCase(spec.style & (kLarkEsUpperCase | kLarkEsLowerCase));
       return edit;
     }
-    case LarkChildKind::CheckBox: return new wxCheckBox(&parent, wxID_ANY, text, at, size, flags);
-    case LarkChildKind::RadioButton: return new wxRadioButton(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::CheckBox: return new wxCheckBox(&parent, id, text, at, size, flags);
+    case LarkChildKind::RadioButton: return new wxRadioButton(&parent, id, text, at, size, flags);
     case LarkChildKind::Button:
       // The object paints the button; its id tells the object which one.
       if (isOwnerDrawn(spec)) return new CLarkCtrlButton(&parent, spec.controlId, owner, wxRect(at, size));
-      return new wxButton(&parent, wxID_ANY, text, at, size, flags);
+      return new wxButton(&parent, id, text, at, size, flags);
     case LarkChildKind::ComboBox:
-      if (isDropList(spec)) return new wxChoice(&parent, wxID_ANY, at, wxSize(size.x, -1), 0, nullptr, flags);
-      return new wxComboBox(&parent, wxID_ANY, text, at, wxSize(size.x, -1), 0, nullptr, flags);
-    case LarkChildKind::ListBox: return new wxListBox(&parent, wxID_ANY, at, size, 0, nullptr, flags);
+      if (isDropList(spec)) return new wxChoice(&parent, id, at, wxSize(size.x, -1), 0, nullptr, flags);
+      return new wxComboBox(&parent, id, text, at, wxSize(size.x, -1), 0, nullptr, flags);
+    case LarkChildKind::ListBox: return new wxListBox(&parent, id, at, size, 0, nullptr, flags);
     case LarkChildKind::Static:
-    case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::Generic: return new wxStaticText(&parent, id, text, at, size, flags);
   }
   return nullptr;
 }

@@ -15,7 +15,9 @@ public:
 
   // Where the view's posted messages go; none: they are dropped.
   void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+  // A form to open is the view's own message; the others go to the form's window.
   void PostFormMessage(const LarkFormMessage& message) override {
+    if (message.message == kLarkMsgOpenDocument) return CLarkRunView::PostFormMessage(message);
     if (m_sink) m_sink(message);
   }
 
