@@ -145,7 +145,20 @@ public:
     start = int(from), end = int(to);
   }
   void SetSel(int start, int end) override { text_.SetSelection(start, end); }
-  void ScrollCaret() override { text_.ShowPosition(text_.GetInsertionPoint()); }
+  // Showing the caret moves it on some toolkits: the selection stays as it was.
+  void ScrollCaret() override {
+    long from = 0, to = 0;
+    text_.GetSelection(&from, &to);
+    text_.ShowPosition(text_.GetInsertionPoint());
+    text_.SetSelection(from, to);
+  }
+  void ClearSelection() override { text_.RemoveSelection(); }
+  void Cut() override { text_.Cut(); }
+  void Copy() override { text_.Copy(); }
+  void Paste() override { text_.Paste(); }
+  void Undo() override { text_.Undo(); }
+  bool CanPaste() const override { return text_.CanPaste(); }
+  bool CanUndo() const override { return text_.CanUndo(); }
 
 private:
   wxTextCtrl& text_;

@@ -17,6 +17,7 @@
 
 class CLarkCtrl;
 class CLarkFrameOb;
+class ILarkEditWindow;
 class CLarkRunView;
 class CLarkViewOb;
 class CSLArchiveReader;
@@ -292,6 +293,13 @@ public:
   virtual int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device);
   virtual int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device);
   virtual bool OnDrop(const std::u16string* text, int effect, LarkPoint device);
+  // The edit commands 57632 (clear), 57634 (copy), 57635 (cut), 57637 (paste)
+  // and 57643 (undo) on the focused edit control (run/larkrunviewedit.cpp).
+  static constexpr PVUInt32 kCmdEditClear = 57632, kCmdEditCopy = 57634, kCmdEditCut = 57635,
+                            kCmdEditPaste = 57637, kCmdEditUndo = 57643;
+  // False for another command, in design mode, or without a focused edit.
+  virtual bool OnEditCommand(PVUInt32 id);
+  virtual bool IsEditCommandEnabled(PVUInt32 id);
   // What a drop's data gives the scripts: its text, or none.
   const std::u16string* GetDropText() const { return m_pDropText; }
   // The kinds' controls: the ids and the accelerators map to the objects.
@@ -456,6 +464,7 @@ private:
   bool NotifyControl(CLarkCtrl& control, PVInt32 id, PVUInt32 code);
   bool OnEnterKey();
   bool OnMnemonic(char character);
+  ILarkEditWindow* FocusedEdit() const;
   void RegisterBindings(bool design);
   void ResolveAllBindings();
   bool CallLocked(const std::function<void()>& call);

@@ -113,3 +113,23 @@ TEST_F(RunWindow, EnterInAnEditClicksTheDefaultButtonAndAltLetterFocusesTheMnemo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunWindow, ClearWithoutASelectionDeletesTheCharacterAfterTheCaret) {
+  LarkRunTestControl* name = Add<LarkRunTestControl>("Name", {10, 10, 150, 35});
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  name->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == name->GetDlgCtrlID(); }));
+  ILarkEditWindow* edit = name->GetChildWindow()->GetEdit();
+  edit->SetSel(1, 1);
+  EXPECT_FALSE(view_.IsEditCommandEnabled(CLarkRunView::kCmdEditClear)) << "nothing selected";
+  EXPECT_TRUE(view_.OnEditCommand(CLarkRunView::kCmdEditClear));
+  EXPECT_EQ(name->GetChildWindow()->GetText(), "Nme");
+  edit->SetSel(0, 2);
+  EXPECT_TRUE(view_.IsEditCommandEnabled(CLarkRunView::kCmdEditCut));
+  EXPECT_FALSE(view_.OnEditCommand(57600)) << "not an edit command";
+}
+
+}  // namespace
