@@ -300,6 +300,14 @@ public:
   // False for another command, in design mode, or without a focused edit.
   virtual bool OnEditCommand(PVUInt32 id);
   virtual bool IsEditCommandEnabled(PVUInt32 id);
+  // The picture of objects (run/larkrunviewpicture.cpp): the given objects in
+  // the view's order, back to front, whatever order they come in.
+  std::vector<CLarkOb*> ObjectsBackToFront(const std::vector<CLarkOb*>& objects) const;
+  // The union of their rectangles (logical units); empty for none.
+  static LarkRect PictureRect(const std::vector<CLarkOb*>& objects);
+  // Draws them on a surface whose origin is the rectangle's top-left, at zoom
+  // 100, over white, as a print draws; the zoom is the view's again afterwards.
+  void DrawObjectsForPicture(ILarkDC& dc, const std::vector<CLarkOb*>& objects, const LarkRect& rect);
   // What a drop's data gives the scripts: its text, or none.
   const std::u16string* GetDropText() const { return m_pDropText; }
   // The kinds' controls: the ids and the accelerators map to the objects.

@@ -73,5 +73,9 @@ private:
   CLarkServer* m_pServer;
 };
 
+// The frame of a picture of objects, in 0.01 mm: the size (logical units,
+// one a pixel at zoom 100) by the screen's millimetres per pixel.
+LarkSize LarkPictureFrame(LarkSize size, LarkSize screenMillimetres, LarkSize screenPixels);
+
 // The effect of a drag: none without text, copy (1) with Control held, else move (2).
 int LarkDropEffect(const std::u16string* text, int keyState);

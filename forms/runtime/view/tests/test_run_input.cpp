@@ -157,3 +157,23 @@ TEST_F(RunInput, DroppedTextReachesTheObjectWithoutKeyState) {
 }
 
 }  // namespace
+
+namespace {
+
+using RunPicture = LarkRunFormTest;
+
+TEST_F(RunPicture, ObjectsOf200By100OnAQuarterMillimetreScreenMakeA5000By2500Frame) {
+  EXPECT_EQ(LarkPictureFrame({200, 100}, {320, 240}, {1280, 960}), (LarkSize{5000, 2500}));
+  EXPECT_EQ(LarkPictureFrame({200, 100}, {0, 0}, {0, 0}), (LarkSize{0, 0}));
+}
+
+TEST_F(RunPicture, ObjectsAreDrawnBackToFrontWhateverTheCallersOrder) {
+  LarkTestBox* front = Add("Front", {0, 0, 100, 50});
+  Add("Middle", {500, 500, 600, 600});
+  LarkTestBox* back = Add("Back", {100, 50, 200, 100});
+  EXPECT_EQ(view_.ObjectsBackToFront({front, back}), (std::vector<CLarkOb*>{back, front}));
+  EXPECT_EQ(view_.ObjectsBackToFront({back, front}), (std::vector<CLarkOb*>{back, front}));
+  EXPECT_EQ(CLarkRunView::PictureRect({front, back}), (LarkRect{0, 0, 200, 100}));
+}
+
+}  // namespace

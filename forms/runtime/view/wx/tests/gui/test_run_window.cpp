@@ -1,5 +1,6 @@
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
+#include "forms/runtime/view/wx/larkwxpicture.h"
 #include "forms/runtime/view/wx/larkwxrunwindow.h"
 #include "platform/guitest/pvguitest.h"
 
@@ -130,6 +131,28 @@ TEST_F(RunWindow, ClearWithoutASelectionDeletesTheCharacterAfterTheCaret) {
   edit->SetSel(0, 2);
   EXPECT_TRUE(view_.IsEditCommandEnabled(CLarkRunView::kCmdEditCut));
   EXPECT_FALSE(view_.OnEditCommand(57600)) << "not an edit command";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunWindow, APictureOfObjectsStatesItsFrameInMillimetres) {
+  LarkTestBox* front = Add("Front", {10, 10, 110, 60});
+  LarkTestBox* back = Add("Back", {110, 60, 210, 110});
+  Start();
+  const LarkWxPicture picture = LarkWxDrawObjectsPicture(view_, {front, back});
+  const wxSize mm = wxGetDisplaySizeMM(), pixels = wxGetDisplaySize();
+  const LarkSize frame = LarkPictureFrame({200, 100}, {mm.x, mm.y}, {pixels.x, pixels.y});
+  char width[64], height[64];
+  std::snprintf(width, sizeof width, "width=\"%d.%02dmm\"", frame.cx / 100, frame.cx % 100);
+  std::snprintf(height, sizeof height, "height=\"%d.%02dmm\"", frame.cy / 100, frame.cy % 100);
+  EXPECT_NE(picture.svg.find(width), std::string::npos) << picture.svg.substr(0, 400);
+  EXPECT_NE(picture.svg.find(height), std::string::npos);
+  EXPECT_NE(picture.svg.find("SelectionMeta"), std::string::npos);
+  ASSERT_GT(picture.png.size(), 8u);
+  EXPECT_EQ(picture.png[1], 'P');
+  EXPECT_TRUE(LarkWxDrawObjectsPicture(view_, {}).svg.empty());
 }
 
 }  // namespace
