@@ -15,7 +15,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
 xvfb_pid=$!
 exec 3>&-
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do
+for _ in $(seq 600); do  # a loaded machine may take a while
   [ -s "$display_file" ] && break
   sleep 0.05
 done

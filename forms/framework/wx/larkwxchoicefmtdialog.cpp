@@ -21,7 +21,7 @@ constexpr int kChoiceStaticText = 27720, kChoiceStaticValue = 27721;
 using namespace lark_choice_dialog;
 
 LarkWxChoiceFmtDialog::LarkWxChoiceFmtDialog(wxWindow* parent, CChoiceFmt& edited)
-    : LarkWxListFmtDialog(parent, CChoiceFmtDlg::kTemplate, kChoiceTitle), m_logic(edited) {
+    : LarkWxListFmtDialogOver(parent, kChoiceTitle, edited) {
   m_pText = new wxTextCtrl(this, CChoiceFmtDlg::kText);
   m_pValue = new wxTextCtrl(this, CChoiceFmtDlg::kValue);
   auto* grid = new wxFlexGridSizer(2, 6, 8);

@@ -69,3 +69,26 @@ private:
   wxFont m_secondFont;
   CLarkFmtListDrag m_drag;
 };
+
+// A format-list dialog over its logic (a CLarkListFmtDlg): the list's
+// entries, selection, moves, OK and Cancel go to it; the derived dialog
+// adds its fields, commands and drawing.
+template <class DialogLogic>
+class LarkWxListFmtDialogOver : public LarkWxListFmtDialog {
+public:
+  const DialogLogic& Logic() const { return m_logic; }
+
+protected:
+  template <class Edited>
+  LarkWxListFmtDialogOver(wxWindow* parent, PVUInt16 titleMessage, Edited& edited)
+      : LarkWxListFmtDialog(parent, DialogLogic::kTemplate, titleMessage), m_logic(edited) {}
+
+  int EntryCount() const override { return int(m_logic.GetEntries().size()); }
+  int Selection() const override { return m_logic.GetSelection(); }
+  bool SelectEntry(int index) override { return m_logic.OnSelect(index); }
+  bool MoveEntry(int from, int to) override { return m_logic.OnMoveTo(from, to); }
+  bool AcceptOK() override { return m_logic.OnOK(); }
+  void CancelEdits() override { m_logic.OnCancel(); }
+
+  DialogLogic m_logic;
+};

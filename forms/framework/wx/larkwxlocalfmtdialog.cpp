@@ -26,7 +26,7 @@ constexpr int kStaticName = 27719, kStaticValue = 27720, kStaticType = 27721;
 using namespace lark_local_dialog;
 
 LarkWxLocalFmtDialog::LarkWxLocalFmtDialog(wxWindow* parent, CLocalFmt& edited)
-    : LarkWxListFmtDialog(parent, CLocalFmtDlg::kTemplate, kTitle), m_logic(edited) {
+    : LarkWxListFmtDialogOver(parent, kTitle, edited) {
   m_pName = new wxTextCtrl(this, CLocalFmtDlg::kName);
   m_pName->SetMaxLength(CLocalFmtDlg::kMaxText);
   m_pValue = new wxTextCtrl(this, CLocalFmtDlg::kValue);

@@ -15,7 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 #include <wx/frame.h>
@@ -48,30 +48,49 @@ struct PrintedPage {
   std::vector<std::pair<double, double>> baselines;  // (y, font size)
 };
 
+// A path line "x y moveto" or "x y lineto": its y and whether it moves.
+std::optional<std::pair<double, bool>> pathPoint(const std::string& line) {
+  std::istringstream words(line);
+  double x = 0, y = 0;
+  std::string op, rest;
+  if (!(words >> x >> y >> op) || (words >> rest) || (op != "moveto" && op != "lineto")) return std::nullopt;
+  return std::pair{y, op == "moveto"};
+}
+
+// The size in "... findfont SIZE scalefont ...".
+std::optional<double> scaledFontSize(const std::string& line) {
+  static constexpr std::string_view kFindFont = "findfont ";
+  const auto at = line.find(kFindFont);
+  if (at == std::string::npos) return std::nullopt;
+  std::istringstream words(line.substr(at + kFindFont.size()));
+  double size = 0;
+  std::string op;
+  if (words >> size >> op && op == "scalefont") return size;
+  return std::nullopt;
+}
+
 std::vector<PrintedPage> printedPages(const std::string& postScript) {
   std::vector<PrintedPage> pages;
   std::istringstream in(postScript);
-  const std::regex point(R"(^([0-9.]+) ([0-9.]+) (moveto|lineto)$)"), font(R"(findfont ([0-9.]+) scalefont)");
   std::vector<double> path;
   bool clipped = false;
   double size = 0, pendingY = -1;
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
     if (line.rfind("%%Page: ", 0) == 0) {
       pages.emplace_back();
       clipped = false;
       path.clear();
     } else if (pages.empty()) {
       continue;
-    } else if (std::regex_search(line, m, point)) {
-      path.push_back(std::stod(m[2]));
-      pendingY = m[3] == "moveto" ? std::stod(m[2]) : -1;
+    } else if (const auto point = pathPoint(line)) {
+      path.push_back(point->first);
+      pendingY = point->second ? point->first : -1;
     } else if (line.find("clip") != std::string::npos && !clipped && !path.empty()) {
       pages.back().clipTop = *std::max_element(path.begin(), path.end());
       pages.back().clipBottom = *std::min_element(path.begin(), path.end());
       clipped = true;
-    } else if (std::regex_search(line, m, font)) {
-      size = std::stod(m[1]);
+    } else if (const auto fontSize = scaledFontSize(line)) {
+      size = *fontSize;
     } else if (line.rfind("(", 0) == 0 && pendingY >= 0 && clipped) {
       pages.back().baselines.emplace_back(pendingY, size);
     }
