@@ -237,7 +237,6 @@ public:
   virtual void OnViewCommand(PVUInt32 id);
   // Posted calls of a view without a window, run in order; the count.
   std::size_t RunPostedCalls();
-  std::size_t PostedCallCount() const { return m_posted.size(); }
   int GetStopState() const { return m_nStopState; }
   bool IsRunning() const { return m_bRunning; }
   bool HasRunFailed() const { return m_bRunFailed; }

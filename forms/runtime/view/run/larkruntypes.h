@@ -49,13 +49,11 @@ inline constexpr PVUInt32 kLarkLastFormControlId = 0x6F7F;
 inline constexpr std::size_t kLarkTooltipLimit = 79;
 
 // One exchange between the form's controls and their data: the direction,
-// the control being exchanged and whether its window is an edit.
+// the control being exchanged and whether one refused.
 struct LarkDataExchange {
   bool save = false;      // from the controls to the data, validated
   CLarkCtrl* control = nullptr;
-  PVInt32 controlId = 0;
-  bool edit = false;
-  bool failed = false;    // a control refused
+  bool failed = false;
   // The direction as the controls' exchange operations take it.
   int direction() const { return save ? 1 : 0; }
 };

@@ -19,6 +19,11 @@ private:
 
 }  // namespace
 
+int LarkDropEffect(const std::u16string* text, int keyState) {
+  if (!text) return 0;
+  return keyState & int(kLarkMkControl) ? 1 : 2;
+}
+
 int CLarkRunView::OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device) {
   const int effect = LarkDropEffect(text, int(keyState));
   if (IsDesignMode() || !effect) return 0;

@@ -44,8 +44,6 @@ void CLarkRunView::DoDataExchange(LarkDataExchange& exchange) {
       m_pExchangeObject = control;
       if (!takesPart(*control)) continue;
       exchange.control = control;
-      exchange.controlId = control->GetChildWindow()->GetControlId();
-      exchange.edit = control->GetChildWindow()->GetEdit() != nullptr;
       LarkServerLock lock(m_pServer);
       const bool exchanged = control->ValidateBoundValue(&direction);
       CheckStop();

@@ -8,9 +8,3 @@ LarkServerLock::LarkServerLock(CLarkServer* server) : m_pServer(server) {
 LarkServerLock::~LarkServerLock() {
   if (m_pServer) m_pServer->Unlock();
 }
-
-int LarkDropEffect(const std::u16string* text, int keyState) {
-  constexpr int kControl = 0x0008;
-  if (!text) return 0;
-  return keyState & kControl ? 1 : 2;
-}

@@ -19,6 +19,16 @@ TEST_F(RunCycle, EndRunPostsTheResetOnceAndTheResetLeavesTheViewEmpty) {
   EXPECT_GE(window_.invalidations, 1);
 }
 
+TEST_F(RunCycle, WithoutAWindowTheResetWaitsForThePostedCalls) {
+  Add("Box");
+  view_.SetRunWindow(nullptr);
+  ASSERT_TRUE(view_.Run(false));
+  view_.EndRun();
+  EXPECT_EQ(view_.GetObjectCount(), 1u);
+  EXPECT_EQ(view_.RunPostedCalls(), 1u);
+  EXPECT_EQ(view_.GetObjectCount(), 0u);
+}
+
 TEST_F(RunCycle, TerminateFiresOnTerminateOnce) {
   Form().m_bindings[CLarkViewOb::kTerminate].SetCode("terminate");
   ASSERT_TRUE(view_.Run(false));

@@ -144,6 +144,8 @@ std::string LarkWxRunWindow::GetFocusClass() const { return LarkWindowClassOf(Fo
 void LarkWxRunWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(LarkWxCursorFor(cursorId)); }
 
 void LarkWxRunWindow::ShowTooltip(const std::string& text) {
+  if (text == m_strTooltip) return;
+  m_strTooltip = text;
   if (text.empty())
     m_window.UnsetToolTip();
   else

@@ -3,6 +3,7 @@
 #include "forms/runtime/view/run/larkruntypes.h"
 
 #include <memory>
+#include <string>
 
 class CLarkRunView;
 class wxWindow;
@@ -36,4 +37,5 @@ private:
   wxWindow& m_window;
   CLarkRunView& m_view;
   std::unique_ptr<Handlers> m_handlers;
+  std::string m_strTooltip;  // what the window shows now
 };
