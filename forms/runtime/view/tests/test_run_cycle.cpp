@@ -1,4 +1,5 @@
 #include "forms/framework/larksettings.h"
+#include "forms/framework/objects/larkocx.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 
 namespace {
@@ -98,11 +99,31 @@ public:
   std::vector<std::string>* order = nullptr;
 };
 
-TEST_F(RunCycle, ObjectsRegisterLastToFirst) {
+// An ActiveX object that records when it registers.
+class RegisteringOcx : public CLarkOcx {
+public:
+  static CLarkVBPSOb* CreateObject() { return new RegisteringOcx; }
+  void ReleaseBindings(bool release) override {
+    if (!release && order) order->push_back(m_strName);
+    CLarkOcx::ReleaseBindings(release);
+  }
+  std::vector<std::string>* order = nullptr;
+};
+
+TEST_F(RunCycle, ObjectsRegisterLastToFirstAndActiveXObjectsAfterTheOthersWhenAsked) {
   std::vector<std::string> order;
-  for (const char* name : {"A", "X", "B"}) Add<RegisteringBox>(name)->order = &order;
-  ASSERT_TRUE(view_.Run(false));
-  EXPECT_EQ(order, (std::vector<std::string>{"B", "X", "A"}));
+  Add<RegisteringBox>("A")->order = &order;
+  Add<RegisteringOcx>("X")->order = &order;
+  Add<RegisteringBox>("B")->order = &order;
+  for (const bool last : {false, true}) {
+    LarkGetSettings()->m_bRegisterActiveXLast = last;
+    order.clear();
+    ASSERT_TRUE(view_.Run(false));
+    const std::vector<std::string> expected = last ? std::vector<std::string>{"B", "A", "X"}
+                                                   : std::vector<std::string>{"B", "X", "A"};
+    EXPECT_EQ(order, expected);
+  }
+  LarkGetSettings()->m_bRegisterActiveXLast = 0;
 }
 
 TEST_F(RunCycle, AStopRequestEndsTheRunAtTheNextControlCommand) {
