@@ -21,6 +21,10 @@ public:
     if (m_sink) m_sink(message);
   }
 
+  // A form another form opens replaces this one in the same window: the run
+  // stops, the objects go, the file's form is read and runs (qftrunviewforms.cpp).
+  bool OpenFormDocument(const std::string& path) override;
+
   // The form has ended: the view goes now, or with its last reference.
   void FormEnded() {
     m_sink = nullptr;
