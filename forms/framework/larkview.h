@@ -44,6 +44,7 @@ struct LarkDesignSettings {
   PVInt32 defaultPenStyle = 0;
   PVInt32 defaultHatchStyle = -1;
   PVInt32 defaultShadowStyle = 0;
+  PVInt32 defaultTextAlignment = 6;  // a new text's: 0 left, 6 centre, 2 right
   bool undoSnapshots = true;
   PVInt32 currentLayer = 0;
   PVInt32 currentLayerIndex = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/pvclassfactory.h"
+#include "platform/com/pvinnerunknown.h"
 
 #include <atomic>
 #include <initializer_list>
@@ -8,7 +9,9 @@
 
 // The base of an in-process server's class objects: one lives as long as
 // its module (no reference counting), counts LockServer in the module's own
-// lock count, refuses aggregation, and leaves the making to Create.
+// lock count, and leaves the making to Create, and to CreateAggregated for a
+// part of an outer object (asked for IID_IUnknown alone; refused unless the
+// class object makes such parts).
 class PVServerClassObject : public IClassFactory {
 public:
   explicit PVServerClassObject(std::atomic<long>& locks) : locks_(locks) {}
@@ -29,13 +32,16 @@ public:
   HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) final {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (outer) return CLASS_E_NOAGGREGATION;
-    return Create(riid, object);
+    if (!outer) return Create(riid, object);
+    if (const HRESULT refused = pvCheckAggregation(outer, riid); FAILED(refused)) return refused;
+    return CreateAggregated(outer, object);
   }
 
 protected:
   ~PVServerClassObject() = default;
   virtual HRESULT Create(REFIID riid, void** object) = 0;
+  // The new object's inner unknown in inner.
+  virtual HRESULT CreateAggregated(IUnknown* /*outer*/, void** /*inner*/) { return CLASS_E_NOAGGREGATION; }
 
 private:
   std::atomic<long>& locks_;

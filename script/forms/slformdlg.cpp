@@ -2,6 +2,7 @@
 
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -15,26 +16,6 @@
 
 namespace {
 
-std::vector<std::filesystem::path>& formFolders() {
-  static std::vector<std::filesystem::path> folders;
-  return folders;
-}
-
-std::filesystem::path resolvedPath(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
-  return error ? std::filesystem::path() : resolved;
-}
-
-bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  auto p = path.begin();
-  for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-    if (f->empty() && std::next(f) == folder.end()) return true;  // a trailing separator
-    if (p == path.end() || *p != *f) return false;
-  }
-  return p != path.end();
-}
-
 SLFormDlgFactory gFormDlgFactory = nullptr;
 
 }  // namespace
@@ -42,20 +23,6 @@ SLFormDlgFactory gFormDlgFactory = nullptr;
 void slSetFormDlgFactory(SLFormDlgFactory factory) { gFormDlgFactory = factory; }
 
 CSLFormDlg* slNewFormDlg() { return gFormDlgFactory ? gFormDlgFactory() : nullptr; }
-
-void slSetFormFileFolders(std::vector<std::filesystem::path> folders) {
-  formFolders().clear();
-  for (const std::filesystem::path& folder : folders)
-    if (std::filesystem::path resolved = resolvedPath(folder); !resolved.empty()) formFolders().push_back(resolved);
-}
-
-bool slIsFormFileAllowed(const std::filesystem::path& path) {
-  const std::filesystem::path resolved = resolvedPath(path);
-  if (resolved.empty()) return false;
-  for (const std::filesystem::path& folder : formFolders())
-    if (isInside(resolved, folder)) return true;
-  return false;
-}
 
 CSLFormDlg::CSLFormDlg() = default;
 
@@ -79,7 +46,7 @@ std::unique_ptr<CSLFormModule> CSLFormDlg::NewModule() {
 
 bool CSLFormDlg::LoadFromFile(const std::filesystem::path& path) {
   const std::u16string name = pvFromUtf8(path.string());
-  if (!slIsFormFileAllowed(path)) {
+  if (!pvIsFormFileAllowed(path)) {
     std::u16string message;
     pvFormatMessageString(message, kSLMsgFormFileRefused, name);
     pvMessageBox(message.c_str(), pvmb::kOk, u"");

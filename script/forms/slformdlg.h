@@ -11,11 +11,7 @@
 class CSLArchiveReader;
 class CSLFormModule;
 
-// Form files are code (they create objects and run a script): they are
-// opened only from these folders (the customization folders and the forms
-// folder, as the program sets them; none at start).
-void slSetFormFileFolders(std::vector<std::filesystem::path> folders);
-bool slIsFormFileAllowed(const std::filesystem::path& path);
+// A form file outside the allowed folders (platform/os/pvformfilefolders.h) is refused with this message.
 inline constexpr int kSLMsgFormFileRefused = 28412;
 
 class CSLFormDlg;

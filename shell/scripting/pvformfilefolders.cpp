@@ -3,7 +3,7 @@
 #include "base/urls/pvpath.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/customization/pvcustomizationfolders.h"
-#include "script/forms/slformdlg.h"
+#include "platform/os/pvformfilefolders.h"
 
 std::vector<std::filesystem::path> pvFormFileFolders() {
   std::vector<std::filesystem::path> folders;
@@ -13,4 +13,4 @@ std::vector<std::filesystem::path> pvFormFileFolders() {
   return folders;
 }
 
-void pvGiveFormsTheirFolders() { slSetFormFileFolders(pvFormFileFolders()); }
+void pvGiveFormsTheirFolders() { pvSetFormFileFolders(pvFormFileFolders()); }

@@ -2,10 +2,10 @@
 // customization folders and the forms folder, again whenever the
 // customization folders change in the preferences.
 #include "base/pvrc/pvrc.h"
+#include "platform/os/pvformfilefolders.h"
 #include "shell/app/pvappoptionreactions.h"
 #include "shell/scripting/pvformfilefolders.h"
 #include "shell/tests/rc_fixture.h"
-#include "script/forms/slformdlg.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@ protected:
     for (const char* sub : {"ctm", "forms", "other"}) fs::create_directories(Folder(sub));
   }
   void TearDown() override {
-    slSetFormFileFolders({});
+    pvSetFormFileFolders({});
     RcTest::TearDown();
   }
   fs::path Folder(const char* sub) const { return fs::path(folder_.Path()) / sub; }
-  bool Allowed(const char* sub) const { return slIsFormFileAllowed(Folder(sub) / "form.hhf"); }
+  bool Allowed(const char* sub) const { return pvIsFormFileAllowed(Folder(sub) / "form.hhf"); }
 };
 
 TEST_F(FormFileFolders, TheCustomizationFoldersAndTheFormsFolderAndNothingElse) {

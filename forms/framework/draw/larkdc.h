@@ -69,6 +69,8 @@ public:
   virtual ~ILarkDC() = default;
 
   virtual bool IsPrinting() const = 0;
+  // Marks the surface as a printer's: objects draw as on paper, without handles or marks.
+  virtual void SetPrinting(bool printing) = 0;
   virtual LarkColor GetSysColor(LarkSysColor which) const = 0;
   // The whole drawable area of the screen, in pixels.
   virtual LarkSize GetScreenSize() const = 0;

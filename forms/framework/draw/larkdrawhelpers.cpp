@@ -24,38 +24,16 @@ void LarkTextOutMnemonic(ILarkDC& dc, PVInt32 x, PVInt32 y, PVUInt32 options, co
   std::string text(caption);
   const int marked = LarkStripMnemonic(text);
   dc.TextOut({x, y}, options, rect, text);
-  if (marked < 0 || std::size_t(marked) >= text.size()) return;
-  const PVInt32 before = dc.GetTextExtent(std::string_view(text).substr(0, marked)).cx;
-  const LarkSize character = dc.GetTextExtent(std::string_view(text).substr(marked, 1));
-  const PVInt32 baseline = y + character.cy - 1;
-  dc.MoveTo({x + before, baseline});
-  dc.LineTo({x + before + character.cx, baseline});
+  LarkUnderlineCharacter(dc, {x, y}, text, marked);
 }
 
-std::string LarkWrapText(ILarkDC& dc, std::string_view text, PVInt32 width) {
-  std::string wrapped;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line;
-    for (std::size_t at = start; at < end;) {
-      const std::size_t blank = std::min(text.find(' ', at), end);
-      const std::string_view word = text.substr(at, blank - at);
-      const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (!line.empty() && dc.GetTextExtent(candidate).cx > width) {
-        wrapped += line + "\n";
-        line = word;
-      } else {
-        line = candidate;
-      }
-      at = blank + 1;
-    }
-    wrapped += line;
-    if (end == text.size()) break;
-    wrapped += "\n";
-    start = end + 1;
-  }
-  return wrapped;
+void LarkUnderlineCharacter(ILarkDC& dc, LarkPoint at, std::string_view text, int index) {
+  if (index < 0 || std::size_t(index) >= text.size()) return;
+  const PVInt32 before = dc.GetTextExtent(text.substr(0, std::size_t(index))).cx;
+  const LarkSize character = dc.GetTextExtent(text.substr(std::size_t(index), 1));
+  const PVInt32 baseline = at.y + character.cy - 1;
+  dc.MoveTo({at.x + before, baseline});
+  dc.LineTo({at.x + before + character.cx, baseline});
 }
 
 void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, int highlightLines, int shadowLines) {

@@ -1,5 +1,7 @@
 #include "forms/framework/draw/larkrecordingdc.h"
 
+#include "forms/framework/draw/larktextlayout.h"
+
 #include <algorithm>
 
 namespace {
@@ -79,8 +81,9 @@ void LarkRecordingDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* re
 
 PVInt32 LarkRecordingDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
   Record("DrawText " + LarkRectText(rect) + " " + std::to_string(flags) + " " + std::string(text));
-  const PVInt32 lines = PVInt32(std::count(text.begin(), text.end(), '\n')) + 1;
-  return lines * GetTextExtent("").cy;
+  const LarkTextLayout layout = LarkLayoutText(*this, text, rect, flags);
+  if (flags & kLarkTextCalcRect) rect = layout.bounds;
+  return layout.bounds.Height();
 }
 
 LarkSize LarkRecordingDC::GetTextExtent(std::string_view text) { return {PVInt32(text.size()) * 6, 13}; }

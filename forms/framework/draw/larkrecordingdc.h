@@ -7,12 +7,14 @@
 
 // A surface that draws nothing and writes down every call as one line of
 // text ("Rectangle 0,0,100,50"), for tests of what objects draw. Text is
-// measured as 6 units a character and 13 a line.
+// measured as 6 units a character and 13 a line, and laid out in rectangles
+// as every surface lays it out.
 class LarkRecordingDC : public ILarkDC {
 public:
   explicit LarkRecordingDC(bool printing = false, LarkSize bitmapSize = {});
 
   bool IsPrinting() const override { return m_bPrinting; }
+  void SetPrinting(bool printing) override { m_bPrinting = printing; }
   LarkColor GetSysColor(LarkSysColor which) const override;
   LarkSize GetScreenSize() const override { return {1280, 1024}; }
   void SetZoom(PVInt32 percent) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/framework/larkfont.h"
 #include "forms/framework/larkgeometry.h"
 
 #include <memory>
@@ -77,6 +78,7 @@ struct LarkChildWindowSpec {
   std::string text;
   PVUInt16 editFormat = 0;  // an edit's character class and limit (LarkEditFormat); 0: any text
   PVUInt32 exStyle = 0;     // extended styles (kLarkWsExClientEdge)
+  LarkLogFont font{};       // the object's font; height 0: the toolkit's own
 };
 
 // What a user or the program does to a control, and the notification code
@@ -158,6 +160,8 @@ public:
   virtual void Invalidate(bool erase) = 0;
   virtual std::string GetText() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // The font the window writes in (WM_SETFONT); height 0: the toolkit's own.
+  virtual void SetFont(const LarkLogFont& font) = 0;
   // A check or radio button's state (0 off, 1 on, 2 the third state); other windows answer 0.
   virtual int GetCheck() const { return 0; }
   virtual void SetCheck(int /*state*/) {}

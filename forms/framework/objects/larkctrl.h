@@ -49,6 +49,8 @@ public:
   // The window takes the style bits (WS_VISIBLE aside) and the rectangle, without repainting.
   virtual void ApplyWindowStyle(PVUInt32 style, const LarkRect& device);
   virtual void DestroyControlWindow();
+  // A new font: the live window writes in it.
+  void RefreshAppearance() override;
   // The window paints itself on the screen.
   virtual bool PaintsItself() const { return true; }
   virtual bool IsWindowless() const { return false; }
@@ -109,8 +111,9 @@ protected:
   std::span<const SLDispatchMember> DispatchMap() const override;
   // Makes the kind's window through the installed factory at the object's place.
   bool MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::string& text);
-  // The same with the whole request: kind, style, rectangle (device units), id, text, format.
-  bool MakeChildWindow(const LarkChildWindowSpec& spec);
+  // The same with the whole request: kind, style, rectangle (device units), id, text, format;
+  // the window takes the object's font.
+  bool MakeChildWindow(LarkChildWindowSpec spec);
   // Runs the object's mouse and focus events from its window's messages in run mode.
   void FilterRunMessage(PVUInt32 message, PVUInt32 wParam);
   // The view scrolls the object into sight when it takes the focus.

@@ -69,11 +69,15 @@ public:
   void Enable(bool enable) override { style = enable ? style & ~kLarkWsDisabled : style | kLarkWsDisabled; }
   void SetFocus() override { focused = true; }
   PVInt32 GetControlId() const override { return spec.controlId; }
-  bool HasChild(PVInt32 id) const override { return spec.kind == LarkChildKind::ComboBox && id == 1001; }
+  // Only a combo box with an editable field has the edit part 1001.
+  bool HasChild(PVInt32 id) const override {
+    return spec.kind == LarkChildKind::ComboBox && (style & kLarkCbsDropDownList) != kLarkCbsDropDownList && id == 1001;
+  }
   void Invalidate(bool) override { ++invalidations; }
   std::string GetText() const override { return text; }
   // The program's text: an edit notifies its change.
   void SetText(const std::string& value) override;
+  void SetFont(const LarkLogFont& font) override { spec.font = font; }
   int GetCheck() const override { return check; }
   void SetCheck(int state) override { check = state; }
 

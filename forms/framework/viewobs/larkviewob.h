@@ -99,6 +99,9 @@ public:
   PVInt32 m_nScrollWidth = 650;
   PVInt32 m_nScrollHeight = 800;
   PVInt32 m_clrBack = kSystemColor;
+  // What a container paints behind the form; kNoTransparentColor until its host sets one. Not saved.
+  static constexpr PVInt32 kNoTransparentColor = -1;
+  PVInt32 m_clrTransparent = kNoTransparentColor;
   PVInt32 m_n3D = 0xFFFF;  // sunken edges; 0 flat
   CLarkFont m_font;
   PVInt32 m_nCursorPointer = 0;

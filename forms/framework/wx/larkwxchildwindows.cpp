@@ -4,6 +4,7 @@
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/wx/larkwxctrlbutton.h"
 #include "forms/framework/wx/larkwxedit.h"
+#include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -166,7 +167,7 @@ private:
   int limit_ = 0;
 };
 
-wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
   // The window carries the control id: the view finds the focused control's object by it.
   const wxWindowID id = spec.controlId > 0 ? spec.controlId : wxID_ANY;
   const wxPoint at(spec.rect.left, spec.rect.top);
@@ -195,6 +196,13 @@ wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowS
     case LarkChildKind::Generic: return new wxStaticText(&parent, id, text, at, size, flags);
   }
   return nullptr;
+}
+
+// The control in the object's font (WM_SETFONT); a font without a height leaves the toolkit's.
+wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+  wxWindow* window = makeWindow(parent, owner, spec);
+  if (window && spec.font.lfHeight != 0) window->SetFont(LarkToWxFont(spec.font));
+  return window;
 }
 
 class WxChildWindow : public ILarkChildWindow {
@@ -259,6 +267,11 @@ public:
       choice->SetStringSelection(toWx(value));
     else
       window_->SetLabel(toWx(value));
+  }
+
+  void SetFont(const LarkLogFont& font) override {
+    spec_.font = font;
+    if (window_) window_->SetFont(font.lfHeight != 0 ? LarkToWxFont(font) : wxNullFont);
   }
 
   int GetCheck() const override {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -120,7 +121,7 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
 
 void LarkWxDC::SetFont(const LarkLogFont& font) {
   m_dc.SetFont(LarkToWxFont(font));
-  m_nEscapement = font.lfEscapement;
+  m_font = font;
 }
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
@@ -182,26 +183,33 @@ void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
   // The escapement turns the line counter-clockwise, in tenths of a degree.
-  if (m_nEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_nEscapement / 10.0);
+  if (m_font.lfEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_font.lfEscapement / 10.0);
   else m_dc.DrawText(toWx(text), at.x, at.y);
   if (rect && (options & kLarkTextOutClipped)) PopClip();
 }
 
+LarkTextLayout LarkWxDC::LayoutText(std::string_view text, const LarkRect& rect, PVUInt32 flags) {
+  if (!m_bPrinting) return LarkLayoutText(*this, text, rect, flags);
+  wxScreenDC screen;
+  LarkWxDC measure(screen);
+  measure.SetFont(m_font);
+  return LarkLayoutText(measure, text, rect, flags);
+}
+
 PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
-  const wxString label =
-      toWx(flags & kLarkTextWordBreak && !(flags & kLarkTextSingleLine) ? LarkWrapText(*this, text, rect.Width()) : text);
-  wxCoord width = 0, height = 0;
-  m_dc.GetMultiLineTextExtent(label, &width, &height);
+  const LarkTextLayout layout = LayoutText(text, rect, flags);
+  const PVInt32 height = layout.bounds.Height();
   if (flags & kLarkTextCalcRect) {
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
+    rect = layout.bounds;
     return height;
   }
-  int alignment = flags & kLarkTextCenter ? wxALIGN_CENTER_HORIZONTAL : flags & kLarkTextRight ? wxALIGN_RIGHT : wxALIGN_LEFT;
-  alignment |= flags & kLarkTextVCenter ? wxALIGN_CENTER_VERTICAL : flags & kLarkTextBottom ? wxALIGN_BOTTOM : wxALIGN_TOP;
-  const bool clip = !(flags & kLarkTextNoClip);
+  // A printer's glyphs need not keep to the lines the screen measured: they are not cut off.
+  const bool clip = !(flags & kLarkTextNoClip) && !m_bPrinting;
   if (clip) PushClip(rect);
-  m_dc.DrawLabel(label, toWx(rect), alignment);
+  for (const LarkTextLine& line : layout.lines) {
+    m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
+    LarkUnderlineCharacter(*this, line.at, line.text, line.underline);
+  }
   if (clip) PopClip();
   return height;
 }

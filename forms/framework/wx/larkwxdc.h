@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/draw/larkdc.h"
+#include "forms/framework/draw/larktextlayout.h"
 
 #include <vector>
 
@@ -17,6 +18,7 @@ public:
   explicit LarkWxDC(wxDC& dc, bool printing = false);
 
   bool IsPrinting() const override { return m_bPrinting; }
+  void SetPrinting(bool printing) override { m_bPrinting = printing; }
   LarkColor GetSysColor(LarkSysColor which) const override;
   LarkSize GetScreenSize() const override;
   void SetZoom(PVInt32 percent) override;
@@ -50,6 +52,10 @@ public:
 
   bool DrawSystemGlyph(const LarkRect& box, bool radio, bool on, bool enabled) override;
   wxDC& GetWxDC() { return m_dc; }
+  // How DrawText lays the text out in the rectangle. A printer breaks and
+  // places it as the screen measures it, so a printout breaks every text
+  // where the form on the screen does.
+  LarkTextLayout LayoutText(std::string_view text, const LarkRect& rect, PVUInt32 flags);
   // The bitmap a memory surface draws into; null for others.
   virtual wxBitmap* GetBitmap() { return nullptr; }
 
@@ -62,7 +68,7 @@ private:
   LarkPoint m_current;
   wxPen m_pen;
   LarkPen m_larkPen;
-  PVInt32 m_nEscapement = 0;  // of the font set last
+  LarkLogFont m_font;  // the font set last
   wxBrush m_brush;
   std::vector<LarkRect> m_clips;
 };

@@ -22,6 +22,17 @@ LarkFontMetrics measureOnScreen(const LarkLogFont& font) {
   return {metrics.height, std::max(metrics.averageWidth * 2, screen.GetTextExtent("W").x)};
 }
 
+// Texts measured on the screen, as the form's window writes them.
+struct ScreenHolder {
+  wxScreenDC screen;
+};
+class ScreenSurface : private ScreenHolder, public LarkWxDC {
+public:
+  ScreenSurface() : LarkWxDC(screen) {}
+};
+
+std::unique_ptr<ILarkDC> makeScreenSurface() { return std::make_unique<ScreenSurface>(); }
+
 }  // namespace
 
 LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
@@ -34,6 +45,7 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
   // Windowed objects make their controls in this window and measure their fonts on the screen.
   LarkSetChildWindowFactory(&m_children);
   LarkSetFontMeasurer(&measureOnScreen);
+  LarkSetMeasureSurfaceMaker(&makeScreenSurface);
 }
 
 LarkWxFormWindow::~LarkWxFormWindow() {

@@ -24,8 +24,10 @@ public:
   PVInt32 AllocControlId(CLarkOb&) override { return nextId++; }
   void RegisterAccelerator(PVInt32 character, CLarkOb* object) override { accelerators[character] = object; }
   bool Uses3DLook() const override { return look3D; }
+  void HoldControlId(CLarkOb& object, PVInt32 id) override { held[id] = &object; }
 
   std::map<const CLarkOb*, int> valueChanges;
+  std::map<PVInt32, CLarkOb*> held;  // the control map
   std::map<PVInt32, CLarkOb*> accelerators;
   PVInt32 nextId = 0x6F00;
   bool look3D = true;

@@ -1,5 +1,8 @@
 #include "forms/runtime/file/thumbnail.h"
 
+#include "forms/framework/bitmaps/larkdib.h"
+#include "forms/framework/viewobs/larkviewob.h"
+#include "forms/runtime/view/larkrunview.h"
 #include "script/slarchive.h"
 
 #include <fstream>
@@ -16,7 +19,31 @@ PVUInt32 field32(std::span<const PVUInt8> bytes, std::size_t offset) {
          PVUInt32(bytes[offset + 3]) << 24;
 }
 
+// The picture's colours: 4 bits a pixel, run-length encoded where that is shorter.
+constexpr int kPictureBits = 4;
+
 }  // namespace
+
+bool CThumbnail::Render(CLarkRunView& view, ILarkDC& window) {
+  m_image.clear();
+  const CLarkViewOb* viewOb = view.GetViewObject();
+  LarkRect rect{0, 0, view.GetClientSize().cx, view.GetClientSize().cy};
+  if (view.IsScaled()) {
+    rect.right = viewOb->m_nScrollWidth;
+    rect.bottom = viewOb->m_nScrollHeight;
+  }
+  if (rect.IsEmpty()) return true;
+  const std::unique_ptr<ILarkDC> picture = window.CreateMemoryDC({rect.Width(), rect.Height()});
+  if (!picture) return true;
+  const LarkColor background =
+      viewOb ? LarkColor(viewOb->GetEffectiveBackColor()) : window.GetSysColor(LarkSysColor::ButtonFace);
+  picture->FillRect(rect, background);
+  picture->SetPrinting(true);
+  view.DrawObjects(*picture, rect);
+  CDib dib;
+  if (dib.CreateFromDC(*picture, kPictureBits, true)) m_image = dib.GetFileImage();
+  return true;
+}
 
 void CThumbnail::Write(CSLArchiveWriter& archive) const {
   if (m_image.empty()) return;

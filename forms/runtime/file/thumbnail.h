@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+class CLarkRunView;
 class CSLArchiveWriter;
+class ILarkDC;
 
 // The preview of a form that a form file may end with: the bitmap tag "BM",
 // the image size n, the bitmap file image, then n + 6 and the magic
@@ -20,6 +22,13 @@ public:
   // The picture as a whole BMP file image; empty when it could not be captured.
   const std::vector<PVUInt8>& GetImage() const { return m_image; }
   void SetImage(std::vector<PVUInt8> image) { m_image = std::move(image); }
+
+  // Draws the view's form as it runs into a new picture, on a surface
+  // like the view window's: its client area (the form's size when the view
+  // is scaled) on the form's background colour, its objects drawn as on
+  // paper, so without grid, selection or handles; kept in 4 bits a pixel,
+  // run-length encoded. A picture that cannot be captured leaves none. True.
+  bool Render(CLarkRunView& view, ILarkDC& window);
 
   // Appends the preview record; nothing without a picture.
   void Write(CSLArchiveWriter& archive) const;

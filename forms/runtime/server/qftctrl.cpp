@@ -39,7 +39,7 @@ const CtrlCall kItemCalls[] = {
 
 }  // namespace
 
-CQFTCtrl::CQFTCtrl() {
+CQFTCtrl::CQFTCtrl(IUnknown* outer) : m_inner(*this, outer) {
   ++qfModuleLocks();
   ++gLiveObjects;
 }
@@ -49,21 +49,21 @@ CQFTCtrl::~CQFTCtrl() {
   --qfModuleLocks();
 }
 
-HRESULT CQFTCtrl::Create(REFIID riid, void** object) {
+HRESULT CQFTCtrl::Create(REFIID riid, void** object, IUnknown* outer) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  CQFTCtrl* made = new (std::nothrow) CQFTCtrl;
+  if (const HRESULT refused = pvCheckAggregation(outer, riid); FAILED(refused)) return refused;
+  CQFTCtrl* made = new (std::nothrow) CQFTCtrl(outer);
   if (!made) return E_OUTOFMEMORY;
-  made->AddRef();
-  const HRESULT hr = made->QueryInterface(riid, object);
-  made->Release();
+  IUnknown& inner = made->m_inner;
+  inner.AddRef();
+  const HRESULT hr = inner.QueryInterface(riid, object);
+  inner.Release();
   return hr;
 }
 
-HRESULT CQFTCtrl::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IQFTCtrl)
+HRESULT CQFTCtrl::QueryOwnInterface(REFIID riid, void** object) {
+  if (riid == IID_IDispatch || riid == IID_IQFTCtrl)
     *object = static_cast<IQFTCtrl*>(this);
   else if (riid == IID_IQFTItem)
     *object = static_cast<IQFTItem*>(this);
@@ -72,12 +72,6 @@ HRESULT CQFTCtrl::QueryInterface(REFIID riid, void** object) {
   if (!*object) return E_NOINTERFACE;
   AddRef();
   return S_OK;
-}
-
-ULONG CQFTCtrl::Release() {
-  const ULONG left = --m_count;
-  if (left == 0) delete this;
-  return left;
 }
 
 HRESULT CQFTCtrl::GetTypeInfoCount(UINT* count) {

@@ -2,6 +2,7 @@
 
 #include "forms/runtime/pviqftctrl.h"
 #include "platform/com/pverrorinfo.h"
+#include "platform/com/pvinnerunknown.h"
 
 #include <atomic>
 
@@ -11,12 +12,18 @@
 // members answer too).
 class CQFTCtrl final : public IQFTCtrl, public IQFTItem, public ISupportErrorInfo {
 public:
-  static HRESULT Create(REFIID riid, void** object);
+  // With an outer object the new one is a part of it, asked for IID_IUnknown alone.
+  static HRESULT Create(REFIID riid, void** object, IUnknown* outer = nullptr);
   static long LiveObjects() { return gLiveObjects; }
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override { return ++m_count; }
-  ULONG Release() override;
+  // IUnknown, through the controlling unknown (the outer object of an aggregate).
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    return m_inner.Controlling().QueryInterface(riid, object);
+  }
+  ULONG AddRef() override { return m_inner.Controlling().AddRef(); }
+  ULONG Release() override { return m_inner.Controlling().Release(); }
+  // The object's interfaces but IUnknown, each with a reference.
+  HRESULT QueryOwnInterface(REFIID riid, void** object);
 
   HRESULT GetTypeInfoCount(UINT* count) override;
   HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
@@ -36,14 +43,15 @@ public:
   HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
 
 private:
-  CQFTCtrl();
+  friend class PVInnerUnknown<CQFTCtrl>;
+  explicit CQFTCtrl(IUnknown* outer);
   ~CQFTCtrl();
   // Calls the control's member of the name; the result converted to the type.
   HRESULT CallByName(const char16_t* name, WORD flags, VARTYPE type, VARIANT& result, BSTR argument = nullptr);
 
   inline static std::atomic<long> gLiveObjects{0};
 
-  std::atomic<ULONG> m_count{0};
+  PVInnerUnknown<CQFTCtrl> m_inner;
   IDispatch* m_pControl = nullptr;  // no reference: valid while the form runs
   LONG m_nControlType = 0;
 };

@@ -3,6 +3,7 @@
 #include "automation/pvautomationids.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/server/qflib.h"
 #include "forms/runtime/server/qfmodulestate.h"
 #include "forms/runtime/server/qftformhost.h"
@@ -61,7 +62,7 @@ VARIANT longReference(LONG& value) {
 
 }  // namespace
 
-CQFTForm::CQFTForm() : m_live(std::make_shared<QFLiveness>(), kQFLiveControl) {
+CQFTForm::CQFTForm(IUnknown* outer) : m_inner(*this, outer), m_live(std::make_shared<QFLiveness>(), kQFLiveControl) {
   PVInt32 width = 0, height = 0;
   naturalPixels(width, height);
   m_extentX = pixelsToHimetric(width);
@@ -101,16 +102,18 @@ CQFTForm::~CQFTForm() {
   --qfModuleLocks();
 }
 
-HRESULT CQFTForm::Create(REFIID riid, void** object) {
+HRESULT CQFTForm::Create(REFIID riid, void** object, IUnknown* outer) {
   if (!object) return E_POINTER;
   *object = nullptr;
+  if (const HRESULT refused = pvCheckAggregation(outer, riid); FAILED(refused)) return refused;
   try {
-    CQFTForm* control = new CQFTForm;
+    CQFTForm* control = new CQFTForm(outer);
     // Held while the control is built, so that a failure lets it go whole.
-    control->AddRef();
+    IUnknown& inner = control->m_inner;
+    inner.AddRef();
     HRESULT hr = control->ReadEditorWindow();
-    if (SUCCEEDED(hr)) hr = control->QueryInterface(riid, object);
-    control->Release();
+    if (SUCCEEDED(hr)) hr = inner.QueryInterface(riid, object);
+    inner.Release();
     return hr;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
@@ -139,10 +142,8 @@ HRESULT CQFTForm::ReadEditorWindow() {
   return S_OK;
 }
 
-HRESULT CQFTForm::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IQFTForm)
+HRESULT CQFTForm::QueryOwnInterface(REFIID riid, void** object) {
+  if (riid == IID_IDispatch || riid == IID_IQFTForm)
     *object = static_cast<IQFTForm*>(this);
   else if (riid == IID_IQFTItems)
     *object = static_cast<IQFTItems*>(this);
@@ -157,12 +158,6 @@ HRESULT CQFTForm::QueryInterface(REFIID riid, void** object) {
   if (!*object) return E_NOINTERFACE;
   AddRef();
   return S_OK;
-}
-
-ULONG CQFTForm::Release() {
-  const ULONG left = --m_count;
-  if (left == 0) delete this;
-  return left;
 }
 
 // With no form started the properties answer 0 or empty; the setters keep
@@ -181,7 +176,12 @@ HRESULT CQFTForm::get_Height(LONG* pixels) {
   return S_OK;
 }
 HRESULT CQFTForm::put_Height(LONG) { return S_OK; }
-HRESULT CQFTForm::TransparentColor(LONG) { return S_OK; }
+HRESULT CQFTForm::TransparentColor(LONG colour) {
+  CLarkRunView* view = m_host ? m_host->View() : nullptr;
+  CLarkViewOb* viewOb = view ? view->GetViewObject() : nullptr;
+  if (viewOb && viewOb->m_clrTransparent == CLarkViewOb::kNoTransparentColor) viewOb->m_clrTransparent = colour;
+  return S_OK;
+}
 
 HRESULT CQFTForm::ParentWindow(void* window) {
   m_pParentWindow = window;
@@ -228,11 +228,26 @@ HRESULT CQFTForm::Item(LONG, IQFTItem** item) {
   return S_OK;
 }
 
+HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) {
+  if (!top || !left || !bottom || !right) return E_POINTER;
+  *top = *left = *bottom = *right = -1;
+  LarkRect screen;
+  try {
+    if (!m_host || !m_host->GetFocusRect(position, screen)) return S_OK;
+  } catch (...) {
+    return S_OK;
+  }
+  *top = screen.top;
+  *left = screen.left;
+  *bottom = screen.bottom;
+  *right = screen.right;
+  return S_OK;
+}
+
 // Focus, XPath and mapping come with the run view's input and the mapper;
 // until then they are not offered.
 HRESULT CQFTForm::Activate() { return E_NOTIMPL; }
 HRESULT CQFTForm::Deactivate() { return E_NOTIMPL; }
-HRESULT CQFTForm::GetFocusRect(LONG*, LONG*, LONG*, LONG*, LONG) { return E_NOTIMPL; }
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }

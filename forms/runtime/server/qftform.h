@@ -5,6 +5,7 @@
 #include "forms/runtime/server/qfliveness.h"
 #include "platform/com/pvconnectionpoint.h"
 #include "platform/com/pverrorinfo.h"
+#include "platform/com/pvinnerunknown.h"
 #include "platform/com/pvolewindow.h"
 #include "platform/com/pvtypeinfo.h"
 
@@ -31,8 +32,9 @@ class CQFTForm final : public IQFTForm,
                        public ISupportErrorInfo {
 public:
   // A new control asked for the interface; a failure (the editor's
-  // Application cannot be made) leaves no object behind.
-  static HRESULT Create(REFIID riid, void** object);
+  // Application cannot be made) leaves no object behind. With an outer
+  // object the control is a part of it, asked for IID_IUnknown alone.
+  static HRESULT Create(REFIID riid, void** object, IUnknown* outer = nullptr);
   // The controls alive in the process.
   static long LiveObjects() { return gLiveObjects; }
 
@@ -53,10 +55,14 @@ public:
   HRESULT FireOnBeforeClosingForm(bool cancel);
   HRESULT FireOnEnter(LONG& handled);
 
-  // IUnknown
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override { return ++m_count; }
-  ULONG Release() override;
+  // IUnknown, through the controlling unknown (the outer object of an aggregate).
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    return m_inner.Controlling().QueryInterface(riid, object);
+  }
+  ULONG AddRef() override { return m_inner.Controlling().AddRef(); }
+  ULONG Release() override { return m_inner.Controlling().Release(); }
+  // The control's interfaces but IUnknown, each with a reference.
+  HRESULT QueryOwnInterface(REFIID riid, void** object);
 
   // IDispatch, shared by IQFTForm and IQFTItems.
   HRESULT GetTypeInfoCount(UINT* count) override;
@@ -111,7 +117,8 @@ public:
   HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
 
 private:
-  CQFTForm();
+  friend class PVInnerUnknown<CQFTForm>;
+  explicit CQFTForm(IUnknown* outer);
   ~CQFTForm();
   // Reads the editor's main window; a failure the class factory reports.
   HRESULT ReadEditorWindow();
@@ -120,12 +127,14 @@ private:
   // The common start of StartForm and StartFormNoDisp (qftformstart.cpp):
   // the started form's view in runView (no reference), or S_FALSE.
   HRESULT Start(BSTR path, LONG runMode, IDispatch*& runView);
+  // The window a started form's window goes in: the editor's for a popup, the control's own for a child form.
+  void* FormParent(LONG runMode);
   // The error of a form that cannot start, shown for a popup form only.
   void ReportStartError(LONG runMode, const std::u16string& message);
 
   inline static std::atomic<long> gLiveObjects{0};
 
-  std::atomic<ULONG> m_count{0};
+  PVInnerUnknown<CQFTForm> m_inner;
   QFLivenessEntry m_live;
   PVUInt32 m_extentX = 0;
   PVUInt32 m_extentY = 0;

@@ -6,6 +6,11 @@
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/server/qfwindowsystem.h"
+#include "platform/os/pvformfilefolders.h"
+#include "platform/text/pvmessagetexts.h"
+#include "platform/text/pvutf.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +18,31 @@ namespace {
 constexpr PVInt32 kResizableBit = 0x40000;
 constexpr PVInt32 kMinimizeBit = 0x20000;
 constexpr PVInt32 kMaximizeBit = 0x10000;
+
+constexpr unsigned kMsgFormFileRefused = 28412;
+
+bool isEnabledWindowControl(CLarkOb& object) { return object.IsWindowedControl() && object.IsEnabled(); }
+
+// The first enabled window control whose window is one of the windows; count when none.
+std::size_t indexOfFocused(const CLarkObArray& objects, const std::vector<PVInt32>& windows) {
+  for (std::size_t i = 0; i < objects.GetCount(); ++i) {
+    const PVInt32 id = objects[i]->GetWindowControlId();
+    if (id != 0 && isEnabledWindowControl(*objects[i]) && std::find(windows.begin(), windows.end(), id) != windows.end())
+      return i;
+  }
+  return objects.GetCount();
+}
+
+// The enabled window control `position` such controls from the start; null when the walk comes back to it.
+CLarkOb* controlAway(const CLarkObArray& objects, std::size_t start, PVInt32 position) {
+  const std::size_t count = objects.GetCount();
+  const std::size_t step = position < 0 ? 1 : count - 1;
+  const long long wanted = position < 0 ? -static_cast<long long>(position) : position;
+  long long seen = 0;
+  for (std::size_t i = (start + step) % count; i != start; i = (i + step) % count)
+    if (isEnabledWindowControl(*objects[i]) && ++seen == wanted) return objects[i];
+  return nullptr;
+}
 
 }  // namespace
 
@@ -29,6 +59,10 @@ CQftFormHost::~CQftFormHost() {
 }
 
 bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
+  if (!pvIsFormFileAllowed(path)) {
+    message = pvMessageWith(kMsgFormFileRefused, pvFromUtf8(path));
+    return false;
+  }
   LarkRegisterFrameworkClasses();
   m_view = new CQftRunView;
   const QftLoadedForm loaded = QftLoadFormFile(path, *m_view);
@@ -58,9 +92,9 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
 
 CLarkFrameOb* CQftFormHost::Frame() const { return m_view ? m_view->GetFrameObject() : nullptr; }
 
-void CQftFormHost::Show(void* parent) {
+bool CQftFormHost::Show(void* parent) {
   QFWindowSystem* windows = qfWindowSystem();
-  if (!m_view || !windows) return;
+  if (!m_view || !windows) return true;
   QFFormWindowSpec spec;
   spec.popup = m_nRunMode == kPopup;
   spec.parent = parent;
@@ -73,11 +107,12 @@ void CQftFormHost::Show(void* parent) {
     spec.maximizeBox = frame->m_nMaximizeBox & kMaximizeBit;
   }
   m_window = windows->CreateFormWindow(spec, *m_view, [this] { CloseRequest(); });
-  if (!m_window) return;
+  if (!m_window) return false;
   m_bModeless = true;
   m_window->Show();
   // The view's window is there: its initial update starts the form.
   m_view->OnInitialUpdate();
+  return true;
 }
 
 PVInt32 CQftFormHost::DoModal() {
@@ -107,6 +142,19 @@ void CQftFormHost::CloseRequest() {
 void CQftFormHost::EndForm() {
   CloseRequest();
   if (m_window && !m_bEnded) m_window->CloseView();
+}
+
+bool CQftFormHost::GetFocusRect(PVInt32 position, LarkRect& screen) const {
+  if (!m_view || !m_window || m_bEnded) return false;
+  std::vector<PVInt32> focusWindows;
+  if (!m_window->FindFocus(screen, focusWindows)) return false;
+  if (position == 0) return true;
+  const CLarkObArray& objects = m_view->Objects();
+  const std::size_t start = indexOfFocused(objects, focusWindows);
+  if (start == objects.GetCount()) return false;
+  const CLarkOb* target = controlAway(objects, start, position);
+  return target && target->GetWindowControlId() != 0 &&
+         m_window->ControlScreenRect(target->GetWindowControlId(), screen);
 }
 
 void CQftFormHost::Dismiss() {

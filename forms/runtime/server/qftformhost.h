@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 #include "forms/runtime/server/qfliveness.h"
 #include "forms/runtime/server/qftrunview.h"
 
@@ -27,11 +28,12 @@ public:
   CQftFormHost& operator=(const CQftFormHost&) = delete;
 
   // Reads the form file into a new run view; false, and no view, when it
-  // cannot be read. message: the error, or the warning of a damaged form
+  // lies outside the allowed form folders or cannot be read. message: the error, or the warning of a damaged form
   // that still reads.
   bool Load(const std::string& path, std::u16string& message);
-  // Makes the form's window (none without a window system) and shows it modelessly.
-  void Show(void* parent);
+  // Makes the form's window (none without a window system) and shows it
+  // modelessly; false when the window system cannot make it.
+  bool Show(void* parent);
   // The modal run of the shown form: its result, 1 OK or 2 Cancel.
   PVInt32 DoModal();
   // The end of the form (the view's message 0x8218 with the result): the
@@ -43,6 +45,13 @@ public:
   void CloseRequest();
   // EndForm: the close request, then the view's window goes.
   void EndForm();
+
+  // The screen rectangle of the focused control (position 0), or of the
+  // enabled window control `position` such controls away from it in the
+  // view's list: towards its end for a negative position, towards its
+  // start for a positive one, wrapping. False when the focus is not in the
+  // view, or the count comes back to the focused control.
+  bool GetFocusRect(PVInt32 position, LarkRect& screen) const;
 
   CQftRunView* View() const { return m_view; }
   CLarkFrameOb* Frame() const;

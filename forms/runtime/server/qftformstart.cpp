@@ -1,8 +1,11 @@
 // Starting a form in the control and running it modally.
 #include "forms/runtime/server/qftform.h"
+
+#include "base/core/pvfailure.h"
 #include "forms/runtime/server/qftformhost.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "platform/com/pvbstr.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
@@ -13,6 +16,9 @@ namespace {
 
 // The run mode of a control whose form ended its modal run.
 constexpr LONG kRunModeEnded = -2;
+
+// A form that was read but whose window could not be made, or whose start failed otherwise.
+constexpr unsigned kMsgBrokenForm = 63321;
 
 }  // namespace
 
@@ -28,25 +34,40 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
   if (runMode != CQftFormHost::kPopup && runMode != CQftFormHost::kChild) return S_FALSE;
   if (m_host && m_host->IsModeless()) m_host.reset();
   m_nRunMode = runMode;
-  auto host = std::make_unique<CQftFormHost>(runMode, m_live.Registry());
-  std::u16string message;
-  if (!host->Load(pvToUtf8(pvBstrView(path)), message)) {
-    ReportStartError(runMode, message);
+  const std::string file = pvToUtf8(pvBstrView(path));
+  const auto broken = [&] {
+    ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
     return S_FALSE;
+  };
+  try {
+    auto host = std::make_unique<CQftFormHost>(runMode, m_live.Registry());
+    std::u16string message;
+    if (!host->Load(file, message)) {
+      ReportStartError(runMode, message);
+      return S_FALSE;
+    }
+    // A damaged form starts with what could be read, once its warning is seen.
+    if (!message.empty() && runMode == CQftFormHost::kPopup)
+      pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
+    if (!host->Show(FormParent(runMode))) return broken();
+    m_host = std::move(host);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return broken();
+  } catch (...) {
+    return broken();
   }
-  // A damaged form starts with what could be read, once its warning is seen.
-  if (!message.empty() && runMode == CQftFormHost::kPopup)
-    pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
-  void* parent = runMode == CQftFormHost::kChild ? m_pWindow : m_pParentWindow;
-  if (runMode == CQftFormHost::kChild && !parent && qfWindowSystem()) {
-    void* window = nullptr;
-    GetWindow(&window);
-    parent = window;
-  }
-  host->Show(parent);
-  m_host = std::move(host);
   runView = m_host->View();
   return S_OK;
+}
+
+void* CQFTForm::FormParent(LONG runMode) {
+  if (runMode != CQftFormHost::kChild) return m_pParentWindow;
+  if (!m_pWindow && qfWindowSystem()) {
+    void* window = nullptr;
+    GetWindow(&window);
+  }
+  return m_pWindow;
 }
 
 HRESULT CQFTForm::StartForm(BSTR path, LONG runMode, IDispatch** runView) {

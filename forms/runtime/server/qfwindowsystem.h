@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CLarkRunView;
 
@@ -41,6 +43,12 @@ public:
   virtual void Post(std::function<void()> call) = 0;
   // The toolkit's window: the dialog or the panel.
   virtual void* Window() = 0;
+  // Where the keyboard focus is in the view's window: the focus window's
+  // screen rectangle, and the control ids of the windows from it up to the
+  // view's child that holds it. False when the focus is not inside the view's window.
+  virtual bool FindFocus(LarkRect& screen, std::vector<PVInt32>& controlIds) = 0;
+  // The screen rectangle of the view's window of the control id; false when there is none.
+  virtual bool ControlScreenRect(PVInt32 controlId, LarkRect& screen) = 0;
 };
 
 // What the form's window asks of its owner when the user closes it (the close box).

@@ -139,12 +139,16 @@ bool CLarkRunView::IsButtonWindow(std::string_view windowClass) {
   return IsWindowOfClass(windowClass, "butt") || IsWindowOfClass(windowClass, "Button");
 }
 
+bool CLarkRunView::IsScaled() const { return m_pViewOb && m_pViewOb->m_nScrollBars != 0; }
+
 LarkRect CLarkRunView::LogicalToDevice(const LarkRect& rect) const {
+  if (!IsScaled()) return rect;
   const auto scale = [this](PVInt32 v) { return PVInt32(static_cast<long long>(v) * m_nZoom / 100); };
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
 }
 
 LarkRect CLarkRunView::DeviceToLogical(const LarkRect& rect) const {
+  if (!IsScaled() || m_nZoom == 0) return rect;
   const auto scale = [this](PVInt32 v) { return PVInt32(static_cast<long long>(v) * 100 / m_nZoom); };
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
 }

@@ -163,6 +163,19 @@ public:
   // to 50 between. A form of no size takes the last step.
   virtual PVInt32 GetMaxZoom() const;
 
+  // The page (larkrunviewpage.cpp): the view's client area in pixels, as its window last reported it.
+  LarkSize GetClientSize() const { return m_clientSize; }
+  // The window's new client size; unless minimised the anchored objects follow.
+  virtual void OnSize(LarkSize client, bool minimised);
+  // With scaled on a scaled view the form (0, 0, width, height), else the
+  // client area in logical units; the margins taken off either way.
+  virtual LarkRect GetPageRect(bool scaled) const;
+  // Objects sticking out of the page (scaled) come back in: when only one
+  // side of an axis sticks out, all of them shift together by the largest
+  // overhang, keeping their places to each other; objects still out, or
+  // out on both sides, are moved in each on its own. True when any moved.
+  virtual bool KeepObjectsInPage(const std::vector<CLarkOb*>& objects);
+
   // Painting (larkrunviewpaint.cpp), on a surface already mapped to the
   // form: rect is the part to paint, in the surface's units.
   // The rectangle in the form's background colour; false, and nothing
@@ -338,7 +351,11 @@ public:
   void UnregisterName(CLarkOb& object) override;
   void ObjectChanged(CLarkOb& /*object*/) override {}
   bool IsDesignMode() const override { return false; }
-  bool IsScaled() const override { return m_nZoom != 100; }
+  // The view object gives the form a size of its own (its ScrollBars
+  // switch; the size is its ScrollWidth and ScrollHeight): only then are
+  // logical and device units apart, by the zoom.
+  bool IsScaled() const override;
+  // Unchanged unless the view is scaled.
   LarkRect LogicalToDevice(const LarkRect& rect) const override;
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
@@ -350,6 +367,8 @@ public:
   std::unique_ptr<SLEventArgs> MakeVariantArgs(const VARIANT& value) override;
   std::unique_ptr<SLEventArgs> MakeDispatchArgs(IDispatch* object) override;
   std::vector<PVInt32>& ReleasedWindows() override { return m_releasedWindows; }
+  // The control map points the id (a window's or a part's, such as a combo box's edit) at the object.
+  void HoldControlId(CLarkOb& object, PVInt32 id) override { m_controls[PVUInt16(id)] = &object; }
   std::vector<PVInt32>& ReleasedControls() override { return m_releasedControls; }
   CLarkBaseOb* GetViewOb() const override;
   CLarkBaseOb* GetFrameOb() const override;
@@ -438,6 +457,7 @@ private:
   LarkCustomColors m_customColors{};
   bool m_bLoading = false;
   LarkRect m_rcMargins{10, 10, 10, 10};
+  LarkSize m_clientSize{};
   PVInt32 m_nZoom = 100;
   std::string m_strScriptLanguage = "JScript";
   std::vector<DispatchEntry> m_dispatch;

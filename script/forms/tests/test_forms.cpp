@@ -6,6 +6,7 @@
 #include "platform/com/pvtypelib.h"
 #include "platform/forms2/pvfmids.h"
 #include "platform/forms2/pvfmtypelib.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -64,10 +65,10 @@ protected:
       return CSLEngineErrorDlg::kEnd;
     });
     pvMessageBoxMode().quiet = true;
-    slSetFormFileFolders({dir_});
+    pvSetFormFileFolders({dir_});
   }
   void TearDown() override {
-    slSetFormFileFolders({});
+    pvSetFormFileFolders({});
     pvRevokeFormsClasses();
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);

@@ -15,8 +15,9 @@
 #include "engine/tests/editor_test_support.h"
 #include "engine/tests/engine_startup_fixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
@@ -31,15 +32,18 @@ constexpr PVInt32 kRunMacro = 341;
 // The written markup with its character references read back, so that the
 // cases below can be written as the author reads them.
 std::string withCharacters(const std::string& markup) {
-  static const std::regex reference("&#x([0-9A-Fa-f]{4});");
   std::string out;
-  auto last = markup.cbegin();
-  for (std::sregex_iterator it(markup.begin(), markup.end(), reference), end; it != end; ++it) {
-    out.append(last, (*it)[0].first);
-    out += pvToUtf8(std::u16string(1, static_cast<char16_t>(std::stoi((*it)[1].str(), nullptr, 16))));
-    last = (*it)[0].second;
+  std::size_t last = 0;
+  for (std::size_t at = markup.find("&#x"); at != std::string::npos; at = markup.find("&#x", at + 1)) {
+    const std::string digits = markup.substr(at + 3, 4);
+    if (digits.size() < 4 || !std::all_of(digits.begin(), digits.end(), ::isxdigit) ||
+        markup.compare(at + 7, 1, ";") != 0 || at < last)
+      continue;
+    out.append(markup, last, at - last);
+    out += pvToUtf8(std::u16string(1, static_cast<char16_t>(std::stoi(digits, nullptr, 16))));
+    last = at + 8;
   }
-  return out.append(last, markup.cend());
+  return out.append(markup, last);
 }
 
 // The document as the application's one open document, for ActiveDocument.

@@ -4,6 +4,7 @@
 #include "cmdbars/pvcmdbarmgr.h"
 #include "formsdata/fakes/pvfakeqftforms.h"
 #include "platform/forms2/pvfmtypelib.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"
 #include "script/engine/slengineerrordlg.h"
@@ -51,7 +52,7 @@ protected:
     });
     dir_ = std::filesystem::path(::testing::TempDir()) / "productforms129";
     std::filesystem::create_directories(dir_);
-    slSetFormFileFolders({dir_});
+    pvSetFormFileFolders({dir_});
     pvAddLogMember(application_, lines_);
     pvAddLogMember(document_, lines_);
     host_ = std::make_unique<PVFormsScriptHost>();
@@ -64,7 +65,7 @@ protected:
     pvSetFormDlgMaker(nullptr);
     pvSetFormsCommandBars(nullptr);
     host_.reset();
-    slSetFormFileFolders({});
+    pvSetFormFileFolders({});
     CSLEngineErrorDlg::SetRunner({});
     pvSetUserInterface(nullptr);
     pvRevokeFormsClasses();

@@ -1,5 +1,8 @@
 // The preview record at the end of a form file.
+#include "forms/framework/draw/larkrecordingdc.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/file/thumbnail.h"
+#include "forms/runtime/view/larkrunview.h"
 #include "script/slarchive.h"
 
 #include <gtest/gtest.h>
@@ -55,4 +58,39 @@ TEST(Thumbnail, AFileWithoutAGoodPreviewRecordHasNone) {
   }
   CThumbnail none;
   EXPECT_FALSE(none.ReadFromFile("/nonexistent/form.qft"));
+}
+
+namespace {
+
+// Notes the surface it is drawn on.
+class SurfaceNotingBox final : public CLarkOb {
+public:
+  void DrawObject(ILarkDC& dc) override { printed.push_back(dc.IsPrinting()); }
+  std::vector<bool> printed;
+};
+
+}  // namespace
+
+TEST(Thumbnail, APictureIsTheClientAreaOrTheFormsOwnSizeWithObjectsDrawnAsOnPaper) {
+  CLarkRunView view;
+  view.CreateViewOb();
+  auto* box = new SurfaceNotingBox;
+  view.AddObject(box);
+  const LarkRect rect{10, 10, 40, 40};
+  box->Create(&view, &rect, false);
+  view.OnSize({200, 120}, false);
+  const struct {
+    PVInt32 scaled;
+    const char* bitmap;
+  } cases[] = {{0, "Bitmap 200x120"}, {1, "Bitmap 650x800"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bitmap);
+    view.GetViewObject()->m_nScrollBars = c.scaled;
+    LarkRecordingDC window;
+    CThumbnail preview;
+    EXPECT_TRUE(preview.Render(view, window));
+    EXPECT_EQ(window.calls, (std::vector<std::string>{c.bitmap})) << "nothing drawn on the window itself";
+    EXPECT_TRUE(preview.GetImage().empty()) << "a surface without pixels gives no picture";
+  }
+  EXPECT_EQ(box->printed, (std::vector<bool>{true, true}));
 }

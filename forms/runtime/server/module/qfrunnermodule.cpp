@@ -13,7 +13,8 @@
 
 namespace {
 
-using MakeObject = HRESULT (*)(REFIID riid, void** object);
+// Made standalone (outer null) or as a part of the outer object.
+using MakeObject = HRESULT (*)(REFIID riid, void** object, IUnknown* outer);
 
 // The toolkit's windows are lent to the control when the first object is made.
 class ClassObject final : public PVServerClassObject {
@@ -23,7 +24,11 @@ public:
 private:
   HRESULT Create(REFIID riid, void** object) override {
     qfInstallWxWindowSystem();
-    return make_(riid, object);
+    return make_(riid, object, nullptr);
+  }
+  HRESULT CreateAggregated(IUnknown* outer, void** inner) override {
+    qfInstallWxWindowSystem();
+    return make_(IID_IUnknown, inner, outer);
   }
 
   MakeObject make_;

@@ -1,3 +1,4 @@
+#include "forms/runtime/server/qftctrl.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
@@ -88,6 +89,61 @@ TEST_F(FormControlTest, WithoutTheEditorsApplicationNoControlIsMade) {
   EXPECT_LT(CQFTForm::Create(IID_IQFTForm, &object), 0);
   EXPECT_EQ(object, nullptr);
   EXPECT_EQ(CQFTForm::LiveObjects(), 0);
+}
+
+// An object that has a control as a part of itself: it answers for its own
+// identity and hands every other interface to the part.
+class Aggregate final : public IUnknown {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown) return part ? part->QueryInterface(riid, object) : E_NOINTERFACE;
+    *object = static_cast<IUnknown*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+
+  IUnknown* part = nullptr;
+  ULONG count = 1;
+};
+
+TEST_F(FormControlTest, BothClassesAreMadeAsPartsOfAnOuterObject) {
+  FakeApplication application(0);
+  using Make = HRESULT (*)(REFIID, void**, IUnknown*);
+  const struct {
+    const char* name;
+    Make make;
+    const IID& iid;
+    long (*live)();
+  } classes[] = {{"QFTForm", CQFTForm::Create, IID_IQFTForm, CQFTForm::LiveObjects},
+                 {"QFTCtrl", CQFTCtrl::Create, IID_IQFTCtrl, CQFTCtrl::LiveObjects}};
+  for (const auto& c : classes) {
+    SCOPED_TRACE(c.name);
+    Aggregate outer;
+    void* refused = reinterpret_cast<void*>(1);
+    EXPECT_EQ(c.make(c.iid, &refused, &outer), CLASS_E_NOAGGREGATION) << "a part is asked for its identity";
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(c.live(), 0);
+
+    ASSERT_EQ(c.make(IID_IUnknown, reinterpret_cast<void**>(&outer.part), &outer), S_OK);
+    EXPECT_EQ(outer.count, 1u) << "the part holds no reference to its outer object";
+    IDispatch* face = nullptr;
+    ASSERT_EQ(outer.QueryInterface(c.iid, reinterpret_cast<void**>(&face)), S_OK);
+    EXPECT_EQ(outer.count, 2u) << "the part's interfaces count on the outer object";
+    IUnknown* identity = nullptr;
+    ASSERT_EQ(face->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)), S_OK);
+    EXPECT_EQ(identity, &outer);
+    identity->Release();
+    UINT count = 0;
+    EXPECT_EQ(face->GetTypeInfoCount(&count), S_OK);
+    face->Release();
+    EXPECT_EQ(outer.count, 1u);
+    EXPECT_EQ(c.live(), 1);
+    outer.part->Release();
+    EXPECT_EQ(c.live(), 0) << "the outer object's release of the part ends it";
+  }
 }
 
 TEST_F(FormControlTest, PropertiesWithoutAFormAnswerNothing) {

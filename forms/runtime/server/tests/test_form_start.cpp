@@ -1,11 +1,13 @@
 // Starting a form in the control over a window system that records what
 // the control asks of it.
 #include "forms/framework/larkview.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
 #include "forms/runtime/server/tests/qftformfixture.h"
 #include "platform/com/pvbstr.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -31,6 +33,21 @@ struct WindowLog {
   // Runs inside the modal loop, as the user's click on OK or Cancel would.
   std::function<void()> duringModal;
   bool gone = false;
+  // The control ids from the focus window up to the view's child that holds it; empty: the focus is elsewhere.
+  std::vector<PVInt32> focusChain;
+};
+
+// A form control with a window of its own.
+class WindowedControl final : public CLarkOb {
+public:
+  WindowedControl(PVInt32 id, bool enabled) : m_nId(id), m_bEnabled(enabled) {}
+  bool IsWindowedControl() const override { return true; }
+  PVInt32 GetWindowControlId() const override { return m_nId; }
+  bool IsEnabled() override { return m_bEnabled; }
+
+private:
+  PVInt32 m_nId;
+  bool m_bEnabled;
 };
 
 class RecordedWindow final : public QFFormWindow {
@@ -51,6 +68,16 @@ public:
   void CloseView() override { m_log.calls.push_back("close view"); }
   void Post(std::function<void()> call) override { call(); }
   void* Window() override { return this; }
+  bool FindFocus(LarkRect& screen, std::vector<PVInt32>& controlIds) override {
+    if (m_log.focusChain.empty()) return false;
+    controlIds = m_log.focusChain;
+    screen = {controlIds.front(), 0, controlIds.front() + 1, 1};
+    return true;
+  }
+  bool ControlScreenRect(PVInt32 controlId, LarkRect& screen) override {
+    screen = {controlId, 10, controlId + 1, 11};
+    return true;
+  }
 
 private:
   WindowLog& m_log;
@@ -68,9 +95,12 @@ public:
     log.spec = spec;
     log.view = &view;
     log.onClose = std::move(onClose);
+    if (refuseWindows) return nullptr;
     return std::make_unique<RecordedWindow>(log);
   }
 
+  // The toolkit cannot make the form's window.
+  bool refuseWindows = false;
   int mainWindow = 0;
   int controlWindow = 0;
   WindowLog log;
@@ -85,12 +115,14 @@ protected:
     fs::create_directories(dir_);
     qfWriteTestForm(dir_ / "order.qft", 0x70000);
     qfWriteTestForm(dir_ / "fixed.qft", 0);
+    pvSetFormFileFolders({dir_});
     EXPECT_EQ(CQFTForm::Create(IID_IQFTForm, form_.PutVoid()), S_OK);
   }
   void TearDown() override {
     form_.Reset();
     qfSetWindowSystem(nullptr);
     pvSetUserInterface(nullptr);
+    pvSetFormFileFolders({});
     fs::remove_all(dir_);
     EXPECT_EQ(CQFTForm::LiveObjects(), 0);
   }
@@ -135,6 +167,65 @@ TEST_F(FormStartTest, APopupFormShowsItsFrameOverTheEditorsWindow) {
   EXPECT_TRUE(ui_.shown().empty());
 }
 
+TEST_F(FormStartTest, TheTransparentColourOfALoadedFormIsSetOnce) {
+  EXPECT_EQ(form_->TransparentColor(0x00FF00), S_OK) << "no form: nothing to set";
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  const auto* runView = dynamic_cast<CLarkRunView*>(windows_.log.view);
+  ASSERT_TRUE(runView && runView->GetViewObject());
+  EXPECT_EQ(runView->GetViewObject()->m_clrTransparent, CLarkViewOb::kNoTransparentColor);
+  EXPECT_EQ(form_->TransparentColor(0x0000FF), S_OK);
+  EXPECT_EQ(form_->TransparentColor(0xFF0000), S_OK);
+  EXPECT_EQ(runView->GetViewObject()->m_clrTransparent, 0x0000FF) << "the first colour stays";
+}
+
+TEST_F(FormStartTest, TheFocusRectIsThatOfTheFocusedControlOrOneCountedFromIt) {
+  struct Rect {
+    LONG top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const Rect&) const = default;
+  };
+  const auto focusRect = [&](LONG position) {
+    Rect r;
+    EXPECT_EQ(form_->GetFocusRect(&r.top, &r.left, &r.bottom, &r.right, position), S_OK);
+    return r;
+  };
+  const Rect none{-1, -1, -1, -1};
+  EXPECT_EQ(focusRect(0), none) << "no form";
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  auto& runView = dynamic_cast<CLarkRunView&>(*windows_.log.view);
+  // In list order: ids 101, 102 (disabled), 103, 104; a control's rectangle tells its id by its left edge.
+  for (auto [id, enabled] : {std::pair{101, true}, {102, false}, {103, true}, {104, true}})
+    runView.AddObject(new WindowedControl(id, enabled));
+  EXPECT_EQ(focusRect(0), none) << "the focus is not in the form";
+  windows_.log.focusChain = {7, 103};  // inside control 103, in a part of its own
+  EXPECT_EQ(focusRect(0), (Rect{0, 7, 1, 8})) << "the focus window itself";
+  const struct {
+    LONG position;
+    LONG left;
+  } cases[] = {{-1, 104}, {-2, 101}, {-3, none.left}, {1, 101}, {2, 104}, {3, none.left}, {-4, none.left}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.position);
+    const Rect r = focusRect(c.position);
+    EXPECT_EQ(r.left, c.left) << "the disabled control is not counted; the count never passes the start";
+    if (c.left != -1) {
+      EXPECT_EQ(r.top, 10);
+    }
+  }
+}
+
+TEST_F(FormStartTest, WithOneEnabledControlTheFocusRectOfPositionOneIsNone) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  auto& runView = dynamic_cast<CLarkRunView&>(*windows_.log.view);
+  runView.AddObject(new WindowedControl(101, true));
+  runView.AddObject(new WindowedControl(102, false));
+  windows_.log.focusChain = {101};
+  LONG top = 0, left = 0, bottom = 0, right = 0;
+  EXPECT_EQ(form_->GetFocusRect(&top, &left, &bottom, &right, 1), S_OK);
+  EXPECT_EQ(std::vector<LONG>({top, left, bottom, right}), std::vector<LONG>(4, -1));
+}
+
 TEST_F(FormStartTest, AFrameWithoutItsThreeBitsHasNoResizeBorderNorBoxes) {
   PVComPtr<IDispatch> view;
   ASSERT_EQ(Start(dir_ / "fixed.qft", 0, view), S_OK);
@@ -158,6 +249,54 @@ TEST_F(FormStartTest, AMissingFileIsReportedForAPopupOnly) {
     }
   }
   EXPECT_TRUE(windows_.log.calls.empty());
+}
+
+TEST_F(FormStartTest, AFormOutsideTheFormFoldersIsNotOpened) {
+  const fs::path outside = dir_.parent_path() / ("qft-outside-" + std::to_string(getpid()) + ".qft");
+  qfWriteTestForm(outside, 0x70000);
+  const fs::path throughParent = dir_ / ".." / outside.filename();
+  for (LONG runMode : {0, 1}) {
+    for (const fs::path& path : {outside, throughParent}) {
+      SCOPED_TRACE(path.string() + " " + std::to_string(runMode));
+      ui_.clear();
+      PVComPtr<IDispatch> view;
+      EXPECT_EQ(Start(path, runMode, view), S_FALSE);
+      EXPECT_FALSE(view);
+      if (runMode == 0) {
+        ASSERT_EQ(ui_.shown().size(), 1u);
+        EXPECT_EQ(ui_.shown()[0].text, u"The form file " + pvFromUtf8(path.string()) +
+                                           u" is not in a customization folder or the forms folder, and is not opened.");
+      } else {
+        EXPECT_TRUE(ui_.shown().empty());
+      }
+    }
+  }
+  EXPECT_TRUE(windows_.log.calls.empty());
+  fs::remove(outside);
+}
+
+TEST_F(FormStartTest, AFormWhoseWindowCannotBeMadeIsBrokenAndDoesNotStart) {
+  windows_.refuseWindows = true;
+  for (LONG runMode : {0, 1}) {
+    SCOPED_TRACE(runMode);
+    ui_.clear();
+    PVComPtr<IDispatch> view;
+    EXPECT_EQ(Start(dir_ / "order.qft", runMode, view), S_FALSE);
+    EXPECT_FALSE(view);
+    if (runMode == 0) {
+      ASSERT_EQ(ui_.shown().size(), 1u);
+      EXPECT_EQ(ui_.shown()[0].text, u"Broken  file \"" + pvFromUtf8((dir_ / "order.qft").string()) + u"\".");
+    } else {
+      EXPECT_TRUE(ui_.shown().empty());
+    }
+    BSTR title = nullptr;
+    form_->get_Title(&title);
+    EXPECT_EQ(pvBstrView(title), u"") << "no form is left started";
+    SysFreeString(title);
+    LONG result = -7;
+    form_->DoModal(&result);
+    EXPECT_EQ(result, -7);
+  }
 }
 
 TEST_F(FormStartTest, ADamagedFormStartsWithWhatWasReadAfterItsWarning) {

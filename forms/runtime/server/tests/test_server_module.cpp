@@ -7,7 +7,9 @@
 #include "forms/runtime/server/tests/qftestsupport.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvbstr.h"
 #include "platform/com/pvguid.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
@@ -18,7 +20,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace qnbuild {
@@ -123,6 +129,14 @@ TEST_F(ServerModuleTest, TheEditorsCreationFindsTheClassAndTheModuleFindsTheHost
     EXPECT_EQ(form->get_Width(&width), S_OK);
     EXPECT_EQ(width, 0);
 
+    // A part of another object is asked for its identity.
+    IUnknown* asPart = nullptr;
+    EXPECT_EQ(CoCreateInstance(CLSID_QFTForm, form.Get(), CLSCTX_ALL, IID_IQFTForm, reinterpret_cast<void**>(&asPart)),
+              CLASS_E_NOAGGREGATION);
+    ASSERT_EQ(CoCreateInstance(CLSID_QFTForm, form.Get(), CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&asPart)),
+              S_OK);
+    asPart->Release();
+
     PVComPtr<IQFTCtrl> ctrl;
     ASSERT_EQ(CoCreateInstance(CLSID_QFTCtrl, nullptr, CLSCTX_INPROC_SERVER, IID_IQFTCtrl, ctrl.PutVoid()), S_OK);
     PVComPtr<IQFTItem> item;
@@ -169,6 +183,37 @@ TEST_F(ServerModuleTest, AModuleThatCannotAttachSaysSoThroughTheHostsInterface) 
   EXPECT_EQ(factory, nullptr);
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_EQ(ui.shown()[0].text, u"AfxOleInit() - FAILED");
+}
+
+TEST_F(ServerModuleTest, TheModuleOpensFormsOnlyFromTheFoldersTheHostAllows) {
+  pvSetClassRegistry(&registry_);
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  FakeApplication application(0);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qft-module-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "broken.qft";
+  std::ofstream(file) << "not a form";
+  const std::u16string name = pvFromUtf8(file.string());
+  PVComPtr<IQFTForm> form;
+  ASSERT_EQ(CoCreateInstance(CLSID_QFTForm, nullptr, CLSCTX_INPROC_SERVER, IID_IQFTForm, form.PutVoid()), S_OK);
+  const auto start = [&] {
+    ui.clear();
+    BSTR path = pvAllocBstr(name);
+    PVComPtr<IDispatch> view;
+    EXPECT_EQ(form->StartForm(path, 0, view.Put()), S_FALSE);
+    SysFreeString(path);
+    return ui.shown().size() == 1 ? ui.shown()[0].text : u"<" + pvFromUtf8(std::to_string(ui.shown().size())) + u">";
+  };
+  EXPECT_EQ(start(), u"The form file " + name +
+                         u" is not in a customization folder or the forms folder, and is not opened.");
+  // The host's folders, seen from inside the module: the file is opened, and cannot be read.
+  pvSetFormFileFolders({folder});
+  EXPECT_EQ(start(), u"Can not open file \"" + name + u"\".");
+  pvSetFormFileFolders({});
+  form.Reset();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

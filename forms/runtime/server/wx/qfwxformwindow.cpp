@@ -25,6 +25,11 @@ public:
   bool ProcessIdle() override { return false; }
 };
 
+LarkRect screenRectOf(const wxWindow& window) {
+  const wxRect rect = window.GetScreenRect();
+  return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+}
+
 long dialogStyle(const QFFormWindowSpec& spec) {
   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
   if (spec.resizable) style |= wxRESIZE_BORDER;
@@ -53,6 +58,7 @@ public:
     m_pView->SetId(kViewWindowId);
     m_runWindow = std::make_unique<LarkWxRunWindow>(*m_pView, view);
     m_pView->Bind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
+    m_pView->Bind(wxEVT_SIZE, &WxFormWindow::OnSizeView, this);
     // Their parents may take the windows with them first (an in-document form's page closing).
     m_pWindow->Bind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
     m_pView->Bind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
@@ -69,10 +75,7 @@ public:
     EndModalState();
     // A dialog goes at the next idle time: nothing of this object may be reached by then.
     m_runWindow.reset();
-    if (m_pView) {
-      m_pView->Unbind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
-      m_pView->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
-    }
+    if (m_pView) UnbindView();
     if (!m_pWindow) return;
     m_pWindow->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
     if (m_bPopup) m_pWindow->Unbind(wxEVT_CLOSE_WINDOW, &WxFormWindow::OnClose, this);
@@ -110,8 +113,7 @@ public:
   void CloseView() override {
     if (!m_pView) return;
     m_runWindow.reset();
-    m_pView->Unbind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
-    m_pView->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
+    UnbindView();
     m_pView->Destroy();
     m_pView = nullptr;
   }
@@ -120,6 +122,25 @@ public:
     if (m_pWindow) m_pWindow->CallAfter(std::move(call));
   }
   void* Window() override { return m_pWindow; }
+
+  bool FindFocus(LarkRect& screen, std::vector<PVInt32>& controlIds) override {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!m_pView || !focus || focus == m_pView) return false;
+    controlIds.clear();
+    for (wxWindow* window = focus; window != m_pView; window = window->GetParent()) {
+      if (!window || window->IsTopLevel()) return false;
+      controlIds.push_back(window->GetId());
+    }
+    screen = screenRectOf(*focus);
+    return true;
+  }
+
+  bool ControlScreenRect(PVInt32 controlId, LarkRect& screen) override {
+    wxWindow* control = m_pView ? m_pView->FindWindow(controlId) : nullptr;
+    if (!control || control == m_pView) return false;
+    screen = screenRectOf(*control);
+    return true;
+  }
 
 private:
   // The run view paints its form: the background, then the objects back to front.
@@ -130,6 +151,20 @@ private:
     const LarkRect rect{box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1};
     m_view.EraseBackground(surface, rect);
     m_view.OnDraw(surface, rect);
+  }
+
+  // The run view learns its client size; a minimised form's objects stay where they are.
+  void OnSizeView(wxSizeEvent& event) {
+    event.Skip();
+    const wxSize client = m_pView->GetClientSize();
+    const auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_pView));
+    m_view.OnSize({client.x, client.y}, top && top->IsIconized());
+  }
+
+  void UnbindView() {
+    m_pView->Unbind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
+    m_pView->Unbind(wxEVT_SIZE, &WxFormWindow::OnSizeView, this);
+    m_pView->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
   }
 
   void OnClose(wxCloseEvent& event) {

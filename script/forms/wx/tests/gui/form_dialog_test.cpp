@@ -7,6 +7,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -36,7 +37,7 @@ protected:
     ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
     ASSERT_EQ(pvRegisterFormsClasses(u"/opt/quenta/bin/quenta4"), S_OK);
     pvMessageBoxMode().quiet = true;
-    slSetFormFileFolders({std::filesystem::path(qnbuild::TESTDATA) / "forms"});
+    pvSetFormFileFolders({std::filesystem::path(qnbuild::TESTDATA) / "forms"});
     slUseWxFormDialogs();
     funcs_ = new CSLFormFuncs();
     funcs_->AddRef();
@@ -45,7 +46,7 @@ protected:
     funcs_->Release();
     pvguitest::PumpEvents();
     slSetFormDlgFactory(nullptr);
-    slSetFormFileFolders({});
+    pvSetFormFileFolders({});
     pvRevokeFormsClasses();
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);

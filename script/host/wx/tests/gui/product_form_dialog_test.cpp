@@ -7,6 +7,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -43,7 +44,7 @@ TEST(ProductFormDialog, TheHostOpensTheFormInTheProductsDialogAndAModalEndHidesI
   ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
   ASSERT_EQ(pvRegisterFormsClasses(u"/opt/quenta/bin/quenta4"), S_OK);
   pvMessageBoxMode().quiet = true;
-  slSetFormFileFolders({std::filesystem::path(qnbuild::TESTDATA) / "forms"});
+  pvSetFormFileFolders({std::filesystem::path(qnbuild::TESTDATA) / "forms"});
   pvUseWxProductFormDialogs();
   {
     PVFormsScriptHost host;
@@ -83,7 +84,7 @@ TEST(ProductFormDialog, TheHostOpensTheFormInTheProductsDialogAndAModalEndHidesI
   }
   pvSetFormDlgMaker(nullptr);
   slSetFormDlgFactory(nullptr);
-  slSetFormFileFolders({});
+  pvSetFormFileFolders({});
   pvRevokeFormsClasses();
   pvRevokeScriptEngines();
   pvSetClassRegistry(nullptr);

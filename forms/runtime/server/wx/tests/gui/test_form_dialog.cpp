@@ -9,6 +9,7 @@
 #include "forms/runtime/server/wx/qfwxwindowsystem.h"
 #include "platform/com/pvbstr.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
 
 #include <gdk/gdkx.h>
@@ -69,6 +70,7 @@ protected:
     fs::create_directories(dir_);
     qfWriteTestForm(dir_ / "order.qft", 0x70000);
     qfWriteTestForm(dir_ / "fixed.qft", 0);
+    pvSetFormFileFolders({dir_});
     editor_ = new wxFrame(nullptr, wxID_ANY, "Editor", wxPoint(40, 40), wxSize(900, 700));
     editor_->Show();
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return xWindowOf(*editor_) != 0; }));
@@ -80,6 +82,7 @@ protected:
     application_.reset();
     editor_->Destroy();
     pvguitest::PumpEvents();
+    pvSetFormFileFolders({});
     fs::remove_all(dir_);
   }
 
