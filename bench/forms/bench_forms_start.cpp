@@ -21,6 +21,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/forms2/pvfmform.h"
 #include "platform/forms2/pvfmtypelib.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -126,7 +127,7 @@ struct ScriptForms {
     pvRegisterScriptEngines();
     pvRegisterFormsClasses(u"/opt/quenta/bin/quenta4");
     pvMessageBoxMode().quiet = true;
-    slSetFormFileFolders(std::move(formFolders));
+    pvSetFormFileFolders(std::move(formFolders));
     slUseWxFormDialogs();
   }
   PVRegistry registry;
@@ -181,6 +182,7 @@ int measure(const std::string& side, const fs::path& path) {
     LarkRegisterFrameworkClasses();
     LarkRegisterKindClasses();
     qfInstallWxWindowSystem();
+    pvSetFormFileFolders({path.parent_path()});
     host = std::make_unique<CQftFormHost>(CQftFormHost::kPopup, std::make_shared<QFLiveness>());
     std::u16string message;
     if (!host->Load(path.string(), message)) return 2;

@@ -324,7 +324,6 @@ public:
   const std::u16string* GetDropText() const { return m_pDropText; }
   // The kinds' controls: the ids and the accelerators map to the objects.
   PVInt32 AllocControlId(CLarkOb& object) override;
-  void HoldControlId(CLarkOb& object, PVInt32 id) override;
   void RegisterAccelerator(PVInt32 character, CLarkOb* object) override;
   // A control's value changed: its OnChange, then the form counts as modified.
   void NotifyObjectChanged(CLarkOb& object) override;

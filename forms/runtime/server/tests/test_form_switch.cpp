@@ -3,6 +3,7 @@
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/server/qftrunview.h"
 #include "forms/runtime/server/tests/qftformfixture.h"
+#include "platform/os/pvformfilefolders.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST(FormSwitch, AnOpenedFormReplacesTheRunningOneInItsView) {
   writeForm(folder / "Next.qft", 3);
   const std::string saved = LarkGetSettings()->m_strFormDir;
   LarkGetSettings()->m_strFormDir = folder.string();
+  pvSetFormFileFolders({folder});
   auto* view = new CQftRunView;
   ASSERT_NE(QftLoadFormFile((folder / "first.qft").string(), *view).outcome, QftLoadedForm::kUnreadable);
   ASSERT_TRUE(view->Run(false));
@@ -52,6 +54,7 @@ TEST(FormSwitch, AnOpenedFormReplacesTheRunningOneInItsView) {
   view->Shutdown();
   view->FormEnded();
   LarkGetSettings()->m_strFormDir = saved;
+  pvSetFormFileFolders({});
   fs::remove_all(folder);
 }
 

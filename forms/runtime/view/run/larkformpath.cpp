@@ -13,14 +13,6 @@ std::string fileNamePart(const std::string& path) {
   return colon == std::string::npos ? path : path.substr(colon + 1);
 }
 
-std::filesystem::path resolved(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  if (error) return {};
-  std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, error);
-  return error ? std::filesystem::path() : canonical;
-}
-
 bool isFile(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -37,12 +29,4 @@ std::filesystem::path LarkFindFormFile(const std::string& path, const std::files
   for (std::filesystem::directory_iterator it(formFolder, error), end; !error && it != end; it.increment(error))
     if (LarkEqualNoCase(it->path().filename().string(), name) && isFile(it->path())) return it->path();
   return {};
-}
-
-bool LarkIsFormFileAllowed(const std::filesystem::path& file, const std::filesystem::path& formFolder) {
-  const std::filesystem::path target = resolved(file);
-  const std::filesystem::path folder = resolved(formFolder);
-  if (target.empty() || folder.empty()) return false;
-  const std::filesystem::path relative = target.lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }

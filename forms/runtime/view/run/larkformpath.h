@@ -8,5 +8,3 @@
 // the one entry of the folder whose name matches without regard to case;
 // never the process's current folder. Empty when there is none.
 std::filesystem::path LarkFindFormFile(const std::string& path, const std::filesystem::path& formFolder);
-// Whether the file lies inside the folder once both are resolved (links followed).
-bool LarkIsFormFileAllowed(const std::filesystem::path& file, const std::filesystem::path& formFolder);

@@ -82,10 +82,6 @@ void CLarkRunView::RebindAllForms(int argument) {
 
 PVInt32 CLarkRunView::AllocControlId(CLarkOb& object) { return RegisterControl(&object); }
 
-void CLarkRunView::HoldControlId(CLarkOb& object, PVInt32 id) {
-  if (id > 0) m_controls[PVUInt16(id)] = &object;
-}
-
 void CLarkRunView::RegisterAccelerator(PVInt32 character, CLarkOb* object) {
   if (character <= 0 || character > 0xFF) return;
   const char key = static_cast<char>(character);

@@ -3,6 +3,7 @@
 #include "forms/framework/larksettings.h"
 #include "forms/runtime/view/larkrunview.h"
 #include "forms/runtime/view/run/larkformpath.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
@@ -32,7 +33,7 @@ bool CLarkRunView::OpenFormFile(const std::string& path) {
   const std::filesystem::path found = LarkFindFormFile(path, folder);
   bool opened = false;
   if (!found.empty()) {
-    if (LarkIsFormFileAllowed(found, folder))
+    if (pvIsFormFileAllowed(found))
       opened = OpenFormDocument(found.string());
     else
       pvUserInterface().ShowMessageBox(pvMessageWith(kMsgFormFileRefused, pvFromUtf8(found.string())), u"",

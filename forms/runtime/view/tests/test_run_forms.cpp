@@ -1,6 +1,7 @@
 #include "forms/framework/larksettings.h"
 #include "forms/runtime/view/run/larkformpath.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -27,8 +28,10 @@ protected:
     savedCurrent_ = fs::current_path();
     fs::current_path(root_ / "current");
     pvSetUserInterface(&ui_);
+    pvSetFormFileFolders({root_ / "forms"});
   }
   void TearDown() override {
+    pvSetFormFileFolders({});
     pvSetUserInterface(nullptr);
     fs::current_path(savedCurrent_);
     LarkGetSettings()->m_strFormDir = savedFolder_;
