@@ -27,9 +27,13 @@ void CLarkRunView::ApplyChanges(CLarkOb* object) {
   else
     SetModified(true);
   if (!accepted) return;
+  // A control that notifies its refreshed value changes nothing more.
+  const bool locked = m_bUpdateLock;
+  m_bUpdateLock = true;
   for (std::size_t i = 0; i < m_objects.GetCount() && m_objects[i]->IsWindowedControl(); ++i)
     if (auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]); control && control->GetChildWindow())
       control->Update(false, 0);
+  m_bUpdateLock = locked;
 }
 
 bool CLarkRunView::CommitData(bool broadcast) {

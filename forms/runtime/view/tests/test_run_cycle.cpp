@@ -1,5 +1,7 @@
 #include "forms/framework/larksettings.h"
 #include "forms/framework/objects/larkocx.h"
+#include "forms/kinds/larkedit.h"
+#include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 
 namespace {
@@ -162,6 +164,29 @@ TEST_F(RunCycle, AChangedControlRunsItsOnChangeAndMarksTheFormModified) {
   EXPECT_FALSE(view_.IsModified());
   view_.NotifyObjectChanged(*a);
   EXPECT_EQ(scripts_->ran.back(), "changed");
+  EXPECT_TRUE(view_.IsModified());
+}
+
+}  // namespace
+
+namespace {
+
+// The edit box kind in a running form: what the user types runs its OnChange and marks the form modified.
+TEST_F(RunCycle, TypingInAnEditBoxRunsItsOnChangeAndMarksTheFormModified) {
+  LarkRegisterKindClasses();
+  auto* edit = static_cast<CEditCtrlOb*>(CEditCtrlOb::CreateObject());
+  edit->m_strName = "Name";
+  view_.AddObject(edit);
+  edit->SetRect({10, 10, 150, 35});
+  edit->m_bindClick.SetCode("name changed");
+  view_.SetUpdateMode(2);
+  ASSERT_TRUE(view_.Run(false));
+  ASSERT_NE(edit->GetChildWindow(), nullptr);
+  EXPECT_GE(edit->GetDlgCtrlID(), 0x6F00);
+  EXPECT_EQ(view_.FindControl(PVUInt16(edit->GetDlgCtrlID())), edit);
+  EXPECT_FALSE(view_.IsModified());
+  static_cast<LarkMemoryChildWindow*>(edit->GetChildWindow())->UserType("Ada");
+  EXPECT_EQ(scripts_->ran.back(), "name changed");
   EXPECT_TRUE(view_.IsModified());
 }
 
