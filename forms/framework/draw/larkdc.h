@@ -98,6 +98,8 @@ public:
   virtual void FillRect(const LarkRect& rect, LarkColor color) = 0;
   // A one-unit frame inside the rectangle.
   virtual void FrameRect(const LarkRect& rect, LarkColor color) = 0;
+  // Every pixel of the rectangle inverted (a surface that cannot read back does nothing).
+  virtual void InvertRect(const LarkRect& /*rect*/) {}
 
   // Options kLarkTextOut*; the rectangle may be null.
   virtual void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) = 0;

@@ -70,6 +70,8 @@ void LarkRecordingDC::Ellipse(const LarkRect& rect) { Record("Ellipse " + LarkRe
 void LarkRecordingDC::FillRect(const LarkRect& rect, LarkColor color) {
   Record("FillRect " + LarkRectText(rect) + " " + std::to_string(color));
 }
+void LarkRecordingDC::InvertRect(const LarkRect& rect) { Record("InvertRect " + LarkRectText(rect)); }
+
 void LarkRecordingDC::FrameRect(const LarkRect& rect, LarkColor color) {
   Record("FrameRect " + LarkRectText(rect) + " " + std::to_string(color));
 }

@@ -33,6 +33,7 @@ public:
   void Ellipse(const LarkRect& rect) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
+  void InvertRect(const LarkRect& rect) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;
   PVInt32 DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) override;
   LarkSize GetTextExtent(std::string_view text) override;

@@ -179,6 +179,17 @@ void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
   m_dc.SetBrush(m_brush);
 }
 
+void LarkWxDC::InvertRect(const LarkRect& rect) {
+  const wxRasterOperationMode mode = m_dc.GetLogicalFunction();
+  m_dc.SetLogicalFunction(wxINVERT);
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(*wxBLACK_BRUSH);
+  m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetLogicalFunction(mode);
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
 void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) {
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);

@@ -4,6 +4,7 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxpictures.h"
 
 #include "forms/framework/draw/larkfontmetrics.h"
@@ -42,6 +43,8 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
   // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.
   LarkWxInstallPictureLoader();
   LarkWxInstallPictureFileReader();
+  // The layer list's dialog opens on the toolkit.
+  LarkWxInstallLayerDialog();
   // Windowed objects make their controls in this window and measure their fonts on the screen.
   LarkSetChildWindowFactory(&m_children);
   LarkSetFontMeasurer(&measureOnScreen);
