@@ -151,6 +151,8 @@ TEST_F(RunInput, DroppedTextReachesTheObjectWithoutKeyState) {
   EXPECT_EQ(view_.OnDragEnter(&text, 0, {10, 10}), 2);
   EXPECT_EQ(view_.OnDragEnter(nullptr, 0, {10, 10}), 0) << "no text: a file list is refused";
   EXPECT_EQ(view_.OnDragOver(nullptr, 0, {10, 10}), 0);
+  EXPECT_EQ(view_.OnDragOver(&text, kLarkMkControl, {10, 10}), 1) << "over the object";
+  EXPECT_EQ(view_.OnDragOver(&text, 0, {300, 200}), 2) << "over the form";
   EXPECT_FALSE(view_.OnDrop(nullptr, 2, {10, 10}));
   EXPECT_TRUE(view_.OnDrop(&text, 2, {10, 10}));
   EXPECT_EQ(scripts_->ran.back(), "drop");
