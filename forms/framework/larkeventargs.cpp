@@ -26,10 +26,11 @@ std::unique_ptr<SLEventArgs> LarkMouseEventArgs(CLarkOb* object, int button, int
   return args;
 }
 
-std::unique_ptr<SLEventArgs> LarkDragEventArgs(CLarkOb* object, int keyState, LarkPoint point, LONG* effect) {
+std::unique_ptr<SLEventArgs> LarkDragEventArgs(CLarkOb* object, int keyState, LarkPoint point, LONG* effect,
+                                               std::u16string_view data) {
   const LarkRect rect = rectOf(object);
   auto args = std::make_unique<SLEventArgs>();
-  args->String(u"");
+  args->String(data);
   if (effect) args->Long(*effect);
   args->Long(keyState & 3).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
   return args;

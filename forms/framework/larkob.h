@@ -9,6 +9,7 @@
 #include "forms/framework/larkvariant.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CLarkAnchorRef;
@@ -76,6 +77,8 @@ public:
   void ResolveBindings() override;
   void ReleaseBindings(bool release) override;
   virtual void OnChildNotify(PVUInt32 /*id*/, PVUInt32 /*code*/) {}
+  // A command of the object's context menu: true when the object handled it.
+  virtual bool OnMenuCommand(PVUInt32 /*id*/, PVUInt32 /*code*/) { return false; }
   void GetBindings(CLarkBindingList& list) override;
   void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
   // A name unique in the view: the current one when no other object has
@@ -359,6 +362,8 @@ public:
   // Discards the object and drops it from the array.
   void Remove(CLarkOb* object);
   void RemoveAll();
+  // Gives up the objects, in order, without discarding them; the array is empty then.
+  std::vector<CLarkOb*> Release() { return std::exchange(m_objects, {}); }
   std::size_t GetCount() const { return m_objects.size(); }
   CLarkOb* operator[](std::size_t index) const { return m_objects[index]; }
   // Each calls the operation on every object in order and answers the count.

@@ -140,7 +140,8 @@ void CLarkOb::FireMouseUp(int button, int shift, int x, int y) {
 
 bool CLarkOb::FireDragOver(IDataObject* data, int keyState, int x, int y) {
   if (!m_pView) return false;
-  LONG effect = 0;
+  // The handler sees the effect the data allows, as the form's own drag-over does.
+  LONG effect = m_pView->GetDropEffect(data, keyState);
   RunThroughView(m_bindDragOver, m_pView->MakeDragArgs(this, data, keyState, {x, y}, &effect));
   return effect != 0;
 }

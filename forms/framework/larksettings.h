@@ -25,7 +25,7 @@ struct LarkSettings {
   CLarkFont m_defaultFont;                   // the run views set it from string 26645
   CLarkFont m_fixedFont;                     // from string 26646
   std::vector<ILarkView*> m_runViews;        // open run views in opening order; not owned
-  std::string m_strPath5 = ".";
+  std::string m_strFormDir = ".";            // the form folder: forms opened by name are found there
   std::string m_strDataDir = ".";
   std::string m_strPath7 = ".";
   std::string m_strPath8 = ".";
@@ -61,6 +61,7 @@ struct LarkSettings {
   PVInt32 m_nOption38 = 0;
   PVInt32 m_nOption39 = 0;
   PVInt32 m_nInterval40 = 30;
+  PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects
 };
 
 // The one record; never null.

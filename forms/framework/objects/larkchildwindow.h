@@ -131,6 +131,14 @@ public:
   virtual void GetSel(int& start, int& end) const = 0;
   virtual void SetSel(int start, int end) = 0;
   virtual void ScrollCaret() = 0;
+  // The edit commands on the selection and the clipboard (text only); the base does nothing and can do none.
+  virtual void ClearSelection() {}
+  virtual void Cut() {}
+  virtual void Copy() {}
+  virtual void Paste() {}
+  virtual void Undo() {}
+  virtual bool CanPaste() const { return false; }
+  virtual bool CanUndo() const { return false; }
 };
 
 class ILarkUpDownWindow;

@@ -38,6 +38,9 @@ public:
   // The window follows the object's rectangle.
   void SetRect(const LarkRect& rect) override;
   bool HasChildWindow() const override { return true; }
+  // Control objects stand in the leading block of the view's list; their id is their window's.
+  bool IsWindowedControl() const override { return true; }
+  PVInt32 GetWindowControlId() const override { return m_pChild ? m_pChild->GetControlId() : 0; }
 
   // Each kind makes its own control (MakeChildWindow); none here.
   virtual bool CreateChildWindow(PVUInt32 style, PVUInt32 flags);

@@ -150,7 +150,20 @@ public:
     start = int(from), end = int(to);
   }
   void SetSel(int start, int end) override { text_.SetSelection(start, end); }
-  void ScrollCaret() override { text_.ShowPosition(text_.GetInsertionPoint()); }
+  // Showing the caret moves it on some toolkits: the selection stays as it was.
+  void ScrollCaret() override {
+    long from = 0, to = 0;
+    text_.GetSelection(&from, &to);
+    text_.ShowPosition(text_.GetInsertionPoint());
+    text_.SetSelection(from, to);
+  }
+  void ClearSelection() override { text_.RemoveSelection(); }
+  void Cut() override { text_.Cut(); }
+  void Copy() override { text_.Copy(); }
+  void Paste() override { text_.Paste(); }
+  void Undo() override { text_.Undo(); }
+  bool CanPaste() const override { return text_.CanPaste(); }
+  bool CanUndo() const override { return text_.CanUndo(); }
 
 private:
   wxTextCtrl& text_;
@@ -161,20 +174,22 @@ private:
 // step: what a spin button's arrows do.
 wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
                      const LarkWxSpinButton::Stepper& step) {
+  // The window carries the control id: the view finds the focused control's object by it.
+  const wxWindowID id = spec.controlId > 0 ? spec.controlId : wxID_ANY;
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
   const wxString text = toWx(spec.text);
   switch (spec.kind) {
     case LarkChildKind::Edit: {
-      auto* edit = new CLarkEdit(&parent, wxID_ANY, spec.editFormat ? spec.editFormat : kLarkEditAnyText, flags, at, size);
+      auto* edit = new CLarkEdit(&parent, id, spec.editFormat ? spec.editFormat : kLarkEditAnyText, flags, at, size);
       edit->ChangeValue(text);
       edit->SetEditable((spec.style & kLarkEsReadOnly) == 0);
       edit->SetCharacterCase(spec.style & (kLarkEsUpperCase | kLarkEsLowerCase));
       return edit;
     }
-    case LarkChildKind::CheckBox: return new wxCheckBox(&parent, wxID_ANY, text, at, size, flags);
-    case LarkChildKind::RadioButton: return new wxRadioButton(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::CheckBox: return new wxCheckBox(&parent, id, text, at, size, flags);
+    case LarkChildKind::RadioButton: return new wxRadioButton(&parent, id, text, at, size, flags);
     case LarkChildKind::Button:
       // The object paints the button; its id tells the object which one.
       if (isOwnerDrawn(spec)) {
@@ -183,15 +198,15 @@ wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSp
         button->SetLabel(text);
         return button;
       }
-      return new wxButton(&parent, wxID_ANY, text, at, size, flags);
+      return new wxButton(&parent, id, text, at, size, flags);
     case LarkChildKind::ComboBox:
-      if (isDropList(spec)) return new wxChoice(&parent, wxID_ANY, at, wxSize(size.x, -1), 0, nullptr, flags);
-      return new wxComboBox(&parent, wxID_ANY, text, at, wxSize(size.x, -1), 0, nullptr, flags);
-    case LarkChildKind::ListBox: return new wxListBox(&parent, wxID_ANY, at, size, 0, nullptr, flags);
+      if (isDropList(spec)) return new wxChoice(&parent, id, at, wxSize(size.x, -1), 0, nullptr, flags);
+      return new wxComboBox(&parent, id, text, at, wxSize(size.x, -1), 0, nullptr, flags);
+    case LarkChildKind::ListBox: return new wxListBox(&parent, id, at, size, 0, nullptr, flags);
     case LarkChildKind::UpDown: return new LarkWxSpinButton(&parent, at, size, flags, step);
-    case LarkChildKind::Trackbar: return new wxSlider(&parent, wxID_ANY, 0, 0, 100, at, size, flags);
+    case LarkChildKind::Trackbar: return new wxSlider(&parent, id, 0, 0, 100, at, size, flags);
     case LarkChildKind::Static:
-    case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
+    case LarkChildKind::Generic: return new wxStaticText(&parent, id, text, at, size, flags);
   }
   return nullptr;
 }

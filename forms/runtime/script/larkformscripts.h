@@ -58,6 +58,8 @@ public:
   // What the view asks of its scripts.
   CSLEngine* GetEngine() override;
   int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
+  bool Compile(bool create) override { return CompileScript(create); }
+  bool Connect() override { return StartScripts(); }
 
   // Assembly (larkscriptassembly.cpp). Each writer counts the lines it writes
   // and adds its section; with no output only the lines are counted.

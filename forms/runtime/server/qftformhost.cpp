@@ -73,10 +73,14 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
     return false;
   }
   m_view->SetMessageSink([this](const LarkFormMessage& posted) {
-    if (posted.message != kLarkMsgEndForm) return;
+    if (posted.message != kLarkMsgEndForm && posted.message != kLarkMsgClose) return;
     // Handled later: by then the form may have gone.
-    const auto end = [this, alive = std::weak_ptr<bool>(m_alive), result = PVInt32(posted.wParam)] {
-      if (alive.lock()) EndOfForm(result);
+    const auto end = [this, alive = std::weak_ptr<bool>(m_alive), posted] {
+      if (!alive.lock()) return;
+      if (posted.message == kLarkMsgClose)
+        CloseRequest();
+      else
+        EndOfForm(PVInt32(posted.wParam));
     };
     if (m_window)
       m_window->Post(end);
@@ -106,6 +110,8 @@ bool CQftFormHost::Show(void* parent) {
   if (!m_window) return false;
   m_bModeless = true;
   m_window->Show();
+  // The view's window is there: its initial update starts the form.
+  m_view->OnInitialUpdate();
   return true;
 }
 

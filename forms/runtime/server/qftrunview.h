@@ -15,9 +15,15 @@ public:
 
   // Where the view's posted messages go; none: they are dropped.
   void SetMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+  // A form to open is the view's own message; the others go to the form's window.
   void PostFormMessage(const LarkFormMessage& message) override {
+    if (message.message == kLarkMsgOpenDocument) return CLarkRunView::PostFormMessage(message);
     if (m_sink) m_sink(message);
   }
+
+  // A form another form opens replaces this one in the same window: the run
+  // stops, the objects go, the file's form is read and runs (qftrunviewforms.cpp).
+  bool OpenFormDocument(const std::string& path) override;
 
   // The form has ended: the view goes now, or with its last reference.
   void FormEnded() {

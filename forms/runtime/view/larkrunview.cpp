@@ -153,18 +153,13 @@ LarkRect CLarkRunView::DeviceToLogical(const LarkRect& rect) const {
   return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
 }
 
-int CLarkRunView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
-  // Without scripts there is nothing to run.
-  return m_pScripts ? m_pScripts->RunBinding(binding, args) : 1;
-}
-
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) {
   return LarkMouseEventArgs(object, button, keyState, point);
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeDragArgs(CLarkOb* object, IDataObject*, int keyState, LarkPoint point,
                                                         LONG* effect) {
-  return LarkDragEventArgs(object, keyState, point, effect);
+  return LarkDragEventArgs(object, keyState, point, effect, m_pDropText ? std::u16string_view(*m_pDropText) : u"");
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeVariantArgs(const VARIANT& value) { return LarkVariantEventArgs(value); }

@@ -3,9 +3,11 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/runtime/view/larkanchorlayout.h"
+#include "forms/runtime/view/run/larkruntypes.h"
 #include "script/cmdtarget/slcmdtargetdp.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+class CLarkCtrl;
 class CLarkFrameOb;
+class ILarkEditWindow;
 class CLarkRunView;
 class CLarkViewOb;
 class CSLArchiveReader;
@@ -34,6 +38,11 @@ public:
   virtual CSLEngine* GetEngine() = 0;
   // As the view's RunBinding.
   virtual int RunBinding(CLarkBinding& binding, SLEventArgs* args) = 0;
+  // Compiles the form's scripts afresh (create false: lets the engine go);
+  // false when they do not compile.
+  virtual bool Compile(bool /*create*/) { return true; }
+  // The named items go into the engine and its handlers become live; false when it does not start.
+  virtual bool Connect() { return true; }
 };
 
 // The view a form lives in, and the base of every form view: it owns the
@@ -217,6 +226,110 @@ public:
   virtual void BuildDispatchMap(bool fill);
   std::size_t DispatchEntryCount() const { return m_dispatch.size(); }
 
+  // The run of the form (run/): start and stop, the mode switch, events
+  // under the data server's lock, the end of a run, data commits and the
+  // exchange with the controls, switching forms, input, focus and drops.
+  static constexpr PVUInt32 kCmdResetView = 60444;  // "Reset and re-run view", posted to the view
+  enum StopState { kRunning = 0, kStopRequested = 1, kTerminating = 2 };
+  // The window the view shows its form in; null: none (headless).
+  void SetRunWindow(ILarkRunWindow* window) { m_pRunWindow = window; }
+  ILarkRunWindow* GetRunWindow() const { return m_pRunWindow; }
+  // Lifecycle (run/larkrunviewlifecycle.cpp).
+  virtual void OnInitialUpdate();
+  virtual bool Run(bool quiet);
+  virtual bool Stop(bool quiet);
+  virtual bool PrepareRun(bool checkNames);
+  virtual void ApplyMode(bool design);
+  virtual void OnRunStart() {}
+  virtual void CheckStop();
+  // A non-null argument asks the run to stop at the next CheckStop.
+  virtual void OnScriptStopped(const void* argument);
+  virtual void EndRun();
+  virtual void Terminate();
+  // A command posted to the view (kCmdResetView).
+  virtual void OnViewCommand(PVUInt32 id);
+  // Posted calls of a view without a window, run in order; the count.
+  std::size_t RunPostedCalls();
+  int GetStopState() const { return m_nStopState; }
+  bool IsRunning() const { return m_bRunning; }
+  bool HasRunFailed() const { return m_bRunFailed; }
+  bool IsRedrawSuspended() const { return m_bRedrawSuspended; }
+  virtual void SetRedrawSuspended(bool suspended) { m_bRedrawSuspended = suspended; }
+  // 1 commits every change at once; 2 (without a data server) marks the form modified.
+  PVInt32 GetUpdateMode() const { return m_nUpdateMode; }
+  void SetUpdateMode(PVInt32 mode) { m_nUpdateMode = mode; }
+  // Events (run/larkrunviewevents.cpp): false when the script asked to stop.
+  virtual bool FireEvent(CLarkBinding& binding, SLEventArgs* args);
+  virtual void ApplyChanges(CLarkOb* object);
+  virtual bool CommitData(bool broadcast);
+  virtual void RebindAll(int argument);
+  static void RebindAllForms(int argument);
+  // The control being exchanged; null outside the exchange.
+  CLarkCtrl* GetExchangeObject() const { return m_pExchangeObject; }
+  // The data exchange with the controls (run/larkrunviewexchange.cpp).
+  virtual void DoDataExchange(LarkDataExchange& exchange);
+  // Runs the exchange (save: from the controls); false when a control refused.
+  bool UpdateData(bool save);
+  // Forms (run/larkrunviewforms.cpp).
+  virtual bool OpenFormFile(const std::string& path);
+  virtual bool ReplaceForm(const std::string& path);
+  virtual bool GoToForm(const std::string& path, bool close, PVInt32 result);
+  virtual void SaveFormPosition(bool remember);
+  // The application opens the form file as a document; false when it did not.
+  virtual bool OpenFormDocument(const std::string& path);
+  virtual bool IsTemporaryForm() const { return false; }
+  // Input (run/larkrunviewinput.cpp).
+  virtual CLarkOb* HitObject(LarkPoint device, PVUInt32 message);
+  virtual int ForwardMouseToObjects(LarkPoint logical, PVUInt32 message);
+  // A mouse message at a point of the window (device units): true when an object took it.
+  virtual bool OnMouseMessage(PVUInt32 message, PVUInt32 keyState, LarkPoint device);
+  virtual bool PreTranslateKey(const LarkKeyMessage& key);
+  virtual void MoveFocus(PVInt32 index, PVInt32 step);
+  // WM_APP+0x101: the focus to the next (forward) or previous control.
+  void FocusNextControl(bool forward);
+  virtual bool RouteCommand(PVUInt32 id, PVUInt32 code);
+  virtual bool OnCommand(PVUInt32 id, PVUInt32 code);
+  // The object whose context menu is shown; its command comes to it first.
+  void SetPopupTarget(CLarkOb* object) { m_pPopupTarget = object; }
+  void OnExitMenuLoop();
+  // The cursor of the point (device units): the objects' first, else the view object's; 0 none.
+  virtual PVInt32 FindCursor(LarkPoint device);
+  virtual bool FindTooltip(LarkPoint device);
+  PVInt32 GetTooltipId() const { return m_nTooltipId; }
+  const std::string& GetTooltipText() const { return m_strTooltip; }
+  // The tooltip as it is shown: at most 79 characters.
+  std::string GetShownTooltip() const;
+  CLarkOb* GetPressedObject() const { return m_pPressedObject; }
+  void SetPressedObject(CLarkOb* object) override { m_pPressedObject = object; }
+  // Drag and drop (run/larkrunviewdrop.cpp): text only.
+  virtual int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device);
+  virtual int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device);
+  virtual bool OnDrop(const std::u16string* text, int effect, LarkPoint device);
+  // The edit commands 57632 (clear), 57634 (copy), 57635 (cut), 57637 (paste)
+  // and 57643 (undo) on the focused edit control (run/larkrunviewedit.cpp).
+  static constexpr PVUInt32 kCmdEditClear = 57632, kCmdEditCopy = 57634, kCmdEditCut = 57635,
+                            kCmdEditPaste = 57637, kCmdEditUndo = 57643;
+  // False for another command, in design mode, or without a focused edit.
+  virtual bool OnEditCommand(PVUInt32 id);
+  virtual bool IsEditCommandEnabled(PVUInt32 id);
+  // The picture of objects (run/larkrunviewpicture.cpp): the given objects in
+  // the view's order, back to front, whatever order they come in.
+  std::vector<CLarkOb*> ObjectsBackToFront(const std::vector<CLarkOb*>& objects) const;
+  // The union of their rectangles (logical units); empty for none.
+  static LarkRect PictureRect(const std::vector<CLarkOb*>& objects);
+  // Draws them on a surface whose origin is the rectangle's top-left, at zoom
+  // 100, over white, as a print draws; the zoom is the view's again afterwards.
+  void DrawObjectsForPicture(ILarkDC& dc, const std::vector<CLarkOb*>& objects, const LarkRect& rect);
+  // What a drop's data gives the scripts: its text, or none.
+  const std::u16string* GetDropText() const { return m_pDropText; }
+  // The kinds' controls: the ids and the accelerators map to the objects.
+  PVInt32 AllocControlId(CLarkOb& object) override;
+  void RegisterAccelerator(PVInt32 character, CLarkOb* object) override;
+  // A control's value changed: its OnChange, then the form counts as modified.
+  void NotifyObjectChanged(CLarkOb& object) override;
+  void PostFormMessage(const LarkFormMessage& message) override;
+  void RememberFramePosition(bool remember) override { SaveFormPosition(remember); }
+
   // The window is going: the view leaves the live views, deletes its
   // objects (child windows first) and its view object, and the frame
   // object leaves it.
@@ -245,7 +358,7 @@ public:
   LarkRect LogicalToDevice(const LarkRect& rect) const override;
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
-  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override { return FireEvent(binding, args) ? 1 : 0; }
   CSLEngine* GetScriptEngine() override { return m_pScripts ? m_pScripts->GetEngine() : nullptr; }
   std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
   std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
@@ -295,13 +408,11 @@ public:
   void ConnectorAttached(CLarkOb& /*connector*/, int /*end*/, CLarkOb& /*object*/) override {}
   void ConnectorDetached(CLarkOb& /*connector*/, int /*end*/, CLarkOb& /*object*/) override {}
   bool SaveModified() override { return true; }
-  void RememberFramePosition(bool /*remember*/) override {}
-  void PostFormMessage(const LarkFormMessage& /*message*/) override {}
   void UpdateObjects(int hint) override;
   void ProcessGUIEvent(int /*hint*/) override {}
   void ClearData() override {}
   void RecordChanges(bool /*record*/) override {}
-  int GetDropEffect(IDataObject* /*data*/, int /*keyState*/) override { return 0; }
+  int GetDropEffect(IDataObject* /*data*/, int keyState) override { return LarkDropEffect(m_pDropText, keyState); }
   LarkPoint GetPointerPosition() const override { return {}; }
   void RefreshAll() override {}
   void SelectLayer(PVInt32 /*index*/) override {}
@@ -336,7 +447,7 @@ private:
   CLarkServer* m_pServer = nullptr;    // not owned
   bool m_bModified = false;
   bool m_bUpdateLock = false;
-  PVUInt16 m_nNextControlId = 0;
+  PVUInt16 m_nNextControlId = kFirstControlId;
   std::map<PVUInt16, CLarkOb*> m_controls;
   std::map<char, CLarkOb*> m_mnemonics;
   std::map<std::string, CLarkOb*, std::less<>> m_names;
@@ -357,6 +468,33 @@ private:
   std::unique_ptr<CLarkAnchorLayout> m_pAnchorLayout;
   std::optional<DamagedEntry> m_damagedEntry;
   std::vector<PVInt32> m_zoomSteps;
+  // The run (run/).
+  ILarkRunWindow* m_pRunWindow = nullptr;  // not owned
+  int m_nStopState = kRunning;
+  bool m_bEndRunPosted = false;
+  bool m_bRunning = false;
+  bool m_bRunFailed = false;
+  bool m_bRedrawSuspended = false;
+  PVInt32 m_nUpdateMode = 1;
+  CLarkCtrl* m_pExchangeObject = nullptr;
+  CLarkOb* m_pPressedObject = nullptr;
+  CLarkOb* m_pPopupTarget = nullptr;
+  CLarkOb* m_pCommandHook = nullptr;
+  PVInt32 m_nTooltipId = -1;
+  std::string m_strTooltip;
+  const std::u16string* m_pDropText = nullptr;  // during a drag event
+  std::vector<std::function<void()>> m_posted;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  bool m_bFormPressed = false;  // the left button went down on the form itself
+  void PostCall(std::function<void()> call);
+  bool NotifyControl(CLarkCtrl& control, PVInt32 id, PVUInt32 code);
+  bool OnEnterKey();
+  bool OnMnemonic(char character);
+  ILarkEditWindow* FocusedEdit() const;
+  void RegisterBindings(bool design);
+  void ResolveAllBindings();
+  bool CallLocked(const std::function<void()>& call);
+  void DetachFrame();
 };
 
 // The mapping of a printed form: window extent the screen's pixels per

@@ -48,13 +48,14 @@ TEST_F(ScriptEngine, ARunTimeErrorIsReportedAtItsObjectEventAndLine) {
   button->m_bindClick.SetCode("shared = 1\r\nshared = shared / 0");
   StartForm(*scripts_, *view_);
   try {
-    view_->RunBinding(button->m_bindClick, nullptr);
+    scripts_->RunBinding(button->m_bindClick, nullptr);
     FAIL() << "no failure";
   } catch (Failure* failure) {
     EXPECT_TRUE(LarkIsNotSupported(failure)) << "the failing handler stops the run";
     pvDiscardFailure(failure);
   }
-  ASSERT_EQ(scripts_->errors.size(), 1u);
+  EXPECT_EQ(view_->RunBinding(button->m_bindClick, nullptr), 0) << "the view's event answers the stop";
+  ASSERT_EQ(scripts_->errors.size(), 2u);
   EXPECT_EQ(scripts_->errors[0].line, 4);  // 1-based: declarations, header, first line, second line
   EXPECT_EQ(scripts_->errors[0].lineInSection, 3);
   EXPECT_TRUE(ui_.shown().empty());

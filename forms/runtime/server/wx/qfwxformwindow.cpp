@@ -3,6 +3,7 @@
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/view/larkrunview.h"
+#include "forms/runtime/view/wx/larkwxrunwindow.h"
 #include "platform/text/pvutf.h"
 
 #include <wx/dcbuffer.h>
@@ -55,6 +56,7 @@ public:
     }
     m_pView = new LarkWxFormWindow(m_pWindow, view);
     m_pView->SetId(kViewWindowId);
+    m_runWindow = std::make_unique<LarkWxRunWindow>(*m_pView, view);
     m_pView->Bind(wxEVT_PAINT, &WxFormWindow::OnPaintView, this);
     m_pView->Bind(wxEVT_SIZE, &WxFormWindow::OnSizeView, this);
     // Their parents may take the windows with them first (an in-document form's page closing).
@@ -72,6 +74,7 @@ public:
     if (m_pLoop) m_pLoop->Exit();
     EndModalState();
     // A dialog goes at the next idle time: nothing of this object may be reached by then.
+    m_runWindow.reset();
     if (m_pView) UnbindView();
     if (!m_pWindow) return;
     m_pWindow->Unbind(wxEVT_DESTROY, &WxFormWindow::OnDestroyed, this);
@@ -109,6 +112,7 @@ public:
 
   void CloseView() override {
     if (!m_pView) return;
+    m_runWindow.reset();
     UnbindView();
     m_pView->Destroy();
     m_pView = nullptr;
@@ -170,6 +174,7 @@ private:
 
   void OnDestroyed(wxWindowDestroyEvent& event) {
     event.Skip();
+    if (event.GetEventObject() == m_pWindow || event.GetEventObject() == m_pView) m_runWindow.reset();
     if (event.GetEventObject() == m_pWindow) {
       m_pWindow = nullptr;
       m_pView = nullptr;
@@ -195,6 +200,7 @@ private:
   QFFormCloseRequest m_onClose;
   wxWindow* m_pWindow = nullptr;
   wxWindow* m_pView = nullptr;
+  std::unique_ptr<LarkWxRunWindow> m_runWindow;  // the view's input; goes before the view's window
   wxWindow* m_pDisabled = nullptr;
   wxEventLoopBase* m_pLoop = nullptr;
   PVInt32 m_nResult = 2;

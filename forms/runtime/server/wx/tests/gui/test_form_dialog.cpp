@@ -243,3 +243,24 @@ TEST_F(FormDialogTest, AChildFormWhoseWindowWentWithItsParentEndsQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormDialogTest, EscapeInAModalFormEndsItWithCancel) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start("order.qft", 0, view), S_OK);
+  editor_->CallAfter([&] {
+    ASSERT_TRUE(pvguitest::WaitUntilShownWindowsPainted());
+    wxDialog* dialog = formDialog();
+    ASSERT_TRUE(dialog);
+    const std::string id = std::to_string(xWindowOf(*dialog));
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + id + " key Escape").c_str()), 0);
+  });
+  LONG ended = 0;
+  EXPECT_EQ(form_->DoModal(&ended), S_OK);
+  EXPECT_EQ(ended, 2);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(formDialog());
+}
+
+}  // namespace

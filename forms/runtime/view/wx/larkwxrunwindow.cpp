@@ -1,0 +1,153 @@
+#include "forms/runtime/view/wx/larkwxrunwindow.h"
+
+#include "forms/framework/larktext.h"
+#include "forms/framework/objects/larkchildwindow.h"
+#include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/runtime/view/larkrunview.h"
+#include "forms/runtime/view/wx/larkwxwindowclass.h"
+#include "platform/wx/pvwxtext.h"
+
+#include <cctype>
+
+#include <wx/dnd.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace {
+
+PVUInt32 keyStateOf(const wxMouseState& state) {
+  PVUInt32 keys = 0;
+  if (state.LeftIsDown()) keys |= kLarkMkLButton;
+  if (state.RightIsDown()) keys |= kLarkMkRButton;
+  if (state.ShiftDown()) keys |= kLarkMkShift;
+  if (state.ControlDown()) keys |= kLarkMkControl;
+  return keys;
+}
+
+PVUInt32 keyStateNow() {
+  PVUInt32 keys = 0;
+  if (wxGetKeyState(WXK_SHIFT)) keys |= kLarkMkShift;
+  if (wxGetKeyState(WXK_CONTROL)) keys |= kLarkMkControl;
+  return keys;
+}
+
+wxDragResult resultOf(int effect) { return effect == 1 ? wxDragCopy : effect == 2 ? wxDragMove : wxDragNone; }
+
+// Only text is taken; what the drag carries is read when it is dropped.
+class TextDropTarget final : public wxDropTarget {
+public:
+  explicit TextDropTarget(CLarkRunView& view) : wxDropTarget(new wxTextDataObject), m_view(view) {}
+  wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult) override {
+    return resultOf(m_view.OnDragEnter(&m_pending, keyStateNow(), {x, y}));
+  }
+  wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override {
+    return resultOf(m_view.OnDragOver(&m_pending, keyStateNow(), {x, y}));
+  }
+  wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override {
+    if (!GetData()) return wxDragNone;
+    const std::u16string text = pvFromWx(static_cast<wxTextDataObject*>(GetDataObject())->GetText());
+    const int effect = result == wxDragCopy ? 1 : 2;
+    return m_view.OnDrop(&text, effect, {x, y}) ? result : wxDragNone;
+  }
+
+private:
+  CLarkRunView& m_view;
+  const std::u16string m_pending;  // the text before the drop: not yet read
+};
+
+}  // namespace
+
+class LarkWxRunWindow::Handlers {
+public:
+  Handlers(wxWindow& window, CLarkRunView& view) : window_(window), view_(view) {
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                            wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
+      window.Bind(type, &Handlers::OnMouse, this);
+    window.Bind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
+    window.SetDropTarget(new TextDropTarget(view));
+  }
+  ~Handlers() {
+    window_.Unbind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
+    for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                            wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
+      window_.Unbind(type, &Handlers::OnMouse, this);
+    window_.SetDropTarget(nullptr);
+  }
+
+private:
+  static PVUInt32 messageOf(const wxMouseEvent& event) {
+    if (event.Moving() || event.Dragging()) return kLarkMsgMouseMove;
+    if (event.LeftDClick()) return kLarkMsgLButtonDblClk;
+    if (event.LeftDown()) return kLarkMsgLButtonDown;
+    if (event.LeftUp()) return kLarkMsgLButtonUp;
+    if (event.RightDClick()) return kLarkMsgRButtonDblClk;
+    if (event.RightDown()) return kLarkMsgRButtonDown;
+    if (event.RightUp()) return kLarkMsgRButtonUp;
+    return 0;
+  }
+  void OnMouse(wxMouseEvent& event) {
+    const PVUInt32 message = messageOf(event);
+    const LarkPoint at{event.GetX(), event.GetY()};
+    if (message == kLarkMsgMouseMove) {
+      view_.FindTooltip(at);
+      if (auto* form = dynamic_cast<LarkWxFormWindow*>(&window_)) form->ShowCursor(view_.FindCursor(at));
+    }
+    if (!message || !view_.OnMouseMessage(message, keyStateOf(event), at)) event.Skip();
+  }
+  void OnCharHook(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    bool handled = false;
+    if (event.AltDown() && !event.ControlDown() && code < 0x80 && std::isalnum(code))
+      handled = view_.PreTranslateKey({LarkKeyMessage::kSysChar, PVUInt32(code)});
+    else if (code == WXK_ESCAPE)
+      handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkEscape});
+    else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
+      handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkReturn});
+    if (!handled) event.Skip();
+  }
+
+  wxWindow& window_;
+  CLarkRunView& view_;
+};
+
+LarkWxRunWindow::LarkWxRunWindow(wxWindow& window, CLarkRunView& view)
+    : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+  m_view.SetRunWindow(this);
+}
+
+LarkWxRunWindow::~LarkWxRunWindow() {
+  if (m_view.GetRunWindow() == this) m_view.SetRunWindow(nullptr);
+}
+
+void LarkWxRunWindow::Post(std::function<void()> call) { m_window.CallAfter(std::move(call)); }
+void LarkWxRunWindow::Invalidate() { m_window.Refresh(); }
+void LarkWxRunWindow::Enable(bool enable) { m_window.Enable(enable); }
+
+LarkSize LarkWxRunWindow::GetClientSize() const {
+  const wxSize size = m_window.GetClientSize();
+  return {size.x, size.y};
+}
+
+wxWindow* LarkWxRunWindow::FocusedChild() const {
+  wxWindow* focus = wxWindow::FindFocus();
+  while (focus && focus->GetParent() != &m_window) focus = focus->GetParent();
+  return focus;
+}
+
+PVInt32 LarkWxRunWindow::GetFocusId() const {
+  const wxWindow* child = FocusedChild();
+  return child && child->GetId() > 0 ? child->GetId() : 0;
+}
+
+std::string LarkWxRunWindow::GetFocusClass() const { return LarkWindowClassOf(FocusedChild()); }
+
+void LarkWxRunWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(LarkWxCursorFor(cursorId)); }
+
+void LarkWxRunWindow::ShowTooltip(const std::string& text) {
+  if (text == m_strTooltip) return;
+  m_strTooltip = text;
+  if (text.empty())
+    m_window.UnsetToolTip();
+  else
+    m_window.SetToolTip(pvToWx(LarkToUtf16(text)));
+}

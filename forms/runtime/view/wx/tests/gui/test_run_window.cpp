@@ -1,0 +1,158 @@
+#include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/runtime/view/tests/larkruntestform.h"
+#include "forms/runtime/view/wx/larkwxpicture.h"
+#include "forms/runtime/view/wx/larkwxrunwindow.h"
+#include "platform/guitest/pvguitest.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
+
+// A running form in a frame on the screen: the view's window with its input.
+class RunWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LarkRegisterTestKinds();
+    view_.CreateViewOb();
+    view_.SetFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject()));
+    view_.SetModalHost(true);
+    auto scripts = std::make_unique<LarkCountingScripts>();
+    scripts_ = scripts.get();
+    view_.SetScripts(std::move(scripts));
+    frame_ = new wxFrame(nullptr, wxID_ANY, "Running form", wxPoint(40, 40), wxSize(400, 300));
+    window_ = new LarkWxFormWindow(frame_, view_);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(window_, 1, wxEXPAND);
+    frame_->SetSizer(sizer);
+    input_ = std::make_unique<LarkWxRunWindow>(*window_, view_);
+  }
+  void TearDown() override {
+    input_.reset();
+    view_.Shutdown();
+    frame_->Destroy();
+    pvguitest::PumpEvents();
+  }
+  template <class Kind = LarkTestBox>
+  Kind* Add(const char* name, LarkRect rect) {
+    auto* object = static_cast<Kind*>(Kind::CreateObject());
+    object->m_strName = name;
+    view_.AddObject(object);
+    object->SetRect(rect);
+    return object;
+  }
+  void Start() {
+    frame_->Show();
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    ASSERT_TRUE(view_.Run(false));
+    pvguitest::PumpEvents();
+  }
+  // The screen position of a point of the view's window.
+  std::string At(int x, int y) const {
+    const wxPoint screen = window_->ClientToScreen(wxPoint(x, y));
+    return std::to_string(screen.x) + " " + std::to_string(screen.y);
+  }
+  CLarkViewOb& Form() { return *view_.GetViewObject(); }
+  bool Ran(const std::string& code) const {
+    return std::find(scripts_->ran.begin(), scripts_->ran.end(), code) != scripts_->ran.end();
+  }
+
+  CLarkRunView view_;
+  LarkCountingScripts* scripts_ = nullptr;
+  wxFrame* frame_ = nullptr;
+  LarkWxFormWindow* window_ = nullptr;
+  std::unique_ptr<LarkWxRunWindow> input_;
+};
+
+TEST_F(RunWindow, ThePressedObjectGetsItsDownTheReleasingOneItsUpAndNobodyAClick) {
+  LarkTestBox* a = Add("A", {10, 10, 60, 60});
+  LarkTestBox* b = Add("B", {120, 10, 170, 60});
+  a->m_bindMouseDown.SetCode("A down");
+  a->m_bindClick.SetCode("A click");
+  b->m_bindMouseUp.SetCode("B up");
+  b->m_bindClick.SetCode("B click");
+  Form().m_bindings[CLarkViewOb::kMouseDown].SetCode("form down");
+  Form().m_bindings[CLarkViewOb::kMouseUp].SetCode("form up");
+  Form().m_bindings[CLarkViewOb::kClick].SetCode("form click");
+  Start();
+  ASSERT_TRUE(xdotool("mousemove " + At(30, 30) + " mousedown 1 sleep 0.1 mousemove " + At(140, 30) +
+                      " sleep 0.1 mouseup 1"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Ran("B up"); }));
+  EXPECT_EQ(scripts_->ran, (std::vector<std::string>{"A down", "B up"}));
+  scripts_->ran.clear();
+  ASSERT_TRUE(xdotool("mousemove " + At(300, 200) + " click 1"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Ran("form click"); }));
+  EXPECT_EQ(scripts_->ran, (std::vector<std::string>{"form down", "form up", "form click"}));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "run_window_mouse").empty());
+}
+
+TEST_F(RunWindow, EnterInAnEditClicksTheDefaultButtonAndAltLetterFocusesTheMnemonic) {
+  LarkRunTestControl* ok = Add<LarkRunTestControl>("OK", {200, 200, 280, 230});
+  ok->kind = LarkChildKind::Button;
+  ok->defaultButton = true;
+  LarkRunTestControl* name = Add<LarkRunTestControl>("Name", {10, 10, 150, 35});
+  LarkRunTestControl* street = Add<LarkRunTestControl>("Street", {10, 50, 150, 75});
+  street->mnemonic = 's';
+  Start();
+  // Without a window manager the X server's focus is the test's to give.
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  pvguitest::PumpEvents();
+  name->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == name->GetDlgCtrlID(); }));
+  ASSERT_TRUE(xdotool("key Return"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return !ok->notified.empty(); }));
+  EXPECT_EQ(ok->notified[0].second, kLarkBnClicked);
+  ASSERT_TRUE(xdotool("key alt+s"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == street->GetDlgCtrlID(); }));
+  EXPECT_EQ(input_->GetFocusClass(), "Edit");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunWindow, ClearWithoutASelectionDeletesTheCharacterAfterTheCaret) {
+  LarkRunTestControl* name = Add<LarkRunTestControl>("Name", {10, 10, 150, 35});
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  name->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == name->GetDlgCtrlID(); }));
+  ILarkEditWindow* edit = name->GetChildWindow()->GetEdit();
+  edit->SetSel(1, 1);
+  EXPECT_FALSE(view_.IsEditCommandEnabled(CLarkRunView::kCmdEditClear)) << "nothing selected";
+  EXPECT_TRUE(view_.OnEditCommand(CLarkRunView::kCmdEditClear));
+  EXPECT_EQ(name->GetChildWindow()->GetText(), "Nme");
+  edit->SetSel(0, 2);
+  EXPECT_TRUE(view_.IsEditCommandEnabled(CLarkRunView::kCmdEditCut));
+  EXPECT_FALSE(view_.OnEditCommand(57600)) << "not an edit command";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunWindow, APictureOfObjectsStatesItsFrameInMillimetres) {
+  LarkTestBox* front = Add("Front", {10, 10, 110, 60});
+  LarkTestBox* back = Add("Back", {110, 60, 210, 110});
+  Start();
+  const LarkWxPicture picture = LarkWxDrawObjectsPicture(view_, {front, back});
+  const wxSize mm = wxGetDisplaySizeMM(), pixels = wxGetDisplaySize();
+  const LarkSize frame = LarkPictureFrame({200, 100}, {mm.x, mm.y}, {pixels.x, pixels.y});
+  char width[64], height[64];
+  std::snprintf(width, sizeof width, "width=\"%d.%02dmm\"", frame.cx / 100, frame.cx % 100);
+  std::snprintf(height, sizeof height, "height=\"%d.%02dmm\"", frame.cy / 100, frame.cy % 100);
+  EXPECT_NE(picture.svg.find(width), std::string::npos) << picture.svg.substr(0, 400);
+  EXPECT_NE(picture.svg.find(height), std::string::npos);
+  EXPECT_NE(picture.svg.find("SelectionMeta"), std::string::npos);
+  ASSERT_GT(picture.png.size(), 8u);
+  EXPECT_EQ(picture.png[1], 'P');
+  EXPECT_TRUE(LarkWxDrawObjectsPicture(view_, {}).svg.empty());
+}
+
+}  // namespace
