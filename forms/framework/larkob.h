@@ -73,6 +73,10 @@ public:
   std::string GetClassBaseName() const;
 
   virtual void FirePumpData();
+  // One step of the view's update cycle: fires OnPumpData; the kinds that
+  // show bound data take it too (pump false re-reads the bindings without
+  // taking new data). True asks the view to redraw the object.
+  virtual bool PumpData(bool pump);
   virtual void ResetData() {}
   void ResolveBindings() override;
   void ReleaseBindings(bool release) override;

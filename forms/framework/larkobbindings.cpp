@@ -120,6 +120,11 @@ void CLarkOb::RunThroughView(CLarkBinding& binding, std::unique_ptr<SLEventArgs>
 
 void CLarkOb::FirePumpData() { RunThroughView(m_bindPumpData); }
 
+bool CLarkOb::PumpData(bool /*pump*/) {
+  FirePumpData();
+  return false;
+}
+
 void CLarkOb::FireClick() {
   if (!m_bindClick.IsEmpty()) RunThroughView(m_bindClick);
 }

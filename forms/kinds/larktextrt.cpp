@@ -91,7 +91,7 @@ void CTextRt::ReleaseBindings(bool release) {
   CTextOb::ReleaseBindings(release);
 }
 
-bool CTextRt::PumpData() {
+bool CTextRt::PumpData(bool /*pump*/) {
   FirePumpData();
   std::string value;
   m_bindValue.GetText(value, ("%" + m_strFormat).c_str(), 0);

@@ -34,7 +34,7 @@ public:
   // The text comes from the binding.
   void SetText(std::string_view) override {}
   // The binding's value as text; true when the shown text changed (the view repaints it).
-  bool PumpData();
+  bool PumpData(bool pump) override;
 
   CLarkBinding m_bindValue;
   std::string m_strFormat;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/framework/databound/qfdataboundob.h"
-#include "forms/kinds/larkpumped.h"
 
 #include <deque>
 #include <string>
@@ -91,7 +90,7 @@ private:
 
 // The graph at run time: eight bindings feed it a point and its ranges on
 // each update cycle; a zoom button halves or doubles a constant y range.
-class CGraphRt : public CGraphOb, public ILarkPumpedOb {
+class CGraphRt : public CGraphOb {
 public:
   static const LarkFormClass kClass;
   static CLarkVBPSOb* CreateObject();

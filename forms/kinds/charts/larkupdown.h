@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/framework/databound/qfdataboundob.h"
-#include "forms/kinds/larkpumped.h"
 
 #include <array>
 #include <string>
@@ -45,7 +44,7 @@ PVInt32 LarkOrientationFor(const LarkRect& rect, PVInt32 orientation);
 
 // The indicators' bindings: the value, minimum and maximum, turned into
 // the percentage on each update cycle.
-class CUpDownRt : public CUpDownOb, public ILarkPumpedOb {
+class CUpDownRt : public CUpDownOb {
 public:
   static const LarkFormClass kClass;
   static CLarkVBPSOb* CreateObject();

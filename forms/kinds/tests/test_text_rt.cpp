@@ -24,18 +24,18 @@ TEST_F(TextRtModel, ADoubleShowsInItsFormatAndNothingShowsAsNotAvailable) {
   text->m_bindValue.SetConstant(50, "$");
   text->m_strFormat = "8.3";
   text->ResolveBindings();
-  EXPECT_TRUE(text->PumpData());
+  EXPECT_TRUE(text->PumpData(true));
   std::string expected;
   number->GetValueText(expected, "8.3");
   EXPECT_EQ(text->m_strText, expected);
   EXPECT_NE(text->m_strText.find("3.142"), std::string::npos) << text->m_strText;
-  EXPECT_FALSE(text->PumpData()) << "unchanged";
+  EXPECT_FALSE(text->PumpData(true)) << "unchanged";
 
   text->m_bindValue.SetConstant(51, "$");
   text->m_strFormat.clear();
   text->ResolveBindings();
   ASSERT_EQ(empty->GetString(expected, false), "");
-  EXPECT_TRUE(text->PumpData());
+  EXPECT_TRUE(text->PumpData(true));
   EXPECT_EQ(text->m_strText, "N/A");
 }
 
@@ -45,7 +45,7 @@ TEST_F(TextRtModel, AValuesAmpersandsAreShownAsTheyAre) {
   CTextRt* text = Text();
   text->m_bindValue.SetConstant(52, "$");
   text->ResolveBindings();
-  ASSERT_TRUE(text->PumpData());
+  ASSERT_TRUE(text->PumpData(true));
   LarkRecordingDC dc;
   text->DrawObject(dc);
   const std::vector<std::string> drawn = dc.CallsStartingWith("DrawText");

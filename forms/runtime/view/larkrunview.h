@@ -264,6 +264,13 @@ public:
   virtual bool CommitData(bool broadcast);
   virtual void RebindAll(int argument);
   static void RebindAllForms(int argument);
+  // The update cycle: every object takes its bound data; nothing while
+  // redraw is suspended or without a window.
+  int RefreshObjects(bool pump) override;
+  // The same for every running view with a window.
+  static void PumpAllForms(bool pump);
+  void SetLiveDrawing(bool live) override { m_bLiveDrawing = live; }
+  bool IsLiveDrawing() const override { return m_bLiveDrawing; }
   // The control being exchanged; null outside the exchange.
   CLarkCtrl* GetExchangeObject() const { return m_pExchangeObject; }
   // The data exchange with the controls (run/larkrunviewexchange.cpp).
@@ -475,6 +482,7 @@ private:
   bool m_bRunning = false;
   bool m_bRunFailed = false;
   bool m_bRedrawSuspended = false;
+  bool m_bLiveDrawing = true;
   PVInt32 m_nUpdateMode = 1;
   CLarkCtrl* m_pExchangeObject = nullptr;
   CLarkOb* m_pPressedObject = nullptr;

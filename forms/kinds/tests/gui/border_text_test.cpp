@@ -97,7 +97,7 @@ protected:
     for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ReleaseBindings(false);
     if (!view_.designMode) {
       for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ResolveBindings();
-      value_->PumpData();
+      value_->PumpData(true);
     }
     window_->Refresh();
     ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));

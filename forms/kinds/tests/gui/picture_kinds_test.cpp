@@ -10,7 +10,7 @@
 #include "forms/kinds/charts/larkgraph.h"
 #include "forms/kinds/charts/larkupdown.h"
 #include "forms/kinds/larkkindclasses.h"
-#include "forms/kinds/larkpumped.h"
+#include "forms/framework/larkobjectrefresh.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/pictures/larkbitmapob.h"
 #include "forms/kinds/pictures/larkhilite.h"
@@ -290,7 +290,7 @@ TEST_F(ScriptedForm, AFormOfGraphGaugePointerHighlightFrameAndTurnedBitmapRunsFi
   ASSERT_TRUE(view_.StartScript(u"JScript", handler));
   graph->m_bindPumpData.Resolve(graph, 27256, 0);
   frame->Show();
-  for (int cycle = 0; cycle < 50; ++cycle) LarkPumpObjects(view_, true);
+  for (int cycle = 0; cycle < 50; ++cycle) LarkRefreshObjects(view_, true);
   EXPECT_EQ(tick->GetDouble(false), 50.0);
   EXPECT_EQ(graph->Points().size(), 50u) << "one point a cycle, the last at the x maximum";
   // Pumped last first, the indicators took the value of the cycle before the graph's handler ran last.

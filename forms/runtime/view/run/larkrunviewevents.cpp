@@ -1,6 +1,7 @@
 // Events of a running form under the data server's lock, user changes,
 // data commits and the rebinding of every object.
 #include "forms/framework/larkbinding.h"
+#include "forms/framework/larkobjectrefresh.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/util/larknotsupported.h"
@@ -55,7 +56,10 @@ bool CLarkRunView::CommitData(bool broadcast) {
   const auto* focusedControl = dynamic_cast<const CLarkCtrl*>(focused);
   if (!focusedControl || !focusedControl->GetChildWindow() || !focusedControl->GetChildWindow()->IsEnabled())
     MoveFocus(-1, 0);
-  if (broadcast && RunsOnOpen()) RebindAllForms(0);
+  if (broadcast && RunsOnOpen()) {
+    PumpAllForms(false);
+    RebindAllForms(0);
+  }
   return true;
 }
 
@@ -82,6 +86,18 @@ void CLarkRunView::RebindAllForms(int argument) {
   const std::vector<ILarkView*> views = LarkGetSettings()->m_runViews;
   for (ILarkView* view : views)
     if (auto* runView = dynamic_cast<CLarkRunView*>(view)) runView->RebindAll(argument);
+}
+
+int CLarkRunView::RefreshObjects(bool pump) {
+  if (m_bRedrawSuspended || !m_pRunWindow) return 0;
+  return int(LarkRefreshObjects(*this, pump));
+}
+
+void CLarkRunView::PumpAllForms(bool pump) {
+  const std::vector<ILarkView*> views = LarkGetSettings()->m_runViews;
+  for (ILarkView* view : views)
+    if (auto* runView = dynamic_cast<CLarkRunView*>(view); runView && !runView->IsDesignMode())
+      runView->RefreshObjects(pump);
 }
 
 PVInt32 CLarkRunView::AllocControlId(CLarkOb& object) { return RegisterControl(&object); }

@@ -180,6 +180,7 @@ void CLarkRunView::ApplyMode(bool design) {
   if (m_pViewOb) FireEvent(m_pViewOb->m_bindings[CLarkViewOb::kInitialize], nullptr);
   for (std::size_t i = m_objects.GetCount(); i-- > 0;)
     if (m_objects[i]->IsVisible()) FireEvent(m_objects[i]->m_bindInitialize, nullptr);
+  RefreshObjects(false);
 }
 
 void CLarkRunView::CheckStop() {

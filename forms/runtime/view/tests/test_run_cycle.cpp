@@ -68,6 +68,23 @@ TEST_F(RunCycle, InitialiseRunsTheViewObjectFirstThenTheObjectsLastToFirst) {
   EXPECT_TRUE(window_.enabled);
 }
 
+TEST_F(RunCycle, TheStartEndsWithOnePumpStepAfterTheInitialisationsAndTheRefreshNeedsAWindow) {
+  Form().m_bindings[CLarkViewOb::kInitialize].SetCode("view");
+  Add("A")->m_bindPumpData.SetCode("pump A");
+  CLarkOb* b = Add("B");
+  b->m_bindInitialize.SetCode("B");
+  b->m_bindPumpData.SetCode("pump B");
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_EQ(scripts_->ran, (std::vector<std::string>{"view", "B", "pump B", "pump A"}));
+  scripts_->ran.clear();
+  view_.SetRedrawSuspended(true);
+  EXPECT_EQ(view_.RefreshObjects(true), 0);
+  view_.SetRedrawSuspended(false);
+  view_.SetRunWindow(nullptr);
+  EXPECT_EQ(view_.RefreshObjects(true), 0);
+  EXPECT_TRUE(scripts_->ran.empty()) << "no step while redraw is suspended or without a window";
+}
+
 TEST_F(RunCycle, AFormThatDoesNotCompileDoesNotStart) {
   scripts_->compiles = false;
   view_.OnInitialUpdate();
