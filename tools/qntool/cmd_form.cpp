@@ -73,7 +73,8 @@ int recordCommand(int argc, char** argv) {
 
 int qnFormCommand(int argc, char** argv) {
   if (argc >= 1 && std::strcmp(argv[0], "record") == 0) return recordCommand(argc - 1, argv + 1);
-  if (argc >= 1 && (!std::strcmp(argv[0], "dump") || !std::strcmp(argv[0], "roundtrip") || !std::strcmp(argv[0], "new")))
+  if (argc >= 1 && (!std::strcmp(argv[0], "dump") || !std::strcmp(argv[0], "roundtrip") || !std::strcmp(argv[0], "new") ||
+                    !std::strcmp(argv[0], "add")))
     return qnFormFileCommand(argc, argv);
   return qnPrintMessage(kFormUsage), kExitUsage;
 }

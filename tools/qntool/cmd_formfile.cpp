@@ -1,13 +1,18 @@
 // qntool form dump, roundtrip, new: reads a .qft form file as the forms
 // runtime does, prints it or writes it again.
+#include "forms/framework/larkformclass.h"
 #include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larkob.h"
 #include "forms/framework/larktext.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformdump.h"
 #include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/file/thumbnail.h"
+#include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/view/larkrunview.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvvariant.h"
 #include "platform/text/pvutf.h"
 #include "script/slarchive.h"
 #include "tools/qntool/qntool.h"
@@ -21,7 +26,8 @@
 namespace {
 
 constexpr const char* kFormFileUsage =
-    "usage: qntool form dump FILE | qntool form roundtrip FILE OUT | qntool form new OUT [TITLE WIDTH HEIGHT]\n";
+    "usage: qntool form dump FILE | qntool form roundtrip FILE OUT | qntool form new OUT [TITLE WIDTH HEIGHT]"
+    " | qntool form add FILE OUT CLASS NAME LEFT TOP RIGHT BOTTOM [MEMBER=VALUE ...]\n";
 
 // The loaded form's frame object, let go with the command.
 struct HeldFormFrame {
@@ -61,6 +67,66 @@ int newForm(int argc, char** argv) {
   return kExitClean;
 }
 
+// MEMBER=VALUE put through the object's script interface: a whole number
+// as an integer, anything else as text.
+bool putMember(CLarkOb& object, std::string_view assignment) {
+  const std::size_t equals = assignment.find('=');
+  if (equals == std::string_view::npos || equals == 0) return false;
+  std::u16string name = pvFromUtf8(std::string(assignment.substr(0, equals)));
+  const std::string value(assignment.substr(equals + 1));
+  LPOLESTR names[] = {name.data()};
+  DISPID id = 0;
+  if (FAILED(object.GetIDsOfNames(IID_NULL, names, 1, 0, &id))) return false;
+  char* end = nullptr;
+  const long number = std::strtol(value.c_str(), &end, 10);
+  VARIANT argument = pvVariantLong(LONG(number));
+  if (value.empty() || *end != '\0') {
+    argument.vt = VT_BSTR;
+    argument.bstrVal = pvAllocBstr(pvFromUtf8(value));
+  }
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&argument, &named, 1, 1};
+  const HRESULT hr = object.Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+  VariantClear(&argument);
+  return SUCCEEDED(hr);
+}
+
+// form add FILE OUT CLASS NAME LEFT TOP RIGHT BOTTOM [MEMBER=VALUE ...]: the
+// form with one object more, of the class's defaults at that rectangle,
+// its script members set as given.
+int addObject(int argc, char** argv) {
+  LarkRegisterFrameworkClasses();
+  LarkRegisterKindClasses();
+  CLarkRunView view;
+  const QftLoadedForm loaded = QftLoadFormFile(argv[1], view);
+  HeldFormFrame held{loaded.frame};
+  if (!loaded.MaySaveOver()) {
+    std::fprintf(stderr, "qntool form: %s\n", pvToUtf8(loaded.message).c_str());
+    return loaded.outcome == QftLoadedForm::kUnreadable ? kExitFatal : kExitInputErrors;
+  }
+  const LarkFormClass* formClass = LarkFindFormClass(argv[3]);
+  CLarkOb* object = formClass && formClass->create ? dynamic_cast<CLarkOb*>(formClass->create()) : nullptr;
+  if (!object) {
+    std::fprintf(stderr, "qntool form: no form object class %s\n", argv[3]);
+    return kExitUsage;
+  }
+  object->m_strName = argv[4];
+  view.AddObject(object);
+  object->ApplyDefaults();
+  object->SetRect({std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8])});
+  for (int i = 9; i < argc; ++i)
+    if (!putMember(*object, argv[i])) {
+      std::fprintf(stderr, "qntool form: %s cannot take %s\n", argv[3], argv[i]);
+      return kExitUsage;
+    }
+  CSLArchiveWriter archive;
+  if (!QftWriteForm(archive, view, *loaded.frame) || !writeFormFile(argv[2], archive.Bytes())) {
+    std::fprintf(stderr, "qntool form: cannot write %s\n", argv[2]);
+    return kExitFatal;
+  }
+  return kExitClean;
+}
+
 }  // namespace
 
 // form dump FILE: the frame, the view's settings, the objects and the view
@@ -71,11 +137,13 @@ int qnFormFileCommand(int argc, char** argv) {
   const bool dump = argc == 2 && std::strcmp(argv[0], "dump") == 0;
   const bool roundtrip = argc == 3 && std::strcmp(argv[0], "roundtrip") == 0;
   if ((argc == 2 || argc == 5) && std::strcmp(argv[0], "new") == 0) return newForm(argc, argv);
+  if (argc >= 9 && std::strcmp(argv[0], "add") == 0) return addObject(argc, argv);
   if (!dump && !roundtrip) {
     std::fputs(kFormFileUsage, stderr);
     return kExitUsage;
   }
   LarkRegisterFrameworkClasses();
+  LarkRegisterKindClasses();
   CLarkRunView view;
   const QftLoadedForm loaded = QftLoadFormFile(argv[1], view);
   HeldFormFrame held{loaded.frame};

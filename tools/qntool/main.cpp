@@ -37,7 +37,7 @@ constexpr Subcommand kSubcommands[] = {
     {"assets", qnAssetsCommand, "assets items DIR [--root ASSETS] | assets insert DIR (FILE | --text TEXT) [--root ASSETS]   print an asset folder's items, add one"},
     {"fx", qnFxCommand, "fx parse TEXT [--drag-only] | fx run FILE TEXT [--at ELEMENT] [--end] [--untitled] [--undo] [-o OUT] [--catalog FILE]...   read asset drop-command text, run it on a document"},
     {"lexicon", qnLexiconCommand, "lexicon build WORDS OUT [--common COMMON]   write a speller lexicon of a word list"},
-    {"form", qnFormCommand, "form dump FILE | form roundtrip FILE OUT | form new OUT [TITLE WIDTH HEIGHT] | form record CLASS FILE [--rewrite OUT]   print a .qft form file's frame, view settings and objects, write it again, or write a new empty form; print a form object's stored record field by field, write it back"},
+    {"form", qnFormCommand, "form dump FILE | form roundtrip FILE OUT | form new OUT [TITLE WIDTH HEIGHT] | form add FILE OUT CLASS NAME LEFT TOP RIGHT BOTTOM [MEMBER=VALUE ...] | form record CLASS FILE [--rewrite OUT]   print a .qft form file's frame, view settings and objects, write it again, write a new empty form or the form with one object more (its script members set); print a form object's stored record field by field, write it back"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 
