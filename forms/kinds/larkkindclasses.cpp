@@ -11,6 +11,9 @@
 #include "forms/kinds/larkradio.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
+#include "forms/kinds/shapes/larkarc.h"
+#include "forms/kinds/shapes/larkcircle.h"
+#include "forms/kinds/shapes/larkline.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -47,7 +50,8 @@ void LarkRegisterKindClasses() {
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
-                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass})
+                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
+                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

@@ -30,6 +30,10 @@ public:
   void Polygon(std::span<const LarkPoint> points) override;
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
+  // "Arc", "Chord" or "Pie", the rectangle, the start and the end point.
+  void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
+  // "Invert" and each rectangle.
+  void InvertRects(std::span<const LarkRect> rects) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;

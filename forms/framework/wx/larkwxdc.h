@@ -34,6 +34,9 @@ public:
   void Polygon(std::span<const LarkPoint> points) override;
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
+  void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
+  // On surfaces whose pixels can be read (the back buffer, memory bitmaps).
+  void InvertRects(std::span<const LarkRect> rects) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;
