@@ -127,7 +127,7 @@ TEST_F(ArcModel, TransparentIsAnArcFilledAChord) {
   EXPECT_TRUE(DrawCall(*arc).starts_with("Chord "));
   EXPECT_EQ(arc->HitTest({38, 2}), -1) << "a filled arc's corner outside the chord";
   EXPECT_EQ(arc->HitTest({10, 30}), -1) << "beyond the chord, towards the centre";
-  EXPECT_EQ(arc->HitTest({30, 10}), 8);
+  EXPECT_EQ(arc->HitTest({25, 15}), 8);
   arc->m_clrBack = -1;
   EXPECT_EQ(arc->HitTest({38, 2}), 8) << "a transparent arc anywhere in its rectangle";
 }
