@@ -41,11 +41,22 @@ LarkWxFormWindow::~LarkWxFormWindow() {
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC paint(this);
-  paint.SetBackground(*wxWHITE_BRUSH);
-  paint.Clear();
-  LarkWxDC surface(paint);
+  if (!m_overlay) {
+    wxAutoBufferedPaintDC paint(this);
+    paint.SetBackground(*wxWHITE_BRUSH);
+    paint.Clear();
+    LarkWxDC surface(paint);
+    for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+    return;
+  }
+  // While tracking: through a back buffer, whose pixels the feedback inverts.
+  wxPaintDC paint(this);
+  const wxSize size = GetClientSize();
+  LarkWxMemoryDC surface({size.x, size.y});
+  surface.FillRect({0, 0, size.x, size.y}, LarkRGB(255, 255, 255));
   for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+  if (m_overlay) m_overlay(surface);
+  paint.DrawBitmap(surface.Finish(), 0, 0);
 }
 
 void LarkWxFormWindow::ShowCursor(PVInt32 cursorId) { SetCursor(LarkWxCursorFor(cursorId)); }
