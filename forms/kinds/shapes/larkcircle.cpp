@@ -21,7 +21,7 @@ LarkPoint LarkShadowOffset(PVInt32 style) {
 
 LarkPen LarkShapePen(const ILarkDC& dc, PVInt32 style, PVInt32 width, LarkColor color) {
   if (width == 0) return {LarkPenStyle::Null, 0, 0};
-  const LarkPenStyle penStyle = style >= 0 && style <= 4 ? LarkPenStyle(style) : LarkPenStyle::Solid;
+  const LarkPenStyle penStyle = style >= 0 && style <= 5 ? LarkPenStyle(style) : LarkPenStyle::Solid;
   return {penStyle, width == 1 && dc.GetZoom() < 100 ? 0 : width, color};
 }
 

@@ -201,7 +201,7 @@ void CLineOb::DrawObject(ILarkDC& dc) {
   GetForeColor(colour);
   GetPenWidth(width);
   GetPenStyle(style);
-  const LarkPenStyle penStyle = style >= 0 && style <= 4 ? LarkPenStyle(style) : LarkPenStyle::Solid;
+  const LarkPenStyle penStyle = style >= 0 && style <= 5 ? LarkPenStyle(style) : LarkPenStyle::Solid;
   dc.SetPen({penStyle, width == 1 && dc.GetZoom() < 100 ? 0 : width, colour});
   dc.SetBackground(false, colour);
   LarkPoint first, second;

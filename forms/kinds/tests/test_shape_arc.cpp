@@ -70,6 +70,19 @@ TEST_F(ArcModel, TheUpperHalfIsTwoRadiiWideAndOneHighAsWedgeToo) {
   EXPECT_TRUE(DrawCall(*arc).starts_with("Pie ")) << "a wedge is always a pie";
 }
 
+TEST_F(ArcModel, WideningAnArcThatSpansItsEllipseRefitsTheEllipse) {
+  CArcOb* arc = Arc();
+  arc->m_dEndAngle = -180;
+  arc->Update(true, 0);
+  ASSERT_EQ(RectOf(*arc), (LarkRect{-40, 0, 40, 40}));
+  arc->SetRect({-40, 0, 120, 40});
+  arc->RecalcBounds();
+  EXPECT_EQ(arc->m_nRx, 80);
+  EXPECT_EQ(arc->m_nRy, 40);
+  EXPECT_EQ(arc->m_ptCentre, (LarkPoint{40, 40})) << "the centre stays on the bottom edge";
+  EXPECT_EQ(RectOf(*arc), (LarkRect{-40, 0, 120, 40}));
+}
+
 TEST_F(ArcModel, EqualAnglesAreTheWholeEllipse) {
   CArcOb* arc = Arc();
   arc->m_dEndAngle = 0;

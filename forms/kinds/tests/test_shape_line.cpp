@@ -8,6 +8,7 @@
 #include "forms/kinds/shapes/larkshapegeometry.h"
 #include "forms/kinds/tests/kindtestsupport.h"
 
+#include <bit>
 #include <cmath>
 #include <sstream>
 
@@ -215,6 +216,53 @@ TEST_F(LineModel, ADraggedEndSnapsToAnAnchorWithBandAndMarker) {
   line->Update(true, 0);
   EXPECT_EQ(line->m_connection.m_ends[0].objectName, ellipse->m_strName);
   EXPECT_EQ(line->m_connection.m_ends[0].anchorID, ellipse->m_anchors.m_anchors.m_entries[3].id) << "the left anchor";
+}
+
+TEST_F(LineModel, ScriptsPlaceTheLineAndTheRotationItemPostsItsAngle) {
+  CLineOb* line = Line(0, 0, 20, 20);
+  VARIANT arguments[4];
+  const LONG values[4] = {10, 50, 40, 20};
+  for (int i = 0; i < 4; ++i) {
+    VariantInit(&arguments[i]);
+    arguments[i].vt = VT_I4;
+    arguments[i].lVal = values[3 - i];  // the last argument first
+  }
+  DISPPARAMS call{arguments, nullptr, 4, 0};
+  ASSERT_EQ(line->Invoke(1349, IID_NULL, 0, DISPATCH_METHOD, &call, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{10, 50, 40, 20}));
+  VARIANT x1;
+  VariantInit(&x1);
+  ASSERT_EQ(line->Invoke(1345, IID_NULL, 0, DISPATCH_PROPERTYGET, &call, &x1, nullptr, nullptr), S_OK);
+  EXPECT_EQ(x1.lVal, 10);
+
+  auto item = line->CreatePropItem(CLineOb::kPropRotation, true);
+  ASSERT_NE(item, nullptr);
+  auto* angle = dynamic_cast<CPropAngleDbl*>(item.get());
+  ASSERT_NE(angle, nullptr);
+  angle->m_value = 90.0;
+  view_.formMessages.clear();
+  angle->OnChanged();
+  ASSERT_EQ(view_.formMessages.size(), 1u);
+  EXPECT_EQ(view_.formMessages[0].message, 0x8212u);
+  EXPECT_EQ(view_.formMessages[0].lParam, std::bit_cast<PVInt32>(90.0f)) << "the angle's float bits, posted";
+}
+
+TEST_F(LineModel, ArrowheadsGrowThePaintedArea) {
+  CLineOb* line = Line(100, 100, 200, 150);
+  const LarkRect plain = line->GetInvalidRect(nullptr);
+  line->m_nArrowhead = 2;
+  line->m_nArrowheadHeight = 12;
+  LarkRect grown = plain;
+  grown.Inflate(12, 12);
+  EXPECT_EQ(line->GetInvalidRect(nullptr), grown);
+  // Selected, the reach is 8 less, and at least 1.
+  line->m_nArrowheadHeight = 4;
+  line->GetGeometry()->m_nStyle = CLarkObGeometry::kSolidLine;
+  line->m_nArrowhead = 0;
+  LarkRect selected = line->GetInvalidRect(nullptr);
+  line->m_nArrowhead = 2;
+  selected.Inflate(1, 1);
+  EXPECT_EQ(line->GetInvalidRect(nullptr), selected);
 }
 
 TEST_F(LineModel, TheBandCoversTheSegmentRowByRow) {
