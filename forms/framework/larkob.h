@@ -293,6 +293,9 @@ public:
   bool m_bInGetXmlValue = false;
   bool m_bInPutXmlValue = false;
   bool m_bInGetXPath = false;
+  // Where the last drawing put the object's text, emptied before each drawing:
+  // the text area, over which the designer edits the text in place, and the
+  // extent of the text inside it.
   LarkRect m_rcFeedback1;
   LarkRect m_rcFeedback2;
   void* m_pWnd = nullptr;  // the child window of windowed kinds; not owned

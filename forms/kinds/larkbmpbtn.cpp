@@ -130,6 +130,7 @@ LarkChildWindowSpec CBmpBtnOb::ButtonSpec(LarkChildKind systemKind, PVUInt32 sty
   spec.rect = m_pView && m_pView->IsScaled() ? m_pView->LogicalToDevice(rect) : rect;
   spec.controlId = id;
   spec.text = text;
+  spec.font = m_font.m_logFont;
   return spec;
 }
 

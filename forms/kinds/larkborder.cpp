@@ -67,6 +67,7 @@ void CBorderOb::CopyFrom(const CLarkBaseOb& base) {
 std::unique_ptr<CPropOb> CBorderOb::CreatePropItem(PVUInt32 id, bool fill) {
   if (std::unique_ptr<CPropOb> item = CLarkDrawOb::CreatePropItem(id, fill)) return item;
   if (id == kPropHilite) return std::make_unique<CPropCustColor>(id, &m_clrHilite);
+  if (id == kPropAnchors) return std::make_unique<CPropAnchor>(id, &m_anchors.m_anchors);
   if (id != kPropBorderStyle) return nullptr;
   auto item = std::make_unique<CPropCombo>(id, &m_nBorderStyle);
   item->AddChoice(27204, kPlain);
@@ -102,6 +103,8 @@ LarkRect CBorderOb::RecalcBounds() {
 
 void CBorderOb::ApplyDefaults() {
   SetRect({0, 0, 80, 80});
+  constexpr PVUInt32 kSideMiddles = 0xF0;  // positions 4 to 7
+  m_anchors.SetStandardAnchors(kSideMiddles);
   CLarkDrawOb::ApplyDefaults();
   SetMinimumSize();
 }

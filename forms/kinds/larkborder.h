@@ -1,11 +1,13 @@
 #pragma once
 
+#include "forms/framework/larkanchor.h"
 #include "forms/framework/objects/larkdrawob.h"
 
 // The border kind: a rectangle drawn with a frame style (plain, etched,
 // sunken or raised), a highlight colour, a drop shadow and a fill. It has
 // no window; the view draws it and hit-tests it by its rectangle, a
-// transparent one only near its edge.
+// transparent one only near its edge. Connectors attach to its anchors, at
+// the middles of its sides unless the designer adds others.
 class CBorderOb : public CLarkDrawOb {
 public:
   static const LarkFormClass kClass;
@@ -16,6 +18,7 @@ public:
   static constexpr int kVersion = 1;
   static constexpr PVUInt32 kPropHilite = 27156;
   static constexpr PVUInt32 kPropBorderStyle = 27203;
+  static constexpr PVUInt32 kPropAnchors = 27441;  // made on request only, not listed
   static constexpr PVInt32 kPlain = 0;
   static constexpr PVInt32 kEtched = 1;
   static constexpr PVInt32 kSunken = 2;
@@ -36,6 +39,7 @@ public:
   void ApplyDefaults() override;
   LarkRect RecalcBounds() override;
   bool CanRotate() const override { return true; }
+  CLarkAnchorRef* GetAnchorSet() override { return &m_anchors; }
   bool GetHatchStyle(PVInt32& out) const override { return out = m_nHatchStyle, true; }
   bool GetShadowStyle(PVInt32& out) const override { return out = m_nShadowStyle, IsNotRotated(); }
 
@@ -48,6 +52,7 @@ public:
   PVInt32 m_clrHilite = -1;
   PVInt32 m_nBorderStyle = kPlain;
   PVInt32 m_nHitMargin = 2;
+  CLarkAnchorRef m_anchors{this};  // where connectors attach
 
 protected:
   CBorderOb() = default;

@@ -144,6 +144,8 @@ bool CComboOb::CreateControl(PVUInt32 clearBits, PVUInt32 setBits) {
   PVUInt32 style = (GetWindowStyle() & ~clearBits) | setBits;
   style = shown ? style | kLarkWsVisible : style & ~kLarkWsVisible;
   if (!MakeChildWindow({LarkChildKind::ComboBox, style, GetWindowRect(), m_nControlId, m_strText})) return false;
+  // The edit part's notifications find the object by its own id.
+  if (GetChildWindow()->HasChild(kComboEditPart)) m_pView->HoldControlId(*this, kComboEditPart);
   if (ILarkListWindow* list = GetList())
     for (const CChoiceItem& item : m_items.m_items) list->SetItemData(list->AddString(item.m_strText), itemData(item.m_nValue));
   SetValue(m_nSelValue);

@@ -12,6 +12,8 @@
 #include "forms/kinds/larkkindsupport.h"
 #include "script/slarchive.h"
 
+#include <algorithm>
+
 namespace {
 
 
@@ -301,5 +303,25 @@ void CEditCtrlL0::DrawPlaceholder(ILarkDC& dc) {
   rect.right -= 1;
   if (dc.IsPrinting() && GetChildWindow()) m_strText = GetChildWindow()->GetText();
   const std::string shown = IsPassword() ? LarkPasswordBullets(m_strText) : m_strText;
-  dc.DrawText(rect, shown, PVUInt32(m_nAlign) | kLarkTextBottom | kLarkTextWordBreak | kLarkTextNoPrefix);
+  const PVUInt32 flags = PVUInt32(m_nAlign) | kLarkTextBottom | kLarkTextWordBreak | kLarkTextNoPrefix;
+  dc.DrawText(rect, shown, flags);
+  RecordTextPlaces(dc, rect, shown, flags);
+}
+
+void CEditCtrlL0::RecordTextPlaces(ILarkDC& dc, const LarkRect& area, std::string_view text, PVUInt32 flags) {
+  const PVInt32 line = m_nLineHeight > 0 ? m_nLineHeight : dc.GetTextExtent(" ").cy + 2;
+  m_rcFeedback1 = area;
+  if (m_nLineCount < 2) m_rcFeedback1.bottom = std::min(area.bottom, area.top + line);
+  if (text.empty()) {
+    m_rcFeedback2 = {area.left, area.top, area.left + area.Width() / 4, area.top + line};
+    return;
+  }
+  LarkRect extent = area;
+  dc.DrawText(extent, text, flags | kLarkTextCalcRect);
+  extent.right = std::min(extent.right, area.right);
+  extent.bottom = std::min(extent.bottom, area.bottom);
+  const PVInt32 free = area.Width() - extent.Width();
+  if (PVUInt32(m_nAlign) & kLarkEsCenter) extent.Offset(free / 2, 0);
+  else if (PVUInt32(m_nAlign) & kLarkEsRight) extent.Offset(free, 0);
+  m_rcFeedback2 = extent;
 }

@@ -57,6 +57,8 @@ public:
   PVUInt32 GetWindowStyle() const override;
   bool PaintsItself() const override;
   void DrawPlaceholder(ILarkDC& dc) override;
+  // The text area and the text's extent, for the designer's in-place editing.
+  void RecordTextPlaces(ILarkDC& dc, const LarkRect& area, std::string_view text, PVUInt32 flags);
   PVInt32 GetAccelerator() const override { return m_nAccelerator; }
   PVInt32 GetControlID() const override { return m_nControlId; }
   bool ConstrainTrackRect(int handle, LarkRect& rect) override;

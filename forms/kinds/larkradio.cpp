@@ -100,6 +100,11 @@ PVUInt32 CRadioOb::GetWindowStyle() const {
   return (CBmpBtnOb::GetWindowStyle() | kRadioStyle | PVUInt32(m_nAlignTextLeft)) & ~kLarkWsGroup;
 }
 
+void CRadioOb::RefreshAppearance() {
+  for (auto& button : m_moreButtons) button->SetFont(m_font.m_logFont);
+  CBmpBtnOb::RefreshAppearance();
+}
+
 ILarkChildWindow* CRadioOb::ButtonWindow(std::size_t index) const {
   if (index == 0) return GetChildWindow();
   return index <= m_moreButtons.size() ? m_moreButtons[index - 1].get() : nullptr;

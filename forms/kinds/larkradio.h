@@ -40,6 +40,8 @@ public:
   void ResolveBindings() override;
   void ReleaseBindings(bool release) override;
   void OnChildNotify(PVUInt32 id, PVUInt32 code) override;
+  // Every button of the group takes the new font.
+  void RefreshAppearance() override;
   // One button of equal height per item; the windows follow.
   void SetRect(const LarkRect& rect) override;
   void SetText(std::string_view text) override;

@@ -1,5 +1,6 @@
 #include "forms/kinds/larktextob.h"
 
+#include "forms/framework/draw/larkfontmetrics.h"
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
@@ -80,7 +81,28 @@ void CTextOb::BuildPropList(CPropList& list, bool fill) {
   for (PVUInt32 id : {kPropText, kPropHorzAlign}) LarkListAppendIfAny(list, CreatePropItem(id, fill));
 }
 
+void CTextOb::Update(bool recalc, int hint) {
+  if (m_strText.empty() || IsGrouped() || IsRotated()) {
+    CBorderOb::Update(recalc, hint);
+    return;
+  }
+  const PVInt32 inset = m_nPenWidth + 1;
+  LarkRect area = GetFullSizeArea();
+  area.bottom += 1000;
+  std::unique_ptr<ILarkDC> screen = LarkMakeMeasureSurface();
+  screen->SetFont(m_font.m_logFont);
+  screen->DrawText(area, m_strText, GetDrawFlags() | kLarkTextCalcRect);
+  LarkRect rect;
+  if (GetRect(rect) && rect.bottom < area.bottom + inset) {
+    rect.bottom = area.bottom + inset;
+    SetRect(rect);
+  }
+  CBorderOb::Update(true, hint);
+}
+
 void CTextOb::ApplyDefaults() {
+  if (m_pView && m_pView->GetDesignSettings().useDrawDefaults)
+    m_nAlignment = m_pView->GetDesignSettings().defaultTextAlignment;
   CBorderOb::ApplyDefaults();
   m_nPenWidth = 0;  // a new text has no outline
   SetMinimumSize();
@@ -107,10 +129,43 @@ void CTextOb::DrawObject(ILarkDC& dc) {
   CBorderOb::DrawObject(dc);
   LarkRect area = GetDrawRect(&dc);
   area.Inflate(-(m_nPenWidth + 1), -(m_nPenWidth + 1));
+  m_rcFeedback1 = area;
   DrawTextIn(dc, area);
 }
 
+LarkRect CTextOb::GetFullSizeArea() const {
+  LarkRect area = GetDrawRect(nullptr);
+  area.Inflate(-(m_nPenWidth + 1), -(m_nPenWidth + 1));
+  return area;
+}
+
 void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
+  const LarkRect full = GetFullSizeArea();
+  const bool shrunk = area.Width() < full.Width() || area.Height() < full.Height();
+  if (dc.IsPrinting() || !shrunk || full.Width() <= 0 || full.Height() <= 0 || area.Width() <= 0 || area.Height() <= 0) {
+    DrawTextAt(dc, area);
+    return;
+  }
+  const LarkRect bitmapArea{0, 0, full.Width(), full.Height()};
+  std::unique_ptr<ILarkDC> bitmap = dc.CreateMemoryDC({full.Width(), full.Height()});
+  PVInt32 fore = 0;
+  GetForeColor(fore);
+  // The colour the bitmap leaves out where the form shows through.
+  const LarkColor key = fore == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
+  const LarkColor ground = IsTransparent() ? key : LarkColor(m_clrBack);
+  bitmap->FillRect(bitmapArea, ground);
+  DrawTextAt(*bitmap, bitmapArea);
+  if (IsTransparent()) dc.TransparentBlit(area, *bitmap, bitmapArea, ground);
+  else dc.StretchBlit(area, *bitmap, bitmapArea);
+  // The block as the shrunk bitmap shows it (a turned text has none).
+  const LarkRect block = m_rcFeedback2;
+  if (block == LarkRect{}) return;
+  const auto scaleX = [&](PVInt32 x) { return area.left + x * area.Width() / full.Width(); };
+  const auto scaleY = [&](PVInt32 y) { return area.top + y * area.Height() / full.Height(); };
+  m_rcFeedback2 = {scaleX(block.left), scaleY(block.top), scaleX(block.right), scaleY(block.bottom)};
+}
+
+void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
   LarkLogFont font = m_font.m_logFont;
   if (m_bScalableFont && IsRotated()) font.lfEscapement = PVInt32(m_pGeometry->m_dAngle * -10.0);
   dc.SetFont(font);
@@ -119,7 +174,7 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
   dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::ButtonShadow));
   dc.SetBackground(false, kLarkNoColor);
   if (font.lfEscapement == 0) {
-    const PVUInt32 flags = kLarkTextWordBreak | GetTextAlignment();
+    const PVUInt32 flags = GetDrawFlags();
     LarkRect block = area;
     dc.DrawText(block, m_strText, flags | kLarkTextCalcRect);
     block.right = std::min(block.right, area.right);
@@ -127,7 +182,7 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
     if (!IsTopAligned()) block.Offset(0, (area.Height() - block.Height()) / 2);
     if (m_nAlignment == kRight) block.Offset(area.Width() - block.Width(), 0);
     else if (m_nAlignment == kCentre) block.Offset((area.Width() - block.Width()) / 2, 0);
-    m_rcText = block;
+    m_rcFeedback2 = block;
     dc.DrawText(block, m_strText, flags);
   } else {
     const LarkPoint centre = area.Center();

@@ -25,13 +25,16 @@ public:
 
   void Serialize(CSLArchiveWriter& archive) override;
   void Serialize(CSLArchiveReader& archive) override;
+  // A text that needs more lines than its height grows down to take them; it never shrinks.
+  void Update(bool recalc, int hint) override;
   void CopyFrom(const CLarkBaseOb& other) override;
   std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 propId, bool fillChoices) override;
   void BuildPropList(CPropList& list, bool all) override;
   void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
   // Anywhere inside, transparent or not.
   int HitTest(LarkPoint point) override { return CLarkOb::HitTest(point); }
-  // The border, then the text inside it.
+  // The border, then the text inside it; the inner area and the text block
+  // are remembered (m_rcFeedback1, m_rcFeedback2).
   void DrawObject(ILarkDC& dc) override;
   void ApplyDefaults() override;
   void GetText(std::string& out) const override { out += m_strText; }
@@ -50,11 +53,19 @@ public:
   std::string m_strText = "?";
   PVInt32 m_nAlignment = kCentre;
   bool m_bScalableFont = true;  // every fontconfig face scales
-  LarkRect m_rcText;            // where the text block was drawn last
 
 protected:
   CTextOb() = default;
   std::span<const SLDispatchMember> DispatchMap() const override;
-  // The text drawn inside the area.
-  virtual void DrawTextIn(ILarkDC& dc, const LarkRect& area);
+  // The text drawn inside the area. Below 100 per cent it is laid out at
+  // full size in a bitmap that is shrunk onto the area, so it breaks its
+  // lines as at full size.
+  void DrawTextIn(ILarkDC& dc, const LarkRect& area);
+  // The text drawn in the area on the surface, whatever the zoom.
+  virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
+  // The inner area at full size: the rectangle less the pen and one unit.
+  LarkRect GetFullSizeArea() const;
+  // The flags the text is laid out with: an ampersand of a text marks the
+  // character to underline, "&&" stands for one.
+  virtual PVUInt32 GetDrawFlags() const { return kLarkTextWordBreak | GetTextAlignment(); }
 };

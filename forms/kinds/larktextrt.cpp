@@ -105,7 +105,7 @@ void CTextRt::DrawObject(ILarkDC& dc) {
   GetBackColor(m_clrBack);
   CTextOb::DrawObject(dc);
   m_clrBack = stored;
-  m_rcText = {};
+  m_rcFeedback1 = m_rcFeedback2 = {};
 }
 
 std::span<const SLDispatchMember> CTextRt::DispatchMap() const {

@@ -42,4 +42,6 @@ public:
 protected:
   CTextRt();
   std::span<const SLDispatchMember> DispatchMap() const override;
+  // A value is shown as it is: its ampersands mark nothing.
+  PVUInt32 GetDrawFlags() const override { return CTextOb::GetDrawFlags() | kLarkTextNoPrefix; }
 };

@@ -38,17 +38,14 @@ protected:
     m_nAlignment = kLeft;
     m_nPenWidth = 0;
   }
-  // Below 100 per cent the text is laid out at full size in a bitmap that
-  // is shrunk onto the area, so it breaks its lines as at full size.
-  void DrawTextIn(ILarkDC& dc, const LarkRect& area) override;
-
-private:
   // Turned by the object's angle on one line about the area's centre, or
   // aligned both ways inside it.
-  void DrawTextAt(ILarkDC& dc, const LarkRect& area);
+  void DrawTextAt(ILarkDC& dc, const LarkRect& area) override;
+  // The document's value is shown as it is: its ampersands mark nothing.
+  PVUInt32 GetDrawFlags() const override { return CTextOb::GetDrawFlags() | kLarkTextNoPrefix; }
+
+private:
   void DrawRotatedText(ILarkDC& dc, const LarkRect& area, LarkLogFont font);
-  // The text area at full size: the rectangle less the border and one unit.
-  LarkRect GetFullSizeArea() const;
 };
 
 // Where one measured text of `text` size goes inside the area: moved right by

@@ -1,40 +1,10 @@
-// How the bound text draws its text: aligned in its area, turned with the
-// object, and at zooms below 100 per cent through a full-size bitmap.
+// How the bound text draws its text: aligned both ways in its area, or
+// turned with the object.
 #include "forms/framework/boundkinds/qftext.h"
 
 #include "forms/framework/larkgeometry.h"
 
 #include <algorithm>
-
-namespace {
-
-// The colour the text's bitmap leaves out where the form shows through.
-LarkColor keyColourFor(LarkColor text) { return text == 0xFFFFFF ? 0x000000 : 0xFFFFFF; }
-
-}  // namespace
-
-LarkRect QFText::GetFullSizeArea() const {
-  LarkRect area = GetDrawRect(nullptr);
-  area.Inflate(-(m_nPenWidth + 1), -(m_nPenWidth + 1));
-  return area;
-}
-
-void QFText::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
-  const LarkRect full = GetFullSizeArea();
-  const bool shrunk = area.Width() < full.Width() || area.Height() < full.Height();
-  if (dc.IsPrinting() || !shrunk || full.Width() <= 0 || full.Height() <= 0) {
-    DrawTextAt(dc, area);
-    return;
-  }
-  const LarkRect bitmapArea{0, 0, full.Width(), full.Height()};
-  std::unique_ptr<ILarkDC> bitmap = dc.CreateMemoryDC({full.Width(), full.Height()});
-  const LarkColor fore = m_clrFore == -1 ? dc.GetSysColor(LarkSysColor::WindowText) : m_clrFore;
-  const LarkColor ground = IsTransparent() ? keyColourFor(fore) : LarkColor(m_clrBack);
-  bitmap->FillRect(bitmapArea, ground);
-  DrawTextAt(*bitmap, bitmapArea);
-  if (IsTransparent()) dc.TransparentBlit(area, *bitmap, bitmapArea, ground);
-  else dc.StretchBlit(area, *bitmap, bitmapArea);
-}
 
 void QFText::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
   LarkLogFont font = m_font.m_logFont;
@@ -49,8 +19,7 @@ void QFText::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
     DrawRotatedText(dc, area, font);
     return;
   }
-  const PVUInt32 align = m_nAlignment == 0 ? 0 : m_nAlignment == 2 ? kLarkTextRight : kLarkTextCenter;
-  const PVUInt32 format = kLarkTextWordBreak | align | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
+  const PVUInt32 format = GetDrawFlags() | (m_nVertAlign == kBottom ? kLarkTextBottom : 0);
   LarkRect measured = area;
   dc.DrawText(measured, m_strText, format | kLarkTextCalcRect);
   const LarkSize extent{measured.Width(), measured.Height()};

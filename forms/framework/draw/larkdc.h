@@ -102,12 +102,11 @@ public:
   // counter-clockwise (on the screen) to the ray through end; equal rays
   // give the whole ellipse. Chords and wedges are filled with the brush.
   virtual void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) = 0;
-  // Inverts every colour bit of the pixels in the rectangles: inverting twice
-  // gives the pixels back. Surfaces without pixels of their own leave it.
-  virtual void InvertRects(std::span<const LarkRect> rects) = 0;
   virtual void FillRect(const LarkRect& rect, LarkColor color) = 0;
   // A one-unit frame inside the rectangle.
   virtual void FrameRect(const LarkRect& rect, LarkColor color) = 0;
+  // Every pixel of the rectangle inverted (a surface that cannot read back does nothing).
+  virtual void InvertRect(const LarkRect& /*rect*/) {}
 
   // Options kLarkTextOut*; the rectangle may be null.
   virtual void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) = 0;

@@ -24,38 +24,16 @@ void LarkTextOutMnemonic(ILarkDC& dc, PVInt32 x, PVInt32 y, PVUInt32 options, co
   std::string text(caption);
   const int marked = LarkStripMnemonic(text);
   dc.TextOut({x, y}, options, rect, text);
-  if (marked < 0 || std::size_t(marked) >= text.size()) return;
-  const PVInt32 before = dc.GetTextExtent(std::string_view(text).substr(0, marked)).cx;
-  const LarkSize character = dc.GetTextExtent(std::string_view(text).substr(marked, 1));
-  const PVInt32 baseline = y + character.cy - 1;
-  dc.MoveTo({x + before, baseline});
-  dc.LineTo({x + before + character.cx, baseline});
+  LarkUnderlineCharacter(dc, {x, y}, text, marked);
 }
 
-std::string LarkWrapText(ILarkDC& dc, std::string_view text, PVInt32 width) {
-  std::string wrapped;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line;
-    for (std::size_t at = start; at < end;) {
-      const std::size_t blank = std::min(text.find(' ', at), end);
-      const std::string_view word = text.substr(at, blank - at);
-      const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-      if (!line.empty() && dc.GetTextExtent(candidate).cx > width) {
-        wrapped += line + "\n";
-        line = word;
-      } else {
-        line = candidate;
-      }
-      at = blank + 1;
-    }
-    wrapped += line;
-    if (end == text.size()) break;
-    wrapped += "\n";
-    start = end + 1;
-  }
-  return wrapped;
+void LarkUnderlineCharacter(ILarkDC& dc, LarkPoint at, std::string_view text, int index) {
+  if (index < 0 || std::size_t(index) >= text.size()) return;
+  const PVInt32 before = dc.GetTextExtent(text.substr(0, std::size_t(index))).cx;
+  const LarkSize character = dc.GetTextExtent(text.substr(std::size_t(index), 1));
+  const PVInt32 baseline = at.y + character.cy - 1;
+  dc.MoveTo({at.x + before, baseline});
+  dc.LineTo({at.x + before + character.cx, baseline});
 }
 
 void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, int highlightLines, int shadowLines) {
@@ -77,4 +55,24 @@ void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, in
     dc.FillRect({rect.left + i, rect.bottom - i - 1, rect.right - i, rect.bottom - i}, dark);
     dc.FillRect({rect.right - i - 1, rect.top + i, rect.right - i, rect.bottom - i}, dark);
   }
+}
+
+void LarkDrawShapedFrame(ILarkDC& dc, const LarkRect& rect, PVUInt32 flags, int shape) {
+  if (shape != 0) return LarkDrawButtonFrame(dc, rect, flags | kLarkFrameOutline, 2, 2);
+  const bool pressed = (flags & kLarkFramePressed) != 0;
+  const LarkColor light = dc.GetSysColor(pressed ? LarkSysColor::ButtonShadow : LarkSysColor::ButtonHighlight);
+  const LarkColor dark = dc.GetSysColor(pressed ? LarkSysColor::ButtonHighlight : LarkSysColor::ButtonShadow);
+  const PVInt32 l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;
+  // The outline with its corners cut by three units, the bevel one unit inside it.
+  const LarkPoint outline[] = {{l + 3, t}, {r - 3, t}, {r, t + 3}, {r, b - 3}, {r - 3, b},
+                               {l + 3, b}, {l, b - 3}, {l, t + 3}, {l + 3, t}};
+  dc.SetPen({LarkPenStyle::Solid, 1, dc.GetSysColor(LarkSysColor::ButtonText)});
+  dc.SetBrush({LarkBrush::Solid, dc.GetSysColor(LarkSysColor::ButtonFace), 0});
+  dc.Polygon(outline);
+  const LarkPoint lit[] = {{l + 1, b - 3}, {l + 1, t + 3}, {l + 3, t + 1}, {r - 3, t + 1}};
+  const LarkPoint shaded[] = {{r - 3, t + 1}, {r - 1, t + 3}, {r - 1, b - 3}, {r - 3, b - 1}, {l + 3, b - 1}, {l + 1, b - 3}};
+  dc.SetPen({LarkPenStyle::Solid, 1, light});
+  dc.Polyline(lit);
+  dc.SetPen({LarkPenStyle::Solid, 1, dark});
+  dc.Polyline(shaded);
 }

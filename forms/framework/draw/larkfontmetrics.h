@@ -2,6 +2,10 @@
 
 #include "forms/framework/larkfont.h"
 
+#include <memory>
+
+class ILarkDC;
+
 // What a font measures on the screen: its line height and widest character.
 struct LarkFontMetrics {
   PVInt32 height = 16;
@@ -14,3 +18,10 @@ struct LarkFontMetrics {
 using LarkFontMeasurer = LarkFontMetrics (*)(const LarkLogFont& font);
 void LarkSetFontMeasurer(LarkFontMeasurer measurer);
 LarkFontMetrics LarkMeasureFont(const LarkLogFont& font);
+
+// A surface to measure texts on as the screen shows them (a client surface of
+// the view's window). The window layer installs its maker; without one the
+// recording surface's fixed metrics measure.
+using LarkMeasureSurfaceMaker = std::unique_ptr<ILarkDC> (*)();
+void LarkSetMeasureSurfaceMaker(LarkMeasureSurfaceMaker maker);
+std::unique_ptr<ILarkDC> LarkMakeMeasureSurface();

@@ -1,5 +1,7 @@
 #include "forms/framework/draw/larkrecordingdc.h"
 
+#include "forms/framework/draw/larktextlayout.h"
+
 #include <algorithm>
 
 namespace {
@@ -65,11 +67,6 @@ void LarkRecordingDC::Polyline(std::span<const LarkPoint> points) { Record("Poly
 void LarkRecordingDC::Polygon(std::span<const LarkPoint> points) { Record("Polygon" + pointsText(points)); }
 void LarkRecordingDC::Rectangle(const LarkRect& rect) { Record("Rectangle " + LarkRectText(rect)); }
 void LarkRecordingDC::Ellipse(const LarkRect& rect) { Record("Ellipse " + LarkRectText(rect)); }
-void LarkRecordingDC::InvertRects(std::span<const LarkRect> rects) {
-  std::string line = "Invert";
-  for (const LarkRect& rect : rects) line += " " + LarkRectText(rect);
-  Record(std::move(line));
-}
 void LarkRecordingDC::DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) {
   static constexpr const char* kNames[] = {"Arc ", "Chord ", "Pie "};
   Record(kNames[int(shape)] + LarkRectText(rect) + " " + LarkPointText(start) + " " + LarkPointText(end));
@@ -77,6 +74,8 @@ void LarkRecordingDC::DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoin
 void LarkRecordingDC::FillRect(const LarkRect& rect, LarkColor color) {
   Record("FillRect " + LarkRectText(rect) + " " + std::to_string(color));
 }
+void LarkRecordingDC::InvertRect(const LarkRect& rect) { Record("InvertRect " + LarkRectText(rect)); }
+
 void LarkRecordingDC::FrameRect(const LarkRect& rect, LarkColor color) {
   Record("FrameRect " + LarkRectText(rect) + " " + std::to_string(color));
 }
@@ -88,8 +87,9 @@ void LarkRecordingDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* re
 
 PVInt32 LarkRecordingDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
   Record("DrawText " + LarkRectText(rect) + " " + std::to_string(flags) + " " + std::string(text));
-  const PVInt32 lines = PVInt32(std::count(text.begin(), text.end(), '\n')) + 1;
-  return lines * GetTextExtent("").cy;
+  const LarkTextLayout layout = LarkLayoutText(*this, text, rect, flags);
+  if (flags & kLarkTextCalcRect) rect = layout.bounds;
+  return layout.bounds.Height();
 }
 
 LarkSize LarkRecordingDC::GetTextExtent(std::string_view text) { return {PVInt32(text.size()) * 6, 13}; }

@@ -7,7 +7,8 @@
 
 // A surface that draws nothing and writes down every call as one line of
 // text ("Rectangle 0,0,100,50"), for tests of what objects draw. Text is
-// measured as 6 units a character and 13 a line.
+// measured as 6 units a character and 13 a line, and laid out in rectangles
+// as every surface lays it out.
 class LarkRecordingDC : public ILarkDC {
 public:
   explicit LarkRecordingDC(bool printing = false, LarkSize bitmapSize = {});
@@ -32,10 +33,9 @@ public:
   void Ellipse(const LarkRect& rect) override;
   // "Arc", "Chord" or "Pie", the rectangle, the start and the end point.
   void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
-  // "Invert" and each rectangle.
-  void InvertRects(std::span<const LarkRect> rects) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
+  void InvertRect(const LarkRect& rect) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;
   PVInt32 DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) override;
   LarkSize GetTextExtent(std::string_view text) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/framework/larkfont.h"
 #include "forms/framework/larkgeometry.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ inline constexpr PVUInt32 kLarkBnClicked = 0;  // a button pressed and released,
 inline constexpr PVUInt32 kLarkEnSetFocus = 0x0100;
 inline constexpr PVUInt32 kLarkEnKillFocus = 0x0200;
 inline constexpr PVUInt32 kLarkEnChange = 0x0300;
+inline constexpr PVUInt32 kLarkUdnDeltaPos = PVUInt32(-722);  // an up-down's position moves
+inline constexpr PVUInt32 kLarkTbThumbPosition = 4;            // a trackbar's thumb was moved
 
 // The messages a windowed object's filter sees, by their numbers.
 inline constexpr PVUInt32 kLarkMsgSetFocus = 0x0007;
@@ -65,7 +68,7 @@ inline constexpr PVUInt32 kLarkMkShift = 0x0004;
 inline constexpr PVUInt32 kLarkMkControl = 0x0008;
 
 // The controls a windowed kind can ask for.
-enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic };
+enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic, UpDown, Trackbar };
 
 // What a windowed object asks of its child window: one control of the
 // form's view, made by the factory the window layer installs.
@@ -77,6 +80,7 @@ struct LarkChildWindowSpec {
   std::string text;
   PVUInt16 editFormat = 0;  // an edit's character class and limit (LarkEditFormat); 0: any text
   PVUInt32 exStyle = 0;     // extended styles (kLarkWsExClientEdge)
+  LarkLogFont font{};       // the object's font; height 0: the toolkit's own
 };
 
 // What a user or the program does to a control, and the notification code
@@ -88,6 +92,7 @@ enum class LarkControlAction {
   UserType,          // the user's typing changed the text
   FocusIn,
   FocusOut,
+  UserMove,  // an up-down's arrow or a trackbar's thumb moved the position
 };
 PVUInt32 LarkNotifyCodeOf(LarkChildKind kind, LarkControlAction action);
 
@@ -128,8 +133,14 @@ public:
   virtual void ScrollCaret() = 0;
 };
 
+class ILarkUpDownWindow;
+class ILarkTrackbarWindow;
+
 class ILarkChildWindow {
 public:
+  // The up-down or trackbar part of such a window; null for others.
+  virtual ILarkUpDownWindow* GetUpDown() { return nullptr; }
+  virtual ILarkTrackbarWindow* GetTrackbar() { return nullptr; }
   // The window's entries when it is a list or combo box; null for others.
   virtual ILarkListWindow* GetList() { return nullptr; }
   // The edit when the window is an edit control; null for others.
@@ -150,6 +161,8 @@ public:
   virtual void Invalidate(bool erase) = 0;
   virtual std::string GetText() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // The font the window writes in (WM_SETFONT); height 0: the toolkit's own.
+  virtual void SetFont(const LarkLogFont& font) = 0;
   // A check or radio button's state (0 off, 1 on, 2 the third state); other windows answer 0.
   virtual int GetCheck() const { return 0; }
   virtual void SetCheck(int /*state*/) {}

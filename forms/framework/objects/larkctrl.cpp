@@ -94,9 +94,10 @@ bool CLarkCtrl::MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::s
   return MakeChildWindow({kind, style | GetWindowStyle() | kLarkWsChild, DeviceRect(), GetControlID(), text});
 }
 
-bool CLarkCtrl::MakeChildWindow(const LarkChildWindowSpec& spec) {
+bool CLarkCtrl::MakeChildWindow(LarkChildWindowSpec spec) {
   ILarkChildWindowFactory* factory = LarkGetChildWindowFactory();
   if (!factory || !m_pView) return false;
+  spec.font = m_font.m_logFont;
   m_pChild = factory->Create(*this, spec);
   m_pWnd = m_pChild.get();
   return m_pChild != nullptr;
@@ -132,6 +133,11 @@ void CLarkCtrl::ApplyWindowStyle(PVUInt32 style, const LarkRect& device) {
 void CLarkCtrl::DestroyControlWindow() {
   m_pWnd = nullptr;
   m_pChild.reset();
+}
+
+void CLarkCtrl::RefreshAppearance() {
+  if (m_pChild) m_pChild->SetFont(m_font.m_logFont);
+  QFDataBoundOb::RefreshAppearance();
 }
 
 LarkRect CLarkCtrl::DeviceRect() const {

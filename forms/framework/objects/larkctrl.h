@@ -46,6 +46,8 @@ public:
   // The window takes the style bits (WS_VISIBLE aside) and the rectangle, without repainting.
   virtual void ApplyWindowStyle(PVUInt32 style, const LarkRect& device);
   virtual void DestroyControlWindow();
+  // A new font: the live window writes in it.
+  void RefreshAppearance() override;
   // The window paints itself on the screen.
   virtual bool PaintsItself() const { return true; }
   virtual bool IsWindowless() const { return false; }
@@ -68,6 +70,8 @@ public:
   // is the form's default push button (the view clicks the first that is).
   virtual bool WantsReturnKey() const { return false; }
   virtual bool IsDefaultButton() const { return false; }
+  // The view tells every windowed object after a value of the form changed.
+  virtual void OnFormChanged() {}
   // The kind's dialog control id; 0 here.
   virtual PVInt32 GetControlID() const { return 0; }
   // Appends the control id when there is one; the count.
@@ -106,8 +110,9 @@ protected:
   std::span<const SLDispatchMember> DispatchMap() const override;
   // Makes the kind's window through the installed factory at the object's place.
   bool MakeChildWindow(LarkChildKind kind, PVUInt32 style, const std::string& text);
-  // The same with the whole request: kind, style, rectangle (device units), id, text, format.
-  bool MakeChildWindow(const LarkChildWindowSpec& spec);
+  // The same with the whole request: kind, style, rectangle (device units), id, text, format;
+  // the window takes the object's font.
+  bool MakeChildWindow(LarkChildWindowSpec spec);
   // Runs the object's mouse and focus events from its window's messages in run mode.
   void FilterRunMessage(PVUInt32 message, PVUInt32 wParam);
   // The view scrolls the object into sight when it takes the focus.

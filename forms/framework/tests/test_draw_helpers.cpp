@@ -33,24 +33,6 @@ TEST(DrawHelpers, TheMarkedCharacterIsUnderlined) {
   EXPECT_EQ(dc.calls.size(), 1u);
 }
 
-TEST(DrawHelpers, WrappingTextAtItsBlanks) {
-  LarkRecordingDC dc;  // 6 units a character
-  struct Case {
-    const char* text;
-    PVInt32 width;
-    const char* wrapped;
-  };
-  const Case cases[] = {
-      {"one two three", 48, "one two\nthree"},
-      {"one two three", 200, "one two three"},
-      {"extraordinary word", 30, "extraordinary\nword"},
-      {"a b\nc d", 18, "a b\nc d"},
-      {"", 10, ""},
-      {"trailing\n", 100, "trailing\n"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LarkWrapText(dc, c.text, c.width), c.wrapped) << c.text;
-}
-
 TEST(DrawHelpers, AButtonFrame) {
   LarkRecordingDC dc;
   LarkDrawButtonFrame(dc, {0, 0, 20, 10}, kLarkFrameOutline, 1, 1);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -147,7 +149,7 @@ void LarkWxDC::SetBrush(const LarkBrush& brush) {
 
 void LarkWxDC::SetFont(const LarkLogFont& font) {
   m_dc.SetFont(LarkToWxFont(font));
-  m_nEscapement = font.lfEscapement;
+  m_font = font;
 }
 
 void LarkWxDC::SetTextColor(LarkColor color) { m_dc.SetTextForeground(LarkToWxColour(color)); }
@@ -177,24 +179,6 @@ void LarkWxDC::Polygon(std::span<const LarkPoint> points) {
 void LarkWxDC::Rectangle(const LarkRect& rect) { m_dc.DrawRectangle(toWx(rect)); }
 
 void LarkWxDC::Ellipse(const LarkRect& rect) { m_dc.DrawEllipse(toWx(rect)); }
-
-void LarkWxDC::InvertRects(std::span<const LarkRect> rects) {
-  const wxSize size = m_dc.GetSize();
-  for (LarkRect rect : rects) {
-    rect.Normalize();
-    rect.left = std::max(rect.left, 0), rect.top = std::max(rect.top, 0);
-    rect.right = std::min(rect.right, size.x), rect.bottom = std::min(rect.bottom, size.y);
-    if (rect.IsEmpty()) continue;
-    const wxRect area = toWx(rect);
-    const wxBitmap pixels = m_dc.GetAsBitmap(&area);
-    if (!pixels.IsOk()) continue;
-    wxImage image = pixels.ConvertToImage();
-    unsigned char* rgb = image.GetData();
-    for (std::size_t i = 0, n = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight()) * 3; i < n; ++i)
-      rgb[i] = static_cast<unsigned char>(~rgb[i]);
-    m_dc.DrawBitmap(wxBitmap(image), area.x, area.y);
-  }
-}
 
 void LarkWxDC::DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) {
   LarkRect box = rect;
@@ -243,30 +227,65 @@ void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
   m_dc.SetBrush(m_brush);
 }
 
+void LarkWxDC::InvertRect(const LarkRect& rect) {
+  // A bitmap's pixels are read, inverted and written back: exact, so that inverting twice restores them.
+  if (dynamic_cast<wxMemoryDC*>(&m_dc)) {
+    LarkRect area = rect;
+    area.Normalize();
+    const wxSize size = m_dc.GetSize();
+    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, size.x), std::min(area.bottom, size.y)};
+    if (area.IsEmpty()) return;
+    const wxRect box = toWx(area);
+    const wxBitmap pixels = m_dc.GetAsBitmap(&box);
+    if (!pixels.IsOk()) return;
+    wxImage image = pixels.ConvertToImage();
+    unsigned char* rgb = image.GetData();
+    for (std::size_t i = 0, n = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight()) * 3; i < n; ++i)
+      rgb[i] = static_cast<unsigned char>(~rgb[i]);
+    m_dc.DrawBitmap(wxBitmap(image), box.x, box.y);
+    return;
+  }
+  const wxRasterOperationMode mode = m_dc.GetLogicalFunction();
+  m_dc.SetLogicalFunction(wxINVERT);
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(*wxBLACK_BRUSH);
+  m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetLogicalFunction(mode);
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
 void LarkWxDC::TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) {
   if (rect && (options & kLarkTextOutOpaque)) FillRect(*rect, LarkFromWxColour(m_dc.GetTextBackground()));
   if (rect && (options & kLarkTextOutClipped)) PushClip(*rect);
   // The escapement turns the line counter-clockwise, in tenths of a degree.
-  if (m_nEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_nEscapement / 10.0);
+  if (m_font.lfEscapement != 0) m_dc.DrawRotatedText(toWx(text), at.x, at.y, m_font.lfEscapement / 10.0);
   else m_dc.DrawText(toWx(text), at.x, at.y);
   if (rect && (options & kLarkTextOutClipped)) PopClip();
 }
 
+LarkTextLayout LarkWxDC::LayoutText(std::string_view text, const LarkRect& rect, PVUInt32 flags) {
+  if (!m_bPrinting) return LarkLayoutText(*this, text, rect, flags);
+  wxScreenDC screen;
+  LarkWxDC measure(screen);
+  measure.SetFont(m_font);
+  return LarkLayoutText(measure, text, rect, flags);
+}
+
 PVInt32 LarkWxDC::DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) {
-  const wxString label =
-      toWx(flags & kLarkTextWordBreak && !(flags & kLarkTextSingleLine) ? LarkWrapText(*this, text, rect.Width()) : text);
-  wxCoord width = 0, height = 0;
-  m_dc.GetMultiLineTextExtent(label, &width, &height);
+  const LarkTextLayout layout = LayoutText(text, rect, flags);
+  const PVInt32 height = layout.bounds.Height();
   if (flags & kLarkTextCalcRect) {
-    rect.right = rect.left + width;
-    rect.bottom = rect.top + height;
+    rect = layout.bounds;
     return height;
   }
-  int alignment = flags & kLarkTextCenter ? wxALIGN_CENTER_HORIZONTAL : flags & kLarkTextRight ? wxALIGN_RIGHT : wxALIGN_LEFT;
-  alignment |= flags & kLarkTextVCenter ? wxALIGN_CENTER_VERTICAL : flags & kLarkTextBottom ? wxALIGN_BOTTOM : wxALIGN_TOP;
-  const bool clip = !(flags & kLarkTextNoClip);
+  // A printer's glyphs need not keep to the lines the screen measured: they are not cut off.
+  const bool clip = !(flags & kLarkTextNoClip) && !m_bPrinting;
   if (clip) PushClip(rect);
-  m_dc.DrawLabel(label, toWx(rect), alignment);
+  for (const LarkTextLine& line : layout.lines) {
+    m_dc.DrawText(toWx(line.text), line.at.x, line.at.y);
+    LarkUnderlineCharacter(*this, line.at, line.text, line.underline);
+  }
   if (clip) PopClip();
   return height;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/draw/larkdc.h"
+#include "forms/framework/draw/larktextlayout.h"
 
 #include <vector>
 
@@ -35,10 +36,9 @@ public:
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
   void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
-  // On surfaces whose pixels can be read (the back buffer, memory bitmaps).
-  void InvertRects(std::span<const LarkRect> rects) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
+  void InvertRect(const LarkRect& rect) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;
   PVInt32 DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) override;
   LarkSize GetTextExtent(std::string_view text) override;
@@ -54,6 +54,10 @@ public:
 
   bool DrawSystemGlyph(const LarkRect& box, bool radio, bool on, bool enabled) override;
   wxDC& GetWxDC() { return m_dc; }
+  // How DrawText lays the text out in the rectangle. A printer breaks and
+  // places it as the screen measures it, so a printout breaks every text
+  // where the form on the screen does.
+  LarkTextLayout LayoutText(std::string_view text, const LarkRect& rect, PVUInt32 flags);
   // The bitmap a memory surface draws into; null for others.
   virtual wxBitmap* GetBitmap() { return nullptr; }
 
@@ -66,7 +70,7 @@ private:
   LarkPoint m_current;
   wxPen m_pen;
   LarkPen m_larkPen;
-  PVInt32 m_nEscapement = 0;  // of the font set last
+  LarkLogFont m_font;  // the font set last
   wxBrush m_brush;
   std::vector<LarkRect> m_clips;
 };

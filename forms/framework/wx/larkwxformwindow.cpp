@@ -4,6 +4,7 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxpictures.h"
 
 #include "forms/framework/draw/larkfontmetrics.h"
@@ -22,6 +23,17 @@ LarkFontMetrics measureOnScreen(const LarkLogFont& font) {
   return {metrics.height, std::max(metrics.averageWidth * 2, screen.GetTextExtent("W").x)};
 }
 
+// Texts measured on the screen, as the form's window writes them.
+struct ScreenHolder {
+  wxScreenDC screen;
+};
+class ScreenSurface : private ScreenHolder, public LarkWxDC {
+public:
+  ScreenSurface() : LarkWxDC(screen) {}
+};
+
+std::unique_ptr<ILarkDC> makeScreenSurface() { return std::make_unique<ScreenSurface>(); }
+
 }  // namespace
 
 LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
@@ -31,9 +43,12 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
   // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.
   LarkWxInstallPictureLoader();
   LarkWxInstallPictureFileReader();
+  // The layer list's dialog opens on the toolkit.
+  LarkWxInstallLayerDialog();
   // Windowed objects make their controls in this window and measure their fonts on the screen.
   LarkSetChildWindowFactory(&m_children);
   LarkSetFontMeasurer(&measureOnScreen);
+  LarkSetMeasureSurfaceMaker(&makeScreenSurface);
 }
 
 LarkWxFormWindow::~LarkWxFormWindow() {

@@ -171,7 +171,7 @@ bool C1DOb::DrawTrackFeedback(const LarkRect& rect, ILarkDC& dc, bool erase) {
   }
   {
     LarkDeviceUnits deviceUnits(dc);
-    dc.InvertRects(m_trackBand);
+    for (const LarkRect& row : m_trackBand) dc.InvertRect(row);
   }
   if (erase) m_trackBand.clear();
   DrawLinkMarkers(dc, erase);
@@ -199,7 +199,7 @@ void C1DOb::InvertMarker(ILarkDC& dc, const LarkRect& marker) const {
                             {square.left, inner.top, inner.left, inner.bottom},
                             {inner.right, inner.top, square.right, inner.bottom}};
   LarkDeviceUnits deviceUnits(dc);
-  dc.InvertRects(frame);
+  for (const LarkRect& side : frame) dc.InvertRect(side);
 }
 
 void C1DOb::DrawLinkMarkers(ILarkDC& dc, bool erase) {

@@ -85,6 +85,23 @@ TEST_F(BorderModel, NoFrameStyleDrawsNothingAndThePlainStyleItsOutline) {
   EXPECT_EQ(Count(Drawn(*border, false), "Rectangle"), 0) << "only the plain style has the outline";
 }
 
+TEST_F(BorderModel, ANewBorderCarriesAnchorsAtItsSidesMiddlesWhichItsRecordKeeps) {
+  CBorderOb* border = Border();
+  border->ApplyDefaults();
+  CLarkAnchorRef* anchors = border->GetAnchorSet();
+  ASSERT_NE(anchors, nullptr);
+  std::vector<PVInt32> positions;
+  for (const CLarkAnchor& anchor : anchors->GetAnchors().m_entries) positions.push_back(anchor.position);
+  EXPECT_EQ(positions, (std::vector<PVInt32>{4, 5, 6, 7}));
+  border->ApplyDefaults();
+  EXPECT_EQ(anchors->GetAnchors().m_entries.size(), 4u) << "reset, not added to";
+  EXPECT_NE(border->CreatePropItem(CBorderOb::kPropAnchors, false), nullptr);
+  auto* copy = static_cast<CBorderOb*>(CBorderOb::CreateObject());
+  ASSERT_TRUE(LoadRecord(*copy, StoredRecord(*border)));
+  EXPECT_EQ(copy->m_anchors.GetAnchors(), anchors->GetAnchors());
+  delete copy;
+}
+
 TEST_F(BorderModel, TheLeastSizeFollowsThePenWidth) {
   CBorderOb* border = Border();
   border->m_nPenWidth = 3;

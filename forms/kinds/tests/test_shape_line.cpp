@@ -203,13 +203,13 @@ TEST_F(LineModel, ADraggedEndSnapsToAnAnchorWithBandAndMarker) {
   EXPECT_EQ(rect, (LarkRect{20, 20, 200, 240})) << "the rectangle brings the end onto the anchor";
   LarkRecordingDC dc;
   EXPECT_TRUE(line->DrawTrackFeedback(rect, dc, false));
-  const std::vector<std::string> inverted = dc.CallsStartingWith("Invert");
-  ASSERT_EQ(inverted.size(), 2u) << "the band, then the marker";
-  EXPECT_NE(inverted[1].find("192,232,208,235"), std::string::npos) << "the marker's top side: " << inverted[1];
+  const std::vector<std::string> inverted = dc.CallsStartingWith("InvertRect");
+  ASSERT_EQ(inverted.size(), line->m_trackBand.size() + 4) << "the band's rows, then the marker's four sides";
+  EXPECT_EQ(inverted[inverted.size() - 4], "InvertRect 192,232,208,235") << "the marker's top side";
   EXPECT_TRUE(line->DrawTrackFeedback(rect, dc, true));
-  EXPECT_EQ(dc.CallsStartingWith("Invert"), (std::vector<std::string>{inverted[0], inverted[1], inverted[0],
-                                                                       inverted[1]}))
-      << "erasing inverts the same pixels again";
+  std::vector<std::string> twice = inverted;
+  twice.insert(twice.end(), inverted.begin(), inverted.end());
+  EXPECT_EQ(dc.CallsStartingWith("InvertRect"), twice) << "erasing inverts the same pixels again";
   line->EndLinkTracking(nullptr);
   EXPECT_TRUE(line->m_linkTargets.empty());
   line->SetRect(rect);

@@ -32,9 +32,77 @@ TEST_F(TextModel, AlignmentOneCentresEachLineButKeepsTheBlockLeft) {
     const std::string expected = std::to_string(kLarkTextWordBreak | c.flag) + " one two";
     EXPECT_TRUE(drawn[1].ends_with(expected)) << drawn[1];
     if (c.alignment == 1) {
-      EXPECT_EQ(text->m_rcText.left, 101) << "the block stays at the left of the inner area";
+      EXPECT_EQ(text->m_rcFeedback2.left, 101) << "the block stays at the left of the inner area";
     }
   }
+}
+
+TEST_F(TextModel, ATextGrowsToItsWrappedLinesOnUpdateAndNeverShrinks) {
+  CTextOb* text = Text({100, 100, 180, 120});  // pen 1: 76 inside, 12 characters a line
+  text->m_nPenWidth = 1;
+  text->m_strText = "one two three four";
+  text->Update(true, 0);
+  LarkRect rect;
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect, (LarkRect{100, 100, 180, 130})) << "two lines of 13 below the top inset, and the inset below";
+  text->m_strText = "one";
+  text->Update(true, 0);
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect.bottom, 130) << "fewer lines leave the height";
+  text->m_nGroupID = 3;
+  text->Update(true, 0);
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect.bottom, 130) << "so does a grouped one";
+  text->m_nGroupID = -1;
+  text->m_strText = "one\r\ntwo\r\nthree";
+  text->Update(true, 0);
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect.bottom, 143) << "three lines";
+
+  CTextOb* turned = Text({100, 100, 180, 120});
+  turned->m_strText = "one";
+  turned->EnsureGeometry().m_dAngle = 30.0;
+  turned->Update(true, 0);
+  LarkRect before;
+  ASSERT_TRUE(turned->GetRect(before));
+  turned->m_strText = "one two three four five six";  // three lines unturned
+  turned->Update(true, 0);
+  ASSERT_TRUE(turned->GetRect(rect));
+  EXPECT_EQ(rect, before) << "a turned text stays on one line";
+}
+
+TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
+  CTextOb* text = Text({0, 0, 200, 80});
+  text->m_nPenWidth = 0;
+  text->m_clrBack = LarkRGB(255, 255, 0);
+  view_.settings.zoom = 50;
+  LarkRecordingDC dc;
+  text->Draw(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Bitmap"), std::vector<std::string>{"Bitmap 198x78"});
+  EXPECT_EQ(dc.CallsStartingWith("StretchBlit"), std::vector<std::string>{"StretchBlit 1,1,99,39 from 0,0,198,78"});
+  EXPECT_TRUE(dc.CallsStartingWith("DrawText").empty()) << "the text went into the bitmap";
+  EXPECT_EQ(text->m_rcFeedback1, (LarkRect{1, 1, 99, 39})) << "the shown inner area";
+  EXPECT_GE(text->m_rcFeedback2.left, 1);
+  EXPECT_LE(text->m_rcFeedback2.right, 99) << "the block as shown, not as laid out";
+  LarkRecordingDC printer(true);
+  text->Draw(printer);
+  EXPECT_TRUE(printer.CallsStartingWith("Bitmap").empty()) << "a printer gets the text itself";
+}
+
+TEST_F(TextModel, ANewTextTakesTheViewsDefaultAlignment) {
+  CTextOb* plain = Text();
+  plain->ApplyDefaults();
+  EXPECT_EQ(plain->m_nAlignment, CTextOb::kCentre) << "without defaults";
+  view_.settings.useDrawDefaults = true;
+  view_.settings.defaultTextAlignment = CTextOb::kRight;
+  view_.settings.defaultPenWidth = 3;
+  CTextOb* text = Text();
+  text->ApplyDefaults();
+  EXPECT_EQ(text->m_nAlignment, CTextOb::kRight);
+  EXPECT_EQ(text->m_nPenWidth, 0) << "no outline from the view's pen";
+  LarkRect rect;
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect, (LarkRect{0, 0, 100, 20}));
 }
 
 TEST_F(TextModel, NoFrameDrawsOnlyTheTextAndHidesTheBackColourWithoutOne) {

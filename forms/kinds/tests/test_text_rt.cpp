@@ -1,5 +1,6 @@
 // The run-time text: its value from a variable formatted by its format,
 // "N/A" for nothing, the format's length limit and the one-variable record.
+#include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/larktextrt.h"
@@ -36,6 +37,21 @@ TEST_F(TextRtModel, ADoubleShowsInItsFormatAndNothingShowsAsNotAvailable) {
   ASSERT_EQ(empty->GetString(expected, false), "");
   EXPECT_TRUE(text->PumpData());
   EXPECT_EQ(text->m_strText, "N/A");
+}
+
+TEST_F(TextRtModel, AValuesAmpersandsAreShownAsTheyAre) {
+  auto* name = Lend(new CVarString, 52);
+  name->SetFromText("Fish & Chips");
+  CTextRt* text = Text();
+  text->m_bindValue.SetConstant(52, "$");
+  text->ResolveBindings();
+  ASSERT_TRUE(text->PumpData());
+  LarkRecordingDC dc;
+  text->DrawObject(dc);
+  const std::vector<std::string> drawn = dc.CallsStartingWith("DrawText");
+  ASSERT_FALSE(drawn.empty());
+  const std::string flags = std::to_string(kLarkTextWordBreak | kLarkTextCenter | kLarkTextNoPrefix);
+  EXPECT_NE(drawn.back().find(" " + flags + " Fish & Chips"), std::string::npos) << drawn.back();
 }
 
 TEST_F(TextRtModel, TheFormatItemRefusesElevenCharacters) {

@@ -253,6 +253,8 @@ public:
   std::unique_ptr<SLEventArgs> MakeVariantArgs(const VARIANT& value) override;
   std::unique_ptr<SLEventArgs> MakeDispatchArgs(IDispatch* object) override;
   std::vector<PVInt32>& ReleasedWindows() override { return m_releasedWindows; }
+  // The control map points the id (a window's or a part's, such as a combo box's edit) at the object.
+  void HoldControlId(CLarkOb& object, PVInt32 id) override { m_controls[PVUInt16(id)] = &object; }
   std::vector<PVInt32>& ReleasedControls() override { return m_releasedControls; }
   CLarkBaseOb* GetViewOb() const override;
   CLarkBaseOb* GetFrameOb() const override;

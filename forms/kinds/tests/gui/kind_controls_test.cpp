@@ -6,6 +6,7 @@
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvariables.h"
+#include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkdataexchange.h"
@@ -194,6 +195,32 @@ TEST_F(KindControls, TheToolkitsControlsNotifyAsTheInMemoryOnes) {
   }
   EXPECT_EQ(onScreen, inMemory);
   EXPECT_EQ(onScreen, (std::vector<PVUInt32>{0x300, 0x300, 0xFFFF})) << "set texts notify, selections do not";
+}
+
+}  // namespace kind_controls
+
+namespace kind_controls {
+
+TEST_F(KindControls, TheControlsWriteInTheObjectsFontAndFollowAChange) {
+  LarkLogFont serif;
+  serif.lfHeight = -20;
+  serif.lfFaceName = "DejaVu Serif";
+  for (CLarkOb* object : std::initializer_list<CLarkOb*>{combo_, number_, memo_}) object->m_font.m_logFont = serif;
+  run();
+  for (std::size_t i : {0u, 1u, 3u}) {
+    const wxFont font = controlOf(i)->GetFont();
+    EXPECT_EQ(font.GetFaceName(), "DejaVu Serif") << i;
+    EXPECT_EQ(font.GetPixelSize(), LarkToWxFont(serif).GetPixelSize()) << i;
+  }
+  EXPECT_NE(controlOf(2)->GetFont().GetFaceName(), "DejaVu Serif") << "the decimal box keeps the toolkit's font";
+  memo_->m_font.m_logFont.lfHeight = -26;
+  memo_->RefreshAppearance();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+  const auto* memo = dynamic_cast<wxTextCtrl*>(memo_->GetChildWindow() ? window_->GetChildren().back() : nullptr);
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->GetFont().GetPixelSize(), LarkToWxFont(memo_->m_font.m_logFont).GetPixelSize());
+  EXPECT_GT(memo->GetFont().GetPixelSize().y, LarkToWxFont(serif).GetPixelSize().y);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "form_kinds_fonts").empty());
 }
 
 }  // namespace kind_controls

@@ -29,11 +29,11 @@ TEST(ShapeSurface, InvertingTwiceGivesThePixelsBack) {
   dc.Ellipse({20, 10, 55, 35});
   const LarkPixels before = pixelsOf(dc);
   const std::vector<LarkRect> band = LarkSegmentBand({2, 2}, {50, 36}, 2);
-  dc.InvertRects(band);
+  for (const LarkRect& row : band) dc.InvertRect(row);
   const LarkPixels inverted = pixelsOf(dc);
   EXPECT_EQ(inverted.At(10, 8), LarkRGB(255 - 30, 255 - 120, 255 - 200)) << "inside the band, over the fill";
   EXPECT_EQ(inverted.At(58, 2), before.At(58, 2)) << "outside the band";
-  dc.InvertRects(band);
+  for (const LarkRect& row : band) dc.InvertRect(row);
   EXPECT_EQ(pixelsOf(dc).colors, before.colors);
 }
 

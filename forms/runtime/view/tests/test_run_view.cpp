@@ -136,6 +136,16 @@ TEST_F(RunViewTest, ControlsTakeIdsFrom6F00AgainAtEveryModeSwitch) {
   EXPECT_EQ(view_->FindControl(0x6F7F), nullptr);
 }
 
+TEST_F(RunViewTest, AHeldIdMapsToItsObjectBesideTheObjectsOwn) {
+  LarkTestControl* combo = AddControl("Combo");
+  view_->RegisterObjects();
+  const PVUInt16 own = 0x6F00;
+  ASSERT_EQ(view_->FindControl(own), combo);
+  view_->HoldControlId(*combo, 1001);  // the edit part of an editable combo box
+  EXPECT_EQ(view_->FindControl(1001), combo);
+  EXPECT_EQ(view_->FindControl(own), combo);
+}
+
 TEST_F(RunViewTest, MnemonicsAreFoundInUpperCase) {
   CLarkOb* ok = Add("OK");
   view_->RegisterMnemonic('o', ok);
