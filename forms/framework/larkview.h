@@ -46,6 +46,8 @@ struct LarkDesignSettings {
   PVInt32 defaultHatchStyle = -1;
   PVInt32 defaultShadowStyle = 0;
   PVInt32 defaultTextAlignment = 6;  // a new text's: 0 left, 6 centre, 2 right
+  PVInt32 defaultArrowhead = 0;  // which ends of a new line carry arrowheads
+  bool relinkFrozen = false;     // several objects move or are pasted: lines keep their links
   bool undoSnapshots = true;
   PVInt32 currentLayer = 0;
   PVInt32 currentLayerIndex = 0;

@@ -19,6 +19,9 @@
 #include "forms/kinds/pictures/larkbitmapob.h"
 #include "forms/kinds/pictures/larkhilite.h"
 #include "forms/kinds/pictures/larkrectob.h"
+#include "forms/kinds/shapes/larkarc.h"
+#include "forms/kinds/shapes/larkcircle.h"
+#include "forms/kinds/shapes/larkline.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -59,7 +62,8 @@ void LarkRegisterKindClasses() {
                                          &CBtnCtrlOb::kClass, &CBtnRteOb::kClass, &CSpinnerOb::kClass,
                                          &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
-                                         &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass})
+                                         &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass,
+                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

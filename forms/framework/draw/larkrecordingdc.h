@@ -31,6 +31,8 @@ public:
   void Polygon(std::span<const LarkPoint> points) override;
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
+  // "Arc", "Chord" or "Pie", the rectangle, the start and the end point.
+  void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
   void InvertRect(const LarkRect& rect) override;

@@ -35,6 +35,7 @@ public:
   void Polygon(std::span<const LarkPoint> points) override;
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
+  void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
   void InvertRect(const LarkRect& rect) override;

@@ -58,11 +58,13 @@ LarkWxFormWindow::~LarkWxFormWindow() {
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
-  // The objects draw into a back buffer whose pixels they may read (the highlight tints what lies under it).
+  // The objects draw into a back buffer whose pixels they may read (the
+  // highlight tints what lies under it; a tracking overlay inverts them).
   const wxSize size = GetClientSize();
   LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
   buffer.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
   for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(buffer);
+  if (m_overlay) m_overlay(buffer);
   wxPaintDC paint(this);
   paint.DrawBitmap(buffer.Finish(), 0, 0);
 }
