@@ -1,5 +1,8 @@
 // The entry points of the forms runtime's server: the class objects of
-// QFTForm and QFTCtrl, unloading and registration.
+// QFTForm and QFTCtrl, unloading and registration. The module puts the
+// server together: the toolkit's windows and every kind of form object the
+// forms it opens may hold.
+#include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/runtime/pviqftctrl.h"
 #include "forms/runtime/pviqftform.h"
 #include "forms/runtime/server/qfmodulestate.h"
@@ -16,18 +19,25 @@ namespace {
 // Made standalone (outer null) or as a part of the outer object.
 using MakeObject = HRESULT (*)(REFIID riid, void** object, IUnknown* outer);
 
-// The toolkit's windows are lent to the control when the first object is made.
+// The toolkit's windows are lent to the control, and the kinds of form
+// objects registered, when the first object is made.
+void prepareServer() {
+  static const bool kindsRegistered = (QFRegisterBoundKindClasses(), true);
+  (void)kindsRegistered;
+  qfInstallWxWindowSystem();
+}
+
 class ClassObject final : public PVServerClassObject {
 public:
   explicit ClassObject(MakeObject make) : PVServerClassObject(qfModuleLocks()), make_(make) {}
 
 private:
   HRESULT Create(REFIID riid, void** object) override {
-    qfInstallWxWindowSystem();
+    prepareServer();
     return make_(riid, object, nullptr);
   }
   HRESULT CreateAggregated(IUnknown* outer, void** inner) override {
-    qfInstallWxWindowSystem();
+    prepareServer();
     return make_(IID_IUnknown, inner, outer);
   }
 
