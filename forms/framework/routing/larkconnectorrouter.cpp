@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -47,6 +48,7 @@ bool CLarkConnectorRouter::Prepare(const LarkRoutingFrame& frame) {
   m_rawStepX = frame.stepX;
   m_rawStepY = frame.stepY;
   m_flags.clear();
+  m_paths.clear();
   if (m_snapping) {
     // The grid lines are the steps; no lattice is searched, so no segment
     // counts as free (the midpoint move of Finish leaves the table's shapes).
@@ -191,9 +193,27 @@ void CLarkConnectorRouter::ComputeExits(Terminal& one, Terminal& two) {
   two.start = NodeOf(two.exit.node);
 }
 
+std::size_t CLarkConnectorRouter::RequestHash::operator()(const Request& r) const {
+  std::size_t hash = 0;
+  for (const PVInt32 value : {r.offset, r.x1, r.y1, r.code1, r.x2, r.y2, r.code2})
+    hash = hash * 1000003u ^ std::hash<PVInt32>{}(value);
+  return hash;
+}
+
 LarkRoutePath CLarkConnectorRouter::Route(PVInt32 offset, PVInt32 x1, PVInt32 y1, int code1, PVInt32 x2, PVInt32 y2,
                                           int code2) {
   if (m_snapping) return RouteOnGridLines(offset, x1, y1, code1, x2, y2, code2);
+  // Rerouting the connectors of an unchanged form asks the same again.
+  const Request request{offset, x1, y1, code1, x2, y2, code2};
+  if (const auto found = m_paths.find(request); found != m_paths.end()) return found->second;
+  LarkRoutePath path = RouteOnLattice(offset, x1, y1, code1, x2, y2, code2);
+  if (m_paths.size() >= kRememberedPaths) m_paths.clear();
+  m_paths.emplace(request, path);
+  return path;
+}
+
+LarkRoutePath CLarkConnectorRouter::RouteOnLattice(PVInt32 offset, PVInt32 x1, PVInt32 y1, int code1, PVInt32 x2,
+                                                   PVInt32 y2, int code2) {
   Terminal one{{x1, y1}, effectiveCode(code1), {}, {}};
   Terminal two{{x2, y2}, effectiveCode(code2), {}, {}};
   ComputeExits(one, two);

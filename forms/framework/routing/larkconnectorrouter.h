@@ -62,6 +62,7 @@ public:
   std::size_t CachedFlagCount() const { return m_flags.size(); }
   std::size_t ComputedFlagCount() const { return m_flagsComputed; }
   std::size_t SearchCount() const { return m_searches; }
+  std::size_t RememberedPathCount() const { return m_paths.size(); }
 
 private:
   struct Terminal {
@@ -76,6 +77,7 @@ private:
     return node.column >= 0 && node.column < m_columns && node.row >= 0 && node.row < m_rows;
   }
   std::uint8_t ComputeDirFlags(LarkNode node) const;
+  LarkRoutePath RouteOnLattice(PVInt32 offset, PVInt32 x1, PVInt32 y1, int code1, PVInt32 x2, PVInt32 y2, int code2);
   void ComputeExits(Terminal& one, Terminal& two);
   // The best-first search from start node 1 to start node 2; true when it reached it.
   bool Search(const Terminal& one, const Terminal& two);
@@ -92,6 +94,16 @@ private:
   std::vector<LarkRect> m_obstacles;
   std::unordered_map<std::int64_t, std::uint8_t> m_flags;  // by column * rows + row
   std::size_t m_flagsComputed = 0;
+  // The paths answered in this context: the same request gets the same path.
+  struct Request {
+    PVInt32 offset, x1, y1, code1, x2, y2, code2;
+    bool operator==(const Request&) const = default;
+  };
+  struct RequestHash {
+    std::size_t operator()(const Request& r) const;
+  };
+  static constexpr std::size_t kRememberedPaths = 4096;
+  std::unordered_map<Request, LarkRoutePath, RequestHash> m_paths;
   std::size_t m_searches = 0;
 
   // One search.

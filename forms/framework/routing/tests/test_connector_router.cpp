@@ -130,8 +130,12 @@ TEST(ConnectorRouter, TheContextAndItsFlagsAreKeptWhileTheFormStaysTheSame) {
   const std::size_t computed = router.ComputedFlagCount();
   ASSERT_GT(computed, 0u);
   router.Prepare(frame);
-  router.Route(0, 100, 100, 5, 500, 100, 7);
+  const LarkRoutePath again = router.Route(0, 100, 100, 5, 500, 100, 7);
   EXPECT_EQ(router.ComputedFlagCount(), computed);
+  EXPECT_EQ(router.SearchCount(), 1u);  // the same request in the same context: the path remembered
+  EXPECT_EQ(router.RememberedPathCount(), 1u);
+  router.Route(0, 100, 110, 5, 500, 100, 7);
+  EXPECT_EQ(router.SearchCount(), 2u);
 
   LarkRoutingFrame moved = frame;
   moved.obstacles[0].Offset(10, 0);
