@@ -4,6 +4,7 @@
 #include "base/urls/pvpath.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/html/pvmarkuptext.h"
+#include "platform/com/pvclasskeys.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 
@@ -87,13 +88,10 @@ std::u16string pvAppletMarkup(std::u16string_view classFile, std::u16string_view
 }
 
 std::optional<std::u16string> pvFindControlClass(const PVRegistry& registry, std::u16string_view path) {
-  const std::u16string classes = std::u16string(kPVClassesKey) + u"\\CLSID";
   const std::u16string wanted = comparable(path);
-  for (const std::u16string& classId : registry.SubKeys(classes)) {
-    const std::u16string key = classes + u"\\" + classId;
-    if (!registry.HasKey(key + u"\\Control")) continue;
-    const std::optional<std::u16string> server = registry.GetString(key + u"\\InprocServer32", u"");
-    if (server && comparable(*server) == wanted) return classId;
+  for (const std::u16string& classId : pvClassKeyNames(registry)) {
+    const PVClassKeyFacts facts = pvReadClassKey(registry, classId);
+    if (facts.isControl && facts.inprocServer && comparable(*facts.inprocServer) == wanted) return classId;
   }
   return std::nullopt;
 }

@@ -14,3 +14,14 @@ bool ILarkView::Uses3DLook() const {
   const auto* view = dynamic_cast<const CLarkViewOb*>(GetViewOb());
   return !view || view->m_n3D != 0;
 }
+
+PVInt32 ILarkView::GetAutoRecord() const {
+  const auto* view = dynamic_cast<const CLarkViewOb*>(GetViewOb());
+  return view ? view->m_nAutoRecord : 2;
+}
+
+bool ILarkView::CloseForm(bool close, PVUInt32 result) {
+  if (IsDesignMode()) return false;
+  if (close) PostFormMessage({kLarkMsgEndForm, result, 1, {}});
+  return close;
+}

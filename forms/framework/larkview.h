@@ -45,6 +45,8 @@ struct LarkDesignSettings {
   PVInt32 defaultHatchStyle = -1;
   PVInt32 defaultShadowStyle = 0;
   PVInt32 defaultTextAlignment = 6;  // a new text's: 0 left, 6 centre, 2 right
+  PVInt32 defaultArrowhead = 0;  // which ends of a new line carry arrowheads
+  bool relinkFrozen = false;     // several objects move or are pasted: lines keep their links
   bool undoSnapshots = true;
   PVInt32 currentLayer = 0;
   PVInt32 currentLayerIndex = 0;
@@ -240,6 +242,21 @@ public:
   // The scrolled size and the client size, when the view scrolls.
   virtual bool GetScrollSizes(LarkSize& /*scroll*/, LarkSize& /*client*/) const { return false; }
   virtual void ScrollTo(LarkPoint /*position*/) {}
+
+  // What push buttons ask of the view (the base: nothing to record, never modified).
+  // The form's recording mode: the view object's AutoRecord (1 every change
+  // is recorded, 0 and 2 changes mark the form modified); 2 without a view object.
+  virtual PVInt32 GetAutoRecord() const;
+  virtual bool IsModified() const { return false; }
+  // The modified state of what holds the form when something does, else IsModified.
+  virtual bool IsFormModified() const { return IsModified(); }
+  // Validates the form's controls (the focus goes to the first that fails)
+  // and records their values; false when one failed.
+  virtual bool RecordValues(bool /*waitCursor*/) { return true; }
+  // Ends the form: false in design mode; with close set the form's end
+  // (kLarkMsgEndForm with the result, 1 OK or 2 Cancel) is posted to the
+  // parent, which closes it. Answers close.
+  virtual bool CloseForm(bool close, PVUInt32 result);
 };
 
 // Messages of the views.

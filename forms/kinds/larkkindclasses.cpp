@@ -3,14 +3,20 @@
 #include "forms/framework/larkformclass.h"
 #include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
+#include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkcheck.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larklistbox.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/kinds/larkradio.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
+#include "forms/kinds/shapes/larkarc.h"
+#include "forms/kinds/shapes/larkcircle.h"
+#include "forms/kinds/shapes/larkline.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -47,7 +53,10 @@ void LarkRegisterKindClasses() {
                                          &CEditLongOb::kClass, &CEditDblOb::kClass, &CMLEditOb::kClass,
                                          &CListBoxOb::kClass, &CListBoxRt::kClass, &CBorderOb::kClass,
                                          &CTextOb::kClass, &CTextRt::kClass, &CBmpBtnOb::kClass, &CRadioOb::kClass,
-                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass})
+                                         &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
+                                         &CBtnCtrlOb::kClass, &CBtnRteOb::kClass, &CSpinnerOb::kClass,
+                                         &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
+                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

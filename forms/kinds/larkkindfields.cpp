@@ -1,9 +1,12 @@
 #include "forms/kinds/larkkindfields.h"
 
+#include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larkkindpictures.h"
 #include "forms/kinds/larkmledit.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
 
 #include <cstdio>
 
@@ -82,6 +85,57 @@ void addEdit(const CEditCtrlL0& edit, LarkKindFieldList& out) {
   }
 }
 
+void addButton(const CBtnCtrlOb& button, LarkKindFieldList& out) {
+  out.emplace_back("Text", button.m_strText);
+  out.emplace_back("font", font(button.m_font));
+  out.emplace_back("Default", hex(PVUInt32(button.m_nDefault)));
+  out.emplace_back("BackColor", hex(PVUInt32(button.m_clrBack)));
+  out.emplace_back("ForeColor", hex(PVUInt32(button.m_clrFore)));
+  out.emplace_back("bitmap", std::to_string(button.m_bitmap.m_nKind) + " \"" + button.m_bitmap.m_strFileName + "\"");
+  out.emplace_back("Layout", std::to_string(button.m_nLayout));
+  out.emplace_back("ButtonShape", std::to_string(button.m_nButtonShape));
+  out.emplace_back("Alignment", std::to_string(button.m_nAlignment));
+  out.emplace_back("SpacerWidth", std::to_string(button.m_nSpacerWidth));
+  if (const auto* rt = dynamic_cast<const CBtnRteOb*>(&button)) {
+    out.emplace_back("ButtonType", std::to_string(rt->m_nButtonType));
+    out.emplace_back("file path", rt->m_strFilePath);
+    out.emplace_back("OnClick", binding(rt->m_bindOnClick));
+  }
+}
+
+void addSpinner(const CSpinnerOb& spinner, LarkKindFieldList& out) {
+  out.emplace_back("Accelerator", std::to_string(spinner.m_nAccelerator));
+  out.emplace_back("BackColor", hex(PVUInt32(spinner.m_clrBack)));
+  out.emplace_back("Orientation", hex(PVUInt32(spinner.m_nOrientation)));
+  out.emplace_back("WrapAround", hex(PVUInt32(spinner.m_nWrapAround)));
+  out.emplace_back("EditBuddy", hex(PVUInt32(spinner.m_nEditBuddy)));
+  out.emplace_back("DecimalBase", std::to_string(spinner.m_nDecimalBase));
+  out.emplace_back("IncrAccelerator", std::to_string(spinner.m_nIncrAccelerator));
+  if (const auto* rt = dynamic_cast<const CSpinnerRt*>(&spinner)) {
+    out.emplace_back("hot spot", std::to_string(rt->m_nHotSpot));
+    out.emplace_back("ValueID", std::to_string(rt->m_nValueID));
+    out.emplace_back("MinimumEq", binding(rt->m_bindMinimumEq));
+    out.emplace_back("MaximumEq", binding(rt->m_bindMaximumEq));
+  }
+}
+
+void addSlider(const CSliderOb& slider, LarkKindFieldList& out) {
+  out.emplace_back("BackColor", hex(PVUInt32(slider.m_clrBack)));
+  out.emplace_back("Orientation", hex(PVUInt32(slider.m_nOrientation)));
+  out.emplace_back("TickStyle", hex(PVUInt32(slider.m_nTickStyle)));
+  out.emplace_back("Position", std::to_string(slider.m_nPosition));
+  out.emplace_back("AutoTicks", hex(PVUInt32(slider.m_nAutoTicks)));
+  out.emplace_back("TickFrequency", std::to_string(slider.m_nTickFrequency));
+  out.emplace_back("Accelerator", std::to_string(slider.m_nAccelerator));
+  if (const auto* rt = dynamic_cast<const CSliderRt*>(&slider)) {
+    out.emplace_back("hot spot", std::to_string(rt->m_nHotSpot));
+    out.emplace_back("ValueID", std::to_string(rt->m_nValueID));
+    out.emplace_back("MinimumEq", binding(rt->m_bindMinimumEq));
+    out.emplace_back("MaximumEq", binding(rt->m_bindMaximumEq));
+    out.emplace_back("DisplayID", std::to_string(rt->m_nDisplayID));
+  }
+}
+
 }  // namespace
 
 LarkKindFieldList LarkKindFields(const CLarkOb& object) {
@@ -94,5 +148,14 @@ LarkKindFieldList LarkKindFields(const CLarkOb& object) {
   }
   if (const auto* combo = dynamic_cast<const CComboOb*>(&object)) addCombo(*combo, out);
   if (const auto* edit = dynamic_cast<const CEditCtrlL0*>(&object)) addEdit(*edit, out);
+  if (const auto* button = dynamic_cast<const CBtnCtrlOb*>(&object)) addButton(*button, out);
+  if (const auto* spinner = dynamic_cast<const CSpinnerOb*>(&object)) addSpinner(*spinner, out);
+  if (const auto* slider = dynamic_cast<const CSliderOb*>(&object)) addSlider(*slider, out);
+  if (const auto* ticks = dynamic_cast<const CTicksOb*>(&object)) {
+    out.emplace_back("BackColor", hex(PVUInt32(ticks->m_clrBack)));
+    out.emplace_back("ForeColor", hex(PVUInt32(ticks->m_clrFore)));
+    out.emplace_back("TickSide", std::to_string(ticks->m_nTickSide));
+    out.emplace_back("TickCount", std::to_string(ticks->m_nTickCount));
+  }
   return out;
 }

@@ -16,6 +16,20 @@ std::unique_ptr<CPropCombo> LarkOnOffItem(PVUInt32 id, PVInt32* member, PVInt32 
   return item;
 }
 
+std::unique_ptr<CPropCombo> LarkChoiceItem(PVUInt32 id, PVInt32* member,
+                                           std::initializer_list<std::pair<PVUInt32, PVInt32>> choices) {
+  auto item = std::make_unique<CPropCombo>(id, member);
+  for (const auto& [textId, value] : choices) item->AddChoice(textId, value);
+  return item;
+}
+
+std::unique_ptr<CPropInt> LarkRangeItem(PVUInt32 id, PVInt32* member, PVInt32 minimum, PVInt32 maximum) {
+  auto item = std::make_unique<CPropInt>(id, member);
+  item->m_min = minimum;
+  item->m_max = maximum;
+  return item;
+}
+
 std::unique_ptr<CPropCombo> LarkAcceleratorItem(PVInt32* member, bool fill) {
   auto item = std::make_unique<CPropCombo>(kLarkPropAccelerator, member);
   if (!fill) return item;

@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkpropitems.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ inline constexpr int kLarkMsgLeftDown = 513;
 
 // A choice item over the member: "False" stores 0, "True" stores on.
 std::unique_ptr<CPropCombo> LarkOnOffItem(PVUInt32 id, PVInt32* member, PVInt32 on);
+// A choice item over the member: each string id stores its value.
+std::unique_ptr<CPropCombo> LarkChoiceItem(PVUInt32 id, PVInt32* member,
+                                           std::initializer_list<std::pair<PVUInt32, PVInt32>> choices);
+// An integer item over the member that keeps it within minimum..maximum.
+std::unique_ptr<CPropInt> LarkRangeItem(PVUInt32 id, PVInt32* member, PVInt32 minimum, PVInt32 maximum);
 // The accelerator item: the space and the characters 0x21-0x60 and 0x7B-0x7E, with fill.
 std::unique_ptr<CPropCombo> LarkAcceleratorItem(PVInt32* member, bool fill);
 // The object's data-server variable of the id (local ids by the object's

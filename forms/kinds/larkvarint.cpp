@@ -2,6 +2,8 @@
 
 #include "forms/framework/variables/larkvariables.h"
 
+#include <cmath>
+
 PVInt32 LarkReadVarInt(const CVarGet& variable) {
   switch (variable.GetType()) {
     case kLarkVarBool: return variable.GetBool(false) ? 1 : 0;
@@ -18,4 +20,15 @@ void LarkWriteVarInt(CVarGet& variable, PVInt32 value) {
     word->SetValue(PVUInt32(value));
   else if (auto* number = dynamic_cast<CVarLong*>(&variable))
     number->SetValue(value);
+}
+
+double LarkReadVarDouble(const CVarGet& variable) {
+  return variable.GetType() == kLarkVarDouble ? variable.GetDouble(false) : double(LarkReadVarInt(variable));
+}
+
+void LarkWriteVarDouble(CVarGet& variable, double value) {
+  if (auto* number = dynamic_cast<CVarDouble*>(&variable))
+    number->SetValue(value);
+  else if (std::isfinite(value) && std::fabs(value) < 2147483647.0)
+    LarkWriteVarInt(variable, PVInt32(std::lround(value)));
 }

@@ -34,6 +34,8 @@ bool pvIsClassRegisteredHere(REFCLSID clsid);
 // Puts an object into its running state: objects made here run once made, so
 // there is nothing to do.
 HRESULT OleRun(IUnknown* object);
+// In-process servers stay loaded once loaded: there is nothing to free.
+inline void CoFreeUnusedLibraries() {}
 
 // Reaches the class objects and active objects of servers that run as
 // programs of their own. Programs that are automation clients install one;

@@ -8,6 +8,9 @@
 #include "platform/forms2/pvfmform.h"
 #include "platform/forms2/pvfmids.h"
 #include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
+
+#include <dlfcn.h>
 
 #include <new>
 #include <vector>
@@ -143,6 +146,13 @@ private:
   PVFmKind kind_;
 };
 
+// The shared library of the runtime these classes live in, by its path; empty when it cannot be told.
+std::u16string runtimeLibrary() {
+  Dl_info info{};
+  if (!::dladdr(reinterpret_cast<void*>(&CoRegisterClassObject), &info) || !info.dli_fname) return {};
+  return pvFromUtf8(info.dli_fname);
+}
+
 std::vector<DWORD>& cookies() {
   static std::vector<DWORD> registered;
   return registered;
@@ -176,6 +186,7 @@ HRESULT pvRegisterFormsClasses(std::u16string_view modulePath) {
     }
   }
   const std::u16string libid = pvFormatGuid(LIBID_PVForms);
+  const std::u16string server = runtimeLibrary();
   for (const PVFmKindInfo& kind : pvFmKinds()) {
     const std::u16string classKey = pvClassKey(kind.clsid);
     registry->SetString(pvProgIdKey(kind.progId), u"", kind.className);
@@ -184,6 +195,9 @@ HRESULT pvRegisterFormsClasses(std::u16string_view modulePath) {
     registry->SetString(classKey + u"\\ProgID", u"", kind.progId);
     registry->SetString(classKey + u"\\Typelib", u"", libid);
     registry->SetString(classKey + u"\\Version", u"", u"2.0");
+    // Controls that the control catalogue lists; this process makes them through its own class objects.
+    registry->CreateKey(classKey + u"\\Control");
+    if (!server.empty()) registry->SetString(classKey + u"\\InprocServer32", u"", server);
   }
   PVComPtr<ITypeLib> library;
   HRESULT hr = pvLoadTypeLibData(kLibrary, library.Put());

@@ -44,6 +44,9 @@ struct LarkPixels {
   LarkColor At(PVInt32 x, PVInt32 y) const { return colors[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
+// A piece of an ellipse: open, closed by its chord, or a wedge through the centre.
+enum class LarkArcShape { Arc, Chord, Pie };
+
 // The system colours the objects ask for.
 enum class LarkSysColor { Window, WindowText, ButtonFace, ButtonText, ButtonShadow, ButtonHighlight, Highlight };
 
@@ -95,9 +98,15 @@ public:
   virtual void Polygon(std::span<const LarkPoint> points) = 0;
   virtual void Rectangle(const LarkRect& rect) = 0;
   virtual void Ellipse(const LarkRect& rect) = 0;
+  // The piece of the ellipse inscribed in rect from the ray through start
+  // counter-clockwise (on the screen) to the ray through end; equal rays
+  // give the whole ellipse. Chords and wedges are filled with the brush.
+  virtual void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) = 0;
   virtual void FillRect(const LarkRect& rect, LarkColor color) = 0;
   // A one-unit frame inside the rectangle.
   virtual void FrameRect(const LarkRect& rect, LarkColor color) = 0;
+  // Every pixel of the rectangle inverted (a surface that cannot read back does nothing).
+  virtual void InvertRect(const LarkRect& /*rect*/) {}
 
   // Options kLarkTextOut*; the rectangle may be null.
   virtual void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) = 0;

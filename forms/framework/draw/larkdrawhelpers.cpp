@@ -56,3 +56,23 @@ void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& source, PVUInt32 flags, in
     dc.FillRect({rect.right - i - 1, rect.top + i, rect.right - i, rect.bottom - i}, dark);
   }
 }
+
+void LarkDrawShapedFrame(ILarkDC& dc, const LarkRect& rect, PVUInt32 flags, int shape) {
+  if (shape != 0) return LarkDrawButtonFrame(dc, rect, flags | kLarkFrameOutline, 2, 2);
+  const bool pressed = (flags & kLarkFramePressed) != 0;
+  const LarkColor light = dc.GetSysColor(pressed ? LarkSysColor::ButtonShadow : LarkSysColor::ButtonHighlight);
+  const LarkColor dark = dc.GetSysColor(pressed ? LarkSysColor::ButtonHighlight : LarkSysColor::ButtonShadow);
+  const PVInt32 l = rect.left, t = rect.top, r = rect.right - 1, b = rect.bottom - 1;
+  // The outline with its corners cut by three units, the bevel one unit inside it.
+  const LarkPoint outline[] = {{l + 3, t}, {r - 3, t}, {r, t + 3}, {r, b - 3}, {r - 3, b},
+                               {l + 3, b}, {l, b - 3}, {l, t + 3}, {l + 3, t}};
+  dc.SetPen({LarkPenStyle::Solid, 1, dc.GetSysColor(LarkSysColor::ButtonText)});
+  dc.SetBrush({LarkBrush::Solid, dc.GetSysColor(LarkSysColor::ButtonFace), 0});
+  dc.Polygon(outline);
+  const LarkPoint lit[] = {{l + 1, b - 3}, {l + 1, t + 3}, {l + 3, t + 1}, {r - 3, t + 1}};
+  const LarkPoint shaded[] = {{r - 3, t + 1}, {r - 1, t + 3}, {r - 1, b - 3}, {r - 3, b - 1}, {l + 3, b - 1}, {l + 1, b - 3}};
+  dc.SetPen({LarkPenStyle::Solid, 1, light});
+  dc.Polyline(lit);
+  dc.SetPen({LarkPenStyle::Solid, 1, dark});
+  dc.Polyline(shaded);
+}

@@ -22,3 +22,6 @@ inline constexpr PVUInt32 kLarkFramePressed = 1u << 0;
 inline constexpr PVUInt32 kLarkFrameOutline = 1u << 14;
 void LarkDrawButtonFrame(ILarkDC& dc, const LarkRect& rect, PVUInt32 flags, int highlightLines = 1,
                          int shadowLines = 1);
+// One of the two shaped button frames, raised or pressed by the flags:
+// shape 0 with cut corners, 1 a doubled bevel inside an outline.
+void LarkDrawShapedFrame(ILarkDC& dc, const LarkRect& rect, PVUInt32 flags, int shape);

@@ -67,9 +67,15 @@ void LarkRecordingDC::Polyline(std::span<const LarkPoint> points) { Record("Poly
 void LarkRecordingDC::Polygon(std::span<const LarkPoint> points) { Record("Polygon" + pointsText(points)); }
 void LarkRecordingDC::Rectangle(const LarkRect& rect) { Record("Rectangle " + LarkRectText(rect)); }
 void LarkRecordingDC::Ellipse(const LarkRect& rect) { Record("Ellipse " + LarkRectText(rect)); }
+void LarkRecordingDC::DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) {
+  static constexpr const char* kNames[] = {"Arc ", "Chord ", "Pie "};
+  Record(kNames[int(shape)] + LarkRectText(rect) + " " + LarkPointText(start) + " " + LarkPointText(end));
+}
 void LarkRecordingDC::FillRect(const LarkRect& rect, LarkColor color) {
   Record("FillRect " + LarkRectText(rect) + " " + std::to_string(color));
 }
+void LarkRecordingDC::InvertRect(const LarkRect& rect) { Record("InvertRect " + LarkRectText(rect)); }
+
 void LarkRecordingDC::FrameRect(const LarkRect& rect, LarkColor color) {
   Record("FrameRect " + LarkRectText(rect) + " " + std::to_string(color));
 }

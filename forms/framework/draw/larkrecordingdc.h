@@ -31,8 +31,11 @@ public:
   void Polygon(std::span<const LarkPoint> points) override;
   void Rectangle(const LarkRect& rect) override;
   void Ellipse(const LarkRect& rect) override;
+  // "Arc", "Chord" or "Pie", the rectangle, the start and the end point.
+  void DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) override;
   void FillRect(const LarkRect& rect, LarkColor color) override;
   void FrameRect(const LarkRect& rect, LarkColor color) override;
+  void InvertRect(const LarkRect& rect) override;
   void TextOut(LarkPoint at, PVUInt32 options, const LarkRect* rect, std::string_view text) override;
   PVInt32 DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) override;
   LarkSize GetTextExtent(std::string_view text) override;

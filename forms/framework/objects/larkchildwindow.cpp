@@ -28,5 +28,7 @@ PVUInt32 LarkNotifyCodeOf(LarkChildKind kind, LarkControlAction action) {
     }
   }
   if (kind == LarkChildKind::ListBox && action == A::UserPick) return kLarkLbnSelChange;
+  if (kind == LarkChildKind::UpDown && action == A::UserMove) return kLarkUdnDeltaPos;
+  if (kind == LarkChildKind::Trackbar && action == A::UserMove) return kLarkTbThumbPosition;
   return 0;
 }

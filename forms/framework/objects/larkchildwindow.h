@@ -46,6 +46,8 @@ inline constexpr PVUInt32 kLarkBnClicked = 0;  // a button pressed and released,
 inline constexpr PVUInt32 kLarkEnSetFocus = 0x0100;
 inline constexpr PVUInt32 kLarkEnKillFocus = 0x0200;
 inline constexpr PVUInt32 kLarkEnChange = 0x0300;
+inline constexpr PVUInt32 kLarkUdnDeltaPos = PVUInt32(-722);  // an up-down's position moves
+inline constexpr PVUInt32 kLarkTbThumbPosition = 4;            // a trackbar's thumb was moved
 
 // The messages a windowed object's filter sees, by their numbers.
 inline constexpr PVUInt32 kLarkMsgSetFocus = 0x0007;
@@ -66,7 +68,7 @@ inline constexpr PVUInt32 kLarkMkShift = 0x0004;
 inline constexpr PVUInt32 kLarkMkControl = 0x0008;
 
 // The controls a windowed kind can ask for.
-enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic };
+enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic, UpDown, Trackbar };
 
 // What a windowed object asks of its child window: one control of the
 // form's view, made by the factory the window layer installs.
@@ -90,6 +92,7 @@ enum class LarkControlAction {
   UserType,          // the user's typing changed the text
   FocusIn,
   FocusOut,
+  UserMove,  // an up-down's arrow or a trackbar's thumb moved the position
 };
 PVUInt32 LarkNotifyCodeOf(LarkChildKind kind, LarkControlAction action);
 
@@ -130,8 +133,14 @@ public:
   virtual void ScrollCaret() = 0;
 };
 
+class ILarkUpDownWindow;
+class ILarkTrackbarWindow;
+
 class ILarkChildWindow {
 public:
+  // The up-down or trackbar part of such a window; null for others.
+  virtual ILarkUpDownWindow* GetUpDown() { return nullptr; }
+  virtual ILarkTrackbarWindow* GetTrackbar() { return nullptr; }
   // The window's entries when it is a list or combo box; null for others.
   virtual ILarkListWindow* GetList() { return nullptr; }
   // The edit when the window is an edit control; null for others.

@@ -70,6 +70,8 @@ public:
   // is the form's default push button (the view clicks the first that is).
   virtual bool WantsReturnKey() const { return false; }
   virtual bool IsDefaultButton() const { return false; }
+  // The view tells every windowed object after a value of the form changed.
+  virtual void OnFormChanged() {}
   // The kind's dialog control id; 0 here.
   virtual PVInt32 GetControlID() const { return 0; }
   // Appends the control id when there is one; the count.

@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
+
+std::set<const ILarkChildWindow*>& liveWindows() {
+  static std::set<const ILarkChildWindow*> live;
+  return live;
+}
 
 bool lessNoCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -24,6 +30,14 @@ char cased(char c, PVUInt32 style) {
 
 std::unique_ptr<ILarkChildWindow> LarkMemoryWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
   auto window = std::make_unique<LarkMemoryChildWindow>(spec, &owner);
+  // An up-down that takes its buddy takes the window made before it when that is an edit.
+  const auto before = std::find_if(made.rbegin(), made.rend(), [](LarkMemoryChildWindow* w) { return LarkMemoryChildWindow::IsAlive(w); });
+  if (spec.kind == LarkChildKind::UpDown && (spec.style & kLarkUdsAutoBuddy) && before != made.rend() &&
+      (*before)->spec.kind == LarkChildKind::Edit) {
+    window->upDown.buddy = *before;
+    window->upDown.setsBuddy = (spec.style & kLarkUdsSetBuddyInt) != 0;
+  }
+  window->upDown.state.SetWrap((spec.style & kLarkUdsWrap) != 0);
   made.push_back(window.get());
   owners.push_back(&owner);
   return window;
@@ -66,8 +80,26 @@ int LarkMemoryList::FindString(int after, const std::string& prefix) const {
   return -1;
 }
 
+LarkMemoryChildWindow::~LarkMemoryChildWindow() { liveWindows().erase(this); }
+
+bool LarkMemoryChildWindow::IsAlive(const ILarkChildWindow* window) { return liveWindows().contains(window); }
+
+void LarkMemoryUpDown::ShowPos() {
+  if (ILarkChildWindow* shown = GetBuddy(); shown && setsBuddy) shown->SetText(state.BuddyText());
+}
+
+bool LarkMemoryUpDown::GetBuddyText(std::string& out) const {
+  ILarkChildWindow* shown = GetBuddy();
+  if (!shown || !setsBuddy) return false;
+  out = shown->GetText();
+  return true;
+}
+
+ILarkChildWindow* LarkMemoryUpDown::GetBuddy() const { return LarkMemoryChildWindow::IsAlive(buddy) ? buddy : nullptr; }
+
 LarkMemoryChildWindow::LarkMemoryChildWindow(const LarkChildWindowSpec& made, CLarkOb* owner)
     : spec(made), style(made.style), rect(made.rect), text(made.text), owner_(owner) {
+  liveWindows().insert(this);
   list.sorted = spec.kind == LarkChildKind::ComboBox && (spec.style & kLarkCbsSort);
   edit.limit = CLarkEditFilter(made.editFormat).GetLimit();
   edit.readOnly = (spec.style & kLarkEsReadOnly) != 0;
@@ -117,4 +149,26 @@ void LarkMemoryChildWindow::UserFocus(bool in) {
 void LarkMemoryChildWindow::UserClick() {
   notified.push_back(kLarkBnClicked);
   if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->DeliverNotification(kLarkBnClicked, spec.controlId);
+}
+
+void LarkMemoryTrackbar::SetRange(PVInt32 low, PVInt32 high, bool) {
+  minimum = low;
+  maximum = high;
+  position = std::clamp(position, std::min(low, high), std::max(low, high));
+}
+
+void LarkMemoryTrackbar::SetPos(PVInt32 value, bool) {
+  position = std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum));
+}
+
+void LarkMemoryChildWindow::UserStep(int direction, double heldSeconds) {
+  LarkReadUpDownPos(upDown);
+  if (!upDown.state.Step(direction, heldSeconds)) return;
+  upDown.ShowPos();
+  Notify(LarkControlAction::UserMove);
+}
+
+void LarkMemoryChildWindow::UserDrag(PVInt32 position) {
+  trackbar.SetPos(position, true);
+  Notify(LarkControlAction::UserMove);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/objects/larkctrl.h"
+#include "forms/framework/objects/larkrangewindows.h"
 
 #include <vector>
 
@@ -53,13 +54,46 @@ public:
   int caretScrolls = 0;
 };
 
+// An up-down: the shared state, and the buddy whose text shows the
+// position when the window sets it (UDS_SETBUDDYINT).
+class LarkMemoryUpDown : public ILarkUpDownWindow {
+public:
+  LarkUpDownState& State() override { return state; }
+  void ShowPos() override;
+  bool GetBuddyText(std::string& out) const override;
+  // Null once the buddy's window is gone.
+  ILarkChildWindow* GetBuddy() const;
+
+  LarkUpDownState state;
+  ILarkChildWindow* buddy = nullptr;  // not owned
+  bool setsBuddy = false;
+};
+
+class LarkMemoryTrackbar : public ILarkTrackbarWindow {
+public:
+  void SetRange(PVInt32 low, PVInt32 high, bool) override;
+  PVInt32 GetRangeMin() const override { return minimum; }
+  PVInt32 GetRangeMax() const override { return maximum; }
+  void SetPos(PVInt32 value, bool) override;
+  PVInt32 GetPos() const override { return position; }
+  void SetTicFreq(PVInt32 value) override { frequency = value; }
+  PVInt32 GetTicFreq() const override { return frequency; }
+
+  PVInt32 minimum = 0, maximum = 100, position = 0, frequency = 1;
+};
+
 class LarkMemoryChildWindow : public ILarkChildWindow {
 public:
   LarkMemoryChildWindow(const LarkChildWindowSpec& spec, CLarkOb* owner = nullptr);
+  ~LarkMemoryChildWindow() override;
+  // Whether the window still exists.
+  static bool IsAlive(const ILarkChildWindow* window);
   ILarkListWindow* GetList() override {
     return spec.kind == LarkChildKind::ComboBox || spec.kind == LarkChildKind::ListBox ? &list : nullptr;
   }
   ILarkEditWindow* GetEdit() override { return spec.kind == LarkChildKind::Edit ? &edit : nullptr; }
+  ILarkUpDownWindow* GetUpDown() override { return spec.kind == LarkChildKind::UpDown ? &upDown : nullptr; }
+  ILarkTrackbarWindow* GetTrackbar() override { return spec.kind == LarkChildKind::Trackbar ? &trackbar : nullptr; }
   PVUInt32 GetStyle() const override { return style; }
   void ModifyStyle(PVUInt32 remove, PVUInt32 add) override;
   void Move(const LarkRect& device, bool) override { rect = device; }
@@ -88,12 +122,19 @@ public:
   void UserFocus(bool in);
   // A click on a button: the owner is told BN_CLICKED with the window's id.
   void UserClick();
+  // An up-down's arrow (+1 up, -1 down) held so long: the buddy's number is
+  // taken first, the buddy shows the new position.
+  void UserStep(int direction, double heldSeconds = 0);
+  // A trackbar's thumb dragged to the position.
+  void UserDrag(PVInt32 position);
   // The notification codes sent to the owner, in order.
   std::vector<PVUInt32> notified;
 
   LarkChildWindowSpec spec;
   LarkMemoryList list{this};
   LarkMemoryEdit edit;
+  LarkMemoryUpDown upDown;
+  LarkMemoryTrackbar trackbar;
   PVUInt32 style;
   LarkRect rect;
   std::string text;

@@ -6,6 +6,7 @@
 #include "forms/framework/wx/larkwxedit.h"
 #include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
+#include "forms/framework/wx/larkwxrangecontrols.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
@@ -31,6 +32,8 @@ PVUInt32 fixedBitsOf(LarkChildKind kind) {
   if (kind == LarkChildKind::Edit)
     return kLarkEsMultiline | kLarkEsPassword | kLarkEsCenter | kLarkEsRight | kLarkWsHScroll | kLarkWsVScroll;
   if (kind == LarkChildKind::ComboBox) return kLarkCbsDropDownList | kLarkCbsSort;
+  if (kind == LarkChildKind::UpDown) return kLarkUdsHorz;
+  if (kind == LarkChildKind::Trackbar) return kLarkTbsVert | kLarkTbsTop | kLarkTbsBoth | kLarkTbsAutoTicks | kLarkTbsNoTicks;
   return 0;
 }
 
@@ -63,6 +66,7 @@ public:
     window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
     window.Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
     window.Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
+    window.Bind(wxEVT_SLIDER, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserMove); });
     window.Bind(wxEVT_TEXT, &MessageFilter::OnText, this);
   }
 
@@ -154,7 +158,9 @@ private:
   int limit_ = 0;
 };
 
-wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
+// step: what a spin button's arrows do.
+wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
+                     const LarkWxSpinButton::Stepper& step) {
   const wxPoint at(spec.rect.left, spec.rect.top);
   const wxSize size(spec.rect.Width(), spec.rect.Height());
   const long flags = LarkWxStyleOf(spec.kind, spec.style);
@@ -171,12 +177,19 @@ wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSp
     case LarkChildKind::RadioButton: return new wxRadioButton(&parent, wxID_ANY, text, at, size, flags);
     case LarkChildKind::Button:
       // The object paints the button; its id tells the object which one.
-      if (isOwnerDrawn(spec)) return new CLarkCtrlButton(&parent, spec.controlId, owner, wxRect(at, size));
+      if (isOwnerDrawn(spec)) {
+        // The object paints the caption; the window keeps it for the object to take back.
+        auto* button = new CLarkCtrlButton(&parent, spec.controlId, owner, wxRect(at, size));
+        button->SetLabel(text);
+        return button;
+      }
       return new wxButton(&parent, wxID_ANY, text, at, size, flags);
     case LarkChildKind::ComboBox:
       if (isDropList(spec)) return new wxChoice(&parent, wxID_ANY, at, wxSize(size.x, -1), 0, nullptr, flags);
       return new wxComboBox(&parent, wxID_ANY, text, at, wxSize(size.x, -1), 0, nullptr, flags);
     case LarkChildKind::ListBox: return new wxListBox(&parent, wxID_ANY, at, size, 0, nullptr, flags);
+    case LarkChildKind::UpDown: return new LarkWxSpinButton(&parent, at, size, flags, step);
+    case LarkChildKind::Trackbar: return new wxSlider(&parent, wxID_ANY, 0, 0, 100, at, size, flags);
     case LarkChildKind::Static:
     case LarkChildKind::Generic: return new wxStaticText(&parent, wxID_ANY, text, at, size, flags);
   }
@@ -184,31 +197,38 @@ wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSp
 }
 
 // The control in the object's font (WM_SETFONT); a font without a height leaves the toolkit's.
-wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec) {
-  wxWindow* window = makeWindow(parent, owner, spec);
+wxWindow* makeControl(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
+                      const LarkWxSpinButton::Stepper& step) {
+  wxWindow* window = makeWindow(parent, owner, spec, step);
   if (window && spec.font.lfHeight != 0) window->SetFont(LarkToWxFont(spec.font));
   return window;
 }
 
 class WxChildWindow : public ILarkChildWindow {
 public:
-  WxChildWindow(wxWindow* window, CLarkCtrl& owner, const LarkChildWindowSpec& spec)
+  WxChildWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec)
       : owner_(owner), spec_(spec), style_(spec.style) {
+    wxWindow* window = makeControl(parent, owner, spec, Stepper());
+    if (!window) return;
     Adopt(window);
     Show((spec.style & kLarkWsVisible) != 0);
   }
+  bool IsMade() const { return window_ != nullptr; }
   // The form's window may have taken its controls with it already.
   ~WxChildWindow() override {
     if (window_) window_->Destroy();
   }
   ILarkListWindow* GetList() override { return list_.get(); }
   ILarkEditWindow* GetEdit() override { return edit_.get(); }
+  ILarkUpDownWindow* GetUpDown() override { return upDown_.get(); }
+  ILarkTrackbarWindow* GetTrackbar() override { return trackbar_.get(); }
   PVUInt32 GetStyle() const override { return style_; }
   // Once the form's window has taken the control with it, nothing is left to change.
   void ModifyStyle(PVUInt32 remove, PVUInt32 add) override {
     style_ = (style_ & ~remove) | add;
     if (!window_) return;
     if ((remove | add) & kLarkWsDisabled) window_->Enable((style_ & kLarkWsDisabled) == 0);
+    upDownState_.SetWrap((style_ & kLarkUdsWrap) != 0);
     if ((remove | add) & fixedBitsOf(spec_.kind)) Remake();
   }
   void Move(const LarkRect& device, bool repaint) override {
@@ -276,11 +296,31 @@ public:
 
 private:
   bool isCombo() const { return spec_.kind == LarkChildKind::ComboBox; }
+  // An arrow of the up-down: a number typed into the buddy counts, the buddy shows the new position.
+  void StepUpDown(int direction, double heldSeconds) {
+    if (!upDown_) return;
+    LarkReadUpDownPos(*upDown_);
+    if (!upDownState_.Step(direction, heldSeconds)) return;
+    upDown_->ShowPos();
+    owner_.DeliverNotification(LarkNotifyCodeOf(LarkChildKind::UpDown, LarkControlAction::UserMove));
+  }
+  LarkWxSpinButton::Stepper Stepper() {
+    return [this](int direction, double heldSeconds) { StepUpDown(direction, heldSeconds); };
+  }
   void Adopt(wxWindow* window) {
     window_ = window;
     filter_ = std::make_unique<MessageFilter>(*window, owner_, spec_.kind, spec_.controlId);
     list_.reset();
     edit_.reset();
+    upDown_.reset();
+    trackbar_.reset();
+    if (dynamic_cast<LarkWxSpinButton*>(window)) {
+      // The buddy is the edit before the up-down in the tab order.
+      wxTextCtrl* buddy = (spec_.style & kLarkUdsAutoBuddy) ? dynamic_cast<wxTextCtrl*>(window->GetPrevSibling()) : nullptr;
+      upDownState_.SetWrap((spec_.style & kLarkUdsWrap) != 0);
+      upDown_ = std::make_unique<LarkWxUpDown>(upDownState_, buddy, (spec_.style & kLarkUdsSetBuddyInt) != 0);
+    }
+    if (auto* slider = dynamic_cast<wxSlider*>(window)) trackbar_ = std::make_unique<LarkWxTrackbar>(*slider);
     if (auto* items = dynamic_cast<wxControlWithItems*>(window)) list_ = std::make_unique<ListOf>(*items);
     if (auto* text = dynamic_cast<wxTextCtrl*>(window))
       edit_ = std::make_unique<EditOf>(*text, (spec_.style & kLarkEsReadOnly) != 0);
@@ -291,7 +331,7 @@ private:
     spec.style = style_;
     spec.text = GetText();
     wxWindow* old = window_.get();
-    wxWindow* made = makeControl(*old->GetParent(), owner_, spec);
+    wxWindow* made = makeControl(*old->GetParent(), owner_, spec, Stepper());
     if (!made) return;
     if (wxWindow* next = old->GetNextSibling()) made->MoveBeforeInTabOrder(next);
     std::vector<std::pair<std::string, void*>> entries;
@@ -302,12 +342,22 @@ private:
     }
     const bool shown = old->IsShown();
     const bool enabled = old->IsEnabled();
+    struct TrackbarState {
+      PVInt32 minimum, maximum, position, frequency;
+    };
+    std::optional<TrackbarState> track;
+    if (trackbar_) track = {trackbar_->GetRangeMin(), trackbar_->GetRangeMax(), trackbar_->GetPos(), trackbar_->GetTicFreq()};
     old->Destroy();
     spec_ = spec;
     Adopt(made);
     if (list_) {
       for (const auto& [text, data] : entries) list_->SetItemData(list_->AddString(text), data);
       list_->SetCurSel(selection);
+    }
+    if (track && trackbar_) {
+      trackbar_->SetRange(track->minimum, track->maximum, false);
+      trackbar_->SetPos(track->position, false);
+      trackbar_->SetTicFreq(track->frequency);
     }
     window_->Show(shown);
     window_->Enable(enabled);
@@ -320,6 +370,9 @@ private:
   PVUInt32 style_;
   std::unique_ptr<ILarkListWindow> list_;
   std::unique_ptr<ILarkEditWindow> edit_;
+  LarkUpDownState upDownState_;  // kept here: a remade spin button goes on from it
+  std::unique_ptr<ILarkUpDownWindow> upDown_;
+  std::unique_ptr<ILarkTrackbarWindow> trackbar_;
 };
 
 }  // namespace
@@ -349,6 +402,24 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
     if (style & kLarkWsHScroll) flags |= wxLB_HSCROLL;
   }
   if (kind == LarkChildKind::RadioButton && (style & kLarkWsGroup)) flags |= wxRB_GROUP;
+  if (kind == LarkChildKind::UpDown) {
+    flags &= ~(wxVSCROLL | wxHSCROLL);
+    flags |= (style & kLarkUdsHorz) ? wxSP_HORIZONTAL : wxSP_VERTICAL;
+    if (style & kLarkUdsWrap) flags |= wxSP_WRAP;
+    if (style & kLarkUdsArrowKeys) flags |= wxSP_ARROW_KEYS;
+  }
+  if (kind == LarkChildKind::Trackbar) {
+    const bool vertical = (style & kLarkTbsVert) != 0;
+    flags &= ~(wxVSCROLL | wxHSCROLL);
+    flags |= vertical ? wxSL_VERTICAL : wxSL_HORIZONTAL;
+    if (style & kLarkTbsAutoTicks) flags |= wxSL_AUTOTICKS;
+    if (style & kLarkTbsBoth)
+      flags |= wxSL_BOTH;
+    else if (style & kLarkTbsTop)
+      flags |= vertical ? wxSL_LEFT : wxSL_TOP;
+    else
+      flags |= vertical ? wxSL_RIGHT : wxSL_BOTTOM;
+  }
   if (kind == LarkChildKind::CheckBox && (style & kButtonTypeMask) == kThreeStateCheck)
     flags |= wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER;
   return flags;
@@ -357,7 +428,7 @@ long LarkWxStyleOf(LarkChildKind kind, PVUInt32 style) {
 std::unique_ptr<ILarkChildWindow> LarkWxChildWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
   auto* ctrl = dynamic_cast<CLarkCtrl*>(&owner);
   if (!ctrl) return nullptr;
-  wxWindow* window = makeControl(m_parent, *ctrl, spec);
-  if (!window) return nullptr;
-  return std::make_unique<WxChildWindow>(window, *ctrl, spec);
+  auto window = std::make_unique<WxChildWindow>(m_parent, *ctrl, spec);
+  if (!window->IsMade()) return nullptr;
+  return window;
 }

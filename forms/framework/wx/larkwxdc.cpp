@@ -6,7 +6,9 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/renderer.h>
@@ -43,6 +45,32 @@ wxBrushStyle hatchOf(PVInt32 hatch) {
       wxBRUSHSTYLE_HORIZONTAL_HATCH, wxBRUSHSTYLE_VERTICAL_HATCH, wxBRUSHSTYLE_FDIAGONAL_HATCH,
       wxBRUSHSTYLE_BDIAGONAL_HATCH,  wxBRUSHSTYLE_CROSS_HATCH,    wxBRUSHSTYLE_CROSSDIAG_HATCH};
   return hatch >= 0 && hatch < kLarkHatchCount ? kHatches[hatch] : wxBRUSHSTYLE_SOLID;
+}
+
+// The angle (degrees, counter-clockwise on the screen) of the ray through
+// the point, as the parameter of the ellipse inscribed in the rectangle.
+double ellipseParameterOf(const LarkRect& rect, LarkPoint point) {
+  const double rx = std::max(1.0, rect.Width() / 2.0);
+  const double ry = std::max(1.0, rect.Height() / 2.0);
+  const double dx = point.x - (rect.left + rect.right) / 2.0;
+  const double dy = point.y - (rect.top + rect.bottom) / 2.0;
+  return std::atan2(-dy / ry, dx / rx) * 180.0 / M_PI;
+}
+
+// The outline of the piece from one parameter counter-clockwise to the other, a point a degree.
+std::vector<wxPoint> arcOutline(const LarkRect& rect, double from, double to) {
+  if (to <= from) to += 360.0;
+  const double rx = rect.Width() / 2.0;
+  const double ry = rect.Height() / 2.0;
+  const double cx = (rect.left + rect.right) / 2.0;
+  const double cy = (rect.top + rect.bottom) / 2.0;
+  std::vector<wxPoint> points;
+  for (double angle = from;; angle += 1.0) {
+    const double at = std::min(angle, to) * M_PI / 180.0;
+    points.emplace_back(int(std::lround(cx + rx * std::cos(at))), int(std::lround(cy - ry * std::sin(at))));
+    if (angle >= to) break;
+  }
+  return points;
 }
 
 LarkWxDC* wxSurfaceOf(ILarkDC& source) { return dynamic_cast<LarkWxDC*>(&source); }
@@ -152,6 +180,26 @@ void LarkWxDC::Rectangle(const LarkRect& rect) { m_dc.DrawRectangle(toWx(rect));
 
 void LarkWxDC::Ellipse(const LarkRect& rect) { m_dc.DrawEllipse(toWx(rect)); }
 
+void LarkWxDC::DrawArc(LarkArcShape shape, const LarkRect& rect, LarkPoint start, LarkPoint end) {
+  LarkRect box = rect;
+  box.Normalize();
+  const double from = ellipseParameterOf(box, start);
+  const double to = ellipseParameterOf(box, end);
+  if (shape == LarkArcShape::Arc) {
+    const wxBrush brush = m_dc.GetBrush();
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (from == to)
+      m_dc.DrawEllipse(toWx(box));
+    else
+      m_dc.DrawEllipticArc(box.left, box.top, box.Width(), box.Height(), from, to);
+    m_dc.SetBrush(brush);
+    return;
+  }
+  std::vector<wxPoint> outline = arcOutline(box, from, to);
+  if (shape == LarkArcShape::Pie) outline.emplace_back((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  m_dc.DrawPolygon(int(outline.size()), outline.data(), 0, 0, wxWINDING_RULE);
+}
+
 bool LarkWxDC::DrawSystemGlyph(const LarkRect& box, bool radio, bool on, bool enabled) {
   wxWindow* window = m_dc.GetWindow();
   if (!window || m_bPrinting) return false;
@@ -175,6 +223,34 @@ void LarkWxDC::FrameRect(const LarkRect& rect, LarkColor color) {
   m_dc.SetPen(wxPen(LarkToWxColour(color), 1));
   m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
   m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetPen(m_pen);
+  m_dc.SetBrush(m_brush);
+}
+
+void LarkWxDC::InvertRect(const LarkRect& rect) {
+  // A bitmap's pixels are read, inverted and written back: exact, so that inverting twice restores them.
+  if (dynamic_cast<wxMemoryDC*>(&m_dc)) {
+    LarkRect area = rect;
+    area.Normalize();
+    const wxSize size = m_dc.GetSize();
+    area = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, size.x), std::min(area.bottom, size.y)};
+    if (area.IsEmpty()) return;
+    const wxRect box = toWx(area);
+    const wxBitmap pixels = m_dc.GetAsBitmap(&box);
+    if (!pixels.IsOk()) return;
+    wxImage image = pixels.ConvertToImage();
+    unsigned char* rgb = image.GetData();
+    for (std::size_t i = 0, n = std::size_t(image.GetWidth()) * std::size_t(image.GetHeight()) * 3; i < n; ++i)
+      rgb[i] = static_cast<unsigned char>(~rgb[i]);
+    m_dc.DrawBitmap(wxBitmap(image), box.x, box.y);
+    return;
+  }
+  const wxRasterOperationMode mode = m_dc.GetLogicalFunction();
+  m_dc.SetLogicalFunction(wxINVERT);
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(*wxBLACK_BRUSH);
+  m_dc.DrawRectangle(toWx(rect));
+  m_dc.SetLogicalFunction(mode);
   m_dc.SetPen(m_pen);
   m_dc.SetBrush(m_brush);
 }

@@ -4,6 +4,7 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxpictures.h"
 
 #include "forms/framework/draw/larkfontmetrics.h"
@@ -42,6 +43,8 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
   // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.
   LarkWxInstallPictureLoader();
   LarkWxInstallPictureFileReader();
+  // The layer list's dialog opens on the toolkit.
+  LarkWxInstallLayerDialog();
   // Windowed objects make their controls in this window and measure their fonts on the screen.
   LarkSetChildWindowFactory(&m_children);
   LarkSetFontMeasurer(&measureOnScreen);
@@ -53,11 +56,22 @@ LarkWxFormWindow::~LarkWxFormWindow() {
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC paint(this);
-  paint.SetBackground(*wxWHITE_BRUSH);
-  paint.Clear();
-  LarkWxDC surface(paint);
+  if (!m_overlay) {
+    wxAutoBufferedPaintDC paint(this);
+    paint.SetBackground(*wxWHITE_BRUSH);
+    paint.Clear();
+    LarkWxDC surface(paint);
+    for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+    return;
+  }
+  // While tracking: through a back buffer, whose pixels the feedback inverts.
+  wxPaintDC paint(this);
+  const wxSize size = GetClientSize();
+  LarkWxMemoryDC surface({size.x, size.y});
+  surface.FillRect({0, 0, size.x, size.y}, LarkRGB(255, 255, 255));
   for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
+  if (m_overlay) m_overlay(surface);
+  paint.DrawBitmap(surface.Finish(), 0, 0);
 }
 
 void LarkWxFormWindow::ShowCursor(PVInt32 cursorId) { SetCursor(LarkWxCursorFor(cursorId)); }

@@ -3,13 +3,17 @@
 #include "base/core/pvtypes.h"
 #include "forms/framework/wx/larkwxchildwindows.h"
 
+#include <functional>
+
 #include <wx/cursor.h>
 #include <wx/window.h>
 
+class ILarkDC;
 class ILarkView;
 
 // The window a form's objects are painted in: each object draws itself
-// through the toolkit surface, in the view's order, over a white page.
+// through the toolkit surface, in the view's order, over a white page;
+// while a drag tracks, through a back buffer whose pixels its feedback inverts.
 class LarkWxFormWindow : public wxWindow {
 public:
   LarkWxFormWindow(wxWindow* parent, ILarkView& view);
@@ -17,12 +21,15 @@ public:
 
   // Shows the cursor of the number the objects ask for.
   void ShowCursor(PVInt32 cursorId);
+  // What a tracking drag draws over the objects at each paint; none when empty.
+  void SetOverlay(std::function<void(ILarkDC&)> overlay) { m_overlay = std::move(overlay); }
 
 private:
   void OnPaint(wxPaintEvent& event);
 
   ILarkView& m_view;
   LarkWxChildWindowFactory m_children;
+  std::function<void(ILarkDC&)> m_overlay;
 };
 
 // The toolkit's cursor for a cursor number of the objects: the system's

@@ -79,9 +79,10 @@ public:
   const DialogLogic& Logic() const { return m_logic; }
 
 protected:
-  template <class Edited>
-  LarkWxListFmtDialogOver(wxWindow* parent, PVUInt16 titleMessage, Edited& edited)
-      : LarkWxListFmtDialog(parent, DialogLogic::kTemplate, titleMessage), m_logic(edited) {}
+  // The logic is made of what the dialog edits (and what else the logic needs).
+  template <class... Edited>
+  LarkWxListFmtDialogOver(wxWindow* parent, PVUInt16 titleMessage, Edited&... edited)
+      : LarkWxListFmtDialog(parent, DialogLogic::kTemplate, titleMessage), m_logic(edited...) {}
 
   int EntryCount() const override { return int(m_logic.GetEntries().size()); }
   int Selection() const override { return m_logic.GetSelection(); }

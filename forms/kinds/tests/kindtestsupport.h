@@ -25,12 +25,30 @@ public:
   void RegisterAccelerator(PVInt32 character, CLarkOb* object) override { accelerators[character] = object; }
   bool Uses3DLook() const override { return look3D; }
   void HoldControlId(CLarkOb& object, PVInt32 id) override { held[id] = &object; }
+  // The form's recording as the run view does it: a change marks the form
+  // modified (or is recorded), then every windowed object hears of it.
+  PVInt32 GetAutoRecord() const override { return autoRecord; }
+  bool IsModified() const override { return modified; }
+  bool RecordValues(bool) override {
+    ++recordings;
+    if (recordSucceeds) modified = false;
+    return recordSucceeds;
+  }
+  void ChangeValue() {
+    if (autoRecord == 1 ? !RecordValues(false) : !(modified = true)) return;
+    for (std::size_t i = 0; i < GetObjectCount(); ++i)
+      if (auto* ctrl = dynamic_cast<CLarkCtrl*>(GetObjectAt(i))) ctrl->OnFormChanged();
+  }
 
   std::map<const CLarkOb*, int> valueChanges;
   std::map<PVInt32, CLarkOb*> held;  // the control map
   std::map<PVInt32, CLarkOb*> accelerators;
   PVInt32 nextId = 0x6F00;
   bool look3D = true;
+  PVInt32 autoRecord = 2;
+  bool modified = false;
+  bool recordSucceeds = true;
+  int recordings = 0;
 };
 
 // The view with in-memory controls, a data server and the headless user interface.

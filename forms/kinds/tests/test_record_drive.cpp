@@ -1,8 +1,11 @@
 // qntool form record: a kind's stored record printed field by field and
 // written back; the exit codes of a refused record and an unreadable file.
 #include "forms/framework/larksectiontag.h"
+#include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
+#include "forms/kinds/larkslider.h"
+#include "forms/kinds/larkspinner.h"
 #include "forms/kinds/tests/kindtestsupport.h"
 
 #include <cstdio>
@@ -66,6 +69,39 @@ TEST_F(RecordDrive, PrintsTheFieldsAndWritesTheSameRecordBack) {
     EXPECT_NE(printed.output.find(line), std::string::npos) << line << printed.output;
   std::ifstream again(out, std::ios::binary);
   EXPECT_EQ(std::vector<PVUInt8>(std::istreambuf_iterator<char>(again), {}), bytes);
+}
+
+TEST_F(RecordDrive, ButtonsSpinnersAndSlidersArePrintedAndWrittenBack) {
+  auto* button = static_cast<CBtnRteOb*>(CBtnRteOb::CreateObject());
+  button->m_strText = "&OK";
+  button->m_nButtonType = CBtnRteOb::kOK;
+  button->m_nLayout = kLarkBitmapAbove;
+  auto* spinner = static_cast<CSpinnerRt*>(CSpinnerRt::CreateObject());
+  spinner->m_nIncrAccelerator = 5;
+  spinner->m_nValueID = 3;
+  auto* slider = static_cast<CSliderRt*>(CSliderRt::CreateObject());
+  slider->m_nDisplayID = 8;
+  slider->m_nOrientation = CSliderOb::kVertical;
+  struct Case {
+    CLarkBaseOb* object;
+    const char* className;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {
+      {button, "CBtnRteOb", {"Text: &OK\n", "Layout: 24\n", "ButtonType: 1\n", "SpacerWidth: 5\n"}},
+      {spinner, "CSpinnerRt", {"IncrAccelerator: 5\n", "ValueID: 3\n", "WrapAround: 0x1\n"}},
+      {slider, "CSliderRt", {"Orientation: 0x2\n", "DisplayID: 8\n", "Position: 50\n"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<PVUInt8> bytes = StoredRecord(*c.object);
+    c.object->Discard();
+    const std::string out = (dir_ / "again.rec").string();
+    const ToolRun printed = run(std::string(c.className) + " " + write("kind.rec", bytes) + " --rewrite " + out);
+    ASSERT_EQ(printed.code, 0) << c.className << printed.output;
+    for (const char* line : c.lines) EXPECT_NE(printed.output.find(line), std::string::npos) << line << printed.output;
+    std::ifstream again(out, std::ios::binary);
+    EXPECT_EQ(std::vector<PVUInt8>(std::istreambuf_iterator<char>(again), {}), bytes) << c.className;
+  }
 }
 
 TEST_F(RecordDrive, ARefusedRecordIsOneAndAnUnreadableFileTwo) {

@@ -4,6 +4,13 @@
 #include "platform/forms2/pvfmids.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/com/pvtypelib.h"
+#include "platform/com/pvclasskeys.h"
+#include "platform/com/pvguid.h"
+#include "platform/registry/pvregistry.h"
+
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +196,27 @@ TEST(Forms2, ClassesAreRegisteredWithTheirLibrary) {
   GUID events{};
   EXPECT_EQ(button->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events), S_OK);
   EXPECT_EQ(events, DIID_PVFmControlEvents);
+}
+
+TEST(Forms2, TheControlsAreListedAsControlsOfTheRuntimesLibrary) {
+  PVRegistry registry(::testing::TempDir() + "qn-forms2-registry-" + std::to_string(::getpid()) + ".dat");
+  pvSetClassRegistry(&registry);
+  ASSERT_EQ(pvRegisterFormsClasses(u"/opt/quenta/bin/quenta4"), S_OK);
+  const PVFmKindInfo* kind = pvFmFindKind(u"Forms.TextBox.1");
+  ASSERT_TRUE(kind);
+  const PVClassKeyFacts facts = pvReadClassKey(registry, pvFormatGuid(kind->clsid));
+  EXPECT_TRUE(facts.isControl);
+  EXPECT_TRUE(facts.hasServerKey);
+  EXPECT_EQ(facts.progId, u"Forms.TextBox.1");
+  ASSERT_TRUE(facts.inprocServer);
+  EXPECT_EQ(facts.inprocServer->front(), u'/') << "the runtime's library by its full path";
+  // This process makes them through its own class objects.
+  PVComPtr<IUnknown> made;
+  EXPECT_EQ(CoCreateInstance(kind->clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, made.PutVoid()), S_OK);
+  made.Reset();
+  pvRevokeFormsClasses();
+  pvSetClassRegistry(nullptr);
+  std::remove(registry.GetPath().c_str());
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The drawn shapes on the toolkit: pixel inversion that restores exactly,
+// arcs, chords and wedges on a bitmap, and a line's end dragged onto an
+// ellipse's anchor in a form window, with screenshots before, during and after.
+#include "forms/framework/tests/larktestview.h"
+#include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/shapes/larkcircle.h"
+#include "forms/kinds/shapes/larkline.h"
+#include "platform/guitest/pvguitest.h"
+#include "platform/ui/pvheadlessui.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+
+namespace shape_controls {
+
+LarkPixels pixelsOf(LarkWxMemoryDC& dc) { return dc.ReadPixels(); }
+
+TEST(ShapeSurface, InvertingTwiceGivesThePixelsBack) {
+  LarkWxMemoryDC dc({60, 40});
+  dc.FillRect({0, 0, 60, 40}, LarkRGB(255, 255, 255));
+  dc.FillRect({10, 5, 40, 30}, LarkRGB(30, 120, 200));
+  dc.SetPen({LarkPenStyle::Solid, 1, LarkRGB(200, 0, 0)});
+  dc.SetBrush({LarkBrush::Solid, LarkRGB(0, 200, 0)});
+  dc.Ellipse({20, 10, 55, 35});
+  const LarkPixels before = pixelsOf(dc);
+  const std::vector<LarkRect> band = LarkSegmentBand({2, 2}, {50, 36}, 2);
+  for (const LarkRect& row : band) dc.InvertRect(row);
+  const LarkPixels inverted = pixelsOf(dc);
+  EXPECT_EQ(inverted.At(10, 8), LarkRGB(255 - 30, 255 - 120, 255 - 200)) << "inside the band, over the fill";
+  EXPECT_EQ(inverted.At(58, 2), before.At(58, 2)) << "outside the band";
+  for (const LarkRect& row : band) dc.InvertRect(row);
+  EXPECT_EQ(pixelsOf(dc).colors, before.colors);
+}
+
+TEST(ShapeSurface, ChordsAndWedgesFillTheirPieceOfTheEllipse) {
+  LarkWxMemoryDC dc({100, 100});
+  dc.FillRect({0, 0, 100, 100}, LarkRGB(255, 255, 255));
+  dc.SetPen({LarkPenStyle::Solid, 1, 0});
+  dc.SetBrush({LarkBrush::Solid, LarkRGB(0, 0, 255)});
+  // The upper right quarter of the circle about (50, 50): from its right end to its top.
+  dc.DrawArc(LarkArcShape::Chord, {10, 10, 90, 90}, {90, 50}, {50, 10});
+  LarkPixels pixels = pixelsOf(dc);
+  EXPECT_EQ(pixels.At(75, 25), LarkRGB(0, 0, 255)) << "inside the chord";
+  EXPECT_EQ(pixels.At(60, 40), LarkRGB(255, 255, 255)) << "between the chord and the centre";
+  dc.DrawArc(LarkArcShape::Pie, {10, 10, 90, 90}, {90, 50}, {50, 10});
+  pixels = pixelsOf(dc);
+  EXPECT_EQ(pixels.At(60, 40), LarkRGB(0, 0, 255)) << "the wedge reaches the centre";
+  EXPECT_EQ(pixels.At(30, 70), LarkRGB(255, 255, 255)) << "the lower left quarter stays empty";
+}
+
+class ShapeControls : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LarkRegisterKindClasses();
+    pvSetUserInterface(&ui_);
+    view_.designMode = true;
+    frame_ = new wxFrame(nullptr, wxID_ANY, "Shapes", wxDefaultPosition, wxSize(360, 300));
+    window_ = new LarkWxFormWindow(frame_, view_);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(window_, 1, wxEXPAND);
+    frame_->SetSizer(sizer);
+    frame_->Show();
+  }
+  void TearDown() override {
+    if (frame_) frame_->Destroy();
+    pvguitest::PumpEvents();
+    pvSetUserInterface(nullptr);
+  }
+  std::string Shot(const std::string& name) {
+    window_->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    return pvguitest::SaveScreenshot(*window_, name);
+  }
+  static wxColour PixelOf(const std::string& file, LarkPoint at) {
+    const wxImage image(file);
+    return image.IsOk() ? wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y))
+                        : wxColour();
+  }
+
+  PVHeadlessUserInterface ui_;
+  LarkTestView view_;
+  wxFrame* frame_ = nullptr;
+  LarkWxFormWindow* window_ = nullptr;
+};
+
+TEST_F(ShapeControls, ALineDraggedOntoAnAnchorShowsTheBandAndMarkerThenLinksAndTakesItsColour) {
+  auto* ellipse = static_cast<CCircleOb*>(view_.Adopt(static_cast<CLarkOb*>(CCircleOb::CreateObject()), "Ellipse",
+                                                      {200, 100, 280, 180}));
+  ellipse->m_clrBack = LarkRGB(255, 255, 200);
+  CLarkAnchor& left = ellipse->m_anchors.m_anchors.m_entries[3];
+  ASSERT_EQ(left.position, 7);
+  left.hasColour = true;
+  left.colour = LarkRGB(220, 0, 0);
+  auto* line = static_cast<CLineOb*>(view_.Adopt(static_cast<CLarkOb*>(CLineOb::CreateObject()), "Line",
+                                                 {20, 20, 100, 100}));
+  line->m_nPenWidth = 2;
+  line->SetEndPoints(20, 20, 100, 100);
+  ASSERT_TRUE(line->m_connection.m_ends[0].IsFree());
+  ASSERT_FALSE(Shot("shapes_drag_before").empty());
+
+  line->BeginLinkTracking();
+  LarkRect rect{20, 20, 203, 137};
+  EXPECT_FALSE(line->AdjustSizingRect(kLarkHitBottomRight, rect)) << "the end snapped onto the anchor";
+  EXPECT_EQ(rect, (LarkRect{20, 20, 200, 140}));
+  window_->SetOverlay([&](ILarkDC& dc) { line->DrawTrackFeedback(rect, dc, false); });
+  const std::string during = Shot("shapes_drag_during");
+  ASSERT_FALSE(during.empty());
+  EXPECT_EQ(PixelOf(during, {193, 140}), wxColour(0, 0, 0)) << "the marker's frame inverts the white page";
+  window_->SetOverlay(nullptr);
+  line->EndLinkTracking(nullptr);
+
+  line->SetRect(rect);
+  line->Update(true, 0);
+  EXPECT_EQ(line->m_connection.m_ends[0].objectName, ellipse->m_strName);
+  EXPECT_EQ(line->m_connection.m_ends[0].anchorID, left.id);
+  EXPECT_EQ(line->m_clrLink, LarkRGB(220, 0, 0));
+  const std::string after = Shot("shapes_drag_after");
+  ASSERT_FALSE(after.empty());
+  const wxColour drawn = PixelOf(after, {110, 80});
+  EXPECT_GT(drawn.Red(), 150) << "the line in the anchor's colour";
+  EXPECT_LT(drawn.Green(), 90);
+}
+
+}  // namespace shape_controls

@@ -1,0 +1,276 @@
+// The line kind: its ends through the connection, the coordinate setters,
+// arrowheads, the hit tolerance, rotation, the linked anchor's colour, its
+// records and the designer's drag of an end onto an anchor.
+#include "forms/framework/draw/larkrecordingdc.h"
+#include "forms/framework/larksectiontag.h"
+#include "forms/kinds/shapes/larkcircle.h"
+#include "forms/kinds/shapes/larkline.h"
+#include "forms/kinds/shapes/larkshapegeometry.h"
+#include "forms/kinds/tests/kindtestsupport.h"
+
+#include <bit>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+class LineModel : public KindTest {
+protected:
+  CLineOb* Line(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) {
+    CLineOb* line = Place<CLineOb>({0, 0, 20, 20});
+    line->SetEndPoints(x1, y1, x2, y2);
+    return line;
+  }
+  static std::vector<PVInt32> Ends(const CLineOb& line) {
+    return {line.GetEndCoordinate(1345), line.GetEndCoordinate(1346), line.GetEndCoordinate(1347),
+            line.GetEndCoordinate(1348)};
+  }
+  static LarkRect RectOf(const CLineOb& line) { return line.GetGeometry()->m_rect; }
+  static std::vector<LarkPoint> PolygonOf(const std::string& call) {
+    std::istringstream in(call.substr(std::string("Polygon").size()));
+    std::vector<LarkPoint> points;
+    char comma = 0;
+    for (LarkPoint p; in >> p.x >> comma >> p.y;) points.push_back(p);
+    return points;
+  }
+  static double Distance(LarkPoint a, LarkPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
+};
+
+TEST_F(LineModel, EndPointsReadBackAsGiven) {
+  CLineOb* line = Line(10, 50, 40, 20);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{10, 50, 40, 20}));
+  EXPECT_EQ(RectOf(*line), (LarkRect{10, 20, 40, 50}));
+  EXPECT_EQ(line->m_connection.m_nOrientation, CLarkConnection::kDiagonalUp);
+  const struct {
+    LarkRect given;
+    PVInt32 code;
+    LarkRect kept;
+  } cases[] = {{{10, 30, 60, 30}, CLarkConnection::kHorizontal, {10, 30, 60, 31}},
+               {{60, 30, 10, 30}, CLarkConnection::kHorizontal, {10, 30, 60, 31}},
+               {{25, 70, 25, 10}, CLarkConnection::kVertical, {25, 10, 26, 70}},
+               {{50, 40, 10, 0}, CLarkConnection::kDiagonalDown, {10, 0, 50, 40}}};
+  for (const auto& c : cases) {
+    line->SetEndPoints(c.given.left, c.given.top, c.given.right, c.given.bottom);
+    EXPECT_EQ(line->m_connection.m_nOrientation, c.code) << LarkRectText(c.given);
+    EXPECT_EQ(RectOf(*line), c.kept) << LarkRectText(c.given);
+    EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{c.given.left, c.given.top, c.given.right, c.given.bottom}));
+  }
+}
+
+TEST_F(LineModel, SettingOneCoordinateKeepsTheOtherEnd) {
+  CLineOb* line = Line(10, 10, 50, 30);
+  line->m_nArrowhead = 1;  // ends that look alike may change places on an update
+  line->SetEndCoordinate(1345, 70);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{70, 10, 50, 30})) << "X1 past X2 mirrors the line";
+  line->SetEndCoordinate(1348, 0);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{70, 10, 50, 0})) << "Y2 above Y1";
+  line->SetEndCoordinate(1347, 90);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{70, 10, 90, 0}));
+  line->SetEndCoordinate(1346, 40);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{70, 40, 90, 0}));
+}
+
+TEST_F(LineModel, ArrowheadsSitAtTheSecondCoordinatesEnd) {
+  CLineOb* line = Line(0, 0, 100, 0);
+  line->m_nArrowhead = 1;
+  for (const auto& [height, wing] : {std::pair{8, 8.0}, std::pair{-1, 20.0}}) {
+    line->m_nArrowheadHeight = height;
+    LarkRecordingDC dc;
+    line->DrawObject(dc);
+    const std::vector<std::string> polygons = dc.CallsStartingWith("Polygon");
+    ASSERT_EQ(polygons.size(), 1u);
+    const std::vector<LarkPoint> head = PolygonOf(polygons[0]);
+    ASSERT_EQ(head.size(), 4u);
+    EXPECT_EQ(head[0], (LarkPoint{100, 0})) << "the tip at (X2, Y2)";
+    EXPECT_EQ(head[3], head[0]);
+    for (int i : {1, 2}) {
+      EXPECT_NEAR(Distance(head[0], head[i]), wing, 1.5) << height;
+      const double angle = std::atan2(double(head[i].y), double(head[i].x - 100)) * 180 / M_PI;
+      EXPECT_NEAR(std::abs(angle), 150, 8) << "wings at 150 degrees from the shaft";
+    }
+  }
+  line->m_nArrowhead = 3;
+  line->SetEndPoints(5, 5, 5, 5);
+  LarkRecordingDC dc;
+  line->DrawObject(dc);
+  EXPECT_TRUE(dc.CallsStartingWith("Polygon").empty()) << "a zero-length line has no arrowheads to show";
+}
+
+TEST_F(LineModel, TheToleranceIsFivePixelsInLogicalUnits) {
+  CLineOb* line = Line(0, 0, 300, 400);  // 4x - 3y = 0: a point's distance is |4x - 3y| / 5
+  EXPECT_EQ(line->HitTest({8, 1}), 8) << "5.8 units, truncated to 5";
+  EXPECT_EQ(line->HitTest({9, 2}), -1) << "6.0 units";
+  EXPECT_EQ(line->HitTest({150, 200}), 8) << "on the segment";
+  view_.settings.zoom = 400;
+  EXPECT_EQ(line->HitTest({151, 200}), 8) << "0.8 units: within 1";
+  EXPECT_EQ(line->HitTest({152, 200}), 8) << "1.6 units, truncated to 1";
+  EXPECT_EQ(line->HitTest({153, 200}), -1) << "2.4 units";
+  view_.settings.zoom = 1000;
+  EXPECT_EQ(line->HitTest({151, 200}), 8) << "still 1 at 1000 per cent";
+  view_.settings.zoom = 0;
+  EXPECT_EQ(line->HitTest({250, 100}), 8) << "a zoom below 1 counts as 1: a tolerance of 500";
+}
+
+TEST_F(LineModel, AFlatLineIsHitAroundItsRectangleOnlyWhileNotSelected) {
+  CLineOb* line = Line(10, 50, 110, 50);
+  ASSERT_EQ(RectOf(*line), (LarkRect{10, 50, 110, 51}));
+  EXPECT_EQ(line->HitTest({60, 54}), 8) << "4 units below";
+  EXPECT_EQ(line->HitTest({60, 57}), -1);
+  line->GetGeometry()->m_nStyle = CLarkObGeometry::kSolidLine;  // selected, without a border outside
+  view_.designMode = true;
+  EXPECT_EQ(line->HitTest({30, 54}), -1) << "selected: its rectangle only";
+  EXPECT_EQ(line->HitTest({30, 50}), 8);
+  EXPECT_EQ(RectOf(*line), (LarkRect{10, 50, 110, 51})) << "the rectangle is the same afterwards";
+}
+
+TEST_F(LineModel, TurningAboutTheCentre) {
+  CLineOb* line = Line(0, 0, 100, 0);
+  EXPECT_EQ(line->GetGeometry()->m_dAngle, 0);
+  line->SetRotation(90);
+  line->Update(true, 0);
+  EXPECT_EQ(line->m_connection.m_nOrientation, CLarkConnection::kVertical);
+  EXPECT_EQ(RectOf(*line).Center(), (LarkPoint{50, 0}));
+  EXPECT_EQ(RectOf(*line).Height(), 100);
+  EXPECT_EQ(std::abs(line->GetGeometry()->m_dAngle), 90) << "the angle is the line's own";
+  EXPECT_FALSE(line->CanRotate());
+  auto item = line->CreatePropItem(CLineOb::kPropRotation, true);
+  ASSERT_NE(item, nullptr) << "the rotation item although lines do not rotate as boxes";
+  EXPECT_NE(dynamic_cast<CPropAngleDbl*>(item.get()), nullptr);
+}
+
+TEST_F(LineModel, TheLinkedAnchorsColourWhileForeColorIsTheDefault) {
+  CCircleOb* ellipse = Place<CCircleOb>({200, 200, 280, 280});
+  ellipse->m_anchors.SetStandardAnchors(CCircleOb::kDefaultAnchors);
+  CLarkAnchor& top = ellipse->m_anchors.m_anchors.m_entries[0];
+  top.hasColour = true;
+  top.colour = 0x0000FF;
+  CLineOb* line = Line(100, 100, 240, 200);  // (X2, Y2) on the top anchor: it links on refitting
+  EXPECT_EQ(line->m_connection.m_ends[0].objectName, ellipse->m_strName);
+  EXPECT_EQ(line->m_connection.m_ends[0].anchorID, top.id);
+  EXPECT_EQ(line->m_clrLink, 0x0000FF);
+  LarkRecordingDC dc;
+  line->DrawObject(dc);
+  EXPECT_EQ(dc.pen.color, 0x0000FF);
+  line->m_clrFore = 0x00FF00;
+  LarkRecordingDC own;
+  line->DrawObject(own);
+  EXPECT_EQ(own.pen.color, 0x00FF00) << "a ForeColor of its own wins";
+  top.hasColour = false;
+  line->Update(true, 0);
+  EXPECT_EQ(line->m_clrLink, -1) << "an anchor whose colour switch is off gives none";
+}
+
+TEST_F(LineModel, RecordsKeepArrowheadsInSixteenBitsAndOldOnesTheirOrientation) {
+  CLineOb* line = Line(10, 50, 40, 20);
+  line->m_nArrowhead = 2;
+  line->m_nArrowheadHeight = 70000;
+  line->m_clrLink = 0x123456;
+  auto* copy = static_cast<CLineOb*>(CLineOb::CreateObject());
+  ASSERT_TRUE(LoadRecord(*copy, StoredRecord(*line)));
+  EXPECT_EQ(copy->m_nArrowhead, 2);
+  EXPECT_EQ(copy->m_nArrowheadHeight, 70000 & 0xFFFF) << "the file holds 16 bits";
+  EXPECT_EQ(copy->m_clrLink, 0x123456);
+  EXPECT_EQ(copy->m_connection.m_nOrientation, CLarkConnection::kDiagonalUp);
+  delete copy;
+
+  CSLArchiveWriter writer;
+  line->C1DOb::Serialize(writer);
+  CLarkSectionTag(writer, "CLineOb", 0).WriteTag();
+  for (PVUInt32 value : {0u, 3u, 0xFFFFFFFFu, 8u}) writer.WriteUInt32(value);
+  auto* old = static_cast<CLineOb*>(CLineOb::CreateObject());
+  CSLArchiveReader reader(writer.Bytes());
+  old->Serialize(reader);
+  EXPECT_EQ(old->m_connection.m_nOrientation, CLarkConnection::kVertical) << "from the record";
+  EXPECT_EQ(old->m_nPenWidth, 3);
+  EXPECT_EQ(old->m_nArrowhead, 0);
+  EXPECT_EQ(old->m_nArrowheadHeight, 8);
+  EXPECT_EQ(old->m_clrLink, -1);
+  delete old;
+}
+
+TEST_F(LineModel, ADraggedEndSnapsToAnAnchorWithBandAndMarker) {
+  view_.designMode = true;
+  CCircleOb* ellipse = Place<CCircleOb>({200, 200, 280, 280});
+  ellipse->m_anchors.SetStandardAnchors(CCircleOb::kDefaultAnchors);
+  CLineOb* line = Line(20, 20, 100, 100);
+  ASSERT_TRUE(line->m_connection.m_ends[0].IsFree());
+  line->BeginLinkTracking();
+  ASSERT_EQ(line->m_linkTargets.size(), 1u) << "the objects with anchors";
+  // The bottom-right handle dragged to just beside the ellipse's left anchor (200, 240).
+  LarkRect rect{20, 20, 203, 238};
+  EXPECT_FALSE(line->AdjustSizingRect(kLarkHitBottomRight, rect)) << "an end snapped";
+  EXPECT_TRUE(line->m_bEndLinkHit || line->m_bStartLinkHit);
+  EXPECT_EQ(rect, (LarkRect{20, 20, 200, 240})) << "the rectangle brings the end onto the anchor";
+  LarkRecordingDC dc;
+  EXPECT_TRUE(line->DrawTrackFeedback(rect, dc, false));
+  const std::vector<std::string> inverted = dc.CallsStartingWith("InvertRect");
+  ASSERT_EQ(inverted.size(), line->m_trackBand.size() + 4) << "the band's rows, then the marker's four sides";
+  EXPECT_EQ(inverted[inverted.size() - 4], "InvertRect 192,232,208,235") << "the marker's top side";
+  EXPECT_TRUE(line->DrawTrackFeedback(rect, dc, true));
+  std::vector<std::string> twice = inverted;
+  twice.insert(twice.end(), inverted.begin(), inverted.end());
+  EXPECT_EQ(dc.CallsStartingWith("InvertRect"), twice) << "erasing inverts the same pixels again";
+  line->EndLinkTracking(nullptr);
+  EXPECT_TRUE(line->m_linkTargets.empty());
+  line->SetRect(rect);
+  line->Update(true, 0);
+  EXPECT_EQ(line->m_connection.m_ends[0].objectName, ellipse->m_strName);
+  EXPECT_EQ(line->m_connection.m_ends[0].anchorID, ellipse->m_anchors.m_anchors.m_entries[3].id) << "the left anchor";
+}
+
+TEST_F(LineModel, ScriptsPlaceTheLineAndTheRotationItemPostsItsAngle) {
+  CLineOb* line = Line(0, 0, 20, 20);
+  VARIANT arguments[4];
+  const LONG values[4] = {10, 50, 40, 20};
+  for (int i = 0; i < 4; ++i) {
+    VariantInit(&arguments[i]);
+    arguments[i].vt = VT_I4;
+    arguments[i].lVal = values[3 - i];  // the last argument first
+  }
+  DISPPARAMS call{arguments, nullptr, 4, 0};
+  ASSERT_EQ(line->Invoke(1349, IID_NULL, 0, DISPATCH_METHOD, &call, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_EQ(Ends(*line), (std::vector<PVInt32>{10, 50, 40, 20}));
+  VARIANT x1;
+  VariantInit(&x1);
+  ASSERT_EQ(line->Invoke(1345, IID_NULL, 0, DISPATCH_PROPERTYGET, &call, &x1, nullptr, nullptr), S_OK);
+  EXPECT_EQ(x1.lVal, 10);
+
+  auto item = line->CreatePropItem(CLineOb::kPropRotation, true);
+  ASSERT_NE(item, nullptr);
+  auto* angle = dynamic_cast<CPropAngleDbl*>(item.get());
+  ASSERT_NE(angle, nullptr);
+  angle->m_value = 90.0;
+  view_.formMessages.clear();
+  angle->OnChanged();
+  ASSERT_EQ(view_.formMessages.size(), 1u);
+  EXPECT_EQ(view_.formMessages[0].message, 0x8212u);
+  EXPECT_EQ(view_.formMessages[0].lParam, std::bit_cast<PVInt32>(90.0f)) << "the angle's float bits, posted";
+}
+
+TEST_F(LineModel, ArrowheadsGrowThePaintedArea) {
+  CLineOb* line = Line(100, 100, 200, 150);
+  const LarkRect plain = line->GetInvalidRect(nullptr);
+  line->m_nArrowhead = 2;
+  line->m_nArrowheadHeight = 12;
+  LarkRect grown = plain;
+  grown.Inflate(12, 12);
+  EXPECT_EQ(line->GetInvalidRect(nullptr), grown);
+  // Selected, the reach is 8 less, and at least 1.
+  line->m_nArrowheadHeight = 4;
+  line->GetGeometry()->m_nStyle = CLarkObGeometry::kSolidLine;
+  line->m_nArrowhead = 0;
+  LarkRect selected = line->GetInvalidRect(nullptr);
+  line->m_nArrowhead = 2;
+  selected.Inflate(1, 1);
+  EXPECT_EQ(line->GetInvalidRect(nullptr), selected);
+}
+
+TEST_F(LineModel, TheBandCoversTheSegmentRowByRow) {
+  const std::vector<LarkRect> band = LarkSegmentBand({0, 0}, {10, 10}, 2);
+  ASSERT_EQ(band.size(), 12u) << "ten rows and one more at each end";
+  for (const LarkRect& row : band) EXPECT_EQ(row.Height(), 1);
+  EXPECT_EQ(band[1], (LarkRect{-1, 0, 2, 1}));
+  EXPECT_EQ(LarkSegmentBand({0, 5}, {10, 5}, 2), (std::vector<LarkRect>{{-1, 4, 11, 6}}));
+}
+
+}  // namespace
