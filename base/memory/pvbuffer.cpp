@@ -14,7 +14,7 @@ constexpr PVUInt64 kMaxCapacity = 0xFFFFFFFFull - 4;
 
 }  // namespace
 
-PVBuffer::PVBuffer(PVUInt32 capacity) { Reserve(capacity); }
+PVBuffer::PVBuffer(PVUInt32 capacity) { ReserveBy(capacity, ResizeAsBuffer); }
 
 PVBuffer::PVBuffer(const PVBuffer& other) : PVObject(other) {
   if (!other.block_) return;
@@ -54,11 +54,17 @@ PVUInt32 PVBuffer::ResizeBlock(void*& block, PVUInt32, PVUInt32 newSize) {
 void PVBuffer::ReleaseBlock(void* block, PVUInt32) { pvFree(block); }
 
 void PVBuffer::Reserve(PVUInt32 n) {
+  ReserveBy(n, [](PVBuffer& buffer, void*& block, PVUInt32 oldSize, PVUInt32 newSize) {
+    return buffer.ResizeBlock(block, oldSize, newSize);
+  });
+}
+
+void PVBuffer::ReserveBy(PVUInt32 n, Resizer resize) {
   n = std::max(n, GetLength());
   if (PVUInt64(n) > kMaxCapacity) pvThrowOutOfMemory();
   const bool fresh = block_ == nullptr;
   void* block = block_;
-  const PVUInt32 size = ResizeBlock(block, AllocSize(), n + 4);
+  const PVUInt32 size = resize(*this, block, AllocSize(), n + 4);
   if (size < 4) pvThrowOutOfMemory();
   block_ = static_cast<PVUInt8*>(block);
   capacity_ = size - 4;

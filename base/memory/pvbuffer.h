@@ -57,6 +57,16 @@ public:
   bool HasBlock() const { return block_ != nullptr; }
 
 protected:
+  // Reserve by the growth the caller names, not through the virtual
+  // operation: for constructors. A virtual call there must run the
+  // constructing class's own form, and g++ 12, optimising across files,
+  // has called a derived class's form instead, on parts not made yet.
+  using Resizer = PVUInt32 (*)(PVBuffer& buffer, void*& block, PVUInt32 oldSize, PVUInt32 newSize);
+  void ReserveBy(PVUInt32 n, Resizer resize);
+  // This class's own growth, as a resizer.
+  static PVUInt32 ResizeAsBuffer(PVBuffer& buffer, void*& block, PVUInt32 oldSize, PVUInt32 newSize) {
+    return buffer.PVBuffer::ResizeBlock(block, oldSize, newSize);
+  }
   PVUInt8* Data() const { return block_ + 4; }
   void SetLength(PVUInt32 length);
 

@@ -5,7 +5,12 @@
 #include <algorithm>
 
 PVElemArray::PVElemArray(PVUInt16 elemSize, PVUInt16 initialCount) : elemSize_(elemSize ? elemSize : 1) {
-  if (initialCount) Reserve(PVUInt32(elemSize_) * initialCount);
+  if (!initialCount) return;
+  const Resizer ownGrowth = [](PVBuffer& buffer, void*& block, PVUInt32 oldSize, PVUInt32 newSize) {
+    auto& array = static_cast<PVElemArray&>(buffer);
+    return array.GrowBlock(block, oldSize, newSize, array.PVElemArray::GrowthGranule());
+  };
+  ReserveBy(PVUInt32(elemSize_) * initialCount, ownGrowth);
 }
 
 PVElemArray& PVElemArray::operator=(const PVElemArray& other) {

@@ -14,7 +14,7 @@ constexpr PVUInt16 kNarrowPoolVersion = 3;
 
 }  // namespace
 
-PVStringPool::PVStringPool(PVUInt32 capacity) { Reserve(2 * capacity); }
+PVStringPool::PVStringPool(PVUInt32 capacity) { ReserveBy(2 * capacity, ResizeAsBuffer); }
 
 PVUInt32 PVStringPool::Append(const PVStringSpan& span) {
   return AppendBytes(span.Bytes()) / 2;

@@ -13,6 +13,7 @@
 class CLarkBaseOb;
 class CLarkBinding;
 class CLarkOb;
+class CExtDib;
 class CLarkServer;
 class CSLEngine;
 class SLEventArgs;
@@ -204,6 +205,7 @@ public:
   // What the data server asks of the run view (the base answers: nothing done).
   // Objects redraw new data at once (the default) or not.
   virtual void SetLiveDrawing(bool /*live*/) {}
+  virtual bool IsLiveDrawing() const { return true; }
   // Every object takes its bound data; answers 0 when the view does not refresh.
   virtual int RefreshObjects(bool /*pump*/) { return 0; }
   // A command (WM_COMMAND) posted to the view's parent window; false when not posted.
@@ -257,6 +259,9 @@ public:
   // (kLarkMsgEndForm with the result, 1 OK or 2 Cancel) is posted to the
   // parent, which closes it. Answers close.
   virtual bool CloseForm(bool close, PVUInt32 result);
+  // The view's picture editor edits the copy; true when the author accepts
+  // the edited picture (the base has no editor: not accepted).
+  virtual bool EditPicture(CExtDib& /*picture*/) { return false; }
 };
 
 // Messages of the views.

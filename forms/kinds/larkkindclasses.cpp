@@ -1,6 +1,8 @@
 #include "forms/kinds/larkkindclasses.h"
 
 #include "forms/framework/larkformclass.h"
+#include "forms/kinds/charts/larkgraph.h"
+#include "forms/kinds/charts/larkupdown.h"
 #include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
 #include "forms/kinds/larkbutton.h"
@@ -14,6 +16,9 @@
 #include "forms/kinds/larkspinner.h"
 #include "forms/kinds/larktextob.h"
 #include "forms/kinds/larktextrt.h"
+#include "forms/kinds/pictures/larkbitmapob.h"
+#include "forms/kinds/pictures/larkhilite.h"
+#include "forms/kinds/pictures/larkrectob.h"
 #include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
@@ -56,6 +61,8 @@ void LarkRegisterKindClasses() {
                                          &CRadioRt::kClass, &CCheckOb::kClass, &CCheckRt::kClass,
                                          &CBtnCtrlOb::kClass, &CBtnRteOb::kClass, &CSpinnerOb::kClass,
                                          &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
+                                         &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
+                                         &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass,
                                          &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);

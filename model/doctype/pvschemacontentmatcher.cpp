@@ -10,12 +10,6 @@ PVSchemaContentMatcher::PVSchemaContentMatcher(const PVSchemaDocType& doctype, c
                                                Text text)
     : doctype_(doctype), model_(model), text_(text) {}
 
-PVSchemaContentMatcher* PVSchemaContentMatcher::ForAnything(const PVSchemaDocType& doctype) {
-  auto* matcher = new PVSchemaContentMatcher(doctype, nullptr, Text::kTaken);
-  matcher->state_ = kPVMatchAnything;
-  return matcher;
-}
-
 PVSchemaContentMatcher* PVSchemaContentMatcher::Clone(bool) const { return new PVSchemaContentMatcher(*this); }
 
 bool PVSchemaContentMatcher::HasState(PVInt32 state) const {

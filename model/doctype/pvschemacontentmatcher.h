@@ -19,8 +19,6 @@ public:
 
   // Over a model (null: no element is taken).
   PVSchemaContentMatcher(const PVSchemaDocType& doctype, const PVSchemaContentModel* model, Text text);
-  // A matcher that takes anything: the any type.
-  static PVSchemaContentMatcher* ForAnything(const PVSchemaDocType& doctype);
 
   PVSchemaContentMatcher* Clone(bool withoutStack) const override;
   bool IsAccepting() const override;

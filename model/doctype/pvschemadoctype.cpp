@@ -11,6 +11,7 @@
 #include "schema/pvschemawildcard.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -50,8 +51,10 @@ void PVSchemaDocType::Read(PVStream& stream) {
 
 void PVSchemaDocType::Renumber() {
   entries_.clear();
+  undeclaredNames_.clear();
   elementIds_.Clear();
   attributes_.clear();
+  attributeIds_.clear();
   hasSkippingWildcards_ = false;
   // Elements of one type share its attribute declarations; a declaration
   // keeps the id of its first use.
@@ -79,6 +82,7 @@ void PVSchemaDocType::Renumber() {
           }
           if (attributes_.size() >= kMaxIds) break;
           if (numbered.insert(attr).second) attr->attributeId = PVInt16(attributes_.size());
+          attributeIds_.emplace(AttributeKey{PVInt16(entries_.size()), attr->name}, PVInt16(attributes_.size()));
           attributes_.push_back({use, attr->name});
           ++entry.attrCount;
         }
@@ -87,7 +91,12 @@ void PVSchemaDocType::Renumber() {
       entries_.push_back(std::move(entry));
     }
   }
-  for (std::size_t id = 0; id < entries_.size(); ++id) entries_[id].textType = FindSimpleTypeOfText(PVInt16(id));
+  for (Entry& entry : entries_) {
+    const PVSchemaElementDecl* decl = table_->GetElementDecl(entry.decl);
+    entry.type = decl ? table_->GetTypeDef(decl->type) : nullptr;
+    entry.complexType = entry.type ? entry.type->AsComplexType() : nullptr;
+    entry.textType = FindSimpleTypeOfText(entry);
+  }
   IndexElementNames();
   onlyOwnNamespace_ = true;
   for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
@@ -136,13 +145,11 @@ const PVSchemaElementDecl* PVSchemaDocType::Decl(PVInt16 id) const {
 }
 
 const PVSchemaTypeDef* PVSchemaDocType::TypeOf(PVInt16 id) const {
-  const PVSchemaElementDecl* decl = Decl(id);
-  return decl ? table_->GetTypeDef(decl->type) : nullptr;
+  return IsValid(id) ? entries_[std::size_t(id)].type : nullptr;
 }
 
 const PVSchemaComplexType* PVSchemaDocType::ComplexTypeOf(PVInt16 id) const {
-  const PVSchemaTypeDef* type = TypeOf(id);
-  return type ? type->AsComplexType() : nullptr;
+  return IsValid(id) ? entries_[std::size_t(id)].complexType : nullptr;
 }
 
 const PVSchemaAttributeDecl* PVSchemaDocType::Attr(PVInt16 attr) const {
@@ -177,12 +184,13 @@ PVInt16 PVSchemaDocType::ElementIdOfDecl(PVSchemaRef decl) const {
 PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName) {
   if (localName.empty() || entries_.size() >= kMaxIds) return kPVNoElement;
   // No content model names it: it has no children and is no one's child.
-  Entry entry{PVSchemaRef::None(), std::u16string(uri), std::u16string(localName), PVInt16(attributes_.size()), 0,
-              {}, {-1}};
+  const std::u16string_view keptUri = undeclaredNames_.emplace_back(uri);
+  const std::u16string_view keptName = undeclaredNames_.emplace_back(localName);
+  Entry entry{PVSchemaRef::None(), keptUri, keptName, PVInt16(attributes_.size()), 0, {}, {-1}};
   entry.childrenBuilt = entry.parentsBuilt = true;
-  const Entry& added = entries_.emplace_back(std::move(entry));
+  entries_.push_back(std::move(entry));
   const PVInt16 id = PVInt16(entries_.size() - 1);
-  elementIds_.AddUndeclared(added.undeclaredUri, added.undeclaredName, id);
+  elementIds_.AddUndeclared(keptUri, keptName, id);
   return id;
 }
 
@@ -238,24 +246,39 @@ PVInt32 PVSchemaDocType::ValidateWildcardAttributeValue(PVInt16 id, std::u16stri
 std::u16string_view PVSchemaDocType::LocalNameOf(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return decl->name;
-  return IsValid(id) ? std::u16string_view(entries_[std::size_t(id)].undeclaredName) : std::u16string_view();
+  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName : std::u16string_view();
 }
 
 // --- Content matchers ---------------------------------------------------------------
 
 PVModelMatcher* PVSchemaDocType::CreateContentMatcher(PVInt16 id, PVValidator*) {
+  std::optional<PVSchemaContentMatcher> automaton;
+  if (MakeContentMatcher(id, automaton)) return new PVSchemaContentMatcher(*automaton);
+  const PVSchemaComplexType* complex = ComplexTypeOf(id);
+  if (!complex) return nullptr;
+  return new PVSchemaAllGroupMatcher(*this, *complex->contentModel.GetRoot(), complex->mixed);
+}
+
+bool PVSchemaDocType::MakeContentMatcher(PVInt16 id, std::optional<PVSchemaContentMatcher>& out) const {
   using Text = PVSchemaContentMatcher::Text;
-  if (!IsValid(id)) return nullptr;
+  out.reset();
+  if (!IsValid(id)) return false;
   const PVSchemaTypeDef* type = TypeOf(id);
-  if (!type || type->GetKind() == PVSchemaTypeDef::kAnyType) return PVSchemaContentMatcher::ForAnything(*this);
-  const PVSchemaComplexType* complex = type->AsComplexType();
-  if (!complex || !complex->simpleContentType.IsNone()) return new PVSchemaContentMatcher(*this, nullptr, Text::kTaken);
-  const Text text = complex->mixed ? Text::kTaken : Text::kRefused;
+  if (!type || type->GetKind() == PVSchemaTypeDef::kAnyType) {
+    out.emplace(*this, nullptr, Text::kTaken);
+    out->SetState(kPVMatchAnything);
+    return true;
+  }
+  const PVSchemaComplexType* complex = ComplexTypeOf(id);
+  if (!complex || !complex->simpleContentType.IsNone()) {
+    out.emplace(*this, nullptr, Text::kTaken);
+    return true;
+  }
   const PVSchemaContentModel& model = complex->contentModel;
   const PVSchemaGroupParticle* root = model.GetRoot();
-  if (!model.IsEmpty() && root && root->compositor == PVSchemaGroupParticle::kAll)
-    return new PVSchemaAllGroupMatcher(*this, *root, complex->mixed);
-  return new PVSchemaContentMatcher(*this, model.IsEmpty() ? nullptr : &model, text);
+  if (!model.IsEmpty() && root && root->compositor == PVSchemaGroupParticle::kAll) return false;
+  out.emplace(*this, model.IsEmpty() ? nullptr : &model, complex->mixed ? Text::kTaken : Text::kRefused);
+  return true;
 }
 
 // --- Elements -----------------------------------------------------------------------
@@ -334,7 +357,8 @@ const PVWChar* PVSchemaDocType::ElementName(PVInt16 id) const {
   if (const PVWChar* pseudo = PseudoElementName(id)) return pseudo;
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return decl->name.c_str();
-  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName.c_str() : nullptr;
+  // An undeclared element's name views a whole kept string: it ends in a 0.
+  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName.data() : nullptr;
 }
 
 void PVSchemaDocType::ElementQName(PVQName& out, PVInt16 id) const {
@@ -359,10 +383,8 @@ const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
   return IsValid(id) ? entries_[std::size_t(id)].textType : nullptr;
 }
 
-const PVSchemaSimpleType* PVSchemaDocType::FindSimpleTypeOfText(PVInt16 id) const {
-  const PVSchemaTypeDef* type = TypeOf(id);
-  if (!type) return nullptr;
-  if (const PVSchemaComplexType* complex = type->AsComplexType()) type = table_->GetTypeDef(complex->simpleContentType);
+const PVSchemaSimpleType* PVSchemaDocType::FindSimpleTypeOfText(const Entry& entry) const {
+  const PVSchemaTypeDef* type = entry.complexType ? table_->GetTypeDef(entry.complexType->simpleContentType) : entry.type;
   return type ? type->AsSimpleType() : nullptr;
 }
 
@@ -455,12 +477,20 @@ PVInt16 PVSchemaDocType::AttributeIdByName(const PVWChar* name, PVInt16 id, bool
 PVInt16 PVSchemaDocType::AttributeIdByNamespaceAndName(const PVWChar* uri, const PVWChar* name, PVInt16 id,
                                                        bool) const {
   if (!name || !IsValid(id)) return kPVNoAttribute;
-  const Entry& entry = entries_[std::size_t(id)];
   const std::u16string_view wanted = name, wantedUri = View(uri);
-  for (PVInt16 attr = entry.firstAttr; attr < entry.firstAttr + entry.attrCount; ++attr) {
+  const auto first = attributeIds_.find(AttributeKey{id, wanted});
+  if (first == attributeIds_.end()) return kPVNoAttribute;
+  if (View(GetAttributeNamespace(first->second)) == wantedUri) return first->second;
+  // An attribute of the same local name in another namespace may follow.
+  const Entry& entry = entries_[std::size_t(id)];
+  for (PVInt16 attr = PVInt16(first->second + 1); attr < entry.firstAttr + entry.attrCount; ++attr) {
     if (attributes_[std::size_t(attr)].name == wanted && View(GetAttributeNamespace(attr)) == wantedUri) return attr;
   }
   return kPVNoAttribute;
+}
+
+std::size_t PVSchemaDocType::AttributeKeyHash::operator()(const AttributeKey& key) const {
+  return std::hash<std::u16string_view>()(key.name) * 31 + std::size_t(key.element);
 }
 
 PVUInt8 PVSchemaDocType::GetAttributeType(PVInt16 attr) const {
@@ -527,8 +557,8 @@ const PVWChar* PVSchemaDocType::GetValue(PVInt16 attr, PVInt32 n) const {
 const PVWChar* PVSchemaDocType::GetElementNamespace(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
   if (decl) return table_->GetNamespaceURI(*decl);
-  const std::u16string* uri = IsValid(id) ? &entries_[std::size_t(id)].undeclaredUri : nullptr;
-  return uri && !uri->empty() ? uri->c_str() : nullptr;
+  const std::u16string_view uri = IsValid(id) ? entries_[std::size_t(id)].undeclaredUri : std::u16string_view();
+  return uri.empty() ? nullptr : uri.data();
 }
 
 const PVWChar* PVSchemaDocType::GetAttributeNamespace(PVInt16 attr) const {

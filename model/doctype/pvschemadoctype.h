@@ -1,13 +1,16 @@
 #pragma once
 
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvschemacontentmatcher.h"
 #include "model/doctype/pvschemaelementindex.h"
 #include "schema/pvschemadecltable.h"
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class PVSchemaGroupParticle;
@@ -68,6 +71,11 @@ public:
   // one, text only for simple types and simple content, the all-group or
   // automaton matcher for complex types.
   PVModelMatcher* CreateContentMatcher(PVInt16 id, PVValidator* validator) override;
+  // The automaton matcher of the element type made in place, where its
+  // content takes one (nearly every type: all the others but all groups);
+  // false, and out left empty, where CreateContentMatcher makes another or
+  // none. A parse opens one for every element.
+  bool MakeContentMatcher(PVInt16 id, std::optional<PVSchemaContentMatcher>& out) const;
   PVInt32 GetKind() const override { return kSchema; }
   bool IsCaseSensitive() const override { return true; }
   bool IsGlobalElement(PVInt16 id) const override;
@@ -115,13 +123,15 @@ public:
 private:
   struct Entry {
     PVSchemaRef decl;  // the element declaration; none for an undeclared element
-    std::u16string undeclaredUri, undeclaredName;  // an undeclared element's names
+    std::u16string_view undeclaredUri, undeclaredName;  // an undeclared element's names (undeclaredNames_)
     PVInt16 firstAttr;
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
     mutable bool childrenBuilt = false, parentsBuilt = false;
-    // The simple type of the element's text, looked for once: asked at
-    // every start tag.
+    // The element's type, its complex type and the simple type of its text,
+    // looked for once: asked at every start tag.
+    const PVSchemaTypeDef* type = nullptr;
+    const PVSchemaComplexType* complexType = nullptr;
     const PVSchemaSimpleType* textType = nullptr;
   };
 
@@ -148,13 +158,14 @@ private:
   // The look-up for the URI "*", which matches every namespace.
   PVInt16 ElementIdInAnyNamespace(std::u16string_view localName, PVInt16 parentId) const;
   const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
-  const PVSchemaSimpleType* FindSimpleTypeOfText(PVInt16 id) const;
+  const PVSchemaSimpleType* FindSimpleTypeOfText(const Entry& entry) const;
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
   std::unique_ptr<PVSchemaDeclTable> table_;
-  // A deque, so that the index's views of undeclared names stay put as
-  // entries are added.
-  std::deque<Entry> entries_;
+  std::vector<Entry> entries_;
+  // The names of the undeclared elements, which the entries and the index
+  // view: a deque, so that they stay put as names are added.
+  std::deque<std::u16string> undeclaredNames_;
   PVSchemaElementIndex elementIds_;
   // Attribute uses by attribute id, with the declaration's local name at
   // hand: an element's attributes are told apart without reaching into the
@@ -164,6 +175,18 @@ private:
     std::u16string_view name;
   };
   std::vector<AttributeUse> attributes_;
+  // The first attribute id of each local name among an element type's
+  // attributes: a start tag's attributes are found without walking the
+  // type's many declarations.
+  struct AttributeKey {
+    PVInt16 element;
+    std::u16string_view name;
+    bool operator==(const AttributeKey&) const = default;
+  };
+  struct AttributeKeyHash {
+    std::size_t operator()(const AttributeKey& key) const;
+  };
+  std::unordered_map<AttributeKey, PVInt16, AttributeKeyHash> attributeIds_;
   bool onlyOwnNamespace_ = false;
   bool hasSkippingWildcards_ = false;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,14 @@ constexpr PVInt32 kNotAllowedHere = 3;
 constexpr PVInt32 kEndedTooEarly = 12;
 constexpr PVInt32 kTextNotAllowed = 67;
 
-// An open element: the matcher of its content (null where nothing is
+// An open element: the matcher of its content (none where nothing is
 // checked: the pseudo root, or content that already failed and was
 // reported) and the namespaces its start tag binds.
 struct OpenElement {
-  std::unique_ptr<PVModelMatcher> matcher;
+  // An automaton's matcher is kept in place, any other (an all group's) on
+  // the heap: one is made for every element of the document.
+  std::optional<PVSchemaContentMatcher> automaton;
+  std::unique_ptr<PVModelMatcher> other;
   // The namespace declarations of its start tag: (prefix, namespace name;
   // empty where the declaration takes a binding away).
   std::vector<std::pair<std::u16string, std::u16string>> bindings;
@@ -38,6 +42,12 @@ struct OpenElement {
   // A wildcard that skips its content took it or an element around it:
   // nothing inside is checked.
   bool skipped = false;
+
+  PVModelMatcher* Matcher() { return automaton ? &*automaton : other.get(); }
+  void DropMatcher() {
+    automaton.reset();
+    other.reset();
+  }
 };
 
 // The parse's schema state, and the parser's entries it wraps.
@@ -77,7 +87,7 @@ void reportOpenContent(PVInt32 code, ElementId element) {
 
 PVModelMatcher* openMatcher() {
   SchemaInstance& s = instance();
-  return s.open.empty() ? nullptr : s.open.back().matcher.get();
+  return s.open.empty() ? nullptr : s.open.back().Matcher();
 }
 
 // Whether the element about to start is left unchecked: inside skipped
@@ -270,13 +280,15 @@ void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bo
   const bool skipped = startsSkipped(element);
   if (PVModelMatcher* parent = openMatcher(); parent && element >= 0 && parent->Advance(element) < 0) {
     reportContent(kNotAllowedHere, element);
-    s.open.back().matcher.reset();
+    s.open.back().DropMatcher();
   }
   s.startElement(element, attributes, emptyTag, implied);
-  PVModelMatcher* own = element >= 0 && !skipped ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
-  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}, sgmlCurrentPlace(), skipped};
+  OpenElement& opened = s.open.emplace_back();
+  opened.start = sgmlCurrentPlace();
+  opened.skipped = skipped;
+  if (element >= 0 && !skipped && !s.docType->MakeContentMatcher(element, opened.automaton))
+    opened.other.reset(s.docType->CreateContentMatcher(element, nullptr));
   if (!implied) opened.bindings = startTagBindings();
-  s.open.push_back(std::move(opened));
 }
 
 void endElement(ElementId element, bool implied) {
@@ -298,7 +310,7 @@ void characters(const PVWChar* text, PVInt32 count) {
   if (own && !own->IsFailed() && text && count > 0 && !std::all_of(text, text + count, isXmlSpace) &&
       own->TryAdvance(kPVMatchCharData) < 0) {
     reportOpenContent(kTextNotAllowed, kPcdataSymbol);
-    s.open.back().matcher.reset();
+    s.open.back().DropMatcher();
   }
   if (s.characters) s.characters(text, count);
 }

@@ -120,6 +120,7 @@ public:
   void DocumentChanged() override { ++documentChanges; }
   ILarkFrameWnd* GetParentFrame() const override { return parentFrame; }
   void SetLiveDrawing(bool live) override { liveDrawing.push_back(live); }
+  bool IsLiveDrawing() const override { return liveDrawing.empty() || liveDrawing.back(); }
   int RefreshObjects(bool pump) override {
     refreshes.push_back({pump, liveDrawing.empty() || liveDrawing.back()});
     return 1;

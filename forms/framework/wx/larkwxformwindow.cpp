@@ -10,7 +10,9 @@
 #include "forms/framework/draw/larkfontmetrics.h"
 #include "forms/framework/wx/larkwxfonts.h"
 
-#include <wx/dcbuffer.h>
+#include <algorithm>
+
+#include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 
 namespace {
@@ -56,22 +58,16 @@ LarkWxFormWindow::~LarkWxFormWindow() {
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
-  if (!m_overlay) {
-    wxAutoBufferedPaintDC paint(this);
-    paint.SetBackground(*wxWHITE_BRUSH);
-    paint.Clear();
-    LarkWxDC surface(paint);
-    for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
-    return;
-  }
-  // While tracking: through a back buffer, whose pixels the feedback inverts.
-  wxPaintDC paint(this);
+  // The objects draw into a back buffer whose pixels they may read (the
+  // highlight tints what lies under it); while tracking, the feedback
+  // inverts its pixels too.
   const wxSize size = GetClientSize();
-  LarkWxMemoryDC surface({size.x, size.y});
-  surface.FillRect({0, 0, size.x, size.y}, LarkRGB(255, 255, 255));
-  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(surface);
-  if (m_overlay) m_overlay(surface);
-  paint.DrawBitmap(surface.Finish(), 0, 0);
+  LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
+  buffer.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
+  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(buffer);
+  if (m_overlay) m_overlay(buffer);
+  wxPaintDC paint(this);
+  paint.DrawBitmap(buffer.Finish(), 0, 0);
 }
 
 void LarkWxFormWindow::ShowCursor(PVInt32 cursorId) { SetCursor(LarkWxCursorFor(cursorId)); }

@@ -1,6 +1,7 @@
 #include "model/writer/pretty/pvprettyelementrules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,15 @@ bool pvPrettySameNameNoCase(std::u16string_view a, std::u16string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+// FNV-1a over the folded characters.
+std::size_t pvPrettyNameHashNoCase(std::u16string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char16_t c : name) hash = (hash ^ FoldAscii(c)) * 0x100000001b3ULL;
+  return std::size_t(hash);
+}
+
 PVPrettyElementRules::PVPrettyElementRules(const PVPrettyPrintOptions& options, const PVPrettyElementInfo* elements)
-    : options_(options), elements_(elements) {
+    : options_(options), elements_(elements), entries_(0, NameHash{}, NameEqual{elements != nullptr}) {
   const std::pair<const std::vector<std::u16string>*, PVPrettyFlag> lists[] = {
       {&options_.newLineBeforeStartTag, kPrettyNewLineBeforeStartTag},
       {&options_.newLineAfterStartTag, kPrettyNewLineAfterStartTag},
@@ -29,20 +37,27 @@ PVPrettyElementRules::PVPrettyElementRules(const PVPrettyPrintOptions& options, 
       {&options_.indentContent, kPrettyIndentContent},
   };
   for (const auto& [list, flag] : lists)
-    for (const std::u16string& name : *list) entries_[std::u16string(Key(name))].flags |= flag;
-  for (const std::u16string& name : options_.preserveSpace) entries_[std::u16string(Key(name))].preserved = true;
+    for (const std::u16string& name : *list) Listed(name).flags |= flag;
+  for (const std::u16string& name : options_.preserveSpace) Listed(name).preserved = true;
 }
 
-std::u16string_view PVPrettyElementRules::Key(std::u16string_view name) const {
-  if (elements_) return name;
-  folded_.assign(name);
-  std::transform(folded_.begin(), folded_.end(), folded_.begin(), FoldAscii);
-  return folded_;
+std::size_t PVPrettyElementRules::NameHash::operator()(std::u16string_view name) const {
+  return pvPrettyNameHashNoCase(name);
+}
+
+bool PVPrettyElementRules::NameEqual::operator()(std::u16string_view a, std::u16string_view b) const {
+  return exact ? a == b : pvPrettySameNameNoCase(a, b);
+}
+
+// Names equal without regard to case share an entry when case is not told apart.
+PVPrettyElementRules::Entry& PVPrettyElementRules::Listed(std::u16string_view name) {
+  const auto it = entries_.find(name);
+  return it != entries_.end() ? it->second : entries_.emplace(std::u16string(name), Entry{}).first->second;
 }
 
 const PVPrettyElementRules::Entry& PVPrettyElementRules::Find(std::u16string_view name) const {
   static const Entry kUnlisted;
-  const auto it = entries_.find(Key(name));
+  const auto it = entries_.find(name);
   return it == entries_.end() ? kUnlisted : it->second;
 }
 

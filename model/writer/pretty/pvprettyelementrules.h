@@ -40,22 +40,29 @@ private:
     std::uint16_t flags = 0;
     bool preserved = false;
   };
+  // Names hash as if folded to upper case, so that one table serves both
+  // comparisons, and a tag's name is looked up as it stands, not copied.
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>()(name); }
+    std::size_t operator()(std::u16string_view name) const;
   };
-  using Table = std::unordered_map<std::u16string, Entry, NameHash, std::equal_to<>>;
+  struct NameEqual {
+    using is_transparent = void;
+    bool exact;
+    bool operator()(std::u16string_view a, std::u16string_view b) const;
+  };
+  using Table = std::unordered_map<std::u16string, Entry, NameHash, NameEqual>;
 
-  // The name as the table holds it: itself, or folded to upper case when
-  // names are compared without regard to case.
-  std::u16string_view Key(std::u16string_view name) const;
   const Entry& Find(std::u16string_view name) const;
+  Entry& Listed(std::u16string_view name);
 
   const PVPrettyPrintOptions& options_;
   const PVPrettyElementInfo* elements_;
   Table entries_;
-  mutable std::u16string folded_;
 };
 
 // ASCII letters compared without regard to case.
 bool pvPrettySameNameNoCase(std::u16string_view a, std::u16string_view b);
+// A hash of the name with its ASCII letters in upper case: names the
+// comparison above finds equal hash alike.
+std::size_t pvPrettyNameHashNoCase(std::u16string_view name);

@@ -1,5 +1,7 @@
 #include "model/writer/pretty/pvprettyhtmlcontent.h"
 
+#include "model/writer/pretty/pvprettyelementrules.h"
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -8,7 +10,16 @@
 
 namespace {
 
-using NameSet = std::unordered_set<std::u16string>;
+// The tables hold names in upper case; a tag's name is looked up as written.
+struct UpperHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view name) const { return pvPrettyNameHashNoCase(name); }
+};
+struct UpperEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const { return pvPrettySameNameNoCase(a, b); }
+};
+using NameSet = std::unordered_set<std::u16string, UpperHash, UpperEqual>;
 
 // "%INLINE" and "%BLOCK" stand for the two name groups.
 constexpr std::u16string_view kInline =
@@ -88,7 +99,7 @@ void AddNames(NameSet& set, std::u16string_view names) {
 
 // Element name to the names it may contain (or exclude); the first row
 // that names an element wins.
-using ContentMap = std::unordered_map<std::u16string, NameSet>;
+using ContentMap = std::unordered_map<std::u16string, NameSet, UpperHash, UpperEqual>;
 
 template <std::size_t N>
 ContentMap BuildMap(const ContentRow (&rows)[N]) {
@@ -112,25 +123,18 @@ const ContentMap& Exclusions() {
   return map;
 }
 
-std::u16string Upper(std::u16string_view name) {
-  std::u16string upper(name);
-  for (char16_t& c : upper)
-    if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
-  return upper;
-}
 
 }  // namespace
 
 bool pvHtmlMayContain(std::u16string_view parent, std::u16string_view child) {
   const ContentMap& content = Content();
-  const auto row = content.find(Upper(parent));
-  const std::u16string childName = Upper(child);
-  if (row == content.end() || !content.count(childName)) return true;
-  return row->second.count(childName) != 0;
+  const auto row = content.find(parent);
+  if (row == content.end() || content.find(child) == content.end()) return true;
+  return row->second.find(child) != row->second.end();
 }
 
 bool pvHtmlExcludes(std::u16string_view parent, std::u16string_view child) {
   const ContentMap& exclusions = Exclusions();
-  const auto row = exclusions.find(Upper(parent));
-  return row != exclusions.end() && row->second.count(Upper(child)) != 0;
+  const auto row = exclusions.find(parent);
+  return row != exclusions.end() && row->second.find(child) != row->second.end();
 }

@@ -83,6 +83,8 @@ void PVPrettyTokenEmitter::EnsureBreaks(int breaks, int already) {
 
 std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tagMode, bool declaration,
                                               bool keepTrailing) {
+  // Nothing to collapse, as in most tags: the text as it stands.
+  if (std::none_of(text.begin(), text.end(), pvPrettyIsSpace)) return std::u16string(text);
   std::u16string out;
   out.reserve(text.size());
   char16_t quote = 0;

@@ -149,6 +149,8 @@ std::vector<Case> Cases() {
        u"<book>\n  <chapter>\n    <para>a</para>\n  </chapter></book>", Editor()},
       {"names compare exactly while a document is active", u"<Para>a</Para><para>b</para>",
        {.newLineBeforeStartTag = {u"para"}}, u"<Para>a</Para>\n<para>b</para>", Editor()},
+      {"names compare without regard to case without a document", u"<A>\n<B>x</B></A>",
+       {.newLineBeforeStartTag = {u"b", u"B"}, .indentContent = {u"a"}}, u"<A>\n     <B>x</B></A>", {}, 3},
       {"base indent goes before every line after the first", u"<a>\n<b>x</b></a>",
        {.newLineBeforeStartTag = {u"b"}, .indentContent = {u"a"}}, u"<a>\n     <b>x</b></a>", {}, 3},
       {"blank lines before and after", u"<a><b>x</b><c>y</c></a>",
