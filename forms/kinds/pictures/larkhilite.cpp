@@ -6,6 +6,7 @@
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/objects/larkdispatchtable.h"
+#include "forms/kinds/larkkinddispatch.h"
 #include "forms/kinds/larkkindrecord.h"
 #include "script/slarchive.h"
 
