@@ -103,6 +103,11 @@ private:
       handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkEscape});
     else if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)
       handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkReturn});
+    else if (code == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+      // The form's own order (its control block), whatever order the toolkit keeps its windows in.
+      view_.FocusNextControl(!event.ShiftDown());
+      handled = true;
+    }
     if (!handled) event.Skip();
   }
 

@@ -113,6 +113,26 @@ TEST_F(RunWindow, EnterInAnEditClicksTheDefaultButtonAndAltLetterFocusesTheMnemo
   EXPECT_EQ(input_->GetFocusClass(), "Edit");
 }
 
+TEST_F(RunWindow, TabMovesTheFocusInTheFormsControlOrderAndWraps) {
+  LarkRunTestControl* first = Add<LarkRunTestControl>("First", {10, 10, 150, 35});
+  LarkRunTestControl* second = Add<LarkRunTestControl>("Second", {10, 50, 150, 75});
+  LarkRunTestControl* button = Add<LarkRunTestControl>("Button", {200, 200, 280, 230});
+  button->kind = LarkChildKind::Button;
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  pvguitest::PumpEvents();
+  const auto focusIs = [&](LarkRunTestControl* control) {
+    return pvguitest::WaitUntil([&] { return input_->GetFocusId() == control->GetDlgCtrlID(); });
+  };
+  ASSERT_TRUE(focusIs(button)) << "the form starts on its last control";
+  ASSERT_TRUE(xdotool("key Tab"));
+  EXPECT_TRUE(focusIs(first)) << "from a button, past the end, to the first";
+  ASSERT_TRUE(xdotool("key Tab"));
+  EXPECT_TRUE(focusIs(second));
+  ASSERT_TRUE(xdotool("key shift+Tab shift+Tab"));
+  EXPECT_TRUE(focusIs(button)) << "back past the start";
+}
+
 }  // namespace
 
 namespace {
