@@ -16,6 +16,12 @@ CLarkCtrlButton::CLarkCtrlButton(wxWindow* parent, wxWindowID id, CLarkCtrl& own
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CLarkCtrlButton::OnCaptureLost, this);
   Bind(wxEVT_KEY_DOWN, &CLarkCtrlButton::OnKeyDown, this);
   Bind(wxEVT_KEY_UP, &CLarkCtrlButton::OnKeyUp, this);
+  // The focus rectangle is drawn from the window's focus: it comes and goes with it.
+  for (const auto& type : {wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS})
+    Bind(type, [this](wxFocusEvent& event) {
+      Refresh();
+      event.Skip();
+    });
   // Bound last, so the object sees the messages before the button.
   m_filter.emplace(*this, owner, designBypass);
 }

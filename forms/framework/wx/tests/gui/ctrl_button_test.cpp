@@ -12,6 +12,9 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,7 +24,13 @@ constexpr LarkColor kButtonFill = LarkRGB(255, 0, 0);
 class PaintedButtonOb : public CLarkCtrl {
 public:
   static CLarkVBPSOb* CreateObject() { return new PaintedButtonOb; }
-  void DrawPlaceholder(ILarkDC& dc) override { dc.FillRect(GetDrawRect(&dc), kButtonFill); }
+  void DrawPlaceholder(ILarkDC& dc) override {
+    dc.FillRect(GetDrawRect(&dc), kButtonFill);
+    paintedFocused = (m_nCurrentItemState & kLarkItemFocus) != 0;
+    ++paints;
+  }
+  bool paintedFocused = false;
+  int paints = 0;
 };
 
 // Records the mouse events of the objects while the form runs.
@@ -94,6 +103,19 @@ TEST_F(ControlButtonTest, TheObjectPaintsItsButtonInTheFormsCoordinates) {
   EXPECT_EQ(view.downs, (std::vector<int>{1, 1})) << "the running form's object saw both presses first";
   button->Disable();
   EXPECT_NE(button->GetItemState() & kLarkItemDisabled, 0u);
+}
+
+TEST_F(ControlButtonTest, TheButtonIsPaintedAgainWhenItTakesAndLosesTheFocus) {
+  auto* button = new CLarkCtrlButton(window, 700, *owner, wxRect(60, 40, 40, 20));
+  auto* other = new wxTextCtrl(window, wxID_ANY, "", wxPoint(150, 40), wxSize(80, -1));
+  frame->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*button));
+  // Without a window manager the X server's focus is the test's to give.
+  ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^Button$' windowfocus --sync"), 0);
+  button->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return owner->paintedFocused; })) << "painted with its focus rectangle";
+  other->SetFocus();
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return !owner->paintedFocused; })) << "painted again without it";
 }
 
 TEST_F(ControlButtonTest, WhileTheFormIsDesignedOnlyAButtonWithTheBypassPresses) {
