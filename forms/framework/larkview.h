@@ -269,3 +269,21 @@ inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar:
 inline constexpr PVUInt32 kLarkMsgRouteConnectors = 0x8217;  // 33303: reroute the connectors near the object
 inline constexpr PVUInt32 kLarkMsgEndForm = 0x8218;          // to the parent: wParam 1 OK, 2 Cancel; lParam 1
 inline constexpr PVUInt32 kLarkMsgOpenDocument = 0x8219;     // to the view: open the message's path
+
+// Locks the view's updates for the guard's life and gives the lock back as
+// it was, also when an exception passes; without a view it does nothing.
+class LarkUpdateLock {
+public:
+  explicit LarkUpdateLock(ILarkView* view) : m_pView(view), m_bWasLocked(view && view->IsUpdateLocked()) {
+    if (m_pView) m_pView->SetUpdateLock(true);
+  }
+  ~LarkUpdateLock() {
+    if (m_pView) m_pView->SetUpdateLock(m_bWasLocked);
+  }
+  LarkUpdateLock(const LarkUpdateLock&) = delete;
+  LarkUpdateLock& operator=(const LarkUpdateLock&) = delete;
+
+private:
+  ILarkView* m_pView;
+  bool m_bWasLocked;
+};

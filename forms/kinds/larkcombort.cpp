@@ -112,9 +112,6 @@ int CComboRt::OnHotSpotClick(PVInt32 id, CHotSpotOb&, int, int, int message) {
 
 void CComboRt::SetValueID(PVInt32 id) {
   m_nValueID = id;
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }

@@ -116,11 +116,8 @@ int CEditCtrlOb::OnHotSpotClick(PVInt32 id, CHotSpotOb&, int, int, int message) 
 
 void CEditCtrlOb::SetValueID(PVInt32 id) {
   m_nValueID = id;
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }
 
 // ---------------------------------------------------------------- the number boxes

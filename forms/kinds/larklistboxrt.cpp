@@ -106,11 +106,8 @@ int CListBoxRt::ResolveIfUnset(int* save) {
 }
 
 void CListBoxRt::ResolveSuspended() {
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }
 
 void CListBoxRt::SetListID(PVInt32 id) {

@@ -103,11 +103,8 @@ int CRadioRt::ResolveIfUnset(int* save) {
 
 void CRadioRt::SetValueID(PVInt32 id) {
   m_nValueID = id;
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }
 
 std::span<const SLDispatchMember> CRadioRt::DispatchMap() const {

@@ -163,19 +163,13 @@ void CSliderRt::SetValue(double value) {
 
 void CSliderRt::SetValueID(PVInt32 id) {
   m_nValueID = id;
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }
 
 void CSliderRt::SetDisplayID(PVInt32 id) {
   m_nDisplayID = id;
-  ILarkView* view = m_pView;
-  const bool locked = view && view->IsUpdateLocked();
-  if (view) view->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
   FirePumpData();
-  if (view) view->SetUpdateLock(locked);
 }

@@ -120,9 +120,6 @@ int CSpinnerRt::OnHotSpotClick(PVInt32 id, CHotSpotOb&, int, int, int message) {
 
 void CSpinnerRt::SetValueID(PVInt32 id) {
   m_nValueID = id;
-  if (!m_pView) return ResolveBindings();
-  const bool locked = m_pView->IsUpdateLocked();
-  m_pView->SetUpdateLock(true);
+  const LarkUpdateLock locked(m_pView);
   ResolveBindings();
-  m_pView->SetUpdateLock(locked);
 }
