@@ -29,9 +29,10 @@ char cased(char c, PVUInt32 style) {
 }  // namespace
 
 std::unique_ptr<ILarkChildWindow> LarkMemoryWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
-  auto window = std::make_unique<LarkMemoryChildWindow>(spec, &owner);
-  // An up-down that takes its buddy takes the window made before it when that is an edit.
+  // An up-down that takes its buddy takes the window made before it when that is an edit. Found
+  // before the new window lives: it may stand at the address of a window gone since.
   const auto before = std::find_if(made.rbegin(), made.rend(), [](LarkMemoryChildWindow* w) { return LarkMemoryChildWindow::IsAlive(w); });
+  auto window = std::make_unique<LarkMemoryChildWindow>(spec, &owner);
   if (spec.kind == LarkChildKind::UpDown && (spec.style & kLarkUdsAutoBuddy) && before != made.rend() &&
       (*before)->spec.kind == LarkChildKind::Edit) {
     window->upDown.buddy = *before;
