@@ -12,6 +12,7 @@
 // the document is written to OUT at the end. With --record the calls are
 // recorded as a macro is: the done and redo counts and the recorded
 // statements go to standard error at the end.
+#include "tools/qntool/dispatch_member.h"
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/tooldocsite.h"
@@ -102,19 +103,10 @@ public:
       }
       args.push_back(*value);
     }
-    const std::u16string name = pvFromUtf8(call.member);
-    auto* names = const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(name.c_str()));
-    DISPID id = 0;
-    HRESULT hr = object->GetIDsOfNames(IID_NULL, &names, 1, 0, &id);
     VARIANT result;
     VariantInit(&result);
     EXCEPINFO exception{};
-    if (SUCCEEDED(hr)) {
-      DISPID named = DISPID_PROPERTYPUT;
-      DISPPARAMS params{args.data(), call.put ? &named : nullptr, UINT(args.size()), call.put ? 1u : 0u};
-      const WORD flags = call.put ? WORD(DISPATCH_PROPERTYPUT) : WORD(DISPATCH_METHOD | DISPATCH_PROPERTYGET);
-      hr = object->Invoke(id, IID_NULL, 0, flags, &params, &result, &exception, nullptr);
-    }
+    const HRESULT hr = qnInvokeMember(*object, call.member, args, call.put, &result, &exception);
     for (VARIANT& v : args) VariantClear(&v);
     std::printf("%d: ", number);
     if (FAILED(hr)) {

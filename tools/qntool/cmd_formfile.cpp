@@ -15,6 +15,7 @@
 #include "platform/com/pvvariant.h"
 #include "platform/text/pvutf.h"
 #include "script/slarchive.h"
+#include "tools/qntool/dispatch_member.h"
 #include "tools/qntool/qntool.h"
 
 #include <cstdio>
@@ -72,22 +73,16 @@ int newForm(int argc, char** argv) {
 bool putMember(CLarkOb& object, std::string_view assignment) {
   const std::size_t equals = assignment.find('=');
   if (equals == std::string_view::npos || equals == 0) return false;
-  std::u16string name = pvFromUtf8(std::string(assignment.substr(0, equals)));
   const std::string value(assignment.substr(equals + 1));
-  LPOLESTR names[] = {name.data()};
-  DISPID id = 0;
-  if (FAILED(object.GetIDsOfNames(IID_NULL, names, 1, 0, &id))) return false;
   char* end = nullptr;
   const long number = std::strtol(value.c_str(), &end, 10);
-  VARIANT argument = pvVariantLong(LONG(number));
+  std::vector<VARIANT> args{pvVariantLong(LONG(number))};
   if (value.empty() || *end != '\0') {
-    argument.vt = VT_BSTR;
-    argument.bstrVal = pvAllocBstr(pvFromUtf8(value));
+    args[0].vt = VT_BSTR;
+    args[0].bstrVal = pvAllocBstr(pvFromUtf8(value));
   }
-  DISPID named = DISPID_PROPERTYPUT;
-  DISPPARAMS params{&argument, &named, 1, 1};
-  const HRESULT hr = object.Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
-  VariantClear(&argument);
+  const HRESULT hr = qnInvokeMember(object, std::string(assignment.substr(0, equals)), args, true, nullptr, nullptr);
+  VariantClear(&args[0]);
   return SUCCEEDED(hr);
 }
 

@@ -81,11 +81,21 @@ void CLarkRunView::RebindAll(int argument) {
   if (stopped) EndRun();
 }
 
-void CLarkRunView::RebindAllForms(int argument) {
-  // A view may end while another rebinds: the list is taken as it is now.
+namespace {
+
+// Each run view of the process. A view may end while another works: the
+// list is taken as it is now.
+template <class Work>
+void forEachRunView(Work work) {
   const std::vector<ILarkView*> views = LarkGetSettings()->m_runViews;
   for (ILarkView* view : views)
-    if (auto* runView = dynamic_cast<CLarkRunView*>(view)) runView->RebindAll(argument);
+    if (auto* runView = dynamic_cast<CLarkRunView*>(view)) work(*runView);
+}
+
+}  // namespace
+
+void CLarkRunView::RebindAllForms(int argument) {
+  forEachRunView([argument](CLarkRunView& view) { view.RebindAll(argument); });
 }
 
 int CLarkRunView::RefreshObjects(bool pump) {
@@ -94,10 +104,9 @@ int CLarkRunView::RefreshObjects(bool pump) {
 }
 
 void CLarkRunView::PumpAllForms(bool pump) {
-  const std::vector<ILarkView*> views = LarkGetSettings()->m_runViews;
-  for (ILarkView* view : views)
-    if (auto* runView = dynamic_cast<CLarkRunView*>(view); runView && !runView->IsDesignMode())
-      runView->RefreshObjects(pump);
+  forEachRunView([pump](CLarkRunView& view) {
+    if (!view.IsDesignMode()) view.RefreshObjects(pump);
+  });
 }
 
 PVInt32 CLarkRunView::AllocControlId(CLarkOb& object) { return RegisterControl(&object); }
