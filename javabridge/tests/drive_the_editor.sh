@@ -30,19 +30,23 @@ done
 
 # The class registry names the program, as an ordinary start leaves it.
 "$quenta4" -RegServer || fail "the registration run"
-"$here/../../scripts/with-xvfb.sh" "$java_sh" "$libdir" "$classpath" Drive "{3BBEE98D-742B-11D2-BD0A-00A024C36143}" \
+# The editor closes when the driver lets it go (a loaded machine may take a
+# while); the X server stays until it has, or the editor would die with its
+# display and leave its sockets behind.
+"$here/../../scripts/with-xvfb.sh" bash -c '
+  "$@"; status=$?
+  for _ in $(seq 600); do
+    [ -e "$XDG_RUNTIME_DIR/quenta/automation" ] || exit $status
+    sleep 0.1
+  done
+  exit 3' drive "$java_sh" "$libdir" "$classpath" Drive "{3BBEE98D-742B-11D2-BD0A-00A024C36143}" \
   "$work/test.xml" "${ids[@]}" > "$work/out" 2>&1
 status=$?
 cat "$work/out"
+[ $status -ne 3 ] || fail "the editor did not close"
 [ $status -eq 0 ] || fail "Drive ended with $status"
 grep -qx "opened: true, active: true" "$work/out" || fail "the document was not opened"
 grep -qx "root: book" "$work/out" || fail "the root element"
 grep -qx "interface of the document: _Document" "$work/out" || fail "the interface name of the document"
 grep -qx "unknown member: 0x80020003" "$work/out" || fail "an unknown member's failure"
 cmp "$work/test.xml" "$expected" || fail "the saved file: $(diff "$expected" "$work/test.xml" | head -20)"
-# The editor closes when the driver lets it go; a loaded machine may take a while.
-for _ in $(seq 600); do
-  [ -e "$XDG_RUNTIME_DIR/quenta/automation" ] || exit 0
-  sleep 0.1
-done
-fail "the editor did not close"

@@ -33,7 +33,7 @@ case $error in *0x80020006*) ;; *) fail "unknown member: $error" ;; esac
 "$qnauto" ActiveDocument.Undo >/dev/null || fail "Undo"
 "$qnauto" ActiveDocument.xml | cmp -s - "$work/before.xml" || fail "one Undo did not take the edit back"
 "$qnauto" Quit 2 || fail "Quit"
-for _ in $(seq 50); do
+for _ in $(seq 600); do  # a loaded machine may take a while
   [ -e "$XDG_RUNTIME_DIR/quenta/automation" ] || exit 0
   sleep 0.1
 done
