@@ -15,6 +15,7 @@
 namespace {
 
 constexpr PVUInt32 kMsgLButtonDown = 0x0201;
+constexpr PVUInt32 kMsgLButtonUp = 0x0202;
 constexpr PVUInt32 kMsgLButtonDblClk = 0x0203;
 constexpr PVUInt32 kMsgRButtonDown = 0x0204;
 constexpr PVUInt32 kMsgMouseMove = 0x0200;
@@ -62,6 +63,10 @@ bool CLarkView::RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPo
     return !both && RubberBandToggle(keyState, device);
   }
   return !GetCurrentObject() && RubberBandSelect(keyState, device);
+}
+
+bool CLarkView::OnLButtonUp(PVUInt32 keyState, LarkPoint device) {
+  return OnMouseMessage(kMsgLButtonUp, keyState, device);
 }
 
 bool CLarkView::OnLButtonDblClk(PVUInt32 keyState, LarkPoint device) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ enum LarkUndoAction : PVInt32 {
   kLarkUndoInPlaceText = 26687,
 };
 inline constexpr PVInt32 kLarkUndoPaste = 26672;
+
+// The state of a design command: enabled, and its check (0 unchecked, 1
+// checked, 2 indeterminate: the selected objects disagree).
+struct LarkCommandState {
+  bool enabled = false;
+  int check = 0;
+  bool operator==(const LarkCommandState&) const = default;
+};
 
 // The view in which a form is designed: the run view with a switch between
 // design and run mode, a selection (a current object and, when several are
@@ -184,6 +193,7 @@ public:
 
   // Input in design mode (larkdesigninput.cpp): device points; true when consumed.
   virtual bool OnLButtonDown(PVUInt32 keyState, LarkPoint device);
+  virtual bool OnLButtonUp(PVUInt32 keyState, LarkPoint device);
   virtual bool OnLButtonDblClk(PVUInt32 keyState, LarkPoint device);
   virtual bool OnRButtonDown(PVUInt32 keyState, LarkPoint device);
   virtual bool OnMouseMove(PVUInt32 keyState, LarkPoint device);
@@ -193,6 +203,9 @@ public:
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 flags);
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
+  // The design views' commands: false (none) for a command of no design view.
+  virtual bool OnDesignCommand(PVUInt32 /*id*/) { return false; }
+  virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 /*id*/) { return std::nullopt; }
   // The private messages above; the message's answer.
   virtual std::intptr_t OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam);
 
