@@ -6,18 +6,6 @@
 
 double LarkPointDistance(LarkPoint a, LarkPoint b) { return std::hypot(double(b.x - a.x), double(b.y - a.y)); }
 
-LarkRect LarkPointsBounds(std::span<const LarkPoint> points) {
-  if (points.empty()) return {};
-  LarkRect bounds{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const LarkPoint& point : points) {
-    bounds.left = std::min(bounds.left, point.x);
-    bounds.top = std::min(bounds.top, point.y);
-    bounds.right = std::max(bounds.right, point.x);
-    bounds.bottom = std::max(bounds.bottom, point.y);
-  }
-  return bounds;
-}
-
 void SimplifyStroke(std::vector<LarkPoint>& out, std::span<const LarkPoint> in, double angle, double minimum) {
   out.clear();
   if (in.empty()) return;

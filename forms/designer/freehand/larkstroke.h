@@ -9,8 +9,7 @@
 
 // The Euclidean distance of two points.
 double LarkPointDistance(LarkPoint a, LarkPoint b);
-// The smallest and largest x and y over the points; empty for none.
-LarkRect LarkPointsBounds(std::span<const LarkPoint> points);
+// The stroke's bounds are LarkPointsBounds of the framework's geometry.
 // Thins the stroke out: the first and last points stay, an inner point
 // stays when both its segments are at least minimum long and they turn by
 // at least angle degrees.
