@@ -2,8 +2,9 @@
 // arrowheads, the three hit cases and their tolerances, the designer's
 // point editing (move, insert, delete, merge, open and close), stretching
 // with the rectangle, rotation, the join, its records and its script members.
+#include "base/core/pvfailure.h"
 #include "forms/framework/draw/larkrecordingdc.h"
-#include "forms/framework/larksectiontag.h"
+#include "forms/framework/tests/larkrecordsupport.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
 #include "forms/kinds/shapes/larkpolyline.h"
@@ -44,6 +45,17 @@ protected:
     char comma = 0;
     for (LarkPoint p; in >> p.x >> comma >> p.y;) points.push_back(p);
     return points;
+  }
+  // Reading the record raises a failure.
+  static bool ReadFails(CLarkBaseOb& object, const std::vector<PVUInt8>& bytes) {
+    CSLArchiveReader reader(bytes);
+    try {
+      object.Serialize(reader);
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+      return true;
+    }
+    return false;
   }
   // Point editing in the design view.
   void EditPoints() {
@@ -324,6 +336,83 @@ TEST_F(PolyLineModel, AFailedJoinAnswersFalseAndChangesNothing) {
     EXPECT_EQ(Absolute(*poly), before);
   }
   EXPECT_EQ(view_.GetObjectCount(), 4u) << "the lines stay";
+}
+
+TEST_F(PolyLineModel, RecordsKeepFieldsPointsAndAnchors) {
+  CPolyLineOb* poly = Poly({{10, 10}, {60, 10}, {60, 60}, {10, 10}});
+  poly->m_nPenStyle = 2;
+  poly->m_nPenWidth = 3;
+  poly->m_clrBack = 0x112233;
+  poly->m_clrFore = 0x445566;
+  poly->m_nArrowhead = 2;
+  poly->m_nArrowheadHeight = 12;
+  poly->m_nHatchStyle = 4;
+  poly->m_nShadowStyle = 1;
+  poly->m_anchors.SetStandardAnchors(0x1F0);
+  LarkHeld<CPolyLineOb> copy = larkMake<CPolyLineOb>();
+  ASSERT_TRUE(LoadRecord(*copy, StoredRecord(*poly)));
+  EXPECT_EQ(copy->RelativePoints().size(), 4u);
+  EXPECT_TRUE(std::equal(copy->RelativePoints().begin(), copy->RelativePoints().end(), poly->RelativePoints().begin()));
+  EXPECT_EQ((std::vector<PVInt32>{copy->m_nPenStyle, copy->m_nPenWidth, copy->m_clrBack, copy->m_clrFore,
+                                  copy->m_nArrowhead, copy->m_nArrowheadHeight, copy->m_nHatchStyle, copy->m_nShadowStyle}),
+            (std::vector<PVInt32>{2, 3, 0x112233, 0x445566, 2, 12, 4, 1}));
+  EXPECT_EQ(copy->m_anchors.m_anchors.GetCount(), poly->m_anchors.m_anchors.GetCount());
+
+  poly->m_points.clear();
+  LarkHeld<CPolyLineOb> empty = larkMake<CPolyLineOb>();
+  ASSERT_TRUE(LoadRecord(*empty, StoredRecord(*poly)));
+  EXPECT_EQ(empty->GetPointCount(), 0u) << "a record of no points";
+  LarkRecordingDC dc;
+  empty->DrawObject(dc);
+  EXPECT_TRUE(dc.calls.empty()) << "nothing to draw";
+}
+
+TEST_F(PolyLineModel, APointCountBeyondTheBytesLeftFailsBeforeAnyPointIsMade) {
+  CPolyLineOb* poly = Poly({{0, 0}, {10, 0}, {10, 10}});
+  std::vector<PVUInt8> bytes = StoredRecord(*poly);
+  const std::size_t countAt = bytes.size() - 3 * 8 - 2;
+  ASSERT_EQ(bytes[countAt], 3);
+  bytes[countAt] = 0xFF, bytes[countAt + 1] = 0xFF;
+  LarkHeld<CPolyLineOb> read = larkMake<CPolyLineOb>();
+  read->m_points = {{1, 2}};
+  EXPECT_TRUE(ReadFails(*read, bytes));
+  EXPECT_EQ(read->m_points, (Points{{1, 2}}));
+}
+
+TEST_F(PolyLineModel, OldRecordsHaveNoTagNoAnchorListAndAConnectionRecord) {
+  CPolyLineOb* poly = Poly({{0, 0}, {40, 0}, {40, 30}});
+  poly->m_anchors.SetStandardAnchors(0x1F0);
+  // An old record: the base record first, without an anchor list.
+  poly->m_bReadingOldRecord = true;
+  std::vector<PVUInt8> bytes = StoredRecord(*poly);
+  poly->m_bReadingOldRecord = false;
+  bytes.erase(bytes.begin(), bytes.begin() + 4);
+  const PVUInt8 marker[] = {0x34, 0x12, 0xCD, 0xAB};
+  const auto at = std::search(bytes.begin(), bytes.end(), std::begin(marker), std::end(marker));
+  ASSERT_NE(at, bytes.end());
+  CSLArchiveWriter connection;
+  connection.WriteUInt32(7);
+  connection.WriteUInt8(1);
+  connection.WriteUInt16(2);
+  for (const auto& [number, name] : {std::pair{5, "Left"}, std::pair{6, "Right"}}) {
+    connection.WriteUInt16(PVUInt16(number));
+    connection.WriteString8(name);
+  }
+  const std::size_t offset = std::size_t(at - bytes.begin());
+  bytes.erase(at, at + 4);
+  bytes.insert(bytes.begin() + std::ptrdiff_t(offset), connection.Bytes().begin(), connection.Bytes().end());
+
+  LarkHeld<CPolyLineOb> read = larkMake<CPolyLineOb>();
+  ASSERT_TRUE(LoadRecord(*read, bytes)) << "every byte taken";
+  EXPECT_FALSE(read->m_bReadingOldRecord);
+  EXPECT_EQ(read->m_anchors.m_anchors.GetCount(), 0u);
+  EXPECT_TRUE(std::equal(read->RelativePoints().begin(), read->RelativePoints().end(), poly->RelativePoints().begin()));
+  EXPECT_EQ(read->GetPointCount(), 3u);
+
+  std::vector<PVUInt8> newer = StoredRecord(*poly);
+  newer[0] = 100;  // the tag's version
+  LarkHeld<CPolyLineOb> refused = larkMake<CPolyLineOb>();
+  EXPECT_TRUE(ReadFails(*refused, newer)) << "a newer version is refused";
 }
 
 // With the script library's language engines, in a registry of the test's own.
