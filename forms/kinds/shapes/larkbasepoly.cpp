@@ -285,8 +285,8 @@ bool CBasePolyOb::SetPointCursor(LarkPoint point) {
   const int handle = HitPointHandle(point);
   if (handle == kFixedHandle) return false;
   PVInt32 cursor = 0;
-  if (handle >= 0) cursor = IsCtrlDown() && CanDeletePoint() ? kCursorDeletePoint : kCursorMovePoint;
-  else if (HitSegment(point) >= 0) cursor = kCursorInsertPoint;
+  if (handle >= 0) cursor = IsCtrlDown() && CanDeletePoint() ? kLarkCursorDeletePoint : kLarkCursorMovePoint;
+  else if (HitSegment(point) >= 0) cursor = kLarkCursorInsertPoint;
   if (!cursor) return false;
   m_pView->SetCursor(cursor);
   return true;

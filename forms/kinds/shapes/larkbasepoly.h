@@ -19,9 +19,6 @@ public:
 
   static constexpr int kVersion = 0;
   static constexpr PVUInt32 kPropBackColor = 27154;
-  static constexpr PVInt32 kCursorDeletePoint = 27964;
-  static constexpr PVInt32 kCursorInsertPoint = 27967;
-  static constexpr PVInt32 kCursorMovePoint = 27968;
   // The undo description of point edits and of opening or closing.
   static constexpr PVUInt32 kUndoEditPoints = 26684;
   // A hit tolerance of 5 device pixels, in logical units at the view's zoom.

@@ -86,6 +86,18 @@ TEST_F(PolyLineModel, TheDefaultIsAClosedTriangleFilledByBackColorAndHatch) {
   }
 }
 
+TEST_F(PolyLineModel, AZoomedScreenTakesThePointsInDeviceUnits) {
+  CPolyLineOb* poly = Poly({{10, 10}, {60, 10}, {60, 40}});
+  view_.settings.zoom = 200;
+  LarkRecordingDC dc;
+  poly->DrawObject(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Polyline"), std::vector<std::string>{"Polyline 20,20 120,20 120,80"});
+  dc.SetPrinting(true);
+  dc.calls.clear();
+  poly->DrawObject(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Polyline"), std::vector<std::string>{"Polyline 10,10 60,10 60,40"}) << "paper keeps units";
+}
+
 TEST_F(PolyLineModel, ShadowsFallOnlyFromClosedOutlines) {
   CPolyLineOb* poly = Poly({{10, 10}, {60, 10}, {60, 60}, {10, 10}});
   poly->m_clrBack = 0xFFFFFF;
@@ -205,7 +217,7 @@ TEST_F(PolyLineModel, CtrlDeletesAPointWhileTwoRemainElseDrags) {
   view_.ctrlDown = true;
   CPolyLineOb* poly = Poly({{0, 0}, {50, 30}, {100, 0}});
   EXPECT_TRUE(poly->SetPointCursor({50, 30}));
-  EXPECT_EQ(view_.cursor, CBasePolyOb::kCursorDeletePoint);
+  EXPECT_EQ(view_.cursor, kLarkCursorDeletePoint);
   ASSERT_TRUE(poly->EditPointsAt({50, 30}));
   EXPECT_TRUE(view_.vertexDrags.empty()) << "deleted without a drag";
   EXPECT_EQ(Absolute(*poly), (Points{{0, 0}, {100, 0}}));
@@ -213,7 +225,7 @@ TEST_F(PolyLineModel, CtrlDeletesAPointWhileTwoRemainElseDrags) {
   EXPECT_EQ(view_.undoRecorded, std::vector<PVInt32>{26684});
 
   EXPECT_TRUE(poly->SetPointCursor({100, 0}));
-  EXPECT_EQ(view_.cursor, CBasePolyOb::kCursorMovePoint) << "two points cannot lose one";
+  EXPECT_EQ(view_.cursor, kLarkCursorMovePoint) << "two points cannot lose one";
   view_.vertexAnswer = LarkPoint{100, 50};
   ASSERT_TRUE(poly->EditPointsAt({100, 0}));
   EXPECT_EQ(view_.vertexDrags.size(), 1u);
@@ -227,8 +239,8 @@ TEST_F(PolyLineModel, CursorsOfPointEditing) {
     LarkPoint at;
     bool set;
     PVInt32 cursor;
-  } cases[] = {{{1, 1}, true, CBasePolyOb::kCursorMovePoint},
-               {{50, 3}, true, CBasePolyOb::kCursorInsertPoint},
+  } cases[] = {{{1, 1}, true, kLarkCursorMovePoint},
+               {{50, 3}, true, kLarkCursorInsertPoint},
                {{50, 50}, false, 0}};
   for (const auto& c : cases) {
     view_.cursor = 0;
@@ -237,7 +249,39 @@ TEST_F(PolyLineModel, CursorsOfPointEditing) {
   }
   view_.cursor = 0;
   EXPECT_TRUE(poly->OnSetCursor({101, 99}, 1)) << "the view's cursor in point-editing mode";
-  EXPECT_EQ(view_.cursor, CBasePolyOb::kCursorMovePoint);
+  EXPECT_EQ(view_.cursor, kLarkCursorMovePoint);
+}
+
+// A point object whose ends stay where they are and whose points do not snap (as connectors do).
+class FixedEndsPoly : public CPolyLineOb {
+public:
+  bool CanResize() const override { return false; }
+  bool IgnoresGrid() const override { return true; }
+};
+
+TEST_F(PolyLineModel, EndsThatCannotMoveHaveNoHandlesAndAreNotDragged) {
+  EditPoints();
+  auto* poly = static_cast<FixedEndsPoly*>(view_.Adopt(new FixedEndsPoly, "Ob", {0, 0, 10, 10}));
+  poly->m_points = {{0, 0}, {100, 0}, {100, 100}};
+  poly->RecalcRectFromPoints(false);
+  EXPECT_EQ(poly->HitPointHandle({0, 0}), CBasePolyOb::kFixedHandle);
+  EXPECT_EQ(poly->HitPointHandle({100, 100}), CBasePolyOb::kFixedHandle);
+  EXPECT_EQ(poly->HitPointHandle({101, 1}), 1);
+  EXPECT_FALSE(poly->SetPointCursor({0, 0}));
+  EXPECT_FALSE(poly->EditPointsAt({1, 1}));
+  EXPECT_TRUE(view_.vertexDrags.empty());
+  EXPECT_TRUE(view_.undoRecorded.empty());
+
+  view_.vertexAnswer = LarkPoint{90, 10};
+  ASSERT_TRUE(poly->EditPointsAt({100, 0}));
+  EXPECT_EQ(view_.vertexDrags.back().grid, (LarkSize{0, 0})) << "no grid to snap to";
+
+  view_.settings.zoom = 200;
+  poly->OnSelect(true);
+  LarkRecordingDC dc;
+  poly->DrawTracker(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Rectangle"), std::vector<std::string>{"Rectangle 177,17,183,23"})
+      << "the middle point's 6-pixel handle at twice its place";
 }
 
 TEST_F(PolyLineModel, AMovedPointMeetingItsNeighbourMergesWithIt) {
