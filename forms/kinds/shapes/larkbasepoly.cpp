@@ -87,11 +87,6 @@ void CBasePolyOb::PointsToRelative() {
   for (LarkPoint& point : m_points) point = minus(point, centre);
 }
 
-void CBasePolyOb::SetRelativePoints(std::vector<LarkPoint> points) {
-  m_points = std::move(points);
-  RecalcRectFromPoints(true);
-}
-
 void CBasePolyOb::RecalcRectFromPoints(bool absolute) {
   if (m_points.empty()) return;
   if (IsRotated()) {

@@ -74,8 +74,6 @@ public:
 
   std::size_t GetPointCount() const { return m_points.size(); }
   std::span<const LarkPoint> RelativePoints() const { return m_points; }
-  // The points relative to the rotation centre; the rectangle follows.
-  void SetRelativePoints(std::vector<LarkPoint> points);
   void PointsToAbsolute();
   void PointsToRelative();
   // The rectangle becomes the points' bounding box (absolute: make them so
