@@ -1,12 +1,14 @@
 // The drawn shapes on the toolkit: pixel inversion that restores exactly,
 // arcs, chords and wedges on a bitmap, and a line's end dragged onto an
-// ellipse's anchor in a form window, with screenshots before, during and after.
+// ellipse's anchor in a form window, with screenshots before, during and
+// after; polylines open and closed, and their point handles.
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
+#include "forms/kinds/shapes/larkpolyline.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 
@@ -124,6 +126,43 @@ TEST_F(ShapeControls, ALineDraggedOntoAnAnchorShowsTheBandAndMarkerThenLinksAndT
   const wxColour drawn = PixelOf(after, {110, 80});
   EXPECT_GT(drawn.Red(), 150) << "the line in the anchor's colour";
   EXPECT_LT(drawn.Green(), 90);
+}
+
+TEST_F(ShapeControls, PolylinesDrawFilledWithShadowOrOpenWithArrowheadsAndShowTheirPointHandles) {
+  auto* polygon = static_cast<CPolyLineOb*>(view_.Adopt(static_cast<CLarkOb*>(CPolyLineOb::CreateObject()), "Polyline",
+                                                         {0, 0, 10, 10}));
+  polygon->m_points = {{30, 30}, {150, 40}, {90, 150}, {30, 30}};
+  polygon->RecalcRectFromPoints(false);
+  polygon->m_clrBack = LarkRGB(0, 160, 0);
+  polygon->m_nPenWidth = 2;
+  polygon->m_nShadowStyle = 2;
+  auto* open = static_cast<CPolyLineOb*>(view_.Adopt(static_cast<CLarkOb*>(CPolyLineOb::CreateObject()), "Polyline",
+                                                      {0, 0, 10, 10}));
+  open->m_points = {{190, 30}, {320, 30}, {190, 200}, {320, 200}};
+  open->RecalcRectFromPoints(false);
+  open->m_clrFore = LarkRGB(0, 0, 200);
+  open->m_nPenWidth = 3;
+  open->m_nArrowhead = 3;
+  open->m_nArrowheadHeight = 16;
+  view_.settings.showTrackers = false;
+  const std::string drawn = Shot("shapes_polylines");
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(PixelOf(drawn, {90, 80}), wxColour(0, 160, 0)) << "inside the polygon";
+  EXPECT_EQ(PixelOf(drawn, {40, 120}), wxColour(255, 255, 255)) << "in its rectangle, outside the triangle";
+  const wxColour shadow = PixelOf(drawn, {100, 155});
+  EXPECT_TRUE(shadow != wxColour(255, 255, 255) && shadow != wxColour(0, 160, 0)) << "the shadow below and right";
+  EXPECT_EQ(PixelOf(drawn, {28, 28}), wxColour(255, 255, 255)) << "beside the corner, before point editing";
+  EXPECT_EQ(PixelOf(drawn, {255, 30}), wxColour(0, 0, 200)) << "on the open polyline";
+  EXPECT_EQ(PixelOf(drawn, {300, 110}), wxColour(255, 255, 255)) << "between its segments: open, not filled";
+  EXPECT_EQ(PixelOf(drawn, {197, 32}), wxColour(0, 0, 200)) << "the arrowhead at point 0 is filled";
+
+  view_.settings.showTrackers = true;
+  view_.settings.pointEdit = true;
+  polygon->OnSelect(true);
+  const std::string handles = Shot("shapes_polyline_points");
+  ASSERT_FALSE(handles.empty());
+  EXPECT_NE(PixelOf(handles, {28, 28}), wxColour(255, 255, 255)) << "the corner's point handle";
+  EXPECT_EQ(PixelOf(handles, {30, 80}), wxColour(255, 255, 255)) << "no tracker handle at the rectangle's left middle";
 }
 
 }  // namespace shape_controls
