@@ -2,6 +2,8 @@
 #include "forms/designer/freehand/larkstroke.h"
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/framework/draw/larkrecordingdc.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/shapes/larkpolyline.h"
 
 #include <cmath>
 
@@ -175,4 +177,29 @@ TEST_F(FreehandTest, TheFreehandToolDrawsWithoutTheSwitchAndTheSwitchIsACommand)
   Stroke({{20, 20}, {60, 20}, {60, 60}});
   EXPECT_EQ(FreehandObjects(), 1u);
   EXPECT_EQ(frame_.tool, ILarkDesignFrame::kCmdSelectTool);
+}
+
+// With the kinds of the program the stroke becomes a closed or open polyline.
+TEST_F(FreehandTest, WithTheProgramsKindsAStrokeIsAPolyline) {
+  LarkRegisterKindClasses();
+  view_.RegisterObjectKinds();
+  Stroke({{20, 20}, {21, 20}, {100, 20}, {100, 100}, {20, 100}, {26, 27}});
+  ASSERT_EQ(FreehandObjects(), 1u);
+  auto* polyline = dynamic_cast<CPolyLineOb*>(view_.Objects()[0]);
+  ASSERT_NE(polyline, nullptr);
+  EXPECT_TRUE(polyline->IsClosed());
+  EXPECT_EQ(polyline->m_strName, "Polyline1") << "the kind's base name";
+  LarkRect rect;
+  polyline->GetRect(rect);
+  EXPECT_EQ(rect, (LarkRect{20, 20, 100, 100}));
+  const std::vector<LarkPoint> expected{{-39, -40}, {40, -40}, {40, 40}, {-40, 40}, {-34, -33}, {-39, -40}};
+  EXPECT_EQ(std::vector<LarkPoint>(polyline->RelativePoints().begin(), polyline->RelativePoints().end()), expected);
+
+  view_.SetFreehandOn(true);
+  Stroke({{200, 20}, {200, 21}, {260, 21}, {260, 80}});
+  ASSERT_EQ(FreehandObjects(), 2u);
+  auto* open = dynamic_cast<CPolyLineOb*>(view_.Objects()[0]);
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(open->IsClosed());
+  EXPECT_EQ(open->m_strName, "Polyline2");
 }
