@@ -84,8 +84,8 @@ void CFreeHandView::DrawStroke(ILarkDC& dc) {
   dc.SetPen(previous);
 }
 
-void CFreeHandView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
-  CLarkView::DrawDesignObjects(dc, rect);
+void CFreeHandView::DrawDesignOverlay(ILarkDC& dc) {
+  CLarkView::DrawDesignOverlay(dc);
   if (m_stroke.empty()) return;
   // The stroke is kept in device units: drawn unscaled over the zoomed form.
   const PVInt32 zoom = dc.GetZoom();

@@ -46,8 +46,8 @@ public:
   void OnCaptureLost();
   bool OnDesignCommand(PVUInt32 id) override;
   std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id) override;
-  // The design drawing, then the stroke being recorded.
-  void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) override;
+  // The design overlay, then the stroke being recorded.
+  void DrawDesignOverlay(ILarkDC& dc) override;
 
 private:
   LarkPoint ClampToLimits(LarkPoint device) const;

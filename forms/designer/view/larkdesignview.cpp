@@ -237,5 +237,7 @@ LarkPoint CLarkView::LogicalToDevicePoint(LarkPoint logical) const {
 
 void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
   OnDraw(dc, rect);
-  DrawAnchorHighlight(dc);
+  DrawDesignOverlay(dc);
 }
+
+void CLarkView::DrawDesignOverlay(ILarkDC& dc) { DrawAnchorHighlight(dc); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/draw/larkdc.h"
+#include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayerdesigner.h"
 #include "forms/runtime/view/larkrunview.h"
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class CLarkUndoStep;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
@@ -226,7 +226,11 @@ public:
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
+  // The form's objects, then the design overlay.
   virtual void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect);
+  // What the designer draws over the objects from its state (the anchor
+  // highlight, a stroke being drawn): at every paint, never by inverting twice.
+  virtual void DrawDesignOverlay(ILarkDC& dc);
   // The anchor under the point (device units) is highlighted, in design mode with anchors shown.
   void HighlightAnchorAt(LarkPoint device);
   bool IsAnchorHighlighted() const { return m_bAnchorHighlighted; }
