@@ -127,8 +127,10 @@ public:
     toHost.push_back(message.message);
     CLarkFmtView::PostFormMessage(message);
   }
+  void OnRotationAngleTyped(double degrees) override { typedAngles.push_back(degrees); }
   int propertyRefreshes = 0;
   std::vector<std::string> openedEditors;
+  std::vector<double> typedAngles;
   std::vector<PVUInt32> toHost;
 };
 

@@ -1,10 +1,12 @@
 // The design view's mode, loading, end of a run, selection and messages.
 #include "forms/designer/tests/larkdesigntestform.h"
+#include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/file/qftformload.h"
 #include "platform/os/pvformfilefolders.h"
 #include "script/slarchive.h"
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -275,4 +277,40 @@ TEST_F(DesignViewTest, KindNamesComeFromTheKindsStrings) {
   view_.RegisterKind(60448, LarkTestBox::kClass);
   EXPECT_EQ(view_.GetKindDisplayName(LarkTestBox::kClass), "Text");
   EXPECT_EQ(view_.GetKindDisplayName(LarkFormatBox::kClass), "LarkFormatBox") << "no kind: the class name";
+}
+
+TEST_F(DesignViewTest, TheRotationBoxSendsItsAngleAsTheBitsOfAFloat) {
+  view_.OnViewMessage(kLarkMsgRotationAngle, 0, std::intptr_t(std::bit_cast<PVUInt32>(37.5f)));
+  EXPECT_EQ(view_.typedAngles, std::vector<double>{37.5});
+}
+
+// The highlight is drawn from the view's state at every paint: highlighting
+// the same anchor again changes nothing, and leaving it clears it.
+TEST_F(DesignViewTest, TheAnchorUnderThePointerIsHighlightedFromTheViewsState) {
+  auto* box = Add("Box", {100, 100, 160, 140});
+  box->m_anchors.SetStandardAnchors(1);
+  LarkPoint anchor;
+  PVInt32 index = 0, colour = 0;
+  box->m_anchors.CalcPoint(anchor, index, colour, true);
+  ASSERT_EQ(index, 0);
+
+  view_.HighlightAnchorAt({anchor.x + 5, anchor.y - 5});
+  EXPECT_FALSE(view_.IsAnchorHighlighted()) << "anchors not shown";
+  view_.SetAnchorDisplay(true);
+  view_.HighlightAnchorAt({anchor.x + 5, anchor.y - 5});
+  EXPECT_TRUE(view_.IsAnchorHighlighted());
+  EXPECT_EQ(view_.GetHighlightedAnchor(), anchor);
+  view_.HighlightAnchorAt({anchor.x - 3, anchor.y + 3});
+  EXPECT_TRUE(view_.IsAnchorHighlighted()) << "the same anchor stays highlighted";
+
+  LarkRecordingDC shown;
+  view_.DrawDesignOverlay(shown);
+  EXPECT_EQ(shown.CallsStartingWith("InvertRect").size(), 2u) << "the box and the box shrunk by 3";
+
+  view_.HighlightAnchorAt({anchor.x + 30, anchor.y + 30});
+  EXPECT_FALSE(view_.IsAnchorHighlighted());
+  EXPECT_EQ(view_.GetHighlightedAnchor(), (LarkPoint{-1, -1}));
+  LarkRecordingDC cleared;
+  view_.DrawDesignOverlay(cleared);
+  EXPECT_TRUE(cleared.CallsStartingWith("InvertRect").empty());
 }

@@ -10,6 +10,7 @@
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 
+#include <bit>
 #include <optional>
 
 namespace {
@@ -177,6 +178,10 @@ PVInt32 CLarkView::OnSetCursor(LarkPoint device, int hitCode) {
 bool CLarkView::OnDesignKeyDown(PVUInt32 /*key*/, PVUInt32 /*flags*/) { return false; }
 bool CLarkView::OnDesignKeyUp(PVUInt32 /*key*/, PVUInt32 /*flags*/) { return false; }
 
+void CLarkView::OnKillFocus() {
+  if (IsDesignMode() && m_pDesignFrame) m_pDesignFrame->InvalidateRulers();
+}
+
 void CLarkView::OnEndScroll() {
   if (!IsDesignMode() || !m_pDesignWindow) return;
   const PVInt32 zoom = GetZoom();
@@ -200,6 +205,7 @@ std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 /*wParam*/, st
     case kLarkMsgSelectByIndex: SelectFromPropertyWindow(PVInt32(lParam)); return 0;
     case kLarkMsgPropertyChanging: PushUndoStep(MakeUndoStep(kLarkUndoProperty), false); return 0;
     case kLarkMsgLayerChosen: LarkOnCurrentLayerMessage(*this, PVInt32(lParam)); return 0;
+    case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam))); return 0;
     case kLarkMsgRemoveObject: RemoveRequestedObject(reinterpret_cast<CLarkOb*>(lParam)); return 0;
     default: return 0;
   }

@@ -201,6 +201,10 @@ public:
   virtual PVInt32 OnSetCursor(LarkPoint device, int hitCode);
   virtual bool OnDesignKeyDown(PVUInt32 key, PVUInt32 flags);
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 flags);
+  // The view lost the keyboard focus: in design mode the rulers are drawn again.
+  void OnKillFocus();
+  // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
+  virtual void OnRotationAngleTyped(double /*degrees*/) {}
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
   // The design views' commands: false (none) for a command of no design view.
