@@ -1,6 +1,7 @@
 // The design view's mode, loading, end of a run, selection and messages.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/framework/draw/larkrecordingdc.h"
+#include "forms/framework/larkconnection.h"
 #include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/file/qftformload.h"
 #include "platform/os/pvformfilefolders.h"
@@ -313,4 +314,19 @@ TEST_F(DesignViewTest, TheAnchorUnderThePointerIsHighlightedFromTheViewsState) {
   LarkRecordingDC cleared;
   view_.DrawDesignOverlay(cleared);
   EXPECT_TRUE(cleared.CallsStartingWith("InvertRect").empty());
+}
+
+// The framework's walk over connected objects selects through the view's selection.
+TEST_F(DesignViewTest, TheConnectedWalkSelectsThroughTheView) {
+  CLarkOb* a = Add("A");
+  CLarkOb* b = Add("B", {200, 10, 250, 30});
+  auto* link = Add<LarkTestConnector>("Link", {60, 20, 200, 20});
+  link->m_connection.m_ends[0] = {"A", 0};
+  link->m_connection.m_ends[1] = {"B", 0};
+  view_.propertyRefreshes = 0;
+  LarkSelectConnected(view_, *a, true);
+  EXPECT_EQ(view_.GetCurrentObject(), link) << "the first object the walk reaches";
+  EXPECT_EQ(view_.GetSelection().size(), 3u);
+  EXPECT_TRUE(b->IsMarkedSelected());
+  EXPECT_EQ(view_.propertyRefreshes, 1);
 }

@@ -107,6 +107,9 @@ public:
   void Shutdown() override;
   std::vector<CLarkOb*>& GetSelection() override { return m_multiSelection; }
   CLarkOb* GetCurrentObject() const override;
+  // What the framework's selection walks ask: the object (null: none) becomes current; the change is reported.
+  void SetCurrentObject(CLarkOb* object) override { m_nCurrentObject = IndexInList(object); }
+  void SelectionChanged() override { OnSelectionChanged(false); }
   void DocumentChanged() override { SetModified(true); }
 
   // Own queries and switches.
