@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtviewl0.h"
-
 #include "forms/framework/larkcustomcolors.h"
 
 // The formatting view with the drop-down palettes of the tool bars: fill

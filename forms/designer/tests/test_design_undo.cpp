@@ -3,6 +3,20 @@
 
 namespace {
 
+// A box that notes whether its view's undo was on when it joined the view.
+class LarkUndoProbe : public LarkTestBox {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkUndoProbe; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  void SetView(ILarkView* view) override {
+    if (const auto* design = dynamic_cast<const CLarkView*>(view)) undoOnJoining.push_back(design->IsUndoEnabled());
+    LarkTestBox::SetView(view);
+  }
+  static inline std::vector<bool> undoOnJoining;
+};
+const LarkFormClass LarkUndoProbe::kClass = {"LarkUndoProbe", 1, &LarkTestBox::kClass, &LarkUndoProbe::CreateObject};
+
 class DesignUndoTest : public DesignViewTest {
 protected:
   void SetUp() override {
@@ -151,4 +165,15 @@ TEST_F(DesignUndoTest, TeardownDeletesBothStacks) {
   EXPECT_EQ(view_.GetUndoTop(), nullptr);
   EXPECT_EQ(view_.GetRedoTop(), nullptr);
   EXPECT_EQ(view_.GetUndoListSize() + view_.GetRedoListSize(), 0u);
+}
+
+TEST_F(DesignUndoTest, UndoIsOffWhileAStepIsApplied) {
+  LarkRegisterFormClass(LarkUndoProbe::kClass);
+  Add<LarkUndoProbe>("Probe");
+  std::unique_ptr<CLarkUndoStep> step = view_.MakeUndoStep(kLarkUndoAlign);
+  LarkUndoProbe::undoOnJoining.clear();
+  view_.ApplyUndoStep(std::move(step), 0);
+  ASSERT_FALSE(LarkUndoProbe::undoOnJoining.empty());
+  EXPECT_FALSE(LarkUndoProbe::undoOnJoining.back()) << "the restored objects rejoin the view with undo off";
+  EXPECT_TRUE(view_.IsUndoEnabled()) << "and it is on again afterwards";
 }

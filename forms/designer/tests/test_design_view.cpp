@@ -330,3 +330,9 @@ TEST_F(DesignViewTest, TheConnectedWalkSelectsThroughTheView) {
   EXPECT_TRUE(b->IsMarkedSelected());
   EXPECT_EQ(view_.propertyRefreshes, 1);
 }
+
+TEST_F(DesignViewTest, WithoutADesignFrameARunEndsAsARunViewsDoes) {
+  view_.SetDesignFrame(nullptr);
+  view_.EndRun();
+  EXPECT_EQ(view_.RunPostedCalls(), 1u) << "the reset of the view is posted";
+}

@@ -99,11 +99,15 @@ bool CLarkView::CommitData(bool broadcast) {
 }
 
 void CLarkView::EndRun() {
+  // A view no design frame holds (a form the runtime runs) ends as a run view does.
+  if (!m_pDesignFrame) {
+    CLarkRunView::EndRun();
+    return;
+  }
   if (!m_bEndRunDone) {
     m_bEndRunDone = true;
     SetModified(false);
   }
-  if (!m_pDesignFrame) return;
   if (m_bTemporaryForm) m_pDesignFrame->PostClose();
   else m_pDesignFrame->PostCommand(ILarkDesignFrame::kCmdEndRun);
 }
