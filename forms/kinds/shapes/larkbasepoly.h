@@ -2,8 +2,13 @@
 
 #include "forms/kinds/shapes/larkonedimob.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <vector>
+
+class CLarkUndoStep;
 
 // The one-dimensional object whose shape is a list of points (m_points,
 // relative to the rotation centre): an open polyline, or a closed polygon

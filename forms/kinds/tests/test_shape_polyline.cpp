@@ -210,6 +210,8 @@ TEST_F(PolyLineModel, APressOnASegmentInsertsAPointAfterItsFirst) {
   EXPECT_EQ(poly->GetPointCount(), 4u);
   EXPECT_TRUE(view_.undoRecorded.empty());
   EXPECT_FALSE(poly->EditPointsAt({300, 300})) << "neither a point nor a segment";
+  EXPECT_TRUE(poly->EditPointsAt({101, 101})) << "a click on a handle beside its point keeps point editing";
+  EXPECT_EQ(Absolute(*poly), (Points{{0, 0}, {50, 40}, {100, 0}, {100, 100}}));
 }
 
 TEST_F(PolyLineModel, CtrlDeletesAPointWhileTwoRemainElseDrags) {
@@ -349,6 +351,28 @@ TEST_F(PolyLineModel, TurnedPointsAreAnsweredAndBakingKeepsThemInPlace) {
   EXPECT_FALSE(poly->IsRotated());
   EXPECT_TRUE(poly->m_rotPoints.empty());
   EXPECT_EQ(Absolute(*poly), turned);
+}
+
+TEST_F(PolyLineModel, AnchorsSitOnTheTurnedOutlinesBoxAndHaveTheirItem) {
+  CPolyLineOb* poly = Poly({{0, 0}, {100, 0}, {100, 40}});
+  poly->m_anchors.SetStandardAnchors(1u << 4);  // the top middle
+  EXPECT_EQ(poly->GetAnchorSet(), &poly->m_anchors);
+  EXPECT_NE(poly->CreatePropItem(CPolyLineOb::kPropAnchors, true), nullptr);
+  poly->SetRotation(90);
+  poly->RecalcBounds();
+  const LarkRect box = RectOf(*poly);
+  ASSERT_EQ(box, LarkPointsBounds(poly->m_rotPoints));
+  LarkPoint at;
+  PVInt32 anchor = 0, colour = 0;
+  poly->m_anchors.CalcPoint(at, anchor, colour, true);
+  EXPECT_EQ(at, (LarkPoint{(box.left + box.right) / 2, box.top})) << "the box of the turned points, not the frame";
+
+  poly->m_bReadingOldRecord = true;
+  EXPECT_EQ(poly->GetAnchorSet(), nullptr) << "old records have no anchor list";
+  poly->m_bReadingOldRecord = false;
+  LarkHeld<CLarkOb> copy(poly->Clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(static_cast<CPolyLineOb&>(*copy).m_anchors.m_anchors.GetCount(), 1u) << "a copy keeps the anchors";
 }
 
 TEST_F(PolyLineModel, JoiningLinesChainsTheirEndsAtTheMidpoints) {

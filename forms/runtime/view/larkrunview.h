@@ -202,6 +202,8 @@ public:
   PVInt32 GetGridOptions() const { return m_nGridFlags; }
   void SetGridOptions(PVInt32 flags) { m_nGridFlags = flags; }
   PVUInt32 GetGridStep() const { return PVUInt32(m_nGridStep); }
+  // x in the low 16 bits, y in the high.
+  void SetGridStep(PVUInt32 step) { m_nGridStep = PVInt32(step); }
   PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }

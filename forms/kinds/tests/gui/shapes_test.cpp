@@ -1,8 +1,10 @@
 // The drawn shapes on the toolkit: pixel inversion that restores exactly,
 // arcs, chords and wedges on a bitmap, and a line's end dragged onto an
 // ellipse's anchor in a form window, with screenshots before, during and
-// after; polylines open and closed, and their point handles.
+// after; polylines open and closed, their point handles, and a point
+// dragged into a segment with the vertex tracker on the form window.
 #include "forms/framework/tests/larktestview.h"
+#include "forms/framework/tracking/wx/larkwxvertextrack.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/kinds/larkkindclasses.h"
@@ -14,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -55,6 +61,39 @@ TEST(ShapeSurface, ChordsAndWedgesFillTheirPieceOfTheEllipse) {
   EXPECT_EQ(pixels.At(30, 70), LarkRGB(255, 255, 255)) << "the lower left quarter stays empty";
 }
 
+// A design view whose vertex drags run on its form window, fed by a script
+// of events queued once the drag has started.
+class TrackingView : public LarkTestView {
+public:
+  LarkPoint TrackVertex(const LarkVertexDrag& drag) override {
+    if (!window) return LarkTestView::TrackVertex(drag);
+    LarkWxVertexTrack track(*window, *this, [this](wxDC& dc) { Paint(dc); });
+    const wxSize size = window->GetClientSize();
+    CLarkVertexTracker tracker(drag, {0, 0, size.x, size.y});
+    window->CallAfter([this] {
+      for (const auto& step : script) step(*window->GetEventHandler());
+    });
+    return track.Track(tracker, drag.point);
+  }
+  void Paint(wxDC& dc) {
+    LarkWxDC surface(dc);
+    const wxSize size = window->GetClientSize();
+    surface.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
+    for (std::size_t i = 0; i < GetObjectCount(); ++i) GetObjectAt(i)->Draw(surface);
+  }
+  void QueueMouse(wxEventType type, LarkPoint at) {
+    script.push_back([type, at](wxEvtHandler& handler) {
+      auto* event = new wxMouseEvent(type);
+      event->m_x = at.x;
+      event->m_y = at.y;
+      handler.QueueEvent(event);
+    });
+  }
+
+  wxWindow* window = nullptr;
+  std::vector<std::function<void(wxEvtHandler&)>> script;
+};
+
 class ShapeControls : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -63,6 +102,7 @@ protected:
     view_.designMode = true;
     frame_ = new wxFrame(nullptr, wxID_ANY, "Shapes", wxDefaultPosition, wxSize(360, 300));
     window_ = new LarkWxFormWindow(frame_, view_);
+    view_.window = window_;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(window_, 1, wxEXPAND);
     frame_->SetSizer(sizer);
@@ -85,7 +125,7 @@ protected:
   }
 
   PVHeadlessUserInterface ui_;
-  LarkTestView view_;
+  TrackingView view_;
   wxFrame* frame_ = nullptr;
   LarkWxFormWindow* window_ = nullptr;
 };
@@ -163,6 +203,41 @@ TEST_F(ShapeControls, PolylinesDrawFilledWithShadowOrOpenWithArrowheadsAndShowTh
   ASSERT_FALSE(handles.empty());
   EXPECT_NE(PixelOf(handles, {28, 28}), wxColour(255, 255, 255)) << "the corner's point handle";
   EXPECT_EQ(PixelOf(handles, {30, 80}), wxColour(255, 255, 255)) << "no tracker handle at the rectangle's left middle";
+}
+
+TEST_F(ShapeControls, APointDraggedIntoASegmentFollowsTheMouseAsABandThenJoinsTheOutline) {
+  auto* poly = static_cast<CPolyLineOb*>(view_.Adopt(static_cast<CLarkOb*>(CPolyLineOb::CreateObject()), "Polyline",
+                                                      {0, 0, 10, 10}));
+  poly->m_points = {{40, 40}, {200, 40}, {200, 160}};
+  poly->RecalcRectFromPoints(false);
+  poly->m_nPenWidth = 2;
+  view_.settings.pointEdit = true;
+  view_.settings.gridWidth = view_.settings.gridHeight = 10;
+  poly->OnSelect(true);
+  ASSERT_FALSE(Shot("shapes_polyline_insert_before").empty());
+
+  std::string during;
+  view_.QueueMouse(wxEVT_MOTION, {120, 100});
+  view_.script.push_back([&](wxEvtHandler& handler) {
+    handler.CallAfter([&] {
+      during = pvguitest::SaveScreenshot(*window_, "shapes_polyline_insert_band");
+      auto* release = new wxMouseEvent(wxEVT_LEFT_UP);
+      release->m_x = 120;
+      release->m_y = 100;
+      window_->GetEventHandler()->QueueEvent(release);
+    });
+  });
+  ASSERT_TRUE(poly->EditPointsAt({120, 41})) << "a press on the first segment";
+  ASSERT_FALSE(during.empty());
+  EXPECT_NE(PixelOf(during, {80, 70}), wxColour(255, 255, 255)) << "the band from (40, 40) to the mouse";
+  EXPECT_FALSE(window_->HasCapture());
+  ASSERT_EQ(poly->GetPointCount(), 4u);
+  EXPECT_EQ(poly->GetPointPos(1), (LarkPoint{120, 100}));
+  EXPECT_EQ(view_.undoRecorded, std::vector<PVInt32>{26684});
+  const std::string after = Shot("shapes_polyline_insert_after");
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(PixelOf(after, {160, 70}), wxColour(255, 255, 255)) << "the new segment to (200, 40)";
+  EXPECT_EQ(PixelOf(after, {120, 40}), wxColour(255, 255, 255)) << "the old segment is gone";
 }
 
 }  // namespace shape_controls
