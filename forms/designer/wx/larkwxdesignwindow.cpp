@@ -4,6 +4,7 @@
 #include "forms/framework/wx/larkwxformwindow.h"
 
 #include <wx/event.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace {
@@ -25,6 +26,17 @@ wxCursor cursorFor(PVInt32 cursorId) {
 }
 
 }  // namespace
+
+void LarkWxInstallKeyStateReader() {
+  LarkSetKeyStateReader([](PVUInt32 virtualKey) {
+    switch (virtualKey) {
+      case kLarkVkShift: return wxGetKeyState(WXK_SHIFT);
+      case kLarkVkControl: return wxGetKeyState(WXK_CONTROL);
+      case kLarkVkMenu: return wxGetKeyState(WXK_ALT);
+      default: return false;
+    }
+  });
+}
 
 // The window's events, bound for the adapter's life.
 class LarkWxDesignWindow::Handlers {
@@ -79,6 +91,7 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
+  LarkWxInstallKeyStateReader();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {

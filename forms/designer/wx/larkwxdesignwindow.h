@@ -7,6 +7,9 @@
 class CLarkView;
 class LarkWxFormWindow;
 
+// The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
+void LarkWxInstallKeyStateReader();
+
 // The toolkit's face of a design view: the form's window hands its mouse
 // buttons, moves, keys and the loss of the mouse capture to the view in
 // design mode, draws the view's design overlay over the objects, and

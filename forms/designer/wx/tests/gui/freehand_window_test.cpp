@@ -44,6 +44,7 @@ protected:
     if (frame_) frame_->Destroy();
     pvguitest::PumpEvents();
     pvSetUserInterface(nullptr);
+    LarkSetKeyStateReader(nullptr);
   }
   void Mouse(wxEventType type, LarkPoint at) {
     wxMouseEvent event(type);
