@@ -16,6 +16,7 @@
 #include <vector>
 
 class CLarkCtrl;
+class ILarkChildWindow;
 class CLarkFrameOb;
 class ILarkEditWindow;
 class CLarkRunView;
@@ -291,9 +292,28 @@ public:
   // A mouse message at a point of the window (device units): true when an object took it.
   virtual bool OnMouseMessage(PVUInt32 message, PVUInt32 keyState, LarkPoint device);
   virtual bool PreTranslateKey(const LarkKeyMessage& key);
+  // The focus (run/larkrunviewfocus.cpp): from the control after index by
+  // step, wrapping; index -1 from the last control backwards.
   virtual void MoveFocus(PVInt32 index, PVInt32 step);
   // WM_APP+0x101: the focus to the next (forward) or previous control.
   void FocusNextControl(bool forward);
+  // Outside design mode, the view's child window that has the focus is
+  // remembered (by its control id); false when the focus is not in the view.
+  bool SaveFocus();
+  // The view's window got the focus: the remembered window gets it back.
+  // False, and nothing remembered any more, when that window has gone;
+  // then the window's default focus handling runs.
+  bool RestoreFocus();
+  // The live window of a control id (a part's id names its object's window); null when none.
+  ILarkChildWindow* FindControlWindow(PVInt32 controlId) const;
+  PVInt32 GetSavedFocus() const { return m_nSavedFocus; }
+  void SetSavedFocus(PVInt32 controlId) { m_nSavedFocus = controlId; }
+  // The view becomes active or inactive in its frame: activated without a
+  // remembered focus, the focus goes to a control first.
+  virtual void OnActivateView(bool activate);
+  // The frame's activation changes: a frame that loses it remembers the focus.
+  virtual void OnActivateFrame(bool active);
+  bool IsActive() const { return m_bActive; }
   virtual bool RouteCommand(PVUInt32 id, PVUInt32 code);
   virtual bool OnCommand(PVUInt32 id, PVUInt32 code);
   // The object whose context menu is shown; its command comes to it first.
@@ -488,6 +508,7 @@ private:
   CLarkOb* m_pPressedObject = nullptr;
   CLarkOb* m_pPopupTarget = nullptr;
   CLarkOb* m_pCommandHook = nullptr;
+  PVInt32 m_nSavedFocus = 0;  // the control id of the window that had the focus
   PVInt32 m_nTooltipId = -1;
   std::string m_strTooltip;
   const std::u16string* m_pDropText = nullptr;  // during a drag event
@@ -497,6 +518,8 @@ private:
   void PostCall(std::function<void()> call);
   bool NotifyControl(CLarkCtrl& control, PVInt32 id, PVUInt32 code);
   bool OnEnterKey();
+  // The number of control objects: the leading block of the list.
+  std::size_t ControlBlockSize() const;
   bool OnMnemonic(char character);
   ILarkEditWindow* FocusedEdit() const;
   void RegisterBindings(bool design);

@@ -102,6 +102,46 @@ TEST_F(RunInput, TheFocusStartsAtTheLastControlAndTabWraps) {
   EXPECT_TRUE(controls[1]->Window()->focused);
 }
 
+TEST_F(RunInput, TheFocusIsRememberedWhenTheFormLosesItAndGivenBackWhenItsWindowGetsIt) {
+  LarkRunTestControl* controls[] = {AddControl("One"), AddControl("Two"), AddControl("Three")};
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_EQ(view_.GetSavedFocus(), 0) << "a start remembers nothing";
+  EXPECT_FALSE(view_.SaveFocus()) << "the focus is not in the form";
+  Focus(controls[1], "Edit");
+  view_.OnActivateFrame(true);
+  EXPECT_EQ(view_.GetSavedFocus(), 0) << "only a frame that loses the activation remembers";
+  view_.OnActivateFrame(false);
+  EXPECT_EQ(view_.GetSavedFocus(), controls[1]->GetDlgCtrlID());
+  window_.focusId = 0;
+  for (LarkRunTestControl* control : controls) control->Window()->focused = false;
+  EXPECT_TRUE(view_.RestoreFocus());
+  EXPECT_TRUE(controls[1]->Window()->focused);
+  EXPECT_FALSE(controls[2]->Window()->focused);
+  // A mode switch makes the windows afresh: what was remembered has gone.
+  view_.ApplyMode(false);
+  EXPECT_EQ(view_.GetSavedFocus(), 0);
+  view_.SetSavedFocus(0x7EFF);
+  EXPECT_FALSE(view_.RestoreFocus()) << "no window of that id";
+  EXPECT_EQ(view_.GetSavedFocus(), 0) << "forgotten, so the window's own focus handling runs";
+}
+
+TEST_F(RunInput, AnActivatedViewWithoutARememberedFocusFocusesItsLastControl) {
+  LarkRunTestControl* controls[] = {AddControl("One"), AddControl("Two")};
+  ASSERT_TRUE(view_.Run(false));
+  for (LarkRunTestControl* control : controls) control->Window()->focused = false;
+  window_.focusId = 0;
+  view_.OnActivateView(true);
+  EXPECT_TRUE(controls[1]->Window()->focused);
+  Focus(controls[0], "Edit");
+  controls[1]->Window()->focused = false;
+  view_.OnActivateView(false);
+  EXPECT_FALSE(view_.IsActive());
+  EXPECT_EQ(view_.GetSavedFocus(), controls[0]->GetDlgCtrlID());
+  view_.OnActivateView(true);
+  EXPECT_FALSE(controls[1]->Window()->focused) << "a remembered focus moves nothing";
+  EXPECT_TRUE(view_.IsActive());
+}
+
 TEST_F(RunInput, EscapeInAModalFormEndsItWithCancel) {
   ASSERT_TRUE(view_.Run(false));
   EXPECT_FALSE(view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkEscape})) << "processing goes on";

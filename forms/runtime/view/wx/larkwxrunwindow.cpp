@@ -10,7 +10,9 @@
 #include <cctype>
 
 #include <wx/dnd.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace {
@@ -64,9 +66,16 @@ public:
                             wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
       window.Bind(type, &Handlers::OnMouse, this);
     window.Bind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
+    window.Bind(wxEVT_SET_FOCUS, &Handlers::OnSetFocus, this);
+    if (wxWindow* top = wxGetTopLevelParent(&window)) {
+      top_ = top;
+      top->Bind(wxEVT_ACTIVATE, &Handlers::OnActivate, this);
+    }
     window.SetDropTarget(new TextDropTarget(view));
   }
   ~Handlers() {
+    if (top_) top_->Unbind(wxEVT_ACTIVATE, &Handlers::OnActivate, this);
+    window_.Unbind(wxEVT_SET_FOCUS, &Handlers::OnSetFocus, this);
     window_.Unbind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
     for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                             wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
@@ -111,8 +120,20 @@ private:
     if (!handled) event.Skip();
   }
 
+  // The view's window itself got the focus: the control that had it last takes it.
+  void OnSetFocus(wxFocusEvent& event) {
+    if (!view_.RestoreFocus()) event.Skip();
+  }
+  // The form's top-level window: leaving it remembers the focus.
+  void OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    view_.OnActivateFrame(event.GetActive());
+    if (event.GetActive()) view_.OnActivateView(true);
+  }
+
   wxWindow& window_;
   CLarkRunView& view_;
+  wxWeakRef<wxWindow> top_;  // it may go first, taking the form's window with it
 };
 
 LarkWxRunWindow::LarkWxRunWindow(wxWindow& window, CLarkRunView& view)
