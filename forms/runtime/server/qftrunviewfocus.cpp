@@ -18,7 +18,7 @@ void CQftRunView::ComputeTabStops() {
   m_nFirstTabStop = m_nLastTabStop = 0;
   const CLarkObArray& objects = Objects();
   for (std::size_t i = 0; i < objects.GetCount(); ++i) {
-    const CLarkOb& object = *objects[i];
+    CLarkOb& object = *objects[i];
     if (!object.IsWindowedControl() || !object.IsEnabled() || !object.IsVisible()) continue;
     const PVInt32 window = object.GetWindowControlId();
     if (window == 0) continue;
