@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkambient.h"
 #include "forms/runtime/view/larkanchorlayout.h"
 #include "forms/runtime/view/run/larkruntypes.h"
 #include "script/cmdtarget/slcmdtargetdp.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class CLarkCtrl;
+class CLarkOcx;
 class ILarkChildWindow;
 class CLarkFrameOb;
 class ILarkEditWindow;
@@ -55,7 +57,7 @@ public:
 //
 // Releasing the last automation reference does not end the view; the owner
 // of its window does, with Shutdown and delete.
-class CLarkRunView : public CSLCmdTargetWithDP, public ILarkView {
+class CLarkRunView : public CSLCmdTargetWithDP, public ILarkView, public ILarkAmbientProperties {
 public:
   CLarkRunView();
   ~CLarkRunView() override;
@@ -347,6 +349,10 @@ public:
   // Draws them on a surface whose origin is the rectangle's top-left, at zoom
   // 100, over white, as a print draws; the zoom is the view's again afterwards.
   void DrawObjectsForPicture(ILarkDC& dc, const std::vector<CLarkOb*>& objects, const LarkRect& rect);
+  // Ambient properties of the hosted components (run/larkrunviewambient.cpp):
+  // the back colour is the form's, the user mode is on outside design mode
+  // (and a disabled window is enabled when a control asks it).
+  bool OnAmbientProperty(CLarkOcx& site, DISPID id, VARIANT& result) override;
   // What a drop's data gives the scripts: its text, or none.
   const std::u16string* GetDropText() const { return m_pDropText; }
   // The kinds' controls: the ids and the accelerators map to the objects.

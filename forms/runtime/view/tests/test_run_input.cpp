@@ -1,3 +1,4 @@
+#include "forms/framework/objects/larkocx.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 
 namespace {
@@ -140,6 +141,54 @@ TEST_F(RunInput, AnActivatedViewWithoutARememberedFocusFocusesItsLastControl) {
   view_.OnActivateView(true);
   EXPECT_FALSE(controls[1]->Window()->focused) << "a remembered focus moves nothing";
   EXPECT_TRUE(view_.IsActive());
+}
+
+// A component-hosting kind whose control asks its container for ambient properties.
+class AmbientAskingOcx : public CLarkOcx {
+public:
+  VARIANT Ask(DISPID id, bool& answered) {
+    VARIANT value;
+    VariantInit(&value);
+    answered = GetAmbientProperty(id, value);
+    return value;
+  }
+};
+
+// A view in design mode, as the design view is.
+class DesigningView : public CLarkRunView {
+public:
+  bool IsDesignMode() const override { return true; }
+};
+
+TEST_F(RunInput, AHostedComponentReadsTheFormsBackColourAndTheUserModeFromTheView) {
+  auto* ocx = new AmbientAskingOcx;
+  ocx->m_strName = "Ocx";
+  view_.AddObject(ocx);
+  Form().m_clrBack = 0x00336699;
+  ASSERT_TRUE(view_.Run(false));
+  bool answered = false;
+  VARIANT back = ocx->Ask(kLarkDispidAmbientBackColor, answered);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(back.vt, VT_I4);
+  EXPECT_EQ(back.lVal, 0x00336699);
+  window_.enabled = false;
+  VARIANT user = ocx->Ask(kLarkDispidAmbientUserMode, answered);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(user.vt, VT_BOOL);
+  EXPECT_EQ(user.boolVal, VARIANT_TRUE) << "the form runs";
+  EXPECT_TRUE(window_.enabled) << "a disabled window is enabled for the control";
+  ocx->Ask(-705, answered);  // the ambient font: not the view's to answer
+  EXPECT_FALSE(answered);
+
+  DesigningView design;
+  auto* designed = new AmbientAskingOcx;
+  design.AddObject(designed);
+  user = designed->Ask(kLarkDispidAmbientUserMode, answered);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(user.boolVal, VARIANT_FALSE) << "in design mode";
+  designed->Ask(kLarkDispidAmbientBackColor, answered);
+  EXPECT_FALSE(answered) << "a view without its view object has no colour to give";
+  design.Shutdown();
 }
 
 TEST_F(RunInput, EscapeInAModalFormEndsItWithCancel) {
