@@ -318,6 +318,13 @@ public:
   bool IsActive() const { return m_bActive; }
   virtual bool RouteCommand(PVUInt32 id, PVUInt32 code);
   virtual bool OnCommand(PVUInt32 id, PVUInt32 code);
+  // A child scroll bar's (or trackbar's) scroll code: its object is
+  // notified under the lock, and a stop request ends the run. Nothing in
+  // design mode, for an id of no object, or for a component-hosting object.
+  virtual void OnControlScroll(PVUInt32 code, PVInt32 controlId);
+  // A tab control's selection changed: its object is notified (code 0),
+  // without the lock; nothing while the update lock is set.
+  virtual void OnTabSelChange(PVInt32 controlId);
   // The object whose context menu is shown; its command comes to it first.
   void SetPopupTarget(CLarkOb* object) { m_pPopupTarget = object; }
   void OnExitMenuLoop();

@@ -1,8 +1,10 @@
 // Input of a running form: the mouse to the object under it or to the
 // form, Enter to the default button, Alt+letter to the object of the
-// mnemonic, Escape to a modal host, commands of the controls, cursors and
-// tooltips.
+// mnemonic, Escape to a modal host, commands, scroll codes and tab changes
+// of the controls, cursors and tooltips.
 #include "forms/framework/objects/larkctrl.h"
+#include "forms/framework/objects/larkocx.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/view/larkrunview.h"
 
@@ -140,6 +142,27 @@ bool CLarkRunView::RouteCommand(PVUInt32 id, PVUInt32 code) {
   auto* control = dynamic_cast<CLarkCtrl*>(object);
   if (control && object->GetView() == this && m_nStopState != kTerminating) NotifyControl(*control, PVInt32(id), code);
   return true;
+}
+
+void CLarkRunView::OnControlScroll(PVUInt32 code, PVInt32 controlId) {
+  if (IsDesignMode() || controlId == 0) return;
+  CLarkOb* object = FindControl(PVUInt16(controlId));
+  auto* control = dynamic_cast<CLarkCtrl*>(object);
+  if (!control || dynamic_cast<CLarkOcx*>(control)) return;
+  NotifyControl(*control, controlId, code);
+}
+
+void CLarkRunView::OnTabSelChange(PVInt32 controlId) {
+  if (m_bUpdateLock) return;
+  auto* control = dynamic_cast<CLarkCtrl*>(FindControl(PVUInt16(controlId)));
+  if (!control) return;
+  try {
+    control->DeliverNotification(0, controlId);
+  } catch (Failure* failure) {
+    // The toolkit's event loop is no place for a script's stop request: it ends the run here.
+    if (!LarkIsNotSupported(failure)) throw;
+    EndRun();
+  }
 }
 
 bool CLarkRunView::OnCommand(PVUInt32 id, PVUInt32 code) {

@@ -191,6 +191,45 @@ TEST_F(RunInput, AHostedComponentReadsTheFormsBackColourAndTheUserModeFromTheVie
   design.Shutdown();
 }
 
+TEST_F(RunInput, ScrollCodesAndTabChangesOfChildControlsReachTheirObjectsByWindowId) {
+  LarkRunTestControl* slider = AddControl("Slider");
+  slider->kind = LarkChildKind::Trackbar;
+  LarkRunTestControl* tabs = AddControl("Tabs");
+  auto* ocx = new AmbientAskingOcx;
+  view_.AddObject(ocx);
+  ASSERT_TRUE(view_.Run(false));
+  const PVInt32 sliderId = slider->GetDlgCtrlID(), tabsId = tabs->GetDlgCtrlID();
+  view_.OnControlScroll(5, sliderId);  // the thumb dragged
+  view_.OnControlScroll(8, sliderId);  // the scroll ended
+  EXPECT_EQ(slider->notified, (std::vector<std::pair<PVUInt32, PVUInt32>>{{sliderId, 5}, {sliderId, 8}}));
+  view_.OnControlScroll(1, 0);
+  view_.OnControlScroll(1, 0x6F7E);
+  view_.HoldControlId(*ocx, 0x6F60);
+  view_.OnControlScroll(1, 0x6F60);
+  EXPECT_EQ(slider->notified.size(), 2u) << "no window, no object, or a component's: nothing";
+  view_.OnTabSelChange(tabsId);
+  EXPECT_EQ(tabs->notified, (std::vector<std::pair<PVUInt32, PVUInt32>>{{tabsId, 0}}));
+  view_.SetUpdateLock(true);
+  view_.OnTabSelChange(tabsId);
+  view_.SetUpdateLock(false);
+  EXPECT_EQ(tabs->notified.size(), 1u) << "nothing while the view updates";
+}
+
+TEST_F(RunInput, AScriptThatStopsInAScrollOrTabChangeEndsTheRun) {
+  for (const bool tab : {false, true}) {
+    SCOPED_TRACE(tab);
+    LarkRunTestControl* control = AddControl("Control");
+    control->stopOnNotify = true;
+    ASSERT_TRUE(view_.Run(false));
+    if (tab)
+      view_.OnTabSelChange(control->GetDlgCtrlID());
+    else
+      view_.OnControlScroll(1, control->GetDlgCtrlID());
+    EXPECT_EQ(window_.RunPosted(), 1u) << "the view's reset, posted once";
+    EXPECT_EQ(view_.GetObjectCount(), 0u);
+  }
+}
+
 TEST_F(RunInput, EscapeInAModalFormEndsItWithCancel) {
   ASSERT_TRUE(view_.Run(false));
   EXPECT_FALSE(view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkEscape})) << "processing goes on";
