@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/larkob.h"
+#include "forms/framework/larklongobject.h"
 #include "forms/framework/larkview.h"
 #include "forms/framework/objects/larkambient.h"
 #include "forms/runtime/view/larkanchorlayout.h"
@@ -398,7 +399,8 @@ public:
   LarkRect LogicalToDevice(const LarkRect& rect) const override;
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
-  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override { return FireEvent(binding, args) ? 1 : 0; }
+  // FireEvent; a drag-over handler's effect object then gives its value back to the caller.
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
   CSLEngine* GetScriptEngine() override { return m_pScripts ? m_pScripts->GetEngine() : nullptr; }
   std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
   std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
@@ -525,6 +527,9 @@ private:
   PVInt32 m_nTooltipId = -1;
   std::string m_strTooltip;
   const std::u16string* m_pDropText = nullptr;  // during a drag event
+  bool m_bDragOver = false;                     // during a drag-over event: the effect goes in an object
+  PVComPtr<CLongObject> m_dragEffect;           // the effect object of the drag-over handler running now
+  void DetachDragEffect();
   std::vector<std::function<void()>> m_posted;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   bool m_bFormPressed = false;  // the left button went down on the form itself

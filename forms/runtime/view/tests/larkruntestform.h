@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@
 class LarkCountingScripts : public ILarkRunViewScripts {
 public:
   CSLEngine* GetEngine() override { return engine.get(); }
-  int RunBinding(CLarkBinding& binding, SLEventArgs*) override {
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override {
     ran.push_back(binding.m_strText);
+    if (onRun) onRun(binding.m_strText, args);
     if (binding.m_strText == "stop") LarkThrowNotSupported();
     return 1;
   }
@@ -31,6 +33,8 @@ public:
 
   std::unique_ptr<CSLEngine> engine = std::make_unique<CSLEngine>();
   std::vector<std::string> ran;
+  // What a handler does with its arguments, as a script would.
+  std::function<void(const std::string& code, SLEventArgs* args)> onRun;
   bool compiles = true;
   int connects = 0;
 };

@@ -1,5 +1,7 @@
 #include "forms/framework/objects/larkocx.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
+#include "platform/com/pvbstr.h"
+#include "script/cmdtarget/sleventargs.h"
 
 namespace {
 
@@ -284,6 +286,56 @@ TEST_F(RunInput, DroppedTextReachesTheObjectWithoutKeyState) {
   EXPECT_FALSE(view_.OnDrop(nullptr, 2, {10, 10}));
   EXPECT_TRUE(view_.OnDrop(&text, 2, {10, 10}));
   EXPECT_EQ(scripts_->ran.back(), "drop");
+}
+
+// The handler's arguments as the script sees them: Data, Effect, Button, Shift, X, Y.
+const VARIANT& argumentOf(SLEventArgs* args, std::size_t index) {
+  const DISPPARAMS params = args->Params();
+  return params.rgvarg[params.cArgs - 1 - index];
+}
+
+HRESULT putValue(IDispatch* object, LONG value) {
+  VARIANT argument;
+  VariantInit(&argument);
+  argument.vt = VT_I4;
+  argument.lVal = value;
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&argument, &named, 1, 1};
+  return object->Invoke(CLongObject::kDispidValue, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+}
+
+TEST_F(RunInput, ADragOverHandlerReadsTheEffectFromItsObjectAndRefusesTheDropBySettingItToZero) {
+  LarkTestBox* box = Add("Box", {0, 0, 50, 50});
+  box->m_bindDragOver.SetCode("box over");
+  Form().m_bindings[CLarkViewOb::kDragOver].SetCode("form over");
+  ASSERT_TRUE(view_.Run(false));
+  const std::u16string text = u"dragged";
+  LONG seen = -1;
+  std::u16string data;
+  IDispatch* kept = nullptr;
+  bool refuse = false;
+  scripts_->onRun = [&](const std::string&, SLEventArgs* args) {
+    data = std::u16string(pvBstrView(argumentOf(args, 0).bstrVal));
+    const VARIANT& effect = argumentOf(args, 1);
+    ASSERT_EQ(effect.vt, VT_DISPATCH);
+    seen = static_cast<CLongObject*>(effect.pdispVal)->GetValue();
+    if (refuse) {
+      EXPECT_EQ(putValue(effect.pdispVal, 0), S_OK);
+    }
+    if (!kept) (kept = effect.pdispVal)->AddRef();
+  };
+  EXPECT_EQ(view_.OnDragOver(&text, kLarkMkControl, {10, 10}), 1) << "left as it was: taken";
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(data, u"dragged");
+  refuse = true;
+  EXPECT_EQ(view_.OnDragOver(&text, 0, {10, 10}), 0) << "the object's handler refused";
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(view_.OnDragOver(&text, 0, {300, 200}), 0) << "the form's handler refused";
+  refuse = false;
+  // A script that kept the first event's object changes only the object.
+  EXPECT_EQ(putValue(kept, 0), S_OK);
+  EXPECT_EQ(view_.OnDragOver(&text, 0, {300, 200}), 2);
+  kept->Release();
 }
 
 }  // namespace
