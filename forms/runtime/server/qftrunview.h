@@ -48,6 +48,9 @@ public:
   // A form another form opens replaces this one in the same window: the run
   // stops, the objects go, the file's form is read and runs (qftrunviewforms.cpp).
   bool OpenFormDocument(const std::string& path) override;
+  // The objects go and the file's form is read in their place.
+  bool LoadFormDocument(const std::string& path) override;
+  bool HasFormDocument() const override { return true; }
 
   // The form has ended: the view goes now, or with its last reference.
   void FormEnded() {

@@ -281,13 +281,22 @@ public:
   virtual void DoDataExchange(LarkDataExchange& exchange);
   // Runs the exchange (save: from the controls); false when a control refused.
   bool UpdateData(bool save);
-  // Forms (run/larkrunviewforms.cpp).
+  // Forms (run/larkrunviewforms.cpp): found in the form folder only. In a
+  // main window of several documents ReplaceForm replaces the form in this
+  // view; otherwise, and in GoToForm without a form file to replace, the
+  // application opens the form.
   virtual bool OpenFormFile(const std::string& path);
   virtual bool ReplaceForm(const std::string& path);
   virtual bool GoToForm(const std::string& path, bool close, PVInt32 result);
   virtual void SaveFormPosition(bool remember);
   // The application opens the form file as a document; false when it did not.
   virtual bool OpenFormDocument(const std::string& path);
+  // The form file's objects, view object and frame object take the place of
+  // the view's own (a stopped view's); false, the view left empty, when it
+  // cannot be read. The view itself reads no form files: false.
+  virtual bool LoadFormDocument(const std::string& path);
+  // Whether the view shows a form read from a form file.
+  virtual bool HasFormDocument() const { return false; }
   virtual bool IsTemporaryForm() const { return false; }
   // Input (run/larkrunviewinput.cpp).
   virtual CLarkOb* HitObject(LarkPoint device, PVUInt32 message);

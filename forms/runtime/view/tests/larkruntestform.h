@@ -125,7 +125,7 @@ public:
   std::vector<PVUInt32> menuCommands;
 };
 
-// A run view that records what it posts to its host and the forms it opens.
+// A run view that records what it posts to its host and the forms it opens or reads.
 class LarkRecordingRunView : public CLarkRunView {
 public:
   void PostFormMessage(const LarkFormMessage& message) override {
@@ -136,9 +136,17 @@ public:
     opened.push_back(path);
     return opens;
   }
+  bool LoadFormDocument(const std::string& path) override {
+    loaded.push_back(path);
+    return loads;
+  }
+  bool HasFormDocument() const override { return hasDocument; }
   std::vector<LarkFormMessage> toHost;
   std::vector<std::string> opened;
+  std::vector<std::string> loaded;
   bool opens = true;
+  bool loads = true;
+  bool hasDocument = false;
 };
 
 // A form of the tests: a view with its view object, frame object, counting

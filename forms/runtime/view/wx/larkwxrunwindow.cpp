@@ -37,7 +37,9 @@ PVUInt32 keyStateNow() {
 
 wxDragResult resultOf(int effect) { return effect == 1 ? wxDragCopy : effect == 2 ? wxDragMove : wxDragNone; }
 
-// Only text is taken; what the drag carries is read when it is dropped.
+// Only text is taken. The toolkit hands the dragged text over only at the
+// drop (before OnData the target's GetData has nothing to read), so the
+// drag-enter and drag-over events see empty Data and the drop sees the text.
 class TextDropTarget final : public wxDropTarget {
 public:
   explicit TextDropTarget(CLarkRunView& view) : wxDropTarget(new wxTextDataObject), m_view(view) {}
