@@ -1,4 +1,6 @@
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/larkmledit.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 #include "forms/runtime/view/wx/larkwxpicture.h"
 #include "forms/runtime/view/wx/larkwxrunwindow.h"
@@ -113,6 +115,26 @@ TEST_F(RunWindow, EnterInAnEditClicksTheDefaultButtonAndAltLetterFocusesTheMnemo
   ASSERT_TRUE(xdotool("key alt+s"));
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == street->GetDlgCtrlID(); }));
   EXPECT_EQ(input_->GetFocusClass(), "Edit");
+}
+
+TEST_F(RunWindow, EnterInAMultiLineEditBreaksItsLineAndLeavesTheDefaultButtonAlone) {
+  LarkRegisterKindClasses();
+  LarkRunTestControl* ok = Add<LarkRunTestControl>("OK", {200, 200, 280, 230});
+  ok->kind = LarkChildKind::Button;
+  ok->defaultButton = true;
+  auto* notes = static_cast<CMLEditOb*>(CMLEditOb::CreateObject());
+  notes->m_strName = "Notes";
+  view_.AddObject(notes);
+  notes->SetRect({10, 10, 190, 120});
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  notes->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == notes->GetDlgCtrlID(); }));
+  ASSERT_TRUE(xdotool("type ab") && xdotool("key Return") && xdotool("type cd"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return notes->GetChildWindow()->GetText().find("cd") != std::string::npos; }));
+  const std::string text = notes->GetChildWindow()->GetText();
+  EXPECT_NE(text.find("ab\n"), std::string::npos) << text;
+  EXPECT_TRUE(ok->notified.empty()) << "the default button was not clicked";
 }
 
 TEST_F(RunWindow, TabMovesTheFocusInTheFormsControlOrderAndWraps) {
