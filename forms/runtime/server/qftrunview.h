@@ -29,8 +29,10 @@ public:
   static PendingTab GetPendingTab() { return gPendingTab; }
 
   // Tab stops: the windows of the first and the last enabled, visible
-  // window controls in list order (0: none), as last computed.
+  // window controls in list order (0: none), as last computed (at every
+  // start, and by the Tab handling).
   void ComputeTabStops();
+  void OnRunStart() override { ComputeTabStops(); }
   PVInt32 GetFirstTabStop() const { return m_nFirstTabStop; }
   PVInt32 GetLastTabStop() const { return m_nLastTabStop; }
 

@@ -30,7 +30,6 @@ void CQftRunView::ComputeTabStops() {
 void CQftRunView::OnInitialUpdate() {
   CLarkRunView::OnInitialUpdate();
   if (HasRunFailed()) return;
-  ComputeTabStops();
   SetSavedFocus(m_nLastTabStop);
   selectAllText(FindControlWindow(m_nLastTabStop));
 }
