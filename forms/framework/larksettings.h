@@ -62,6 +62,7 @@ struct LarkSettings {
   PVInt32 m_nOption39 = 0;
   PVInt32 m_nInterval40 = 30;
   PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects
+  PVInt32 m_bDockingBar = 0;                 // the designer docks its property window in a docking bar
 };
 
 // The one record; never null.
