@@ -1,9 +1,9 @@
 // The property dialog's editing core on design-view objects: the value
 // exchange with its refusals, commits of every kind, multiple selections,
 // apply, cancel and revert with the notifications of the targets.
-#include "forms/designer/properties/larkpropcontrols.h"
 #include "forms/designer/properties/larkpropeditdlg.h"
 #include "forms/designer/tests/larkdesigntestform.h"
+#include "forms/designer/tests/larkproptestcontrols.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
@@ -37,60 +37,6 @@ public:
   std::string text = "short";
   PVInt32 choice = 2;
   std::string file = "old.bmp";
-};
-
-class FakeCombo : public ILarkComboBox {
-public:
-  void Clear() override { entries.clear(), selected = -1, text.clear(); }
-  void Append(const std::string& entry, PVInt32 data) override { entries.emplace_back(entry, data); }
-  int GetCount() const override { return int(entries.size()); }
-  std::string GetString(int index) const override { return entries[std::size_t(index)].first; }
-  PVInt32 GetData(int index) const override { return entries[std::size_t(index)].second; }
-  int GetSelection() const override { return selected; }
-  void Select(int index) override { selected = index; }
-  std::string GetText() const override { return text; }
-  void SetText(const std::string& value) override { text = value; }
-  std::vector<std::pair<std::string, PVInt32>> entries;
-  int selected = -1;
-  std::string text;
-};
-
-class FakeControls : public ILarkPropControls {
-public:
-  int GetSelectedRow() const override { return row; }
-  void SelectRow(int r) override { row = r, reselected.push_back(r); }
-  std::string GetEditorText(PVUInt32 id) const override {
-    const auto found = texts.find(id);
-    return found == texts.end() ? "" : found->second;
-  }
-  void SetEditorText(PVUInt32 id, const std::string& text) override { texts[id] = text; }
-  void SetTextLimit(std::size_t value) override { limit = value; }
-  ILarkComboBox* GetCombo(PVUInt32 id) override { return id == kLarkEditBox ? nullptr : &combos[id]; }
-  void FocusEditor(PVUInt32 id) override { focused = id; }
-  int row = -1;
-  std::vector<int> reselected;
-  std::map<PVUInt32, std::string> texts;
-  std::map<PVUInt32, FakeCombo> combos;
-  std::size_t limit = 0;
-  PVUInt32 focused = 0;
-};
-
-class FakeEditors : public ILarkPropEditors {
-public:
-  bool EditFont(CLarkFont&) override { return false; }
-  LarkPropFileChoice ChooseFile(const std::string& initial, const std::string&) override {
-    fileInitial = initial;
-    return file;
-  }
-  void OpenColorPopup(LarkPoint at, PVInt32 current, LarkCustomColors*) override {
-    popupAt = at;
-    popupColour = current;
-  }
-  bool EditInDialog(CPropOb&) override { return false; }
-  LarkPropFileChoice file{false, true, ""};
-  std::string fileInitial;
-  LarkPoint popupAt{-1, -1};
-  PVInt32 popupColour = 0;
 };
 
 class PropertyDialogTest : public DesignViewTest {
