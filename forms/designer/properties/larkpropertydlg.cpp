@@ -112,7 +112,8 @@ int CLarkPropertyDlg::RowToItem(int row) const {
 
 bool CLarkPropertyDlg::SelectItem(bool commit) {
   const bool done = CLarkPropEditDlg::SelectItem(commit);
-  if (!commit && GetCurrentItem()) m_strValueText = GetCurrentItem()->GetValueText();
+  // A committed value is what the editor shows, and gets back on Escape, next time.
+  if ((!commit || done) && GetCurrentItem()) m_strValueText = GetCurrentItem()->GetValueText();
   return done;
 }
 

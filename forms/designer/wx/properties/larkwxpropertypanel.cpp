@@ -79,9 +79,10 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
   SetSizer(sizer);
   for (wxWindow* editor : EditorWindowsList()) {
     editor->Hide();
-    editor->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    // The commit comes before whatever the window taking the focus does (a Tab released in the list).
+    editor->Bind(wxEVT_KILL_FOCUS, [this, editor](wxFocusEvent& event) {
       event.Skip();
-      CallAfter([this] { if (m_dialog.GetActiveEditor() != 0 && !EditorWindow(m_dialog.GetActiveEditor())->HasFocus()) m_dialog.OnEditorLostFocus(); });
+      if (EditorWindow(m_dialog.GetActiveEditor()) == editor) m_dialog.OnEditorLostFocus();
     });
     editor->Bind(wxEVT_KEY_DOWN, &CLarkWxPropertyPanel::OnEditorKey, this);
   }
