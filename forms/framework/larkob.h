@@ -14,6 +14,7 @@
 
 class CLarkAnchorRef;
 class CLarkConnection;
+class CExtDib;
 class CSLArchiveReader;
 class CSLArchiveWriter;
 class IDataObject;
@@ -201,6 +202,8 @@ public:
   // The kind's text: replaces or extends out as the kind does.
   virtual void GetText(std::string& /*out*/) const {}
   virtual void SetText(std::string_view /*text*/) {}
+  // The picture kinds take the picture (a copy); false for the others.
+  virtual bool SetPicture(const CExtDib& /*picture*/) { return false; }
   // The designer shows the object selected: its tracker has a style.
   bool IsMarkedSelected() const { return m_pGeometry && m_pGeometry->IsSelected(); }
   // The object's anchors, the group's and its own, reach this far outside its box.

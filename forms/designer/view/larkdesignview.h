@@ -179,6 +179,10 @@ public:
   // Inserts the object; false when it was too small and has been let go.
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
+  // Pasted objects (new, taken over) join the form as one undo step and
+  // become the selection: moved together so that their common top-left
+  // corner lands on the drop point (logical), else by the paste offset.
+  virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
   // Holds the rectangle inside the page; true when it moved.
