@@ -206,11 +206,6 @@ HRESULT CQFTForm::put_Dirty(LONG dirty) {
   return S_OK;
 }
 
-HRESULT CQFTForm::SetAutoMap(IDispatch* node) {
-  m_mappedNode = PVComPtr<IDispatch>::Share(node);
-  return S_OK;
-}
-
 HRESULT CQFTForm::Controls(IQFTItems** items) {
   if (!items) return E_POINTER;
   return QueryInterface(IID_IQFTItems, reinterpret_cast<void**>(items));

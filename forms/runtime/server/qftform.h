@@ -55,6 +55,12 @@ public:
   HRESULT FireOnBeforeClosingForm(bool cancel);
   HRESULT FireOnEnter(LONG& handled);
 
+  // The exchange between the form and its mapped node through the forms
+  // mapper (qftformmapping.cpp): only for a popup form with a mapped node;
+  // without a mapper nothing moves. Neither the view's modified flag nor
+  // Dirty changes across it. The mapper's failure is its answer.
+  HRESULT MapFormData(bool documentToForm);
+
   // IUnknown, through the controlling unknown (the outer object of an aggregate).
   HRESULT QueryInterface(REFIID riid, void** object) override {
     return m_inner.Controlling().QueryInterface(riid, object);

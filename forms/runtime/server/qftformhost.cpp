@@ -80,7 +80,7 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
       if (posted.message == kLarkMsgClose)
         CloseRequest();
       else
-        EndOfForm(PVInt32(posted.wParam));
+        EndOfForm(PVInt32(posted.wParam), posted.lParam);
     };
     if (m_window)
       m_window->Post(end);
@@ -121,8 +121,10 @@ PVInt32 CQftFormHost::DoModal() {
   return m_window->RunModal();
 }
 
-void CQftFormHost::EndOfForm(PVInt32 result) {
+void CQftFormHost::EndOfForm(PVInt32 result, PVInt32 close) {
   m_bEndRequested = true;
+  const bool cancelled = result == kCancel && (close == 0 || close == 1);
+  if (!cancelled && m_saveToDocument) m_saveToDocument();
   if (m_nRunMode == kChild) return;
   if (m_bModeless)
     Dismiss();

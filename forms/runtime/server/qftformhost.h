@@ -5,6 +5,8 @@
 #include "forms/runtime/server/qfliveness.h"
 #include "forms/runtime/server/qftrunview.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,7 +42,11 @@ public:
   // modal run ends with it, a modeless form's window goes (whether the
   // message also asks the window to close makes no difference then). A
   // child form does not end.
-  void EndOfForm(PVInt32 result);
+  // A Cancel that closes (close 0 or 1) leaves the document as it was;
+  // every other end first moves the form's data to the document.
+  void EndOfForm(PVInt32 result, PVInt32 close);
+  // What moves the form's data to its document at the end of the form.
+  void SetSaveToDocument(std::function<void()> save) { m_saveToDocument = std::move(save); }
   // The window's close request (the close box, EndForm): a child form keeps its window.
   void CloseRequest();
   // EndForm: the close request, then the view's window goes.
@@ -67,6 +73,7 @@ private:
   QFLivenessEntry m_live;
   CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
   std::unique_ptr<QFFormWindow> m_window;
+  std::function<void()> m_saveToDocument;
   bool m_bModeless = false;
   bool m_bEndRequested = false;
   bool m_bEnded = false;

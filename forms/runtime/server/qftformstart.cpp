@@ -51,6 +51,7 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
       pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
     if (!host->Show(FormParent(runMode))) return broken();
     m_host = std::move(host);
+    m_host->SetSaveToDocument([this] { MapFormData(false); });
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     return broken();
