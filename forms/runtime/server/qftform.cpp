@@ -240,12 +240,12 @@ HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right,
 }
 
 HRESULT CQFTForm::Activate() {
-  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Activate();
+  if (IQftRunView* view = m_host ? m_host->Link() : nullptr) view->Activate();
   return S_OK;
 }
 
 HRESULT CQFTForm::Deactivate() {
-  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Deactivate();
+  if (IQftRunView* view = m_host ? m_host->Link() : nullptr) view->Deactivate();
   return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 class CLarkFrameOb;
+class CQFTForm;
 class QFFormWindow;
 
 // A form the control started: the run view read from the form file, the
@@ -24,7 +25,8 @@ public:
   static constexpr PVInt32 kOk = 1;
   static constexpr PVInt32 kCancel = 2;
 
-  CQftFormHost(int runMode, QFLivenessPtr registry);
+  // The owner: the control that started the form (null in tests of the host alone).
+  CQftFormHost(int runMode, QFLivenessPtr registry, CQFTForm* owner = nullptr);
   ~CQftFormHost();
   CQftFormHost(const CQftFormHost&) = delete;
   CQftFormHost& operator=(const CQftFormHost&) = delete;
@@ -59,7 +61,8 @@ public:
   // view, or the count comes back to the focused control.
   bool GetFocusRect(PVInt32 position, LarkRect& screen) const;
 
-  CQftRunView* View() const { return m_view; }
+  CLarkRunView* View() const { return m_view ? &m_view->RunView() : nullptr; }
+  IQftRunView* Link() const { return m_view; }
   CLarkFrameOb* Frame() const;
   QFFormWindow* Window() const { return m_window.get(); }
   bool IsModeless() const { return m_bModeless; }
@@ -71,7 +74,8 @@ private:
 
   int m_nRunMode;
   QFLivenessEntry m_live;
-  CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
+  CQFTForm* m_pOwner;
+  IQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
   std::unique_ptr<QFFormWindow> m_window;
   std::function<void()> m_saveToDocument;
   bool m_bModeless = false;
