@@ -54,7 +54,8 @@ bool CQftRunView::RunKeyRoutine(const LarkKeyMessage& key, bool withFocus) {
 bool CQftRunView::OnTabKey(bool shift) {
   ComputeTabStops();
   const PVInt32 focus = GetRunWindow()->GetFocusId();
-  const PVInt32 edge = shift ? GetFirstTabStop() : GetLastTabStop();
+  // Shift+Tab leaves the form from its last-listed tab stop, Tab from its first-listed.
+  const PVInt32 edge = shift ? GetLastTabStop() : GetFirstTabStop();
   const bool leaves = edge == 0 || focus == edge ||
                       (FindControlWindow(edge) && focus != 0 && FindControlWindow(edge)->HasChild(focus));
   LONG handled = 0;

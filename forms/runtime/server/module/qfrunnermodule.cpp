@@ -2,6 +2,7 @@
 // QFTForm and QFTCtrl, unloading and registration. The module puts the
 // server together: the toolkit's windows and every kind of form object the
 // forms it opens may hold.
+#include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/runtime/hosted/qft/qftrunview.h"
 #include "forms/runtime/pviqftctrl.h"
@@ -26,6 +27,7 @@ void prepareServer() {
   static const bool kindsRegistered = (QFRegisterBoundKindClasses(), true);
   (void)kindsRegistered;
   QftSetRunViewFactory(&CQftRunView::Create);
+  LarkWxInstallKeyStateReader();
   qfInstallWxWindowSystem();
 }
 
