@@ -38,6 +38,9 @@ public:
   // Runs an editor macro through the editor's Application; a failure shows its message.
   void RunQuentaMacro(const std::u16string& name);
 
+protected:
+  std::span<const SLDispatchMember> DispatchMap() const override;
+
 private:
   // The key routine: Tab, F1, Enter and the editing keys; true when handled.
   bool RunKeyRoutine(const LarkKeyMessage& key, bool withFocus);

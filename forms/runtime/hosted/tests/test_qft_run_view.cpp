@@ -5,6 +5,7 @@
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
+#include "platform/com/pvbstr.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 #include "platform/text/pvutf.h"
@@ -242,6 +243,38 @@ TEST_F(QftRunViewTest, TheScriptsGetTheEditorsObjectsFromItsGlobalObject) {
     EXPECT_EQ(global.locales, (std::set<LCID>{2048}));
   }
   EXPECT_EQ(global.references, before) << "every host object is released with the scripts";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QftRunViewTest, TheScriptsReachTheViewsMembersByName) {
+  std::u16string name = u"SetAlert";
+  LPOLESTR names[] = {name.data()};
+  DISPID id = 0;
+  ASSERT_EQ(view_->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+  EXPECT_EQ(id, 1553);
+  VARIANT text;
+  VariantInit(&text);
+  text.vt = VT_BSTR;
+  text.bstrVal = pvAllocBstr(u"Saved.");
+  DISPPARAMS params{&text, nullptr, 1, 0};
+  EXPECT_EQ(view_->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr), S_OK);
+  VariantClear(&text);
+  ASSERT_EQ(ui_.shown().size(), 1u);
+  EXPECT_EQ(ui_.shown()[0].text, u"Saved.");
+
+  name = u"CheckAllNodesExist";
+  names[0] = name.data();
+  ASSERT_EQ(view_->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+  view_->SetOwner(nullptr, 0);
+  VARIANT result;
+  VariantInit(&result);
+  DISPPARAMS none{};
+  EXPECT_EQ(view_->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(result.vt, VT_I2);
+  EXPECT_EQ(result.iVal, 0) << "no control: 0";
 }
 
 }  // namespace
