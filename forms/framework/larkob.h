@@ -172,6 +172,17 @@ public:
   virtual bool IsSelectable() const { return true; }
   // A connector kind: its ends attach to anchors.
   virtual bool ActsAsConnector() const { return false; }
+  // A connector that lays its path out anew whenever its ends or the form change.
+  virtual bool IsAutoRouted() const { return false; }
+  // Asks the designer (posting kLarkMsgDeleteObject) to delete a connector
+  // with more loose ends than it allows; true when it asked.
+  virtual bool CheckLooseEnds() { return false; }
+  virtual void SetLooseEndsAllowed(int /*count*/) {}
+  // A tool's press at the logical point places the new object itself
+  // (placed: the view took it); false leaves the placing to the designer.
+  virtual bool PlaceAt(LarkPoint /*point*/, bool& /*placed*/) { return false; }
+  // A press at the logical point in design mode that the object handles itself.
+  virtual bool OnDesignMouseDown(LarkPoint /*point*/) { return false; }
   // The kind allows its ends to be attached again.
   virtual bool CanReconnect() const { return true; }
   // Connections forbid turning the object.
