@@ -9,12 +9,14 @@
 #include "forms/kinds/connectors/larkconnectorlabel.h"
 #include "forms/kinds/connectors/larkconnectorpath.h"
 #include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/shapes/larkline.h"
 #include "forms/kinds/shapes/larkpolypoints.h"
 #include "platform/ui/pvheadlessui.h"
 #include "script/slarchive.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace connectors {
@@ -324,6 +326,90 @@ TEST_F(ConnectorTest, TheToolMakesALabelledConnectorNamedConnector) {
   EXPECT_TRUE(connector->IsAutoRouted());
   EXPECT_FALSE(connector->CanResize());
   EXPECT_TRUE(connector->IgnoresGrid());
+}
+
+// The designer's tracker as the tests drive it: the handle under the press
+// goes to the drop point, the line snaps and shows its feedback once.
+struct EndDropper {
+  LarkPoint drop;
+  std::size_t bandRows = 0;
+  bool operator()(CLarkOb& object, LarkPoint device) {
+    auto& line = dynamic_cast<CLineOb&>(object);
+    LarkRect rect = line.GetGeometry()->m_rect;
+    const int handle = line.GetGeometry()->HitTest(device);
+    LarkMoveRectEdge(rect, device.x, device.y, drop.x, drop.y);
+    line.AdjustSizingRect(handle, rect);
+    LarkRecordingDC dc;
+    EXPECT_TRUE(line.DrawTrackFeedback(rect, dc, false));
+    bandRows = dc.CallsStartingWith("InvertRect").size();
+    line.DrawTrackFeedback(rect, dc, true);
+    EXPECT_EQ(dc.CallsStartingWith("InvertRect").size(), 2 * bandRows) << "erasing inverts the same rows again";
+    line.SetRect(rect);
+    return true;
+  }
+};
+
+TEST_F(ConnectorTest, DraggingAnEndShowsTheRoutedPathThenRelinksAndReroutesAsOneUndoStep) {
+  LarkTestBox* left = view_.AddBox({40, 100, 120, 160}, kSideAnchors);
+  LarkTestBox* right = view_.AddBox({400, 200, 480, 260}, kSideAnchors);
+  LarkTestBox* third = view_.AddBox({300, 320, 380, 380}, kSideAnchors);
+  CConnectOb* connector = Connect(AnchorAt(*left, 5), AnchorAt(*right, 7));
+  ASSERT_EQ(connector->m_connection.m_ends[1].objectName, right->m_strName);
+  const LarkPoint target = AnchorAt(*third, 7);
+  EndDropper dropper{{target.x + 3, target.y - 2}};
+  view_.handleTracker = std::ref(dropper);
+  EXPECT_FALSE(connector->OnDesignMouseDown({250, 250})) << "away from the end handles";
+  EXPECT_TRUE(connector->OnDesignMouseDown(AnchorAt(*right, 7)));
+  EXPECT_GT(dropper.bandRows, 0u) << "the routed path was shown";
+  EXPECT_EQ(connector->m_connection.m_ends[1].objectName, third->m_strName);
+  EXPECT_EQ(connector->m_connection.m_ends[0].objectName, left->m_strName);
+  const std::vector<LarkPoint> path = Absolute(*connector);
+  EXPECT_EQ(path.front(), AnchorAt(*left, 5));
+  EXPECT_EQ(path.back(), target);
+  EXPECT_TRUE(IsAxisParallel(path)) << DescribePath(path);
+  EXPECT_EQ(view_.undoPrepared, (std::vector<PVUInt32>{27007}));
+  EXPECT_EQ(view_.undoRecorded, (std::vector<PVInt32>{27007}));
+  EXPECT_EQ(DeletionRequests(connector), 0u);
+  EXPECT_EQ(view_.GetObjectCount(), 4u) << "the rubber line is gone";
+
+  view_.settings.connectorMode = false;
+  EXPECT_FALSE(connector->OnDesignMouseDown(target)) << "ends do not move while linking is off";
+}
+
+TEST_F(ConnectorTest, PlacingDragsTheNewConnectorFromThePressToAnAnchorWithoutAnUndoStep) {
+  LarkTestBox* left = view_.AddBox({40, 100, 120, 160}, kSideAnchors);
+  LarkTestBox* right = view_.AddBox({400, 200, 480, 260}, kSideAnchors);
+  const LarkPoint target = AnchorAt(*right, 7);
+  EndDropper dropper{{target.x + 3, target.y - 2}};
+  view_.handleTracker = std::ref(dropper);
+  auto* connector = static_cast<CConnectOb*>(CConnectOb::CreateObject());
+  connector->Create(&view_, nullptr, true);
+  bool placed = false;
+  EXPECT_TRUE(connector->PlaceAt(AnchorAt(*left, 5), placed));
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(view_.GetObjectCount(), 3u);
+  EXPECT_EQ(connector->m_connection.m_ends[0].objectName, right->m_strName) << "the dragged end";
+  EXPECT_EQ(connector->m_connection.m_ends[1].objectName, left->m_strName) << "the end at the press";
+  EXPECT_TRUE(IsAxisParallel(Absolute(*connector))) << DescribePath(Absolute(*connector));
+  EXPECT_TRUE(view_.undoRecorded.empty()) << "placing is not an end drag";
+  EXPECT_EQ(DeletionRequests(connector), 0u);
+  EXPECT_FALSE(connector->m_bEndDrag);
+
+  auto* tiny = static_cast<CConnectOb*>(CConnectOb::CreateObject());
+  tiny->Create(&view_, nullptr, true);
+  tiny->SetRect({10, 10, 11, 11});
+  EXPECT_TRUE(tiny->PlaceAt({10, 10}, placed));
+  EXPECT_FALSE(placed) << "the view refuses an object smaller than 2 units";
+  EXPECT_EQ(view_.GetObjectCount(), 3u);
+}
+
+TEST_F(ConnectorTest, AConnectorPlacedAwayFromAnyAnchorAsksToGo) {
+  auto* connector = static_cast<CConnectOb*>(CConnectOb::CreateObject());
+  connector->Create(&view_, nullptr, true);
+  bool placed = false;
+  EXPECT_TRUE(connector->PlaceAt({200, 200}, placed));
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(DeletionRequests(connector), 1u) << "no drag was done: both ends are loose";
 }
 
 }  // namespace connectors
