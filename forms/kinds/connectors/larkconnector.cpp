@@ -144,14 +144,15 @@ LarkRect CConnectL0::GetEndHandleRect(int end) const {
 }
 
 void CConnectL0::DrawTracker(ILarkDC& dc) {
-  if (m_bEndDrag) return;
-  const bool selected = IsMarkedSelected();
-  if (selected && m_pView && m_pView->GetDesignSettings().pointEdit) DrawPointHandles(dc);
-  if (!selected || IsGrouped() || GetPointCount() == 0) {
-    CBasePolyOb::DrawTracker(dc);
+  if (m_bEndDrag || !IsMarkedSelected()) return;
+  const LarkDesignSettings* settings = m_pView ? &m_pView->GetDesignSettings() : nullptr;
+  const bool pointEdit = settings && settings->pointEdit;
+  if (pointEdit) DrawPointHandles(dc);
+  if (IsGrouped() || GetPointCount() == 0) {
+    // A grouped connector shows the marks of any selected object.
+    if (!pointEdit) C1DOb::DrawTracker(dc);
     return;
   }
-  const LarkDesignSettings* settings = m_pView ? &m_pView->GetDesignSettings() : nullptr;
   LarkDeviceUnits deviceUnits(dc);
   for (int end : {0, 1}) {
     const bool linked = !m_connection.m_ends[end].IsFree();

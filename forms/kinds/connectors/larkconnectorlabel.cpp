@@ -107,7 +107,9 @@ int CConnectOb::HitTest(LarkPoint point) {
 }
 
 LarkRect CConnectOb::GetInvalidRect(const ILarkDC* dc) const {
-  return CConnectL0::GetInvalidRect(dc).Union(m_rcFeedback1);
+  LarkRect text = m_rcFeedback1;
+  if (dc && !dc->IsPrinting() && m_pView && m_pView->IsScaled()) text = m_pView->LogicalToDevice(text);
+  return CConnectL0::GetInvalidRect(dc).Union(text);
 }
 
 void CConnectOb::DrawObject(ILarkDC& dc) {

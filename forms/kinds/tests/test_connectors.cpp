@@ -11,6 +11,8 @@
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/kinds/shapes/larkline.h"
 #include "forms/kinds/shapes/larkpolypoints.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvvariant.h"
 #include "platform/ui/pvheadlessui.h"
 #include "script/slarchive.h"
 
@@ -410,6 +412,50 @@ TEST_F(ConnectorTest, AConnectorPlacedAwayFromAnyAnchorAsksToGo) {
   EXPECT_TRUE(connector->PlaceAt({200, 200}, placed));
   ASSERT_TRUE(placed);
   EXPECT_EQ(DeletionRequests(connector), 1u) << "no drag was done: both ends are loose";
+}
+
+TEST_F(ConnectorTest, EndHandlesShowWhichEndIsJoinedAndSetTheEndCursor) {
+  LarkTestBox* left = view_.AddBox({40, 100, 120, 160}, kSideAnchors);
+  CConnectOb* connector = Connect(AnchorAt(*left, 5), {300, 300});
+  connector->OnSelect(true);
+  LarkRecordingDC dc;
+  connector->DrawTracker(dc);
+  const std::vector<std::string> handles = dc.CallsStartingWith("Rectangle");
+  ASSERT_EQ(handles.size(), 2u);
+  EXPECT_EQ(handles[0], "Rectangle " + LarkRectText(connector->GetEndHandleRect(0)));
+  EXPECT_EQ(handles[1], "Rectangle " + LarkRectText(connector->GetEndHandleRect(1)));
+  const std::vector<std::string> brushes = dc.CallsStartingWith("Brush");
+  ASSERT_EQ(brushes.size(), 2u);
+  EXPECT_NE(brushes[0], brushes[1]) << "the joined end's fill differs from the loose end's";
+  EXPECT_TRUE(connector->OnSetCursor({300, 300}, 1));
+  EXPECT_EQ(view_.cursor, CConnectL0::kCursorLinkEnd);
+  view_.settings.connectorMode = false;
+  EXPECT_TRUE(connector->OnSetCursor({301, 299}, 1));
+  EXPECT_EQ(view_.cursor, CConnectL0::kCursorEndHandle);
+  view_.settings.zoom = 200;
+  EXPECT_EQ(connector->GetEndHandleRect(1).Center(), (LarkPoint{600, 600})) << "placed at the zoom, its size kept";
+  EXPECT_EQ(connector->GetEndHandleRect(1).Width(), CLarkObGeometry::kHandleSize);
+}
+
+TEST_F(ConnectorTest, ScriptsReachTheLabelByItsNumberAndAsTheValue) {
+  CConnectOb* connector = Connect({100, 300}, {400, 300});
+  connector->SetLooseEndsAllowed(2);
+  VARIANT text;
+  VariantInit(&text);
+  text.vt = VT_BSTR;
+  text.bstrVal = SysAllocString(u"feeds");
+  DISPPARAMS put{&text, nullptr, 1, 0};
+  ASSERT_EQ(connector->Invoke(1329, IID_NULL, 0, DISPATCH_PROPERTYPUT, &put, nullptr, nullptr, nullptr), S_OK);
+  VariantClear(&text);
+  EXPECT_EQ(connector->m_strText, "feeds");
+  EXPECT_FALSE(connector->GetTextRect().IsEmpty()) << "the write laid the label out";
+  VARIANT value;
+  VariantInit(&value);
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  ASSERT_EQ(connector->Invoke(0, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr), S_OK);
+  ASSERT_EQ(value.vt, VT_BSTR);
+  EXPECT_EQ(std::u16string(value.bstrVal), u"feeds");
+  VariantClear(&value);
 }
 
 }  // namespace connectors
