@@ -23,6 +23,7 @@
 #include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
+#include "forms/kinds/shapes/larkpolyline.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -64,8 +65,8 @@ void LarkRegisterKindClasses() {
                                          &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
                                          &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass,
-                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass, &CConnectL0::kClass,
-                                         &CConnectOb::kClass})
+                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass,
+                                         &CPolyLineOb::kClass, &CConnectL0::kClass, &CConnectOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/kinds/connectors/larkconnectorlink.h"
-#include "forms/framework/larkview.h"  // the undo step larkbasepoly.h names
 #include "forms/kinds/shapes/larkbasepoly.h"
 
 struct CLarkAnchor;

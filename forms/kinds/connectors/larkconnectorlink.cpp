@@ -1,6 +1,5 @@
 #include "forms/kinds/connectors/larkconnectorlink.h"
 
-#include "forms/framework/larkview.h"  // the undo step larkbasepoly.h names
 #include "forms/kinds/shapes/larkbasepoly.h"
 
 CLarkConnectorLink::CLarkConnectorLink(CBasePolyOb* owner) : CLarkConnection(owner), m_pPath(owner) {}

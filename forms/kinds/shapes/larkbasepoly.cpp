@@ -87,11 +87,6 @@ void CBasePolyOb::PointsToRelative() {
   for (LarkPoint& point : m_points) point = minus(point, centre);
 }
 
-void CBasePolyOb::SetRelativePoints(std::vector<LarkPoint> points) {
-  m_points = std::move(points);
-  RecalcRectFromPoints(true);
-}
-
 void CBasePolyOb::RecalcRectFromPoints(bool absolute) {
   if (m_points.empty()) return;
   if (IsRotated()) {
@@ -285,8 +280,8 @@ bool CBasePolyOb::SetPointCursor(LarkPoint point) {
   const int handle = HitPointHandle(point);
   if (handle == kFixedHandle) return false;
   PVInt32 cursor = 0;
-  if (handle >= 0) cursor = IsCtrlDown() && CanDeletePoint() ? kCursorDeletePoint : kCursorMovePoint;
-  else if (HitSegment(point) >= 0) cursor = kCursorInsertPoint;
+  if (handle >= 0) cursor = IsCtrlDown() && CanDeletePoint() ? kLarkCursorDeletePoint : kLarkCursorMovePoint;
+  else if (HitSegment(point) >= 0) cursor = kLarkCursorInsertPoint;
   if (!cursor) return false;
   m_pView->SetCursor(cursor);
   return true;

@@ -2,8 +2,13 @@
 
 #include "forms/kinds/shapes/larkonedimob.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <vector>
+
+class CLarkUndoStep;
 
 // The one-dimensional object whose shape is a list of points (m_points,
 // relative to the rotation centre): an open polyline, or a closed polygon
@@ -19,9 +24,6 @@ public:
 
   static constexpr int kVersion = 0;
   static constexpr PVUInt32 kPropBackColor = 27154;
-  static constexpr PVInt32 kCursorDeletePoint = 27964;
-  static constexpr PVInt32 kCursorInsertPoint = 27967;
-  static constexpr PVInt32 kCursorMovePoint = 27968;
   // The undo description of point edits and of opening or closing.
   static constexpr PVUInt32 kUndoEditPoints = 26684;
   // A hit tolerance of 5 device pixels, in logical units at the view's zoom.
@@ -77,8 +79,6 @@ public:
 
   std::size_t GetPointCount() const { return m_points.size(); }
   std::span<const LarkPoint> RelativePoints() const { return m_points; }
-  // The points relative to the rotation centre; the rectangle follows.
-  void SetRelativePoints(std::vector<LarkPoint> points);
   void PointsToAbsolute();
   void PointsToRelative();
   // The rectangle becomes the points' bounding box (absolute: make them so

@@ -56,14 +56,14 @@ bool CBasePolyOb::EditPointsAt(LarkPoint device) {
     drag.hasPrevious = closed || at > 0;
     drag.hasNext = closed || at + 1 < count;
   }
-  const LarkPoint start = drag.point;
   drag.point = toDevice(view, drag.point);
   drag.previous = toDevice(view, drag.previous);
   drag.next = toDevice(view, drag.next);
   if (!IgnoresGrid()) drag.grid = {view.GetDesignSettings().gridWidth, view.GetDesignSettings().gridHeight};
   const LarkPoint final = toLogical(view, view.TrackVertex(drag));
 
-  bool changed = final != start;
+  // Measured from the press: a click on a handle beside its point places the point there.
+  bool changed = final != press;
   if (changed && inserting) {
     changed = LarkPolyInsertPoint(m_points, at, {final.x - RotationCenter().x, final.y - RotationCenter().y});
   } else if (changed) {
