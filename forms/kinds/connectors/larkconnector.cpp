@@ -60,6 +60,8 @@ const CLarkAnchor* CConnectL0::FindColourAnchor() const {
 
 void CConnectL0::Update(bool recalc, int hint) {
   if (m_bInUpdate) return;  // an update of its own is running: it routes at its end
+  // The points follow a rectangle set from outside, also on a view without a window.
+  if (!LinksHeld()) ScalePointsToRect();
   CBasePolyOb::Update(recalc, hint);
   if (!recalc || !m_pView || !IsAutoRouted() || LinksHeld() || m_pView->GetDesignSettings().pointEdit ||
       IsGrouped())
