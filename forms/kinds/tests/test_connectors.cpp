@@ -6,6 +6,7 @@
 #include "forms/framework/routing/tests/routetestsupport.h"
 #include "forms/framework/tests/larkrecordsupport.h"
 #include "forms/framework/tests/larktestview.h"
+#include "forms/framework/util/larkgeomath.h"
 #include "forms/kinds/connectors/larkconnectorlabel.h"
 #include "forms/kinds/connectors/larkconnectorpath.h"
 #include "forms/kinds/larkkindclasses.h"
@@ -456,6 +457,33 @@ TEST_F(ConnectorTest, ScriptsReachTheLabelByItsNumberAndAsTheValue) {
   ASSERT_EQ(value.vt, VT_BSTR);
   EXPECT_EQ(std::u16string(value.bstrVal), u"feeds");
   VariantClear(&value);
+}
+
+TEST_F(ConnectorTest, TheLabelIsDrawnOverTheFormsBackgroundAndAtFullSizeBelowAHundredPerCent) {
+  CConnectOb* connector = Connect({100, 300}, {400, 300});
+  connector->SetLooseEndsAllowed(2);
+  connector->m_strText = "feeds";
+  connector->Update(true, 0);
+  const LarkRect text = connector->GetTextRect();
+  for (PVInt32 zoom : {100, 200, 50}) {
+    SCOPED_TRACE(zoom);
+    view_.settings.zoom = zoom;
+    LarkRecordingDC dc;
+    connector->Draw(dc);
+    const std::vector<std::string> drawn = dc.CallsStartingWith("DrawText");
+    ASSERT_FALSE(drawn.empty());
+    const LarkRect expected = zoom == 100   ? text
+                              : zoom > 100 ? view_.LogicalToDevice(text)
+                                           : LarkZoomRectPosition(text, zoom);
+    EXPECT_EQ(drawn.back().substr(0, drawn.back().find(' ', 9)), "DrawText " + LarkRectText(expected));
+    EXPECT_EQ(dc.CallsStartingWith("FillRect " + LarkRectText(expected)).size(), 1u) << "the form's background behind it";
+  }
+  view_.settings.zoom = 100;
+  connector->m_bEndDrag = true;
+  LarkRecordingDC hidden;
+  connector->Draw(hidden);
+  EXPECT_TRUE(hidden.CallsStartingWith("DrawText").empty()) << "nothing is drawn while an end is dragged";
+  EXPECT_TRUE(hidden.CallsStartingWith("Polyline").empty());
 }
 
 }  // namespace connectors
