@@ -7,6 +7,7 @@
 #include "forms/kinds/connectors/larkconnectorlabel.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/kinds/pictures/larkrectob.h"
+#include "forms/kinds/shapes/larkline.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 
@@ -120,6 +121,43 @@ TEST_F(ConnectorWindow, AConnectorBetweenTwoFramesReroutesWhenOneMoves) {
   EXPECT_EQ(RedPixelsOnPath(second, after), int(after.size()) - 1);
   for (const auto& [message, object] : view_.posted)
     EXPECT_NE(message, kLarkMsgDeleteObject) << "both ends stay joined: no deletion asked";
+}
+
+TEST_F(ConnectorWindow, DraggingAnEndShowsThePathTheConnectorWillTake) {
+  AnchoredFrame* left = AddFrame({30, 40, 110, 100}, LarkRGB(255, 255, 200));
+  AnchoredFrame* right = AddFrame({290, 100, 370, 160}, LarkRGB(200, 230, 255));
+  AnchoredFrame* lower = AddFrame({200, 220, 280, 280}, LarkRGB(220, 255, 220));
+  auto* connector = static_cast<CConnectOb*>(
+      view_.Adopt(static_cast<CLarkOb*>(CConnectOb::CreateObject()), "Connector", {110, 70, 290, 130}));
+  connector->m_points = {AnchorAt(*left, 5), AnchorAt(*right, 7)};
+  connector->RecalcRectFromPoints(false);
+  connector->Update(true, 0);
+  const LarkPoint target = AnchorAt(*lower, 7);
+  std::string during;
+  view_.handleTracker = [&](CLarkOb& object, LarkPoint device) {
+    auto& line = dynamic_cast<CLineOb&>(object);
+    LarkRect rect = line.GetGeometry()->m_rect;
+    LarkMoveRectEdge(rect, device.x, device.y, target.x + 4, target.y + 3);
+    line.AdjustSizingRect(line.GetGeometry()->HitTest(device), rect);
+    window_->SetOverlay([&](ILarkDC& dc) { line.DrawTrackFeedback(rect, dc, false); });
+    during = Shot("connector_end_drag");
+    window_->SetOverlay(nullptr);
+    line.SetRect(rect);
+    return true;
+  };
+  ASSERT_TRUE(connector->OnDesignMouseDown(AnchorAt(*right, 7)));
+  ASSERT_FALSE(during.empty());
+  const wxImage image(during);
+  ASSERT_TRUE(image.IsOk());
+  // The band runs out of the left frame and down to the lower frame's anchor: the white page under it turns black.
+  const LarkPoint onTheWay{(AnchorAt(*left, 5).x + target.x) / 2, target.y};
+  int dark = 0;
+  for (PVInt32 dy = -2; dy <= 2; ++dy)
+    dark += image.GetRed(onTheWay.x, onTheWay.y + dy) < 60 && image.GetGreen(onTheWay.x, onTheWay.y + dy) < 60;
+  EXPECT_GT(dark, 0) << "the inverted band on the routed path's lower leg";
+  EXPECT_EQ(connector->m_connection.m_ends[1].objectName, lower->m_strName);
+  const std::string after = Shot("connector_end_dropped");
+  EXPECT_FALSE(after.empty());
 }
 
 }  // namespace connector_window
