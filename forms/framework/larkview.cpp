@@ -25,3 +25,7 @@ bool ILarkView::CloseForm(bool close, PVUInt32 result) {
   if (close) PostFormMessage({kLarkMsgEndForm, result, 1, {}});
   return close;
 }
+
+void LarkDrawObjects(const ILarkView& view, ILarkDC& dc) {
+  for (std::size_t i = view.GetObjectCount(); i-- > 0;) view.GetObjectAt(i)->Draw(dc);
+}
