@@ -222,6 +222,9 @@ public:
   virtual bool CanRotate() const { return false; }
   // The object takes a rectangle with right < left or bottom < top as it is given.
   bool TakesInvertedRect() const { return m_bMirroring || m_bKeepInverted; }
+  // The rectangle the designer's resize tracker ended with, as the object
+  // takes it: as it is when the object takes inverted rectangles, else normal.
+  LarkRect TrackedRectFor(const LarkRect& tracked) const;
   // The object's dispatch interface; a counted reference when asked.
   IDispatch* GetIDispatch(bool addRef);
 
@@ -327,8 +330,8 @@ public:
   bool m_bInUpdate = false;
   // The mirroring flag: the designer's resize tracker lets a handle cross the
   // opposite edge and the object takes the mirrored rectangle (its kind makes
-  // something of it); when clear, rectangles are made normal and scale
-  // factors taken as absolute values. Set by the kind's constructor.
+  // something of it); when clear, the tracked rectangle is made normal and
+  // scale factors are taken as absolute values. Set by the kind's constructor.
   bool m_bMirroring = false;
   // The kind keeps an inverted rectangle as it is given: its rectangle runs
   // from one end to the other (lines, connectors) or mirrors it (arcs).

@@ -101,10 +101,14 @@ LarkRect CLarkOb::GetGroupRect(const ILarkDC* dc) const {
   return GetDrawRect(dc);
 }
 
-void CLarkOb::SetRect(const LarkRect& given) {
-  EnsureGeometry();
-  LarkRect rect = given;
+LarkRect CLarkOb::TrackedRectFor(const LarkRect& tracked) const {
+  LarkRect rect = tracked;
   if (!TakesInvertedRect()) rect.Normalize();
+  return rect;
+}
+
+void CLarkOb::SetRect(const LarkRect& rect) {
+  EnsureGeometry();
   const LarkRect previous = m_pGeometry->m_rect;
   if (m_pView && !m_pView->IsLoading() && !m_strName.empty() && rect != previous) {
     if (rect.left != previous.left || rect.top != previous.top) m_pView->ObjectMoved(*this);

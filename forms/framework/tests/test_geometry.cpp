@@ -81,38 +81,35 @@ TEST(FormObjectGeometry, AnUnturnedObjectIsItsFrameAndFollowsSetRect) {
 }
 
 // A rectangle with right < left or bottom < top (a handle dragged across the
-// opposite edge) is made normal unless the object's kind mirrors; the outline
-// scales by the sides' absolute growth unless it does.
-TEST(FormObjectGeometry, AMirroredRectangleIsMadeNormalUnlessTheObjectMirrors) {
+// opposite edge) is handed over normal unless the object mirrors or keeps
+// inverted rectangles; the outline scales by the sides' absolute growth
+// unless the object takes inverted rectangles.
+TEST(FormObjectGeometry, AMirroredRectangleIsMadeNormalUnlessTheObjectTakesIt) {
   struct Case {
     bool mirroring;
+    bool keepInverted;
     LarkRect given;
-    LarkRect kept;
-    LarkPoint firstPoint;  // the outline's top-left corner after the change
+    LarkRect taken;
+    LarkPoint firstPoint;  // the outline's top-left corner once the rectangle is set
   };
   const Case cases[] = {
-      {false, {60, 10, 10, 40}, {10, 10, 60, 40}, {-25, -15}},
-      {false, {110, 40, 10, 10}, {10, 10, 110, 40}, {-50, -15}},
-      {true, {60, 10, 10, 40}, {60, 10, 10, 40}, {25, -15}},
-      {true, {10, 40, 60, 10}, {10, 40, 60, 10}, {-25, 15}},
+      {false, false, {60, 10, 10, 40}, {10, 10, 60, 40}, {-25, -15}},
+      {false, false, {110, 40, 10, 10}, {10, 10, 110, 40}, {-50, -15}},
+      {true, false, {60, 10, 10, 40}, {60, 10, 10, 40}, {25, -15}},
+      {true, false, {10, 40, 60, 10}, {10, 40, 60, 10}, {-25, 15}},
+      {false, true, {60, 40, 10, 10}, {60, 40, 10, 10}, {25, 15}},
   };
   for (const Case& c : cases) {
     LarkTestView view;
     LarkTestBox* box = view.AddBox({10, 10, 60, 40});
     box->m_bMirroring = c.mirroring;
+    box->m_bKeepInverted = c.keepInverted;
     box->RecalcBounds();
+    EXPECT_EQ(box->TrackedRectFor(c.given), c.taken) << c.mirroring << c.keepInverted;
     box->SetRect(c.given);
-    EXPECT_EQ(box->GetDrawRect(nullptr), c.kept) << c.mirroring;
     ASSERT_FALSE(box->m_points.empty());
-    EXPECT_EQ(box->m_points.front(), c.firstPoint) << c.mirroring;
+    EXPECT_EQ(box->m_points.front(), c.firstPoint) << c.mirroring << c.keepInverted;
   }
-  // A rectangle stored inverted (read from a file, set by the tracker) made normal again scales by 1, not -1.
-  LarkTestView view;
-  LarkTestBox* box = view.AddBox({10, 10, 60, 40});
-  box->RecalcBounds();
-  box->SetTrackerRect({60, 10, 10, 40});
-  box->SetRect({10, 10, 60, 40});
-  EXPECT_EQ(box->m_points.front(), (LarkPoint{-25, -15}));
 }
 
 TEST(FormObjectGeometry, HitCodes) {

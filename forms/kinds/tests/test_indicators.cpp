@@ -58,19 +58,21 @@ TEST_F(Indicators, MirroredRectanglesTurnTheOrientation) {
   EXPECT_EQ(LarkOrientationFor({0, 100, 20, 0}, 0), 2) << "taller, mirrored vertically";
   EXPECT_EQ(LarkOrientationFor({0, 100, 20, 0}, 3), 2);
   EXPECT_EQ(LarkOrientationFor({0, 0, 20, 100}, 2), 2);
-  // The resize tracker hands over the rectangle as dragged; the update turns it into an orientation.
+  // The resize tracker's rectangle as the object takes it, set and updated as the designer does.
+  const auto handOver = [](CLarkOb& object, const LarkRect& tracked) {
+    object.SetRect(object.TrackedRectFor(tracked));
+    object.Update(true, 0);
+  };
   CGaugeRt* gauge = Place<CGaugeRt>({40, 0, 100, 20});
-  gauge->SetRect({100, 0, 40, 20});
-  EXPECT_EQ(gauge->GetDrawRect(nullptr), (LarkRect{100, 0, 40, 20})) << "a gauge takes the mirrored rectangle";
-  gauge->Update(true, 0);
+  EXPECT_EQ(gauge->TrackedRectFor({100, 0, 40, 20}), (LarkRect{100, 0, 40, 20})) << "a gauge takes it mirrored";
+  handOver(*gauge, {100, 0, 40, 20});
   EXPECT_EQ(gauge->m_nOrientation, 1) << "the right edge dragged past the left";
   EXPECT_EQ(gauge->GetDrawRect(nullptr), (LarkRect{40, 0, 100, 20})) << "the rectangle made normal";
-  gauge->SetRect({40, 0, 60, 100});
-  gauge->Update(true, 0);
+  handOver(*gauge, {40, 0, 60, 100});
   EXPECT_EQ(gauge->m_nOrientation, 3) << "taller than wide";
-  // A kind without the mirroring flag is given the normal rectangle and keeps what it shows.
+  // A kind without the mirroring flag is handed the normal rectangle and keeps what it shows.
   CRectOb* frame = Place<CRectOb>({40, 0, 100, 20});
-  frame->SetRect({100, 0, 40, 20});
+  handOver(*frame, {100, 0, 40, 20});
   EXPECT_EQ(frame->GetDrawRect(nullptr), (LarkRect{40, 0, 100, 20}));
 }
 
