@@ -19,6 +19,7 @@ class CLarkUndoStep;
 class CSLEngine;
 class SLEventArgs;
 class IDataObject;
+class ILarkDC;
 class ILarkFrameWnd;
 
 // The fractions by which an object's near and far edges follow a change
@@ -298,6 +299,10 @@ public:
   // The view's picture editor edits the copy; true when the author accepts
   // the edited picture (the base has no editor: not accepted).
   virtual bool EditPicture(CExtDib& /*picture*/) { return false; }
+  // In design mode the object changed its own size (a bitmap object taking
+  // its picture's): the selection's resize tracker follows its new rectangle
+  // (the base has no tracker).
+  virtual void TrackerFollowsObject(CLarkOb& /*object*/) {}
 
   // What point editing asks of the design view (the base: no keyboard, no
   // drag, no undo list).
@@ -309,6 +314,10 @@ public:
   // The step becomes one step of the view's undo list.
   virtual void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step);
 };
+
+// Paints the view's objects back to front: the last of its list first and
+// index 0, the frontmost, last (each object skips itself when not visible).
+void LarkDrawObjects(const ILarkView& view, ILarkDC& dc);
 
 // Messages of the views.
 inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle
