@@ -71,7 +71,8 @@ private:
   bool EndsWithLineFeed() const;
   void Put(std::u16string_view text);
   void Put(char16_t c, std::size_t count = 1);
-  std::u16string Collapse(std::u16string_view text, bool tagMode, bool declaration, bool keepTrailing);
+  // Collapses the white space of the text in place.
+  void Collapse(std::u16string& text, bool tagMode, bool declaration, bool keepTrailing);
 
   const PVPrettyElementRules& rules_;
   bool followOpenElements_;
@@ -117,6 +118,9 @@ private:
   void CopyVerbatim(std::size_t from, std::size_t to);
   void TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token);
   void TakeCharacter();
+  // Takes the characters from the next one on that TakeCharacter would take
+  // without finding anything in them, all at once; false when there are none.
+  bool TakeStretch(std::size_t limit);
   void Put(char16_t c, std::uint16_t level, Place place);
   void PutRaw(char16_t c, std::uint16_t level);
   void BreakAt(std::size_t at);
@@ -165,6 +169,11 @@ public:
 
 private:
   bool InVerbatim(const PVPrettyBrokenText& in, std::size_t at);
+  // How many characters from the next one on are written as they stand,
+  // without a line break, an indentation unit or anything Track follows, in
+  // the verbatim range or between two; and writing them.
+  std::size_t StretchLength(const PVPrettyBrokenText& in, std::size_t end, bool verbatim) const;
+  void WriteStretch(std::u16string_view stretch, bool verbatim);
   // Whether the scan is inside a tag, and in a quoted value or brackets there.
   void Track(std::u16string_view text, std::size_t at);
   std::size_t NewLine(std::u16string_view text, std::size_t at, bool verbatim);

@@ -3,6 +3,7 @@
 #include "model/writer/pretty/pvprettytext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -81,10 +82,10 @@ void PVPrettyTokenEmitter::EnsureBreaks(int breaks, int already) {
   if (present < breaks) Put(u'\n', std::size_t(breaks - present));
 }
 
-std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tagMode, bool declaration,
-                                              bool keepTrailing) {
+void PVPrettyTokenEmitter::Collapse(std::u16string& collapsed, bool tagMode, bool declaration, bool keepTrailing) {
   // Nothing to collapse, as in most tags: the text as it stands.
-  if (std::none_of(text.begin(), text.end(), pvPrettyIsSpace)) return std::u16string(text);
+  if (std::none_of(collapsed.begin(), collapsed.end(), pvPrettyIsSpace)) return;
+  const std::u16string_view text = collapsed;
   std::u16string out;
   out.reserve(text.size());
   char16_t quote = 0;
@@ -137,7 +138,7 @@ std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tag
     at = runEnd;
   }
   out += text.substr(end);
-  return out;
+  collapsed = std::move(out);
 }
 
 std::u16string PVPrettyTokenEmitter::BuildMarkup(const PVPrettyToken& token) const {
@@ -255,11 +256,11 @@ void PVPrettyTokenEmitter::MoveLineBreakAfterMarkup(std::u16string& text) {
 }
 
 void PVPrettyTokenEmitter::AppendText(const PVPrettyToken& token) {
-  std::u16string text = token.text;
+  std::u16string text(token.text);
   if (token.kind == PVPrettyToken::kOtherMarkup) MoveLineBreakAfterMarkup(text);
   BreakAfterTag(token, text);
   if (token.kind == PVPrettyToken::kStartTag && token.Has(kPrettyIndentContent) && !token.emptyElement) ++indent_;
-  text = Collapse(text, false, false, token.commentFollows);
+  Collapse(text, false, false, token.commentFollows);
   if (text.empty()) return;
   if (!OnlyMarkers(text)) IndentIfAtLineStart();
   Put(text);
@@ -280,7 +281,7 @@ void PVPrettyTokenEmitter::Emit(const PVPrettyToken& token) {
   std::u16string markup = BuildMarkup(token);
   const bool tagRules = formatting_ && token.kind != PVPrettyToken::kOtherMarkup && token.name.rfind(u'?', 0) != 0;
   if (tagRules) {
-    markup = Collapse(markup, true, token.kind == PVPrettyToken::kDeclaration, false);
+    Collapse(markup, true, token.kind == PVPrettyToken::kDeclaration, false);
     if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag) BreakBeforeTag(token);
     IndentIfAtLineStart();
   }
