@@ -190,7 +190,7 @@ bool PVPrettyLineBreaker::Waits(const PVPrettyTokenReader& reader, const PVPrett
   if (token.markupEnd > limit) return true;
   const std::u16string_view name = token.ElementName();
   if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
-      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+      (token.listedPreserved || token.PreservesSpace())) {
     // Its end tag's name, and what follows the name, are final.
     const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
     return end >= in_->text.size() || end + 2 + name.size() > limit;
@@ -205,7 +205,7 @@ bool PVPrettyLineBreaker::Waits(const PVPrettyTokenReader& reader, const PVPrett
 void PVPrettyLineBreaker::TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token) {
   const std::u16string_view name = token.ElementName();
   if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
-      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+      (token.listedPreserved || token.PreservesSpace())) {
     const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
     CopyVerbatim(at_, end);
     at_ = end;

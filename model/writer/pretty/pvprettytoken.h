@@ -21,6 +21,7 @@ struct PVPrettyToken {
   std::u16string_view body;
   std::u16string_view text;
   std::uint16_t flags = 0;      // PVPrettyFlag bits of the element
+  bool listedPreserved = false; // the element is among those whose white space is preserved
   bool closed = false;          // the markup ends with its closing delimiter
   bool commentFollows = false;  // the next markup is "<!--" or "<%"
   bool noOutput = false;        // an implied end tag: never written

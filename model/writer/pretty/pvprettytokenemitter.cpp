@@ -95,9 +95,11 @@ void PVPrettyTokenEmitter::Collapse(std::u16string& collapsed, bool tagMode, boo
   for (std::size_t at = 0; at < end;) {
     const char16_t c = text[at];
     if (quote) {
-      out += c;
-      if (c == quote) quote = 0;
-      ++at;
+      // The quoted value up to its closing quote, as it stands.
+      const std::size_t close = std::min(text.find(quote, at), end - 1);
+      out += text.substr(at, close + 1 - at);
+      if (text[close] == quote) quote = 0;
+      at = close + 1;
       continue;
     }
     if (tagMode && pvPrettyIsQuote(c) && (declaration || (!out.empty() && out.back() == u'='))) {
@@ -107,8 +109,12 @@ void PVPrettyTokenEmitter::Collapse(std::u16string& collapsed, bool tagMode, boo
       continue;
     }
     if (!pvPrettyIsSpace(c)) {
-      out += c;
-      ++at;
+      // Up to the next white space, or in a tag the next quote, as it stands.
+      std::size_t wordEnd = at + 1;
+      while (wordEnd < end && !pvPrettyIsSpace(text[wordEnd]) && !(tagMode && pvPrettyIsQuote(text[wordEnd])))
+        ++wordEnd;
+      out += text.substr(at, wordEnd - at);
+      at = wordEnd;
       continue;
     }
     std::size_t runEnd = at;
@@ -213,7 +219,7 @@ void PVPrettyTokenEmitter::TrackPreservedRegion(const PVPrettyToken& token) {
     return;
   }
   if (token.kind != PVPrettyToken::kStartTag || token.emptyElement) return;
-  if (!token.PreservesSpace() && !rules_.IsPreserved(name)) return;
+  if (!token.listedPreserved && !token.PreservesSpace()) return;
   formatting_ = false;
   preserved_ = name;
   preservedDepth_ = 0;
