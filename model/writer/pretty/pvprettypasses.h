@@ -56,7 +56,7 @@ private:
   static PVPrettyToken OpenElementOf(const PVPrettyToken& start);
   void FollowOpenElements(const PVPrettyToken& token);
   void CloseImplied(const PVPrettyToken& open);
-  std::u16string BuildMarkup(const PVPrettyToken& token) const;
+  void BuildMarkup(const PVPrettyToken& token, std::u16string& markup) const;
   void BreakBeforeTag(const PVPrettyToken& token);
   void BreakAfterTag(const PVPrettyToken& token, std::u16string& text);
   void MoveLineBreakAfterMarkup(std::u16string& text);
@@ -83,6 +83,10 @@ private:
   bool formatting_ = true;           // off inside a preserved region
   std::u16string preserved_;         // the element whose start tag turned formatting off
   int preservedDepth_ = 0;           // elements of that name opened inside it
+  // A token's markup and text while they are made ready, kept from token to
+  // token so that their storage is made once.
+  std::u16string markupBuffer_;
+  std::u16string textBuffer_;
 };
 
 // Second pass: breaks lines at the maximum length and copies preserved
