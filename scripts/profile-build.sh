@@ -34,12 +34,6 @@ for doc in "$docs"/book.xml "$docs"/book.sgm "$docs"/page.html "$docs"/article.s
   train "$qntool" roundtrip "$doc" "$docs/written"
   train "$qntool" roundtrip --validate "$doc" "$docs/written"
 done
-# The editor's well-formed road: the book naming no document type, its
-# entity references written as the characters.
-sed -e '/^<!DOCTYPE/,/>$/d' -e 's/&eacute;/\xc3\xa9/g; s/&copy;/\xc2\xa9/g; s/&mdash;/\xe2\x80\x94/g' \
-  "$docs/book.xml" >"$docs/book-without-dtd.xml"
-train "$qntool" parse --validate "$docs/book-without-dtd.xml"
-train "$qntool" roundtrip --validate "$docs/book-without-dtd.xml" "$docs/written"
 train "$qntool" style "$docs/book.xml"
 train "$qntool" layout "$docs/book.xml"
 
