@@ -71,6 +71,10 @@ inline constexpr PVInt32 kLarkCursorSizeAll = 32646;
 inline constexpr PVInt32 kLarkCursorConnectHandle = 27956;
 inline constexpr PVInt32 kLarkCursorConnect = 27957;
 inline constexpr PVInt32 kLarkCursorRotated = 30987;
+// Point editing's cursors: over a point with Ctrl (deletes it), over a segment (inserts one), over a point.
+inline constexpr PVInt32 kLarkCursorDeletePoint = 27964;
+inline constexpr PVInt32 kLarkCursorInsertPoint = 27967;
+inline constexpr PVInt32 kLarkCursorMovePoint = 27968;
 
 // The selection and resize tracker of a form object: its rectangle, kept
 // here so that the tracker and the object agree on it, the rotation frame,

@@ -178,6 +178,18 @@ public:
   virtual bool IsRotationLocked() const { return false; }
   // A polygon-like kind whose outline is turned point by point, not as a box.
   virtual bool IsNotRotatedAsBox() const { return false; }
+  // Kinds shaped by a list of points: the designer edits the points.
+  virtual bool IsPolyShape() const { return false; }
+  // The outline is closed; a kind without a point list counts as closed.
+  virtual bool IsClosed() const { return true; }
+  // Opens the outline at the logical point, or closes it; false for a kind without points.
+  virtual bool ToggleClosedAt(LarkPoint /*point*/) { return false; }
+  // A press at the device point in point-editing mode; false: the view leaves the mode.
+  virtual bool EditPointsAt(LarkPoint /*device*/) { return false; }
+  // Makes the turned outline the shape itself, over the rectangle; answers the angle left.
+  virtual double BakeRotation(const LarkRect& /*rect*/) { return m_pGeometry ? m_pGeometry->m_dAngle : 0.0; }
+  // The points of the lines chained into one outline (a join); false when they do not chain.
+  virtual bool SetPointList(const std::vector<CLarkOb*>& /*lines*/) { return false; }
   virtual bool GetPenWidth(PVInt32& /*out*/) const { return false; }
   virtual bool GetPenStyle(PVInt32& /*out*/) const { return false; }
   virtual bool GetHatchStyle(PVInt32& /*out*/) const { return false; }
@@ -242,7 +254,7 @@ public:
   virtual bool GetFont(LarkLogFont& out) const;
   virtual bool GetForeColor(PVInt32& out) const;
   virtual bool GetBackColor(PVInt32& out) const;
-  bool IsTransparent() const { return m_clrBack == -1; }
+  virtual bool IsTransparent() const { return m_clrBack == -1; }
   // The kind's current value into m_strXmlValue.
   virtual void StoreXmlValue() {}
   // The kind shows m_strXmlValue.

@@ -34,18 +34,18 @@ struct LarkSettings {
   PVInt32 m_bWriteCompileFiles = 0;         // compile texts are also written out, for reading
   PVInt32 m_bNoVariableItems = 0;           // data-server variables stay out of the script name tables
   std::string m_strScriptDir = ".";          // the script folder
-  PVInt32 m_nDesignOption14 = 1;
-  PVInt32 m_nDesignSize15 = 20;
+  PVInt32 m_bMultiLevelUndo = 1;            // the design views keep more than one undo step
+  PVInt32 m_nUndoLimit = 20;                 // the undo steps kept below the top
   PVInt32 m_nOption16 = 1;
-  PVInt32 m_nDesignOption17 = 0;
+  PVInt32 m_bTogglingBand = 0;              // a rubber band toggles the objects it meets
   PVInt32 m_nOption18 = 1;
   PVInt32 m_nOption19 = 1;
   PVInt32 m_nOption20 = 0;
   std::vector<std::unique_ptr<LarkSettingsEntry>> m_list21;
-  LarkPoint m_ptDesign22{0, 0};
+  LarkPoint m_ptPasteOffset{0, 0};          // the design views' default paste offset
   std::string m_strDefaultsDir = ".";        // the per-class defaults files of form objects
-  LarkPoint m_ptDesign24{-1, 1};
-  PVInt32 m_nDesignOption25 = 0;
+  LarkPoint m_ptPropertyWindow{-1, 1};      // where the property window opens; x -1: not set
+  PVInt32 m_bModalProperties = 0;           // the property window is a modal dialog
   PVInt32 m_bWriteThumbnail = 0;             // a picture of the form is saved with it
   PVInt32 m_nOption27 = 1;
   LarkSize m_szFrame28{40, 40};

@@ -1,6 +1,7 @@
 #include "forms/framework/larkview.h"
 
 #include "forms/framework/larkob.h"
+#include "forms/framework/larkundostep.h"
 #include "forms/framework/viewobs/larkviewob.h"
 
 std::string ILarkView::DescribeObject(const CLarkOb& object) const { return object.m_strName; }
@@ -25,3 +26,7 @@ bool ILarkView::CloseForm(bool close, PVUInt32 result) {
   if (close) PostFormMessage({kLarkMsgEndForm, result, 1, {}});
   return close;
 }
+
+std::unique_ptr<CLarkUndoStep> ILarkView::PrepareUndoStep(PVUInt32 /*description*/) { return nullptr; }
+
+void ILarkView::RecordUndoStep(std::unique_ptr<CLarkUndoStep> /*step*/) {}

@@ -15,6 +15,7 @@ class CLarkBinding;
 class CLarkOb;
 class CExtDib;
 class CLarkServer;
+class CLarkUndoStep;
 class CSLEngine;
 class SLEventArgs;
 class IDataObject;
@@ -53,6 +54,18 @@ struct LarkDesignSettings {
   PVInt32 currentLayerIndex = 0;
   PVInt32 layerCount = 1;
   bool pendingChange = false;  // the document is modified
+};
+
+// A vertex drag the design view runs for point editing, in device units:
+// the dragged point, its neighbours (when it has them) and the grid steps
+// it snaps to (0: none).
+struct LarkVertexDrag {
+  LarkPoint point;
+  LarkPoint previous;
+  LarkPoint next;
+  bool hasPrevious = true;
+  bool hasNext = true;
+  LarkSize grid;
 };
 
 // A posted message of a form's view: what it is, its two values, and the
@@ -262,6 +275,16 @@ public:
   // The view's picture editor edits the copy; true when the author accepts
   // the edited picture (the base has no editor: not accepted).
   virtual bool EditPicture(CExtDib& /*picture*/) { return false; }
+
+  // What point editing asks of the design view (the base: no keyboard, no
+  // drag, no undo list).
+  virtual bool IsCtrlDown() const { return false; }
+  // Runs the vertex drag inside the client area; answers the point's final place.
+  virtual LarkPoint TrackVertex(const LarkVertexDrag& drag) { return drag.point; }
+  // A snapshot of the form before a change, with the description's string id; null when the view keeps no undo list.
+  virtual std::unique_ptr<CLarkUndoStep> PrepareUndoStep(PVUInt32 description);
+  // The step becomes one step of the view's undo list.
+  virtual void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step);
 };
 
 // Messages of the views.

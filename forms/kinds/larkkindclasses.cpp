@@ -22,6 +22,7 @@
 #include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
+#include "forms/kinds/shapes/larkpolyline.h"
 #include "forms/runtime/view/larkrunview.h"
 
 namespace {
@@ -63,7 +64,8 @@ void LarkRegisterKindClasses() {
                                          &CSpinnerRt::kClass, &CSliderOb::kClass, &CSliderRt::kClass, &CTicksOb::kClass,
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
                                          &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass,
-                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass})
+                                         &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass,
+                                         &CPolyLineOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

@@ -28,7 +28,8 @@ public:
   virtual void BeginSelectionChange() = 0;
   // The object joins the selection; primary: as the primary selection.
   virtual void AddToSelection(CLarkOb& object, bool primary) = 0;
-  virtual void EndSelectionChange() = 0;
+  // True when the batch changed the selection.
+  virtual bool EndSelectionChange() = 0;
   // The property window, when there is one, stops (true) or resumes following the selection.
   virtual bool HasPropertyWindow() const = 0;
   virtual bool IsPropertyWindowFrozen() const = 0;

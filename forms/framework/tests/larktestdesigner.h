@@ -27,7 +27,7 @@ public:
     view.selection.push_back(&object);
     log.push_back((primary ? "primary " : "add ") + object.m_strName);
   }
-  void EndSelectionChange() override { log.push_back("end"); }
+  bool EndSelectionChange() override { return log.push_back("end"), true; }
   bool HasPropertyWindow() const override { return true; }
   bool IsPropertyWindowFrozen() const override { return frozen; }
   void FreezePropertyWindow(bool freeze) override {

@@ -3,6 +3,7 @@
 #include "forms/framework/larkscript.h"
 #include "forms/framework/larkeventargs.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/larkundostep.h"
 #include "forms/framework/util/larknotsupported.h"
 #include "platform/text/pvcase.h"
 #include "script/cmdtarget/sleventargs.h"
@@ -74,6 +75,20 @@ LarkTestConnector* LarkTestView::AddConnector(const LarkRect& rect) {
   Adopt(connector, "Line", rect);
   connector->m_connection.UpdateOrientation(true);
   return connector;
+}
+
+LarkPoint LarkTestView::TrackVertex(const LarkVertexDrag& drag) {
+  vertexDrags.push_back(drag);
+  return vertexAnswer.value_or(drag.point);
+}
+
+std::unique_ptr<CLarkUndoStep> LarkTestView::PrepareUndoStep(PVUInt32 description) {
+  undoPrepared.push_back(description);
+  return std::make_unique<CLarkUndoStep>(*this, objects_, PVInt32(description));
+}
+
+void LarkTestView::RecordUndoStep(std::unique_ptr<CLarkUndoStep> step) {
+  if (step) undoRecorded.push_back(step->GetCommandId());
 }
 
 LarkRect LarkTestView::LogicalToDevice(const LarkRect& rect) const {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,11 @@ public:
     return true;
   }
   void SetWaitCursor(bool wait) override { waitCursor = wait; }
+  bool IsCtrlDown() const override { return ctrlDown; }
+  // Records the drag and answers vertexAnswer when set, else the point.
+  LarkPoint TrackVertex(const LarkVertexDrag& drag) override;
+  std::unique_ptr<CLarkUndoStep> PrepareUndoStep(PVUInt32 description) override;
+  void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step) override;
 
   // Makes the view's and the frame's script objects (discarded with the view).
   void CreateScriptObjects();
@@ -187,6 +193,11 @@ public:
   std::vector<std::pair<bool, bool>> refreshes;  // the pump flag, live drawing at the time
   std::vector<PVUInt32> parentCommands;
   bool waitCursor = false;
+  bool ctrlDown = false;
+  std::optional<LarkPoint> vertexAnswer;
+  std::vector<LarkVertexDrag> vertexDrags;
+  std::vector<PVUInt32> undoPrepared;  // descriptions, in order
+  std::vector<PVInt32> undoRecorded;   // the recorded steps' command ids
 
 private:
   CLarkObArray objects_;

@@ -13,8 +13,8 @@ TEST(SettingsRecord, OneRecordWithItsDefaults) {
   const LarkSettings fresh;
   EXPECT_EQ(fresh.m_strToolkitPath, ".");
   EXPECT_EQ(fresh.m_strDefaultsDir, ".");
-  EXPECT_EQ(fresh.m_nDesignSize15, 20);
-  EXPECT_EQ(fresh.m_ptDesign24, (LarkPoint{-1, 1}));
+  EXPECT_EQ(fresh.m_nUndoLimit, 20);
+  EXPECT_EQ(fresh.m_ptPropertyWindow, (LarkPoint{-1, 1}));
   EXPECT_EQ(fresh.m_szFrame28, (LarkSize{40, 40}));
   EXPECT_EQ(fresh.m_ptFramePosition, (LarkPoint{-1, -1}));
   EXPECT_EQ(fresh.m_rowFlags36[1], 1);

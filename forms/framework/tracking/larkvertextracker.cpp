@@ -28,6 +28,13 @@ CLarkVertexTracker::CLarkVertexTracker(PVInt32 x, PVInt32 y, PVInt32 previousX, 
       m_rcClip{clipLeft, clipTop, clipRight, clipBottom},
       m_ptStart{x, y} {}
 
+CLarkVertexTracker::CLarkVertexTracker(const LarkVertexDrag& drag, const LarkRect& clip)
+    : CLarkVertexTracker(drag.point.x, drag.point.y, drag.previous.x, drag.previous.y, drag.next.x, drag.next.y,
+                         drag.grid.cx, drag.grid.cy, clip.left, clip.top, clip.right, clip.bottom) {
+  m_bNoPrevious = !drag.hasPrevious;
+  m_bNoNext = !drag.hasNext;
+}
+
 LarkPoint CLarkVertexTracker::ConstrainPoint(const ILarkVertexTrackerView& view, PVInt32 x, PVInt32 y) const {
   const auto clip = [&](LarkPoint p) {
     if (m_rcClip.IsEmpty()) return p;

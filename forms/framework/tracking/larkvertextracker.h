@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/framework/larkgeometry.h"
+#include "forms/framework/larkview.h"
 
 #include <span>
 #include <vector>
@@ -30,6 +31,8 @@ public:
   CLarkVertexTracker(PVInt32 x, PVInt32 y, PVInt32 previousX, PVInt32 previousY, PVInt32 nextX, PVInt32 nextY,
                      PVInt32 gridX, PVInt32 gridY, PVInt32 clipLeft, PVInt32 clipTop, PVInt32 clipRight,
                      PVInt32 clipBottom);
+  // The drag a view was asked for, kept inside the clip rectangle (device units).
+  CLarkVertexTracker(const LarkVertexDrag& drag, const LarkRect& clip);
   virtual ~CLarkVertexTracker() = default;
   CLarkVertexTracker(const CLarkVertexTracker&) = delete;
   CLarkVertexTracker& operator=(const CLarkVertexTracker&) = delete;

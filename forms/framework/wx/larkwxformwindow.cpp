@@ -82,6 +82,9 @@ wxCursor LarkWxCursorFor(PVInt32 cursorId) {
     case kLarkCursorConnect: return wxCursor(wxCURSOR_CROSS);
     case kLarkCursorConnectHandle: return wxCursor(wxCURSOR_BULLSEYE);
     case kLarkCursorRotated: return wxCursor(wxCURSOR_HAND);
+    case kLarkCursorDeletePoint: return wxCursor(wxCURSOR_NO_ENTRY);
+    case kLarkCursorInsertPoint: return wxCursor(wxCURSOR_PENCIL);
+    case kLarkCursorMovePoint: return wxCursor(wxCURSOR_SIZING);
     case CLarkOb::kHandCursor: return wxCursor(wxCURSOR_HAND);
     default: return wxCursor(wxCURSOR_ARROW);
   }

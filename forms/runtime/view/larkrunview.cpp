@@ -101,6 +101,11 @@ void CLarkRunView::CreateViewOb() {
   m_pViewOb->SetView(this);
 }
 
+void CLarkRunView::SetViewOb(CLarkViewOb* viewOb) {
+  m_pViewOb = viewOb;
+  if (viewOb) viewOb->SetView(this);
+}
+
 void CLarkRunView::SetFrameOb(CLarkFrameOb* frame) {
   m_pFrameOb = frame;
   if (frame) frame->SetView(this);

@@ -122,6 +122,8 @@ public:
   // The view and frame objects.
   virtual void CreateViewOb();
   CLarkViewOb* GetViewObject() const { return m_pViewOb; }
+  // The view takes the view object in place of its own, which the caller has let go.
+  void SetViewOb(CLarkViewOb* viewOb);
   CLarkFrameOb* GetFrameObject() const { return m_pFrameOb; }
   // The view takes the frame object (the form file's frame record); it
   // deletes it only when hosted in a modal dialog.
@@ -198,7 +200,10 @@ public:
   virtual bool QueryModified() const { return IsModified(); }
   virtual bool RunsOnOpen() const { return true; }
   PVInt32 GetGridOptions() const { return m_nGridFlags; }
+  void SetGridOptions(PVInt32 flags) { m_nGridFlags = flags; }
   PVUInt32 GetGridStep() const { return PVUInt32(m_nGridStep); }
+  // x in the low 16 bits, y in the high.
+  void SetGridStep(PVUInt32 step) { m_nGridStep = PVInt32(step); }
   PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
   PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
   const LarkRect& GetMargins() const { return m_rcMargins; }

@@ -18,7 +18,7 @@ form=$work/all.qft
 "$qntool" form new "$form" "Order" 360 220 || fail "form new"
 top=0
 for kind in CEditCtrlOb CMLEditOb CComboRt CListBoxRt CCheckRt CRadioRt CSpinnerRt CSliderRt CBtnRteOb \
-            CTextOb CTextRt CBorderOb CGraphRt CRectOb CHiliteOb CBitmapOb; do
+            CTextOb CTextRt CBorderOb CGraphRt CRectOb CHiliteOb CBitmapOb CPolyLineOb; do
   "$qntool" form add "$form" "$form" "$kind" "Object$top" 10 "$top" 110 $((top + 20)) || fail "form add $kind"
   top=$((top + 25))
 done

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/view/larkdesignframe.h"
+#include "forms/designer/view/larkdesignwindow.h"
+#include "forms/designer/view/larkpropertywindow.h"
+#include "forms/framework/larkformclass.h"
+#include "forms/framework/larkframeworkclasses.h"
+#include "forms/framework/larkpropitems.h"
+#include "forms/framework/larksettings.h"
+#include "forms/framework/larkundostep.h"
+#include "forms/framework/testkinds/larktestkinds.h"
+#include "forms/framework/viewobs/larkframeob.h"
+#include "forms/framework/viewobs/larkviewob.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A box that offers the formatting's property items: alignment, line
+// width (under 27174, or 27211 when it names it so), line style and ends,
+// fill pattern and the five-valued style.
+class LarkFormatBox : public LarkTestBox {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new LarkFormatBox; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  std::unique_ptr<CPropOb> CreatePropItem(PVUInt32 id, bool fillChoices) override {
+    switch (id) {
+      case 27160: return std::make_unique<CPropInt>(id, &m_nAlign);
+      case 27174: return widthNamed27211 ? nullptr : std::make_unique<CPropLong>(id, &m_nPenWidth);
+      case 27211: return widthNamed27211 ? std::make_unique<CPropInt>(id, &m_nPenWidth) : nullptr;
+      case 27168: return std::make_unique<CPropInt>(id, &m_nPenStyle);
+      case 27179: return std::make_unique<CPropInt>(id, &m_nEnds);
+      case 27042: return std::make_unique<CPropInt>(id, &m_nHatchStyle);
+      case 27050: return std::make_unique<CPropInt>(id, &m_nStyle);
+      default: return LarkTestBox::CreatePropItem(id, fillChoices);
+    }
+  }
+  void CopyFrom(const CLarkBaseOb& other) override {
+    LarkTestBox::CopyFrom(other);
+    if (const auto* box = dynamic_cast<const LarkFormatBox*>(&other)) {
+      m_nAlign = box->m_nAlign, m_nEnds = box->m_nEnds, m_nStyle = box->m_nStyle;
+      widthNamed27211 = box->widthNamed27211;
+    }
+  }
+  PVInt32 m_nAlign = 0;
+  PVInt32 m_nEnds = 0;
+  PVInt32 m_nStyle = 0;
+  bool widthNamed27211 = false;
+};
+inline const LarkFormClass LarkFormatBox::kClass = {"LarkFormatBox", 1, &LarkTestBox::kClass, &LarkFormatBox::CreateObject};
+
+// The frame of the tests' design view: the commands it was sent and posted.
+class LarkTestDesignFrame : public ILarkDesignFrame {
+public:
+  PVUInt32 GetCurrentTool() const override { return tool; }
+  void SendCommand(PVUInt32 id) override {
+    sent.push_back(id);
+    if (id == kCmdSelectTool) tool = id;
+  }
+  void PostCommand(PVUInt32 id) override {
+    posted.push_back(id);
+    if (id == kCmdSelectTool) tool = id;
+  }
+  void PostClose() override { ++closes; }
+  void OnViewReady(CLarkView&) override { ++ready; }
+  void RefreshSelectionDisplay() override { ++selectionDisplays; }
+  void InvalidateRulers() override { ++rulers; }
+  CLarkFrameOb* GetFrameOb() const override { return nullptr; }
+  bool IsActiveView(const CLarkView&) const override { return true; }
+  bool IsModified() const override { return modified; }
+  bool HasScriptEditor() const override { return scriptEditor; }
+
+  PVUInt32 tool = kCmdSelectTool;
+  std::vector<PVUInt32> sent, posted;
+  int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
+  bool modified = false, scriptEditor = false;
+};
+
+class LarkTestPropertyWindow : public ILarkPropertyWindow {
+public:
+  void Refresh() override { ++refreshes; }
+  void DropPendingEdits() override { ++drops; }
+  void LockUpdates(bool lock) override {
+    locked = lock;
+    locks.push_back(lock);
+  }
+  bool AreUpdatesLocked() const override { return locked; }
+  bool ListsOwnItems() const override { return ownItems; }
+
+  int refreshes = 0, drops = 0;
+  bool locked = false, ownItems = false;
+  std::vector<bool> locks;
+};
+
+// The design window of the tests: the capture, the cursor and the scroll position.
+class LarkTestDesignWindow : public ILarkDesignWindow {
+public:
+  bool IsMouseCaptured() const override { return capturedElsewhere || captured; }
+  void CaptureMouse() override { captured = true; }
+  void ReleaseMouse() override { captured = false; }
+  void RedrawNow() override { ++redraws; }
+  void ShowCursor(PVInt32 id) override { cursor = id; }
+  LarkPoint GetScrollPosition() const override { return scroll; }
+  void SetScrollPosition(LarkPoint position) override { scroll = position; }
+  void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
+
+  bool capturedElsewhere = false, captured = false;
+  int redraws = 0;
+  PVInt32 cursor = 0;
+  LarkPoint scroll, scrolledBy;
+};
+
+// The most derived design view, counting how often it refills the property
+// window and recording the event editors it opens.
+class LarkDesignTestView : public CLarkFmtView {
+public:
+  void RefreshProperties() override { ++propertyRefreshes; }
+  bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line) override {
+    openedEditors.push_back(object->m_strName + " " + std::to_string(eventId) + " " + std::to_string(line));
+    return true;
+  }
+  void PostFormMessage(const LarkFormMessage& message) override {
+    toHost.push_back(message.message);
+    CLarkFmtView::PostFormMessage(message);
+  }
+  void OnRotationAngleTyped(double degrees) override { typedAngles.push_back(degrees); }
+  int propertyRefreshes = 0;
+  std::vector<std::string> openedEditors;
+  std::vector<double> typedAngles;
+  std::vector<PVUInt32> toHost;
+};
+
+// A design view with its frame, window and property window, the test
+// kinds, a Freehand kind, and the settings record put back afterwards.
+class DesignViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LarkRegisterFrameworkClasses();
+    LarkRegisterTestKinds();
+    LarkRegisterFormClass(LarkFormatBox::kClass);
+    saved_ = Undo();
+    Attach(view_);
+    view_.RegisterKind(CFreeHandView::kFreehandTool, LarkTestBox::kClass);
+  }
+  void TearDown() override {
+    view_.Shutdown();
+    LarkSetKeyStateReader(nullptr);
+    LarkGetSettings()->m_bMultiLevelUndo = saved_.multiLevel;
+    LarkGetSettings()->m_nUndoLimit = saved_.limit;
+    LarkGetSettings()->m_bTogglingBand = 0;
+  }
+  void Attach(CLarkView& view) {
+    view.CreateViewOb();
+    view.SetDesignFrame(&frame_);
+    view.SetPropertyWindow(&properties_);
+    view.SetDesignWindow(&window_);
+  }
+  template <class Kind = LarkTestBox>
+  Kind* Add(const char* name, LarkRect rect = {10, 10, 60, 30}) {
+    auto* object = static_cast<Kind*>(Kind::CreateObject());
+    object->m_strName = name;
+    view_.AddObject(object);
+    object->SetRect(rect);
+    return object;
+  }
+  // Selects the objects as a user action: the first as the current object, the others with it.
+  void Select(std::vector<CLarkOb*> objects) {
+    view_.CLarkView::BeginSelectionChange(false);
+    view_.CLarkView::ClearSelection(false);
+    for (std::size_t i = 0; i < objects.size(); ++i) view_.AddToSelection(*objects[i], i == 0);
+    view_.CLarkView::EndSelectionChange();
+  }
+  struct Undo {
+    PVInt32 multiLevel = LarkGetSettings()->m_bMultiLevelUndo;
+    PVInt32 limit = LarkGetSettings()->m_nUndoLimit;
+  };
+
+  Undo saved_;
+  LarkTestDesignFrame frame_;
+  LarkTestPropertyWindow properties_;
+  LarkTestDesignWindow window_;
+  LarkDesignTestView view_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+
+class CLarkFrameOb;
+class CLarkView;
+
+// What the design view asks of the frame that holds it: the frame's
+// current tool, its commands, its rulers and selection display, its frame
+// object and modified state. The design frame implements it; without one
+// the view keeps to itself.
+class ILarkDesignFrame {
+public:
+  static constexpr PVUInt32 kCmdSelectTool = 60447;
+  static constexpr PVUInt32 kCmdEndRun = 60415;       // back to design mode
+  static constexpr PVUInt32 kCmdShowScripts = 60599;  // show the script editor
+
+  virtual ~ILarkDesignFrame() = default;
+
+  // The palette command id of the current tool (kCmdSelectTool: Select).
+  virtual PVUInt32 GetCurrentTool() const = 0;
+  // A command sent to the frame and handled at once.
+  virtual void SendCommand(PVUInt32 id) = 0;
+  // A command posted to the frame, handled after the current message.
+  virtual void PostCommand(PVUInt32 id) = 0;
+  // WM_CLOSE posted to the frame window.
+  virtual void PostClose() = 0;
+  // The view's initial update ran to its end.
+  virtual void OnViewReady(CLarkView& view) = 0;
+  // The selection changed: the frame shows it again (status and bars).
+  virtual void RefreshSelectionDisplay() = 0;
+  virtual void InvalidateRulers() = 0;
+  // The frame object of the frame window; null when it has none.
+  virtual CLarkFrameOb* GetFrameOb() const = 0;
+  virtual bool IsActiveView(const CLarkView& view) const = 0;
+  virtual bool IsModified() const = 0;
+  virtual bool HasScriptEditor() const = 0;
+};

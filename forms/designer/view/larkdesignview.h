@@ -1,0 +1,356 @@
+#pragma once
+
+#include "forms/framework/draw/larkdc.h"
+#include "forms/framework/larkundostep.h"
+#include "forms/framework/layers/larklayerdesigner.h"
+#include "forms/runtime/view/larkrunview.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CPropOb;
+class ILarkDesignFrame;
+class ILarkDesignWindow;
+class ILarkPropertyWindow;
+struct LarkRunTimeErrorReport;
+
+// Whether a key (a virtual key code) is held down now; the toolkit installs
+// the reader, without one no key is held.
+using LarkKeyStateReader = std::function<bool(PVUInt32 virtualKey)>;
+void LarkSetKeyStateReader(LarkKeyStateReader reader);
+bool LarkIsKeyHeld(PVUInt32 virtualKey);
+inline constexpr PVUInt32 kLarkVkShift = 0x10;
+inline constexpr PVUInt32 kLarkVkControl = 0x11;
+inline constexpr PVUInt32 kLarkVkMenu = 0x12;  // Alt
+
+// The design view's private messages, with their numbers.
+inline constexpr PVUInt32 kLarkMsgSetZoom = 0x8100;            // lParam: the zoom in per cent
+inline constexpr PVUInt32 kLarkMsgCloseProperties = 0x8102;
+inline constexpr PVUInt32 kLarkMsgSelectByIndex = 0x8103;      // lParam: object index, -1 none
+inline constexpr PVUInt32 kLarkMsgPropertyChanging = 0x8104;   // an undo step 26678 first
+inline constexpr PVUInt32 kLarkMsgLayerChosen = 0x8211;        // lParam: the layer id
+inline constexpr PVUInt32 kLarkMsgRotationAngle = 0x8212;      // lParam: the bits of a 32-bit float
+inline constexpr PVUInt32 kLarkMsgRemoveObject = 0x8216;       // lParam: the object
+inline constexpr PVUInt32 kLarkMsgViewHook = 0x8217;
+
+// The undo steps' action ids: the string ids that name them.
+enum LarkUndoAction : PVInt32 {
+  kLarkUndoTabOrder = 26673,
+  kLarkUndoAdd = 26674,
+  kLarkUndoKeyMove = 26675,
+  kLarkUndoMouseMove = 26676,
+  kLarkUndoOrder = 26677,
+  kLarkUndoProperty = 26678,
+  kLarkUndoDelete = 26679,
+  kLarkUndoAlign = 26680,
+  kLarkUndoSpace = 26681,
+  kLarkUndoControl = 26682,
+  kLarkUndoRotate = 26683,
+  kLarkUndoPolyline = 26684,
+  kLarkUndoGroup = 26686,
+  kLarkUndoInPlaceText = 26687,
+};
+inline constexpr PVInt32 kLarkUndoPaste = 26672;
+
+// The state of a design command: enabled, and its check (0 unchecked, 1
+// checked, 2 indeterminate: the selected objects disagree).
+struct LarkCommandState {
+  bool enabled = false;
+  int check = 0;
+  bool operator==(const LarkCommandState&) const = default;
+};
+
+// The view in which a form is designed: the run view with a switch between
+// design and run mode, a selection (a current object and, when several are
+// selected, a multi-selection that holds the current object at index 0), an
+// undo and a redo stack of whole-form snapshots, the paste offset, the
+// freehand pen, the colours of the selection handles, the anchor highlight
+// and the routing of input in design mode. The editing commands, mouse and
+// key editing, groups, rotation, the design drawing and the property
+// window build on the operations declared here.
+class CLarkView : public CLarkRunView, public ILarkLayerDesigner {
+public:
+  CLarkView();
+  ~CLarkView() override;
+
+  // Where the view reaches its frame and window; null: none.
+  void SetDesignFrame(ILarkDesignFrame* frame) { m_pDesignFrame = frame; }
+  ILarkDesignFrame* GetDesignFrame() const { return m_pDesignFrame; }
+  void SetDesignWindow(ILarkDesignWindow* window) { m_pDesignWindow = window; }
+  ILarkDesignWindow* GetDesignWindow() const { return m_pDesignWindow; }
+  void SetPropertyWindow(ILarkPropertyWindow* window) { m_pPropertyWindow = window; }
+  ILarkPropertyWindow* GetPropertyWindow() const { return m_pPropertyWindow; }
+  // The document's path name; empty while it has none.
+  void SetPathName(std::string path) { m_strPathName = std::move(path); }
+  const std::string& GetPathName() const { return m_strPathName; }
+
+  // Overrides of the run view (larkdesignview.cpp).
+  using CLarkRunView::Serialize;
+  void Serialize(CSLArchiveReader& archive) override;
+  void OnInitialUpdate() override;
+  bool IsDesignMode() const override { return m_bDesignMode; }
+  void ApplyMode(bool design) override;
+  bool CommitData(bool broadcast) override;
+  void EndRun() override;
+  void OnScriptStopped(const void* argument) override;
+  CLarkBaseOb* GetFrameOb() const override;
+  bool UsesFrameOb() const override;
+  bool QueryModified() const override;
+  bool IsTemporaryForm() const override { return m_bTemporaryForm; }
+  std::string GetObjectKindName(const CLarkOb& object) const override;
+  std::string GetKindDisplayName(const LarkFormClass& formClass) const override;
+  void Shutdown() override;
+  std::vector<CLarkOb*>& GetSelection() override { return m_multiSelection; }
+  CLarkOb* GetCurrentObject() const override;
+  // What the framework's selection walks ask: the object (null: none) becomes current; the change is reported.
+  void SetCurrentObject(CLarkOb* object) override { m_nCurrentObject = IndexInList(object); }
+  void SelectionChanged() override { OnSelectionChanged(false); }
+  void DocumentChanged() override { SetModified(true); }
+
+  // Own queries and switches.
+  bool IsPropertyUiShown() const { return m_bPropertyWindowShown || m_bObjectOrderShown; }
+  void MarkModifiedIfNamed(bool mark);
+  virtual void SetTemporaryForm(bool temporary) { m_bTemporaryForm = temporary; }
+  virtual PVInt32 GetShownGridStepX() const;
+  virtual PVInt32 GetShownGridStepY() const;
+  virtual PVInt32 GetSnapStepX() const;
+  virtual PVInt32 GetSnapStepY() const;
+  virtual bool IsGridShown() const;
+  void ShowGrid(bool show);
+  virtual bool IsSnapOn() const;
+  void SetSnap(bool snap);
+  bool IsGridLocked() const;
+  virtual bool IsCurrentLayerEditable() const;
+  bool IsAnchorDisplayOn() const { return m_bAnchorDisplay; }
+  void SetAnchorDisplay(bool on) { m_bAnchorDisplay = on; }
+  bool IsRotationModeOn() const { return m_bRotationMode; }
+  bool IsPointModeOn() const { return m_bPointMode; }
+  bool CanResize() const { return m_bResizeSwitch; }
+  bool CanMove() const { return m_bMoveSwitch; }
+  bool CanEditInPlace() const { return m_bInPlaceSwitch; }
+  bool IsInserting() const { return m_bInserting; }
+  LarkPoint GetPasteOffset() const { return {m_nPasteOffsetX, m_nPasteOffsetY}; }
+  PVInt32 GetLastGroupId() const { return m_nLastGroupId; }
+
+  // The selection (larkdesignselection.cpp).
+  PVInt32 GetCurrentIndex() const { return m_nCurrentObject; }
+  bool HasMultiSelection() const { return !m_multiSelection.empty(); }
+  CLarkOb* GetSingleSelection() const;
+  // The group id every object of the list carries; -1 when they differ, the list is empty or the first is ungrouped.
+  static PVInt32 GetCommonGroupId(const std::vector<CLarkOb*>& objects);
+  void ClearSelection(bool keepCurrent);
+  // The object at the index becomes the current object, selected as primary; nothing for an index outside the list.
+  void SetCurrentIndex(PVInt32 index);
+  virtual void RefreshSelection();
+  virtual bool OnSelectionChanged(bool force);
+  virtual void BeginSelectionChange(bool force);
+  bool EndSelectionChange() override;
+  virtual void UpdateGroupBounds();
+
+  // Undo and redo (larkdesignundo.cpp).
+  // A snapshot of the form as it is now, named by the action id.
+  std::unique_ptr<CLarkUndoStep> MakeUndoStep(PVInt32 action);
+  virtual bool CanMergeUndoStep(const CLarkUndoStep* step, const CLarkUndoStep* top) const;
+  virtual void PushUndoStep(std::unique_ptr<CLarkUndoStep> step, bool keepRedo);
+  virtual void PushRedoStep(std::unique_ptr<CLarkUndoStep> step);
+  // Direction 0 undo, 1 redo, -1 a reset without a step.
+  virtual void ApplyUndoStep(std::unique_ptr<CLarkUndoStep> step, int direction);
+  bool IsUndoEnabled() const { return m_bUndoEnabled; }
+  // Returns the previous switch, for the caller to restore.
+  bool SetUndoEnabled(bool enabled) { return std::exchange(m_bUndoEnabled, enabled); }
+  const CLarkUndoStep* GetUndoTop() const { return m_pUndoTop.get(); }
+  const CLarkUndoStep* GetRedoTop() const { return m_pRedoTop.get(); }
+  std::size_t GetUndoListSize() const { return m_undoList.size(); }
+  std::size_t GetRedoListSize() const { return m_redoList.size(); }
+  // The objects of the group dissolved last, for regroup; empty when forgotten.
+  const std::vector<CLarkOb*>& GetUngroupedObjects() const { return m_ungrouped; }
+  void RememberUngrouped(std::vector<CLarkOb*> objects, LarkGroupInfoPtr group);
+  void ForgetUngrouped();
+
+  // Objects joining and leaving the form (larkdesignobjects.cpp).
+  using CLarkRunView::AddObject;
+  // A new, unattached object of the palette command's kind; null when none.
+  virtual CLarkOb* CreateObjectForCommand(PVUInt32 id);
+  // Inserts the object; false when it was too small and has been let go.
+  virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
+  virtual bool DeleteObjectAt(PVInt32 index);
+  // A new Freehand object for an empty list; null otherwise or without the kind.
+  virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
+  // Holds the rectangle inside the page; true when it moved.
+  virtual bool KeepInsidePage(LarkRect& rect, bool directed, bool resize, bool noGridAdjust);
+  virtual bool IsConnectorTool(PVUInt32 tool) const;
+  virtual bool IsLineTool(PVUInt32 tool) const;
+
+  // The property window's items of the form itself: the form's font (27158)
+  // and background colour (27154); null for any other id or without a view object.
+  virtual std::unique_ptr<CPropOb> CreateViewPropItem(PVUInt32 propId);
+  // The property window shows the selection again.
+  virtual void RefreshProperties();
+  virtual void ShowProperties();
+  virtual void ShowSelectedItemProperties(PVInt32 index);
+
+  // Input in design mode (larkdesigninput.cpp): device points; true when consumed.
+  virtual bool OnLButtonDown(PVUInt32 keyState, LarkPoint device);
+  virtual bool OnLButtonUp(PVUInt32 keyState, LarkPoint device);
+  virtual bool OnLButtonDblClk(PVUInt32 keyState, LarkPoint device);
+  virtual bool OnRButtonDown(PVUInt32 keyState, LarkPoint device);
+  virtual bool OnMouseMove(PVUInt32 keyState, LarkPoint device);
+  // The cursor of the point in design mode; 0 leaves it to the run view.
+  virtual PVInt32 OnSetCursor(LarkPoint device, int hitCode);
+  virtual bool OnDesignKeyDown(PVUInt32 key, PVUInt32 flags);
+  virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 flags);
+  // The view lost the keyboard focus: in design mode the rulers are drawn again.
+  void OnKillFocus();
+  // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
+  virtual void OnRotationAngleTyped(double /*degrees*/) {}
+  // The end of a scroll: the position follows the zoomed grid.
+  virtual void OnEndScroll();
+  // The design views' commands: false (none) for a command of no design view.
+  virtual bool OnDesignCommand(PVUInt32 /*id*/) { return false; }
+  virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 /*id*/) { return std::nullopt; }
+  // The private messages above; the message's answer.
+  virtual std::intptr_t OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam);
+
+  // What the later editing layers fill in: mouse selection and tracking,
+  // the tab-order mode, zoom and the event editor.
+  virtual bool CreateObjectAt(LarkPoint logical, PVUInt32 tool, bool centred);
+  virtual bool TrackPrimary(PVUInt32 keyState, LarkPoint logical);
+  virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
+  virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
+  virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
+  virtual void SyncGroupSelection() {}
+  virtual void ZoomToRect(const LarkRect& /*device*/) {}
+  virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
+  // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
+  virtual bool OnTabOrderKey(PVUInt32 code);
+  virtual bool RotateWithMouse(LarkPoint device);
+  // The script editor shows the code of the object (or the form) of the name.
+  virtual void ShowObjectScripts(const std::string& name);
+  // Opens the handler editor of the object's event at the line; true when it changed the form.
+  virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
+  // The form's objects, then the design overlay.
+  virtual void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect);
+  // What the designer draws over the objects from its state (the anchor
+  // highlight, a stroke being drawn): at every paint, never by inverting twice.
+  virtual void DrawDesignOverlay(ILarkDC& dc);
+  // The anchor under the point (device units) is highlighted, in design mode with anchors shown.
+  void HighlightAnchorAt(LarkPoint device);
+  bool IsAnchorHighlighted() const { return m_bAnchorHighlighted; }
+  LarkPoint GetHighlightedAnchor() const { return m_ptAnchor; }
+
+  // The run-time error dialog (28248) of a running form's scripts.
+  virtual void ShowRunTimeError(const LarkRunTimeErrorReport& report);
+  // Where the designer goes once the run has ended; kind -99: nowhere.
+  void SetPendingFocus(int kind, std::string name, PVUInt32 property, std::string text);
+  int GetPendingFocusKind() const { return m_nPendingFocusKind; }
+  const std::string& GetPendingFocusName() const { return m_strPendingFocusName; }
+  PVUInt32 GetPendingFocusProperty() const { return m_nPendingFocusProperty; }
+
+  // The colours of the selection handles and of the freehand pen.
+  struct HandleColours {
+    LarkColor primaryFill, primaryPen, secondaryFill, secondaryPen, highlightFill;
+  };
+  HandleColours GetHandleColours() const;
+  struct StrokePen {
+    LarkColor colour;  // -1: the system's button-text colour
+    PVInt32 width;     // at 100 %
+    PVInt32 style;
+  };
+  StrokePen GetStrokePen() const { return {m_clrStrokePen, m_nStrokePenWidth, m_nStrokePenStyle}; }
+  void SetStrokePen(const StrokePen& pen);
+
+  // What the layer list and its dialog ask of the design view.
+  ILarkView& View() override { return *this; }
+  CLayerFmt& Layers() override;
+  void ClearSelection() override { ClearSelection(false); }
+  void BeginSelectionChange() override { BeginSelectionChange(false); }
+  void AddToSelection(CLarkOb& object, bool primary) override;
+  bool HasPropertyWindow() const override { return m_pPropertyWindow != nullptr; }
+  bool IsPropertyWindowFrozen() const override;
+  void FreezePropertyWindow(bool frozen) override;
+  void ShowVisibleWindows() override {}
+  void ReapplyScrollPosition() override {}
+  void ChooseSelectTool() override;
+  void Redraw() override { UpdateObjects(0); }
+  std::unique_ptr<CLarkUndoStep> PrepareUndoStep(PVUInt32 description) override;
+  void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step) override { PushUndoStep(std::move(step), false); }
+
+protected:
+  // Sends a command to the frame; nothing without one.
+  void SendFrameCommand(PVUInt32 id);
+  PVUInt32 CurrentTool() const;
+  LarkPoint DeviceToLogicalPoint(LarkPoint device) const;
+  LarkPoint LogicalToDevicePoint(LarkPoint logical) const;
+
+private:
+  void SelectObject(CLarkOb& object, bool primary);
+  // The object's index in the object list; -1 when it is not there.
+  PVInt32 IndexInList(const CLarkOb* object) const;
+  void HonourPendingFocus();
+  void DrawAnchorHighlight(ILarkDC& dc) const;
+  void ClearPendingFocus();
+  void SelectFromPropertyWindow(PVInt32 index);
+  void RemoveRequestedObject(CLarkOb* object);
+  bool RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPoint logical);
+
+  // The fields of the design view, in their order.
+  bool m_bDesignMode = true;
+  bool m_bTemporaryForm = false;
+  PVInt32 m_nTabOrderPosition = -1;
+  PVInt32 m_nTabOrderLast = 0;
+  int m_nPendingFocusKind = -99;
+  std::string m_strPendingFocusName;
+  PVUInt32 m_nPendingFocusProperty = 0;
+  std::string m_strPendingFocusText;
+  bool m_bUndoEnabled = true;
+  PVInt32 m_nPasteOffsetX = 0;
+  PVInt32 m_nPasteOffsetY = 0;
+  CLarkOb* m_pClickedControl = nullptr;
+  bool m_bResizeSwitch = true;
+  bool m_bMoveSwitch = true;
+  bool m_bInPlaceSwitch = true;
+  PVInt32 m_nCurrentObject = -1;
+  std::vector<CLarkOb*> m_multiSelection;  // not owned: the objects belong to the object list
+  bool m_bPropertyWindowShown = false;
+  ILarkPropertyWindow* m_pPropertyWindow = nullptr;  // not owned
+  bool m_bObjectOrderShown = false;
+  bool m_bInserting = false;
+  bool m_bSelectionBatch = false;
+  int m_nSelectionChanges = 0;
+  PVInt32 m_nSelectionSnapshot = PVInt32(0xFFFF0000u);  // high half the current index, low half the count
+  std::unique_ptr<CLarkUndoStep> m_pUndoTop;
+  std::vector<std::unique_ptr<CLarkUndoStep>> m_undoList;  // oldest first
+  std::unique_ptr<CLarkUndoStep> m_pRedoTop;
+  std::vector<std::unique_ptr<CLarkUndoStep>> m_redoList;
+  std::vector<std::string> m_scriptNames;
+  std::map<const CLarkOb*, PVUInt16> m_objectIds;
+  PVInt32 m_nLastGroupId = 0;
+  bool m_bGroupSyncGuard = false;
+  std::vector<CLarkOb*> m_ungrouped;  // not owned: members of the list
+  LarkGroupInfoPtr m_pUngroupedInfo;
+  bool m_bAnchorDisplay = false;
+  bool m_bRotationMode = false;
+  bool m_bPointMode = false;
+  LarkColor m_clrStrokePen = -1;
+  PVInt32 m_nStrokePenWidth = 1;
+  PVInt32 m_nStrokePenStyle = 0;
+  LarkColor m_clrPrimaryHandleFill = LarkRGB(0, 255, 0);
+  LarkColor m_clrPrimaryHandlePen = LarkRGB(0, 0, 0);
+  LarkColor m_clrSecondaryHandleFill = LarkRGB(0, 255, 255);
+  LarkColor m_clrSecondaryHandlePen = LarkRGB(0, 0, 0);
+  LarkColor m_clrHighlightFill = LarkRGB(255, 0, 0);
+  bool m_bAnchorHighlighted = false;
+  LarkPoint m_ptAnchor{-1, -1};
+
+  // Beside the Part's fields: where the view reaches its surroundings.
+  ILarkDesignFrame* m_pDesignFrame = nullptr;    // not owned
+  ILarkDesignWindow* m_pDesignWindow = nullptr;  // not owned
+  std::string m_strPathName;
+  std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
+  bool m_bEndRunDone = false;  // EndRun acts once per view
+};

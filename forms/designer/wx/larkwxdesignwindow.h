@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/designer/view/larkdesignwindow.h"
+
+#include <memory>
+
+class CLarkView;
+class LarkWxFormWindow;
+
+// The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
+void LarkWxInstallKeyStateReader();
+
+// The toolkit's face of a design view: the form's window hands its mouse
+// buttons, moves, keys and the loss of the mouse capture to the view in
+// design mode, draws the view's design overlay over the objects, and
+// answers the view's capture, cursor, painting and scrolling.
+class LarkWxDesignWindow final : public ILarkDesignWindow {
+public:
+  LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view);
+  ~LarkWxDesignWindow() override;
+  LarkWxDesignWindow(const LarkWxDesignWindow&) = delete;
+  LarkWxDesignWindow& operator=(const LarkWxDesignWindow&) = delete;
+
+  bool IsMouseCaptured() const override;
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+  void RedrawNow() override;
+  void ShowCursor(PVInt32 cursorId) override;
+  LarkPoint GetScrollPosition() const override { return m_scroll; }
+  void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
+  void ScrollContents(PVInt32 dx, PVInt32 dy) override;
+
+private:
+  class Handlers;
+  LarkWxFormWindow& m_window;
+  CLarkView& m_view;
+  std::unique_ptr<Handlers> m_handlers;
+  LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+};
