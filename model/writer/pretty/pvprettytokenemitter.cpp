@@ -3,7 +3,6 @@
 #include "model/writer/pretty/pvprettytext.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -90,11 +89,11 @@ void PVPrettyTokenEmitter::Collapse(std::u16string& text, bool tagMode, bool dec
   // everything is read before the place it is written to.
   std::size_t out = 0;
   const auto keep = [&](std::size_t from, std::size_t to) {
-    std::copy(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(to), text.begin() + std::ptrdiff_t(out));
+    std::copy(text.data() + from, text.data() + to, text.data() + out);
     out += to - from;
   };
   const auto put = [&](char16_t c, std::size_t count) {
-    std::fill_n(text.begin() + std::ptrdiff_t(out), count, c);
+    std::fill_n(text.data() + out, count, c);
     out += count;
   };
   const auto lastWritten = [&] { return out > 0 ? text[out - 1] : char16_t(0); };
