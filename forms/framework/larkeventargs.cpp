@@ -27,11 +27,14 @@ std::unique_ptr<SLEventArgs> LarkMouseEventArgs(CLarkOb* object, int button, int
 }
 
 std::unique_ptr<SLEventArgs> LarkDragEventArgs(CLarkOb* object, int keyState, LarkPoint point, LONG* effect,
-                                               std::u16string_view data) {
+                                               std::u16string_view data, IDispatch* effectObject) {
   const LarkRect rect = rectOf(object);
   auto args = std::make_unique<SLEventArgs>();
   args->String(data);
-  if (effect) args->Long(*effect);
+  if (effectObject)
+    args->Dispatch(effectObject);
+  else if (effect)
+    args->Long(*effect);
   args->Long(keyState & 3).Long(shiftOf(keyState)).Double(point.x - rect.left).Double(point.y - rect.top);
   return args;
 }

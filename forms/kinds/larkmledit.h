@@ -25,6 +25,9 @@ public:
   void BuildPropList(CPropList& list, bool all) override;
   void GetDefaultName(std::string& out) const override { GetTypeName(out, kTypeNameId); }
   PVUInt32 GetScrollStyle() const override;
+  // Its window is always a multi-line edit that takes Enter for a new line,
+  // never the form's default button.
+  bool WantsReturnKey() const override { return true; }
   PVUInt32 GetVariableTypes() const override { return 16; }
   void StoreXmlValue() override;
   void LoadXmlValue(bool noShow) override;

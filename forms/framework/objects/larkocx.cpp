@@ -1,6 +1,8 @@
 #include "forms/framework/objects/larkocx.h"
 
 #include "forms/framework/larkpropitems.h"
+#include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkambient.h"
 #include "platform/com/pvstream.h"
 
 const LarkFormClass CLarkOcx::kClass = {"CLarkOcx", 0, &CLarkCtrl::kClass, &CLarkOcx::CreateObject};
@@ -51,4 +53,9 @@ bool CLarkOcx::LoadControlState(const CExtOcx* source) {
 
 IStream* CLarkOcx::GetStateStream() const {
   return m_ocx.IsEmpty() ? nullptr : pvCreateMemoryStream(m_ocx.m_state).Detach();
+}
+
+bool CLarkOcx::GetAmbientProperty(DISPID id, VARIANT& result) {
+  auto* ambient = dynamic_cast<ILarkAmbientProperties*>(m_pView);
+  return ambient && ambient->OnAmbientProperty(*this, id, result);
 }

@@ -36,6 +36,9 @@ public:
   bool LoadControlState(const CExtOcx* source);
   // A new stream over the state at its start, one reference for the caller; null when empty.
   IStream* GetStateStream() const;
+  // An ambient property the control asks its container for, answered by
+  // the object's view; false when the view does not answer it.
+  bool GetAmbientProperty(DISPID id, VARIANT& result);
 
   CExtOcx m_ocx;
 

@@ -57,6 +57,14 @@ TEST_F(KindWindows, EveryLiveKindsWindowWritesInTheObjectsFont) {
   EXPECT_EQ(FontsOf(*made.back()).size(), 2u) << "both radio buttons";
 }
 
+TEST_F(KindWindows, AMultiLineEditTakesEnterItselfAndASingleLineOneLeavesItToTheForm) {
+  CLarkCtrl* multi = Made<CMLEditOb>(serif(-12));
+  CLarkCtrl* single = Made<CEditCtrlOb>(serif(-12));
+  EXPECT_TRUE(multi->WantsReturnKey());
+  EXPECT_NE(multi->GetChildWindow()->GetStyle() & kLarkEsWantReturn, 0u) << "its window takes Enter for a new line";
+  EXPECT_FALSE(single->WantsReturnKey());
+}
+
 TEST_F(KindWindows, ANewFontReachesTheLiveWindows) {
   const LarkLogFont larger = serif(-26);
   auto* list = Made<CListBoxRt>(serif(-20));

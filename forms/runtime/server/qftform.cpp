@@ -244,10 +244,17 @@ HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right,
   return S_OK;
 }
 
-// Focus, XPath and mapping come with the run view's input and the mapper;
-// until then they are not offered.
-HRESULT CQFTForm::Activate() { return E_NOTIMPL; }
-HRESULT CQFTForm::Deactivate() { return E_NOTIMPL; }
+HRESULT CQFTForm::Activate() {
+  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Activate();
+  return S_OK;
+}
+
+HRESULT CQFTForm::Deactivate() {
+  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Deactivate();
+  return S_OK;
+}
+
+// XPath and mapping come with the mapper; until then they are not offered.
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }

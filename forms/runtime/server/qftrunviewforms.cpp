@@ -4,6 +4,10 @@
 
 bool CQftRunView::OpenFormDocument(const std::string& path) {
   Stop(false);
+  return LoadFormDocument(path) && Run(false);
+}
+
+bool CQftRunView::LoadFormDocument(const std::string& path) {
   Shutdown();
   // The view holds its frame object (a modal host's): the file brings its own.
   if (CLarkFrameOb* frame = GetFrameObject()) {
@@ -15,5 +19,5 @@ bool CQftRunView::OpenFormDocument(const std::string& path) {
     CreateViewOb();
     return false;
   }
-  return Run(false);
+  return true;
 }

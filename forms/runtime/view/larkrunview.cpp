@@ -164,7 +164,10 @@ std::unique_ptr<SLEventArgs> CLarkRunView::MakeMouseArgs(CLarkOb* object, int bu
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeDragArgs(CLarkOb* object, IDataObject*, int keyState, LarkPoint point,
                                                         LONG* effect) {
-  return LarkDragEventArgs(object, keyState, point, effect, m_pDropText ? std::u16string_view(*m_pDropText) : u"");
+  const std::u16string_view text = m_pDropText ? std::u16string_view(*m_pDropText) : u"";
+  // A drag-over handler gets the effect in an object it may change: 0 refuses the drop.
+  if (m_bDragOver && effect) m_dragEffect = PVComPtr<CLongObject>::Share(new CLongObject(effect));
+  return LarkDragEventArgs(object, keyState, point, effect, text, m_dragEffect.Get());
 }
 
 std::unique_ptr<SLEventArgs> CLarkRunView::MakeVariantArgs(const VARIANT& value) { return LarkVariantEventArgs(value); }

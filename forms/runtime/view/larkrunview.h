@@ -1,7 +1,9 @@
 #pragma once
 
 #include "forms/framework/larkob.h"
+#include "forms/framework/larklongobject.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkambient.h"
 #include "forms/runtime/view/larkanchorlayout.h"
 #include "forms/runtime/view/run/larkruntypes.h"
 #include "script/cmdtarget/slcmdtargetdp.h"
@@ -16,6 +18,8 @@
 #include <vector>
 
 class CLarkCtrl;
+class CLarkOcx;
+class ILarkChildWindow;
 class CLarkFrameOb;
 class ILarkEditWindow;
 class CLarkRunView;
@@ -54,7 +58,7 @@ public:
 //
 // Releasing the last automation reference does not end the view; the owner
 // of its window does, with Shutdown and delete.
-class CLarkRunView : public CSLCmdTargetWithDP, public ILarkView {
+class CLarkRunView : public CSLCmdTargetWithDP, public ILarkView, public ILarkAmbientProperties {
 public:
   CLarkRunView();
   ~CLarkRunView() override;
@@ -282,13 +286,22 @@ public:
   virtual void DoDataExchange(LarkDataExchange& exchange);
   // Runs the exchange (save: from the controls); false when a control refused.
   bool UpdateData(bool save);
-  // Forms (run/larkrunviewforms.cpp).
+  // Forms (run/larkrunviewforms.cpp): found in the form folder only. In a
+  // main window of several documents ReplaceForm replaces the form in this
+  // view; otherwise, and in GoToForm without a form file to replace, the
+  // application opens the form.
   virtual bool OpenFormFile(const std::string& path);
   virtual bool ReplaceForm(const std::string& path);
   virtual bool GoToForm(const std::string& path, bool close, PVInt32 result);
   virtual void SaveFormPosition(bool remember);
   // The application opens the form file as a document; false when it did not.
   virtual bool OpenFormDocument(const std::string& path);
+  // The form file's objects, view object and frame object take the place of
+  // the view's own (a stopped view's); false, the view left empty, when it
+  // cannot be read. The view itself reads no form files: false.
+  virtual bool LoadFormDocument(const std::string& path);
+  // Whether the view shows a form read from a form file.
+  virtual bool HasFormDocument() const { return false; }
   virtual bool IsTemporaryForm() const { return false; }
   // Input (run/larkrunviewinput.cpp).
   virtual CLarkOb* HitObject(LarkPoint device, PVUInt32 message);
@@ -296,11 +309,37 @@ public:
   // A mouse message at a point of the window (device units): true when an object took it.
   virtual bool OnMouseMessage(PVUInt32 message, PVUInt32 keyState, LarkPoint device);
   virtual bool PreTranslateKey(const LarkKeyMessage& key);
+  // The focus (run/larkrunviewfocus.cpp): from the control after index by
+  // step, wrapping; index -1 from the last control backwards.
   virtual void MoveFocus(PVInt32 index, PVInt32 step);
   // WM_APP+0x101: the focus to the next (forward) or previous control.
   void FocusNextControl(bool forward);
+  // Outside design mode, the view's child window that has the focus is
+  // remembered (by its control id); false when the focus is not in the view.
+  bool SaveFocus();
+  // The view's window got the focus: the remembered window gets it back.
+  // False, and nothing remembered any more, when that window has gone;
+  // then the window's default focus handling runs.
+  bool RestoreFocus();
+  // The live window of a control id (a part's id names its object's window); null when none.
+  ILarkChildWindow* FindControlWindow(PVInt32 controlId) const;
+  PVInt32 GetSavedFocus() const { return m_nSavedFocus; }
+  void SetSavedFocus(PVInt32 controlId) { m_nSavedFocus = controlId; }
+  // The view becomes active or inactive in its frame: activated without a
+  // remembered focus, the focus goes to a control first.
+  virtual void OnActivateView(bool activate);
+  // The frame's activation changes: a frame that loses it remembers the focus.
+  virtual void OnActivateFrame(bool active);
+  bool IsActive() const { return m_bActive; }
   virtual bool RouteCommand(PVUInt32 id, PVUInt32 code);
   virtual bool OnCommand(PVUInt32 id, PVUInt32 code);
+  // A child scroll bar's (or trackbar's) scroll code: its object is
+  // notified under the lock, and a stop request ends the run. Nothing in
+  // design mode, for an id of no object, or for a component-hosting object.
+  virtual void OnControlScroll(PVUInt32 code, PVInt32 controlId);
+  // A tab control's selection changed: its object is notified (code 0),
+  // without the lock; nothing while the update lock is set.
+  virtual void OnTabSelChange(PVInt32 controlId);
   // The object whose context menu is shown; its command comes to it first.
   void SetPopupTarget(CLarkOb* object) { m_pPopupTarget = object; }
   void OnExitMenuLoop();
@@ -332,6 +371,10 @@ public:
   // Draws them on a surface whose origin is the rectangle's top-left, at zoom
   // 100, over white, as a print draws; the zoom is the view's again afterwards.
   void DrawObjectsForPicture(ILarkDC& dc, const std::vector<CLarkOb*>& objects, const LarkRect& rect);
+  // Ambient properties of the hosted components (run/larkrunviewambient.cpp):
+  // the back colour is the form's, the user mode is on outside design mode
+  // (and a disabled window is enabled when a control asks it).
+  bool OnAmbientProperty(CLarkOcx& site, DISPID id, VARIANT& result) override;
   // What a drop's data gives the scripts: its text, or none.
   const std::u16string* GetDropText() const { return m_pDropText; }
   // The kinds' controls: the ids and the accelerators map to the objects.
@@ -370,7 +413,8 @@ public:
   LarkRect LogicalToDevice(const LarkRect& rect) const override;
   LarkRect DeviceToLogical(const LarkRect& rect) const override;
   LarkPoint GetScrollPosition() const override { return {}; }
-  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override { return FireEvent(binding, args) ? 1 : 0; }
+  // FireEvent; a drag-over handler's effect object then gives its value back to the caller.
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override;
   CSLEngine* GetScriptEngine() override { return m_pScripts ? m_pScripts->GetEngine() : nullptr; }
   std::unique_ptr<SLEventArgs> MakeMouseArgs(CLarkOb* object, int button, int keyState, LarkPoint point) override;
   std::unique_ptr<SLEventArgs> MakeDragArgs(CLarkOb* object, IDataObject* data, int keyState, LarkPoint point,
@@ -493,15 +537,21 @@ private:
   CLarkOb* m_pPressedObject = nullptr;
   CLarkOb* m_pPopupTarget = nullptr;
   CLarkOb* m_pCommandHook = nullptr;
+  PVInt32 m_nSavedFocus = 0;  // the control id of the window that had the focus
   PVInt32 m_nTooltipId = -1;
   std::string m_strTooltip;
   const std::u16string* m_pDropText = nullptr;  // during a drag event
+  bool m_bDragOver = false;                     // during a drag-over event: the effect goes in an object
+  PVComPtr<CLongObject> m_dragEffect;           // the effect object of the drag-over handler running now
+  void DetachDragEffect();
   std::vector<std::function<void()>> m_posted;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   bool m_bFormPressed = false;  // the left button went down on the form itself
   void PostCall(std::function<void()> call);
   bool NotifyControl(CLarkCtrl& control, PVInt32 id, PVUInt32 code);
   bool OnEnterKey();
+  // The number of control objects: the leading block of the list.
+  std::size_t ControlBlockSize() const;
   bool OnMnemonic(char character);
   ILarkEditWindow* FocusedEdit() const;
   void RegisterBindings(bool design);

@@ -226,6 +226,15 @@ TEST_F(FormStartTest, WithOneEnabledControlTheFocusRectOfPositionOneIsNone) {
   EXPECT_EQ(std::vector<LONG>({top, left, bottom, right}), std::vector<LONG>(4, -1));
 }
 
+TEST_F(FormStartTest, ActivateAndDeactivateAnswerOkWithOrWithoutAForm) {
+  EXPECT_EQ(form_->Activate(), S_OK);
+  EXPECT_EQ(form_->Deactivate(), S_OK);
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  EXPECT_EQ(form_->Deactivate(), S_OK);
+  EXPECT_EQ(form_->Activate(), S_OK);
+}
+
 TEST_F(FormStartTest, AFrameWithoutItsThreeBitsHasNoResizeBorderNorBoxes) {
   PVComPtr<IDispatch> view;
   ASSERT_EQ(Start(dir_ / "fixed.qft", 0, view), S_OK);

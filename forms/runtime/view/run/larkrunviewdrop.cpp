@@ -17,7 +17,23 @@ private:
   const std::u16string* before_;
 };
 
+// The drag-over events' effect objects for the duration of the events.
+class DragOverScope {
+public:
+  explicit DragOverScope(bool& flag) : flag_(flag) { flag = true; }
+  ~DragOverScope() { flag_ = false; }
+
+private:
+  bool& flag_;
+};
+
 }  // namespace
+
+void CLarkRunView::DetachDragEffect() {
+  if (!m_dragEffect) return;
+  m_dragEffect->Detach();
+  m_dragEffect.Reset();
+}
 
 int LarkDropEffect(const std::u16string* text, int keyState) {
   if (!text) return 0;
@@ -39,6 +55,7 @@ int CLarkRunView::OnDragOver(const std::u16string* text, PVUInt32 keyState, Lark
   DropTextScope scope(m_pDropText, text);
   const LarkRect at = DeviceToLogical(LarkRect{device.x, device.y, device.x, device.y});
   bool taken = false;
+  DragOverScope over(m_bDragOver);
   if (CLarkOb* object = HitObject(device, kLarkMsgMouseMove))
     taken = object->FireDragOver(nullptr, int(keyState), at.left, at.top);
   else if (m_pViewOb)

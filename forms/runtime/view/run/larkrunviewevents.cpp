@@ -17,6 +17,15 @@ bool CLarkRunView::FireEvent(CLarkBinding& binding, SLEventArgs* args) {
   });
 }
 
+int CLarkRunView::RunBinding(CLarkBinding& binding, SLEventArgs* args) {
+  // An effect object points at its caller's effect only while the handler runs.
+  struct Detach {
+    CLarkRunView& view;
+    ~Detach() { view.DetachDragEffect(); }
+  } detach{*this};
+  return FireEvent(binding, args) ? 1 : 0;
+}
+
 void CLarkRunView::NotifyObjectChanged(CLarkOb& object) { ApplyChanges(&object); }
 
 void CLarkRunView::ApplyChanges(CLarkOb* object) {

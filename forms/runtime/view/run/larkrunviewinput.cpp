@@ -1,9 +1,10 @@
 // Input of a running form: the mouse to the object under it or to the
 // form, Enter to the default button, Alt+letter to the object of the
-// mnemonic, Escape to a modal host, the focus through the controls in list
-// order, commands of the controls, cursors and tooltips.
+// mnemonic, Escape to a modal host, commands, scroll codes and tab changes
+// of the controls, cursors and tooltips.
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/objects/larkocx.h"
+#include "forms/framework/util/larknotsupported.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/view/larkrunview.h"
 
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr int kHitInside = 8;
-
-std::size_t controlBlockSize(const CLarkObArray& objects) {
-  std::size_t n = 0;
-  while (n < objects.GetCount() && objects[n]->IsWindowedControl()) ++n;
-  return n;
-}
 
 // The key state's Shift and Control bits, as the event arguments read them.
 int shiftOf(PVUInt32 keyState) { return int(keyState & (kLarkMkShift | kLarkMkControl)); }
@@ -117,7 +112,7 @@ bool CLarkRunView::OnEnterKey() {
   auto* focused = dynamic_cast<CLarkCtrl*>(focus ? FindControl(PVUInt16(focus)) : nullptr);
   if (!focused || focused->WantsReturnKey()) return false;
   if (IsButtonWindow(m_pRunWindow->GetFocusClass())) return NotifyControl(*focused, focus, kLarkBnClicked);
-  const std::size_t n = controlBlockSize(m_objects);
+  const std::size_t n = ControlBlockSize();
   for (std::size_t i = 0; i < n; ++i) {
     auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]);
     if (!control || !control->IsDefaultButton()) continue;
@@ -139,32 +134,6 @@ bool CLarkRunView::OnMnemonic(char character) {
   return true;
 }
 
-void CLarkRunView::MoveFocus(PVInt32 index, PVInt32 step) {
-  const PVInt32 n = PVInt32(controlBlockSize(m_objects));
-  if (n == 0) return;
-  const auto wrap = [n](PVInt32 i) { return i < 0 ? n - 1 : i >= n ? 0 : i; };
-  PVInt32 candidate = index == -1 ? n - 1 : wrap(index + step);
-  if (index == -1) step = -1;
-  if (step == 0) step = 1;
-  for (PVInt32 tried = 0; tried < n; ++tried, candidate = wrap(candidate + step)) {
-    auto* control = dynamic_cast<CLarkCtrl*>(m_objects[std::size_t(candidate)]);
-    ILarkChildWindow* window = control ? control->GetChildWindow() : nullptr;
-    if (!window || !control->IsVisible()) continue;
-    if (!dynamic_cast<CLarkOcx*>(control) && !window->IsEnabled()) continue;
-    window->SetFocus();
-    return;
-  }
-}
-
-void CLarkRunView::FocusNextControl(bool forward) {
-  const PVInt32 focus = m_pRunWindow ? m_pRunWindow->GetFocusId() : 0;
-  CLarkOb* object = focus ? FindControl(PVUInt16(focus)) : nullptr;
-  const std::size_t n = controlBlockSize(m_objects);
-  for (std::size_t i = 0; object && i < n; ++i)
-    if (m_objects[i] == object) return MoveFocus(PVInt32(i), forward ? 1 : -1);
-  MoveFocus(-1, 0);
-}
-
 bool CLarkRunView::RouteCommand(PVUInt32 id, PVUInt32 code) {
   const bool formControl = id >= kLarkFirstFormControlId && id <= kLarkLastFormControlId;
   if (IsDesignMode() || m_bUpdateLock) return formControl;
@@ -173,6 +142,27 @@ bool CLarkRunView::RouteCommand(PVUInt32 id, PVUInt32 code) {
   auto* control = dynamic_cast<CLarkCtrl*>(object);
   if (control && object->GetView() == this && m_nStopState != kTerminating) NotifyControl(*control, PVInt32(id), code);
   return true;
+}
+
+void CLarkRunView::OnControlScroll(PVUInt32 code, PVInt32 controlId) {
+  if (IsDesignMode() || controlId == 0) return;
+  CLarkOb* object = FindControl(PVUInt16(controlId));
+  auto* control = dynamic_cast<CLarkCtrl*>(object);
+  if (!control || dynamic_cast<CLarkOcx*>(control)) return;
+  NotifyControl(*control, controlId, code);
+}
+
+void CLarkRunView::OnTabSelChange(PVInt32 controlId) {
+  if (m_bUpdateLock) return;
+  auto* control = dynamic_cast<CLarkCtrl*>(FindControl(PVUInt16(controlId)));
+  if (!control) return;
+  try {
+    control->DeliverNotification(0, controlId);
+  } catch (Failure* failure) {
+    // The toolkit's event loop is no place for a script's stop request: it ends the run here.
+    if (!LarkIsNotSupported(failure)) throw;
+    EndRun();
+  }
 }
 
 bool CLarkRunView::OnCommand(PVUInt32 id, PVUInt32 code) {

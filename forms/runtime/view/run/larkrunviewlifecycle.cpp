@@ -133,6 +133,7 @@ void CLarkRunView::ResolveAllBindings() {
 void CLarkRunView::ApplyMode(bool design) {
   m_nZoom = 100;
   m_nTooltipId = -1;
+  m_nSavedFocus = 0;
   SetNextControlId(kFirstControlId);
   m_controls.clear();
   m_mnemonics.clear();

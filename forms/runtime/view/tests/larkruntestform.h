@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@
 class LarkCountingScripts : public ILarkRunViewScripts {
 public:
   CSLEngine* GetEngine() override { return engine.get(); }
-  int RunBinding(CLarkBinding& binding, SLEventArgs*) override {
+  int RunBinding(CLarkBinding& binding, SLEventArgs* args) override {
     ran.push_back(binding.m_strText);
+    if (onRun) onRun(binding.m_strText, args);
     if (binding.m_strText == "stop") LarkThrowNotSupported();
     return 1;
   }
@@ -31,6 +33,8 @@ public:
 
   std::unique_ptr<CSLEngine> engine = std::make_unique<CSLEngine>();
   std::vector<std::string> ran;
+  // What a handler does with its arguments, as a script would.
+  std::function<void(const std::string& code, SLEventArgs* args)> onRun;
   bool compiles = true;
   int connects = 0;
 };
@@ -121,7 +125,7 @@ public:
   std::vector<PVUInt32> menuCommands;
 };
 
-// A run view that records what it posts to its host and the forms it opens.
+// A run view that records what it posts to its host and the forms it opens or reads.
 class LarkRecordingRunView : public CLarkRunView {
 public:
   void PostFormMessage(const LarkFormMessage& message) override {
@@ -132,9 +136,17 @@ public:
     opened.push_back(path);
     return opens;
   }
+  bool LoadFormDocument(const std::string& path) override {
+    loaded.push_back(path);
+    return loads;
+  }
+  bool HasFormDocument() const override { return hasDocument; }
   std::vector<LarkFormMessage> toHost;
   std::vector<std::string> opened;
+  std::vector<std::string> loaded;
   bool opens = true;
+  bool loads = true;
+  bool hasDocument = false;
 };
 
 // A form of the tests: a view with its view object, frame object, counting

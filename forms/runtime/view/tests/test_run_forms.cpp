@@ -1,4 +1,5 @@
 #include "forms/framework/larksettings.h"
+#include "forms/framework/viewobs/larkhostapp.h"
 #include "forms/runtime/view/run/larkformpath.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 #include "platform/os/pvformfilefolders.h"
@@ -90,6 +91,54 @@ TEST_F(RunForms, GoToFormThatOpensTheFormKeepsTheHost) {
   EXPECT_EQ(view_.opened.size(), 1u);
   EXPECT_TRUE(view_.toHost.empty());
   EXPECT_EQ(LarkGetSettings()->m_ptFramePosition, (LarkPoint{-1, -1}));
+}
+
+// The program's main window, a frame of several documents.
+class SeveralDocuments final : public ILarkHostFrame {
+public:
+  SeveralDocuments() { LarkSetHostFrame(this); }
+  ~SeveralDocuments() override { LarkSetHostFrame(nullptr); }
+  bool IsMultiDocumentFrame() const override { return true; }
+};
+
+TEST_F(RunForms, InAFrameOfSeveralDocumentsReplaceFormStopsTheViewAndRunsTheOtherFormInIt) {
+  Touch(root_ / "forms" / "Next.qft");
+  Form().m_bindings[CLarkViewOb::kTerminate].SetCode("terminate");
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_TRUE(view_.ReplaceForm("next.qft")) << "one document: the application opens it";
+  EXPECT_EQ(view_.opened.size(), 1u);
+  EXPECT_TRUE(view_.loaded.empty());
+
+  SeveralDocuments frame;
+  const int connects = scripts_->connects;
+  scripts_->ran.clear();
+  EXPECT_TRUE(view_.ReplaceForm("C:\\Forms\\next.qft"));
+  EXPECT_EQ(view_.opened.size(), 1u) << "not opened as a document of its own";
+  EXPECT_EQ(view_.loaded, (std::vector<std::string>{(root_ / "forms" / "Next.qft").string()}));
+  EXPECT_EQ(scripts_->ran, (std::vector<std::string>{"terminate"})) << "the running form stopped first";
+  EXPECT_EQ(scripts_->connects, connects + 1) << "the form read runs";
+  EXPECT_EQ(LarkGetSettings()->m_ptFramePosition, (LarkPoint{-1, -1}));
+
+  view_.loads = false;
+  EXPECT_FALSE(view_.ReplaceForm("next.qft")) << "a form that cannot be read does not start";
+  EXPECT_EQ(scripts_->connects, connects + 1);
+  EXPECT_FALSE(view_.ReplaceForm("missing.qft"));
+  EXPECT_EQ(view_.loaded.size(), 2u) << "a form not found stops nothing";
+}
+
+TEST_F(RunForms, InAFrameOfSeveralDocumentsGoToFormReplacesAFormFilesFormAndKeepsTheHost) {
+  Touch(root_ / "forms" / "next.qft");
+  SeveralDocuments frame;
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_TRUE(view_.GoToForm("next.qft", true, 1)) << "no form file to replace: opened, and this host ends";
+  EXPECT_EQ(view_.opened.size(), 1u);
+  ASSERT_EQ(view_.toHost.size(), 2u);
+  view_.toHost.clear();
+  view_.hasDocument = true;
+  EXPECT_FALSE(view_.GoToForm("next.qft", true, 1));
+  EXPECT_EQ(view_.loaded.size(), 1u) << "replaced in this view";
+  EXPECT_EQ(view_.opened.size(), 1u);
+  EXPECT_TRUE(view_.toHost.empty());
 }
 
 TEST_F(RunForms, AScriptsFormOpensAfterTheScriptReturned) {

@@ -8,9 +8,13 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <cctype>
+#include <utility>
 
 #include <wx/dnd.h>
+#include <wx/notebook.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace {
@@ -33,7 +37,9 @@ PVUInt32 keyStateNow() {
 
 wxDragResult resultOf(int effect) { return effect == 1 ? wxDragCopy : effect == 2 ? wxDragMove : wxDragNone; }
 
-// Only text is taken; what the drag carries is read when it is dropped.
+// Only text is taken. The toolkit hands the dragged text over only at the
+// drop (before OnData the target's GetData has nothing to read), so the
+// drag-enter and drag-over events see empty Data and the drop sees the text.
 class TextDropTarget final : public wxDropTarget {
 public:
   explicit TextDropTarget(CLarkRunView& view) : wxDropTarget(new wxTextDataObject), m_view(view) {}
@@ -55,6 +61,12 @@ private:
   const std::u16string m_pending;  // the text before the drop: not yet read
 };
 
+// The scroll codes a child control's scroll events stand for (SB_LINEUP ... SB_ENDSCROLL).
+const std::pair<wxEventTypeTag<wxScrollEvent>, PVUInt32> kScrollCodes[] = {
+    {wxEVT_SCROLL_LINEUP, 0},       {wxEVT_SCROLL_LINEDOWN, 1}, {wxEVT_SCROLL_PAGEUP, 2},
+    {wxEVT_SCROLL_PAGEDOWN, 3},     {wxEVT_SCROLL_THUMBRELEASE, 4}, {wxEVT_SCROLL_THUMBTRACK, 5},
+    {wxEVT_SCROLL_TOP, 6},          {wxEVT_SCROLL_BOTTOM, 7},   {wxEVT_SCROLL_CHANGED, 8}};
+
 }  // namespace
 
 class LarkWxRunWindow::Handlers {
@@ -64,9 +76,22 @@ public:
                             wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
       window.Bind(type, &Handlers::OnMouse, this);
     window.Bind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
+    window.Bind(wxEVT_SET_FOCUS, &Handlers::OnSetFocus, this);
+    window.Bind(wxEVT_CHILD_FOCUS, &Handlers::OnChildFocus, this);
+    for (const auto& [type, code] : kScrollCodes) window.Bind(type, &Handlers::OnChildScroll, this);
+    window.Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Handlers::OnTabChanged, this);
+    if (wxWindow* top = wxGetTopLevelParent(&window)) {
+      top_ = top;
+      top->Bind(wxEVT_ACTIVATE, &Handlers::OnActivate, this);
+    }
     window.SetDropTarget(new TextDropTarget(view));
   }
   ~Handlers() {
+    if (top_) top_->Unbind(wxEVT_ACTIVATE, &Handlers::OnActivate, this);
+    window_.Unbind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Handlers::OnTabChanged, this);
+    for (const auto& [type, code] : kScrollCodes) window_.Unbind(type, &Handlers::OnChildScroll, this);
+    window_.Unbind(wxEVT_CHILD_FOCUS, &Handlers::OnChildFocus, this);
+    window_.Unbind(wxEVT_SET_FOCUS, &Handlers::OnSetFocus, this);
     window_.Unbind(wxEVT_CHAR_HOOK, &Handlers::OnCharHook, this);
     for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                             wxEVT_RIGHT_DCLICK, wxEVT_MOTION})
@@ -111,8 +136,38 @@ private:
     if (!handled) event.Skip();
   }
 
+  // A child control's scroll code (a slider's too) goes to its object by the control's id.
+  void OnChildScroll(wxScrollEvent& event) {
+    event.Skip();
+    for (const auto& [type, code] : kScrollCodes)
+      if (event.GetEventType() == type) return view_.OnControlScroll(code, event.GetId());
+  }
+  // A tab control's page changed.
+  void OnTabChanged(wxBookCtrlEvent& event) { view_.OnTabSelChange(event.GetId()); }
+  // The view's window itself got the focus: the control that had it last takes it.
+  void OnSetFocus(wxFocusEvent& event) {
+    if (!view_.RestoreFocus()) event.Skip();
+  }
+  void OnChildFocus(wxChildFocusEvent& event) {
+    event.Skip();
+    if (event.GetWindow() && event.GetWindow()->GetParent() == &window_) lastFocusId_ = event.GetWindow()->GetId();
+  }
+  // The form's top-level window: leaving it remembers the focus. Coming
+  // back, the toolkit gives the focus back to the window that had it.
+  void OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    // The toolkit takes the focus from the control before it tells its window that it is left.
+    const bool focusGone = !wxWindow::FindFocus();
+    if (!event.GetActive() && focusGone && lastFocusId_ > 0 && !view_.IsDesignMode())
+      view_.SetSavedFocus(lastFocusId_);
+    else
+      view_.OnActivateFrame(event.GetActive());
+  }
+
   wxWindow& window_;
   CLarkRunView& view_;
+  wxWeakRef<wxWindow> top_;  // it may go first, taking the form's window with it
+  int lastFocusId_ = 0;      // the view's child that took the focus last
 };
 
 LarkWxRunWindow::LarkWxRunWindow(wxWindow& window, CLarkRunView& view)

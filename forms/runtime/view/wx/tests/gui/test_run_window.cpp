@@ -1,4 +1,6 @@
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/larkmledit.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 #include "forms/runtime/view/wx/larkwxpicture.h"
 #include "forms/runtime/view/wx/larkwxrunwindow.h"
@@ -6,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include <cstdlib>
@@ -113,6 +117,26 @@ TEST_F(RunWindow, EnterInAnEditClicksTheDefaultButtonAndAltLetterFocusesTheMnemo
   EXPECT_EQ(input_->GetFocusClass(), "Edit");
 }
 
+TEST_F(RunWindow, EnterInAMultiLineEditBreaksItsLineAndLeavesTheDefaultButtonAlone) {
+  LarkRegisterKindClasses();
+  LarkRunTestControl* ok = Add<LarkRunTestControl>("OK", {200, 200, 280, 230});
+  ok->kind = LarkChildKind::Button;
+  ok->defaultButton = true;
+  auto* notes = static_cast<CMLEditOb*>(CMLEditOb::CreateObject());
+  notes->m_strName = "Notes";
+  view_.AddObject(notes);
+  notes->SetRect({10, 10, 190, 120});
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  notes->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == notes->GetDlgCtrlID(); }));
+  ASSERT_TRUE(xdotool("type ab") && xdotool("key Return") && xdotool("type cd"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return notes->GetChildWindow()->GetText().find("cd") != std::string::npos; }));
+  const std::string text = notes->GetChildWindow()->GetText();
+  EXPECT_NE(text.find("ab\n"), std::string::npos) << text;
+  EXPECT_TRUE(ok->notified.empty()) << "the default button was not clicked";
+}
+
 TEST_F(RunWindow, TabMovesTheFocusInTheFormsControlOrderAndWraps) {
   LarkRunTestControl* first = Add<LarkRunTestControl>("First", {10, 10, 150, 35});
   LarkRunTestControl* second = Add<LarkRunTestControl>("Second", {10, 50, 150, 75});
@@ -173,6 +197,69 @@ TEST_F(RunWindow, APictureOfObjectsStatesItsFrameInMillimetres) {
   ASSERT_GT(picture.png.size(), 8u);
   EXPECT_EQ(picture.png[1], 'P');
   EXPECT_TRUE(LarkWxDrawObjectsPicture(view_, {}).svg.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunWindow, LeavingTheFrameRemembersTheFocusedControlWhichTheViewsWindowGivesItBack) {
+  LarkRunTestControl* first = Add<LarkRunTestControl>("First", {10, 10, 150, 35});
+  LarkRunTestControl* second = Add<LarkRunTestControl>("Second", {10, 50, 150, 75});
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  second->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == second->GetDlgCtrlID(); }));
+  auto* other = new wxFrame(nullptr, wxID_ANY, "Another window", wxPoint(480, 40), wxSize(200, 120));
+  other->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*other));
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Another window' windowfocus --sync"));
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return view_.GetSavedFocus() == second->GetDlgCtrlID(); }))
+      << "the frame lost the activation";
+  other->Destroy();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  first->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == first->GetDlgCtrlID(); }));
+  view_.SetSavedFocus(second->GetDlgCtrlID());
+  window_->SetFocus();
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == second->GetDlgCtrlID(); }))
+      << "the view's window hands the focus to the remembered control";
+}
+
+TEST_F(RunWindow, ASlidersArrowKeyAndATabClickReachTheirObjectsThroughTheView) {
+  LarkRunTestControl* slider = Add<LarkRunTestControl>("Slider", {10, 10, 210, 40});
+  slider->kind = LarkChildKind::Trackbar;
+  LarkRunTestControl* tabs = Add<LarkRunTestControl>("Tabs", {10, 60, 260, 200});
+  tabs->kind = LarkChildKind::Static;
+  Start();
+  // A tab control in the object's place, under an id the object holds.
+  constexpr PVInt32 kTabsId = 0x6F40;
+  auto* notebook = new wxNotebook(window_, kTabsId, wxPoint(10, 60), wxSize(250, 140));
+  notebook->AddPage(new wxPanel(notebook), "First page");
+  notebook->AddPage(new wxPanel(notebook), "Second page");
+  view_.HoldControlId(*tabs, kTabsId);
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  slider->SetFocus();
+  const PVInt32 sliderId = slider->GetDlgCtrlID();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == sliderId; }));
+  ASSERT_TRUE(xdotool("key Right"));
+  const auto notified = [](LarkRunTestControl* control, PVInt32 id, PVUInt32 code) {
+    const auto& seen = control->notified;
+    return std::find(seen.begin(), seen.end(), std::pair<PVUInt32, PVUInt32>(PVUInt32(id), code)) != seen.end();
+  };
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return notified(slider, sliderId, 1); })) << "one line down";
+  // The second tab: the first point of the strip that hits it.
+  wxPoint onSecond(-1, -1);
+  for (int x = 4; x < 250 && onSecond.x < 0; x += 4)
+    for (int y = 2; y < 40 && onSecond.x < 0; y += 2)
+      if (notebook->HitTest(wxPoint(x, y)) == 1) onSecond = wxPoint(x, y);
+  ASSERT_GE(onSecond.x, 0) << "the tab strip shows the second tab";
+  const wxPoint screen = notebook->ClientToScreen(onSecond);
+  ASSERT_TRUE(xdotool("mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1"));
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return notified(tabs, kTabsId, 0); }));
+  EXPECT_EQ(notebook->GetSelection(), 1);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "run_window_tabs").empty());
 }
 
 }  // namespace

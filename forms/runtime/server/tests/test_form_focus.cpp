@@ -1,0 +1,91 @@
+// The focus of a started form as its container activates and deactivates the control.
+#include "forms/runtime/server/qftrunview.h"
+#include "forms/runtime/view/tests/larkruntestform.h"
+
+namespace {
+
+// A started form's view with three edit controls, the middle one disabled when asked.
+class QftFormFocus : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LarkRegisterTestKinds();
+    view_->CreateViewOb();
+    view_->SetScripts(std::make_unique<LarkCountingScripts>());
+    view_->SetRunWindow(&window_);
+    for (const char* name : {"First", "Middle", "Last"}) {
+      auto* control = static_cast<LarkRunTestControl*>(LarkRunTestControl::CreateObject());
+      control->m_strName = name;
+      control->SetRect({0, 0, 50, 20});
+      view_->AddObject(control);
+      controls_.push_back(control);
+    }
+  }
+  void TearDown() override {
+    CQftRunView::SetPendingTab(CQftRunView::kTabNone);
+    view_->Shutdown();
+    view_->FormEnded();
+  }
+  void ClearFocus() {
+    for (LarkRunTestControl* control : controls_) control->Window()->focused = false;
+    window_.focusId = 0;
+  }
+  LarkMemoryEdit& EditOf(LarkRunTestControl* control) {
+    return *static_cast<LarkMemoryEdit*>(control->GetChildWindow()->GetEdit());
+  }
+
+  LarkMemoryWindowFactory windows_;
+  LarkTestRunWindow window_;
+  CQftRunView* view_ = new CQftRunView;
+  std::vector<LarkRunTestControl*> controls_;
+};
+
+TEST_F(QftFormFocus, TheFormStartsRememberingItsLastTabStopWithItsTextSelected) {
+  EXPECT_EQ(CQftRunView::GetPendingTab(), CQftRunView::kTabNone) << "nothing pending in a new process";
+  view_->OnInitialUpdate();
+  ASSERT_TRUE(view_->IsRunning());
+  EXPECT_EQ(view_->GetFirstTabStop(), controls_[0]->GetDlgCtrlID());
+  EXPECT_EQ(view_->GetLastTabStop(), controls_[2]->GetDlgCtrlID());
+  EXPECT_EQ(view_->GetSavedFocus(), controls_[2]->GetDlgCtrlID());
+  const LarkMemoryEdit& edit = EditOf(controls_[2]);
+  EXPECT_EQ(std::pair(edit.selStart, edit.selEnd), std::pair(0, -1));
+  controls_[2]->SetEnable(0);
+  view_->ComputeTabStops();
+  EXPECT_EQ(view_->GetLastTabStop(), controls_[1]->GetDlgCtrlID()) << "a disabled control is no tab stop";
+}
+
+TEST_F(QftFormFocus, APendingTabDirectionPutsTheFocusOnTheFirstOrLastTabStopOnce) {
+  view_->OnInitialUpdate();
+  const struct {
+    CQftRunView::PendingTab pending;
+    int focused;
+  } cases[] = {{CQftRunView::kTabBackward, 0}, {CQftRunView::kTabForward, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pending);
+    ClearFocus();
+    view_->SetSavedFocus(controls_[1]->GetDlgCtrlID());
+    CQftRunView::SetPendingTab(c.pending);
+    view_->Activate();
+    EXPECT_TRUE(controls_[std::size_t(c.focused)]->Window()->focused);
+    EXPECT_FALSE(controls_[1]->Window()->focused) << "the tab stop has the focus: nothing to give back";
+    EXPECT_EQ(CQftRunView::GetPendingTab(), CQftRunView::kTabNone) << "taken and cleared";
+  }
+}
+
+TEST_F(QftFormFocus, DeactivationRemembersTheFocusedControlAndActivationGivesItBack) {
+  view_->OnInitialUpdate();
+  window_.focusId = controls_[1]->GetDlgCtrlID();
+  view_->Deactivate();
+  EXPECT_EQ(view_->GetSavedFocus(), controls_[1]->GetDlgCtrlID());
+  ClearFocus();  // the focus went to the editor
+  view_->Activate();
+  EXPECT_TRUE(controls_[1]->Window()->focused);
+  // Activated with the focus already on one of its edits: that edit's text is selected.
+  window_.focusId = controls_[0]->GetDlgCtrlID();
+  EditOf(controls_[0]).SetSel(1, 1);
+  controls_[1]->Window()->focused = false;
+  view_->Activate();
+  EXPECT_FALSE(controls_[1]->Window()->focused) << "a focus inside the form stays where it is";
+  EXPECT_EQ(std::pair(EditOf(controls_[0]).selStart, EditOf(controls_[0]).selEnd), std::pair(0, -1));
+}
+
+}  // namespace
