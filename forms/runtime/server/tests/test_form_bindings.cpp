@@ -7,6 +7,7 @@
 #include "forms/framework/larkob.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformfile.h"
+#include "forms/runtime/server/qfboundobjects.h"
 #include "forms/runtime/server/qftctrl.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
@@ -199,6 +200,23 @@ TEST_F(FormBindingsTest, ItemsComeByTheLowTwelveBitsOfTheirRulesAndEqualKeysKeep
   LONG rules = 0;
   EXPECT_EQ(first->get_NodeRules(&rules), S_OK);
   EXPECT_EQ(rules, 1);
+}
+
+TEST(BoundObjects, TheFocusLookUpTakesTheFirstObjectWithExactlyThePath) {
+  LarkRegisterFrameworkClasses();
+  CLarkRunView view;
+  std::vector<CLarkOb*> objects;
+  for (const char* path : {"", "./a", "./b", "./a"}) {
+    auto* object = static_cast<CLarkOb*>(CLarkOb::CreateObject());
+    object->m_strXPath = path;
+    view.AddObject(object);
+    objects.push_back(object);
+  }
+  EXPECT_EQ(qfObjectWithXPath(view.Objects(), u"./a"), objects[1]);
+  EXPECT_EQ(qfObjectWithXPath(view.Objects(), u"./b"), objects[2]);
+  EXPECT_EQ(qfObjectWithXPath(view.Objects(), u"./A"), nullptr);
+  EXPECT_EQ(qfObjectWithXPath(view.Objects(), u""), nullptr) << "an empty path is no binding";
+  EXPECT_EQ(qfObjectWithXPath(view.Objects(), u"./a/"), nullptr);
 }
 
 // A form object that shows its value as a number: its text form is the
