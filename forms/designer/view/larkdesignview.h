@@ -35,7 +35,6 @@ inline constexpr PVUInt32 kLarkMsgSelectByIndex = 0x8103;      // lParam: object
 inline constexpr PVUInt32 kLarkMsgPropertyChanging = 0x8104;   // an undo step 26678 first
 inline constexpr PVUInt32 kLarkMsgLayerChosen = 0x8211;        // lParam: the layer id
 inline constexpr PVUInt32 kLarkMsgRotationAngle = 0x8212;      // lParam: the bits of a 32-bit float
-inline constexpr PVUInt32 kLarkMsgRemoveObject = 0x8216;       // lParam: the object
 inline constexpr PVUInt32 kLarkMsgViewHook = 0x8217;
 
 // The undo steps' action ids: the string ids that name them.
