@@ -211,18 +211,6 @@ HRESULT CQFTForm::Controls(IQFTItems** items) {
   return QueryInterface(IID_IQFTItems, reinterpret_cast<void**>(items));
 }
 
-HRESULT CQFTForm::get_Count(LONG* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT CQFTForm::Item(LONG, IQFTItem** item) {
-  if (!item) return E_POINTER;
-  *item = nullptr;
-  return S_OK;
-}
-
 HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) {
   if (!top || !left || !bottom || !right) return E_POINTER;
   *top = *left = *bottom = *right = -1;
@@ -253,11 +241,6 @@ HRESULT CQFTForm::Deactivate() {
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }
-HRESULT CQFTForm::CheckAllNodesExist(IDispatch*, LONG*) { return E_NOTIMPL; }
-HRESULT CQFTForm::GetNodeByXPath(BSTR, IDispatch*, IDispatch** node) {
-  if (node) *node = nullptr;
-  return E_NOTIMPL;
-}
 HRESULT CQFTForm::get_MappingEnabled(LONG*) { return E_NOTIMPL; }
 HRESULT CQFTForm::put_MappingEnabled(LONG) { return E_NOTIMPL; }
 
