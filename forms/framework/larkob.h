@@ -14,6 +14,7 @@
 
 class CLarkAnchorRef;
 class CLarkConnection;
+class CExtDib;
 class CSLArchiveReader;
 class CSLArchiveWriter;
 class IDataObject;
@@ -109,6 +110,8 @@ public:
   // Geometry, drawing and hit testing (larkobgeometry.cpp, larkobdrawing.cpp).
   // The rectangle; in device units on a zoomed view's screen surface.
   virtual LarkRect GetDrawRect(const ILarkDC* dc) const;
+  // A form point where the surface shows it: in device units on a zoomed view's screen surface.
+  LarkPoint GetDrawPoint(LarkPoint point, const ILarkDC* dc) const;
   // The rectangle in device units, on the screen.
   LarkRect GetScreenRect() const;
   // What must be painted again for the object: in design mode its tracker
@@ -172,6 +175,17 @@ public:
   virtual bool IsSelectable() const { return true; }
   // A connector kind: its ends attach to anchors.
   virtual bool ActsAsConnector() const { return false; }
+  // A connector that lays its path out anew whenever its ends or the form change.
+  virtual bool IsAutoRouted() const { return false; }
+  // Asks the designer (posting kLarkMsgDeleteObject) to delete a connector
+  // with more loose ends than it allows; true when it asked.
+  virtual bool CheckLooseEnds() { return false; }
+  virtual void SetLooseEndsAllowed(int /*count*/) {}
+  // A tool's press at the logical point places the new object itself
+  // (placed: the view took it); false leaves the placing to the designer.
+  virtual bool PlaceAt(LarkPoint /*point*/, bool& /*placed*/) { return false; }
+  // A press at the logical point in design mode that the object handles itself.
+  virtual bool OnDesignMouseDown(LarkPoint /*point*/) { return false; }
   // The kind allows its ends to be attached again.
   virtual bool CanReconnect() const { return true; }
   // Connections forbid turning the object.
@@ -201,6 +215,8 @@ public:
   // The kind's text: replaces or extends out as the kind does.
   virtual void GetText(std::string& /*out*/) const {}
   virtual void SetText(std::string_view /*text*/) {}
+  // The picture kinds take the picture (a copy); false for the others.
+  virtual bool SetPicture(const CExtDib& /*picture*/) { return false; }
   // The designer shows the object selected: its tracker has a style.
   bool IsMarkedSelected() const { return m_pGeometry && m_pGeometry->IsSelected(); }
   // The object's anchors, the group's and its own, reach this far outside its box.
@@ -230,6 +246,11 @@ public:
   bool GetKindFlag1() const { return m_bKindFlag1; }
   bool GetKindFlag4() const { return m_bKindFlag4; }
   virtual bool CanRotate() const { return false; }
+  // The object takes a rectangle with right < left or bottom < top as it is given.
+  bool TakesInvertedRect() const { return m_bMirroring || m_bKeepInverted; }
+  // The rectangle the designer's resize tracker ended with, as the object
+  // takes it: as it is when the object takes inverted rectangles, else normal.
+  LarkRect TrackedRectFor(const LarkRect& tracked) const;
   // The object's dispatch interface; a counted reference when asked.
   IDispatch* GetIDispatch(bool addRef);
 
@@ -333,6 +354,14 @@ public:
   bool m_bKindFlag4 = true;
   bool m_bKindFlag5 = true;
   bool m_bInUpdate = false;
+  // The mirroring flag: the designer's resize tracker lets a handle cross the
+  // opposite edge and the object takes the mirrored rectangle (its kind makes
+  // something of it); when clear, the tracked rectangle is made normal and
+  // scale factors are taken as absolute values. Set by the kind's constructor.
+  bool m_bMirroring = false;
+  // The kind keeps an inverted rectangle as it is given: its rectangle runs
+  // from one end to the other (lines, connectors) or mirrors it (arcs).
+  bool m_bKeepInverted = false;
   LarkSize m_lastFrameSize;  // the rotation frame's size the outline was made for
 
 protected:
@@ -342,6 +371,10 @@ protected:
   void OnDiscard() override;
 
 private:
+  // The surface is a zoomed view's screen: form units become device units on it.
+  bool DrawsScaled(const ILarkDC* dc) const;
+  // How much a side grew: signed for an object that takes inverted rectangles, else absolute.
+  double ScaleFactor(PVInt32 now, PVInt32 before) const;
   void CopyBindingsFrom(const CLarkOb& other);
   void ReadGroupLayerAndAnchors(CSLArchiveReader& archive, int version);
   void ReadResizeBlock(CSLArchiveReader& archive);

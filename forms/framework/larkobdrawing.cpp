@@ -7,17 +7,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-bool onScaledScreen(const ILarkView* view, const ILarkDC& dc) { return view && view->IsScaled() && !dc.IsPrinting(); }
-
-LarkPoint toDevice(const ILarkView& view, LarkPoint point) {
-  const LarkRect rect = view.LogicalToDevice({point.x, point.y, point.x, point.y});
-  return {rect.left, rect.top};
-}
-
-}  // namespace
-
 int CLarkOb::SetClip(ILarkDC& dc) const {
   if (dc.IsPrinting()) return 0;
   const LarkSize screen = dc.GetScreenSize();
@@ -65,8 +54,7 @@ void CLarkOb::DrawRotated(ILarkDC& dc) {
   if (hatch == kLarkHatchNone || hatch < 0 || hatch >= kLarkHatchCount) dc.SetBrush({LarkBrush::Solid, back});
   else dc.SetBrush({LarkBrush::Hatch, color, hatch});
   std::vector<LarkPoint> points = m_rotPoints;
-  if (onScaledScreen(m_pView, dc))
-    for (LarkPoint& point : points) point = toDevice(*m_pView, point);
+  for (LarkPoint& point : points) point = GetDrawPoint(point, &dc);
   if (IsTransparent()) {
     dc.SetBackground(false, back);
     dc.Polyline(points);

@@ -37,10 +37,17 @@ bool CLarkOb::IsRotated() const {
   return m_pGeometry && CanRotate() && m_pGeometry->m_dAngle != 0.0 && !IsRotationLocked();
 }
 
+bool CLarkOb::DrawsScaled(const ILarkDC* dc) const { return dc && !dc->IsPrinting() && m_pView && m_pView->IsScaled(); }
+
 LarkRect CLarkOb::GetDrawRect(const ILarkDC* dc) const {
   const LarkRect rect = m_pGeometry ? m_pGeometry->m_rect : LarkRect{};
-  if (dc && !dc->IsPrinting() && m_pView && m_pView->IsScaled()) return m_pView->LogicalToDevice(rect);
-  return rect;
+  return DrawsScaled(dc) ? m_pView->LogicalToDevice(rect) : rect;
+}
+
+LarkPoint CLarkOb::GetDrawPoint(LarkPoint point, const ILarkDC* dc) const {
+  if (!DrawsScaled(dc)) return point;
+  const LarkRect device = m_pView->LogicalToDevice({point.x, point.y, point.x, point.y});
+  return {device.left, device.top};
 }
 
 LarkRect CLarkOb::GetScreenRect() const {
@@ -73,7 +80,7 @@ LarkRect CLarkOb::GetInvalidRect(const ILarkDC* dc) const {
     const PVInt32 grow = std::max(m_pGeometry->m_nHandleSize, GetAnchorReach());
     rect.Inflate(grow, grow);
   }
-  if (dc && !dc->IsPrinting() && m_pView && m_pView->IsScaled()) rect = m_pView->LogicalToDevice(rect);
+  if (DrawsScaled(dc)) rect = m_pView->LogicalToDevice(rect);
   if (rect.right == rect.left) ++rect.right;
   if (rect.bottom == rect.top) ++rect.bottom;
   return rect;
@@ -94,6 +101,12 @@ LarkRect CLarkOb::GetGroupRect(const ILarkDC* dc) const {
   return GetDrawRect(dc);
 }
 
+LarkRect CLarkOb::TrackedRectFor(const LarkRect& tracked) const {
+  LarkRect rect = tracked;
+  if (!TakesInvertedRect()) rect.Normalize();
+  return rect;
+}
+
 void CLarkOb::SetRect(const LarkRect& rect) {
   EnsureGeometry();
   const LarkRect previous = m_pGeometry->m_rect;
@@ -108,7 +121,12 @@ void CLarkOb::SetRect(const LarkRect& rect) {
 
 double CLarkOb::GetScaleFactor(const LarkRect& rect) const {
   if (!m_pGeometry || rect.Width() == 0) return 1.0;
-  return double(m_pGeometry->m_rect.Width()) / double(rect.Width());
+  return ScaleFactor(m_pGeometry->m_rect.Width(), rect.Width());
+}
+
+double CLarkOb::ScaleFactor(PVInt32 now, PVInt32 before) const {
+  const double factor = double(now) / double(before);
+  return TakesInvertedRect() ? factor : std::fabs(factor);
 }
 
 void CLarkOb::FitToRect(const LarkRect& previous) {
@@ -116,8 +134,8 @@ void CLarkOb::FitToRect(const LarkRect& previous) {
   if (!IsRotated()) {
     // The outline of a point-shaped kind stretches with the rectangle.
     if (!m_points.empty() && previous.Width() && previous.Height() && m_lastFrameSize.cx && m_lastFrameSize.cy) {
-      const double fx = double(g.m_rect.Width()) / previous.Width();
-      const double fy = double(g.m_rect.Height()) / previous.Height();
+      const double fx = ScaleFactor(g.m_rect.Width(), previous.Width());
+      const double fy = ScaleFactor(g.m_rect.Height(), previous.Height());
       for (LarkPoint& point : m_points) point = {PVInt32(std::lround(point.x * fx)), PVInt32(std::lround(point.y * fy))};
       m_lastFrameSize = {g.m_rect.Width(), g.m_rect.Height()};
     }
@@ -126,7 +144,7 @@ void CLarkOb::FitToRect(const LarkRect& previous) {
   }
   // Turned: the frame keeps its place relative to the box and scales with it.
   const double fx = previous.Width() ? GetScaleFactor(previous) : 1.0;
-  const double fy = previous.Height() ? double(g.m_rect.Height()) / previous.Height() : 1.0;
+  const double fy = previous.Height() ? ScaleFactor(g.m_rect.Height(), previous.Height()) : 1.0;
   const LarkPoint oldCenter = g.m_rcFrame.Center();
   const LarkPoint center{oldCenter.x + g.m_rect.Center().x - previous.Center().x,
                          oldCenter.y + g.m_rect.Center().y - previous.Center().y};

@@ -30,3 +30,7 @@ bool ILarkView::CloseForm(bool close, PVUInt32 result) {
 std::unique_ptr<CLarkUndoStep> ILarkView::PrepareUndoStep(PVUInt32 /*description*/) { return nullptr; }
 
 void ILarkView::RecordUndoStep(std::unique_ptr<CLarkUndoStep> /*step*/) {}
+
+void LarkDrawObjects(const ILarkView& view, ILarkDC& dc) {
+  for (std::size_t i = view.GetObjectCount(); i-- > 0;) view.GetObjectAt(i)->Draw(dc);
+}

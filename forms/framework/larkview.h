@@ -19,6 +19,7 @@ class CLarkUndoStep;
 class CSLEngine;
 class SLEventArgs;
 class IDataObject;
+class ILarkDC;
 class ILarkFrameWnd;
 
 // The fractions by which an object's near and far edges follow a change
@@ -49,6 +50,8 @@ struct LarkDesignSettings {
   PVInt32 defaultTextAlignment = 6;  // a new text's: 0 left, 6 centre, 2 right
   PVInt32 defaultArrowhead = 0;  // which ends of a new line carry arrowheads
   bool relinkFrozen = false;     // several objects move or are pasted: lines keep their links
+  PVInt32 handlePenColor = 0;             // the outline of handles
+  PVInt32 linkedHandleColor = 0x0000FF;   // the fill of a handle on a linked end (red)
   bool undoSnapshots = true;
   PVInt32 currentLayer = 0;
   PVInt32 currentLayerIndex = 0;
@@ -131,6 +134,21 @@ public:
 
   virtual const LarkDesignSettings& GetDesignSettings() const = 0;
 
+  // The grid and the page, as the view's record keeps them. Options: objects
+  // snap to the grid when both bits 4 and 8 are set. Step: the low 16 bits
+  // the horizontal step, the high 16 bits the vertical one.
+  virtual PVInt32 GetGridOptions() const = 0;
+  virtual PVUInt32 GetGridStep() const = 0;
+  PVInt32 GetGridStepX() const { return PVInt32(GetGridStep() & 0xFFFF); }
+  PVInt32 GetGridStepY() const { return PVInt32((GetGridStep() >> 16) & 0xFFFF); }
+  bool SnapsToGrid() const { return (GetGridOptions() & kGridSnap) == kGridSnap; }
+  // The four page margins: left, top, right, bottom.
+  virtual const LarkRect& GetMargins() const = 0;
+  // With scaled on a scaled view the form (0, 0, width, height), else the
+  // client area in logical units; the margins taken off either way.
+  virtual LarkRect GetPageRect(bool scaled) const = 0;
+  static constexpr PVInt32 kGridSnap = 4 | 8;
+
   // The window and its state, as the objects' geometry asks for them.
   // Without a window the objects change only themselves.
   virtual bool HasWindow() const = 0;
@@ -181,6 +199,12 @@ public:
   virtual void RecalcFrameLayout() = 0;
   // Suspends (true) or resumes the rerouting of connectors.
   virtual void SuspendRouting(bool suspended) = 0;
+  // The designer places a new object: the view takes it into its list, or
+  // refuses and discards it (smaller than 2 units both ways); false when refused.
+  virtual bool TakePlacedObject(CLarkOb& /*object*/) { return false; }
+  // The designer's tracker drags the object's handle under the point (device
+  // units) until the button is released; true when the drag was completed.
+  virtual bool TrackHandle(CLarkOb& /*object*/, LarkPoint /*device*/) { return false; }
   // A connector's end (0 start, 1 end) was attached to or detached from an object.
   virtual void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) = 0;
   virtual void ConnectorDetached(CLarkOb& connector, int end, CLarkOb& object) = 0;
@@ -275,6 +299,10 @@ public:
   // The view's picture editor edits the copy; true when the author accepts
   // the edited picture (the base has no editor: not accepted).
   virtual bool EditPicture(CExtDib& /*picture*/) { return false; }
+  // In design mode the object changed its own size (a bitmap object taking
+  // its picture's): the selection's resize tracker follows its new rectangle
+  // (the base has no tracker).
+  virtual void TrackerFollowsObject(CLarkOb& /*object*/) {}
 
   // What point editing asks of the design view (the base: no keyboard, no
   // drag, no undo list).
@@ -287,8 +315,13 @@ public:
   virtual void RecordUndoStep(std::unique_ptr<CLarkUndoStep> step);
 };
 
+// Paints the view's objects back to front: the last of its list first and
+// index 0, the frontmost, last (each object skips itself when not visible).
+void LarkDrawObjects(const ILarkView& view, ILarkDC& dc);
+
 // Messages of the views.
 inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle
+inline constexpr PVUInt32 kLarkMsgDeleteObject = 0x8216;     // 33302: the designer deletes the message's object
 inline constexpr PVUInt32 kLarkMsgRouteConnectors = 0x8217;  // 33303: reroute the connectors near the object
 inline constexpr PVUInt32 kLarkMsgEndForm = 0x8218;          // to the parent: wParam 1 OK, 2 Cancel; lParam 1
 inline constexpr PVUInt32 kLarkMsgOpenDocument = 0x8219;     // to the view: open the message's path

@@ -3,6 +3,7 @@
 #include "forms/framework/larkformclass.h"
 #include "forms/kinds/charts/larkgraph.h"
 #include "forms/kinds/charts/larkupdown.h"
+#include "forms/kinds/connectors/larkconnectorlabel.h"
 #include "forms/kinds/larkbmpbtn.h"
 #include "forms/kinds/larkborder.h"
 #include "forms/kinds/larkbutton.h"
@@ -65,7 +66,7 @@ void LarkRegisterKindClasses() {
                                          &CGraphOb::kClass, &CGraphRt::kClass, &CUpDownOb::kClass, &CUpDownRt::kClass,
                                          &CGaugeRt::kClass, &CPointerRt::kClass, &CRectOb::kClass, &CHiliteOb::kClass, &CBitmapOb::kClass,
                                          &CCircleOb::kClass, &CArcOb::kClass, &CLineOb::kClass,
-                                         &CPolyLineOb::kClass})
+                                         &CPolyLineOb::kClass, &CConnectL0::kClass, &CConnectOb::kClass})
     LarkRegisterFormClass(*formClass);
   LarkSetFormKindRegistrar(&registerTools);
 }

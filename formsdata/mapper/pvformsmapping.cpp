@@ -1,8 +1,8 @@
 #include "formsdata/mapper/pvformsmapping.h"
 
-#include "formsdata/mapper/pvmapperpath.h"
 #include "formsdata/mapper/pvnodelock.h"
 #include "forms/runtime/pviqftform.h"
+#include "forms/runtime/xpath/qfxpath.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvlatebound.h"
@@ -21,7 +21,6 @@ using latebound::getText;
 // The editor's identifiers that the mapper calls by.
 constexpr CLSID kEditorApplication = pvGuid("3BBEE98D-742B-11D2-BD0A-00A024C36143");
 constexpr IID kEditorApplicationInterface = pvGuid("3BBEE986-742B-11D2-BD0A-00A024C36143");
-constexpr IID kDomNodeInterface = pvGuid("F0C72558-6D13-11D2-BD0A-00A024C36143");
 
 constexpr LONG kElementNode = 1;
 constexpr LONG kTextNode = 3;
@@ -149,33 +148,6 @@ void writeAttribute(IDispatch* node, const std::u16string& name, const std::u16s
   getText(node, u"setAttribute", unused, {attribute.Get(), text.Get()});
 }
 
-// The child at which the count of children named `step.name` reaches its
-// position; null when the children run out first or a call fails.
-PVComPtr<IDispatch> namedChild(IDispatch* node, const PVMapperStep& step) {
-  PVComPtr<IDispatch> child;
-  if (FAILED(getObject(node, u"firstChild", child))) return {};
-  long seen = 0;
-  while (child) {
-    std::u16string name;
-    if (FAILED(getText(child.Get(), u"nodeName", name))) return {};
-    if (name == step.name && ++seen == step.position) return child;
-    PVComPtr<IDispatch> next;
-    if (FAILED(getObject(child.Get(), u"nextSibling", next))) return {};
-    child = std::move(next);
-  }
-  return {};
-}
-
-PVComPtr<IDispatch> walk(IDispatch* context, const std::u16string& elementPath) {
-  PVComPtr<IDispatch> current = PVComPtr<IDispatch>::Share(context);
-  PVMapperSteps steps(elementPath);
-  while (const std::optional<PVMapperStep> step = steps.Next()) {
-    current = namedChild(current.Get(), *step);
-    if (!current) return {};
-  }
-  return steps.Failed() ? PVComPtr<IDispatch>() : current;
-}
-
 std::u16string takeText(BSTR text) {
   std::u16string taken(pvBstrView(text));
   SysFreeString(text);
@@ -187,9 +159,9 @@ void transferItem(bool toDocument, IQFTItem& item, IDispatch* context, IDispatch
   if (FAILED(item.get_XPath(&path))) return;
   const std::u16string itemPath = takeText(path);
   if (itemPath.empty()) return;
-  const PVMapperTarget target = pvSplitMapperPath(itemPath);
-  const PVComPtr<IDispatch> node = walk(context, target.elementPath);
-  if (!node) return;
+  const QFXPathTarget target = qfSplitXPath(itemPath);
+  PVComPtr<IDispatch> node;
+  if (!qfWalkXPath(context, target.elementPath, QFStepNumber::kLeadingDigits, node) || !node) return;
   if (toDocument) {
     BSTR value = nullptr;
     if (FAILED(item.get_Value(&value))) return;
@@ -245,7 +217,7 @@ int mapItems(bool toDocument, IDispatch* form, IQFTForm& runningForm, IDispatch*
 int pvTransferFormData(bool toDocument, IDispatch* form, IDispatch* node, PVNodeLock& lock) {
   if (gTransferring) return 0;
   PVComPtr<IUnknown> domNode;
-  if (!node || FAILED(node->QueryInterface(kDomNodeInterface, domNode.PutVoid())) || !domNode) return 0;
+  if (!node || FAILED(node->QueryInterface(kQFDomNodeInterface, domNode.PutVoid())) || !domNode) return 0;
   if (!form) return 0;
   const TransferGuard transferring;
   const PVComPtr<IDispatch> heldNode = PVComPtr<IDispatch>::Share(node);

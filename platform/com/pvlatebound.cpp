@@ -19,17 +19,9 @@ struct Result {
 };
 
 HRESULT call(IDispatch* object, std::u16string_view name, std::initializer_list<VARIANT> arguments, VARIANT& result) {
-  if (!object) return E_POINTER;
-  std::u16string member(name);
-  LPOLESTR names[] = {member.data()};
-  DISPID id = DISPID_UNKNOWN;
-  HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(hr)) return hr;
-  std::vector<VARIANT> reversed(std::rbegin(arguments), std::rend(arguments));
-  DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
   EXCEPINFO exception{};
-  hr = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET | DISPATCH_METHOD, &params, &result,
-                      &exception, nullptr);
+  const HRESULT hr = invoke(object, name, DISPATCH_PROPERTYGET | DISPATCH_METHOD,
+                            std::span<const VARIANT>(arguments.begin(), arguments.size()), &result, &exception);
   SysFreeString(exception.bstrSource);
   SysFreeString(exception.bstrDescription);
   SysFreeString(exception.bstrHelpFile);
@@ -37,6 +29,21 @@ HRESULT call(IDispatch* object, std::u16string_view name, std::initializer_list<
 }
 
 }  // namespace
+
+HRESULT invoke(IDispatch* object, std::u16string_view name, WORD flags, std::span<const VARIANT> arguments,
+               VARIANT* result, EXCEPINFO* exception, LCID locale) {
+  if (!object) return E_POINTER;
+  std::u16string member(name);
+  LPOLESTR names[] = {member.data()};
+  DISPID id = DISPID_UNKNOWN;
+  HRESULT hr = object->GetIDsOfNames(IID_NULL, names, 1, locale, &id);
+  if (FAILED(hr)) return hr;
+  std::vector<VARIANT> reversed(arguments.rbegin(), arguments.rend());
+  DISPID put = DISPID_PROPERTYPUT;
+  const bool puts = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0 && !reversed.empty();
+  DISPPARAMS params{reversed.data(), puts ? &put : nullptr, static_cast<UINT>(reversed.size()), puts ? 1u : 0u};
+  return object->Invoke(id, IID_NULL, locale, flags, &params, result, exception, nullptr);
+}
 
 HRESULT getObject(IDispatch* object, std::u16string_view name, PVComPtr<IDispatch>& out,
                   std::initializer_list<VARIANT> arguments) {

@@ -12,7 +12,6 @@
 // the document is written to OUT at the end. With --record the calls are
 // recorded as a macro is: the done and redo counts and the recorded
 // statements go to standard error at the end.
-#include "tools/qntool/dispatch_member.h"
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/tooldocsite.h"
@@ -30,6 +29,7 @@
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvophistory.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvlatebound.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
@@ -95,8 +95,8 @@ public:
     IDispatch* object = Lookup(call.object);
     if (!object) return false;
     std::vector<VARIANT> args;
-    for (auto it = call.args.rbegin(); it != call.args.rend(); ++it) {
-      std::optional<VARIANT> value = Argument(*it);
+    for (const std::string& word : call.args) {
+      std::optional<VARIANT> value = Argument(word);
       if (!value) {
         for (VARIANT& v : args) VariantClear(&v);
         return false;
@@ -106,7 +106,8 @@ public:
     VARIANT result;
     VariantInit(&result);
     EXCEPINFO exception{};
-    const HRESULT hr = qnInvokeMember(*object, call.member, args, call.put, &result, &exception);
+    const WORD flags = call.put ? WORD(DISPATCH_PROPERTYPUT) : WORD(DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+    const HRESULT hr = latebound::invoke(object, pvFromUtf8(call.member), flags, args, &result, &exception, 0);
     for (VARIANT& v : args) VariantClear(&v);
     std::printf("%d: ", number);
     if (FAILED(hr)) {

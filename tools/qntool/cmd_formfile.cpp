@@ -12,10 +12,10 @@
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/view/larkrunview.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvlatebound.h"
 #include "platform/com/pvvariant.h"
 #include "platform/text/pvutf.h"
 #include "script/slarchive.h"
-#include "tools/qntool/dispatch_member.h"
 #include "tools/qntool/qntool.h"
 
 #include <cstdio>
@@ -81,7 +81,8 @@ bool putMember(CLarkOb& object, std::string_view assignment) {
     args[0].vt = VT_BSTR;
     args[0].bstrVal = pvAllocBstr(pvFromUtf8(value));
   }
-  const HRESULT hr = qnInvokeMember(object, std::string(assignment.substr(0, equals)), args, true, nullptr, nullptr);
+  const HRESULT hr = latebound::invoke(&object, pvFromUtf8(assignment.substr(0, equals)), DISPATCH_PROPERTYPUT, args,
+                                       nullptr, nullptr, 0);
   VariantClear(&args[0]);
   return SUCCEEDED(hr);
 }

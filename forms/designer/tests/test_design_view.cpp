@@ -242,7 +242,7 @@ TEST_F(DesignViewTest, AnObjectThatAsksToGoIsRemovedAndTheSelectionFollows) {
   CLarkOb* a = Add("A");
   CLarkOb* b = Add("B");
   Select({b, a});
-  view_.OnViewMessage(kLarkMsgRemoveObject, 0, reinterpret_cast<std::intptr_t>(b));
+  view_.OnViewMessage(kLarkMsgDeleteObject, 0, reinterpret_cast<std::intptr_t>(b));
   EXPECT_EQ(view_.Objects().GetCount(), 1u);
   EXPECT_EQ(view_.GetCurrentObject(), nullptr) << "it was the current object";
   EXPECT_EQ(view_.GetSelection(), std::vector<CLarkOb*>{a});

@@ -206,7 +206,7 @@ std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 /*wParam*/, st
     case kLarkMsgPropertyChanging: PushUndoStep(MakeUndoStep(kLarkUndoProperty), false); return 0;
     case kLarkMsgLayerChosen: LarkOnCurrentLayerMessage(*this, PVInt32(lParam)); return 0;
     case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam))); return 0;
-    case kLarkMsgRemoveObject: RemoveRequestedObject(reinterpret_cast<CLarkOb*>(lParam)); return 0;
+    case kLarkMsgDeleteObject: RemoveRequestedObject(reinterpret_cast<CLarkOb*>(lParam)); return 0;
     default: return 0;
   }
 }

@@ -35,7 +35,6 @@ inline constexpr PVUInt32 kLarkMsgSelectByIndex = 0x8103;      // lParam: object
 inline constexpr PVUInt32 kLarkMsgPropertyChanging = 0x8104;   // an undo step 26678 first
 inline constexpr PVUInt32 kLarkMsgLayerChosen = 0x8211;        // lParam: the layer id
 inline constexpr PVUInt32 kLarkMsgRotationAngle = 0x8212;      // lParam: the bits of a 32-bit float
-inline constexpr PVUInt32 kLarkMsgRemoveObject = 0x8216;       // lParam: the object
 inline constexpr PVUInt32 kLarkMsgViewHook = 0x8217;
 
 // The undo steps' action ids: the string ids that name them.
@@ -179,6 +178,10 @@ public:
   // Inserts the object; false when it was too small and has been let go.
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
+  // Pasted objects (new, taken over) join the form as one undo step and
+  // become the selection: moved together so that their common top-left
+  // corner lands on the drop point (logical), else by the paste offset.
+  virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
   // Holds the rectangle inside the page; true when it moved.

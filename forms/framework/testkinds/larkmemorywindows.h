@@ -47,8 +47,13 @@ public:
   void GetSel(int& start, int& end) const override { start = selStart, end = selEnd; }
   void SetSel(int start, int end) override { selStart = start, selEnd = end; }
   void ScrollCaret() override { ++caretScrolls; }
+  void Cut() override { ++cuts; }
+  void Copy() override { ++copies; }
+  void Paste() override { ++pastes; }
+  void Undo() override { ++undos; }
 
   int limit = 0;
+  int cuts = 0, copies = 0, pastes = 0, undos = 0;
   bool readOnly = false;
   int selStart = 0, selEnd = 0;
   int caretScrolls = 0;

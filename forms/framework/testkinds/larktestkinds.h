@@ -55,7 +55,10 @@ public:
   CLarkConnection m_connection{this};
 
 protected:
-  LarkTestConnector() { m_bKindFlag4 = false; }
+  LarkTestConnector() {
+    m_bKindFlag4 = false;
+    m_bKeepInverted = true;  // the connection's direction is the rectangle's
+  }
 };
 
 // A control: a windowed kind whose child window is a number the test

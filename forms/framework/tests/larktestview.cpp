@@ -10,6 +10,7 @@
 #include "script/engine/sllanguageengines.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 LarkTestView::LarkTestView() = default;
 
@@ -75,6 +76,28 @@ LarkTestConnector* LarkTestView::AddConnector(const LarkRect& rect) {
   Adopt(connector, "Line", rect);
   connector->m_connection.UpdateOrientation(true);
   return connector;
+}
+
+LarkRect LarkTestView::GetPageRect(bool scaled) const {
+  LarkRect page = scaled && IsScaled() ? LarkRect{0, 0, formSize.cx, formSize.cy}
+                                       : DeviceToLogical({0, 0, clientSize.cx, clientSize.cy});
+  page.left += margins.left;
+  page.top += margins.top;
+  page.right -= margins.right;
+  page.bottom -= margins.bottom;
+  return page;
+}
+
+bool LarkTestView::TakePlacedObject(CLarkOb& object) {
+  LarkRect rect;
+  object.GetRect(rect);
+  if (std::abs(rect.Width()) < 2 && std::abs(rect.Height()) < 2) {
+    object.Discard();
+    return false;
+  }
+  if (object.m_strName.empty()) object.MakeName("Ob", 1);
+  objects_.Add(&object);
+  return true;
 }
 
 LarkPoint LarkTestView::TrackVertex(const LarkVertexDrag& drag) {

@@ -7,6 +7,7 @@
 #include "forms/framework/viewobs/larkviewob.h"
 #include "script/engine/slengine.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,11 @@ public:
   }
   bool IsUpdateLocked() const override { return updateLocked_; }
   const LarkDesignSettings& GetDesignSettings() const override { return settings; }
+  PVInt32 GetGridOptions() const override { return gridOptions; }
+  PVUInt32 GetGridStep() const override { return gridStep; }
+  const LarkRect& GetMargins() const override { return margins; }
+  // The form's size as the page when scaled, else the client size in logical units.
+  LarkRect GetPageRect(bool scaled) const override;
 
   bool HasWindow() const override { return hasWindow; }
   bool IsLoading() const override { return loading; }
@@ -99,6 +105,13 @@ public:
   void ObjectSelected(CLarkOb&, bool) override {}
   void RecalcFrameLayout() override {}
   void SuspendRouting(bool suspended) override { routingSuspended = suspended; }
+  // Takes the object as the designer does (refused and discarded when smaller than 2 units both ways).
+  bool TakePlacedObject(CLarkOb& object) override;
+  // The test's stand-in of the designer's tracker; without one no drag completes.
+  bool TrackHandle(CLarkOb& object, LarkPoint device) override {
+    trackedHandles.push_back(device);
+    return handleTracker && handleTracker(object, device);
+  }
   void ConnectorAttached(CLarkOb& connector, int end, CLarkOb& object) override {
     connectorNotices.push_back("attach " + connector.m_strName + " " + std::to_string(end) + " " + object.m_strName);
   }
@@ -187,6 +200,12 @@ public:
   std::vector<std::pair<PVUInt32, LarkRect>> statusMessages;
   std::vector<std::string> connectorNotices;
   LarkDesignSettings settings;
+  PVInt32 gridOptions = 6;
+  PVUInt32 gridStep = 10 | (10 << 16);
+  LarkRect margins{10, 10, 10, 10};
+  LarkSize clientSize{400, 300};  // device units
+  std::function<bool(CLarkOb&, LarkPoint)> handleTracker;
+  std::vector<LarkPoint> trackedHandles;  // where each handle drag began
   std::map<const CLarkOb*, int> changes;  // redraws asked for, per object
   std::vector<std::string> handlersRun;   // in order
   std::vector<bool> liveDrawing;          // each switch in order

@@ -80,6 +80,38 @@ TEST(FormObjectGeometry, AnUnturnedObjectIsItsFrameAndFollowsSetRect) {
   EXPECT_EQ(box->GetGeometry()->m_rcFrame, (LarkRect{40, 30, 110, 60})) << "moving a turned box moves its frame";
 }
 
+// A rectangle with right < left or bottom < top (a handle dragged across the
+// opposite edge) is handed over normal unless the object mirrors or keeps
+// inverted rectangles; the outline scales by the sides' absolute growth
+// unless the object takes inverted rectangles.
+TEST(FormObjectGeometry, AMirroredRectangleIsMadeNormalUnlessTheObjectTakesIt) {
+  struct Case {
+    bool mirroring;
+    bool keepInverted;
+    LarkRect given;
+    LarkRect taken;
+    LarkPoint firstPoint;  // the outline's top-left corner once the rectangle is set
+  };
+  const Case cases[] = {
+      {false, false, {60, 10, 10, 40}, {10, 10, 60, 40}, {-25, -15}},
+      {false, false, {110, 40, 10, 10}, {10, 10, 110, 40}, {-50, -15}},
+      {true, false, {60, 10, 10, 40}, {60, 10, 10, 40}, {25, -15}},
+      {true, false, {10, 40, 60, 10}, {10, 40, 60, 10}, {-25, 15}},
+      {false, true, {60, 40, 10, 10}, {60, 40, 10, 10}, {25, 15}},
+  };
+  for (const Case& c : cases) {
+    LarkTestView view;
+    LarkTestBox* box = view.AddBox({10, 10, 60, 40});
+    box->m_bMirroring = c.mirroring;
+    box->m_bKeepInverted = c.keepInverted;
+    box->RecalcBounds();
+    EXPECT_EQ(box->TrackedRectFor(c.given), c.taken) << c.mirroring << c.keepInverted;
+    box->SetRect(c.given);
+    ASSERT_FALSE(box->m_points.empty());
+    EXPECT_EQ(box->m_points.front(), c.firstPoint) << c.mirroring << c.keepInverted;
+  }
+}
+
 TEST(FormObjectGeometry, HitCodes) {
   LarkTestView view;
   LarkTestBox* box = view.AddBox({100, 100, 200, 150});

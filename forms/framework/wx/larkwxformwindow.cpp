@@ -63,7 +63,7 @@ void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
   const wxSize size = GetClientSize();
   LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
   buffer.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
-  for (std::size_t i = 0; i < m_view.GetObjectCount(); ++i) m_view.GetObjectAt(i)->Draw(buffer);
+  LarkDrawObjects(m_view, buffer);
   if (m_overlay) m_overlay(buffer);
   wxPaintDC paint(this);
   paint.DrawBitmap(buffer.Finish(), 0, 0);

@@ -12,7 +12,8 @@ class ILarkDC;
 class ILarkView;
 
 // The window a form's objects are painted in: each object draws itself
-// through the toolkit surface, in the view's order, over a white page;
+// through the toolkit surface, back to front (index 0, the frontmost, last),
+// over a white page;
 // while a drag tracks, through a back buffer whose pixels its feedback inverts.
 class LarkWxFormWindow : public wxWindow {
 public:

@@ -35,7 +35,7 @@ public:
   PVInt32 m_bShowExtra = 1;
 
 protected:
-  CUpDownOb() = default;
+  CUpDownOb() { m_bMirroring = true; }
   std::span<const SLDispatchMember> DispatchMap() const override;
 };
 

@@ -125,36 +125,46 @@ void CBitmapOb::PrepareImage(bool force) {
   if (fitted == current) return;
   SetRect(fitted);
   Update(true, 0);
+  if (m_pView && m_pView->IsDesignMode()) m_pView->TrackerFollowsObject(*this);
 }
 
 void CBitmapOb::DrawObject(ILarkDC& dc) {
   if (m_picture.IsEmpty()) return;
   if (!m_prepared) LarkPrepareDibDC(m_picture, m_preparedSize, m_prepared, dc, false);
   if (IsRotated()) DrawTurned(dc);
-  else DrawUpright(dc, GetDrawRect(&dc));
+  else DrawUpright(dc);
 }
 
-void CBitmapOb::DrawUpright(ILarkDC& dc, const LarkRect& r) {
+void CBitmapOb::DrawUpright(ILarkDC& dc) {
   if (!m_prepared) return;
   const LarkSize own = m_preparedSize;
+  const LarkColor transparent = m_picture.m_clrTransparent;
   if (m_nLayout == kStretched) {
-    LarkDrawDibEx(m_picture, m_prepared.get(), {r.left, r.top}, {r.Width(), r.Height()}, own, m_picture.m_clrTransparent,
-                  dc, 0, nullptr);
+    const LarkRect to = GetDrawRect(&dc);
+    LarkDrawDibEx(m_picture, m_prepared.get(), {to.left, to.top}, {to.Width(), to.Height()}, own, transparent, dc, 0,
+                  nullptr);
     return;
   }
+  // The layout places the picture's pixels as form units; the surface shows them at the view's zoom.
+  const LarkRect r = GetDrawRect(nullptr);
   const LarkSize size = {std::min(own.cx, r.Width()), std::min(own.cy, r.Height())};
-  LarkDrawDibEx(m_picture, m_prepared.get(), LarkBitmapPosition(r, size, m_nLayout), size, size,
-                m_picture.m_clrTransparent, dc, 0, nullptr);
+  const LarkPoint at = LarkBitmapPosition(r, size, m_nLayout);
+  const LarkPoint from = GetDrawPoint(at, &dc);
+  const LarkPoint to = GetDrawPoint({at.x + size.cx, at.y + size.cy}, &dc);
+  LarkDrawDibEx(m_picture, m_prepared.get(), from, {to.x - from.x, to.y - from.y}, size, transparent, dc, 0, nullptr);
 }
 
 void CBitmapOb::DrawTurned(ILarkDC& dc) {
   if (m_rotPoints.size() < 4) UpdateRotatedPoints();
-  if (m_rotPoints.size() < 4) return DrawUpright(dc, GetDrawRect(&dc));
-  const LarkPoint p0 = m_rotPoints[0], p1 = m_rotPoints[1], p3 = m_rotPoints[3];
+  if (m_rotPoints.size() < 4) return DrawUpright(dc);
+  // The outline's corners where the surface shows them: the picture is mapped at the view's zoom.
+  const LarkPoint p0 = GetDrawPoint(m_rotPoints[0], &dc);
+  const LarkPoint p1 = GetDrawPoint(m_rotPoints[1], &dc);
+  const LarkPoint p3 = GetDrawPoint(m_rotPoints[3], &dc);
   const LarkPoint p2 = {p1.x + p3.x - p0.x, p1.y + p3.y - p0.y};
   CDib image, mask;
   LarkPoint origin;
-  if (!m_picture.TransformCopy(p0, p1, p3, p2, image, mask, origin)) return DrawUpright(dc, GetDrawRect(&dc));
+  if (!m_picture.TransformCopy(p0, p1, p3, p2, image, mask, origin)) return DrawUpright(dc);
   LarkDrawMasked(dc, origin, image.GetPixels(), mask.GetPixels(), m_picture.m_clrTransparent);
 }
 

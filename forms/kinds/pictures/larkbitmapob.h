@@ -64,7 +64,7 @@ protected:
   std::span<const SLDispatchMember> DispatchMap() const override;
 
 private:
-  void DrawUpright(ILarkDC& dc, const LarkRect& rect);
+  void DrawUpright(ILarkDC& dc);
   void DrawTurned(ILarkDC& dc);
 
   std::unique_ptr<CLarkAnchorRef> m_pAnchors;

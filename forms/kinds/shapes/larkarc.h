@@ -60,7 +60,8 @@ public:
   LarkPoint m_ptCentre;
 
 protected:
-  CArcOb() = default;
+  // The tracker may hand it a rectangle with right < left or bottom < top: it mirrors the arc.
+  CArcOb() { m_bKeepInverted = true; }
   std::span<const SLDispatchMember> DispatchMap() const override;
 
 private:

@@ -69,7 +69,8 @@ public:
   std::vector<LarkRect> m_trackBand;    // the inverted band, in device pixels
 
 protected:
-  C1DOb() = default;
+  // The rectangle runs from one end to the other: the tracker and the connection hand it over inverted.
+  C1DOb() { m_bKeepInverted = true; }
   std::span<const SLDispatchMember> DispatchMap() const override;
 
 private:

@@ -25,6 +25,7 @@ public:
   void RegisterAccelerator(PVInt32 character, CLarkOb* object) override { accelerators[character] = object; }
   bool Uses3DLook() const override { return look3D; }
   void HoldControlId(CLarkOb& object, PVInt32 id) override { held[id] = &object; }
+  void TrackerFollowsObject(CLarkOb& object) override { trackerFollowed.push_back(&object); }
   // The form's recording as the run view does it: a change marks the form
   // modified (or is recorded), then every windowed object hears of it.
   PVInt32 GetAutoRecord() const override { return autoRecord; }
@@ -43,6 +44,7 @@ public:
   std::map<const CLarkOb*, int> valueChanges;
   std::map<PVInt32, CLarkOb*> held;  // the control map
   std::map<PVInt32, CLarkOb*> accelerators;
+  std::vector<CLarkOb*> trackerFollowed;  // the objects the resize tracker was asked to follow
   PVInt32 nextId = 0x6F00;
   bool look3D = true;
   PVInt32 autoRecord = 2;

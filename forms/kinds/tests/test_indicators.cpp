@@ -4,6 +4,7 @@
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/charts/larkupdown.h"
+#include "forms/kinds/pictures/larkrectob.h"
 #include "forms/kinds/tests/kindtestsupport.h"
 
 namespace {
@@ -57,11 +58,22 @@ TEST_F(Indicators, MirroredRectanglesTurnTheOrientation) {
   EXPECT_EQ(LarkOrientationFor({0, 100, 20, 0}, 0), 2) << "taller, mirrored vertically";
   EXPECT_EQ(LarkOrientationFor({0, 100, 20, 0}, 3), 2);
   EXPECT_EQ(LarkOrientationFor({0, 0, 20, 100}, 2), 2);
+  // The resize tracker's rectangle as the object takes it, set and updated as the designer does.
+  const auto handOver = [](CLarkOb& object, const LarkRect& tracked) {
+    object.SetRect(object.TrackedRectFor(tracked));
+    object.Update(true, 0);
+  };
   CGaugeRt* gauge = Place<CGaugeRt>({40, 0, 100, 20});
-  gauge->SetRect({100, 0, 40, 20});
-  gauge->RecalcBounds();
-  EXPECT_EQ(gauge->m_nOrientation, 1);
+  EXPECT_EQ(gauge->TrackedRectFor({100, 0, 40, 20}), (LarkRect{100, 0, 40, 20})) << "a gauge takes it mirrored";
+  handOver(*gauge, {100, 0, 40, 20});
+  EXPECT_EQ(gauge->m_nOrientation, 1) << "the right edge dragged past the left";
   EXPECT_EQ(gauge->GetDrawRect(nullptr), (LarkRect{40, 0, 100, 20})) << "the rectangle made normal";
+  handOver(*gauge, {40, 0, 60, 100});
+  EXPECT_EQ(gauge->m_nOrientation, 3) << "taller than wide";
+  // A kind without the mirroring flag is handed the normal rectangle and keeps what it shows.
+  CRectOb* frame = Place<CRectOb>({40, 0, 100, 20});
+  handOver(*frame, {100, 0, 40, 20});
+  EXPECT_EQ(frame->GetDrawRect(nullptr), (LarkRect{40, 0, 100, 20}));
 }
 
 TEST_F(Indicators, TheSquarePointerKeepsItsTipInTheMiddleAndErasesItsLastTriangle) {

@@ -78,6 +78,19 @@ TEST_F(PictureKinds, TheOwnSizeLayoutFollowsThePictureUnlessTurned) {
   stretched->m_picture.CreateFromPixels(solid(32, 16, 0x0000FF));
   stretched->Update(true, 0);
   EXPECT_EQ(stretched->GetDrawRect(nullptr), (LarkRect{10, 10, 60, 40}));
+  EXPECT_TRUE(view_.trackerFollowed.empty()) << "a running form has no tracker to follow";
+}
+
+TEST_F(PictureKinds, InDesignModeTheTrackerIsAskedToFollowTheOwnSize) {
+  view_.designMode = true;
+  CBitmapOb* bitmap = Bitmap();
+  ASSERT_TRUE(bitmap->m_picture.CreateFromPixels(solid(32, 16, 0x0000FF)));
+  bitmap->m_picture.m_nKind = CExtDib::kPasted;
+  bitmap->Update(true, 0);
+  EXPECT_EQ(bitmap->GetDrawRect(nullptr), (LarkRect{10, 10, 42, 26}));
+  EXPECT_EQ(view_.trackerFollowed, (std::vector<CLarkOb*>{bitmap}));
+  bitmap->PrepareImage(true);
+  EXPECT_EQ(view_.trackerFollowed.size(), 1u) << "the size did not change: nothing to follow";
 }
 
 TEST_F(PictureKinds, TheBitmapNameLoadsALinkedFileAndEmptyDropsThePicture) {

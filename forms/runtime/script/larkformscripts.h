@@ -125,6 +125,10 @@ public:
   // An attached mini-editor: its errors go to its box and selection.
   void SetScriptEditorAttached(bool attached) { editorAttached_ = attached; }
 
+protected:
+  // Lines a derived assembly step wrote to the compile text.
+  void CountLines(int lines) { lineCount_ += lines; }
+
 private:
   void EndSection(int lines);
   void AddBreakpoints(const CLarkBinding& binding, PVUInt32 base, std::vector<ULONG>& breakpoints) const;

@@ -3,13 +3,53 @@
 #include "forms/runtime/server/qfdispatch.h"
 #include "forms/runtime/server/qfmodulestate.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvlatebound.h"
+#include "platform/text/pvmessagetexts.h"
+#include "platform/text/pvutf.h"
 
+#include <cstdio>
 #include <new>
+#include <span>
+#include <string>
 
 namespace {
 
 // Names are looked up in the neutral locale of the system.
 constexpr LCID kNameLocale = 2048;
+
+// The texts of the items' failures, left as the calling thread's error info.
+constexpr std::uint16_t kMsgNoFormObject = 63900;
+constexpr std::uint16_t kMsgNoMember = 63901;
+constexpr std::uint16_t kMsgMemberFailed = 63902;
+constexpr std::uint16_t kMsgMemberError = 63903;
+
+std::u16string hexCode(HRESULT hr) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(hr));
+  return pvFromUtf8(text);
+}
+
+// Leaves the failure's text, and the source and help of the form object's
+// own exception, as the thread's error info; the failure code stays.
+HRESULT reportFailure(HRESULT hr, const std::u16string& text, EXCEPINFO* exception) {
+  PVComPtr<ICreateErrorInfo> create;
+  if (SUCCEEDED(CreateErrorInfo(create.Put()))) {
+    create->SetGUID(IID_IQFTItem);
+    create->SetDescription(const_cast<LPOLESTR>(text.c_str()));
+    if (exception && exception->bstrSource) create->SetSource(exception->bstrSource);
+    if (exception && exception->bstrHelpFile) create->SetHelpFile(exception->bstrHelpFile);
+    if (exception) create->SetHelpContext(exception->dwHelpContext);
+    PVComPtr<IErrorInfo> info;
+    if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, info.PutVoid()))) SetErrorInfo(0, info.Get());
+  }
+  if (exception) {
+    SysFreeString(exception->bstrSource);
+    SysFreeString(exception->bstrDescription);
+    SysFreeString(exception->bstrHelpFile);
+    *exception = EXCEPINFO{};
+  }
+  return hr;
+}
 
 using CtrlCall = PVMember<CQFTCtrl>;
 
@@ -101,24 +141,31 @@ HRESULT CQFTCtrl::SetControl(IDispatch* control, LONG controlType, IQFTItem** it
 
 HRESULT CQFTCtrl::CallByName(const char16_t* name, WORD flags, VARTYPE type, VARIANT& result, BSTR argument) {
   VariantInit(&result);
-  if (!m_pControl) return E_UNEXPECTED;
-  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
-  DISPID id = 0;
-  HRESULT hr = m_pControl->GetIDsOfNames(IID_NULL, names, 1, kNameLocale, &id);
-  if (FAILED(hr)) return hr;
-  VARIANT value;
-  VariantInit(&value);
-  DISPID put = DISPID_PROPERTYPUT;
-  DISPPARAMS params{};
-  if (argument) {
+  if (!m_pControl) return reportFailure(E_UNEXPECTED, pvMessageString(kMsgNoFormObject), nullptr);
+  EXCEPINFO exception{};
+  HRESULT hr = E_UNEXPECTED;
+  try {
+    VARIANT value;
+    VariantInit(&value);
     value.vt = VT_BSTR;
     value.bstrVal = argument;
-    params = {&value, &put, 1, 1};
+    hr = latebound::invoke(m_pControl, name, flags, std::span<const VARIANT>(&value, argument ? 1 : 0),
+                           argument ? nullptr : &result, &exception, kNameLocale);
+    if (SUCCEEDED(hr) && !argument) hr = VariantChangeType(&result, &result, 0, type);
+  } catch (...) {
+    // The form object's failure stays on this side of the interface.
+    hr = E_UNEXPECTED;
   }
-  hr = m_pControl->Invoke(id, IID_NULL, kNameLocale, flags, &params, argument ? nullptr : &result, nullptr, nullptr);
-  if (SUCCEEDED(hr) && !argument) hr = VariantChangeType(&result, &result, 0, type);
-  if (FAILED(hr)) VariantClear(&result);
-  return hr;
+  if (SUCCEEDED(hr)) return hr;
+  VariantClear(&result);
+  std::u16string text;
+  if (hr == DISP_E_EXCEPTION && exception.bstrDescription)
+    text = pvMessageWith(kMsgMemberError, std::u16string(pvBstrView(exception.bstrDescription)));
+  else if (hr == DISP_E_UNKNOWNNAME || hr == DISP_E_MEMBERNOTFOUND)
+    text = pvMessageWith(kMsgNoMember, std::u16string(name));
+  else
+    text = pvMessageWith(kMsgMemberFailed, std::u16string(name), hexCode(hr));
+  return reportFailure(hr, text, &exception);
 }
 
 HRESULT CQFTCtrl::get_XPath(BSTR* path) {

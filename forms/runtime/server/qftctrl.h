@@ -33,8 +33,9 @@ public:
 
   HRESULT SetControl(IDispatch* control, LONG controlType, IQFTItem** item) override;
 
-  // Before SetControl, and when the object's member fails, the getters
-  // answer the failure with empty results.
+  // Before SetControl, and when the object's member is missing or fails,
+  // each member answers a failure (never an exception) with empty results
+  // and leaves an "Error: ..." text as the thread's error info.
   HRESULT get_XPath(BSTR* path) override;
   HRESULT get_NodeRules(LONG* rules) override;
   HRESULT get_Value(BSTR* value) override;
@@ -46,7 +47,8 @@ private:
   friend class PVInnerUnknown<CQFTCtrl>;
   explicit CQFTCtrl(IUnknown* outer);
   ~CQFTCtrl();
-  // Calls the control's member of the name; the result converted to the type.
+  // Calls the control's member of the name (one string argument for a
+  // put); the result converted to the type.
   HRESULT CallByName(const char16_t* name, WORD flags, VARTYPE type, VARIANT& result, BSTR argument = nullptr);
 
   inline static std::atomic<long> gLiveObjects{0};

@@ -206,26 +206,9 @@ HRESULT CQFTForm::put_Dirty(LONG dirty) {
   return S_OK;
 }
 
-HRESULT CQFTForm::SetAutoMap(IDispatch* node) {
-  m_mappedNode = PVComPtr<IDispatch>::Share(node);
-  return S_OK;
-}
-
 HRESULT CQFTForm::Controls(IQFTItems** items) {
   if (!items) return E_POINTER;
   return QueryInterface(IID_IQFTItems, reinterpret_cast<void**>(items));
-}
-
-HRESULT CQFTForm::get_Count(LONG* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT CQFTForm::Item(LONG, IQFTItem** item) {
-  if (!item) return E_POINTER;
-  *item = nullptr;
-  return S_OK;
 }
 
 HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right, LONG position) {
@@ -245,12 +228,12 @@ HRESULT CQFTForm::GetFocusRect(LONG* top, LONG* left, LONG* bottom, LONG* right,
 }
 
 HRESULT CQFTForm::Activate() {
-  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Activate();
+  if (IQftRunView* view = m_host ? m_host->Link() : nullptr) view->Activate();
   return S_OK;
 }
 
 HRESULT CQFTForm::Deactivate() {
-  if (CQftRunView* view = m_host ? m_host->View() : nullptr) view->Deactivate();
+  if (IQftRunView* view = m_host ? m_host->Link() : nullptr) view->Deactivate();
   return S_OK;
 }
 
@@ -258,11 +241,6 @@ HRESULT CQFTForm::Deactivate() {
 HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
 HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }
-HRESULT CQFTForm::CheckAllNodesExist(IDispatch*, LONG*) { return E_NOTIMPL; }
-HRESULT CQFTForm::GetNodeByXPath(BSTR, IDispatch*, IDispatch** node) {
-  if (node) *node = nullptr;
-  return E_NOTIMPL;
-}
 HRESULT CQFTForm::get_MappingEnabled(LONG*) { return E_NOTIMPL; }
 HRESULT CQFTForm::put_MappingEnabled(LONG) { return E_NOTIMPL; }
 

@@ -23,6 +23,7 @@ inline constexpr IID IID_IPropertyNotifySink = pvGuid("9BFBBC02-EFF1-101A-84ED-0
 // This build hosts no control container: the view, in-place, persistence,
 // quick-activation and data-object interfaces are not offered.
 class CQftFormHost;
+class CLarkRunView;
 
 class CQFTForm final : public IQFTForm,
                        public IQFTItems,
@@ -54,6 +55,12 @@ public:
   HRESULT FireOnHelp(LONG& handled);
   HRESULT FireOnBeforeClosingForm(bool cancel);
   HRESULT FireOnEnter(LONG& handled);
+
+  // The exchange between the form and its mapped node through the forms
+  // mapper (qftformmapping.cpp): only for a popup form with a mapped node;
+  // without a mapper nothing moves. Neither the view's modified flag nor
+  // Dirty changes across it. The mapper's failure is its answer.
+  HRESULT MapFormData(bool documentToForm);
 
   // IUnknown, through the controlling unknown (the outer object of an aggregate).
   HRESULT QueryInterface(REFIID riid, void** object) override {
@@ -127,6 +134,8 @@ private:
   // The common start of StartForm and StartFormNoDisp (qftformstart.cpp):
   // the started form's view in runView (no reference), or S_FALSE.
   HRESULT Start(BSTR path, LONG runMode, IDispatch*& runView);
+  // The started form's run view; null before a start and after the run.
+  CLarkRunView* FormView() const;
   // The window a started form's window goes in: the editor's for a popup, the control's own for a child form.
   void* FormParent(LONG runMode);
   // The error of a form that cannot start, shown for a popup form only.

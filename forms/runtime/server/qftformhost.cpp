@@ -46,14 +46,14 @@ CLarkOb* controlAway(const CLarkObArray& objects, std::size_t start, PVInt32 pos
 
 }  // namespace
 
-CQftFormHost::CQftFormHost(int runMode, QFLivenessPtr registry)
-    : m_nRunMode(runMode), m_live(std::move(registry), kQFLiveDialog) {}
+CQftFormHost::CQftFormHost(int runMode, QFLivenessPtr registry, CQFTForm* owner)
+    : m_nRunMode(runMode), m_live(std::move(registry), kQFLiveDialog), m_pOwner(owner) {}
 
 CQftFormHost::~CQftFormHost() {
   m_live.BeginDestruction();
   m_window.reset();
   if (m_view) {
-    m_view->Shutdown();
+    m_view->RunView().Shutdown();
     m_view->FormEnded();
   }
 }
@@ -64,8 +64,9 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
     return false;
   }
   LarkRegisterFrameworkClasses();
-  m_view = new CQftRunView;
-  const QftLoadedForm loaded = QftLoadFormFile(path, *m_view);
+  m_view = QftCreateRunView();
+  m_view->SetOwner(m_pOwner, m_nRunMode);
+  const QftLoadedForm loaded = QftLoadFormFile(path, m_view->RunView());
   message = loaded.message;
   if (loaded.outcome == QftLoadedForm::kUnreadable) {
     m_view->FormEnded();
@@ -80,7 +81,7 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
       if (posted.message == kLarkMsgClose)
         CloseRequest();
       else
-        EndOfForm(PVInt32(posted.wParam));
+        EndOfForm(PVInt32(posted.wParam), posted.lParam);
     };
     if (m_window)
       m_window->Post(end);
@@ -90,7 +91,7 @@ bool CQftFormHost::Load(const std::string& path, std::u16string& message) {
   return true;
 }
 
-CLarkFrameOb* CQftFormHost::Frame() const { return m_view ? m_view->GetFrameObject() : nullptr; }
+CLarkFrameOb* CQftFormHost::Frame() const { return m_view ? m_view->RunView().GetFrameObject() : nullptr; }
 
 bool CQftFormHost::Show(void* parent) {
   QFWindowSystem* windows = qfWindowSystem();
@@ -106,12 +107,12 @@ bool CQftFormHost::Show(void* parent) {
     spec.minimizeBox = frame->m_nMinimizeBox & kMinimizeBit;
     spec.maximizeBox = frame->m_nMaximizeBox & kMaximizeBit;
   }
-  m_window = windows->CreateFormWindow(spec, *m_view, [this] { CloseRequest(); });
+  m_window = windows->CreateFormWindow(spec, m_view->RunView(), [this] { CloseRequest(); });
   if (!m_window) return false;
   m_bModeless = true;
   m_window->Show();
   // The view's window is there: its initial update starts the form.
-  m_view->OnInitialUpdate();
+  m_view->RunView().OnInitialUpdate();
   return true;
 }
 
@@ -121,8 +122,10 @@ PVInt32 CQftFormHost::DoModal() {
   return m_window->RunModal();
 }
 
-void CQftFormHost::EndOfForm(PVInt32 result) {
+void CQftFormHost::EndOfForm(PVInt32 result, PVInt32 close) {
   m_bEndRequested = true;
+  const bool cancelled = result == kCancel && (close == 0 || close == 1);
+  if (!cancelled && m_saveToDocument) m_saveToDocument();
   if (m_nRunMode == kChild) return;
   if (m_bModeless)
     Dismiss();
@@ -149,7 +152,7 @@ bool CQftFormHost::GetFocusRect(PVInt32 position, LarkRect& screen) const {
   std::vector<PVInt32> focusWindows;
   if (!m_window->FindFocus(screen, focusWindows)) return false;
   if (position == 0) return true;
-  const CLarkObArray& objects = m_view->Objects();
+  const CLarkObArray& objects = m_view->RunView().Objects();
   const std::size_t start = indexOfFocused(objects, focusWindows);
   if (start == objects.GetCount()) return false;
   const CLarkOb* target = controlAway(objects, start, position);

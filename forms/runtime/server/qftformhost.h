@@ -5,10 +5,13 @@
 #include "forms/runtime/server/qfliveness.h"
 #include "forms/runtime/server/qftrunview.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 class CLarkFrameOb;
+class CQFTForm;
 class QFFormWindow;
 
 // A form the control started: the run view read from the form file, the
@@ -22,7 +25,8 @@ public:
   static constexpr PVInt32 kOk = 1;
   static constexpr PVInt32 kCancel = 2;
 
-  CQftFormHost(int runMode, QFLivenessPtr registry);
+  // The owner: the control that started the form (null in tests of the host alone).
+  CQftFormHost(int runMode, QFLivenessPtr registry, CQFTForm* owner = nullptr);
   ~CQftFormHost();
   CQftFormHost(const CQftFormHost&) = delete;
   CQftFormHost& operator=(const CQftFormHost&) = delete;
@@ -40,7 +44,11 @@ public:
   // modal run ends with it, a modeless form's window goes (whether the
   // message also asks the window to close makes no difference then). A
   // child form does not end.
-  void EndOfForm(PVInt32 result);
+  // A Cancel that closes (close 0 or 1) leaves the document as it was;
+  // every other end first moves the form's data to the document.
+  void EndOfForm(PVInt32 result, PVInt32 close);
+  // What moves the form's data to its document at the end of the form.
+  void SetSaveToDocument(std::function<void()> save) { m_saveToDocument = std::move(save); }
   // The window's close request (the close box, EndForm): a child form keeps its window.
   void CloseRequest();
   // EndForm: the close request, then the view's window goes.
@@ -53,7 +61,8 @@ public:
   // view, or the count comes back to the focused control.
   bool GetFocusRect(PVInt32 position, LarkRect& screen) const;
 
-  CQftRunView* View() const { return m_view; }
+  CLarkRunView* View() const { return m_view ? &m_view->RunView() : nullptr; }
+  IQftRunView* Link() const { return m_view; }
   CLarkFrameOb* Frame() const;
   QFFormWindow* Window() const { return m_window.get(); }
   bool IsModeless() const { return m_bModeless; }
@@ -65,8 +74,10 @@ private:
 
   int m_nRunMode;
   QFLivenessEntry m_live;
-  CQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
+  CQFTForm* m_pOwner;
+  IQftRunView* m_view = nullptr;  // ends with the host, goes with its last reference
   std::unique_ptr<QFFormWindow> m_window;
+  std::function<void()> m_saveToDocument;
   bool m_bModeless = false;
   bool m_bEndRequested = false;
   bool m_bEnded = false;

@@ -40,7 +40,7 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
     return S_FALSE;
   };
   try {
-    auto host = std::make_unique<CQftFormHost>(runMode, m_live.Registry());
+    auto host = std::make_unique<CQftFormHost>(runMode, m_live.Registry(), this);
     std::u16string message;
     if (!host->Load(file, message)) {
       ReportStartError(runMode, message);
@@ -51,6 +51,7 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
       pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
     if (!host->Show(FormParent(runMode))) return broken();
     m_host = std::move(host);
+    m_host->SetSaveToDocument([this] { MapFormData(false); });
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     return broken();

@@ -1,8 +1,6 @@
 #include "forms/framework/objects/larkchildwindow.h"
 #include "forms/runtime/server/qftrunview.h"
 
-#include <utility>
-
 namespace {
 
 void selectAllText(ILarkChildWindow* window) {
@@ -12,39 +10,46 @@ void selectAllText(ILarkChildWindow* window) {
   edit->ScrollCaret();
 }
 
+QftRunViewFactory gFactory = nullptr;
+
 }  // namespace
 
-void CQftRunView::ComputeTabStops() {
-  m_nFirstTabStop = m_nLastTabStop = 0;
-  const CLarkObArray& objects = Objects();
+void QftSetRunViewFactory(QftRunViewFactory factory) { gFactory = factory; }
+
+IQftRunView* QftCreateRunView() { return gFactory ? gFactory() : new CQftPlainRunView; }
+
+QftTabStops QftComputeTabStops(const CLarkRunView& view) {
+  QftTabStops stops;
+  const CLarkObArray& objects = view.Objects();
   for (std::size_t i = 0; i < objects.GetCount(); ++i) {
     CLarkOb& object = *objects[i];
     if (!object.IsWindowedControl() || !object.IsEnabled() || !object.IsVisible()) continue;
     const PVInt32 window = object.GetWindowControlId();
     if (window == 0) continue;
-    if (m_nFirstTabStop == 0) m_nFirstTabStop = window;
-    m_nLastTabStop = window;
+    if (stops.first == 0) stops.first = window;
+    stops.last = window;
   }
+  return stops;
 }
 
-void CQftRunView::OnInitialUpdate() {
-  CLarkRunView::OnInitialUpdate();
-  if (HasRunFailed()) return;
-  SetSavedFocus(m_nLastTabStop);
-  selectAllText(FindControlWindow(m_nLastTabStop));
+void QftStartOnLastTabStop(CLarkRunView& view, const QftTabStops& stops) {
+  view.SetSavedFocus(stops.last);
+  selectAllText(view.FindControlWindow(stops.last));
 }
 
-void CQftRunView::Activate() {
-  const PendingTab pending = std::exchange(gPendingTab, kTabNone);
-  const PVInt32 tabStop = pending == kTabForward ? m_nLastTabStop : pending == kTabBackward ? m_nFirstTabStop : 0;
-  PVInt32 focus = GetRunWindow() ? GetRunWindow()->GetFocusId() : 0;
-  if (ILarkChildWindow* window = FindControlWindow(tabStop)) {
+void QftActivate(CLarkRunView& view, const QftTabStops& stops) {
+  const IQftRunView::PendingTab pending = IQftRunView::TakePendingTab();
+  const PVInt32 tabStop = pending == IQftRunView::kTabForward    ? stops.last
+                          : pending == IQftRunView::kTabBackward ? stops.first
+                                                                 : 0;
+  PVInt32 focus = view.GetRunWindow() ? view.GetRunWindow()->GetFocusId() : 0;
+  if (ILarkChildWindow* window = view.FindControlWindow(tabStop)) {
     window->SetFocus();
     focus = tabStop;
   }
   if (focus == 0) {
-    RestoreFocus();
+    view.RestoreFocus();
     return;
   }
-  selectAllText(FindControlWindow(focus));
+  selectAllText(view.FindControlWindow(focus));
 }

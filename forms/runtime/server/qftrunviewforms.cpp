@@ -2,21 +2,21 @@
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/server/qftrunview.h"
 
-bool CQftRunView::OpenFormDocument(const std::string& path) {
-  Stop(false);
-  return LoadFormDocument(path) && Run(false);
+bool QftOpenFormDocument(CLarkRunView& view, const std::string& path) {
+  view.Stop(false);
+  return view.LoadFormDocument(path) && view.Run(false);
 }
 
-bool CQftRunView::LoadFormDocument(const std::string& path) {
-  Shutdown();
+bool QftLoadFormDocument(CLarkRunView& view, const std::string& path) {
+  view.Shutdown();
   // The view holds its frame object (a modal host's): the file brings its own.
-  if (CLarkFrameOb* frame = GetFrameObject()) {
-    SetFrameOb(nullptr);
+  if (CLarkFrameOb* frame = view.GetFrameObject()) {
+    view.SetFrameOb(nullptr);
     frame->Discard();
   }
-  const QftLoadedForm loaded = QftLoadFormFile(path, *this);
+  const QftLoadedForm loaded = QftLoadFormFile(path, view);
   if (loaded.outcome == QftLoadedForm::kUnreadable) {
-    CreateViewOb();
+    view.CreateViewOb();
     return false;
   }
   return true;

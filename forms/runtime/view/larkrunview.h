@@ -175,7 +175,7 @@ public:
   virtual void OnSize(LarkSize client, bool minimised);
   // With scaled on a scaled view the form (0, 0, width, height), else the
   // client area in logical units; the margins taken off either way.
-  virtual LarkRect GetPageRect(bool scaled) const;
+  LarkRect GetPageRect(bool scaled) const override;
   // Objects sticking out of the page (scaled) come back in: when only one
   // side of an axis sticks out, all of them shift together by the largest
   // overhang, keeping their places to each other; objects still out, or
@@ -203,14 +203,12 @@ public:
   virtual void SetModified(bool modified) { m_bModified = modified; }
   virtual bool QueryModified() const { return IsModified(); }
   virtual bool RunsOnOpen() const { return true; }
-  PVInt32 GetGridOptions() const { return m_nGridFlags; }
+  PVInt32 GetGridOptions() const override { return m_nGridFlags; }
   void SetGridOptions(PVInt32 flags) { m_nGridFlags = flags; }
-  PVUInt32 GetGridStep() const { return PVUInt32(m_nGridStep); }
+  PVUInt32 GetGridStep() const override { return PVUInt32(m_nGridStep); }
   // x in the low 16 bits, y in the high.
   void SetGridStep(PVUInt32 step) { m_nGridStep = PVInt32(step); }
-  PVInt32 GetGridStepX() const { return m_nGridStep & 0xFFFF; }
-  PVInt32 GetGridStepY() const { return (m_nGridStep >> 16) & 0xFFFF; }
-  const LarkRect& GetMargins() const { return m_rcMargins; }
+  const LarkRect& GetMargins() const override { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   LarkCustomColors* GetCustomColors() override { return &m_customColors; }
   // The custom colours of the form's colour dialog, which its file keeps.

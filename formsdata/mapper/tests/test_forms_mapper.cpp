@@ -12,7 +12,6 @@
 #include "engine/tests/editor_test_support.h"
 #include "formsdata/fakes/pvfakeqftforms.h"
 #include "formsdata/mapper/pvformsmapping.h"
-#include "formsdata/mapper/pvmapperpath.h"
 #include "formsdata/mapper/pvnodelock.h"
 #include "formsdata/mapper/server/pvqftmapper.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -120,40 +119,6 @@ protected:
   PVComPtr<IUnknown> factory_;
   DWORD cookie_ = 0;
 };
-
-TEST(MapperPaths, StepsAndTheAttributeOfAPath) {
-  struct Case {
-    std::u16string path;
-    std::u16string steps;  // name[position] ..., "!" when the walk fails
-    std::u16string attribute;
-  };
-  const Case cases[] = {
-      {u".", u"", u""},
-      {u"@id", u"", u"id"},
-      {u"./@id", u"", u"id"},
-      {u"./a/b[2]", u"a[1] b[2]", u""},
-      {u"./a[1]/b", u"a[1] b[1]", u""},
-      {u"./a/@", u"a[1] @[1]", u""},
-      {u"./a/b]", u"a[1] !", u""},
-      {u"./a/b[2", u"a[1] !", u""},
-      {u"./a[0]/b", u"!", u""},
-      {u"./a[x]/b", u"!", u""},
-      {u"./a/b/@lang", u"a[1] b[1]", u"lang"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(pvToUtf8(c.path));
-    const PVMapperTarget target = pvSplitMapperPath(c.path);
-    EXPECT_EQ(target.attribute, c.attribute);
-    PVMapperSteps steps(target.elementPath);
-    std::u16string seen;
-    while (const std::optional<PVMapperStep> step = steps.Next()) {
-      if (!seen.empty()) seen += u" ";
-      seen += step->name + u"[" + pvFromUtf8(std::to_string(step->position)) + u"]";
-    }
-    if (steps.Failed()) seen += seen.empty() ? u"!" : u" !";
-    EXPECT_EQ(seen, c.steps);
-  }
-}
 
 TEST_F(FormsMapper, DocumentToFormReachesEachPathsNodeAndFailsOnlyBadItems) {
   struct Case {

@@ -27,8 +27,15 @@ enum PVPrettyFlag : std::uint16_t {
 // tag asks, so the lists are read once into one table by name.
 class PVPrettyElementRules {
 public:
+  // What the options list for a name.
+  struct Entry {
+    std::uint16_t flags = 0;
+    bool preserved = false;
+  };
+
   PVPrettyElementRules(const PVPrettyPrintOptions& options, const PVPrettyElementInfo* elements);
 
+  const Entry& Find(std::u16string_view name) const;
   std::uint16_t FlagsOf(std::u16string_view name) const { return Find(name).flags; }
   bool IsPreserved(std::u16string_view name) const { return Find(name).preserved; }
   bool IsInline(std::u16string_view name) const { return !elements_ || elements_->IsInline(name); }
@@ -36,10 +43,6 @@ public:
   const PVPrettyPrintOptions& Options() const { return options_; }
 
 private:
-  struct Entry {
-    std::uint16_t flags = 0;
-    bool preserved = false;
-  };
   // Names hash as if folded to upper case, so that one table serves both
   // comparisons, and a tag's name is looked up as it stands, not copied.
   struct NameHash {
@@ -53,7 +56,6 @@ private:
   };
   using Table = std::unordered_map<std::u16string, Entry, NameHash, NameEqual>;
 
-  const Entry& Find(std::u16string_view name) const;
   Entry& Listed(std::u16string_view name);
 
   const PVPrettyPrintOptions& options_;

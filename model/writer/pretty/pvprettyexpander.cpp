@@ -1,6 +1,19 @@
 #include "model/writer/pretty/pvprettypasses.h"
 #include "model/writer/pretty/pvprettytext.h"
 
+#include <algorithm>
+
+namespace {
+
+// Whether a character outside the verbatim ranges needs a look of its own:
+// a line break, an indentation unit, or one that the tag scan follows.
+bool writtenAlone(char16_t c) {
+  return pvPrettyIsBreak(c) || c == kPrettyIndent || c == u'<' || c == u'>' || c == u'[' || c == u']' ||
+         pvPrettyIsQuote(c);
+}
+
+}  // namespace
+
 void PVPrettyExpander::Run(const PVPrettyBrokenText& in, std::size_t end) {
   const std::u16string_view text = in.text;
   while (at_ < end) {
@@ -11,12 +24,37 @@ void PVPrettyExpander::Run(const PVPrettyBrokenText& in, std::size_t end) {
       at_ = NewLine(text, at_, verbatim);
       continue;
     }
+    if (const std::size_t stretch = StretchLength(in, end, verbatim); stretch > 0) {
+      WriteStretch(text.substr(at_, stretch), verbatim);
+      at_ += stretch;
+      continue;
+    }
     ++at_;
     if (c == kPrettyIndent && !verbatim) continue;
     if (!verbatim) Track(text, at_ - 1);
     out_ += c;
     if (!pvPrettyIsSpace(c)) lineHasContent_ = true;
   }
+}
+
+std::size_t PVPrettyExpander::StretchLength(const PVPrettyBrokenText& in, std::size_t end, bool verbatim) const {
+  std::size_t last = end;
+  if (range_ < in.verbatim.size())
+    last = std::min(last, verbatim ? in.verbatim[range_].second : in.verbatim[range_].first);
+  const std::u16string_view text = in.text;
+  std::size_t at = at_;
+  while (at < last && !(verbatim ? pvPrettyIsBreak(text[at]) : writtenAlone(text[at]))) ++at;
+  return at - at_;
+}
+
+void PVPrettyExpander::WriteStretch(std::u16string_view stretch, bool verbatim) {
+  out_ += stretch;
+  const auto content = std::find_if_not(stretch.rbegin(), stretch.rend(), pvPrettyIsSpace);
+  if (content == stretch.rend()) return;
+  lineHasContent_ = true;
+  // Inside a tag and outside its quotes the scan keeps the last character
+  // that is not white space.
+  if (!verbatim && inTag_ && !quote_) last_ = *content;
 }
 
 void PVPrettyExpander::ForgetInput(std::size_t count) {

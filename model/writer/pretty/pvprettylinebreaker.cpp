@@ -1,6 +1,19 @@
 #include "model/writer/pretty/pvprettypasses.h"
 #include "model/writer/pretty/pvprettytext.h"
 
+#include <algorithm>
+
+namespace {
+
+// Whether a character needs a look of its own: a place to break (a blank),
+// a line break, a unit of its own width, markup or a quote that a tag's
+// scan follows.
+bool takenAlone(char16_t c) {
+  return pvPrettyIsSpace(c) || c == u'<' || c == u'>' || pvPrettyIsQuote(c);
+}
+
+}  // namespace
+
 PVPrettyLineBreaker::PVPrettyLineBreaker(const PVPrettyElementRules& rules, std::u16string_view piClose)
     : rules_(rules),
       piClose_(piClose),
@@ -177,7 +190,7 @@ bool PVPrettyLineBreaker::Waits(const PVPrettyTokenReader& reader, const PVPrett
   if (token.markupEnd > limit) return true;
   const std::u16string_view name = token.ElementName();
   if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
-      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+      (token.listedPreserved || token.PreservesSpace())) {
     // Its end tag's name, and what follows the name, are final.
     const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
     return end >= in_->text.size() || end + 2 + name.size() > limit;
@@ -192,7 +205,7 @@ bool PVPrettyLineBreaker::Waits(const PVPrettyTokenReader& reader, const PVPrett
 void PVPrettyLineBreaker::TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token) {
   const std::u16string_view name = token.ElementName();
   if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
-      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+      (token.listedPreserved || token.PreservesSpace())) {
     const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
     CopyVerbatim(at_, end);
     at_ = end;
@@ -235,6 +248,29 @@ void PVPrettyLineBreaker::TakeCharacter() {
   ++at_;
 }
 
+bool PVPrettyLineBreaker::TakeStretch(std::size_t limit) {
+  // Each character of the stretch is as wide as one column and gives no
+  // place to break: taken together up to where the line could reach its
+  // maximum length, where a break is looked for.
+  std::size_t last = limit;
+  if (maxLineLength_ > 0 && !seeking_) {
+    if (column_ + 1 >= maxLineLength_) return false;
+    last = std::min(limit, at_ + std::size_t(maxLineLength_ - column_ - 1));
+  }
+  const std::u16string& in = in_->text;
+  std::size_t end = at_;
+  while (end < last && !takenAlone(in[end])) ++end;
+  if (end == at_) return false;
+  const auto from = std::ptrdiff_t(at_), to = std::ptrdiff_t(end);
+  out_.text.append(in, at_, end - at_);
+  levels_.insert(levels_.end(), in_->levels.begin() + from, in_->levels.begin() + to);
+  places_.insert(places_.end(), end - at_, kNoPlace);
+  column_ += int(end - at_);
+  if (inTag_) lastInTag_ = in[end - 1];
+  at_ = end;
+  return true;
+}
+
 std::size_t PVPrettyLineBreaker::Run(const PVPrettyIntermediate& in, std::size_t limit, bool final) {
   in_ = &in;
   if (final) limit = in.text.size();
@@ -246,7 +282,7 @@ std::size_t PVPrettyLineBreaker::Run(const PVPrettyIntermediate& in, std::size_t
       TakeMarkup(reader, token);
       continue;
     }
-    TakeCharacter();
+    if (!TakeStretch(limit)) TakeCharacter();
   }
   return at_;
 }

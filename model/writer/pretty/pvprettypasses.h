@@ -56,7 +56,7 @@ private:
   static PVPrettyToken OpenElementOf(const PVPrettyToken& start);
   void FollowOpenElements(const PVPrettyToken& token);
   void CloseImplied(const PVPrettyToken& open);
-  std::u16string BuildMarkup(const PVPrettyToken& token) const;
+  void BuildMarkup(const PVPrettyToken& token, std::u16string& markup) const;
   void BreakBeforeTag(const PVPrettyToken& token);
   void BreakAfterTag(const PVPrettyToken& token, std::u16string& text);
   void MoveLineBreakAfterMarkup(std::u16string& text);
@@ -71,7 +71,8 @@ private:
   bool EndsWithLineFeed() const;
   void Put(std::u16string_view text);
   void Put(char16_t c, std::size_t count = 1);
-  std::u16string Collapse(std::u16string_view text, bool tagMode, bool declaration, bool keepTrailing);
+  // Collapses the white space of the text in place.
+  void Collapse(std::u16string& text, bool tagMode, bool declaration, bool keepTrailing);
 
   const PVPrettyElementRules& rules_;
   bool followOpenElements_;
@@ -82,6 +83,10 @@ private:
   bool formatting_ = true;           // off inside a preserved region
   std::u16string preserved_;         // the element whose start tag turned formatting off
   int preservedDepth_ = 0;           // elements of that name opened inside it
+  // A token's markup and text while they are made ready, kept from token to
+  // token so that their storage is made once.
+  std::u16string markupBuffer_;
+  std::u16string textBuffer_;
 };
 
 // Second pass: breaks lines at the maximum length and copies preserved
@@ -117,6 +122,9 @@ private:
   void CopyVerbatim(std::size_t from, std::size_t to);
   void TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token);
   void TakeCharacter();
+  // Takes the characters from the next one on that TakeCharacter would take
+  // without finding anything in them, all at once; false when there are none.
+  bool TakeStretch(std::size_t limit);
   void Put(char16_t c, std::uint16_t level, Place place);
   void PutRaw(char16_t c, std::uint16_t level);
   void BreakAt(std::size_t at);
@@ -165,6 +173,11 @@ public:
 
 private:
   bool InVerbatim(const PVPrettyBrokenText& in, std::size_t at);
+  // How many characters from the next one on are written as they stand,
+  // without a line break, an indentation unit or anything Track follows, in
+  // the verbatim range or between two; and writing them.
+  std::size_t StretchLength(const PVPrettyBrokenText& in, std::size_t end, bool verbatim) const;
+  void WriteStretch(std::u16string_view stretch, bool verbatim);
   // Whether the scan is inside a tag, and in a quoted value or brackets there.
   void Track(std::u16string_view text, std::size_t at);
   std::size_t NewLine(std::u16string_view text, std::size_t at, bool verbatim);

@@ -151,15 +151,18 @@ PVPrettyToken PVPrettyTokenReader::ReadAt(std::size_t at, bool withText) const {
   token.emptyElement = token.kind == PVPrettyToken::kStartTag &&
                        ((!token.body.empty() && token.body.back() == u'/') ||
                         (token.body.empty() && !token.name.empty() && token.name.back() == u'/'));
-  if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag)
-    token.flags = rules_.FlagsOf(token.ElementName());
+  if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag) {
+    const PVPrettyElementRules::Entry& listed = rules_.Find(token.ElementName());
+    token.flags = listed.flags;
+    token.listedPreserved = listed.preserved;
+  }
 
   if (!withText) {
     token.end = token.markupEnd;
     return token;
   }
   const bool preserved =
-      token.kind == PVPrettyToken::kStartTag && !token.emptyElement && rules_.IsPreserved(token.ElementName());
+      token.kind == PVPrettyToken::kStartTag && !token.emptyElement && token.listedPreserved;
   token.end = preserved ? FindElementEnd(token.markupEnd, token.ElementName()) : FindMarkupStart(token.markupEnd);
   token.text = text_.substr(token.markupEnd, token.end - token.markupEnd);
   token.commentFollows = pvPrettyStartsWith(text_, token.end, u"<!--") || pvPrettyStartsWith(text_, token.end, u"<%");

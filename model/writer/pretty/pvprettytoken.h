@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // One markup token of the input and the character data that follows it.
@@ -15,12 +14,14 @@ struct PVPrettyToken {
   std::size_t begin = 0;      // where the markup starts
   std::size_t markupEnd = 0;  // where its text starts
   std::size_t end = 0;        // where its text ends
+  // Views of the text the token was read from, which outlives it.
   // The tag name; "!--", "![", "%" or "?" for the other markup.
-  std::u16string name;
+  std::u16string_view name;
   // The markup after the name, up to its final ">", trailing white space removed.
-  std::u16string body;
-  std::u16string text;
+  std::u16string_view body;
+  std::u16string_view text;
   std::uint16_t flags = 0;      // PVPrettyFlag bits of the element
+  bool listedPreserved = false; // the element is among those whose white space is preserved
   bool closed = false;          // the markup ends with its closing delimiter
   bool commentFollows = false;  // the next markup is "<!--" or "<%"
   bool noOutput = false;        // an implied end tag: never written

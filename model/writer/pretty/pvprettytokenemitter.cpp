@@ -81,12 +81,22 @@ void PVPrettyTokenEmitter::EnsureBreaks(int breaks, int already) {
   if (present < breaks) Put(u'\n', std::size_t(breaks - present));
 }
 
-std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tagMode, bool declaration,
-                                              bool keepTrailing) {
+void PVPrettyTokenEmitter::Collapse(std::u16string& text, bool tagMode, bool declaration, bool keepTrailing) {
   // Nothing to collapse, as in most tags: the text as it stands.
-  if (std::none_of(text.begin(), text.end(), pvPrettyIsSpace)) return std::u16string(text);
-  std::u16string out;
-  out.reserve(text.size());
+  if (std::none_of(text.begin(), text.end(), pvPrettyIsSpace)) return;
+  // What a stretch of the text collapses to is never longer than the
+  // stretch, so the collapsed text is written over the text as it is read:
+  // everything is read before the place it is written to.
+  std::size_t out = 0;
+  const auto keep = [&](std::size_t from, std::size_t to) {
+    std::copy(text.data() + from, text.data() + to, text.data() + out);
+    out += to - from;
+  };
+  const auto put = [&](char16_t c, std::size_t count) {
+    std::fill_n(text.data() + out, count, c);
+    out += count;
+  };
+  const auto lastWritten = [&] { return out > 0 ? text[out - 1] : char16_t(0); };
   char16_t quote = 0;
   std::size_t end = text.size();
   if (keepTrailing)
@@ -94,61 +104,64 @@ std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tag
   for (std::size_t at = 0; at < end;) {
     const char16_t c = text[at];
     if (quote) {
-      out += c;
-      if (c == quote) quote = 0;
-      ++at;
+      // The quoted value up to its closing quote, as it stands.
+      const std::size_t close = std::min(text.find(quote, at), end - 1);
+      if (text[close] == quote) quote = 0;
+      keep(at, close + 1);
+      at = close + 1;
       continue;
     }
-    if (tagMode && pvPrettyIsQuote(c) && (declaration || (!out.empty() && out.back() == u'='))) {
+    if (tagMode && pvPrettyIsQuote(c) && (declaration || lastWritten() == u'=')) {
       quote = c;
-      out += c;
+      put(c, 1);
       ++at;
       continue;
     }
     if (!pvPrettyIsSpace(c)) {
-      out += c;
-      ++at;
+      // Up to the next white space, or in a tag the next quote, as it stands.
+      std::size_t wordEnd = at + 1;
+      while (wordEnd < end && !pvPrettyIsSpace(text[wordEnd]) && !(tagMode && pvPrettyIsQuote(text[wordEnd])))
+        ++wordEnd;
+      keep(at, wordEnd);
+      at = wordEnd;
       continue;
     }
     std::size_t runEnd = at;
-    int markers = 0;
+    std::size_t markers = 0;
     bool blank = false;
     for (; runEnd < end && pvPrettyIsSpace(text[runEnd]); ++runEnd) {
       if (text[runEnd] == kPrettyMarker) ++markers;
       else if (text[runEnd] != kPrettyIndent) blank = true;
     }
-    const bool nextToEquals = tagMode && ((!out.empty() && out.back() == u'=') ||
-                                          (runEnd < end && text[runEnd] == u'='));
-    const std::u16string marks(std::size_t(markers), kPrettyMarker);
+    const bool nextToEquals = tagMode && (lastWritten() == u'=' || (runEnd < end && text[runEnd] == u'='));
     // Marks with no blank beside them stay where they are: a mark inside a
     // word must not split it.
     if (!blank || nextToEquals) {
-      out += marks;
+      put(kPrettyMarker, markers);
     } else if (markers == 0) {
-      out += u' ';
+      put(u' ', 1);
     } else if (!markerSeen_) {
-      out += u' ';
-      out += marks;
+      put(u' ', 1);
+      put(kPrettyMarker, markers);
       markerSeen_ = true;
     } else {
-      out += marks;
-      out += u' ';
+      put(kPrettyMarker, markers);
+      put(u' ', 1);
     }
     at = runEnd;
   }
-  out += text.substr(end);
-  return out;
+  keep(end, text.size());
+  text.resize(out);
 }
 
-std::u16string PVPrettyTokenEmitter::BuildMarkup(const PVPrettyToken& token) const {
-  std::u16string markup = u"<";
+void PVPrettyTokenEmitter::BuildMarkup(const PVPrettyToken& token, std::u16string& markup) const {
+  markup.assign(1, u'<');
   if (token.kind == PVPrettyToken::kEndTag) markup += u'/';
   markup += token.name;
   const bool spaced = !token.body.empty() && pvPrettyIsSpace(token.body.front());
   if (token.kind != PVPrettyToken::kOtherMarkup && !token.body.empty() && !spaced) markup += u' ';
   markup += token.body;
   if (token.closed) markup += u'>';
-  return markup;
 }
 
 // What an open element keeps of its start tag: what its implied end tag needs.
@@ -212,7 +225,7 @@ void PVPrettyTokenEmitter::TrackPreservedRegion(const PVPrettyToken& token) {
     return;
   }
   if (token.kind != PVPrettyToken::kStartTag || token.emptyElement) return;
-  if (!token.PreservesSpace() && !rules_.IsPreserved(name)) return;
+  if (!token.listedPreserved && !token.PreservesSpace()) return;
   formatting_ = false;
   preserved_ = name;
   preservedDepth_ = 0;
@@ -255,11 +268,12 @@ void PVPrettyTokenEmitter::MoveLineBreakAfterMarkup(std::u16string& text) {
 }
 
 void PVPrettyTokenEmitter::AppendText(const PVPrettyToken& token) {
-  std::u16string text = token.text;
+  std::u16string& text = textBuffer_;
+  text.assign(token.text);
   if (token.kind == PVPrettyToken::kOtherMarkup) MoveLineBreakAfterMarkup(text);
   BreakAfterTag(token, text);
   if (token.kind == PVPrettyToken::kStartTag && token.Has(kPrettyIndentContent) && !token.emptyElement) ++indent_;
-  text = Collapse(text, false, false, token.commentFollows);
+  Collapse(text, false, false, token.commentFollows);
   if (text.empty()) return;
   if (!OnlyMarkers(text)) IndentIfAtLineStart();
   Put(text);
@@ -277,10 +291,11 @@ void PVPrettyTokenEmitter::Emit(const PVPrettyToken& token) {
     indent_ = std::max(indent_ - 1, 0);
   if (token.noOutput) return;
 
-  std::u16string markup = BuildMarkup(token);
+  std::u16string& markup = markupBuffer_;
+  BuildMarkup(token, markup);
   const bool tagRules = formatting_ && token.kind != PVPrettyToken::kOtherMarkup && token.name.rfind(u'?', 0) != 0;
   if (tagRules) {
-    markup = Collapse(markup, true, token.kind == PVPrettyToken::kDeclaration, false);
+    Collapse(markup, true, token.kind == PVPrettyToken::kDeclaration, false);
     if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag) BreakBeforeTag(token);
     IndentIfAtLineStart();
   }

@@ -179,7 +179,7 @@ TEST_F(BordersAndTexts, TheFormInDesignAndRunModeAndOnPaper) {
     const double scale = paper.GetPPI().x / 96.0;
     paper.SetLogicalScale(scale, scale);
     LarkWxDC printer(paper, true);
-    for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->Draw(printer);
+    LarkDrawObjects(view_, printer);
     paper.EndPage();
     paper.EndDoc();
   }

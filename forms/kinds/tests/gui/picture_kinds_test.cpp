@@ -6,7 +6,9 @@
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/variables/larkserver.h"
 #include "forms/framework/variables/larkvariables.h"
+#include "forms/framework/larkview.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/kinds/charts/larkgraph.h"
 #include "forms/kinds/charts/larkupdown.h"
 #include "forms/kinds/larkkindclasses.h"
@@ -23,8 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
-#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -61,7 +64,7 @@ protected:
   LarkPixels paint(LarkSize size, LarkColor form) {
     LarkWxMemoryDC surface(size);
     surface.FillRect({0, 0, size.cx, size.cy}, form);
-    for (std::size_t i = view_.GetObjectCount(); i-- > 0;) view_.GetObjectAt(i)->Draw(surface);
+    LarkDrawObjects(view_, surface);
     return surface.ReadPixels();
   }
 
@@ -167,6 +170,105 @@ TEST_F(PictureKinds, ATurnedPictureShowsTheFormThroughItsTransparentColourAndOut
   EXPECT_GT(red, 200) << "the red half shows";
 }
 
+// 80 by 40: red top-left quadrant, green top-right, blue bottom-left, grey bottom-right.
+LarkPixels quadrantPicture() {
+  LarkPixels pixels = solid(80, 40, kGrey);
+  for (PVInt32 y = 0; y < 40; ++y)
+    for (PVInt32 x = 0; x < 80; ++x)
+      pixels.colors[std::size_t(y * 80 + x)] = y < 20 ? (x < 40 ? kRed : kGreen) : (x < 40 ? kBlue : kGrey);
+  return pixels;
+}
+
+// What a view at the zoom shows at a device pixel of a picture turned by
+// the angle about the centre of its frame (form units): the picture's
+// colour, the form's, or nothing near the outline and the borders between
+// the picture's colours, where the answer differs two form units and two
+// device pixels away (the turned copy maps the corner pixels onto the
+// outline's corners, so it may stand out by a pixel of the picture).
+std::optional<LarkColor> turnedPictureAt(const LarkPixels& picture, const LarkRect& frame, double angle, PVInt32 zoom,
+                                         LarkPoint device, LarkColor form) {
+  const double scale = 100.0 / zoom;
+  const LarkPoint centre = frame.Center();
+  const double x = (device.x + 0.5) * scale - centre.x, y = (device.y + 0.5) * scale - centre.y;
+  // Turning by the angle takes an offset (u, v) to (c u + s v, -s u + c v) with t = -angle: undone here.
+  const double t = -angle * std::acos(-1.0) / 180, c = std::cos(t), s = std::sin(t);
+  const double u = c * x - s * y + frame.Width() / 2.0, v = s * x + c * y + frame.Height() / 2.0;
+  const double margin = 2 + 2 * scale;
+  std::optional<LarkColor> seen;
+  for (double du : {-margin, margin})
+    for (double dv : {-margin, margin}) {
+      const double pu = (u + du) * picture.width / frame.Width(), pv = (v + dv) * picture.height / frame.Height();
+      const bool inside = pu >= 0 && pv >= 0 && pu < picture.width && pv < picture.height;
+      const LarkColor colour = inside ? picture.At(PVInt32(pu), PVInt32(pv)) : form;
+      if (seen && *seen != colour) return std::nullopt;
+      seen = colour;
+    }
+  return seen;
+}
+
+// On a zoomed view the turned picture lies on the object's outline at that
+// zoom, in the form's window: checked on the pixels of the window's screenshot.
+TEST_F(PictureKinds, ATurnedPictureOnAZoomedViewLiesOnItsZoomedOutline) {
+  const LarkPixels picture = quadrantPicture();
+  auto* bitmap = place<CBitmapOb>({60, 40, 140, 80});
+  ASSERT_TRUE(bitmap->m_picture.CreateFromPixels(picture));
+  bitmap->m_picture.m_nKind = CExtDib::kPasted;
+  bitmap->SetRotation(30);
+  bitmap->UpdateRotatedPoints();
+  const LarkRect frameRect = bitmap->GetGeometry()->m_rcFrame;
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Turned picture", wxDefaultPosition, wxSize(420, 300));
+  auto* window = new LarkWxFormWindow(frame, view_);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(window, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  frame->Show();
+  for (PVInt32 zoom : {200, 50}) {
+    view_.settings.zoom = zoom;
+    window->Refresh();
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+    const std::string shot = pvguitest::SaveScreenshot(*window, "turned_bitmap_zoom_" + std::to_string(zoom));
+    ASSERT_FALSE(shot.empty());
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(shot));
+    int checked = 0, mismatches = 0, red = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x) {
+        const LarkColor shown = LarkRGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+        red += shown == kRed;
+        const std::optional<LarkColor> expected = turnedPictureAt(picture, frameRect, 30, zoom, {x, y}, kWhite);
+        if (!expected) continue;
+        ++checked;
+        mismatches += shown != *expected;
+      }
+    EXPECT_EQ(mismatches, 0) << "zoom " << zoom << ", of " << checked << " pixels";
+    // The red quadrant is 40 by 20 form units: its area follows the zoom, give or take a pixel round it.
+    EXPECT_NEAR(red, 40 * 20 * zoom * zoom / 10000, 2 * (40 + 20) * 2 * zoom / 100) << "zoom " << zoom;
+    EXPECT_GT(checked, image.GetWidth() * image.GetHeight() * 9 / 10);
+  }
+  frame->Destroy();
+  pvguitest::PumpEvents();
+}
+
+// An upright picture keeps its place and size in form units whatever the zoom.
+TEST_F(PictureKinds, AnUprightPictureOnAZoomedViewKeepsItsPlaceInTheForm) {
+  auto* bitmap = place<CBitmapOb>({10, 10, 40, 40});
+  ASSERT_TRUE(bitmap->m_picture.CreateFromPixels(solid(10, 10, kBlue)));
+  bitmap->m_picture.m_nKind = CExtDib::kPasted;
+  view_.settings.zoom = 200;
+  struct Case {
+    PVInt32 layout;
+    LarkRect blue;  // device pixels
+  };
+  for (const Case& c : {Case{CBitmapOb::kTopLeft, {20, 20, 40, 40}}, Case{CBitmapOb::kBottomRight, {60, 60, 80, 80}},
+                        Case{CBitmapOb::kCentred, {40, 40, 60, 60}}, Case{CBitmapOb::kStretched, {20, 20, 80, 80}}}) {
+    bitmap->m_nLayout = c.layout;
+    const LarkPixels shown = paint({100, 100}, kWhite);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        ASSERT_EQ(shown.At(x, y), c.blue.Contains({x, y}) ? kBlue : kWhite) << c.layout << " at " << x << "," << y;
+  }
+}
+
 TEST_F(PictureKinds, GraphPointsAreSinglePixelsOrFilledCirclesOnTheScreen) {
   auto* graph = place<CGraphRt>({0, 0, 120, 100});
   graph->m_clrPoint = kRed;
@@ -188,26 +290,6 @@ TEST_F(PictureKinds, GraphPointsAreSinglePixelsOrFilledCirclesOnTheScreen) {
   EXPECT_EQ(shown.At(at.x + 1, at.y), kRed) << "a filled circle around the point";
   EXPECT_EQ(shown.At(at.x, at.y - 1), kRed);
 }
-
-// A form's window painted as the run view paints: into a back buffer, the
-// last object first and index 0, the frontmost, last.
-class RunOrderWindow : public wxWindow {
-public:
-  RunOrderWindow(wxWindow* parent, ILarkView& view) : wxWindow(parent, wxID_ANY), m_view(view) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-      const wxSize size = GetClientSize();
-      LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
-      buffer.FillRect({0, 0, size.x, size.y}, kWhite);
-      for (std::size_t i = m_view.GetObjectCount(); i-- > 0;) m_view.GetObjectAt(i)->Draw(buffer);
-      wxPaintDC paint(this);
-      paint.DrawBitmap(buffer.Finish(), 0, 0);
-    });
-  }
-
-private:
-  ILarkView& m_view;
-};
 
 // The kinds on a form whose script runs over the registered language engines.
 class ScriptedForm : public PVScriptEngineTest {
@@ -245,7 +327,7 @@ TEST_F(ScriptedForm, AFormOfGraphGaugePointerHighlightFrameAndTurnedBitmapRunsFi
   view_.AddHostObject(u"Tick", tick);
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Drawn kinds", wxDefaultPosition, wxSize(460, 300));
-  auto* window = new RunOrderWindow(frame, view_);
+  auto* window = new LarkWxFormWindow(frame, view_);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(window, 1, wxEXPAND);
   frame->SetSizer(sizer);

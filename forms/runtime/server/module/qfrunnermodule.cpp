@@ -2,7 +2,9 @@
 // QFTForm and QFTCtrl, unloading and registration. The module puts the
 // server together: the toolkit's windows and every kind of form object the
 // forms it opens may hold.
+#include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
+#include "forms/runtime/hosted/qft/qftrunview.h"
 #include "forms/runtime/pviqftctrl.h"
 #include "forms/runtime/pviqftform.h"
 #include "forms/runtime/server/qfmodulestate.h"
@@ -19,11 +21,13 @@ namespace {
 // Made standalone (outer null) or as a part of the outer object.
 using MakeObject = HRESULT (*)(REFIID riid, void** object, IUnknown* outer);
 
-// The toolkit's windows are lent to the control, and the kinds of form
-// objects registered, when the first object is made.
+// The toolkit's windows are lent to the control, the kinds of form objects
+// registered and the view forms run in given, when the first object is made.
 void prepareServer() {
   static const bool kindsRegistered = (QFRegisterBoundKindClasses(), true);
   (void)kindsRegistered;
+  QftSetRunViewFactory(&CQftRunView::Create);
+  LarkWxInstallKeyStateReader();
   qfInstallWxWindowSystem();
 }
 

@@ -21,7 +21,7 @@ protected:
     }
   }
   void TearDown() override {
-    CQftRunView::SetPendingTab(CQftRunView::kTabNone);
+    IQftRunView::SetPendingTab(IQftRunView::kTabNone);
     view_->Shutdown();
     view_->FormEnded();
   }
@@ -35,12 +35,12 @@ protected:
 
   LarkMemoryWindowFactory windows_;
   LarkTestRunWindow window_;
-  CQftRunView* view_ = new CQftRunView;
+  CQftPlainRunView* view_ = new CQftPlainRunView;
   std::vector<LarkRunTestControl*> controls_;
 };
 
 TEST_F(QftFormFocus, TheFormStartsRememberingItsLastTabStopWithItsTextSelected) {
-  EXPECT_EQ(CQftRunView::GetPendingTab(), CQftRunView::kTabNone) << "nothing pending in a new process";
+  EXPECT_EQ(IQftRunView::GetPendingTab(), IQftRunView::kTabNone) << "nothing pending in a new process";
   view_->OnInitialUpdate();
   ASSERT_TRUE(view_->IsRunning());
   EXPECT_EQ(view_->GetFirstTabStop(), controls_[0]->GetDlgCtrlID());
@@ -56,18 +56,18 @@ TEST_F(QftFormFocus, TheFormStartsRememberingItsLastTabStopWithItsTextSelected) 
 TEST_F(QftFormFocus, APendingTabDirectionPutsTheFocusOnTheFirstOrLastTabStopOnce) {
   view_->OnInitialUpdate();
   const struct {
-    CQftRunView::PendingTab pending;
+    IQftRunView::PendingTab pending;
     int focused;
-  } cases[] = {{CQftRunView::kTabBackward, 0}, {CQftRunView::kTabForward, 2}};
+  } cases[] = {{IQftRunView::kTabBackward, 0}, {IQftRunView::kTabForward, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pending);
     ClearFocus();
     view_->SetSavedFocus(controls_[1]->GetDlgCtrlID());
-    CQftRunView::SetPendingTab(c.pending);
+    IQftRunView::SetPendingTab(c.pending);
     view_->Activate();
     EXPECT_TRUE(controls_[std::size_t(c.focused)]->Window()->focused);
     EXPECT_FALSE(controls_[1]->Window()->focused) << "the tab stop has the focus: nothing to give back";
-    EXPECT_EQ(CQftRunView::GetPendingTab(), CQftRunView::kTabNone) << "taken and cleared";
+    EXPECT_EQ(IQftRunView::GetPendingTab(), IQftRunView::kTabNone) << "taken and cleared";
   }
 }
 

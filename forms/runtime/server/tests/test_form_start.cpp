@@ -6,6 +6,7 @@
 #include "forms/runtime/server/qfwindowsystem.h"
 #include "forms/runtime/server/tests/qftestsupport.h"
 #include "forms/runtime/server/tests/qftformfixture.h"
+#include "formsdata/fakes/pvfakeqftforms.h"
 #include "platform/com/pvbstr.h"
 #include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -401,6 +403,91 @@ TEST_F(FormStartTest, AModelessPopupEndsByItsCloseBoxOrTheEndOfTheForm) {
   ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
   EndOfForm(1, 1);
   EXPECT_TRUE(windows_.log.gone);
+}
+
+// The mapping of a started form with its document node, through the fake mapper.
+class FormMappingTest : public FormStartTest {
+protected:
+  // A node: any dispatch the mapper is handed back.
+  PVComPtr<IDispatch> Node() {
+    PVComPtr<IDispatch> node;
+    PVComPtr<IQFTForm> other;
+    EXPECT_EQ(CQFTForm::Create(IID_IQFTForm, other.PutVoid()), S_OK);
+    other->QueryInterface(IID_IDispatch, node.PutVoid());
+    return node;
+  }
+  std::vector<std::string> MapperCalls() const {
+    std::vector<std::string> calls;
+    for (const auto& mapper : classes_->mappers) calls.insert(calls.end(), mapper->calls.begin(), mapper->calls.end());
+    return calls;
+  }
+  std::optional<PVFakeQFTClasses> classes_{std::in_place};
+};
+
+TEST_F(FormMappingTest, SetAutoMapFillsAPopupFormAndLeavesDirtyAsItWas) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  auto* runView = dynamic_cast<CLarkRunView*>(windows_.log.view);
+  classes_->setUpMapper = [&](PVFakeQFTMapper& mapper) {
+    mapper.onPutDocumentDataToForm = [&](IQFTForm* form, IDispatch*) {
+      form->put_Dirty(1);
+      runView->SetModified(true);
+    };
+  };
+  PVComPtr<IDispatch> node = Node();
+  EXPECT_EQ(form_->SetAutoMap(node.Get()), S_OK);
+  EXPECT_EQ(MapperCalls(), (std::vector<std::string>{"PutDocumentDataToForm"}));
+  LONG dirty = -1;
+  form_->get_Dirty(&dirty);
+  EXPECT_EQ(dirty, 0);
+  EXPECT_FALSE(runView->IsModified());
+}
+
+TEST_F(FormMappingTest, SetAutoMapOnAChildFormKeepsTheNodeAndMovesNothing) {
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 1, view), S_OK);
+  PVComPtr<IDispatch> node = Node();
+  EXPECT_EQ(form_->SetAutoMap(node.Get()), S_OK);
+  EXPECT_TRUE(MapperCalls().empty());
+  // Nothing started: the node is not kept, and nothing moves.
+  PVComPtr<IQFTForm> idle;
+  ASSERT_EQ(CQFTForm::Create(IID_IQFTForm, idle.PutVoid()), S_OK);
+  EXPECT_EQ(idle->SetAutoMap(node.Get()), S_OK);
+  EXPECT_TRUE(MapperCalls().empty());
+}
+
+TEST_F(FormMappingTest, OkWritesTheFormToTheDocumentOnceAndCancelWritesNothing) {
+  const struct {
+    PVUInt32 result;
+    PVInt32 close;
+    std::vector<std::string> writes;
+  } cases[] = {{1, 1, {"PutFormDataToDocument"}}, {1, 0, {"PutFormDataToDocument"}}, {2, 0, {}}, {2, 1, {}}};
+  PVComPtr<IDispatch> node = Node();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result * 10 + PVUInt32(c.close));
+    windows_.log = {};
+    PVComPtr<IDispatch> view;
+    ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+    ASSERT_EQ(form_->SetAutoMap(node.Get()), S_OK);
+    classes_->mappers.clear();
+    windows_.log.duringModal = [&] { EndOfForm(c.result, c.close); };
+    LONG result = 0;
+    form_->DoModal(&result);
+    EXPECT_EQ(MapperCalls(), c.writes);
+  }
+}
+
+TEST_F(FormMappingTest, WithoutARegisteredMapperNothingMovesAndNothingShows) {
+  classes_.reset();
+  PVComPtr<IDispatch> view;
+  ASSERT_EQ(Start(dir_ / "order.qft", 0, view), S_OK);
+  PVComPtr<IDispatch> node = Node();
+  EXPECT_EQ(form_->SetAutoMap(node.Get()), S_OK);
+  windows_.log.duringModal = [&] { EndOfForm(1, 1); };
+  LONG result = 0;
+  form_->DoModal(&result);
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(ui_.shown().empty());
 }
 
 }  // namespace

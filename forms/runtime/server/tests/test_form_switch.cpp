@@ -40,7 +40,7 @@ TEST(FormSwitch, AnOpenedFormReplacesTheRunningOneInItsView) {
   const std::string saved = LarkGetSettings()->m_strFormDir;
   LarkGetSettings()->m_strFormDir = folder.string();
   pvSetFormFileFolders({folder});
-  auto* view = new CQftRunView;
+  auto* view = new CQftPlainRunView;
   ASSERT_NE(QftLoadFormFile((folder / "first.qft").string(), *view).outcome, QftLoadedForm::kUnreadable);
   ASSERT_TRUE(view->Run(false));
   EXPECT_EQ(view->GetObjectCount(), 1u);

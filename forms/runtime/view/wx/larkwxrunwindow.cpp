@@ -119,6 +119,24 @@ private:
     }
     if (!message || !view_.OnMouseMessage(message, keyStateOf(event), at)) event.Skip();
   }
+  static constexpr PVUInt32 kVkTab = 0x09;
+  // The other keys a view's pre-translation may take: F1, the arrows,
+  // Insert and Delete, and Ctrl with a letter (as the upper-case letter's code).
+  static PVUInt32 virtualKeyOf(const wxKeyEvent& event) {
+    switch (event.GetKeyCode()) {
+      case WXK_F1: return 0x70;
+      case WXK_LEFT: return 0x25;
+      case WXK_UP: return 0x26;
+      case WXK_RIGHT: return 0x27;
+      case WXK_DOWN: return 0x28;
+      case WXK_INSERT: return 0x2D;
+      case WXK_DELETE: return 0x2E;
+      default: break;
+    }
+    const int code = event.GetKeyCode();
+    if (event.ControlDown() && !event.AltDown() && code >= 'A' && code <= 'Z') return PVUInt32(code);
+    return 0;
+  }
   void OnCharHook(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     bool handled = false;
@@ -130,9 +148,11 @@ private:
       handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkReturn});
     else if (code == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
       // The form's own order (its control block), whatever order the toolkit keeps its windows in.
-      view_.FocusNextControl(!event.ShiftDown());
+      handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kVkTab});
+      if (!handled) view_.FocusNextControl(!event.ShiftDown());
       handled = true;
-    }
+    } else if (const PVUInt32 key = virtualKeyOf(event))
+      handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, key});
     if (!handled) event.Skip();
   }
 

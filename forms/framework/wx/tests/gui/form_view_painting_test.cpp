@@ -1,6 +1,7 @@
 // Form objects painted through the toolkit surface: a window of the test
 // kinds in design mode at two zooms, and the surface's pixels in memory.
 #include "forms/framework/larkgroupinfo.h"
+#include "forms/framework/larkview.h"
 #include "forms/framework/tests/larktestview.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -64,7 +65,7 @@ LarkColor pixelAt(wxBitmap& bitmap, int x, int y) {
 // The scene drawn into a memory bitmap of the size.
 void paintScene(Scene& scene, LarkWxMemoryDC& surface, LarkSize size) {
   surface.FillRect({0, 0, size.cx, size.cy}, kWhite);
-  for (std::size_t i = 0; i < scene.view.GetObjectCount(); ++i) scene.view.GetObjectAt(i)->Draw(surface);
+  LarkDrawObjects(scene.view, surface);
   surface.Finish();
 }
 
@@ -84,6 +85,34 @@ TEST(FormViewPainting, TheTestKindsInDesignModeAtOneAndTwoHundredPerCent) {
   EXPECT_FALSE(pvguitest::SaveScreenshot(*window, "forms_view_200").empty());
   window->ShowCursor(kLarkCursorSizeAll);
   EXPECT_TRUE(window->GetCursor().IsOk());
+  frame->Destroy();
+  pvguitest::PumpEvents();
+}
+
+// Index 0 of the object list is the frontmost object: the window paints it
+// last, over the objects behind it, as the run view does.
+TEST(FormViewPainting, TheFirstObjectOfTheListShowsInFrontOfTheOthers) {
+  LarkTestView view;
+  LarkTestBox* front = view.AddBox({20, 20, 100, 80});
+  front->m_clrBack = kRed;
+  LarkTestBox* behind = view.AddBox({60, 50, 160, 120});
+  behind->m_clrBack = kYellow;
+  ASSERT_EQ(view.GetObjectAt(0), front);
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "Overlapping objects", wxDefaultPosition, wxSize(240, 200));
+  auto* window = new LarkWxFormWindow(frame, view);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(window, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  frame->Show();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  const std::string shot = pvguitest::SaveScreenshot(*window, "forms_view_front_object");
+  ASSERT_FALSE(shot.empty());
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(shot));
+  const auto at = [&image](int x, int y) { return LarkRGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+  EXPECT_EQ(at(80, 65), kRed) << "where both lie, the first of the list";
+  EXPECT_EQ(at(40, 40), kRed);
+  EXPECT_EQ(at(130, 100), kYellow) << "the one behind shows beside it";
   frame->Destroy();
   pvguitest::PumpEvents();
 }
