@@ -208,7 +208,11 @@ void CLarkWxPropertyPanel::HideEditor(PVUInt32 editorId) {
   if (wxWindow* editor = EditorWindow(editorId)) editor->Hide();
 }
 
-void CLarkWxPropertyPanel::FocusList() { m_pList->SetFocus(); }
+void CLarkWxPropertyPanel::FocusList() {
+  m_pList->SetFocus();
+  // An editor that did not hold the focus is told of its loss all the same: it commits and closes.
+  if (m_dialog.GetActiveEditor() != 0) m_dialog.OnEditorLostFocus();
+}
 
 LarkRect CLarkWxPropertyPanel::GetListRect() const { return fromWx(m_pList->GetRect()); }
 

@@ -18,6 +18,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -164,8 +165,12 @@ TEST_F(PropertyWindowX, ADoubleClickStepsAnOpenChoiceAndAButtonRowOpensItsDialog
 
   // The file row's button opens the file dialog; cancelling it empties the value.
   std::thread cancel([] {
+    // Escape until the dialog has gone: the first may come before the dialog takes the keyboard.
     xdotool("search --sync --onlyvisible --name 'Choose a File' >/dev/null");
-    xdotool("key Escape");
+    for (int tries = 0; tries < 200 && xdotool("search --onlyvisible --name 'Choose a File' >/dev/null"); ++tries) {
+      xdotool("key Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   });
   Click(4, ValueX());
   const bool emptied = pvguitest::WaitUntil([&] { return file_.empty(); });
