@@ -62,12 +62,27 @@ HRESULT pvBindFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& 
   return form.SetAutoMap(node.Get());
 }
 
-bool pvCommitFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper) {
-  const PVComPtr<IDispatch> node = domNodeOf(document, element);
-  if (!node) return true;
+namespace {
+
+HRESULT putFormDataToNode(PVDocumentObj& document, IDispatch& node, IQFTForm& form, IQFTMapper& mapper) {
   // The mapper's many edits are one undo step of the document.
   const bool grouped = SUCCEEDED(document.BeginEditGroup());
-  const HRESULT hr = mapper.PutFormDataToDocument(&form, node.Get());
+  const HRESULT hr = mapper.PutFormDataToDocument(&form, &node);
   if (grouped) document.EndEditGroup();
-  return hr < 0;
+  return hr;
+}
+
+}  // namespace
+
+bool pvCommitFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper) {
+  const PVComPtr<IDispatch> node = domNodeOf(document, element);
+  return !node || putFormDataToNode(document, *node.Get(), form, mapper) < 0;
+}
+
+HRESULT pvForceUpdateElementForm(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper,
+                                 bool documentToForm) {
+  const PVComPtr<IDispatch> node = domNodeOf(document, element);
+  if (!node) return E_FAIL;
+  if (documentToForm) return mapper.PutDocumentDataToForm(&form, node.Get());
+  return putFormDataToNode(document, *node.Get(), form, mapper);
 }

@@ -23,3 +23,8 @@ HRESULT pvBindFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& 
 // The form's data go into the element through the mapper; true when that
 // failed or the element has no DOM node.
 bool pvCommitFormToElement(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper);
+// The form's ForceUpdate event: the mapper puts the element's data into the
+// form (documentToForm) or the form's into the element as one undo step;
+// the mapper's answer, a failure without a DOM node.
+HRESULT pvForceUpdateElementForm(PVDocumentObj& document, PVNode* element, IQFTForm& form, IQFTMapper& mapper,
+                                 bool documentToForm);

@@ -146,4 +146,24 @@ TEST_F(ElementForms, AFormIsBoundToAndCommittedThroughTheElementsDomNode) {
   EXPECT_TRUE(pvCommitFormToElement(*link.object, nullptr, *fake.Get(), *mapper.Get())) << "no DOM node";
 }
 
+TEST_F(ElementForms, ForceUpdateMapsByItsDirectionThroughTheElementsDomNode) {
+  const PVComPtr<PVFakeQFTForm> fake = PVComPtr<PVFakeQFTForm>::Share(new PVFakeQFTForm);
+  const PVComPtr<PVFakeQFTMapper> mapper = PVComPtr<PVFakeQFTMapper>::Share(new PVFakeQFTMapper);
+  PVComPtr<IDispatch> node;
+  ASSERT_EQ(link.object->WrapNode(Note(), node.Put()), S_OK);
+  std::vector<IDispatch*> mapped;
+  const auto note = [&](IQFTForm*, IDispatch* element) { mapped.push_back(element); };
+  mapper->onPutDocumentDataToForm = note;
+  mapper->onPutFormDataToDocument = note;
+  EXPECT_EQ(pvForceUpdateElementForm(*link.object, Note(), *fake.Get(), *mapper.Get(), true), S_OK);
+  EXPECT_EQ(pvForceUpdateElementForm(*link.object, Note(), *fake.Get(), *mapper.Get(), false), S_OK);
+  EXPECT_EQ(mapper->calls, (std::vector<std::string>{"PutDocumentDataToForm", "PutFormDataToDocument"}));
+  ASSERT_EQ(mapped.size(), 2u);
+  EXPECT_TRUE(same(mapped[0], node.Get()) && same(mapped[1], node.Get()));
+  mapper->answer = E_FAIL;
+  EXPECT_EQ(pvForceUpdateElementForm(*link.object, Note(), *fake.Get(), *mapper.Get(), true), E_FAIL);
+  EXPECT_LT(pvForceUpdateElementForm(*link.object, nullptr, *fake.Get(), *mapper.Get(), false), 0) << "no DOM node";
+  EXPECT_EQ(mapper->calls.size(), 3u) << "nothing mapped without a node";
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/formats/pvdocformeditorevents.h"
+#include "engine/formats/pvdocformevents.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvdocsite.h"
 #include "engine/qftforms/pvformfile.h"
 #include "engine/qftforms/pvformsite.h"
+#include "engine/qftforms/pvformsmapper.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "model/nodes/pvreplacement.h"
 #include "platform/com/pvbstr.h"
@@ -68,6 +71,7 @@ std::unique_ptr<PVDocFormHost> PVDocFormHost::Create(PVDocEditor& target, PVNode
   std::unique_ptr<PVDocFormHost> host(
       new PVDocFormHost(target, element, declaration, part, std::move(form), PVInt32(width), PVInt32(height)));
   if (window && gWindowMaker) host->window_ = gWindowMaker->Make(*host, window);
+  host->ConnectEvents();
   return host;
 }
 
@@ -84,6 +88,7 @@ PVDocFormHost::PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacem
 }
 
 PVDocFormHost::~PVDocFormHost() {
+  DisconnectEvents();
   std::erase(liveHosts(), this);
   window_.reset();
   if (form_) form_->EndForm();
@@ -117,7 +122,26 @@ bool PVDocFormHost::SyncWithDocument(bool toForm) {
   return true;
 }
 
+void PVDocFormHost::ConnectEvents() {
+  events_ = std::make_unique<PVDocFormEditorEvents>(*this);
+  sink_ = PVComPtr<PVDocFormEventSink>::Share(
+      new PVDocFormEventSink(item_, *events_, [this](bool documentToForm) { ForceUpdate(documentToForm); }));
+  sink_->Connect(*form_.Get());
+}
+
+void PVDocFormHost::DisconnectEvents() {
+  if (sink_) sink_->Disconnect();
+  sink_.Reset();
+}
+
+// A failed exchange is the site's to report; the document stays as it was.
+void PVDocFormHost::ForceUpdate(bool documentToForm) {
+  if (PVDocSite* site = pvDocSiteOf(target_))
+    site->FormForceUpdate(&target_, element_, form_.Get(), pvFormsMapper(), documentToForm);
+}
+
 PVComPtr<IQFTForm> PVDocFormHost::TakeForm() {
+  DisconnectEvents();
   active_ = false;
   return std::move(form_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/editor/pvembeddeditems.h"
 #include "engine/formats/pvdocformrecords.h"
 #include "engine/formats/pvdocformwindow.h"
 #include "engine/formats/pvformatrecords.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 class PVDocEditor;
+class PVDocFormEditorEvents;
+class PVDocFormEventSink;
 class PVNode;
 class PVQftReplacement;
 
@@ -66,6 +69,10 @@ public:
   const PVImage* GetPrintPicture() const override;
 
 private:
+  void ConnectEvents();
+  void DisconnectEvents();
+  void ForceUpdate(bool documentToForm);
+
   PVDocFormHost(PVDocEditor& target, PVNode& element, PVQftReplacement& declaration, PVDocFormRecords::Part part,
                 PVComPtr<IQFTForm> form, PVInt32 width, PVInt32 height);
 
@@ -74,6 +81,11 @@ private:
   PVQftReplacement* declaration_;  // one use
   PVDocFormRecords::Part part_;
   PVComPtr<IQFTForm> form_;
+  // The form's events reach the editor through the item while the host
+  // holds the form.
+  PVOleClientItem item_;
+  std::unique_ptr<PVDocFormEditorEvents> events_;
+  PVComPtr<PVDocFormEventSink> sink_;
   bool active_ = false;
   bool syncing_ = false;
   std::unique_ptr<PVDocFormWindow> window_;

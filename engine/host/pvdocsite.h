@@ -48,4 +48,8 @@ public:
   // The form's data go into the element through the mapper; true when that
   // failed.
   virtual bool CommitFormData(PVDocEditor*, PVNode*, IQFTForm*, IQFTMapper*) { return true; }  // 18
+  // The form's ForceUpdate event: the mapper moves the data from the
+  // element's DOM node into the form (documentToForm) or back; a failure is
+  // reported to the author. A failure code without a form.
+  virtual HRESULT FormForceUpdate(PVDocEditor*, PVNode*, IQFTForm*, IQFTMapper*, bool) { return E_NOTIMPL; }  // 19
 };

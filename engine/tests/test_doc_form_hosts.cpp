@@ -16,10 +16,14 @@
 #include "engine/formats/pvdocformwindow.h"
 #include "engine/formats/pvimageloader.h"
 #include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginelisteners.h"
+#include "engine/host/pvhelprequests.h"
+#include "engine/host/pvengineservices.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/qftforms/pvformsmapper.h"
 #include "formsdata/fakes/pvfakeqftforms.h"
+#include "forms/runtime/pviqftformevents.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnodeproperty.h"
@@ -53,6 +57,11 @@ public:
   bool CommitFormData(PVDocEditor*, PVNode*, IQFTForm* form, IQFTMapper* mapper) override {
     log.push_back("CommitFormData");
     return !mapper || mapper->PutFormDataToDocument(form, nullptr) < 0;
+  }
+  HRESULT FormForceUpdate(PVDocEditor*, PVNode*, IQFTForm* form, IQFTMapper* mapper, bool documentToForm) override {
+    log.push_back(documentToForm ? "FormForceUpdate 1" : "FormForceUpdate 0");
+    if (!mapper) return S_FALSE;
+    return documentToForm ? mapper->PutDocumentDataToForm(form, nullptr) : mapper->PutFormDataToDocument(form, nullptr);
   }
 
   std::vector<std::string> log;
@@ -116,7 +125,7 @@ protected:
   PVHeadlessUserInterface ui{false};
   TempFolder folder;
   Application application;
-  PVEngineBase engine{&application};
+  PVEngineServices engine{&application};
   PVDocEditor editor;
   std::optional<PVFakeQFTClasses> classes;
 };
@@ -450,6 +459,91 @@ TEST_F(DocFormWindows, TheFocusedFormsWindowHidesWithItsElementAndGoesAtTheNextI
   EXPECT_FALSE(window->IsShown());
   pvDeletePendingItems();
   EXPECT_EQ(maker.log.alive, 1);
+}
+
+// The events a form of the runtime sends its container, as it sends them.
+class DocFormEvents : public DocFormHosts {
+protected:
+  static VARIANT Long(LONG value) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+  }
+  static VARIANT Handled(LONG& handled) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4 | VT_BYREF;
+    v.plVal = &handled;
+    return v;
+  }
+  PVFakeQFTForm& Form(int index) { return *classes->forms.at(std::size_t(index)).Get(); }
+  LONG Tab(int form, LONG tabFlags) {
+    LONG handled = 0;
+    Form(form).FireEvent(kQFTEventOnTab, {Long(tabFlags), Handled(handled)});
+    return handled;
+  }
+};
+
+class CountingHelp final : public PVHelpHandler {
+public:
+  bool ShowHelp(void*, std::u16string_view, unsigned command, unsigned long data) override {
+    requests.emplace_back(command, data);
+    return true;
+  }
+  std::vector<std::pair<unsigned, unsigned long>> requests;
+};
+
+TEST_F(DocFormEvents, TabOutOfTheLastFieldMovesToTheNextFormWrappingRoundTheDocument) {
+  FirstFormActive();
+  EXPECT_EQ(Tab(0, PVOleClientItem::kTabFromLast), PVOleClientItem::kHandled);
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
+  EXPECT_EQ(Tab(1, PVOleClientItem::kTabFromLast), PVOleClientItem::kHandled) << "past the last form: the first";
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(0));
+}
+
+TEST_F(DocFormEvents, ATabThatStaysInTheFormIsLeftToIt) {
+  FirstFormActive();
+  // Within the form, and backwards out of the first field without Shift.
+  for (LONG flags : {LONG(0), PVOleClientItem::kTabFromFirst}) {
+    EXPECT_EQ(Tab(0, flags), 0) << flags;
+    EXPECT_EQ(pvActiveFormNode(editor), Rec(0)) << flags;
+  }
+}
+
+TEST_F(DocFormEvents, ForceUpdateGoesToTheSiteWithTheMapperInEachDirection) {
+  FirstFormActive();
+  application.site.log.clear();
+  Form(0).FireEvent(kQFTEventForceUpdate, {Long(1)});
+  Form(0).FireEvent(kQFTEventForceUpdate, {Long(0)});
+  EXPECT_EQ(application.site.log, (std::vector<std::string>{"FormForceUpdate 1", "FormForceUpdate 0"}));
+  ASSERT_EQ(classes->mappers.size(), 1u);
+  EXPECT_EQ(classes->mappers[0]->calls, (std::vector<std::string>{"PutDocumentDataToForm", "PutFormDataToDocument"}));
+}
+
+TEST_F(DocFormEvents, HelpInAFormShowsTheEditorsHelpForItsTopic) {
+  FirstFormActive();
+  CountingHelp help;
+  engine.AddHelpHandler(&help);
+  LONG handled = 0;
+  Form(0).FireEvent(kQFTEventOnHelp, {Long(0), Handled(handled)});
+  engine.RemoveHelpHandler(&help);
+  EXPECT_EQ(handled, PVOleClientItem::kHandled);
+  ASSERT_EQ(help.requests.size(), 1u);
+  EXPECT_EQ(help.requests[0], std::make_pair(kHelpContext, 0ul));
+}
+
+TEST_F(DocFormEvents, AFormWhoseHostWentOrHandedItOverHasNoSinkLeft) {
+  FirstFormActive();
+  ASSERT_EQ(Form(0).events.SinkCount(), 1u);
+  const PVComPtr<IQFTForm> kept = HostOf(1).TakeForm();
+  EXPECT_EQ(Form(1).events.SinkCount(), 0u);
+  editor.ClearAllFormatInfo();
+  EXPECT_EQ(Form(0).events.SinkCount(), 0u);
+  LONG handled = 0;
+  EXPECT_EQ(Form(0).FireEvent(kQFTEventOnEnter, {Handled(handled)}), S_OK);
+  EXPECT_EQ(handled, 0);
 }
 
 }  // namespace

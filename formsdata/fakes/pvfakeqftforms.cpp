@@ -1,5 +1,6 @@
 #include "formsdata/fakes/pvfakeqftforms.h"
 
+#include "forms/runtime/pviqftformevents.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
@@ -35,8 +36,30 @@ HRESULT PVFakeQFTItem::put_Value(BSTR text) {
 
 // ---- The form ----
 
+PVFakeQFTForm::PVFakeQFTForm() : events(*this, DIID__IQFTFormEvents) {}
+
+HRESULT PVFakeQFTForm::FindConnectionPoint(REFIID riid, IConnectionPoint** point) {
+  if (!point) return E_POINTER;
+  *point = nullptr;
+  if (riid != DIID__IQFTFormEvents) return CONNECT_E_NOCONNECTION;
+  *point = &events;
+  events.AddRef();
+  return S_OK;
+}
+
+HRESULT PVFakeQFTForm::FireEvent(DISPID event, std::vector<VARIANT> args) {
+  std::vector<VARIANT> reversed(args.rbegin(), args.rend());
+  DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+  HRESULT last = S_OK;
+  for (const PVComPtr<IDispatch>& sink : events.Sinks())
+    last = sink->Invoke(event, IID_NULL, 1024, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+  return last;
+}
+
 HRESULT PVFakeQFTForm::QueryInterface(REFIID riid, void** object) {
-  if (riid == IID_IQFTItems && answersItems) {
+  if (riid == IID_IConnectionPointContainer) {
+    *object = static_cast<IConnectionPointContainer*>(this);
+  } else if (riid == IID_IQFTItems && answersItems) {
     *object = static_cast<IQFTItems*>(this);
   } else if (riid == IID_IOleWindow && window) {
     *object = static_cast<IOleWindow*>(this);

@@ -7,6 +7,7 @@
 
 #include "formsdata/mapper/pviqftmapper.h"
 #include "platform/com/pvcomobject.h"
+#include "platform/com/pvconnectionpoint.h"
 #include "platform/com/pvolewindow.h"
 #include "platform/com/pvunknown.h"
 
@@ -61,13 +62,24 @@ public:
 // With a window set, the form shows itself in it (IOleWindow), as a form
 // of the runtime does inside a document. It answers IQFTItems with its
 // items (a null entry stands for an item the form cannot hand out).
-class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm>, public IOleWindow, public IQFTItems {
+// Its sinks of the form's events are advised at its connection point and
+// called by FireEvent as the runtime's form calls them.
+class PVFakeQFTForm final : public PVFakeQFTDispatch<IQFTForm, IID_IQFTForm>,
+                            public IOleWindow,
+                            public IQFTItems,
+                            public IConnectionPointContainer {
 public:
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override { return PVFakeQFTDispatch::AddRef(); }
   ULONG Release() override { return PVFakeQFTDispatch::Release(); }
   HRESULT GetWindow(void** handle) override;
   HRESULT ContextSensitiveHelp(BOOL) override { return S_OK; }
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
+  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
+  // The arguments first to last; the last sink's answer.
+  HRESULT FireEvent(DISPID event, std::vector<VARIANT> args);
+  PVConnectionPoint events;
+  PVFakeQFTForm();
   HRESULT GetTypeInfoCount(UINT* count) override { return PVFakeQFTDispatch::GetTypeInfoCount(count); }
   HRESULT GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
     return PVFakeQFTDispatch::GetTypeInfo(index, locale, info);

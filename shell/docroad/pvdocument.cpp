@@ -33,6 +33,7 @@ constexpr PVUInt16 kMsgUntitled = 61443;
 constexpr PVUInt16 kMsgSaveCopyTitle = 61444;
 constexpr PVUInt16 kMsgAskToSave = 61699;
 constexpr PVUInt16 kMsgReadOnly = 8701;
+constexpr PVUInt16 kMsgForceUpdateFailed = 63930;
 constexpr std::size_t kMaxPath = 260;
 
 // The file title of a URL: the part after its last "/" when the URL is long,
@@ -359,4 +360,15 @@ HRESULT PVDoc::BindForm(PVDocEditor*, PVNode* element, IQFTForm* form) {
 bool PVDoc::CommitFormData(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper) {
   PVDocumentObj* document = GetDocumentObject();
   return !document || !form || !mapper || pvCommitFormToElement(*document, element, *form, *mapper);
+}
+
+// Without a mapper the exchange does nothing and shows nothing.
+HRESULT PVDoc::FormForceUpdate(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper,
+                               bool documentToForm) {
+  if (!form) return E_NOINTERFACE;
+  if (!mapper) return S_FALSE;
+  PVDocumentObj* document = GetDocumentObject();
+  const HRESULT hr = document ? pvForceUpdateElementForm(*document, element, *form, *mapper, documentToForm) : E_FAIL;
+  if (hr < 0) pvMessageBox(pvLoadMessage(kMsgForceUpdateFailed), pvmb::kIconWarning, nullptr);
+  return hr;
 }

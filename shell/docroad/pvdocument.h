@@ -93,6 +93,8 @@ public:
   bool ShouldCreate(PVDocEditor* target, PVNode* element, PVReplacement* declaration) override;
   HRESULT BindForm(PVDocEditor* target, PVNode* element, IQFTForm* form) override;
   bool CommitFormData(PVDocEditor* target, PVNode* element, IQFTForm* form, IQFTMapper* mapper) override;
+  HRESULT FormForceUpdate(PVDocEditor* target, PVNode* element, IQFTForm* form, IQFTMapper* mapper,
+                          bool documentToForm) override;
   // The posted reading of the text: the new editor is shown as an opened
   // document is; false when it failed and the old editor stayed.
   bool Reparse(const std::u16string& text);

@@ -123,8 +123,10 @@ TEST_F(DesignUndoTest, ApplyingAStepRestoresTheObjectsTheSelectionAndTheProperti
 
   view_.ApplyUndoStep(std::move(step), 0);
   ASSERT_EQ(view_.Objects().GetCount(), 2u);
+  // The step's copies take the objects' places: the second holds the
+  // rectangle b had when the step was made. (Its address says nothing: a
+  // copy may come at the address of the object deleted before it.)
   CLarkOb* restoredB = view_.Objects()[1];
-  EXPECT_NE(restoredB, b_) << "the step's copies take the objects' places";
   LarkRect rect;
   restoredB->GetRect(rect);
   EXPECT_EQ(rect, (LarkRect{100, 10, 150, 30}));

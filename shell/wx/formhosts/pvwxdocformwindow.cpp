@@ -2,6 +2,7 @@
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/formats/pvdocformeditorevents.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformwindow.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -10,6 +11,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -106,8 +108,13 @@ PVWxDocFormWindowMaker gMaker;
 
 }  // namespace
 
-void pvInstallWxDocFormWindows() { pvSetDocFormWindowMaker(&gMaker); }
+void pvInstallWxDocFormWindows() {
+  pvSetDocFormWindowMaker(&gMaker);
+  pvSetFormShiftKeyReader([] { return wxGetKeyState(WXK_SHIFT); });
+}
 
 void pvRemoveWxDocFormWindows() {
-  if (pvDocFormWindowMaker() == &gMaker) pvSetDocFormWindowMaker(nullptr);
+  if (pvDocFormWindowMaker() != &gMaker) return;
+  pvSetDocFormWindowMaker(nullptr);
+  pvSetFormShiftKeyReader(nullptr);
 }
