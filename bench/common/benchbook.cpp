@@ -51,6 +51,16 @@ double benchRunProgram(const std::vector<std::string>& arguments) {
   return benchSecondsSince(start);
 }
 
+double benchBestProgramRun(const std::vector<std::string>& arguments, int runs) {
+  double best = -1;
+  for (int run = 0; run < runs; ++run) {
+    const double seconds = benchRunProgram(arguments);
+    if (seconds < 0) return -1;
+    best = best < 0 ? seconds : std::min(best, seconds);
+  }
+  return best;
+}
+
 double benchCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

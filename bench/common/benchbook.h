@@ -28,6 +28,8 @@ struct BenchArguments {
 // Runs a program found on the path with its arguments and waits for it: the
 // wall seconds it took, negative when it cannot be run or does not exit 0.
 double benchRunProgram(const std::vector<std::string>& arguments);
+// The least of `runs` such runs; negative as soon as one fails.
+double benchBestProgramRun(const std::vector<std::string>& arguments, int runs);
 
 // Reads --mb N and --runs N; false (after the usage line) on anything else.
 bool benchReadArguments(int argc, char** argv, const char* program, BenchArguments* arguments);

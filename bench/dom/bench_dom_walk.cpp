@@ -43,13 +43,7 @@ Walk walk(const std::string& file, int runs) {
 }
 
 double xmllintCount(const std::string& file, int runs) {
-  double best = -1;
-  for (int run = 0; run < runs; ++run) {
-    const double seconds = benchRunProgram({"sh", "-c", "xmllint --xpath 'count(//*)' '" + file + "' >/dev/null"});
-    if (seconds < 0) return -1;
-    best = best < 0 ? seconds : std::min(best, seconds);
-  }
-  return best;
+  return benchBestProgramRun({"sh", "-c", "xmllint --xpath 'count(//*)' '" + file + "' >/dev/null"}, runs);
 }
 
 }  // namespace

@@ -64,13 +64,8 @@ void collectPaths(IDispatch* node, const std::u16string& prefix, std::vector<std
 }
 
 double xmllintSeconds(const std::string& file, const std::string& commands, int runs) {
-  double best = -1;
-  for (int run = 0; run < runs; ++run) {
-    const double seconds = benchRunProgram({"sh", "-c", "xmllint --loaddtd --shell '" + file + "' < '" + commands + "' >/dev/null 2>&1"});
-    if (seconds < 0) return -1;
-    best = best < 0 ? seconds : std::min(best, seconds);
-  }
-  return best;
+  return benchBestProgramRun({"sh", "-c", "xmllint --loaddtd --shell '" + file + "' < '" + commands + "' >/dev/null 2>&1"},
+                             runs);
 }
 
 }  // namespace

@@ -34,3 +34,16 @@ void ILarkView::RecordUndoStep(std::unique_ptr<CLarkUndoStep> /*step*/) {}
 void LarkDrawObjects(const ILarkView& view, ILarkDC& dc) {
   for (std::size_t i = view.GetObjectCount(); i-- > 0;) view.GetObjectAt(i)->Draw(dc);
 }
+
+LarkPoint LarkLogicalToWindow(const ILarkView& view, LarkPoint point) {
+  const LarkRect at = view.LogicalToDevice({point.x, point.y, point.x, point.y});
+  const LarkPoint scroll = view.GetScrollPosition();
+  return {at.left - scroll.x, at.top - scroll.y};
+}
+
+LarkPoint LarkWindowToLogical(const ILarkView& view, LarkPoint point) {
+  const LarkPoint scroll = view.GetScrollPosition();
+  const LarkPoint device{point.x + scroll.x, point.y + scroll.y};
+  const LarkRect at = view.DeviceToLogical({device.x, device.y, device.x, device.y});
+  return {at.left, at.top};
+}

@@ -318,6 +318,10 @@ public:
 // Paints the view's objects back to front: the last of its list first and
 // index 0, the frontmost, last (each object skips itself when not visible).
 void LarkDrawObjects(const ILarkView& view, ILarkDC& dc);
+// A logical point in the device units of the view's window (zoomed, then
+// moved by the scroll position), and back.
+LarkPoint LarkLogicalToWindow(const ILarkView& view, LarkPoint point);
+LarkPoint LarkWindowToLogical(const ILarkView& view, LarkPoint point);
 
 // Messages of the views.
 inline constexpr PVUInt32 kLarkMsgShowRect = 0x8100;       // to the status bar: wParam 1, the grid rectangle

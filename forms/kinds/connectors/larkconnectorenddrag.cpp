@@ -37,10 +37,8 @@ bool CConnectL0::DragEnd(int end) {
   m_bEndDrag = true;
   std::unique_ptr<CLineOb, DiscardLine> rubber(MakeRubberLine());
   const LarkPoint at = EndPoint(end);
-  const LarkRect device = view.LogicalToDevice({at.x, at.y, at.x, at.y});
-  const LarkPoint scroll = view.GetScrollPosition();
   rubber->BeginLinkTracking();
-  const bool done = view.TrackHandle(*rubber, {device.left - scroll.x, device.top - scroll.y});
+  const bool done = view.TrackHandle(*rubber, LarkLogicalToWindow(view, at));
   rubber->EndLinkTracking(nullptr);
   m_bEndDrag = wasDragging;
   if (!done) return false;

@@ -11,13 +11,9 @@ bool CLarkRubberLine::DrawTrackFeedback(const LarkRect& rect, ILarkDC& dc, bool 
   m_connection.AttachEnd(0, m_ptTrackStart, startCode, m_linkTargets, CLarkConnection::kCatchSize, &tracked, true);
   m_connection.AttachEnd(1, m_ptTrackEnd, endCode, m_linkTargets, CLarkConnection::kCatchSize, &tracked, true);
   const LarkRoutePath path = LarkRouteBetween(*m_pView, 0, m_ptTrackEnd, endCode, m_ptTrackStart, startCode);
-  const LarkPoint scroll = m_pView->GetScrollPosition();
   std::vector<LarkPoint> device;
   device.reserve(path.size());
-  for (const LarkPoint& point : path) {
-    const LarkRect at = m_pView->LogicalToDevice({point.x, point.y, point.x, point.y});
-    device.push_back({at.left - scroll.x, at.top - scroll.y});
-  }
+  for (const LarkPoint& point : path) device.push_back(LarkLogicalToWindow(*m_pView, point));
   m_trackBand = LarkPathBand(device, 2);
   {
     LarkDeviceUnits deviceUnits(dc);

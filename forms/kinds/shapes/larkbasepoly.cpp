@@ -135,12 +135,6 @@ PVInt32 CBasePolyOb::EditTolerance() const {
   return kToleranceBase / zoom;
 }
 
-LarkPoint CBasePolyOb::ToSurface(const ILarkDC& dc, LarkPoint point) const {
-  if (dc.IsPrinting() || !m_pView || !m_pView->IsScaled()) return point;
-  const LarkRect at = m_pView->LogicalToDevice({point.x, point.y, point.x, point.y});
-  return {at.left, at.top};
-}
-
 int CBasePolyOb::HitTestShape(LarkPoint point, int code) {
   if (IsTransparent() || !IsClosed()) {
     const PVInt32 tolerance = HitTolerance();
@@ -203,7 +197,7 @@ void CBasePolyOb::DrawOutline(ILarkDC& dc, std::vector<LarkPoint> points) {
   const LarkPenStyle penStyle = style >= 0 && style <= 5 ? LarkPenStyle(style) : LarkPenStyle::Solid;
   const LarkPen previous = dc.GetPen();
   dc.SetPen({penStyle, width == 1 && dc.GetZoom() < 100 ? 0 : width, outline});
-  for (LarkPoint& point : points) point = ToSurface(dc, point);
+  for (LarkPoint& point : points) point = GetDrawPoint(point, &dc);
   if (!IsClosed() || IsTransparent()) {
     dc.SetBackground(false, back);
     dc.Polyline(points);
@@ -224,7 +218,7 @@ void CBasePolyOb::DrawShadow(ILarkDC& dc) {
   dc.SetBrush({LarkBrush::Solid, shadow});
   const LarkPoint offset = LarkShadowOffset(style);
   std::vector<LarkPoint> cast(m_points.size());
-  for (std::size_t i = 0; i < cast.size(); ++i) cast[i] = ToSurface(dc, plus(GetPointPos(i), offset));
+  for (std::size_t i = 0; i < cast.size(); ++i) cast[i] = GetDrawPoint(plus(GetPointPos(i), offset), &dc);
   dc.Polygon(cast);
 }
 
@@ -236,7 +230,7 @@ void CBasePolyOb::DrawArrowheads(ILarkDC& dc) {
   // The one-pixel pen: an arrowhead's outline never takes the line's width.
   dc.SetBrush({LarkBrush::Solid, fore});
   dc.SetPen({LarkPenStyle::Solid, 1, fore});
-  const auto at = [&](std::size_t i) { return ToSurface(dc, GetPointPos(i)); };
+  const auto at = [&](std::size_t i) { return GetDrawPoint(GetPointPos(i), &dc); };
   if (m_nArrowhead & 1) DrawArrowhead(dc, at(1), at(0), m_nArrowheadHeight);
   if (m_nArrowhead & 2) DrawArrowhead(dc, at(count - 2), at(count - 1), m_nArrowheadHeight);
 }

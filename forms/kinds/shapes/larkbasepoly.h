@@ -101,8 +101,6 @@ protected:
   PVInt32 EditTolerance() const;
   PVInt32 HitTolerance() const { return std::max<PVInt32>(1, EditTolerance()); }
   LarkPoint RotationCenter() const;
-  // The absolute point as the DC's surface takes it.
-  LarkPoint ToSurface(const ILarkDC& dc, LarkPoint point) const;
   // The outline of absolute points in the object's pen and brush.
   void DrawOutline(ILarkDC& dc, std::vector<LarkPoint> points);
   // The view's undo list takes the step (null: nothing recorded).

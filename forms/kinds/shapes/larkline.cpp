@@ -206,13 +206,7 @@ void CLineOb::DrawObject(ILarkDC& dc) {
   dc.SetBackground(false, colour);
   LarkPoint first, second;
   GetEnds(first, second);
-  if (!dc.IsPrinting() && m_pView && m_pView->IsScaled()) {
-    const auto device = [this](LarkPoint p) {
-      const LarkRect at = m_pView->LogicalToDevice({p.x, p.y, p.x, p.y});
-      return LarkPoint{at.left, at.top};
-    };
-    first = device(first), second = device(second);
-  }
+  first = GetDrawPoint(first, &dc), second = GetDrawPoint(second, &dc);
   const PVInt32 offset = m_connection.m_nOrientation == CLarkConnection::kDiagonalUp ? -1 : 0;
   const LarkPoint from = second.x < first.x ? second : first;
   const LarkPoint to = second.x < first.x ? first : second;

@@ -186,11 +186,7 @@ LarkRect C1DOb::MarkerAt(LarkPoint point) const {
 void C1DOb::InvertMarker(ILarkDC& dc, const LarkRect& marker) const {
   // The centre at the view's zoom, the size in device pixels, moved by the scroll position.
   LarkPoint centre = marker.Center();
-  if (m_pView) {
-    const LarkRect at = m_pView->LogicalToDevice({centre.x, centre.y, centre.x, centre.y});
-    const LarkPoint scroll = m_pView->GetScrollPosition();
-    centre = {at.left - scroll.x, at.top - scroll.y};
-  }
+  if (m_pView) centre = LarkLogicalToWindow(*m_pView, centre);
   LarkRect square = MarkerAt(centre);
   LarkRect inner = square;
   inner.Inflate(-kMarkerFrame, -kMarkerFrame);

@@ -6,28 +6,11 @@
 #include "forms/kinds/shapes/larkbasepoly.h"
 #include "forms/kinds/shapes/larkpolypoints.h"
 
-namespace {
-
-// Device units are those of the view's window: zoomed, then scrolled.
-LarkPoint toDevice(const ILarkView& view, LarkPoint point) {
-  const LarkRect at = view.LogicalToDevice({point.x, point.y, point.x, point.y});
-  const LarkPoint scroll = view.GetScrollPosition();
-  return {at.left - scroll.x, at.top - scroll.y};
-}
-
-LarkPoint toLogical(const ILarkView& view, LarkPoint point) {
-  const LarkPoint scroll = view.GetScrollPosition();
-  const LarkRect at = view.DeviceToLogical({point.x + scroll.x, point.y + scroll.y, point.x + scroll.x, point.y + scroll.y});
-  return {at.left, at.top};
-}
-
-}  // namespace
-
 bool CBasePolyOb::EditPointsAt(LarkPoint device) {
   if (!m_pView || IsRotated() || m_points.empty()) return false;
   ILarkView& view = *m_pView;
   std::unique_ptr<CLarkUndoStep> snapshot = PrepareUndo();
-  const LarkPoint press = toLogical(view, device);
+  const LarkPoint press = LarkWindowToLogical(view, device);
   const std::size_t count = m_points.size();
   const bool closed = IsClosed();
   const int handle = HitPointHandle(press);
@@ -56,11 +39,11 @@ bool CBasePolyOb::EditPointsAt(LarkPoint device) {
     drag.hasPrevious = closed || at > 0;
     drag.hasNext = closed || at + 1 < count;
   }
-  drag.point = toDevice(view, drag.point);
-  drag.previous = toDevice(view, drag.previous);
-  drag.next = toDevice(view, drag.next);
+  drag.point = LarkLogicalToWindow(view, drag.point);
+  drag.previous = LarkLogicalToWindow(view, drag.previous);
+  drag.next = LarkLogicalToWindow(view, drag.next);
   if (!IgnoresGrid()) drag.grid = {view.GetDesignSettings().gridWidth, view.GetDesignSettings().gridHeight};
-  const LarkPoint final = toLogical(view, view.TrackVertex(drag));
+  const LarkPoint final = LarkWindowToLogical(view, view.TrackVertex(drag));
 
   // Measured from the press: a click on a handle beside its point places the point there.
   bool changed = final != press;
