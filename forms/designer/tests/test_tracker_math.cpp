@@ -21,7 +21,7 @@ TEST(TrackerMath, HandleMasksFollowTheShapeAndTheZoom) {
       {{0, 0, 0, 100}, kLarkLineVertical, false, false, 50, 0x50, 0x50},
       {{0, 0, 100, 100}, kLarkLineDown, false, false, 100, 0x05, 0x05},
       {{0, 0, 100, 100}, kLarkLineUp, false, false, 100, 0x0A, 0x0A},
-      {{0, 0, 100, 100}, kLarkLineDown, true, false, 100, 0xFF, 0x05},  // a grouped line: a box's handles, drawn as a line's
+      {{0, 0, 100, 100}, kLarkLineDown, true, false, 100, 0xFF, 0xFF},  // a grouped line: a box's handles
       {{0, 0, 100, 100}, kLarkNoLine, false, false, 100, 0xFF, 0xFF},
       {{0, 0, 100, 100}, kLarkNoLine, false, false, 50, 0xFF, 0x0F},    // below 100 %: the corners only
       {{0, 0, 100, 100}, kLarkNoLine, true, true, 200, 0xFF, 0x0F},     // a group leader
