@@ -18,6 +18,7 @@ public:
   // What the clipboard holds in the view's formats; with `contents` false
   // only which formats it offers (their values empty).
   virtual LarkTransferData GetClipboard(bool contents) = 0;
-  // A copy drag of the data from the view's window, to its end.
-  virtual void DragCopy(const LarkTransferData& data) = 0;
+  // A copy drag of the data, with a picture of the objects, from the view's
+  // window, to its end.
+  virtual void DragCopy(const LarkTransferData& data, const std::vector<CLarkOb*>& pictured) = 0;
 };

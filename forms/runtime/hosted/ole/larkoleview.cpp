@@ -66,21 +66,23 @@ CLarkOleOb* CLarkOleView::GetSelectedOleObject() const {
 }
 
 LarkTransferData CLarkOleView::CopySelection() {
-  std::vector<CLarkOb*> objects = GetSelection();
-  if (objects.empty())
-    if (CLarkOb* current = GetCurrentObject()) objects.push_back(current);
+  const std::vector<CLarkOb*> objects = CopiedObjects();
   LarkTransferData data;
   if (!objects.empty()) data.objects = LarkSaveObjects(objects);
   return data;
 }
 
+std::vector<CLarkOb*> CLarkOleView::CopiedObjects() {
+  std::vector<CLarkOb*> objects = GetSelection();
+  if (objects.empty())
+    if (CLarkOb* current = GetCurrentObject()) objects.push_back(current);
+  return objects;
+}
+
 bool CLarkOleView::Copy() {
   if (!m_pTransferHost) return false;
   const LarkTransferData data = CopySelection();
-  if (!data.objects) return false;
-  std::vector<CLarkOb*> pictured = GetSelection();
-  if (pictured.empty()) pictured.push_back(GetCurrentObject());
-  return m_pTransferHost->SetClipboard(data, pictured);
+  return data.objects && m_pTransferHost->SetClipboard(data, CopiedObjects());
 }
 
 bool CLarkOleView::Paste(const LarkTransferData& clipboard) {
@@ -160,7 +162,7 @@ bool CLarkOleView::StartDrag() {
   if (!CanStartDrag() || !m_pTransferHost) return false;
   const LarkTransferData data = CopySelection();
   if (!data.objects) return false;
-  m_pTransferHost->DragCopy(data);
+  m_pTransferHost->DragCopy(data, CopiedObjects());
   return true;
 }
 

@@ -99,6 +99,8 @@ public:
   const std::map<std::string, ScriptFunction>& ScriptFunctions() const { return m_scriptFunctions; }
 
 private:
+  // The multi-selection in its order, else the current object; none without a selection.
+  std::vector<CLarkOb*> CopiedObjects();
   CLarkOb* MakeObjectOfKind(PVUInt16 kind);
   CLarkOb* MakeTextObject(const std::u16string& text);
   CLarkOb* MakePictureObject(const std::vector<PVUInt8>& dib);

@@ -42,7 +42,7 @@ public:
     if (clipboard.dib) offered.dib.emplace();
     return offered;
   }
-  void DragCopy(const LarkTransferData& data) override { dragged.push_back(data); }
+  void DragCopy(const LarkTransferData& data, const std::vector<CLarkOb*>&) override { dragged.push_back(data); }
 
   LarkTransferData clipboard;
   std::vector<CLarkOb*> pictured;
