@@ -13,6 +13,7 @@
 #include "forms/runtime/hosted/tests/larkoletestview.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
+#include "shell/wx/tests/gui/pointerscript.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -255,6 +257,25 @@ TEST_F(OleWindow, ObjectsDroppedFromAnotherViewLandAtTheDropPointAndTheViewTakes
   const LarkRect landed = target_->view.GetObjectAt(0)->GetDrawRect(nullptr);
   EXPECT_EQ((LarkPoint{landed.left, landed.top}), (LarkPoint{100, 80}));
   EXPECT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == target_->window; }));
+}
+
+// A real drag with the X server's pointer: Alt held, the press on the
+// source form starts the toolkit's drag of the selection, and letting go
+// over the other form drops a copy there.
+TEST_F(OleWindow, AnAltPressDragsTheSelectionIntoAnotherFormAsACopy) {
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  CLarkOb* one = source_->AddText("one", {10, 10, 90, 30});
+  source_->view.AddToSelection(*one, true);
+  LarkSetKeyStateReader([](PVUInt32 key) { return key == kLarkVkMenu; });
+  const wxPoint press = source_->window->ClientToScreen(wxPoint(40, 20));
+  const wxPoint drop = target_->window->ClientToScreen(wxPoint(120, 90));
+  EXPECT_TRUE(pvpointer::Drag(press, drop, [&] { return target_->view.GetObjectCount() == 1; }));
+  ASSERT_EQ(target_->Texts(), (std::vector<std::string>{"one"}));
+  EXPECT_EQ(source_->Texts(), (std::vector<std::string>{"one"})) << "a copy";
+  const LarkRect landed = target_->view.GetObjectAt(0)->GetDrawRect(nullptr);
+  EXPECT_LE(std::abs(landed.left - 121), 2) << landed.left;
+  EXPECT_LE(std::abs(landed.top - 90), 2) << landed.top;
+  EXPECT_EQ(LarkWxOleDragScope::Current(), nullptr);
 }
 
 }  // namespace
