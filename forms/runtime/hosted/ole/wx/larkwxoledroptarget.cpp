@@ -31,7 +31,7 @@ LarkWxOleDragScope::~LarkWxOleDragScope() { gDragging = m_pBefore; }
 const LarkTransferData* LarkWxOleDragScope::Current() { return gDragging; }
 
 LarkWxOleDropTarget::LarkWxOleDropTarget(CLarkOleView& view, wxWindow& window)
-    : wxDropTarget(makeTargetObject()), m_view(view), m_window(window) {}
+    : wxDropTarget(makeTargetObject()), m_view(view), m_window(window), m_leave(std::make_shared<Leave>(Leave{view})) {}
 
 wxDataObjectComposite& LarkWxOleDropTarget::Data() { return *static_cast<wxDataObjectComposite*>(GetDataObject()); }
 
@@ -57,6 +57,7 @@ wxDragResult LarkWxOleDropTarget::ResultOf(int effect, wxDragResult suggested) c
 }
 
 wxDragResult LarkWxOleDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult suggested) {
+  m_leave->pending = false;
   return ResultOf(m_view.OnDragEnter(Offered(), keyStateNow(), {x, y}), suggested);
 }
 
@@ -64,7 +65,20 @@ wxDragResult LarkWxOleDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult 
   return ResultOf(m_view.OnDragOver(Offered(), keyStateNow(), {x, y}), suggested);
 }
 
-void LarkWxOleDropTarget::OnLeave() { m_view.OnDragLeave(); }
+void LarkWxOleDropTarget::OnLeave() {
+  m_leave->pending = true;
+  m_window.CallAfter([weak = std::weak_ptr<Leave>(m_leave)] {
+    const std::shared_ptr<Leave> leave = weak.lock();
+    if (!leave || !leave->pending) return;
+    leave->pending = false;
+    leave->view.OnDragLeave();
+  });
+}
+
+bool LarkWxOleDropTarget::OnDrop(wxCoord x, wxCoord y) {
+  m_leave->pending = false;
+  return wxDropTarget::OnDrop(x, y);
+}
 
 wxDragResult LarkWxOleDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult suggested) {
   if (!GetData()) return wxDragNone;

@@ -2,6 +2,8 @@
 
 #include "forms/runtime/hosted/ole/larkoletransfer.h"
 
+#include <memory>
+
 #include <wx/dnd.h>
 
 class CLarkOleView;
@@ -20,7 +22,10 @@ public:
 
   wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult suggested) override;
   wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult suggested) override;
+  // The toolkit says the drag left just before it drops: the view hears of
+  // the leave after the current event, unless a drop came first.
   void OnLeave() override;
+  bool OnDrop(wxCoord x, wxCoord y) override;
   wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult suggested) override;
 
   // What the toolkit delivered into the data object, dropped at the point.
@@ -31,8 +36,14 @@ private:
   LarkTransferData Offered();
   wxDragResult ResultOf(int effect, wxDragResult suggested) const;
 
+  struct Leave {
+    CLarkOleView& view;
+    bool pending = false;
+  };
+
   CLarkOleView& m_view;
   wxWindow& m_window;
+  std::shared_ptr<Leave> m_leave;  // what a posted leave finds, while the target lives
 };
 
 // While it lives, a drag this program runs of the data: its drop targets

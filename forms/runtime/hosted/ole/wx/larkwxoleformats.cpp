@@ -12,21 +12,6 @@
 
 namespace {
 
-// Opens the clipboard for the scope; closed again when it was opened here.
-class OpenClipboard {
-public:
-  OpenClipboard() : opened_(!wxTheClipboard->IsOpened() && wxTheClipboard->Open()) {}
-  ~OpenClipboard() {
-    if (opened_) wxTheClipboard->Close();
-  }
-  OpenClipboard(const OpenClipboard&) = delete;
-  OpenClipboard& operator=(const OpenClipboard&) = delete;
-  bool IsOpen() const { return opened_ || wxTheClipboard->IsOpened(); }
-
-private:
-  bool opened_;
-};
-
 std::vector<PVUInt8> bytesOf(const wxCustomDataObject& object) {
   const auto* data = static_cast<const PVUInt8*>(object.GetData());
   return std::vector<PVUInt8>(data, data + object.GetSize());
@@ -122,8 +107,8 @@ LarkTransferData LarkWxReadDataObject(wxDataObjectComposite& object, const wxDat
 
 LarkTransferData LarkWxReadClipboard(bool contents) {
   LarkTransferData data;
-  OpenClipboard clipboard;
-  if (!clipboard.IsOpen()) return data;
+  wxClipboardLocker locker;
+  if (!locker) return data;
   if (wxTheClipboard->IsSupported(LarkWxPrivateFormat())) {
     wxCustomDataObject own(LarkWxPrivateFormat());
     if (!contents)

@@ -121,6 +121,7 @@ protected:
   void SetUp() override {
     LarkRegisterFrameworkClasses();
     LarkRegisterKindClasses();
+    LarkRegisterTestKinds();
     pvSetUserInterface(&ui_);
     source_ = std::make_unique<OleWindowPane>("Source form", wxPoint(20, 20));
     target_ = std::make_unique<OleWindowPane>("Target form", wxPoint(360, 20));
@@ -259,6 +260,25 @@ TEST_F(OleWindow, ObjectsDroppedFromAnotherViewLandAtTheDropPointAndTheViewTakes
   EXPECT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == target_->window; }));
 }
 
+// The toolkit reports a leave just before every drop: the mark stays for
+// the drop, and a drag that left for good loses it after the event.
+TEST_F(OleWindow, TheAnchorMarkOutlastsTheLeaveBeforeADropButNotADragThatLeft) {
+  auto* connector = static_cast<CLarkOb*>(LarkTestConnector::CreateObject());
+  source_->view.AddObject(connector);
+  connector->SetRect({10, 10, 70, 30});
+  source_->view.AddToSelection(*connector, true);
+  const LarkTransferData dragged = source_->view.CopySelection();
+  LarkWxOleDropTarget& target = target_->exchange->DropTarget();
+  for (const bool drops : {true, false}) {
+    target_->view.OnDragEnter(dragged, 0, {5, 5});
+    ASSERT_TRUE(target_->view.HasAnchorFeedback());
+    target.OnLeave();
+    if (drops) target.OnDrop(5, 5);
+    pvguitest::PumpEvents();
+    EXPECT_EQ(target_->view.HasAnchorFeedback(), drops) << drops;
+  }
+}
+
 // A real drag with the X server's pointer: Alt held, the press on the
 // source form starts the toolkit's drag of the selection, and letting go
 // over the other form drops a copy there.
@@ -276,6 +296,35 @@ TEST_F(OleWindow, AnAltPressDragsTheSelectionIntoAnotherFormAsACopy) {
   EXPECT_LE(std::abs(landed.left - 121), 2) << landed.left;
   EXPECT_LE(std::abs(landed.top - 90), 2) << landed.top;
   EXPECT_EQ(LarkWxOleDragScope::Current(), nullptr);
+}
+
+// Before the drop the toolkit gives no data; a drag of this program's own
+// still lets the target see that one connector comes, mark the anchor under
+// the pointer and put the connector on it.
+TEST_F(OleWindow, AConnectorDraggedOverAnAnchorOfAnotherFormLandsOnIt) {
+  if (!pvpointer::HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  auto* connector = static_cast<CLarkOb*>(LarkTestConnector::CreateObject());
+  source_->view.AddObject(connector);
+  connector->SetRect({10, 10, 70, 30});
+  source_->view.AddToSelection(*connector, true);
+  auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+  target_->view.AddObject(box);
+  box->SetRect({100, 100, 160, 140});
+  box->m_anchors.SetStandardAnchors(1);
+  LarkPoint anchor;
+  PVInt32 index = 0, colour = 0;
+  box->m_anchors.CalcPoint(anchor, index, colour, true);
+  target_->view.SetAnchorDisplay(true);
+
+  LarkSetKeyStateReader([](PVUInt32 key) { return key == kLarkVkMenu; });
+  const wxPoint press = source_->window->ClientToScreen(wxPoint(40, 20));
+  const wxPoint drop = target_->window->ClientToScreen(wxPoint(anchor.x + 2, anchor.y + 3));
+  EXPECT_TRUE(pvpointer::Drag(press, drop, [&] { return target_->view.GetObjectCount() == 2; }));
+  ASSERT_EQ(target_->view.GetObjectCount(), 2u);
+  const LarkRect landed = target_->view.GetCurrentObject()->GetDrawRect(nullptr);
+  EXPECT_EQ((LarkPoint{landed.left, landed.top}), anchor);
+  EXPECT_FALSE(target_->view.IsAnchorHighlighted());
+  EXPECT_FALSE(target_->view.HasAnchorFeedback());
 }
 
 }  // namespace
