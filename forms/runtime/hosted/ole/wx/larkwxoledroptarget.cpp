@@ -38,12 +38,13 @@ wxDataObjectComposite& LarkWxOleDropTarget::Data() { return *static_cast<wxDataO
 LarkTransferData LarkWxOleDropTarget::Offered() {
   LarkTransferData offered;
   const wxDataFormat format = GetMatchingPair();
+  const wxDataObjectSimple* object = Data().GetObject(format);
   if (format == LarkWxPrivateFormat()) {
     const LarkTransferData* own = LarkWxOleDragScope::Current();
     offered.objects = own && own->objects ? *own->objects : std::vector<PVUInt8>{};
-  } else if (format == LarkWxBmpFormat() || format == wxDataFormat(wxDF_BITMAP)) {
+  } else if (format == LarkWxBmpFormat() || dynamic_cast<const wxBitmapDataObject*>(object)) {
     offered.dib.emplace();
-  } else if (format == wxDataFormat(wxDF_UNICODETEXT) || format == wxDataFormat(wxDF_TEXT)) {
+  } else if (dynamic_cast<const wxTextDataObject*>(object)) {
     offered.text.emplace();
   }
   return offered;

@@ -39,10 +39,6 @@ LarkPixels colorsOverWhite(const wxImage& image) {
   return pixels;
 }
 
-bool isTextFormat(const wxDataFormat& format) {
-  return format == wxDataFormat(wxDF_UNICODETEXT) || format == wxDataFormat(wxDF_TEXT);
-}
-
 }  // namespace
 
 const wxDataFormat& LarkWxPrivateFormat() {
@@ -99,7 +95,7 @@ LarkTransferData LarkWxReadDataObject(wxDataObjectComposite& object, const wxDat
     if (auto* custom = dynamic_cast<wxCustomDataObject*>(simple)) data.dib = LarkWxPackedDibOfBmpFile(bytesOf(*custom));
   } else if (auto* bitmap = dynamic_cast<wxBitmapDataObject*>(simple)) {
     if (bitmap->GetBitmap().IsOk()) data.dib = LarkWxPackedDibOf(bitmap->GetBitmap().ConvertToImage());
-  } else if (auto* text = dynamic_cast<wxTextDataObject*>(simple); text && isTextFormat(format)) {
+  } else if (auto* text = dynamic_cast<wxTextDataObject*>(simple)) {
     data.text = pvFromWx(text->GetText());
   }
   return data;
