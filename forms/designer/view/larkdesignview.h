@@ -270,6 +270,8 @@ public:
   virtual void DrawDesignOverlay(ILarkDC& dc);
   // The anchor under the point (device units) is highlighted, in design mode with anchors shown.
   void HighlightAnchorAt(LarkPoint device);
+  // The highlight is removed and forgotten.
+  void ClearAnchorHighlight();
   bool IsAnchorHighlighted() const { return m_bAnchorHighlighted; }
   LarkPoint GetHighlightedAnchor() const { return m_ptAnchor; }
 
