@@ -32,6 +32,12 @@ bool CLarkOleView::OnDesignCommand(PVUInt32 id) {
   switch (id) {
     case kCmdEditCopy: Copy(); return true;
     case kCmdEditPaste: Paste(); return true;
+    case kCmdEditCut:
+      if (IsDesignMode() && GetCurrentObject()) {
+        Copy();
+        DeleteSelection();
+      }
+      return true;
     case kCmdCancelEditing:
       if (IsTabOrderModeOn()) OnTabOrderKey(kLarkVkEscape);
       return true;

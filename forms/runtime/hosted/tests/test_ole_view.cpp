@@ -148,6 +148,21 @@ TEST_F(OleViewTest, TheCopyAndPasteCommandsGoThroughTheClipboardWithAPictureOfTh
   EXPECT_EQ(target_.GetObjectCount(), 2u);
 }
 
+TEST_F(OleViewTest, CutCopiesTheSelectionThenDeletesItAsOneStep) {
+  CLarkOb* first = AddText(source_, "Text1", "one", {10, 10, 60, 30});
+  AddText(source_, "Text2", "two", {10, 40, 60, 60});
+  Select(source_, {first});
+  EXPECT_TRUE(source_.QueryDesignCommand(CLarkRunView::kCmdEditCut)->enabled);
+  EXPECT_TRUE(source_.OnDesignCommand(CLarkRunView::kCmdEditCut));
+  ASSERT_TRUE(host_.clipboard.objects);
+  EXPECT_EQ(LarkObjectCount(*host_.clipboard.objects), 1u);
+  EXPECT_EQ(Captions(source_), std::vector<std::string>{"two"});
+  ASSERT_TRUE(source_.GetUndoTop());
+  EXPECT_EQ(source_.GetUndoTop()->GetCommandId(), kLarkUndoDelete);
+  EXPECT_TRUE(target_.OnDesignCommand(CLarkRunView::kCmdEditPaste));
+  EXPECT_EQ(Captions(target_), std::vector<std::string>{"one"});
+}
+
 TEST_F(OleViewTest, AnAltPressDragsACopyOfTheSelectionAndAPlainPressDoesNot) {
   bool alt = false;
   LarkSetKeyStateReader([&](PVUInt32 key) { return key == kLarkVkMenu && alt; });
