@@ -171,7 +171,7 @@ void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
   dc.SetFont(font);
   PVInt32 fore = 0;
   GetForeColor(fore);
-  dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::ButtonShadow));
+  dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::GrayText));
   dc.SetBackground(false, kLarkNoColor);
   if (font.lfEscapement == 0) {
     const PVUInt32 flags = GetDrawFlags();
