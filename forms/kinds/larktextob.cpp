@@ -1,6 +1,7 @@
 #include "forms/kinds/larktextob.h"
 
 #include "forms/framework/draw/larkfontmetrics.h"
+#include "forms/framework/draw/larkpixelshrink.h"
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
@@ -155,14 +156,24 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
   const LarkColor ground = IsTransparent() ? key : LarkColor(m_clrBack);
   bitmap->FillRect(bitmapArea, ground);
   DrawTextAt(*bitmap, bitmapArea);
-  if (IsTransparent()) dc.TransparentBlit(area, *bitmap, bitmapArea, ground);
-  else dc.StretchBlit(area, *bitmap, bitmapArea);
+  ShrinkOnto(dc, area, *bitmap, ground);
   // The block as the shrunk bitmap shows it (a turned text has none).
   const LarkRect block = m_rcFeedback2;
   if (block == LarkRect{}) return;
   const auto scaleX = [&](PVInt32 x) { return area.left + x * area.Width() / full.Width(); };
   const auto scaleY = [&](PVInt32 y) { return area.top + y * area.Height() / full.Height(); };
   m_rcFeedback2 = {scaleX(block.left), scaleY(block.top), scaleX(block.right), scaleY(block.bottom)};
+}
+
+void CTextOb::ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor ground) {
+  const LarkRect whole{0, 0, bitmap.GetBitmapSize().cx, bitmap.GetBitmapSize().cy};
+  const LarkPixels shrunk = LarkShrinkKeepingInk(bitmap.ReadPixels(), {area.Width(), area.Height()}, ground);
+  std::unique_ptr<ILarkDC> small = shrunk.Empty() ? nullptr : dc.CreateMemoryDC({shrunk.width, shrunk.height});
+  ILarkDC& source = small ? *small : bitmap;
+  const LarkRect from = small ? LarkRect{0, 0, shrunk.width, shrunk.height} : whole;
+  if (small) small->DrawPixels({0, 0}, shrunk);
+  if (IsTransparent()) dc.TransparentBlit(area, source, from, ground);
+  else dc.StretchBlit(area, source, from);
 }
 
 void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {

@@ -61,6 +61,9 @@ protected:
   // full size in a bitmap that is shrunk onto the area, so it breaks its
   // lines as at full size.
   void DrawTextIn(ILarkDC& dc, const LarkRect& area);
+  // The full-size bitmap shrunk onto the area, keeping the text's strokes
+  // (a surface that cannot read its pixels stretches it as it can).
+  void ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor ground);
   // The text drawn in the area on the surface, whatever the zoom.
   virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
   // The inner area at full size: the rectangle less the pen and one unit.

@@ -45,13 +45,19 @@ LarkLogFont dejaVuSans(PVInt32 height) {
 
 using WrittenTexts = std::map<std::string, LarkTextLayout>;
 
-// A surface that keeps how it laid out each text it wrote.
-class LayoutSpy : public LarkWxDC {
+// A surface that keeps how it laid out each text it wrote, and so do the
+// bitmaps made from it.
+template <class Surface>
+class LayoutSpy : public Surface {
 public:
-  LayoutSpy(wxDC& dc, WrittenTexts& written, bool printing = false) : LarkWxDC(dc, printing), m_written(written) {}
+  template <class... Args>
+  explicit LayoutSpy(WrittenTexts& written, Args&&... args) : Surface(std::forward<Args>(args)...), m_written(written) {}
   PVInt32 DrawText(LarkRect& rect, std::string_view text, PVUInt32 flags) override {
-    if (!(flags & kLarkTextCalcRect)) m_written[std::string(text)] = LayoutText(text, rect, flags);
-    return LarkWxDC::DrawText(rect, text, flags);
+    if (!(flags & kLarkTextCalcRect)) m_written[std::string(text)] = this->LayoutText(text, rect, flags);
+    return Surface::DrawText(rect, text, flags);
+  }
+  std::unique_ptr<ILarkDC> CreateMemoryDC(LarkSize size) override {
+    return std::make_unique<LayoutSpy<LarkWxMemoryDC>>(m_written, size);
   }
 
 private:
@@ -68,7 +74,7 @@ public:
     wxDC& paper = *GetDC();
     const double scale = paper.GetPPI().x / 96.0;
     paper.SetLogicalScale(scale, scale);
-    LayoutSpy printer(paper, written, true);
+    LayoutSpy<LarkWxDC> printer(written, paper, true);
     LarkDrawObjects(m_view, printer);
     return true;
   }
@@ -189,7 +195,7 @@ protected:
   WrittenTexts writtenOnScreen() {
     WrittenTexts written;
     wxClientDC client(window_);
-    LayoutSpy screen(client, written);
+    LayoutSpy<LarkWxDC> screen(written, client);
     LarkDrawObjects(view_, screen);
     return written;
   }
@@ -265,6 +271,22 @@ TEST_F(BordersAndTexts, ThePrinterBreaksTextWhereTheScreenDoes) {
   paper.EndPage();
   paper.EndDoc();
   std::filesystem::remove_all(folder);
+}
+
+TEST_F(BordersAndTexts, BelowFullSizeATextBreaksAsAtFullSize) {
+  placeForm();
+  view_.designMode = true;
+  run();
+  const WrittenTexts full = writtenOnScreen();
+  view_.settings.zoom = 60;
+  run();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "form_borders_texts_design_60").empty());
+  const WrittenTexts shrunk = writtenOnScreen();
+  const std::string& words = wrapped_->m_strText;
+  ASSERT_TRUE(full.contains(words) && shrunk.contains(words));
+  EXPECT_GT(full.at(words).lines.size(), 1u);
+  EXPECT_EQ(lineTexts(shrunk.at(words)), lineTexts(full.at(words))) << "laid out at full size in a bitmap, then shrunk";
+  EXPECT_LT(wrapped_->m_rcFeedback1.Width(), wrapped_->GetDrawRect(nullptr).Width()) << "the area as shown";
 }
 
 TEST_F(BordersAndTexts, TheFormInDesignAndRunModeAndOnPaper) {
