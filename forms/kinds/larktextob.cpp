@@ -151,12 +151,12 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
   std::unique_ptr<ILarkDC> bitmap = dc.CreateMemoryDC({full.Width(), full.Height()});
   PVInt32 fore = 0;
   GetForeColor(fore);
-  // The colour the bitmap leaves out where the form shows through.
+  // The text goes onto a ground it is left out of again, so that what the
+  // border drew below (fill, hatch or nothing) shows through as at full size.
   const LarkColor key = fore == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
-  const LarkColor ground = IsTransparent() ? key : LarkColor(m_clrBack);
-  bitmap->FillRect(bitmapArea, ground);
+  bitmap->FillRect(bitmapArea, key);
   DrawTextAt(*bitmap, bitmapArea);
-  ShrinkOnto(dc, area, *bitmap, ground);
+  ShrinkOnto(dc, area, *bitmap, key);
   // The block as the shrunk bitmap shows it (a turned text has none).
   const LarkRect block = m_rcFeedback2;
   if (block == LarkRect{}) return;
@@ -165,15 +165,16 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
   m_rcFeedback2 = {scaleX(block.left), scaleY(block.top), scaleX(block.right), scaleY(block.bottom)};
 }
 
-void CTextOb::ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor ground) {
+void CTextOb::ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor key) {
   const LarkRect whole{0, 0, bitmap.GetBitmapSize().cx, bitmap.GetBitmapSize().cy};
-  const LarkPixels shrunk = LarkShrinkKeepingInk(bitmap.ReadPixels(), {area.Width(), area.Height()}, ground);
+  const LarkPixels shrunk = LarkShrinkKeepingInk(bitmap.ReadPixels(), {area.Width(), area.Height()}, key);
   std::unique_ptr<ILarkDC> small = shrunk.Empty() ? nullptr : dc.CreateMemoryDC({shrunk.width, shrunk.height});
-  ILarkDC& source = small ? *small : bitmap;
-  const LarkRect from = small ? LarkRect{0, 0, shrunk.width, shrunk.height} : whole;
-  if (small) small->DrawPixels({0, 0}, shrunk);
-  if (IsTransparent()) dc.TransparentBlit(area, source, from, ground);
-  else dc.StretchBlit(area, source, from);
+  if (!small) {
+    dc.TransparentBlit(area, bitmap, whole, key);
+    return;
+  }
+  small->DrawPixels({0, 0}, shrunk);
+  dc.TransparentBlit(area, *small, {0, 0, shrunk.width, shrunk.height}, key);
 }
 
 void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {

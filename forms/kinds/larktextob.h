@@ -61,9 +61,10 @@ protected:
   // full size in a bitmap that is shrunk onto the area, so it breaks its
   // lines as at full size.
   void DrawTextIn(ILarkDC& dc, const LarkRect& area);
-  // The full-size bitmap shrunk onto the area, keeping the text's strokes
-  // (a surface that cannot read its pixels stretches it as it can).
-  void ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor ground);
+  // The full-size bitmap of the text on the key colour shrunk onto the area,
+  // keeping the text's strokes and leaving the key out (a surface that
+  // cannot read its pixels stretches it as it can).
+  void ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor key);
   // The text drawn in the area on the surface, whatever the zoom.
   virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
   // The inner area at full size: the rectangle less the pen and one unit.

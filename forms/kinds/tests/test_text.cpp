@@ -79,7 +79,10 @@ TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   LarkRecordingDC dc;
   text->Draw(dc);
   EXPECT_EQ(dc.CallsStartingWith("Bitmap"), std::vector<std::string>{"Bitmap 198x78"});
-  EXPECT_EQ(dc.CallsStartingWith("StretchBlit"), std::vector<std::string>{"StretchBlit 1,1,99,39 from 0,0,198,78"});
+  EXPECT_EQ(dc.CallsStartingWith("TransparentBlit"),
+            std::vector<std::string>{"TransparentBlit 1,1,99,39 from 0,0,198,78 16777215"})
+      << "shrunk onto the shown area over the fill the border drew";
+  EXPECT_EQ(dc.CallsStartingWith("FillRect").size(), 1u) << "the fill, once";
   EXPECT_TRUE(dc.CallsStartingWith("DrawText").empty()) << "the text went into the bitmap";
   EXPECT_EQ(text->m_rcFeedback1, (LarkRect{1, 1, 99, 39})) << "the shown inner area";
   EXPECT_GE(text->m_rcFeedback2.left, 1);
@@ -87,6 +90,13 @@ TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   LarkRecordingDC printer(true);
   text->Draw(printer);
   EXPECT_TRUE(printer.CallsStartingWith("Bitmap").empty()) << "a printer gets the text itself";
+
+  // Without a frame nothing is filled, at full size or below it.
+  text->m_nBorderStyle = CBorderOb::kNoFrame;
+  LarkRecordingDC frameless;
+  text->Draw(frameless);
+  EXPECT_TRUE(frameless.CallsStartingWith("FillRect").empty());
+  EXPECT_EQ(frameless.CallsStartingWith("TransparentBlit").size(), 1u) << "the form shows through";
 }
 
 TEST_F(TextModel, ANewTextTakesTheViewsDefaultAlignment) {
