@@ -67,6 +67,8 @@ protected:
   void ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor key);
   // The text drawn in the area on the surface, whatever the zoom.
   virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
+  // How far a turned text may reach out of its area: half its length and a line.
+  PVInt32 GetTurnedReach() const;
   // The inner area at full size: the rectangle less the pen and one unit.
   LarkRect GetFullSizeArea() const;
   // The flags the text is laid out with: an ampersand of a text marks the

@@ -99,6 +99,21 @@ TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   EXPECT_EQ(frameless.CallsStartingWith("TransparentBlit").size(), 1u) << "the form shows through";
 }
 
+TEST_F(TextModel, BelowFullSizeATurnedTextHasRoomAroundItsArea) {
+  CTextOb* text = Text({0, 0, 200, 80});
+  text->m_nPenWidth = 0;
+  text->m_strText = "one";  // 18 x 13: it may reach half its length and a line out of the area
+  text->EnsureGeometry().m_dAngle = 30.0;
+  view_.settings.zoom = 50;
+  LarkRecordingDC dc;
+  text->Draw(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Bitmap"), std::vector<std::string>{"Bitmap 242x122"}) << "22 around 198 x 78";
+  EXPECT_EQ(dc.CallsStartingWith("TransparentBlit"),
+            std::vector<std::string>{"TransparentBlit -9,-9,109,49 from 0,0,242,122 16777215"})
+      << "the room shrunk with it around the shown area";
+  EXPECT_EQ(text->m_rcFeedback2, LarkRect{}) << "a turned text has no block";
+}
+
 TEST_F(TextModel, ANewTextTakesTheViewsDefaultAlignment) {
   CTextOb* plain = Text();
   plain->ApplyDefaults();
