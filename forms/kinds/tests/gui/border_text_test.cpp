@@ -273,6 +273,29 @@ TEST_F(BordersAndTexts, ThePrinterBreaksTextWhereTheScreenDoes) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(BordersAndTexts, ATextGrowsToTheLinesItTakesInTheScreensFont) {
+  auto* text = place<CTextOb>({20, 20, 140, 36});
+  text->m_nPenWidth = 0;
+  text->m_font.m_logFont = dejaVuSans(-13);
+  text->m_strText = "A text of several words that breaks into lines";
+  text->Update(true, 0);
+  wxClientDC client(window_);
+  WrittenTexts written;
+  LayoutSpy<LarkWxDC> screen(written, client);
+  text->Draw(screen);
+  ASSERT_TRUE(written.contains(text->m_strText));
+  const LarkTextLayout& laid = written.at(text->m_strText);
+  EXPECT_GT(laid.lines.size(), 2u);
+  LarkRect rect;
+  ASSERT_TRUE(text->GetRect(rect));
+  EXPECT_EQ(rect.Height(), PVInt32(laid.lines.size()) * laid.lineHeight + 2) << "every line, and a unit above and below";
+  text->m_strText = "Short";
+  text->Update(true, 0);
+  LarkRect after;
+  ASSERT_TRUE(text->GetRect(after));
+  EXPECT_EQ(after, rect) << "it never shrinks";
+}
+
 TEST_F(BordersAndTexts, BelowFullSizeATextBreaksAsAtFullSize) {
   placeForm();
   view_.designMode = true;
