@@ -114,6 +114,19 @@ TEST_F(TextModel, BelowFullSizeATurnedTextHasRoomAroundItsArea) {
   EXPECT_EQ(text->m_rcFeedback2, LarkRect{}) << "a turned text has no block";
 }
 
+TEST_F(TextModel, ADisabledTextWritesInGreyText) {
+  CTextOb* text = Text();
+  text->m_clrFore = LarkRGB(0, 0, 200);
+  LarkRecordingDC enabled;
+  text->DrawObject(enabled);
+  EXPECT_EQ(enabled.CallsStartingWith("TextColor"), std::vector<std::string>{"TextColor " + std::to_string(LarkRGB(0, 0, 200))});
+  text->m_bindEnable.SetConstant(0, "0");
+  LarkRecordingDC disabled;
+  text->DrawObject(disabled);
+  EXPECT_EQ(disabled.CallsStartingWith("TextColor"),
+            std::vector<std::string>{"TextColor " + std::to_string(disabled.GetSysColor(LarkSysColor::GrayText))});
+}
+
 TEST_F(TextModel, ANewTextTakesTheViewsDefaultAlignment) {
   CTextOb* plain = Text();
   plain->ApplyDefaults();
