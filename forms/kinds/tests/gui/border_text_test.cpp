@@ -98,7 +98,7 @@ public:
     std::string kinds;
     for (int i = 0; i < units * kScale; ++i) {
       const int px = from.x * kScale + i * step.x, py = from.y * kScale + i * step.y;
-      const char kind = px < m_image.GetWidth() && py < m_image.GetHeight() ? kindOf(px, py) : '.';
+      const char kind = kindOf(px, py);
       if (kinds.empty() || kinds.back() != kind) kinds += kind;
     }
     return kinds;
@@ -112,6 +112,7 @@ public:
 
 private:
   char kindOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_image.GetWidth() || y >= m_image.GetHeight()) return '.';
     const int r = m_image.GetRed(x, y), g = m_image.GetGreen(x, y), b = m_image.GetBlue(x, y);
     if (r < 90 && g < 90 && b < 90) return 'D';
     if (g > r + 80 && g > b + 80) return 'G';
