@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPropOb;
@@ -93,6 +94,7 @@ public:
   void Serialize(CSLArchiveReader& archive) override;
   void OnInitialUpdate() override;
   bool IsDesignMode() const override { return m_bDesignMode; }
+  bool SetDesignFlag(bool design) override { return std::exchange(m_bDesignMode, design); }
   void ApplyMode(bool design) override;
   bool CommitData(bool broadcast) override;
   void EndRun() override;
