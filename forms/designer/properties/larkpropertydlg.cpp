@@ -356,6 +356,13 @@ void CLarkPropertyDlg::CancelChanges() {
   m_windowControls.EndDialog(kEndCancel);
 }
 
+void CLarkPropertyDlg::OnFontApply(const LarkLogFont& shown) {
+  auto* font = dynamic_cast<CPropMember<CLarkFont>*>(GetCurrentItem());
+  if (!font || font->m_nKind != kLarkPropFont) return;
+  font->m_value.m_logFont = shown;
+  if (SelectItem(true)) ApplyChanges();
+}
+
 void CLarkPropertyDlg::OnOK() {
   if (m_bKeepOpen || IsDocked()) {
     m_windowControls.FocusList();

@@ -2,6 +2,7 @@
 
 #include "forms/designer/properties/larkproplistmodel.h"
 #include "forms/designer/properties/larkpropeditdlg.h"
+#include "forms/framework/larkfont.h"
 #include "forms/framework/util/larkpagestrip.h"
 
 #include <string>
@@ -84,6 +85,8 @@ public:
 
   void ApplyChanges() override;
   void CancelChanges() override;
+  // The font dialog's Apply (0x8100) while it edits the current row: the font it shows is committed and applied.
+  void OnFontApply(const LarkLogFont& shown);
   void OnOK();
   void OnClose();
   // The context menu's commands; the state of an entry.

@@ -286,4 +286,27 @@ TEST_F(PropertyWindowTest, InAMultipleSelectionOpeningAnEditorMarksThePropertyEd
   EXPECT_EQ(changed, (std::vector<PVInt32>{0, 0, 1}));
 }
 
+TEST_F(PropertyWindowTest, TheFontDialogsApplyCommitsAndAppliesTheFontItShows) {
+  CLarkOb* box = Add("Box1");
+  CLarkFont font;
+  font.m_logFont.lfHeight = 12;
+  CPropObArray list;
+  list.push_back(std::make_unique<CPropInt>(27160, &number_));
+  list.push_back(std::make_unique<CPropFont>(27150, &font));
+  window_.SetObject(&list, box, "Box1");
+  window_.OnInitDialog();
+  LarkLogFont shown;
+  shown.lfHeight = 20;
+  shown.lfFaceName = "Sans";
+  window_.OnFontApply(shown);
+  EXPECT_EQ(font.m_logFont.lfHeight, 12) << "not while another row is current";
+
+  controls_.row = 1;
+  window_.OnRowSelected(true);
+  owner_.onSend = [&] { EXPECT_EQ(font.m_logFont.lfHeight, 12) << "the undo step comes first"; };
+  window_.OnFontApply(shown);
+  EXPECT_EQ(font.m_logFont, shown);
+  EXPECT_EQ(owner_.sent, (std::vector<PVUInt32>{ILarkPropertyOwner::kMsgTakeUndoStep}));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 class CLarkColorCombo;
 class CLarkPropList;
+class CLarkToggleButton;
 class CLarkTextStatic;
 class ILarkPropertyOwner;
 class wxButton;
@@ -31,6 +32,7 @@ public:
   CLarkPropList& List() { return *m_pList; }
   wxTextCtrl& EditBox() { return *m_pEdit; }
   wxComboBox& DropList() { return *m_pDropList; }
+  CLarkToggleButton& PinButton() { return *m_pPin; }
   // The window's controls as its logic reaches them.
   ILarkPropWindowControls& Controls() { return *this; }
   // Runs the window's opening.
@@ -71,13 +73,16 @@ private:
   void OnEditorKey(wxKeyEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnMenuButton();
+  void OnFontApply(wxCommandEvent& event);
   void ShowContextMenu(const wxPoint& at);
 
+  ILarkPropertyOwner* m_pOwner;
   CLarkPropertyDlg m_dialog;
   wxChoice* m_pSelectorChoice;
   LarkWxComboAdapter m_selector;
   wxCheckBox* m_pMulti;
   wxButton* m_pMenuButton;
+  CLarkToggleButton* m_pPin;
   CLarkTextStatic* m_pPageStrip;
   CLarkPropList* m_pList;
   wxTextCtrl* m_pEdit;
