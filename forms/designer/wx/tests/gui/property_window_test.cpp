@@ -8,6 +8,7 @@
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
 #include "forms/designer/wx/properties/larkwxviewpropertyowner.h"
+#include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -23,8 +24,6 @@
 #include <thread>
 
 namespace {
-
-bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
 // A box with a choice and a file among its properties.
 class PropertyWindowX : public DesignViewTest {
