@@ -74,7 +74,10 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
       m_pColorCombo(new CLarkColorCombo(this, int(kLarkColorCombo))),
       m_dropListAdapter(*m_pDropList, nullptr),
       m_editComboAdapter(*m_pEditCombo, m_pEditCombo),
-      m_pColorAdapter(std::make_unique<ColorComboAdapter>(*m_pColorCombo)) {
+      m_pColorAdapter(std::make_unique<ColorComboAdapter>(*m_pColorCombo)),
+      m_colorPopup(*this, [this](int code, PVInt32 colour) {
+        m_dialog.OnColorNotify(LarkWxPropColorPopup::kPopupId, PVUInt32(code), colour);
+      }) {
   m_dialog.SetPages(CLarkPropertyDlg::kPageCount, CLarkPropertyDlg::kFirstPageName);
   m_pColorCombo->Init(true, nullptr, m_pList->GetRowHeight() - 3);
   m_pSelectorChoice->SetFont(GetFont().Bold());
@@ -109,6 +112,11 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
     m_dialog.SetKeepOpen(event.IsChecked());
     event.Skip();
   });
+  for (wxWindow* pressed : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_pList)})
+    pressed->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+      m_colorPopup.Close();
+      event.Skip();
+    });
   Bind(LARK_EVT_FONT_APPLY, &CLarkWxPropertyPanel::OnFontApply, this);
   m_pPageStrip->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
     m_dialog.OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
@@ -267,12 +275,8 @@ LarkPropFileChoice CLarkWxPropertyPanel::ChooseFile(const std::string& initial, 
   return {false, true, ""};
 }
 
-void CLarkWxPropertyPanel::OpenColorPopup(LarkPoint, PVInt32 current, LarkCustomColors* custom) {
-  CLarkColorDlg dialog(this, current, m_dialog.GetCurrentItem(), custom);
-  if (dialog.ShowModal() == wxID_OK)
-    m_dialog.OnColorNotify(CLarkPropEditDlg::kColorPopupId, CLarkPropEditDlg::kNotifySelect, dialog.GetColor());
-  else if (dialog.ChoseNone())
-    m_dialog.OnColorNotify(CLarkPropEditDlg::kColorPopupId, CLarkPropEditDlg::kNotifySelectDefault, -1);
+void CLarkWxPropertyPanel::OpenColorPopup(LarkPoint at, PVInt32 current, LarkCustomColors* custom) {
+  m_colorPopup.Open(ClientToScreen(wxPoint(at.x, at.y)), current, custom);
 }
 
 bool CLarkWxPropertyPanel::EditInDialog(CPropOb& item) {
@@ -301,6 +305,7 @@ void CLarkWxPropertyPanel::OnEditorKey(wxKeyEvent& event) {
 }
 
 void CLarkWxPropertyPanel::OnCharHook(wxKeyEvent& event) {
+  if (m_colorPopup.ForwardKey(event)) return;
   if (event.GetKeyCode() == WXK_ESCAPE) {
     m_dialog.CancelChanges();
     return;

@@ -2,6 +2,7 @@
 
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/properties/larkpropwindowcontrols.h"
+#include "forms/designer/wx/properties/larkwxcolorpopup.h"
 #include "forms/designer/wx/properties/larkwxcomboadapter.h"
 
 #include <wx/panel.h>
@@ -33,6 +34,7 @@ public:
   wxTextCtrl& EditBox() { return *m_pEdit; }
   wxComboBox& DropList() { return *m_pDropList; }
   CLarkToggleButton& PinButton() { return *m_pPin; }
+  bool IsColorPopupOpen() const { return m_colorPopup.IsOpen(); }
   // The window's controls as its logic reaches them.
   ILarkPropWindowControls& Controls() { return *this; }
   // Runs the window's opening.
@@ -92,4 +94,5 @@ private:
   LarkWxComboAdapter m_dropListAdapter;
   LarkWxComboAdapter m_editComboAdapter;
   std::unique_ptr<ILarkComboBox> m_pColorAdapter;
+  LarkWxPropColorPopup m_colorPopup;
 };

@@ -9,6 +9,7 @@
 #include "forms/designer/wx/properties/larkwxproplist.h"
 #include "forms/designer/wx/properties/larkwxviewpropertyowner.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
+#include "forms/framework/props/larkcolortable.h"
 #include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/wx/larkwxchoicefmtdialog.h"
 #include "forms/framework/wx/larkwxchoosers.h"
@@ -26,6 +27,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -86,6 +88,9 @@ protected:
     auto font = std::make_unique<CPropFont>(27150, &font_);
     font->m_strLabel = "Font";
     list_.push_back(std::move(font));
+    auto colour = std::make_unique<CPropCustColor>(27154, &colour_);
+    colour->m_strLabel = "Colour";
+    list_.push_back(std::move(colour));
     font_.m_logFont.lfHeight = -12;
     font_.m_logFont.lfFaceName = "Sans";
     // The window whose queue carries the messages to the view.
@@ -113,6 +118,7 @@ protected:
   CChoiceFmt choices_;
   CExtDib picture_;
   CLarkFont font_;
+  PVInt32 colour_ = -1;
   wxFrame* host_ = nullptr;
   std::unique_ptr<LarkWxViewPropertyOwner> owner_;
 };
@@ -185,6 +191,18 @@ TEST_F(PropertyDialogsX, ButtonRowsOpenTheirDialogsAndTheFontDialogsApplyCommits
     ASSERT_TRUE(clickValue(3));
     EXPECT_TRUE(pvguitest::WaitUntil([&] { return picture.Ran(); })) << "the picture row opens the picture dialog";
   }
+
+  // The colour row's button opens the colour popup at the cell; a colour taken there is committed.
+  ASSERT_TRUE(clickValue(5));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return panel.IsColorPopupOpen(); }));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*dialog, "property_dialog_colour_popup").empty());
+  ASSERT_TRUE(xdotool("key Down"));
+  pvguitest::PumpEvents();
+  ASSERT_TRUE(panel.IsColorPopupOpen());
+  ASSERT_TRUE(xdotool("key Return"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return colour_ != -1; })) << "a colour of the popup is taken";
+  EXPECT_NE(std::find(kLarkStandardColors.begin(), kLarkStandardColors.end(), colour_), kLarkStandardColors.end());
+  EXPECT_EQ(static_cast<CPropColor&>(*list_[5]).m_value, colour_);
 
   // The font row current, its dialog's Apply commits the font the dialog shows and applies it.
   const wxRect fontRow = panel.List().GetItemRect(4);
