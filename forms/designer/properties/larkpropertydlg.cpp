@@ -423,7 +423,24 @@ void CLarkPropertyDlg::OnCommand(PVUInt32 id) {
 
 void CLarkPropertyDlg::HideDocked() {
   m_bHidden = true;
-  FreeLists();
+  Empty();
+}
+
+void CLarkPropertyDlg::DropPendingEdits() {
+  if (m_nActiveEditor != 0) {
+    m_windowControls.HideEditor(m_nActiveEditor);
+    m_nActiveEditor = 0;
+    m_nEditorRow = -1;
+  }
+  Empty();
+}
+
+void CLarkPropertyDlg::Empty() {
+  // The modal window's lists are its caller's.
+  if (m_bModal)
+    Reset(nullptr);
+  else
+    FreeLists();
   FillList();
   m_windowControls.Selector().Clear();
   m_windowControls.EnableSelector(false);

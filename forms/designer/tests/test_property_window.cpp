@@ -309,4 +309,34 @@ TEST_F(PropertyWindowTest, TheFontDialogsApplyCommitsAndAppliesTheFontItShows) {
   EXPECT_EQ(owner_.sent, (std::vector<PVUInt32>{ILarkPropertyOwner::kMsgTakeUndoStep}));
 }
 
+TEST_F(PropertyWindowTest, TheDesignViewDrivesTheWindowAsItsPropertyWindow) {
+  CLarkOb* box = Add("Box1");
+  window_.SetObject(ListOf(*box).release(), box, "Box1");
+  window_.OnInitDialog();
+  view_.SetPropertyWindow(&window_);
+  EXPECT_FALSE(window_.IsEmpty());
+
+  number_ = 75;
+  view_.SelectionChanged();
+  EXPECT_EQ((*window_.GetList())[0]->GetValueText(), "75") << "a change of the selection reads the items again";
+  EXPECT_EQ(controls_.repainted, std::vector<int>{0});
+
+  window_.LockUpdates(true);
+  EXPECT_TRUE(view_.IsPropertyWindowFrozen());
+  window_.LockUpdates(false);
+
+  // Applying an undo step replaces the objects the items edit: the window lets go of them first.
+  controls_.row = 0;
+  window_.OnRowSelected(false);
+  ASSERT_EQ(window_.GetActiveEditor(), kLarkEditBox);
+  controls_.texts[kLarkEditBox] = "99";
+  view_.ApplyUndoStep(view_.MakeUndoStep(kLarkUndoProperty), 0);
+  EXPECT_TRUE(window_.IsEmpty());
+  EXPECT_EQ(window_.GetActiveEditor(), 0u);
+  EXPECT_EQ(controls_.shownEditor, 0u);
+  EXPECT_TRUE(controls_.rows.empty());
+  EXPECT_EQ(number_, 75) << "the edit not yet committed is dropped";
+  view_.SetPropertyWindow(nullptr);
+}
+
 }  // namespace
