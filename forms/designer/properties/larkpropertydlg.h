@@ -83,6 +83,7 @@ public:
   void OnTabReleased();
   void OnListScrolled() { m_bBackFromEditor = false; }
   void OnActivate() { m_bBackFromEditor = false; }
+  void OnResized() { m_bBackFromEditor = false; }
   const std::string& GetValueText() const { return m_strValueText; }
 
   void ApplyChanges() override;

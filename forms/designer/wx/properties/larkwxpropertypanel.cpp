@@ -33,6 +33,7 @@ constexpr int kSelectorId = 27648;
 constexpr int kMenuButtonId = 27652;
 constexpr int kPageStripId = 27656;
 constexpr PVUInt32 kContextMenu = 27926;
+constexpr PVUInt16 kMultiText = 63274;
 
 // The colour combo's entries are its colours.
 class ColorComboAdapter : public ILarkComboBox {
@@ -62,7 +63,7 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
       m_dialog(*this, *this, owner),
       m_pSelectorChoice(new wxChoice(this, kSelectorId)),
       m_selector(*m_pSelectorChoice, nullptr),
-      m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8("Multi"))),
+      m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8(pvToUtf8(pvResourceString(kMultiText).value_or(u""))))),
       m_pMenuButton(new wxButton(this, kMenuButtonId, "...", wxDefaultPosition, wxSize(28, -1), wxBU_EXACTFIT)),
       m_pPin(new CLarkToggleButton(this, CLarkToggleButton::kPinId)),
       m_pPageStrip(new CLarkTextStatic(this, kPageStripId)),
@@ -112,11 +113,21 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
     m_dialog.SetKeepOpen(event.IsChecked());
     event.Skip();
   });
-  for (wxWindow* pressed : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_pList)})
-    pressed->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-      m_colorPopup.Close();
-      event.Skip();
-    });
+  m_pList->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    m_colorPopup.Close();
+    event.Skip();
+  });
+  // A press elsewhere in the window closes what is open over the rows.
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    m_colorPopup.Close();
+    FocusList();
+    event.Skip();
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    if (m_dialog.GetActiveEditor() != 0) FocusList();
+    m_dialog.OnResized();
+    event.Skip();
+  });
   Bind(LARK_EVT_FONT_APPLY, &CLarkWxPropertyPanel::OnFontApply, this);
   m_pPageStrip->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
     m_dialog.OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
