@@ -5,6 +5,7 @@
 // docked window.
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/tests/larkdesigntestform.h"
+#include "forms/designer/wx/properties/larkwxpinbutton.h"
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
 #include "forms/designer/wx/properties/larkwxviewpropertyowner.h"
@@ -152,6 +153,8 @@ TEST_F(PropertyWindowX, ADoubleClickStepsAnOpenChoiceAndAButtonRowOpensItsDialog
   CLarkWxPropertyPanel& panel = Open(true);
   CLarkPropertyDlg& dialog = panel.Dialog();
   Shot("property_window_docked");
+  EXPECT_FALSE(panel.PinButton().IsShown()) << "docked, OK never closes the window: no pin";
+  EXPECT_TRUE(top_->FindWindow(27648)->IsEnabled()) << "the selector of one object";
   Click(2, ValueX());
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog.GetActiveEditor() == kLarkDropList; }));
   ASSERT_TRUE(xdotool("key Escape"));
