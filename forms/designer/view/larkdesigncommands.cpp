@@ -66,6 +66,9 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kSpaceAcross:
     case cmd::kSpaceDown:
       return enabledIf(design && m_multiSelection.size() > 2 && !SelectionHasGroupedObject());
+    case cmd::kGroup: return enabledIf(design && CanGroupSelection());
+    case cmd::kUngroup: return enabledIf(design && CanUngroupSelection());
+    case cmd::kRegroup: return enabledIf(design && !m_ungrouped.empty());
     case cmd::kRotationMode: {
       bool rotatable = single && single->CanRotate();
       if (multi && GetCommonGroupId(m_multiSelection) >= 0)
@@ -109,6 +112,9 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kSendToBack: MoveSelectionToEnd(id); break;
     case cmd::kBringForward:
     case cmd::kSendBackward: MoveSelectionOneStep(id); break;
+    case cmd::kGroup: GroupSelection(); break;
+    case cmd::kUngroup: UngroupSelection(); break;
+    case cmd::kRegroup: RegroupSelection(); break;
     case cmd::kRotationMode: {
       m_bRotationMode = !m_bRotationMode;
       if (CLarkOb* single = GetSingleSelection()) single->Invalidate();

@@ -243,6 +243,30 @@ public:
   bool SelectionHasGroupedObject() const;
   // Every object's rectangle scaled from one frame to the other.
   void ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to);
+
+  // Groups (larkdesigngroups.cpp). The objects become one new group, the
+  // first its leader with the group record (the one the last ungroup kept,
+  // else a new one); checkConnections removes anchors nobody is attached to.
+  void GroupObjects(const std::vector<CLarkOb*>& objects, bool checkConnections);
+  // The default name of a group: the given record's always, else the
+  // multi-selection entry's group's unless it has a name.
+  void NameGroup(CGroupInfo* record, std::size_t index);
+  // Fresh ids for the groups of the multi-selection; answers new id → old id.
+  std::map<PVInt32, PVInt32> RenumberGroups();
+  // Group id → members, each list led by the member that started it
+  // (with changedOnly, one whose selection changed), then the others in order.
+  static std::map<PVInt32, std::vector<CLarkOb*>> CollectGroups(const std::vector<CLarkOb*>& objects,
+                                                                bool changedOnly);
+  // A member's selection change spreads over its whole group; the leader becomes current.
+  virtual void SyncGroupSelection();
+  void PromoteGroupLeader();
+  // A selected group is locked: the group commands are off.
+  bool IsLockedGroupSelected() const;
+  bool CanGroupSelection() const;
+  bool CanUngroupSelection() const;
+  void GroupSelection();
+  void UngroupSelection();
+  void RegroupSelection();
   // The private messages above; the message's answer.
   virtual std::intptr_t OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam);
 
@@ -253,7 +277,6 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
-  virtual void SyncGroupSelection() {}
   virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
@@ -335,6 +358,8 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
+  void DropFromSelection(CLarkOb& member);
 
   // The fields of the design view, in their order.
   bool m_bDesignMode = true;
