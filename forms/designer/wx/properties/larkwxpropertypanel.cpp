@@ -26,6 +26,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -133,10 +134,9 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
     m_dialog.OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
   });
   m_pList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
-    if (m_dialog.ListModel().IsDragging()) return;
-    m_pList->SetFocus();
-    ShowContextMenu(ScreenToClient(event.GetPosition()));
+    if (!m_dialog.ListModel().IsDragging()) OnContextMenu(event);
   });
+  Bind(wxEVT_CONTEXT_MENU, &CLarkWxPropertyPanel::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &CLarkWxPropertyPanel::OnCharHook, this);
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_dialog.OnCommand(PVUInt32(event.GetId())); });
   Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -326,6 +326,13 @@ void CLarkWxPropertyPanel::OnCharHook(wxKeyEvent& event) {
     return;
   }
   event.Skip();
+}
+
+void CLarkWxPropertyPanel::OnContextMenu(wxContextMenuEvent& event) {
+  FocusList();
+  // The menu key gives no position: the menu opens where the mouse is.
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+  ShowContextMenu(ScreenToClient(at));
 }
 
 void CLarkWxPropertyPanel::OnMenuButton() {

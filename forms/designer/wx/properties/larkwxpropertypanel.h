@@ -19,6 +19,7 @@ class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
+class wxContextMenuEvent;
 class wxTextCtrl;
 
 // The property window's face on the toolkit: the selector, the multi
@@ -75,6 +76,8 @@ private:
   void OnEditorKey(wxKeyEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnMenuButton();
+  // A right click in the window or its rows; the focus goes to the rows first.
+  void OnContextMenu(wxContextMenuEvent& event);
   void OnFontApply(wxCommandEvent& event);
   void ShowContextMenu(const wxPoint& at);
 
