@@ -179,8 +179,8 @@ public:
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
   // Pasted objects (new, taken over) join the form as one undo step and
-  // become the selection: moved together so that their common top-left
-  // corner lands on the drop point (logical), else by the paste offset.
+  // become the selection: centred on the drop point (logical), on grid
+  // points while the grid is locked, else moved by the paste offset.
   virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
@@ -358,6 +358,11 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // Where a pasted block lands: the union of its rectangles, and the move
+  // that takes it there (the drop point, or the window's middle when the
+  // paste decides so, is snapped in place).
+  LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
+  LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
   void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
   void DropFromSelection(CLarkOb& member);
 
