@@ -254,7 +254,24 @@ TEST_F(GridDialogX, OddAndOutOfRangeSpacingsKeepItOpenWithoutMarginsTheBoxesAreO
     EXPECT_EQ(pvToUtf8(ui_.shown()[1].text), "Please enter an integer between 2 and 1000.");
     EXPECT_EQ(pvToUtf8(ui_.shown()[3].text), "Please enter an integer.");
     EXPECT_EQ(size, (12u << 16) | 10) << "nothing is written while it is refused";
+
+    // The snap box validates first: with an odd spacing the lock keeps its state.
+    const auto clickSnap = [&](bool tick) {
+      shown.Option(27658).SetValue(tick);
+      wxCommandEvent click(wxEVT_CHECKBOX, 27658);
+      click.SetEventObject(&shown.Option(27658));
+      click.SetInt(tick);
+      shown.Option(27658).GetEventHandler()->ProcessEvent(click);
+    };
+    clickSnap(true);
+    EXPECT_EQ(ui_.shown().size(), 5u);
+    EXPECT_FALSE(shown.Option(27666).IsEnabled());
     shown.Field(27659).ChangeValue("16");
+    clickSnap(true);
+    EXPECT_EQ(ui_.shown().size(), 5u);
+    EXPECT_TRUE(shown.Option(27666).IsEnabled()) << "the lock follows the ticked snap box";
+    clickSnap(false);
+    EXPECT_FALSE(shown.Option(27666).IsEnabled());
     PressOK(shown);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
