@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CPropOb;
@@ -217,6 +218,18 @@ public:
   // view; a disabled command does nothing (larkdesigncommands.cpp).
   virtual bool OnDesignCommand(PVUInt32 id);
   virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id);
+
+  // Drops and checks (larkdesigndrop.cpp). The kind a palette tool's drag
+  // text names ("!" and the kind's command id); none for any other text.
+  static std::optional<PVUInt16> GetDroppedKind(std::u16string_view text);
+  // A dropped palette tool makes an object of its kind at the point; other drops are the run view's.
+  int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  bool OnDrop(const std::u16string* text, int effect, LarkPoint device) override;
+  // The letters (lower case) that more than one control marks as its mnemonic.
+  std::string FindMnemonicClashes() const;
+  // Reports the clashes and, unless told no, selects the controls that share a letter.
+  void CheckMnemonics();
 
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
