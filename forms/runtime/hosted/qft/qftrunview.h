@@ -28,6 +28,12 @@ public:
   bool PreTranslateKey(const LarkKeyMessage& key) override;
   // A changed value also makes the control dirty.
   void SetModified(bool modified) override;
+  // The form's record, then (loading) the view's section tag; the loaded
+  // data-bound objects join their data sources (qftrunviewdata.cpp).
+  using CQftRunViewOf<CLarkOleView>::Serialize;
+  void Serialize(CSLArchiveReader& archive) override;
+  // The exchange with the controls leaves the control's dirty flag as it was.
+  void DoDataExchange(LarkDataExchange& exchange) override;
 
   // What the form's scripts call (qftrunviewmembers.cpp).
   void SetAlert(const std::u16string& text);
