@@ -24,6 +24,11 @@ public:
   // The factory the server's module installs.
   static IQftRunView* Create() { return new CQftRunView; }
 
+  // The form has ended: its scripts let go of the view and the form's
+  // objects first (a failure on the way is ignored), so that the view goes
+  // with the last reference from outside.
+  void FormEnded() override;
+
   // Keys in a running form (qftrunviewkeys.cpp): true when consumed.
   bool PreTranslateKey(const LarkKeyMessage& key) override;
   // A changed value also makes the control dirty.
