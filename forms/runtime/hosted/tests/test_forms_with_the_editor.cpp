@@ -11,6 +11,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvengine.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/qftforms/pvrunformoperation.h"
@@ -23,6 +24,7 @@
 #include "forms/runtime/hosted/qft/qftrunview.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qfwindowsystem.h"
+#include "forms/runtime/view/tests/larkruntestform.h"
 #include "formsdata/fakes/pvfakeqftforms.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvreplacement.h"
@@ -92,11 +94,16 @@ public:
     auto window = std::make_unique<MemoryFormWindow>(*this);
     live = window.get();
     view = &formView;
+    views.push_back(&formView);
+    runWindows.push_back(std::make_unique<LarkTestRunWindow>());
+    formView.SetRunWindow(runWindows.back().get());
     return window;
   }
 
   MemoryFormWindow* live = nullptr;  // null once the form's window has gone
-  CLarkRunView* view = nullptr;
+  CLarkRunView* view = nullptr;      // the last form's view
+  std::vector<CLarkRunView*> views;  // every form's, oldest first
+  std::vector<std::unique_ptr<LarkTestRunWindow>> runWindows;
   std::function<void()> user;  // what the user does while the form runs modally
   int controlWindow = 0;
 };
@@ -131,13 +138,29 @@ public:
   HRESULT LockServer(BOOL) override { return S_OK; }
 };
 
-// The open document, which binds a form to its element as the program does.
+// The open document, which answers for the forms of its elements as the
+// program does.
 class FormSite final : public domtest::OwnSite {
 public:
   using OwnSite::OwnSite;
-  HRESULT BindForm(PVDocEditor*, PVNode* element, IQFTForm* form) override {
-    return pvBindFormToElement(*static_cast<PVDocumentObj*>(Object()), element, *form);
+  bool ShouldCreate(PVDocEditor* target, PVNode* element, PVReplacement* declaration) override {
+    return declaration && pvShouldCreateForElement(target, element, *declaration);
   }
+  HRESULT BindForm(PVDocEditor*, PVNode* element, IQFTForm* form) override {
+    return pvBindFormToElement(Document(), element, *form);
+  }
+  bool CommitFormData(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper) override {
+    return !form || !mapper || pvCommitFormToElement(Document(), element, *form, *mapper);
+  }
+  HRESULT FormForceUpdate(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper,
+                          bool documentToForm) override {
+    if (!form) return E_NOINTERFACE;
+    if (!mapper) return S_FALSE;
+    return pvForceUpdateElementForm(Document(), element, *form, *mapper, documentToForm);
+  }
+
+private:
+  PVDocumentObj& Document() const { return *static_cast<PVDocumentObj*>(Object()); }
 };
 
 // The program with its one open document.
@@ -241,6 +264,14 @@ protected:
     return Editor()->GetDocType()->FindReplacement(Note(), nullptr, 1, -1);
   }
 
+  // What every mapper made so far was asked, in order of the mappers.
+  std::vector<std::string> MapperCalls() const {
+    std::vector<std::string> calls;
+    for (const PVComPtr<PVFakeQFTMapper>& mapper : fakes_->mappers)
+      calls.insert(calls.end(), mapper->calls.begin(), mapper->calls.end());
+    return calls;
+  }
+
   // Starts the form file in the run mode; the control, or null.
   PVComPtr<IQFTForm> StartForm(const fs::path& file, LONG runMode) {
     PVComPtr<IQFTForm> form;
@@ -335,6 +366,43 @@ TEST_F(FormsWithTheEditor, EndAfterAScriptErrorClosesAPopupFormAndLeavesAChildFo
   windows_.live->RunPosted();
   EXPECT_TRUE(windows_.live) << "a child form's window stays";
   child->EndForm();
+}
+
+TEST_F(FormsWithTheEditor, TabOutOfAnInDocumentFormMovesToTheNextFormAndForceUpdateMapsThroughTheMapper) {
+  writeForm(folder_ / "note.qft");
+  Editor()->ClearAllFormatInfo();
+  edtest::load(*Editor(), "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (note)*><!ELEMENT note (#PCDATA)>]>"
+                          "<d><note>one</note><note>two</note></d>");
+  pvInstallFormsHost();
+  PVQftReplacementData data;
+  data.formFile = u"note.qft";
+  data.runMode = 0;
+  data.displayStyle = 0;
+  data.overrideRule = 0;
+  Editor()->GetDocType()->AddQftReplacement(PVSelector(PVQName(u"*", u"note")), data);
+  Editor()->RebuildAllFormatInfo();
+  PVNode* first = edtest::find(*Editor()->GetDocument(), u"note");
+  PVNode* second = edtest::find(*Editor()->GetDocument(), u"note", 1);
+  Editor()->SelectSpan(PVSpan(first, 1, 1));
+  ASSERT_EQ(pvActivateDocFormHost(*Editor()), first);
+  ASSERT_EQ(windows_.views.size(), 2u) << "a form for each note";
+  auto* view = dynamic_cast<CQftRunView*>(windows_.views[0]);
+  ASSERT_NE(view, nullptr);
+  windows_.runWindows[0]->focusId = 1;
+
+  // The form has no tab stop of its own: Tab leaves it.
+  EXPECT_TRUE(view->PreTranslateKey({LarkKeyMessage::kKeyDown, CQftRunView::kVkTab}));
+  EXPECT_EQ(pvActiveFormNode(*Editor()), second);
+
+  // A form's script asks for the document's data: the editor's sink maps them through the mapper.
+  const std::vector<std::string> before = MapperCalls();
+  view->ReadFromXMLDoc();
+  std::vector<std::string> expected = before;
+  expected.push_back("PutDocumentDataToForm");
+  EXPECT_EQ(MapperCalls(), expected);
+  EXPECT_TRUE(ui_.shown().empty());
+  Editor()->ClearAllFormatInfo();
+  pvShutdownFormsHost();
 }
 
 }  // namespace
