@@ -17,6 +17,7 @@
 #include "engine/qftforms/pvrunformoperation.h"
 #include "engine/tests/editor_test_support.h"
 #include "engine/tests/engine_startup_fixture.h"
+#include "forms/framework/larkformclass.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/framework/viewobs/larkviewob.h"
@@ -147,6 +148,7 @@ public:
     return declaration && pvShouldCreateForElement(target, element, *declaration);
   }
   HRESULT BindForm(PVDocEditor*, PVNode* element, IQFTForm* form) override {
+    if (onBind) onBind();
     return pvBindFormToElement(Document(), element, *form);
   }
   bool CommitFormData(PVDocEditor*, PVNode* element, IQFTForm* form, IQFTMapper* mapper) override {
@@ -158,6 +160,8 @@ public:
     if (!mapper) return S_FALSE;
     return pvForceUpdateElementForm(Document(), element, *form, *mapper, documentToForm);
   }
+
+  std::function<void()> onBind;  // what the test does once a form has started
 
 private:
   PVDocumentObj& Document() const { return *static_cast<PVDocumentObj*>(Object()); }
@@ -176,10 +180,29 @@ public:
   int mainWindow = 0;
 };
 
-// A form: its view object's OnInitialize code (JScript), none when empty.
-void writeForm(const fs::path& file, const std::string& onInitialize = {}) {
+// An edit control of the tests that a form file holds.
+class BoundEdit final : public LarkRunTestControl {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new BoundEdit; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+};
+const LarkFormClass BoundEdit::kClass = {"QftBoundEdit", 0, &CLarkCtrl::kClass, &BoundEdit::CreateObject};
+
+// A form: its view object's OnInitialize code (JScript), none when empty,
+// and an edit bound by each path.
+void writeForm(const fs::path& file, const std::string& onInitialize = {},
+               const std::vector<std::string>& boundEdits = {}) {
   LarkRegisterFrameworkClasses();
+  LarkRegisterFormClass(BoundEdit::kClass);
   CLarkRunView view;
+  for (const std::string& path : boundEdits) {
+    auto* edit = static_cast<BoundEdit*>(BoundEdit::CreateObject());
+    edit->m_strName = "Edit" + std::to_string(view.Objects().GetCount() + 1);
+    edit->m_strXPath = path;
+    edit->SetRect({10, 10 + 30 * PVInt32(view.Objects().GetCount()), 110, 30 + 30 * PVInt32(view.Objects().GetCount())});
+    view.AddObject(edit);
+  }
   view.CreateViewOb();
   view.GetViewObject()->m_strName = "TheView";
   if (!onInitialize.empty()) view.GetViewObject()->m_bindings[CLarkViewOb::kInitialize].SetCode(onInitialize.c_str());
@@ -335,6 +358,35 @@ TEST_F(FormsWithTheEditor, TheFormOfAnElementWritesBackAsOneUndoStepOnOkAndNothi
   PVCommand undo(PVOperation::kUndoCommand, nullptr);
   ASSERT_TRUE(pvDispatchCommand(*Editor(), undo));
   EXPECT_EQ(Now(), original);
+}
+
+TEST_F(FormsWithTheEditor, TheFormOfAnElementStartsOnTheFieldBoundToTheSelectionsNode) {
+  LarkMemoryWindowFactory childWindows;
+  writeForm(folder_ / "note.qft", {}, {"./other", "./para", "./para"});
+  PVReplacement* declaration = DeclareNoteForm();
+  ASSERT_NE(declaration, nullptr);
+  PVNode* para = Note()->ChildAt(0);
+  Editor()->SelectSpan(PVSpan(para, 1, 1));
+  // The form has started on its last edit; from here the focus is the editor's to move.
+  const auto windowsOfEdits = [&] {
+    std::vector<LarkMemoryChildWindow*> windows;
+    for (std::size_t i = 0; i < windows_.view->Objects().GetCount(); ++i) {
+      auto* edit = dynamic_cast<BoundEdit*>(windows_.view->Objects()[i]);
+      windows.push_back(edit ? edit->Window() : nullptr);
+    }
+    return windows;
+  };
+  site_->onBind = [&] {
+    for (LarkMemoryChildWindow* window : windowsOfEdits())
+      if (window) window->focused = false;
+  };
+  std::vector<bool> focused;
+  windows_.user = [&] {
+    for (LarkMemoryChildWindow* window : windowsOfEdits()) focused.push_back(window && window->focused);
+    windows_.view->GetViewObject()->EndForm(false);
+  };
+  pvDispatchFormCommand(*Editor(), Note(), declaration, true);
+  EXPECT_EQ(focused, (std::vector<bool>{false, true, false})) << "the first edit of exactly ./para";
 }
 
 TEST_F(FormsWithTheEditor, AFormsScriptReadsTheEditorsActiveDocument) {
