@@ -13,6 +13,8 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/formats/pvdocformhosts.h"
 #include "engine/host/pvengine.h"
+#include "engine/host/pvenginelisteners.h"
+#include "engine/host/pvhelprequests.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/qftforms/pvrunformoperation.h"
 #include "engine/tests/editor_test_support.h"
@@ -420,7 +422,7 @@ TEST_F(FormsWithTheEditor, EndAfterAScriptErrorClosesAPopupFormAndLeavesAChildFo
   child->EndForm();
 }
 
-TEST_F(FormsWithTheEditor, TabOutOfAnInDocumentFormMovesToTheNextFormAndForceUpdateMapsThroughTheMapper) {
+TEST_F(FormsWithTheEditor, TabHelpAndForceUpdateOfAnInDocumentFormReachTheEditor) {
   writeForm(folder_ / "note.qft");
   Editor()->ClearAllFormatInfo();
   edtest::load(*Editor(), "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (note)*><!ELEMENT note (#PCDATA)>]>"
@@ -445,6 +447,20 @@ TEST_F(FormsWithTheEditor, TabOutOfAnInDocumentFormMovesToTheNextFormAndForceUpd
   // The form has no tab stop of its own: Tab leaves it.
   EXPECT_TRUE(view->PreTranslateKey({LarkKeyMessage::kKeyDown, CQftRunView::kVkTab}));
   EXPECT_EQ(pvActiveFormNode(*Editor()), second);
+
+  // F1 in the form is the editor's help.
+  class CountingHelp final : public PVHelpHandler {
+  public:
+    bool ShowHelp(void*, std::u16string_view, unsigned command, unsigned long) override {
+      commands.push_back(command);
+      return true;
+    }
+    std::vector<unsigned> commands;
+  } help;
+  engine_->AddHelpHandler(&help);
+  EXPECT_TRUE(view->PreTranslateKey({LarkKeyMessage::kKeyDown, CQftRunView::kVkF1}));
+  engine_->RemoveHelpHandler(&help);
+  EXPECT_EQ(help.commands, (std::vector<unsigned>{kHelpContext}));
 
   // A form's script asks for the document's data: the editor's sink maps them through the mapper.
   const std::vector<std::string> before = MapperCalls();
