@@ -191,6 +191,19 @@ public:
 };
 const LarkFormClass BoundEdit::kClass = {"QftBoundEdit", 0, &CLarkCtrl::kClass, &BoundEdit::CreateObject};
 
+// An edit whose exchange of its value changes the form's data.
+class ChangingEdit final : public LarkRunTestControl {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new ChangingEdit; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+  bool ValidateBoundValue(int*) override {
+    if (auto* view = dynamic_cast<CLarkRunView*>(GetView())) view->SetModified(true);
+    return true;
+  }
+};
+const LarkFormClass ChangingEdit::kClass = {"QftChangingEdit", 0, &CLarkCtrl::kClass, &ChangingEdit::CreateObject};
+
 // A form: its view object's OnInitialize code (JScript), none when empty,
 // and an edit bound by each path.
 void writeForm(const fs::path& file, const std::string& onInitialize = {},
@@ -389,6 +402,34 @@ TEST_F(FormsWithTheEditor, TheFormOfAnElementStartsOnTheFieldBoundToTheSelection
   };
   pvDispatchFormCommand(*Editor(), Note(), declaration, true);
   EXPECT_EQ(focused, (std::vector<bool>{false, true, false})) << "the first edit of exactly ./para";
+}
+
+TEST_F(FormsWithTheEditor, AChangedValueMakesTheControlDirtyButTheExchangeWithTheControlsDoesNot) {
+  LarkMemoryWindowFactory childWindows;
+  LarkRegisterFrameworkClasses();
+  LarkRegisterFormClass(ChangingEdit::kClass);
+  {
+    CLarkRunView source;
+    source.AddObject(static_cast<CLarkOb*>(ChangingEdit::CreateObject()));
+    source.CreateViewOb();
+    auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
+    CSLArchiveWriter archive;
+    ASSERT_TRUE(QftWriteForm(archive, source, *frame));
+    frame->Discard();
+    std::ofstream(folder_ / "changing.qft", std::ios::binary)
+        .write(reinterpret_cast<const char*>(archive.Bytes().data()), std::streamsize(archive.Bytes().size()));
+  }
+  const PVComPtr<IQFTForm> form = StartForm(folder_ / "changing.qft", 0);
+  ASSERT_TRUE(form && windows_.view);
+  LONG dirty = -1;
+  ASSERT_EQ(form->put_Dirty(0), S_OK);
+  windows_.view->UpdateData(false);
+  EXPECT_EQ(form->get_Dirty(&dirty), S_OK);
+  EXPECT_EQ(dirty, 0) << "the controls took the form's data: no change of the author's";
+  windows_.view->SetModified(true);
+  EXPECT_EQ(form->get_Dirty(&dirty), S_OK);
+  EXPECT_EQ(dirty, 1);
+  form->EndForm();
 }
 
 TEST_F(FormsWithTheEditor, AFormsScriptReadsTheEditorsActiveDocument) {
