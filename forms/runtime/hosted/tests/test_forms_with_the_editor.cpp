@@ -215,7 +215,8 @@ void writeForm(const fs::path& file, const std::string& onInitialize = {},
     auto* edit = static_cast<BoundEdit*>(BoundEdit::CreateObject());
     edit->m_strName = "Edit" + std::to_string(view.Objects().GetCount() + 1);
     edit->m_strXPath = path;
-    edit->SetRect({10, 10 + 30 * PVInt32(view.Objects().GetCount()), 110, 30 + 30 * PVInt32(view.Objects().GetCount())});
+    const PVInt32 top = 10 + 30 * PVInt32(view.Objects().GetCount());
+    edit->SetRect({10, top, 110, top + 20});
     view.AddObject(edit);
   }
   view.CreateViewOb();
