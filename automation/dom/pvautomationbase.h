@@ -152,6 +152,10 @@ protected:
   PVDocument* ModelDocument() const;
   // A new text node object for the marker, bound to it.
   HRESULT CreateTextObject(PVTextMarker* marker, IDispatch** out);
+  // NamedChild's two ways: over the objects of the children, and over an
+  // element's or the document's model children.
+  HRESULT NamedChildBySiblings(std::u16string_view name, long position, IDispatch** out);
+  HRESULT NamedModelChild(std::u16string_view name, long position, IDispatch** out);
 
 private:
   PVDocLink* document_ = nullptr;

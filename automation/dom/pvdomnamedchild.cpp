@@ -74,24 +74,29 @@ HRESULT PVAutomationBase::NamedChild(std::u16string_view name, long position, ID
   *out = nullptr;
   if (position < 1) return S_OK;
   const LONG type = GetNodeType();
-  if ((type != kElementType && type != kDocumentType) || isHashName(name)) {
-    // Any other node steps through its own firstChild and nextSibling.
-    PVComPtr<IDispatch> child;
-    HRESULT hr = GetFirstChild(child.Put());
-    for (long seen = 0; SUCCEEDED(hr) && child;) {
-      bool matches = false;
-      hr = nameOfObjectIs(child.Get(), name, matches);
-      if (SUCCEEDED(hr) && matches && ++seen == position) {
-        *out = child.Detach();
-        return S_OK;
-      }
-      PVAutomationBase* own = SUCCEEDED(hr) ? OwnObject(child.Get()) : nullptr;
-      PVComPtr<IDispatch> next;
-      if (own) hr = own->GetNextSibling(next.Put());
-      child = std::move(next);
+  if ((type == kElementType || type == kDocumentType) && !isHashName(name)) return NamedModelChild(name, position, out);
+  return NamedChildBySiblings(name, position, out);
+}
+
+HRESULT PVAutomationBase::NamedChildBySiblings(std::u16string_view name, long position, IDispatch** out) {
+  PVComPtr<IDispatch> child;
+  HRESULT hr = GetFirstChild(child.Put());
+  for (long seen = 0; SUCCEEDED(hr) && child;) {
+    bool matches = false;
+    hr = nameOfObjectIs(child.Get(), name, matches);
+    if (SUCCEEDED(hr) && matches && ++seen == position) {
+      *out = child.Detach();
+      return S_OK;
     }
-    return hr;
+    PVAutomationBase* own = SUCCEEDED(hr) ? OwnObject(child.Get()) : nullptr;
+    PVComPtr<IDispatch> next;
+    if (own) hr = own->GetNextSibling(next.Put());
+    child = std::move(next);
   }
+  return hr;
+}
+
+HRESULT PVAutomationBase::NamedModelChild(std::u16string_view name, long position, IDispatch** out) {
   PVNode* node = GetNode();
   if (!node) return pvNodeInvalid();
   ElementNameTest elementNames(ModelDocument(), name);
