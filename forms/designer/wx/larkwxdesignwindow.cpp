@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
 #include <wx/utils.h>
@@ -77,7 +78,8 @@ private:
     Route(event, view_.IsDesignMode() && view_.OnMouseMove(keyStateOf(event), pointOf(event)));
   }
   void OnKeyDown(wxKeyEvent& event) {
-    Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(PVUInt32(event.GetKeyCode()), 0));
+    // One key stroke per event: the toolkit sends each repeat as an event of its own.
+    Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(pvKeyStrokeFromWx(event).key, 1));
   }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (auto* freehand = dynamic_cast<CFreeHandView*>(&view_)) freehand->OnCaptureLost();
