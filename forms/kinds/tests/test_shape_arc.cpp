@@ -200,6 +200,24 @@ TEST_F(ArcModel, PointsAtAnglesAndBigRadii) {
   EXPECT_EQ(LarkEllipseTable(0, 30).size(), 2u) << "a zero radius: the two-point outline";
 }
 
+TEST_F(ArcModel, ZeroRadiiLeaveThePointsAtTheCentre) {
+  for (const auto& [rx, ry] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{30, 0}}) {
+    EXPECT_EQ(LarkEllipsePointAt(rx, ry, 45), (LarkPoint{0, 0})) << rx << "x" << ry;
+    EXPECT_EQ(LarkEllipsePointAt(rx, ry, -150), (LarkPoint{0, 0})) << rx << "x" << ry;
+  }
+  EXPECT_EQ(LarkEllipsePointAt(0, 20, 90), (LarkPoint{0, 20})) << "on an axis: the radius";
+  // A whole ellipse refitted into a single unit has no radius left in either direction.
+  CArcOb* arc = Arc();
+  arc->m_dStartAngle = 30;
+  arc->m_dEndAngle = 30;
+  arc->Update(true, 0);
+  arc->SetRect({100, 100, 101, 101});
+  arc->RecalcBounds();
+  ASSERT_EQ(arc->m_nRx, 0);
+  ASSERT_EQ(arc->m_nRy, 0);
+  EXPECT_EQ(DrawCall(*arc), "Arc 100,100,100,100 100,100 100,100") << "both ends at the centre";
+}
+
 TEST_F(ArcModel, ScriptsCannotSetAnAngleThatIsNotANumber) {
   CArcOb* arc = Arc();
   EXPECT_EQ(PutAngle(*arc, 1330, 45.0), S_OK);

@@ -101,6 +101,7 @@ TEST_F(LineModel, TheToleranceIsFivePixelsInLogicalUnits) {
   EXPECT_EQ(line->HitTest({8, 1}), 8) << "5.8 units, truncated to 5";
   EXPECT_EQ(line->HitTest({9, 2}), -1) << "6.0 units";
   EXPECT_EQ(line->HitTest({150, 200}), 8) << "on the segment";
+  EXPECT_EQ(line->HitTest({-3, -2}), -1) << "3.6 units from the end but outside the rectangle";
   view_.settings.zoom = 400;
   EXPECT_EQ(line->HitTest({151, 200}), 8) << "0.8 units: within 1";
   EXPECT_EQ(line->HitTest({152, 200}), 8) << "1.6 units, truncated to 1";
