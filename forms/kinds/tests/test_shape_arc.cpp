@@ -4,6 +4,7 @@
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkshapegeometry.h"
+#include "forms/framework/tests/larktestsupport.h"
 #include "forms/kinds/tests/kindtestsupport.h"
 
 #include <cmath>
@@ -182,6 +183,24 @@ TEST_F(ArcModel, TheRecordKeepsTheEllipseAndAngles) {
   EXPECT_EQ(copy->m_nRx, arc->m_nRx);
   EXPECT_EQ(copy->GetGeometry()->m_rect, RectOf(*arc));
   delete copy;
+
+  // The record ends with rx, ry and the centre's offset; values far past a form's coordinates are damage.
+  const std::vector<PVUInt8> stored = StoredRecord(*arc);
+  ASSERT_GE(stored.size(), 16u);
+  for (std::size_t field = 0; field < 4; ++field)
+    for (PVUInt32 damaged : {0x80000000u, 0x01000001u, 0xFEFFFFFFu}) {
+      std::vector<PVUInt8> bytes = stored;
+      for (std::size_t i = 0; i < 4; ++i) bytes[bytes.size() - 16 + field * 4 + i] = PVUInt8(damaged >> (8 * i));
+      auto* read = static_cast<CArcOb*>(CArcOb::CreateObject());
+      EXPECT_EQ(ioFailureOf([&] { LoadRecord(*read, bytes); }), PVIOFailure::kDamagedData) << field << " " << damaged;
+      delete read;
+    }
+  std::vector<PVUInt8> wide = stored;
+  wide[wide.size() - 16 + 2] = 0x01;  // rx 65536 + 40
+  auto* read = static_cast<CArcOb*>(CArcOb::CreateObject());
+  EXPECT_TRUE(LoadRecord(*read, wide));
+  EXPECT_EQ(read->m_nRx, 65536 + 40);
+  delete read;
 }
 
 TEST_F(ArcModel, PointsAtAnglesAndBigRadii) {
