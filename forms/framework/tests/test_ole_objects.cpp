@@ -298,7 +298,9 @@ TEST_F(OleObjects, DrawingTheActiveFrameAndThePictureWhenTheServerIsGone) {
   view_.focus = ob;
   dc.calls.clear();
   ob->DrawObject(dc);
-  EXPECT_EQ(dc.CallsStartingWith("InvertRect").size(), 4u);
+  EXPECT_EQ(dc.CallsStartingWith("InvertRect"), (std::vector<std::string>{"InvertRect 0,0,40,1", "InvertRect 0,29,40,30",
+                                                                           "InvertRect 0,1,1,29", "InvertRect 39,1,40,29"}))
+      << "each pixel of the frame once";
 
   // Read back where the class is no longer registered: the stored picture stands in.
   CSLArchiveWriter writer;
