@@ -1,8 +1,10 @@
 // The line kind: its ends through the connection, the coordinate setters,
 // arrowheads, the hit tolerance, rotation, the linked anchor's colour, its
-// records and the designer's drag of an end onto an anchor.
+// records, the designer's drag of an end onto an anchor, and the property
+// lists of the drawn shapes.
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
+#include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
 #include "forms/kinds/shapes/larkshapegeometry.h"
@@ -254,6 +256,27 @@ TEST_F(LineModel, ArrowheadItemsAndWhatALineDoesNotHave) {
   EXPECT_TRUE(line->IgnoresGrid()) << "the view's lock query";
   view_.gridOptions = 4;
   EXPECT_FALSE(line->IgnoresGrid());
+}
+
+TEST_F(LineModel, TheShapesPropertyListsEndWithTheirOwnItems) {
+  const struct {
+    CLarkOb* shape;
+    std::vector<PVUInt32> last;
+  } cases[] = {{Place<CCircleOb>({0, 0, 80, 40}), {CCircleOb::kPropAnchors}},
+               {Place<CArcOb>({0, 0, 40, 40}), {CArcOb::kPropWedge, CArcOb::kPropStartAngle, CArcOb::kPropEndAngle}},
+               {Line(0, 0, 40, 40), {C1DOb::kPropArrowhead, C1DOb::kPropArrowheadHeight}}};
+  for (const auto& c : cases) {
+    CPropList list;
+    c.shape->BuildPropList(list, false);
+    std::vector<PVUInt32> ids;
+    for (const auto& item : list) ids.push_back(item->m_nPropId);
+    ASSERT_GE(ids.size(), c.last.size());
+    EXPECT_EQ(std::vector<PVUInt32>(ids.end() - std::ptrdiff_t(c.last.size()), ids.end()), c.last) << c.shape->m_strName;
+  }
+  EXPECT_NE(dynamic_cast<CPropAnchor*>(cases[0].shape->CreatePropItem(CCircleOb::kPropAnchors, false).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CPropColor*>(cases[1].shape->CreatePropItem(CArcOb::kPropBackColor, false).get()), nullptr)
+      << "the arc's own background colour item";
+  EXPECT_NE(dynamic_cast<CPropAngleDbl*>(cases[2].shape->CreatePropItem(CLineOb::kPropRotation, false).get()), nullptr);
 }
 
 TEST_F(LineModel, EndsThatLookAlikeRunForwardsUnlessSeveralObjectsAreSelected) {
