@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +48,16 @@ TEST_F(EllipseModel, PenWidthZeroDrawsNoOutline) {
   ellipse->DrawObject(clear);
   EXPECT_EQ(clear.pen.style, LarkPenStyle::Null) << "transparent and without pen: nothing shows";
   EXPECT_EQ(clear.CallsStartingWith("Ellipse").size(), 0u);
+
+  // Below 100 per cent a one-unit pen is the device's thinnest.
+  for (const auto& [width, zoom, drawn] : {std::tuple{1, 50, 0}, std::tuple{1, 100, 1}, std::tuple{2, 50, 2}}) {
+    ellipse->m_nPenWidth = width;
+    LarkRecordingDC zoomed;
+    zoomed.SetZoom(zoom);
+    ellipse->DrawObject(zoomed);
+    EXPECT_EQ(zoomed.pen.width, drawn) << width << " at " << zoom;
+    EXPECT_EQ(zoomed.pen.style, LarkPenStyle::Solid);
+  }
 }
 
 TEST_F(EllipseModel, ShadowsFallByTheirStyleAndNotWhileTurned) {
