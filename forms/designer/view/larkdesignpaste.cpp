@@ -5,6 +5,10 @@
 
 bool CLarkView::PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop) {
   if (objects.empty()) return false;
+  // Out of the way of the form's own groups until the pasted ones get fresh ids.
+  constexpr PVInt32 kPastedGroupShift = 10000;
+  for (CLarkOb* object : objects)
+    if (object->IsGrouped()) object->m_nGroupID += kPastedGroupShift;
   LarkRect bounds = objects.front()->GetDrawRect(nullptr);
   for (CLarkOb* object : objects) bounds = bounds.Union(object->GetDrawRect(nullptr));
   const LarkPoint offset = drop ? LarkPoint{drop->x - bounds.left, drop->y - bounds.top} : GetPasteOffset();
@@ -18,6 +22,7 @@ bool CLarkView::PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* dro
     if (AddObject(object, false, drop != nullptr)) added.push_back(object);
   }
   for (std::size_t i = 0; i < added.size(); ++i) AddToSelection(*added[i], i == 0);
+  RenumberGroups();
   SetModified(true);
   return !added.empty();
 }
