@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
 
 #include <wx/event.h>
 #include <wx/utils.h>
@@ -92,6 +93,8 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
+  // The Layers command opens its dialog over the window.
+  LarkWxInstallLayerDialog();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
