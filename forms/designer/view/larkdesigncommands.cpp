@@ -82,6 +82,8 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kAnchors: return switchState(design, m_bAnchorDisplay);
     case cmd::kGrid: return switchState(design, IsGridShown());
     case cmd::kLayers: return enabledIf(design);
+    case cmd::kCheckMnemonics: return enabledIf(design);
+    case cmd::kExportResource: return enabledIf(false);  // no resource-script writer
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -153,6 +155,7 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       LarkOnLayersCommand(*this);
       OnSelectionChanged(false);
       break;
+    case cmd::kCheckMnemonics: CheckMnemonics(); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;
     case cmd::kZoom100: SetZoom(100); break;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CPropOb;
@@ -93,6 +95,7 @@ public:
   void Serialize(CSLArchiveReader& archive) override;
   void OnInitialUpdate() override;
   bool IsDesignMode() const override { return m_bDesignMode; }
+  bool SetDesignFlag(bool design) override { return std::exchange(m_bDesignMode, design); }
   void ApplyMode(bool design) override;
   bool CommitData(bool broadcast) override;
   void EndRun() override;
@@ -179,8 +182,8 @@ public:
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
   // Pasted objects (new, taken over) join the form as one undo step and
-  // become the selection: moved together so that their common top-left
-  // corner lands on the drop point (logical), else by the paste offset.
+  // become the selection: centred on the drop point (logical), on grid
+  // points while the grid is locked, else moved by the paste offset.
   virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
@@ -217,6 +220,18 @@ public:
   // view; a disabled command does nothing (larkdesigncommands.cpp).
   virtual bool OnDesignCommand(PVUInt32 id);
   virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id);
+
+  // Drops and checks (larkdesigndrop.cpp). The kind a palette tool's drag
+  // text names ("!" and the kind's command id); none for any other text.
+  static std::optional<PVUInt16> GetDroppedKind(std::u16string_view text);
+  // A dropped palette tool makes an object of its kind at the point; other drops are the run view's.
+  int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  bool OnDrop(const std::u16string* text, int effect, LarkPoint device) override;
+  // The letters (lower case) that more than one control marks as its mnemonic.
+  std::string FindMnemonicClashes() const;
+  // Reports the clashes and, unless told no, selects the controls that share a letter.
+  void CheckMnemonics();
 
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
@@ -358,6 +373,11 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // Where a pasted block lands: the union of its rectangles, and the move
+  // that takes it there (the drop point, or the window's middle when the
+  // paste decides so, is snapped in place).
+  LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
+  LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
   void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
   void DropFromSelection(CLarkOb& member);
 
