@@ -103,6 +103,9 @@ struct CLarkObGeometry {
   static PVInt32 CursorOfHit(int hit);
   // The handle of the hit code (0..7) on the rectangle.
   LarkRect HandleRect(int hit, const LarkRect& rect) const;
+  // The handles the style shows on the rectangle, bit n for hit code n: none
+  // without resize handles, the edge handles only along sides long enough.
+  PVUInt32 HandleMask(const LarkRect& rect) const;
   // The frame and the handles, on the given rectangle (device units).
   void Draw(ILarkDC& dc, const LarkRect& rect) const;
   LarkPoint GetRotationCenter() const { return m_rcFrame.Center(); }

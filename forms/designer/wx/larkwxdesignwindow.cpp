@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
@@ -94,6 +95,8 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
+  // The Layers command opens its dialog over the window.
+  LarkWxInstallLayerDialog();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
