@@ -121,4 +121,25 @@ TEST_F(RunKinds, CaptionedKindsAnswerToTheirMnemonicsAndTheBlankChoiceToNothing)
   EXPECT_TRUE(WindowOf(*urgent).focused);
 }
 
+// An edit box that counts the view's news of a changed form.
+class WatchingEdit : public CEditLongOb {
+public:
+  void OnFormChanged() override { ++formChanges; }
+  int formChanges = 0;
+};
+
+TEST_F(RunKinds, AnAcceptedChangeTellsEveryControlThatTheFormChanged) {
+  auto* watching = new WatchingEdit;
+  watching->m_strName = "Watching";
+  view_.AddObject(watching);
+  watching->SetRect({10, 90, 150, 114});
+  ASSERT_TRUE(view_.Run(false));
+  WindowOf(*edit_).UserType("3");
+  EXPECT_EQ(watching->formChanges, 1);
+  view_.SetUpdateLock(true);
+  WindowOf(*edit_).UserType("4");
+  view_.SetUpdateLock(false);
+  EXPECT_EQ(watching->formChanges, 1) << "no change reached the form";
+}
+
 }  // namespace
