@@ -40,6 +40,8 @@ void connectFocusable(GtkWidget* inner, gpointer choice) {
 void LarkWxReportInnerFocus(wxChoice& choice) {
   GtkWidget* combo = choice.GetHandle();
   if (!combo || !GTK_IS_CONTAINER(combo) || gtk_widget_get_can_focus(combo)) return;
+  // An empty list still takes the focus (the toolkit's default greys its button out).
+  if (GTK_IS_COMBO_BOX(combo)) gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(combo), GTK_SENSITIVITY_ON);
   gtk_container_forall(GTK_CONTAINER(combo), connectFocusable, &choice);
 }
 
