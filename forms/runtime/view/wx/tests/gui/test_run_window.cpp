@@ -279,7 +279,7 @@ TEST_F(RunWindow, AltAndAKindsAcceleratorFocusesItsControlAndTheUsersChangesRunO
   colour->m_nAccelerator = 'C';
   colour->m_bindClick.SetCode("colour changed");
   auto* empty = Add<CComboRt>("Empty", {10, 90, 150, 114});
-  empty->m_nAccelerator = 'E';
+  empty->m_nAccelerator = '[';
   view_.SetUpdateMode(2);
   Start();
   ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
@@ -306,9 +306,9 @@ TEST_F(RunWindow, AltAndAKindsAcceleratorFocusesItsControlAndTheUsersChangesRunO
   ASSERT_TRUE(xdotool("key Down Return"));
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return Ran("colour changed"); }));
   EXPECT_NE(colour->m_nSelValue, CComboOb::kNoValue);
-  ASSERT_TRUE(xdotool("key alt+e"));
+  ASSERT_TRUE(xdotool("key alt+bracketleft"));
   EXPECT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == empty->GetChildWindow()->GetControlId(); }))
-      << "a drop-down list without items takes the focus too";
+      << "a drop-down list without items takes the focus too, and a sign is an accelerator as a letter is";
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "run_window_kinds").empty());
 }
 
