@@ -92,6 +92,9 @@ public:
   void* CreateControlWindow(void*, PVInt32, PVInt32) override { return &controlWindow; }
   void DestroyControlWindow(void*) override {}
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
+  std::function<void()> RememberFocus() override {
+    return [] {};
+  }
   std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec&, CLarkRunView& formView,
                                                  QFFormCloseRequest) override {
     auto window = std::make_unique<MemoryFormWindow>(*this);
