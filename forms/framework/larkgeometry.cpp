@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
@@ -74,10 +75,14 @@ PVUInt32 CLarkObGeometry::HandleMask(const LarkRect& source) const {
   if (!(m_nStyle & (kResizeInside | kResizeOutside))) return 0;
   LarkRect rect = source;
   rect.Normalize();
-  PVUInt32 mask = 0xFF;
-  // The edge handles show only where the side is long enough for them.
-  if (rect.Width() <= 2 * m_nHandleSize) mask &= ~(1u << kLarkHitTop | 1u << kLarkHitBottom);
-  if (rect.Height() <= 2 * m_nHandleSize) mask &= ~(1u << kLarkHitRight | 1u << kLarkHitLeft);
+  return LarkBoxHandleMask(rect.Width(), rect.Height(), m_nHandleSize);
+}
+
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
+  PVUInt32 mask = 0x0F;
+  // The side handles show only where the side has room for them beside the corners.
+  if (std::abs(width) - 3 * handleSize > 4) mask |= 1u << kLarkHitTop | 1u << kLarkHitBottom;
+  if (std::abs(height) - 3 * handleSize > 4) mask |= 1u << kLarkHitRight | 1u << kLarkHitLeft;
   return mask;
 }
 

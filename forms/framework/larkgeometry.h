@@ -121,6 +121,10 @@ struct CLarkObGeometry {
   PVInt32 m_nRoute = 0;     // the connector router's value; -1 when the ends moved
 };
 
+// The handles (bit i: hit code i) of a box: the corners, and the side
+// handles where the side has room for them.
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize);
+
 // Rotates points by angleDeg about (cx, cy), rounding to the nearest unit
 // (halves up, negative coordinates too).
 // In place (src == dst) the points are form coordinates; otherwise the

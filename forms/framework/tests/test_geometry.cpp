@@ -296,7 +296,8 @@ TEST(FormObjectDrawing, ABoxDrawsItselfThenItsTrackerInDesignMode) {
   box->Draw(dc);
   const auto rectangles = dc.CallsStartingWith("Rectangle");
   EXPECT_EQ(rectangles.front(), "Rectangle 10,10,50,30");
-  EXPECT_EQ(rectangles.size(), 1u + 4 + 8) << "the box, the hatched band's four sides and eight handles";
+  EXPECT_EQ(rectangles.size(), 1u + 4 + 6)
+      << "the box, the hatched band's four sides and six handles: 20 units high leave no room for the left and right ones";
 
   LarkRecordingDC printer(true);
   box->Draw(printer);
