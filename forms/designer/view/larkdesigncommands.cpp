@@ -2,6 +2,7 @@
 // delete, select all, undo, redo, the display switches, zoom, layers and
 // the connection update.
 #include "forms/designer/view/larkdesigncommandids.h"
+#include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
@@ -84,6 +85,11 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kLayers: return enabledIf(design);
     case cmd::kCheckMnemonics: return enabledIf(design);
     case cmd::kExportResource: return enabledIf(false);  // no resource-script writer
+    case cmd::kTabOrder: {
+      const bool control = current && current->IsWindowedControl() && !multi;
+      return switchState(design && CurrentTool() == ILarkDesignFrame::kCmdSelectTool && control, IsTabOrderModeOn());
+    }
+    case cmd::kObjectOrder: return switchState(design, m_bObjectOrderShown);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -156,6 +162,8 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       OnSelectionChanged(false);
       break;
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
+    case cmd::kTabOrder: IsTabOrderModeOn() ? TabOrderKey(false, 32) : TabOrderKey(true, 9); break;
+    case cmd::kObjectOrder: OnObjectOrder(); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;
     case cmd::kZoom100: SetZoom(100); break;

@@ -35,4 +35,6 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The status bar shows its idle text (string 57345) again.
+  virtual void ShowIdleStatus() {}
 };

@@ -250,6 +250,5 @@ bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return 
 bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::CreateObjectAt(LarkPoint /*logical*/, PVUInt32 /*tool*/, bool /*centred*/) { return false; }
-bool CLarkView::OnTabOrderKey(PVUInt32 /*code*/) { return false; }
 bool CLarkView::RotateWithMouse(LarkPoint /*device*/) { return false; }
 void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}

@@ -303,7 +303,7 @@ public:
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
   virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
-  // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
+  // The tab-order mode's key handling with the Shift state read now; true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
   virtual bool RotateWithMouse(LarkPoint device);
   // The script editor shows the code of the object (or the form) of the name.
@@ -321,6 +321,33 @@ public:
   void ClearAnchorHighlight();
   bool IsAnchorHighlighted() const { return m_bAnchorHighlighted; }
   LarkPoint GetHighlightedAnchor() const { return m_ptAnchor; }
+
+  // The tab order and the object order (larkdesigntaborder.cpp). The
+  // mode's state machine: off, Tab (9) starts it on a current control; on,
+  // Tab moves the pending number (Shift: back), Escape (27) ends it without
+  // a change and any other key but Shift and Ctrl (32 from the command and
+  // clicks) moves the current control to the pending number as one undo
+  // step and ends it. True when the key was taken.
+  virtual bool TabOrderKey(bool shift, PVUInt32 key);
+  // The index of the last control of the run at the front of the list; -1 without controls.
+  PVInt32 GetLastControlIndex() const;
+  // The tab-order marks with the control at the index as current, outside
+  // the mode (the object list shows them so); -1 removes them.
+  void ShowOrderMarks(PVInt32 index);
+  virtual void DrawOrderMarks(ILarkDC& dc);
+  virtual void DrawOrderMark(ILarkDC& dc, CLarkOb& object, PVInt32 number, bool current);
+  // The number (counted from 0 at the end of the run) a control of the
+  // number own shows while the current control's number c waits to become cursor.
+  static PVInt32 ShownTabNumber(PVInt32 own, PVInt32 current, PVInt32 cursor);
+  // Where an object's mark box goes: 20 by 20, above and left of its rectangle.
+  static LarkRect OrderMarkBox(const LarkRect& rect);
+  // The object at the index moves to the other index of the list; the windows follow.
+  void MoveObjectInList(PVInt32 from, PVInt32 to);
+  // The object list dialog, modally; true for OK.
+  virtual bool EditObjectOrder();
+  // Command 60442: the dialog inside one undo step; Cancel restores the form.
+  virtual void OnObjectOrder();
+  bool IsObjectOrderShown() const { return m_bObjectOrderShown; }
 
   // The run-time error dialog (28248) of a running form's scripts.
   virtual void ShowRunTimeError(const LarkRunTimeErrorReport& report);
@@ -372,6 +399,9 @@ private:
   PVInt32 IndexInList(const CLarkOb* object) const;
   void HonourPendingFocus();
   void DrawAnchorHighlight(ILarkDC& dc) const;
+  bool StartTabOrderMode();
+  void CommitTabOrder();
+  void EndTabOrderMode();
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
   void RemoveRequestedObject(CLarkOb* object);

@@ -28,3 +28,4 @@ public:
 inline constexpr PVInt32 kLarkCursorCross = 32515;
 inline constexpr PVInt32 kLarkCursorPencil = 27982;  // the freehand stroke
 inline constexpr PVInt32 kLarkCursorMove = 30987;    // over a multi-selection
+inline constexpr PVInt32 kLarkCursorTabOrder = 27911;  // the tab-order mode
