@@ -33,8 +33,9 @@ void LarkObjectListDlg::Open() {
   if (!m_view.GetCurrentObject() && !m_entries.empty()) SelectInView(m_entries.front());
   m_nSelection = IndexOf(m_view.GetCurrentObject());
   if (m_nSelection >= 0) {
-    m_strName = m_entries[std::size_t(m_nSelection)].object->m_strName;
-    SelectInView(m_entries[std::size_t(m_nSelection)]);
+    const Entry& entry = m_entries[std::size_t(m_nSelection)];
+    m_strName = entry.object->m_strName;
+    m_view.ShowOrderMarks(entry.control ? ViewIndex(entry.object) : -1);
   }
 }
 
