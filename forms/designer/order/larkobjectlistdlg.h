@@ -20,7 +20,7 @@ public:
   static constexpr PVUInt32 kTemplate = 27922;
   static constexpr int kList = 27668, kName = 27669, kNameLabel = 27720;
   static constexpr int kCmdUp = 27682, kCmdDown = 27683, kCmdProperties = 27652, kCmdDelete = 27675;
-  static constexpr int kListLabel = 27729, kLegend = 27731;
+  static constexpr int kSeparator = 27729, kLegend = 27731;
   static constexpr std::size_t kMaxNameLength = 80;
 
   struct Entry {

@@ -1,6 +1,7 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
@@ -23,6 +24,7 @@ wxCursor cursorFor(PVInt32 cursorId) {
     case kLarkCursorPencil: return wxCursor(wxCURSOR_PENCIL);
     case kLarkCursorMove: return wxCursor(wxCURSOR_SIZING);
     case kLarkCursorCross: return wxCursor(wxCURSOR_CROSS);
+    case kLarkCursorTabOrder: return wxCursor(wxCURSOR_HAND);
     default: return LarkWxCursorFor(cursorId);
   }
 }
@@ -84,6 +86,8 @@ private:
   }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (auto* freehand = dynamic_cast<CFreeHandView*>(&view_)) freehand->OnCaptureLost();
+    // The tab-order mode lives on the capture: another window taking it ends the mode unchanged.
+    if (view_.IsTabOrderModeOn()) view_.OnTabOrderKey(27);
   }
 
   wxWindow& window_;
@@ -95,8 +99,9 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
-  // The Layers command opens its dialog over the window.
+  // The Layers and the object list commands open their dialogs over the window.
   LarkWxInstallLayerDialog();
+  LarkWxInstallObjectListDialog();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
