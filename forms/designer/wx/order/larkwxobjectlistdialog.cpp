@@ -48,7 +48,7 @@ using namespace lark_object_list_dialog;
 class LarkWxObjectListDialog::ObjectList : public wxVListBox {
 public:
   ObjectList(LarkWxObjectListDialog& dialog, LarkObjectListDlg& logic)
-      : wxVListBox(&dialog, L::kList, wxPoint(10, 10), wxSize(290, 230), wxBORDER_SUNKEN),
+      : wxVListBox(&dialog, L::kList, wxPoint(10, 10), wxSize(290, 250), wxBORDER_SUNKEN),
         m_dialog(dialog),
         m_logic(logic),
         m_drag(logic) {
@@ -154,8 +154,8 @@ private:
 LarkWxObjectListDialog::LarkWxObjectListDialog(wxWindow* parent, LarkObjectListDlg& logic)
     : CLarkFlexDialog(parent, L::kTemplate, text(kTitle)), m_logic(logic) {
   m_pList = new ObjectList(*this, logic);
-  new wxStaticText(this, L::kNameLabel, text(kNameLabel), wxPoint(10, 254), wxSize(52, -1));
-  m_pName = new wxTextCtrl(this, L::kName, wxString(), wxPoint(64, 248), wxSize(236, -1));
+  new wxStaticText(this, L::kNameLabel, text(kNameLabel), wxPoint(10, 276), wxSize(52, -1));
+  m_pName = new wxTextCtrl(this, L::kName, wxString(), wxPoint(64, 270), wxSize(236, -1));
   m_pName->SetMaxLength(L::kMaxNameLength);
   new wxButton(this, wxID_OK, wxGetStockLabel(wxID_OK), wxPoint(310, 10), wxSize(110, 30));
   new wxButton(this, wxID_CANCEL, wxGetStockLabel(wxID_CANCEL), wxPoint(310, 44), wxSize(110, 30));
@@ -163,7 +163,7 @@ LarkWxObjectListDialog::LarkWxObjectListDialog(wxWindow* parent, LarkObjectListD
   const PVUInt16 labels[] = {kUp, kDown, kProperties, kDelete};
   for (std::size_t i = 0; i < std::size(kCommands); ++i)
     new wxButton(this, kCommands[i], text(labels[i]), wxPoint(310, 92 + int(i) * 34), wxSize(110, 30));
-  auto* legend = new wxStaticText(this, L::kLegend, text(kLegend), wxPoint(310, 232), wxSize(110, 60));
+  auto* legend = new wxStaticText(this, L::kLegend, text(kLegend), wxPoint(310, 232), wxSize(110, 90));
   legend->Wrap(110);
   legend->SetFont(legend->GetFont().Smaller());
 
@@ -174,7 +174,7 @@ LarkWxObjectListDialog::LarkWxObjectListDialog(wxWindow* parent, LarkObjectListD
   AddAnchor(L::kList, NSFlexHorzStretch, NSFlexVertStretch);
   AddAnchor(L::kName, NSFlexHorzStretch, NSFlexVertMove);
   AddAnchor(L::kNameLabel, NSFlexHorzFixed, NSFlexVertMove);
-  SetClientSize(430, 300);
+  SetClientSize(430, 330);
   ApplySavedSize();
 
   for (int id : kCommands) Bind(wxEVT_BUTTON, &LarkWxObjectListDialog::OnCommand, this, id);

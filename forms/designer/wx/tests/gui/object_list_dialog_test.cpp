@@ -26,10 +26,12 @@
 
 namespace object_list_dialog_tests {
 
-bool moveTo(wxWindow& window, wxPoint at) {
+std::string screenText(wxWindow& window, wxPoint at) {
   at = window.ClientToScreen(at);
-  return xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y));
+  return std::to_string(at.x) + " " + std::to_string(at.y);
 }
+
+bool moveTo(wxWindow& window, wxPoint at) { return xdotool("mousemove --sync " + screenText(window, at)); }
 bool clickAt(wxWindow& window, wxPoint at) { return moveTo(window, at) && xdotool("click 1"); }
 bool clickOn(wxWindow* window) {
   return window && clickAt(*window, wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
@@ -38,6 +40,26 @@ bool clickOn(wxWindow* window) {
 wxPoint rowPoint(wxVListBox& list, int row) {
   const wxRect rect = list.GetItemRect(std::size_t(row));
   return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+// Drags from one row over the rows between to the other. The list's own
+// mouse events are sent: the X test pointer's held button brings the
+// list no motion under the bare X server.
+void dragRow(wxVListBox& list, int from, int to) {
+  const auto send = [&](wxEventType type, int row, bool down) {
+    wxMouseEvent event(type);
+    const wxPoint at = rowPoint(list, row);
+    event.SetPosition(at);
+    event.SetLeftDown(down);
+    event.SetEventObject(&list);
+    list.GetEventHandler()->ProcessEvent(event);
+  };
+  send(wxEVT_LEFT_DOWN, from, true);
+  for (int row = from; row != to;) {
+    row += to > from ? 1 : -1;
+    send(wxEVT_MOTION, row, true);
+  }
+  send(wxEVT_LEFT_UP, to, false);
 }
 
 class ObjectListDialogX : public ::testing::Test {
@@ -116,6 +138,8 @@ TEST_F(ObjectListDialogX, MovesAControlUpTheTabOrderRenamesItAndKeepsBothAsOneSt
     ASSERT_TRUE(clickAt(list, rowPoint(list, 1)));
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return view_.GetCurrentIndex() == 1; })) << "Q becomes current";
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog.NameEdit().GetValue() == "Q"; }));
+    EXPECT_TRUE(dialog.FindWindow(LarkObjectListDlg::kCmdUp)->IsEnabled());
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(dialog));
     pvguitest::SaveScreenshot(*frame_, "object_list_marks");
     pvguitest::SaveScreenshot(dialog, "object_list_q_selected");
     ASSERT_TRUE(clickOn(dialog.FindWindow(LarkObjectListDlg::kCmdUp)));
@@ -135,24 +159,27 @@ TEST_F(ObjectListDialogX, MovesAControlUpTheTabOrderRenamesItAndKeepsBothAsOneSt
   EXPECT_EQ(Order(), "PQRX");
 }
 
-TEST_F(ObjectListDialogX, ANonControlDraggedAmongTheControlsStaysAndEscapeRestoresTheForm) {
+TEST_F(ObjectListDialogX, AControlDragsWithinItsRunANonControlNotAmongTheControlsAndEscapeRestoresTheForm) {
   RunCommandWith([&](LarkWxObjectListDialog& dialog) {
     wxVListBox& list = dialog.List();
+    ASSERT_TRUE(clickAt(list, rowPoint(list, 2)));
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return view_.GetCurrentIndex() == 0; })) << "P";
+    dragRow(list, 2, 0);
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return Order() == "QRPX"; })) << "P dragged to the head of the tab order";
     ASSERT_TRUE(clickAt(list, rowPoint(list, 3)));
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return view_.GetCurrentIndex() == 3; }));
     EXPECT_FALSE(dialog.FindWindow(LarkObjectListDlg::kCmdUp)->IsEnabled()) << "the first non-control";
-    ASSERT_TRUE(xdotool("mousedown 1"));
-    ASSERT_TRUE(moveTo(list, rowPoint(list, 2)) && moveTo(list, rowPoint(list, 0)));
-    ASSERT_TRUE(xdotool("mouseup 1"));
+    dragRow(list, 3, 0);
     pvguitest::PumpEvents();
-    EXPECT_EQ(Order(), "PQRX") << "the box stays behind the controls";
-    ASSERT_TRUE(clickAt(list, rowPoint(list, 0)));
+    EXPECT_EQ(Order(), "QRPX") << "the box stays behind the controls";
+    // The pointer rests where the drag ended: the click goes a little beside it.
+    ASSERT_TRUE(clickAt(list, rowPoint(list, 0) + wxPoint(8, 0)));
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return view_.GetCurrentIndex() == 2; }));
     ASSERT_TRUE(clickOn(dialog.FindWindow(LarkObjectListDlg::kCmdDelete)));
-    ASSERT_TRUE(pvguitest::WaitUntil([&] { return Order() == "PQX"; }));
+    ASSERT_TRUE(pvguitest::WaitUntil([&] { return Order() == "QRX"; }));
     ASSERT_TRUE(xdotool("key Escape"));
   });
-  EXPECT_EQ(Order(), "PQRX") << "Cancel brings the deleted control back";
+  EXPECT_EQ(Order(), "PQRX") << "Cancel puts back the move and the deleted control";
   EXPECT_EQ(view_.GetUndoTop(), nullptr);
 }
 
