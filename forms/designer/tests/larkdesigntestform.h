@@ -136,7 +136,10 @@ public:
     toHost.push_back(message.message);
     CLarkFmtView::PostFormMessage(message);
   }
-  void OnRotationAngleTyped(double degrees) override { typedAngles.push_back(degrees); }
+  void OnRotationAngleTyped(double degrees, bool relative) override {
+    typedAngles.push_back(degrees);
+    CLarkFmtView::OnRotationAngleTyped(degrees, relative);
+  }
   int propertyRefreshes = 0;
   std::vector<std::string> openedEditors;
   std::vector<double> typedAngles;

@@ -244,4 +244,7 @@ void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
   DrawDesignOverlay(dc);
 }
 
-void CLarkView::DrawDesignOverlay(ILarkDC& dc) { DrawAnchorHighlight(dc); }
+void CLarkView::DrawDesignOverlay(ILarkDC& dc) {
+  DrawAnchorHighlight(dc);
+  DrawRotationOverlay(dc);
+}
