@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/tracker/larkcapturedrag.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,7 +117,16 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
+  // A drag is fed by the test's script, if any.
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override {
+    if (feedDrag) feedDrag(drag);
+  }
+  void ShowTrackingTip(LarkPoint, LarkSize, const std::u16string& text) override { tips.push_back(text); }
+  void HideTrackingTip() override { ++tipsHidden; }
 
+  std::function<void(ILarkCaptureDrag&)> feedDrag;
+  std::vector<std::u16string> tips;
+  int tipsHidden = 0;
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;
