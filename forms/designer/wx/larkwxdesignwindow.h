@@ -5,6 +5,8 @@
 #include <memory>
 
 class CLarkView;
+class CTrackerTip;
+class LarkWxCaptureDragLoop;
 class LarkWxFormWindow;
 
 // The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
@@ -30,6 +32,9 @@ public:
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override;
+  void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
+  void HideTrackingTip() override;
 
 private:
   class Handlers;
@@ -37,4 +42,6 @@ private:
   CLarkView& m_view;
   std::unique_ptr<Handlers> m_handlers;
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+  std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
+  std::unique_ptr<CTrackerTip> m_tip;
 };
