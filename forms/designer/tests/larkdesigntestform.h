@@ -80,11 +80,18 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string&,
+                                            const std::string& extension) override {
+    offeredSave = name + "|" + extension;
+    return saveAs;
+  }
 
   PVUInt32 tool = kCmdSelectTool;
   std::vector<PVUInt32> sent, posted;
   int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
   bool modified = false, scriptEditor = false;
+  std::optional<std::string> saveAs;  // what the save dialog answers
+  std::string offeredSave;
 };
 
 class LarkTestPropertyWindow : public ILarkPropertyWindow {

@@ -233,6 +233,12 @@ public:
   std::string FindMnemonicClashes() const;
   // Reports the clashes and, unless told no, selects the controls that share a letter.
   void CheckMnemonics();
+  // The form's file record as the form would be saved.
+  std::vector<PVUInt8> FormFileBytes();
+  // Writes the form as a resource script's data block into the file the
+  // frame's save dialog names (texts from the base id on); true when
+  // written or cancelled, false after a failure, which it reports.
+  bool ExportResourceScript(PVUInt32 base);
 
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
