@@ -35,6 +35,8 @@ public:
   virtual bool GetFlag2() const { return m_flags[1] != 0; }
   virtual bool GetFlag3() const { return m_flags[2] != 0; }
   virtual bool GetFlag4() const { return m_flags[3] != 0; }
+  // The designer may delete the group's members (the delete-allowed flag).
+  virtual bool CanDelete() const { return GetFlag3(); }
 
   void Serialize(CSLArchiveWriter& archive) const;
   void Serialize(CSLArchiveReader& archive);

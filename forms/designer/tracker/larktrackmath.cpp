@@ -10,13 +10,6 @@
 
 namespace {
 
-PVInt32 mulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
-  if (denominator == 0) return -1;
-  const std::int64_t product = std::int64_t(value) * numerator;
-  const std::int64_t half = std::abs(std::int64_t(denominator)) / 2;
-  return PVInt32((product >= 0 ? product + half : product - half) / denominator);
-}
-
 PVUInt32 classicHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
   PVUInt32 mask = kLarkCornerHandles;
   if (std::abs(width) - 3 * handleSize > 4) mask |= kLarkTopBottomHandles;
@@ -34,6 +27,13 @@ int scrollAlong(PVInt32 cursor, PVInt32 low, PVInt32 high, const LarkScrollRange
 }
 
 }  // namespace
+
+PVInt32 LarkMulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
+  if (denominator == 0) return -1;
+  const std::int64_t product = std::int64_t(value) * numerator;
+  const std::int64_t half = std::abs(std::int64_t(denominator)) / 2;
+  return PVInt32((product >= 0 ? product + half : product - half) / denominator);
+}
 
 bool LarkIsLineDirection(int direction) {
   return direction == kLarkLineDown || direction == kLarkLineUp || direction == kLarkLineHorizontal ||
@@ -57,8 +57,8 @@ PVUInt32 LarkVisibleHandleMask(const LarkRect& rect, PVInt32 handleSize, int lin
                                bool groupLeader, PVInt32 zoom) {
   if (LarkIsLineDirection(lineDirection) || zoom == 100) return LarkHandleMask(rect, handleSize, lineDirection, grouped);
   if (zoom < 100 || groupLeader) return kLarkCornerHandles;
-  const PVInt32 width = mulDiv(rect.Width(), zoom, 100);
-  const PVInt32 height = mulDiv(rect.Height(), zoom, 100);
+  const PVInt32 width = LarkMulDiv(rect.Width(), zoom, 100);
+  const PVInt32 height = LarkMulDiv(rect.Height(), zoom, 100);
   PVUInt32 mask = width - 3 * handleSize > 4 ? 0x5F : kLarkCornerHandles;
   if (height - 3 * handleSize > 4) mask |= kLarkSideHandles;
   return mask;
@@ -174,4 +174,28 @@ LarkScrollStep LarkAutoScrollDirection(LarkPoint cursor, LarkSize client, const 
 
 PVInt32 LarkAutoScrollPeriod(PVInt32 basePeriod, PVInt32 gridStepX, PVInt32 zoom) {
   return basePeriod * std::max<PVInt32>(1, gridStepX * zoom / 100 / 20);
+}
+
+std::vector<LarkPoint> LarkScaleOutline(std::span<const LarkPoint> points, const LarkRect& start, const LarkRect& now,
+                                        LarkPoint centre, bool mayFlip) {
+  auto factor = [mayFlip](PVInt32 size, PVInt32 startSize) {
+    const double scale = startSize == 0 ? 1.0 : double(size) / startSize;
+    return mayFlip ? scale : std::abs(scale);
+  };
+  const double sx = factor(now.Width(), start.Width());
+  const double sy = factor(now.Height(), start.Height());
+  double ox = now.left - start.left + centre.x;
+  double oy = now.top - start.top + centre.y;
+  if (sx != 1.0) ox += (now.Width() - start.Width()) / 2.0;
+  if (sy != 1.0) oy += (now.Height() - start.Height()) / 2.0;
+  std::vector<LarkPoint> outline;
+  outline.reserve(points.size());
+  for (const LarkPoint& point : points) {
+    if (point == kLarkOutlineBreak) {
+      outline.push_back(point);
+      continue;
+    }
+    outline.push_back({PVInt32(point.x * sx + 0.5) + PVInt32(ox), PVInt32(point.y * sy + 0.5) + PVInt32(oy)});
+  }
+  return outline;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CLarkTracker;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
@@ -188,6 +189,18 @@ public:
   virtual bool KeepInsidePage(LarkRect& rect, bool directed, bool resize, bool noGridAdjust);
   virtual bool IsConnectorTool(PVUInt32 tool) const;
   virtual bool IsLineTool(PVUInt32 tool) const;
+
+  // The object tracker (larkdesigntracking.cpp). Runs a drag from the press
+  // at the device point (rubber band: a new rectangle from the point)
+  // while the window feeds it; true when the rectangle changed. False at
+  // once, nothing begun, while another window holds the mouse.
+  bool RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberBand);
+  // The drag in progress, which the design overlay draws; null when none.
+  const CLarkTracker* GetActiveTracker() const { return m_pActiveTracker; }
+  bool TakePlacedObject(CLarkOb& object) override;
+  bool TrackHandle(CLarkOb& object, LarkPoint device) override;
+  // Clashing names: the author may rename them; either way they become the selection. Always false.
+  bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) override;
 
   // The property window's items of the form itself: the form's font (27158)
   // and background colour (27154); null for any other id or without a view object.
@@ -391,4 +404,5 @@ private:
   std::string m_strPathName;
   std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
   bool m_bEndRunDone = false;  // EndRun acts once per view
+  CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
 };

@@ -1,0 +1,106 @@
+// Drawing new objects with a tool: the kind of the palette command, its
+// rectangle from a rubber band, a click or its default size, its insert
+// into the form; and the repair of clashing object names.
+#include "forms/designer/tracker/larktracker.h"
+#include "forms/designer/view/larkdesignframe.h"
+#include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkviewtrackerhost.h"
+#include "forms/framework/larkstrings.h"
+#include "forms/framework/larktext.h"
+#include "forms/framework/util/larkgeomath.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+
+namespace {
+
+constexpr PVUInt32 kStrDuplicateQuestion = 26659;  // its %1 names what is wrong
+constexpr PVUInt32 kStrDuplicateNames = 26667;
+constexpr PVUInt32 kStrDuplicateRename = 26668;
+
+// Too small in both directions: a thin line of some length keeps its rectangle.
+bool isTooSmall(const CLarkOb& object) {
+  LarkRect rect = object.GetDrawRect(nullptr);
+  rect.Normalize();
+  const CLarkObGeometry* geometry = object.GetGeometry();
+  const PVInt32 minWidth = geometry ? geometry->m_nMinWidth : CLarkObGeometry::kMinimumSize;
+  const PVInt32 minHeight = geometry ? geometry->m_nMinHeight : CLarkObGeometry::kMinimumSize;
+  return rect.Width() < minWidth && rect.Height() < minHeight;
+}
+
+}  // namespace
+
+bool CLarkView::CreateObjectAt(LarkPoint logical, PVUInt32 tool, bool centred) {
+  ClearSelection(false);
+  m_bInserting = true;
+  CLarkOb* object = CreateObjectForCommand(tool);
+  if (!object) {
+    m_bInserting = false;
+    return false;
+  }
+  object->Create(this, nullptr, true);
+  m_bInserting = false;
+  const LarkRect defaults = object->GetDrawRect(nullptr);
+
+  bool created = false;
+  bool placedByItself = false;
+  bool result = centred;
+  if (!centred) {
+    placedByItself = object->PlaceAt(logical, created);
+    if (!placedByItself) {
+      CLarkViewTrackerHost host(*this);
+      CLarkTracker tracker(host, object);
+      if (RunTracker(tracker, LogicalToDevicePoint(logical), true)) {
+        LarkRect rect = tracker.m_rect;
+        if (!object->TakesInvertedRect()) rect.Normalize();
+        object->SetRect(rect);
+        result = true;
+      } else if (!tracker.IsDragging()) {
+        // The button went up without a drag.
+        object->SetRect({logical.x, logical.y, logical.x, logical.y});
+        result = true;
+      }
+    }
+  }
+  if (!placedByItself) {
+    if (centred || (result && isTooSmall(*object))) {
+      const PVInt32 width = defaults.Width(), height = defaults.Height();
+      const PVInt32 left = LarkSnapToGrid(std::max(0, logical.x - width / 2), GetSnapStepX());
+      const PVInt32 top = LarkSnapToGrid(std::max(0, logical.y - height / 2), GetSnapStepY());
+      object->SetRect({left, top, left + width, top + height});
+    }
+    if (result && object->AcceptCreate()) {
+      created = AddObject(object, true, false);
+      if (created) object->SetDefaultText(object->m_strName);
+      OnSelectionChanged(true);
+    } else {
+      object->Discard();
+    }
+  }
+  if (!created) ClearSelection(false);
+  SendFrameCommand(ILarkDesignFrame::kCmdSelectTool);
+  return created;
+}
+
+bool CLarkView::ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) {
+  std::string question = LarkString(kStrDuplicateQuestion);
+  if (const std::size_t at = question.find("%1"); at != std::string::npos)
+    question.replace(at, 2, LarkString(kStrDuplicateNames));
+  question += text + LarkString(kStrDuplicateRename);
+  const int answer = pvUserInterface().ShowMessageBox(LarkToUtf16(question), u"",
+                                                      pvmb::kYesNo | pvmb::kIconWarning);
+  if (answer == pvid::kYes) {
+    for (CLarkOb* object : duplicates) object->MakeName("", -1);
+    for (auto it = duplicates.rbegin(); it != duplicates.rend(); ++it) {
+      std::string base;
+      (*it)->GetDefaultName(base);
+      (*it)->MakeName(base, 1);
+      SetModified(true);
+    }
+  }
+  BeginSelectionChange(true);
+  ClearSelection(false);
+  for (std::size_t i = 0; i < duplicates.size(); ++i) AddToSelection(*duplicates[i], i == 0);
+  OnSelectionChanged(false);
+  EndSelectionChange();
+  return false;
+}
