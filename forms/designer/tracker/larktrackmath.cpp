@@ -1,5 +1,6 @@
 #include "forms/designer/tracker/larktrackmath.h"
 
+#include "forms/framework/ole/larkoleitem.h"
 #include "forms/framework/util/larkgeomath.h"
 
 #include <algorithm>
@@ -27,13 +28,6 @@ int scrollAlong(PVInt32 cursor, PVInt32 low, PVInt32 high, const LarkScrollRange
 }
 
 }  // namespace
-
-PVInt32 LarkMulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
-  if (denominator == 0) return -1;
-  const std::int64_t product = std::int64_t(value) * numerator;
-  const std::int64_t half = std::abs(std::int64_t(denominator)) / 2;
-  return PVInt32((product >= 0 ? product + half : product - half) / denominator);
-}
 
 bool LarkIsLineDirection(int direction) {
   return direction == kLarkLineDown || direction == kLarkLineUp || direction == kLarkLineHorizontal ||
@@ -195,7 +189,7 @@ std::vector<LarkPoint> LarkScaleOutline(std::span<const LarkPoint> points, const
       outline.push_back(point);
       continue;
     }
-    outline.push_back({PVInt32(point.x * sx + 0.5) + PVInt32(ox), PVInt32(point.y * sy + 0.5) + PVInt32(oy)});
+    outline.push_back({PVInt32(std::floor(point.x * sx + 0.5)) + PVInt32(ox), PVInt32(std::floor(point.y * sy + 0.5)) + PVInt32(oy)});
   }
   return outline;
 }

@@ -16,8 +16,6 @@
 inline constexpr int kLarkLineDown = 0, kLarkLineUp = 2, kLarkLineHorizontal = 6, kLarkLineVertical = 8;
 inline constexpr int kLarkNoLine = -1;
 bool LarkIsLineDirection(int direction);
-// value × numerator / denominator, rounded half away from zero; -1 for a denominator of 0.
-PVInt32 LarkMulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator);
 
 // Handle masks: bit i set shows handle i (the hit codes 0..7).
 inline constexpr PVUInt32 kLarkCornerHandles = 0x0F, kLarkTopBottomHandles = 0x50, kLarkSideHandles = 0xA0;
