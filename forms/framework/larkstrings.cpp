@@ -41,9 +41,12 @@ constexpr Entry kTable[] = {
     {26654, "File"},
     {26655, "Bitmap"},
     {26657, "Print..."},
-    {26659, "%1"},
-    {26667, "Some objects of the form share a name:"},
-    {26668, "\n\nShould these objects get new names of their own?"},
+    {26658, "No two controls of the form use the same mnemonic."},
+    {26659, "These %1 are used more than once:"},
+    {26660, "\n\nSelect the controls that use them?"},
+    {26666, "mnemonics"},
+    {26667, "object names"},
+    {26668, "\n\nGive the objects unique names?"},
     {26669, "Pre-Pump Array Data"},
     {26670, "Automatic"},
     {26678, "Layers"},
@@ -343,5 +346,11 @@ bool LarkLoadString(PVUInt32 id, std::string& out) {
 std::string LarkString(PVUInt32 id) {
   std::string text;
   LarkLoadString(id, text);
+  return text;
+}
+
+std::string LarkStringWith(PVUInt32 id, std::string_view argument) {
+  std::string text = LarkString(id);
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
   return text;
 }

@@ -3,6 +3,8 @@
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesigncommandids.h"
 
+#include <cstdlib>
+
 namespace cmd = LarkDesignCommand;
 
 namespace {
@@ -263,6 +265,30 @@ TEST_F(DesignCommandTest, TheGridSwitchTurnsSnappingWithItAndMarksTheForm) {
   EXPECT_TRUE(view_.IsModified());
   Run(cmd::kAnchors);
   EXPECT_TRUE(view_.IsAnchorDisplayOn());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignCommandTest, WithTheGridLockedAPastedBlockIsCentredInTheWindowOnGridLines) {
+  view_.OnSize({400, 300}, false);
+  view_.ShowGrid(true);
+  view_.SetSnap(true);
+  view_.SetGridOptions(view_.GetGridOptions() | 8);
+  ASSERT_TRUE(view_.IsGridLocked());
+  CLarkOb* source = Add("Source", {3, 3, 33, 23});
+  for (int paste = 0; paste < 2; ++paste) {
+    CLarkOb* copy = source->Clone();
+    ASSERT_TRUE(view_.PasteObjects({copy}, nullptr));
+    const LarkRect rect = rectOf(copy);
+    EXPECT_EQ(rect.left % 10, 0) << rect.left;
+    EXPECT_EQ(rect.top % 10, 0) << rect.top;
+    EXPECT_LE(std::abs(rect.Center().x - 200), 10);
+    EXPECT_LE(std::abs(rect.Center().y - 150), 10);
+    EXPECT_EQ(view_.GetSingleSelection(), copy) << "one pasted object is a single selection";
+  }
+  EXPECT_EQ(TopAction(), kLarkUndoPaste);
 }
 
 }  // namespace

@@ -135,10 +135,10 @@ TEST_F(DesignCreateTest, AGroupThatForbidsDeletingKeepsItsMembers) {
   CLarkOb* member = Add("B", {70, 10, 120, 30});
   leader->m_nGroupID = member->m_nGroupID = 1;
   leader->m_pGroupInfo = leader->CreateGroupInfo();
-  leader->m_pGroupInfo->m_flags[2] = 0;
+  leader->m_pGroupInfo->m_flags[1] = 0;
   Select({leader, member});
   EXPECT_FALSE(view_.DeleteObjectAt(IndexOf(member))) << "the member allows it, its group does not";
-  leader->m_pGroupInfo->m_flags[2] = 1;
+  leader->m_pGroupInfo->m_flags[1] = 1;
   EXPECT_TRUE(view_.DeleteObjectAt(IndexOf(member)));
   EXPECT_FALSE(view_.DeleteObjectAt(5)) << "outside the list";
 }

@@ -9,7 +9,6 @@
 #include "forms/framework/viewobs/larkviewob.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -24,14 +23,6 @@ LarkRect frameOf(const std::vector<CLarkOb*>& members) {
   LarkRect frame;
   for (const CLarkOb* member : members) frame = frame.Union(rectOf(*member));
   return frame;
-}
-
-// The multi-selection's groups, each with its members in selection order.
-std::map<PVInt32, std::vector<CLarkOb*>> collectGroups(const std::vector<CLarkOb*>& selection) {
-  std::map<PVInt32, std::vector<CLarkOb*>> groups;
-  for (CLarkOb* object : selection)
-    if (object->IsGrouped()) groups[object->m_nGroupID].push_back(object);
-  return groups;
 }
 
 PVInt32 scaled(PVInt32 value, PVInt32 fromStart, PVInt32 fromSize, PVInt32 toStart, PVInt32 toSize) {
@@ -89,7 +80,7 @@ void CLarkView::AlignSelection(int mode, const LarkPoint* offset) {
   PushUndoStep(MakeUndoStep(kLarkUndoAlign), false);
   const PVInt32 referenceGroup = reference->m_nGroupID;
   std::vector<CLarkOb*> visited = m_multiSelection.size() >= 2 ? m_multiSelection : std::vector<CLarkOb*>{reference};
-  const LarkRect r = referenceGroup >= 0 ? frameOf(collectGroups(visited)[referenceGroup]) : rectOf(*reference);
+  const LarkRect r = referenceGroup >= 0 ? frameOf(CollectGroups(visited, false)[referenceGroup]) : rectOf(*reference);
   LarkRect moved;
   LarkPoint delta;
   for (CLarkOb* object : visited) {
@@ -97,7 +88,7 @@ void CLarkView::AlignSelection(int mode, const LarkPoint* offset) {
     ComputeAlignedRect(mode, r, rectOf(*object), moved, delta, offset);
     object->SetRect(moved);
   }
-  for (auto& [group, members] : collectGroups(m_multiSelection)) {
+  for (auto& [group, members] : CollectGroups(m_multiSelection, false)) {
     if (group == referenceGroup && !offset) continue;
     const LarkRect frame = frameOf(members);
     if (ComputeAlignedRect(mode, r, frame, moved, delta, offset)) {

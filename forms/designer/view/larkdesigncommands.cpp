@@ -66,6 +66,9 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kSpaceAcross:
     case cmd::kSpaceDown:
       return enabledIf(design && m_multiSelection.size() > 2 && !SelectionHasGroupedObject());
+    case cmd::kGroup: return enabledIf(design && CanGroupSelection());
+    case cmd::kUngroup: return enabledIf(design && CanUngroupSelection());
+    case cmd::kRegroup: return enabledIf(design && !m_ungrouped.empty());
     case cmd::kRotationMode: {
       bool rotatable = single && single->CanRotate();
       if (multi && GetCommonGroupId(m_multiSelection) >= 0)
@@ -79,6 +82,8 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kAnchors: return switchState(design, m_bAnchorDisplay);
     case cmd::kGrid: return switchState(design, IsGridShown());
     case cmd::kLayers: return enabledIf(design);
+    case cmd::kCheckMnemonics: return enabledIf(design);
+    case cmd::kExportResource: return enabledIf(false);  // no resource-script writer
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -109,6 +114,9 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kSendToBack: MoveSelectionToEnd(id); break;
     case cmd::kBringForward:
     case cmd::kSendBackward: MoveSelectionOneStep(id); break;
+    case cmd::kGroup: GroupSelection(); break;
+    case cmd::kUngroup: UngroupSelection(); break;
+    case cmd::kRegroup: RegroupSelection(); break;
     case cmd::kRotationMode: {
       m_bRotationMode = !m_bRotationMode;
       if (CLarkOb* single = GetSingleSelection()) single->Invalidate();
@@ -147,6 +155,7 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       LarkOnLayersCommand(*this);
       OnSelectionChanged(false);
       break;
+    case cmd::kCheckMnemonics: CheckMnemonics(); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;
     case cmd::kZoom100: SetZoom(100); break;

@@ -82,10 +82,8 @@ bool CLarkView::CreateObjectAt(LarkPoint logical, PVUInt32 tool, bool centred) {
 }
 
 bool CLarkView::ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) {
-  std::string question = LarkString(kStrDuplicateQuestion);
-  if (const std::size_t at = question.find("%1"); at != std::string::npos)
-    question.replace(at, 2, LarkString(kStrDuplicateNames));
-  question += text + LarkString(kStrDuplicateRename);
+  const std::string question =
+      LarkStringWith(kStrDuplicateQuestion, LarkString(kStrDuplicateNames)) + text + LarkString(kStrDuplicateRename);
   const int answer = pvUserInterface().ShowMessageBox(LarkToUtf16(question), u"",
                                                       pvmb::kYesNo | pvmb::kIconWarning);
   if (answer == pvid::kYes) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CLarkTracker;
@@ -180,8 +181,8 @@ public:
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
   // Pasted objects (new, taken over) join the form as one undo step and
-  // become the selection: moved together so that their common top-left
-  // corner lands on the drop point (logical), else by the paste offset.
+  // become the selection: centred on the drop point (logical), on grid
+  // points while the grid is locked, else moved by the paste offset.
   virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
@@ -231,6 +232,18 @@ public:
   virtual bool OnDesignCommand(PVUInt32 id);
   virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id);
 
+  // Drops and checks (larkdesigndrop.cpp). The kind a palette tool's drag
+  // text names ("!" and the kind's command id); none for any other text.
+  static std::optional<PVUInt16> GetDroppedKind(std::u16string_view text);
+  // A dropped palette tool makes an object of its kind at the point; other drops are the run view's.
+  int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  bool OnDrop(const std::u16string* text, int effect, LarkPoint device) override;
+  // The letters (lower case) that more than one control marks as its mnemonic.
+  std::string FindMnemonicClashes() const;
+  // Reports the clashes and, unless told no, selects the controls that share a letter.
+  void CheckMnemonics();
+
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
   void SelectAll();
@@ -256,6 +269,30 @@ public:
   bool SelectionHasGroupedObject() const;
   // Every object's rectangle scaled from one frame to the other.
   void ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to);
+
+  // Groups (larkdesigngroups.cpp). The objects become one new group, the
+  // first its leader with the group record (the one the last ungroup kept,
+  // else a new one); checkConnections removes anchors nobody is attached to.
+  void GroupObjects(const std::vector<CLarkOb*>& objects, bool checkConnections);
+  // The default name of a group: the given record's always, else the
+  // multi-selection entry's group's unless it has a name.
+  void NameGroup(CGroupInfo* record, std::size_t index);
+  // Fresh ids for the groups of the multi-selection; answers new id → old id.
+  std::map<PVInt32, PVInt32> RenumberGroups();
+  // Group id → members, each list led by the member that started it
+  // (with changedOnly, one whose selection changed), then the others in order.
+  static std::map<PVInt32, std::vector<CLarkOb*>> CollectGroups(const std::vector<CLarkOb*>& objects,
+                                                                bool changedOnly);
+  // A member's selection change spreads over its whole group; the leader becomes current.
+  virtual void SyncGroupSelection();
+  void PromoteGroupLeader();
+  // A selected group is locked: the group commands are off.
+  bool IsLockedGroupSelected() const;
+  bool CanGroupSelection() const;
+  bool CanUngroupSelection() const;
+  void GroupSelection();
+  void UngroupSelection();
+  void RegroupSelection();
   // The private messages above; the message's answer.
   virtual std::intptr_t OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam);
 
@@ -266,7 +303,6 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
-  virtual void SyncGroupSelection() {}
   virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
@@ -348,6 +384,13 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // Where a pasted block lands: the union of its rectangles, and the move
+  // that takes it there (the drop point, or the window's middle when the
+  // paste decides so, is snapped in place).
+  LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
+  LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
+  void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
+  void DropFromSelection(CLarkOb& member);
 
   // The fields of the design view, in their order.
   bool m_bDesignMode = true;

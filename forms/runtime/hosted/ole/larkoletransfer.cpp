@@ -103,15 +103,3 @@ std::vector<PVUInt8> LarkDibFileImage(std::span<const PVUInt8> dib) {
   image.insert(image.end(), dib.begin(), dib.begin() + std::ptrdiff_t(payload));
   return image;
 }
-
-std::optional<PVUInt16> LarkToolKindOfText(std::u16string_view text) {
-  if (text.size() < 2 || text.front() != u'!') return std::nullopt;
-  PVUInt32 kind = 0;
-  for (const char16_t digit : text.substr(1)) {
-    if (digit < u'0' || digit > u'9') return std::nullopt;
-    kind = kind * 10 + PVUInt32(digit - u'0');
-    if (kind > std::numeric_limits<PVUInt16>::max()) return std::nullopt;
-  }
-  if (kind == 0) return std::nullopt;
-  return PVUInt16(kind);
-}

@@ -39,7 +39,3 @@ std::size_t LarkObjectCount(std::span<const PVUInt8> block);
 // header, colour table and bits as given. Empty when the data is shorter
 // than its header says or the header is not a 40-byte one.
 std::vector<PVUInt8> LarkDibFileImage(std::span<const PVUInt8> dib);
-
-// The kind a new-object tool's drag text names ("!" and the kind's
-// command id); none for any other text.
-std::optional<PVUInt16> LarkToolKindOfText(std::u16string_view text);

@@ -116,7 +116,7 @@ bool CLarkOleView::PasteFromDataObject(const LarkTransferData& data, const LarkP
 bool CLarkOleView::CreateFromForeignData(const LarkTransferData& data, const LarkPoint* drop) {
   std::vector<CLarkOb*> made;
   if (data.text) {
-    if (const auto tool = drop ? LarkToolKindOfText(*data.text) : std::nullopt) {
+    if (const auto tool = drop ? GetDroppedKind(*data.text) : std::nullopt) {
       if (ILarkDesignFrame* frame = GetDesignFrame()) frame->SendCommand(*tool);
       return CreateObjectAt(*drop, *tool, false);
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A 256-colour bitmap of 4 x 2 pixels from its header on: 40-byte header,
@@ -66,6 +68,7 @@ protected:
       view->RegisterKind(CLarkOleView::kTextKind, LarkOleTestText::kClass);
       view->RegisterKind(CLarkOleView::kPictureKind, LarkOleTestPicture::kClass);
       view->SetTransferHost(&host_);
+      view->OnSize({400, 300}, false);  // a window of its own
     }
   }
   void TearDown() override {
@@ -205,8 +208,7 @@ TEST_F(OleViewTest, ADraggedConnectorMarksTheAnchorUnderThePointerAndDropsOnIt) 
   ASSERT_TRUE(target_.OnDrop(dragged, CLarkOleView::kDropCopy, {anchor.x + 1, anchor.y}));
   EXPECT_FALSE(target_.IsAnchorHighlighted());
   ASSERT_EQ(target_.GetObjectCount(), 2u);
-  const LarkRect landed = target_.GetCurrentObject()->GetDrawRect(nullptr);
-  EXPECT_EQ((LarkPoint{landed.left, landed.top}), anchor);
+  EXPECT_EQ(target_.GetCurrentObject()->GetConnection()->GetStartPoint(), anchor) << "its start on the anchor";
 
   // Two objects, or text, mark nothing; leaving clears the mark.
   Select(source_, {connector, AddText(source_, "Text1", "one", {0, 40, 40, 60})});
@@ -246,15 +248,19 @@ TEST_F(OleViewTest, CancelEditingGivesTheTabOrderModeEscapeAndIsTakenWithoutIt) 
   EXPECT_EQ(target_.tabOrderKeys, (std::vector<PVUInt32>{kLarkVkEscape}));
 }
 
-TEST_F(OleViewTest, DroppedObjectsPutTheirCommonCornerOnTheDropPoint) {
+TEST_F(OleViewTest, DroppedObjectsAreCentredOnTheDropPoint) {
   CLarkOb* first = AddText(source_, "Text1", "one", {10, 10, 60, 30});
   CLarkOb* second = AddText(source_, "Text2", "two", {30, 50, 80, 70});
   Select(source_, {first, second});
   const LarkPoint drop{200, 100};
   ASSERT_TRUE(target_.PasteFromDataObject(source_.CopySelection(), &drop));
   LarkRect bounds = target_.GetObjectAt(0)->GetDrawRect(nullptr).Union(target_.GetObjectAt(1)->GetDrawRect(nullptr));
-  EXPECT_EQ(bounds.left, 200);
-  EXPECT_EQ(bounds.top, 100);
+  // Centred on the point, its corner on the grid the view shows.
+  const PVInt32 sx = target_.GetShownGridStepX(), sy = target_.GetShownGridStepY();
+  EXPECT_LE(std::abs(bounds.Center().x - drop.x), sx / 2);
+  EXPECT_LE(std::abs(bounds.Center().y - drop.y), sy / 2);
+  EXPECT_EQ(bounds.left % sx, 0);
+  EXPECT_EQ(bounds.top % sy, 0);
   EXPECT_EQ(bounds.Width(), 70);
 }
 

@@ -30,6 +30,13 @@
 
 namespace {
 
+// A dropped block is centred on the drop point, its corner on the grid the
+// view shows; slack allows for where the pointer really let go.
+void ExpectCentredOn(const LarkRect& rect, LarkPoint point, const CLarkView& view, PVInt32 slack = 0) {
+  EXPECT_LE(std::abs(rect.Center().x - point.x), view.GetShownGridStepX() / 2 + slack) << rect.left;
+  EXPECT_LE(std::abs(rect.Center().y - point.y), view.GetShownGridStepY() / 2 + slack) << rect.top;
+}
+
 PVUInt32 read32(const std::vector<PVUInt8>& bytes, std::size_t at) {
   return PVUInt32(bytes[at]) | PVUInt32(bytes[at + 1]) << 8 | PVUInt32(bytes[at + 2]) << 16 |
          PVUInt32(bytes[at + 3]) << 24;
@@ -221,7 +228,9 @@ TEST_F(OleWindow, ADroppedPictureIsABitmapObjectAtTheDropPointThatShowsIt) {
   ASSERT_EQ(target_->Drop(wxDataFormat(wxDF_BITMAP), png.data(), png.size(), {30, 40}), wxDragCopy);
   CBitmapOb* bitmap = target_->Bitmap();
   ASSERT_TRUE(bitmap);
-  EXPECT_EQ(bitmap->GetDrawRect(nullptr), (LarkRect{30, 40, 54, 56}));
+  const LarkRect placed = bitmap->GetDrawRect(nullptr);
+  EXPECT_EQ((LarkSize{placed.Width(), placed.Height()}), (LarkSize{24, 16}));
+  ExpectCentredOn(placed, {30, 40}, target_->view);
 
   target_->window->Refresh();
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*target_->top));
@@ -229,8 +238,11 @@ TEST_F(OleWindow, ADroppedPictureIsABitmapObjectAtTheDropPointThatShowsIt) {
   ASSERT_FALSE(shot.empty());
   const wxImage screen(shot);
   ASSERT_TRUE(screen.IsOk());
-  EXPECT_EQ(wxColour(screen.GetRed(42, 48), screen.GetGreen(42, 48), screen.GetBlue(42, 48)), wxColour(255, 0, 0));
-  EXPECT_EQ(wxColour(screen.GetRed(20, 30), screen.GetGreen(20, 30), screen.GetBlue(20, 30)), wxColour(255, 255, 255));
+  const LarkPoint inside = placed.Center();
+  EXPECT_EQ(wxColour(screen.GetRed(inside.x, inside.y), screen.GetGreen(inside.x, inside.y),
+                     screen.GetBlue(inside.x, inside.y)),
+            wxColour(255, 0, 0));
+  EXPECT_EQ(wxColour(screen.GetRed(90, 90), screen.GetGreen(90, 90), screen.GetBlue(90, 90)), wxColour(255, 255, 255));
 }
 
 TEST_F(OleWindow, ADropped256ColourBmpKeepsItsColourTableBeforeTheBits) {
@@ -255,8 +267,7 @@ TEST_F(OleWindow, ObjectsDroppedFromAnotherViewLandAtTheDropPointAndTheViewTakes
   const std::vector<PVUInt8> block = source_->view.CopySelection().objects.value();
   EXPECT_EQ(target_->Drop(LarkWxPrivateFormat(), block.data(), block.size(), {100, 80}), wxDragCopy);
   ASSERT_EQ(target_->Texts(), (std::vector<std::string>{"one"}));
-  const LarkRect landed = target_->view.GetObjectAt(0)->GetDrawRect(nullptr);
-  EXPECT_EQ((LarkPoint{landed.left, landed.top}), (LarkPoint{100, 80}));
+  ExpectCentredOn(target_->view.GetObjectAt(0)->GetDrawRect(nullptr), {100, 80}, target_->view);
   EXPECT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == target_->window; }));
 }
 
@@ -292,9 +303,7 @@ TEST_F(OleWindow, AnAltPressDragsTheSelectionIntoAnotherFormAsACopy) {
   EXPECT_TRUE(pvpointer::Drag(press, drop, [&] { return target_->view.GetObjectCount() == 1; }));
   ASSERT_EQ(target_->Texts(), (std::vector<std::string>{"one"}));
   EXPECT_EQ(source_->Texts(), (std::vector<std::string>{"one"})) << "a copy";
-  const LarkRect landed = target_->view.GetObjectAt(0)->GetDrawRect(nullptr);
-  EXPECT_LE(std::abs(landed.left - 121), 2) << landed.left;
-  EXPECT_LE(std::abs(landed.top - 90), 2) << landed.top;
+  ExpectCentredOn(target_->view.GetObjectAt(0)->GetDrawRect(nullptr), {120, 90}, target_->view, 2);
   EXPECT_EQ(LarkWxOleDragScope::Current(), nullptr);
 }
 
@@ -321,8 +330,7 @@ TEST_F(OleWindow, AConnectorDraggedOverAnAnchorOfAnotherFormLandsOnIt) {
   const wxPoint drop = target_->window->ClientToScreen(wxPoint(anchor.x + 2, anchor.y + 3));
   EXPECT_TRUE(pvpointer::Drag(press, drop, [&] { return target_->view.GetObjectCount() == 2; }));
   ASSERT_EQ(target_->view.GetObjectCount(), 2u);
-  const LarkRect landed = target_->view.GetCurrentObject()->GetDrawRect(nullptr);
-  EXPECT_EQ((LarkPoint{landed.left, landed.top}), anchor);
+  EXPECT_EQ(target_->view.GetCurrentObject()->GetConnection()->GetStartPoint(), anchor);
   EXPECT_FALSE(target_->view.IsAnchorHighlighted());
   EXPECT_FALSE(target_->view.HasAnchorFeedback());
 }
