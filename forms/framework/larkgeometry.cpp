@@ -58,21 +58,23 @@ LarkRect CLarkObGeometry::HandleRect(int hit, const LarkRect& source) const {
   return {corner.x, corner.y, corner.x + size, corner.y + size};
 }
 
-int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given) const {
+bool CLarkObGeometry::ShowsHandle(int hit, const LarkRect& rect, PVUInt32 handles) const {
+  if (handles != kLarkGeometryHandleRule) return (handles & (1u << hit)) != 0;
+  // The edge handles show only where the side is long enough for them.
+  if (hit == kLarkHitTop || hit == kLarkHitBottom) return rect.Width() > 2 * m_nHandleSize;
+  if (hit == kLarkHitLeft || hit == kLarkHitRight) return rect.Height() > 2 * m_nHandleSize;
+  return true;
+}
+
+int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given, PVUInt32 handles) const {
   LarkRect rect = given ? *given : m_rect;
   rect.Normalize();
   LarkRect trueRect = rect;
   if (m_nStyle & (kResizeOutside | kHatchedBorder)) trueRect.Inflate(m_nHandleSize, m_nHandleSize);
   if (!trueRect.Contains(point)) return kLarkHitNothing;
   if (m_nStyle & (kResizeInside | kResizeOutside)) {
-    // The edge handles show only where the side is long enough for them.
-    const bool wide = rect.Width() > 2 * m_nHandleSize;
-    const bool tall = rect.Height() > 2 * m_nHandleSize;
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit) {
-      if ((hit == kLarkHitTop || hit == kLarkHitBottom) && !wide) continue;
-      if ((hit == kLarkHitLeft || hit == kLarkHitRight) && !tall) continue;
-      if (HandleRect(hit, rect).Contains(point)) return hit;
-    }
+    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
+      if (ShowsHandle(hit, rect, handles) && HandleRect(hit, rect).Contains(point)) return hit;
   }
   return kLarkHitMiddle;
 }
@@ -92,7 +94,7 @@ PVInt32 CLarkObGeometry::CursorOfHit(int hit) {
   }
 }
 
-void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source) const {
+void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles) const {
   if (!m_nStyle) return;
   LarkRect rect = source;
   rect.Normalize();
@@ -120,13 +122,8 @@ void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source) const {
     const bool hollow = (m_nStyle & kSecondary) != 0;
     dc.SetPen({LarkPenStyle::Solid, 1, kBlack});
     dc.SetBrush({LarkBrush::Solid, hollow ? kWhite : kBlack});
-    const bool wide = rect.Width() > 2 * m_nHandleSize;
-    const bool tall = rect.Height() > 2 * m_nHandleSize;
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit) {
-      if ((hit == kLarkHitTop || hit == kLarkHitBottom) && !wide) continue;
-      if ((hit == kLarkHitLeft || hit == kLarkHitRight) && !tall) continue;
-      dc.Rectangle(HandleRect(hit, rect));
-    }
+    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
+      if (ShowsHandle(hit, rect, handles)) dc.Rectangle(HandleRect(hit, rect));
   }
 }
 

@@ -238,3 +238,27 @@ TEST_F(TrackerTest, NearTheEdgeTheViewScrollsAndTheFixedEdgesFollow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrackerTest, TheObjectsShowAndHitTheTrackersHandlesInTheDesignView) {
+  CLarkOb* box = Selected({10, 10, 110, 60});
+  const auto handlesDrawn = [box] {
+    LarkRecordingDC dc;
+    box->DrawTracker(dc);
+    return dc.CallsStartingWith("Rectangle").size();
+  };
+  EXPECT_EQ(handlesDrawn(), 8u);
+  view_.SetZoom(50);
+  EXPECT_EQ(handlesDrawn(), 4u) << "at 50 % the corners only";
+  view_.SetZoom(100);
+
+  // Twenty units wide: too narrow for a top handle by the tracker's rule.
+  CLarkOb* narrow = Selected({200, 10, 220, 60});
+  const LarkRect top = narrow->GetGeometry()->HandleRect(kLarkHitTop, narrow->GetGeometry()->m_rect);
+  EXPECT_NE(narrow->HitTest({top.left + 3, top.top + 3}), kLarkHitTop);
+  const LarkRect corner = narrow->GetGeometry()->HandleRect(kLarkHitTopLeft, narrow->GetGeometry()->m_rect);
+  EXPECT_EQ(narrow->HitTest({corner.left + 3, corner.top + 3}), kLarkHitTopLeft);
+}
+
+}  // namespace

@@ -40,15 +40,23 @@ CLarkTracker::CLarkTracker(ILarkTrackerHost& host, CLarkOb* object) : m_host(hos
   m_sizeMin = {geometry.m_nMinWidth, geometry.m_nMinHeight};
 }
 
-C1DOb* CLarkTracker::LinkingLine() const {
-  auto* line = dynamic_cast<C1DOb*>(m_pObject);
+namespace {
+
+// A line-like object: its rectangle runs between the ends of a connection.
+C1DOb* lineLike(CLarkOb* object) {
+  auto* line = dynamic_cast<C1DOb*>(object);
   return line && line->IsLineLike() ? line : nullptr;
 }
 
-int CLarkTracker::LineDirection() const {
-  C1DOb* line = LinkingLine();
+}  // namespace
+
+int LarkTrackedLineDirection(const CLarkOb& object) {
+  // The kinds answer their connection through non-const queries that change nothing.
+  C1DOb* line = lineLike(const_cast<CLarkOb*>(&object));
   return line && line->GetConnection() ? line->GetConnection()->m_nOrientation : kLarkNoLine;
 }
+
+C1DOb* CLarkTracker::LinkingLine() const { return lineLike(m_pObject); }
 
 PVUInt32 CLarkTracker::GetHandleMask() const {
   return LarkHandleMask(m_rect, m_nHandleSize, LineDirection(), m_pObject && m_pObject->IsGrouped());

@@ -9,6 +9,10 @@ class CLarkOb;
 class ILarkDC;
 class ILarkTrackerHost;
 
+// The direction of a line-shaped object whose ends the tracker drags
+// (kLarkLineDown ... kLarkLineVertical); kLarkNoLine for any other object.
+int LarkTrackedLineDirection(const CLarkOb& object);
+
 // The design view's tracker: moves and resizes a form object's rectangle
 // by its handles, or draws out a rubber band, while the mouse button is
 // held. A drag is a state machine that the view's window feeds with the
@@ -82,7 +86,7 @@ private:
   void KeepMinimumSize(int hit, LarkRect& rect) const;
   void KeepProportions(int hit, LarkRect& rect) const;
   void Changed(bool release);
-  int LineDirection() const;
+  int LineDirection() const { return m_pObject ? LarkTrackedLineDirection(*m_pObject) : kLarkNoLine; }
   bool IsLineShaped() const { return LarkIsLineDirection(LineDirection()); }
   C1DOb* LinkingLine() const;
   std::vector<LarkPoint> OutlinePoints() const;

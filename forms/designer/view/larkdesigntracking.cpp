@@ -77,6 +77,15 @@ bool CLarkView::TrackHandle(CLarkOb& object, LarkPoint device) {
   return true;
 }
 
+PVUInt32 CLarkView::GetShownHandles(const CLarkOb& object, bool visible) const {
+  const CLarkObGeometry* geometry = object.GetGeometry();
+  if (!geometry || !IsDesignMode()) return kLarkGeometryHandleRule;
+  const int direction = LarkTrackedLineDirection(object);
+  if (!visible) return LarkHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped());
+  return LarkVisibleHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped(),
+                               object.m_pGroupInfo != nullptr, GetZoom());
+}
+
 bool CLarkView::TrackPrimary(PVUInt32 /*keyState*/, LarkPoint logical) {
   CLarkOb* current = GetCurrentObject();
   if (!current || HasMultiSelection() || !current->GetGeometry()) return false;

@@ -200,6 +200,8 @@ public:
   const CLarkTracker* GetActiveTracker() const { return m_pActiveTracker; }
   bool TakePlacedObject(CLarkOb& object) override;
   bool TrackHandle(CLarkOb& object, LarkPoint device) override;
+  // The tracker's handle masks: the ends of a line, only the corners below 100 %.
+  PVUInt32 GetShownHandles(const CLarkOb& object, bool visible) const override;
   // Clashing names: the author may rename them; either way they become the selection. Always false.
   bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) override;
 
