@@ -48,7 +48,10 @@ LarkPoint CLarkViewTrackerHost::ScrollTrackLine(int dx, int dy) {
   return {old.x - now.x, old.y - now.y};
 }
 
-void CLarkViewTrackerHost::OnTrackerChanged() { m_view.InvalidateWindow(false); }
+void CLarkViewTrackerHost::OnTrackerChanged() {
+  // The feedback follows the mouse at once, not at the next idle.
+  if (ILarkDesignWindow* window = m_view.GetDesignWindow()) window->RedrawNow();
+}
 
 void CLarkViewTrackerHost::ShowTrackedRect(const LarkRect& logical) {
   m_view.SendStatusMessage(kLarkMsgShowRect, 1, logical);
@@ -63,8 +66,9 @@ bool CLarkView::RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberB
   // A window that could not feed the drag (or none) ends it where it is.
   tracker.OnCaptureLost();
   m_pActiveTracker = nullptr;
-  InvalidateWindow(false);
-  return tracker.End();
+  const bool changed = tracker.End();
+  if (m_pDesignWindow) m_pDesignWindow->RedrawNow();
+  return changed;
 }
 
 bool CLarkView::TakePlacedObject(CLarkOb& object) { return AddObject(&object, true, false); }

@@ -164,3 +164,52 @@ TEST_F(TrackerWindow, AMoveDragOfAnObjectLandsOnTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The toolkit's events as the window gets them, fed while the drag's own loop runs.
+class TrackerFeedback : public TrackerWindow {
+protected:
+  void Mouse(wxEventType type, LarkPoint at) {
+    wxMouseEvent event(type);
+    event.SetEventObject(window_);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    window_->GetEventHandler()->ProcessEvent(event);
+  }
+};
+
+TEST_F(TrackerFeedback, WhileAMoveRunsTheOutlineShowsWhereTheObjectGoes) {
+  Grid(10, false);
+  ASSERT_TRUE(view_.CreateObjectAt({100, 80}, kFrameTool, true));
+  CLarkOb* frame = view_.GetCurrentObject();
+  const LarkRect before = RectOf(frame);
+  std::string during;
+  bool feedback = false;
+  window_->CallAfter([&] {
+    Mouse(wxEVT_MOTION, {before.left + 12, before.top + 12});
+    Mouse(wxEVT_MOTION, {before.left + 122, before.top + 92});
+    feedback = view_.GetActiveTracker() && view_.GetActiveTracker()->HasFeedback();
+    during = Shot("tracker_move_feedback");
+    Mouse(wxEVT_LEFT_UP, {before.left + 122, before.top + 92});
+  });
+  Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
+  EXPECT_TRUE(feedback);
+  ASSERT_FALSE(during.empty());
+  const wxImage image(during);
+  ASSERT_TRUE(image.IsOk());
+  // The outline's top edge in the button-text colour over the empty form, and nothing yet inside it.
+  const int x = before.left + 112 + before.Width() / 2, y = before.top + 82;
+  const auto isDark = [&image](int px, int py) {
+    return image.GetRed(px, py) + image.GetGreen(px, py) + image.GetBlue(px, py) < 3 * 128;
+  };
+  int dark = 0;
+  for (int row = y - 2; row <= y + 2; ++row) dark += isDark(x, row);
+  EXPECT_GE(dark, 1) << "the outline at " << x << "," << y;
+  EXPECT_FALSE(isDark(x, y + 20)) << "the object is not drawn there yet";
+  EXPECT_EQ(RectOf(frame).left, before.left + 112);
+  EXPECT_EQ(view_.GetActiveTracker(), nullptr);
+}
+
+}  // namespace
