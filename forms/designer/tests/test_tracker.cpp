@@ -158,7 +158,8 @@ TEST_F(TrackerTest, AClickWithoutADragAnswersFalse) {
 
 TEST_F(TrackerTest, EscapeAndTheRightButtonPutTheRectangleBack) {
   CLarkOb* box = Selected({0, 0, 100, 50});
-  window_.drag = [](CLarkTracker& tracker) {
+  window_.drag = [this](CLarkTracker& tracker) {
+    EXPECT_TRUE(view_.IsDragCaptured());
     tracker.OnMouseMove({80, 60});
     EXPECT_TRUE(tracker.HasFeedback());
     tracker.OnCancel();
@@ -170,6 +171,7 @@ TEST_F(TrackerTest, EscapeAndTheRightButtonPutTheRectangleBack) {
   EXPECT_EQ(tracker.m_rect, (LarkRect{0, 0, 100, 50}));
   EXPECT_TRUE(tracker.IsDragging()) << "cancelled after moving";
   EXPECT_TRUE(tracker.WasCancelled());
+  EXPECT_FALSE(view_.IsDragCaptured());
 }
 
 TEST_F(TrackerTest, ADragDoesNotStartWhileAnotherWindowHoldsTheMouse) {

@@ -198,6 +198,7 @@ public:
   bool RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberBand);
   // The drag in progress, which the design overlay draws; null when none.
   const CLarkTracker* GetActiveTracker() const { return m_pActiveTracker; }
+  bool IsDragCaptured() const override { return m_pActiveTracker != nullptr; }
   bool TakePlacedObject(CLarkOb& object) override;
   bool TrackHandle(CLarkOb& object, LarkPoint device) override;
   // The tracker's handle masks: the ends of a line, only the corners below 100 %.
