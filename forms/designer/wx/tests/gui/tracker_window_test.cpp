@@ -212,4 +212,26 @@ TEST_F(TrackerFeedback, WhileAMoveRunsTheOutlineShowsWhereTheObjectGoes) {
   EXPECT_EQ(view_.GetActiveTracker(), nullptr);
 }
 
+TEST_F(TrackerFeedback, EscapeAndTheRightButtonPutTheObjectBack) {
+  Grid(10, false);
+  ASSERT_TRUE(view_.CreateObjectAt({100, 80}, kFrameTool, true));
+  CLarkOb* frame = view_.GetCurrentObject();
+  const LarkRect before = RectOf(frame);
+  for (const bool escape : {true, false}) {
+    window_->CallAfter([&, escape] {
+      Mouse(wxEVT_MOTION, {before.left + 60, before.top + 40});
+      if (escape) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_ESCAPE;
+        window_->GetEventHandler()->ProcessEvent(key);
+      } else {
+        Mouse(wxEVT_RIGHT_DOWN, {before.left + 60, before.top + 40});
+      }
+    });
+    Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
+    EXPECT_EQ(RectOf(frame), before) << (escape ? "Escape" : "the right button");
+    EXPECT_FALSE(window_->HasCapture());
+  }
+}
+
 }  // namespace
