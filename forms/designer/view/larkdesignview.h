@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CLarkTracker;
@@ -95,6 +96,7 @@ public:
   void Serialize(CSLArchiveReader& archive) override;
   void OnInitialUpdate() override;
   bool IsDesignMode() const override { return m_bDesignMode; }
+  bool SetDesignFlag(bool design) override { return std::exchange(m_bDesignMode, design); }
   void ApplyMode(bool design) override;
   bool CommitData(bool broadcast) override;
   void EndRun() override;
