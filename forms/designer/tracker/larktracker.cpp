@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -58,6 +57,16 @@ int LarkTrackedLineDirection(const CLarkOb& object) {
 
 C1DOb* CLarkTracker::LinkingLine() const { return lineLike(m_pObject); }
 
+LarkPoint CLarkTracker::ToDevicePoint(LarkPoint logical) const {
+  const LarkRect device = m_host.TrackToDevice({logical.x, logical.y, logical.x, logical.y});
+  return {device.left, device.top};
+}
+
+LarkPoint CLarkTracker::ToLogicalPoint(LarkPoint device) const {
+  const LarkRect logical = m_host.TrackToLogical({device.x, device.y, device.x, device.y});
+  return {logical.left, logical.top};
+}
+
 PVUInt32 CLarkTracker::GetHandleMask() const {
   return LarkHandleMask(m_rect, m_nHandleSize, LineDirection(), m_pObject && m_pObject->IsGrouped());
 }
@@ -98,8 +107,7 @@ int CLarkTracker::HitTest(LarkPoint point) const {
 }
 
 int CLarkTracker::HitTestHandles(LarkPoint point) const {
-  const LarkRect at = m_pObject ? m_host.TrackToDevice({point.x, point.y, point.x, point.y}) : LarkRect{point.x, point.y};
-  const LarkPoint device{at.left, at.top};
+  const LarkPoint device = m_pObject ? ToDevicePoint(point) : point;
   const PVUInt32 mask = GetHandleMask();
   for (int handle = kLarkHitTopLeft; handle <= kLarkHitLeft; ++handle)
     if ((mask & (1u << handle)) && GetHandleRectZoomed(handle).Contains(device)) return handle;
@@ -111,10 +119,7 @@ int CLarkTracker::HitTestHandles(LarkPoint point) const {
 
 bool CLarkTracker::BeginTrack(LarkPoint device) {
   if (IsTracking()) return false;
-  const LarkPoint point = m_pObject ? [&] {
-    const LarkRect logical = m_host.TrackToLogical({device.x, device.y, device.x, device.y});
-    return LarkPoint{logical.left, logical.top};
-  }() : device;
+  const LarkPoint point = m_pObject ? ToLogicalPoint(device) : device;
   int hit = HitTest(point);
   if (hit == kLarkHitNothing) return false;
   m_rcSaved = m_rect;
@@ -187,8 +192,7 @@ void CLarkTracker::Changed(bool release) {
 void CLarkTracker::KeepMinimumSize(int hit, LarkRect& rect) const {
   if (hit == kLarkHitMiddle) return;
   const bool mayInvert = m_pObject && m_pObject->TakesInvertedRect();
-  auto keep = [mayInvert](PVInt32& moved, PVInt32 fixed, PVInt32 size, PVInt32 minimum, bool movedIsFar) {
-    const PVInt32 length = size;
+  auto keep = [mayInvert](PVInt32& moved, PVInt32 fixed, PVInt32 length, PVInt32 minimum, bool movedIsFar) {
     if ((mayInvert ? std::abs(length) : length) >= minimum) return;
     const PVInt32 wanted = length < 0 && mayInvert ? -minimum : minimum;
     moved = movedIsFar ? fixed + wanted : fixed - wanted;
@@ -321,11 +325,8 @@ std::vector<LarkPoint> CLarkTracker::OutlinePoints() const {
   }
   std::vector<LarkPoint> outline =
       LarkScaleOutline(points, start, now, centre, m_pObject->TakesInvertedRect());
-  for (LarkPoint& point : outline) {
-    if (point == kLarkOutlineBreak) continue;
-    const LarkRect device = m_host.TrackToDevice({point.x, point.y, point.x, point.y});
-    point = {device.left, device.top};
-  }
+  for (LarkPoint& point : outline)
+    if (point != kLarkOutlineBreak) point = ToDevicePoint(point);
   return outline;
 }
 

@@ -90,6 +90,8 @@ private:
   bool IsLineShaped() const { return LarkIsLineDirection(LineDirection()); }
   C1DOb* LinkingLine() const;
   std::vector<LarkPoint> OutlinePoints() const;
+  LarkPoint ToDevicePoint(LarkPoint logical) const;
+  LarkPoint ToLogicalPoint(LarkPoint device) const;
 
   ILarkTrackerHost& m_host;
   CLarkOb* m_pObject;  // not owned
