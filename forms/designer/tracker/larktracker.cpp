@@ -159,14 +159,13 @@ void CLarkTracker::StartHandle(int hit, LarkPoint device) {
   m_rcStartLogical = m_pObject ? m_host.TrackToLogical(m_rect) : m_rect;
   m_sizeMoved = {m_rect.Width(), m_rect.Height()};
   m_ptOffset = {m_edges.x ? device.x - m_rect.*m_edges.x : 0, m_edges.y ? device.y - m_rect.*m_edges.y : 0};
-  m_ptPress = m_ptLastMouse = device;
+  m_ptPress = device;
   m_nTicks = 0;
   if (C1DOb* line = LinkingLine()) line->BeginLinkTracking();
 }
 
 void CLarkTracker::OnMouse(LarkPoint device, bool release) {
   if (!IsTracking()) return;
-  m_ptLastMouse = device;
   LarkRect rect = m_rect;
   if (m_edges.x) rect.*m_edges.x = device.x - m_ptOffset.x;
   if (m_edges.y) rect.*m_edges.y = device.y - m_ptOffset.y;

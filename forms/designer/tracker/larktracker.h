@@ -110,6 +110,5 @@ private:
   LarkPoint m_ptOffset;     // the press point less the edges it drags
   MovedEdges m_edges;
   LarkPoint m_ptPress;      // where the drag began
-  LarkPoint m_ptLastMouse;
   unsigned m_nTicks = 0;
 };
