@@ -42,43 +42,41 @@ bool CLarkView::CreateObjectAt(LarkPoint logical, PVUInt32 tool, bool centred) {
   const LarkRect defaults = object->GetDrawRect(nullptr);
 
   bool created = false;
-  bool placedByItself = false;
-  bool result = centred;
-  if (!centred) {
-    placedByItself = object->PlaceAt(logical, created);
-    if (!placedByItself) {
-      CLarkViewTrackerHost host(*this);
-      CLarkTracker tracker(host, object);
-      if (RunTracker(tracker, LogicalToDevicePoint(logical), true)) {
-        LarkRect rect = tracker.m_rect;
-        if (!object->TakesInvertedRect()) rect.Normalize();
-        object->SetRect(rect);
-        result = true;
-      } else if (!tracker.IsDragging()) {
-        // The button went up without a drag.
-        object->SetRect({logical.x, logical.y, logical.x, logical.y});
-        result = true;
-      }
-    }
-  }
-  if (!placedByItself) {
+  // A kind that builds itself from the click (a connector on its anchors) joins the form on its own.
+  if (centred || !object->PlaceAt(logical, created)) {
+    const bool result = centred || DrawOutNewObject(*object, logical);
     if (centred || (result && isTooSmall(*object))) {
       const PVInt32 width = defaults.Width(), height = defaults.Height();
       const PVInt32 left = LarkSnapToGrid(std::max(0, logical.x - width / 2), GetSnapStepX());
       const PVInt32 top = LarkSnapToGrid(std::max(0, logical.y - height / 2), GetSnapStepY());
       object->SetRect({left, top, left + width, top + height});
     }
-    if (result && object->AcceptCreate()) {
-      created = AddObject(object, true, false);
-      if (created) object->SetDefaultText(object->m_strName);
-      OnSelectionChanged(true);
-    } else {
+    if (!result || !object->AcceptCreate()) {
       object->Discard();
+    } else if (AddObject(object, true, false)) {  // a refused object is let go by AddObject
+      created = true;
+      object->SetDefaultText(object->m_strName);
     }
+    if (result) OnSelectionChanged(true);
   }
   if (!created) ClearSelection(false);
   SendFrameCommand(ILarkDesignFrame::kCmdSelectTool);
   return created;
+}
+
+bool CLarkView::DrawOutNewObject(CLarkOb& object, LarkPoint logical) {
+  CLarkViewTrackerHost host(*this);
+  CLarkTracker tracker(host, &object);
+  if (RunTracker(tracker, LogicalToDevicePoint(logical), true)) {
+    LarkRect rect = tracker.m_rect;
+    if (!object.TakesInvertedRect()) rect.Normalize();
+    object.SetRect(rect);
+    return true;
+  }
+  // The button went up without a drag; a drag that was cancelled after moving makes nothing.
+  if (tracker.IsDragging()) return false;
+  object.SetRect({logical.x, logical.y, logical.x, logical.y});
+  return true;
 }
 
 bool CLarkView::ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) {

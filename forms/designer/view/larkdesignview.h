@@ -389,6 +389,8 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // A new object's rectangle drawn out from the press with a rubber band; false when it was cancelled.
+  bool DrawOutNewObject(CLarkOb& object, LarkPoint logical);
   // Where a pasted block lands: the union of its rectangles, and the move
   // that takes it there (the drop point, or the window's middle when the
   // paste decides so, is snapped in place).
