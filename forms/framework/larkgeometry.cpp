@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
@@ -58,12 +59,9 @@ LarkRect CLarkObGeometry::HandleRect(int hit, const LarkRect& source) const {
   return {corner.x, corner.y, corner.x + size, corner.y + size};
 }
 
-bool CLarkObGeometry::ShowsHandle(int hit, const LarkRect& rect, PVUInt32 handles) const {
-  if (handles != kLarkGeometryHandleRule) return (handles & (1u << hit)) != 0;
-  // The edge handles show only where the side is long enough for them.
-  if (hit == kLarkHitTop || hit == kLarkHitBottom) return rect.Width() > 2 * m_nHandleSize;
-  if (hit == kLarkHitLeft || hit == kLarkHitRight) return rect.Height() > 2 * m_nHandleSize;
-  return true;
+PVUInt32 CLarkObGeometry::ShownHandles(const LarkRect& rect, PVUInt32 handles) const {
+  if (handles == kLarkGeometryHandleRule) return HandleMask(rect);
+  return m_nStyle & (kResizeInside | kResizeOutside) ? handles : 0;
 }
 
 int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given, PVUInt32 handles) const {
@@ -72,11 +70,25 @@ int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given, PVUInt32 ha
   LarkRect trueRect = rect;
   if (m_nStyle & (kResizeOutside | kHatchedBorder)) trueRect.Inflate(m_nHandleSize, m_nHandleSize);
   if (!trueRect.Contains(point)) return kLarkHitNothing;
-  if (m_nStyle & (kResizeInside | kResizeOutside)) {
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
-      if (ShowsHandle(hit, rect, handles) && HandleRect(hit, rect).Contains(point)) return hit;
-  }
+  const PVUInt32 shown = ShownHandles(rect, handles);
+  for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
+    if ((shown & (1u << hit)) && HandleRect(hit, rect).Contains(point)) return hit;
   return kLarkHitMiddle;
+}
+
+PVUInt32 CLarkObGeometry::HandleMask(const LarkRect& source) const {
+  if (!(m_nStyle & (kResizeInside | kResizeOutside))) return 0;
+  LarkRect rect = source;
+  rect.Normalize();
+  return LarkBoxHandleMask(rect.Width(), rect.Height(), m_nHandleSize);
+}
+
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
+  PVUInt32 mask = 0x0F;
+  // The side handles show only where the side has room for them beside the corners.
+  if (std::abs(width) - 3 * handleSize > 4) mask |= 1u << kLarkHitTop | 1u << kLarkHitBottom;
+  if (std::abs(height) - 3 * handleSize > 4) mask |= 1u << kLarkHitRight | 1u << kLarkHitLeft;
+  return mask;
 }
 
 PVInt32 CLarkObGeometry::CursorOfHit(int hit) {
@@ -118,12 +130,12 @@ void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles
                               {rect.right, rect.top, outer.right, rect.bottom}};
     for (const LarkRect& band : bands) dc.Rectangle(band);
   }
-  if (m_nStyle & (kResizeInside | kResizeOutside)) {
+  if (const PVUInt32 shown = ShownHandles(rect, handles)) {
     const bool hollow = (m_nStyle & kSecondary) != 0;
     dc.SetPen({LarkPenStyle::Solid, 1, kBlack});
     dc.SetBrush({LarkBrush::Solid, hollow ? kWhite : kBlack});
     for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
-      if (ShowsHandle(hit, rect, handles)) dc.Rectangle(HandleRect(hit, rect));
+      if (shown & (1u << hit)) dc.Rectangle(HandleRect(hit, rect));
   }
 }
 

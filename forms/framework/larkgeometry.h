@@ -107,10 +107,13 @@ struct CLarkObGeometry {
   static PVInt32 CursorOfHit(int hit);
   // The handle of the hit code (0..7) on the rectangle.
   LarkRect HandleRect(int hit, const LarkRect& rect) const;
+  // The handles the style shows on the rectangle, bit n for hit code n: none
+  // without resize handles, the edge handles only along sides long enough.
+  PVUInt32 HandleMask(const LarkRect& rect) const;
+  // The handles of the mask that the style shows; the geometry's own rule for kLarkGeometryHandleRule.
+  PVUInt32 ShownHandles(const LarkRect& rect, PVUInt32 handles) const;
   // The frame and the handles of the mask, on the given rectangle (device units).
   void Draw(ILarkDC& dc, const LarkRect& rect, PVUInt32 handles = kLarkGeometryHandleRule) const;
-  // Whether the handle shows: by the mask, or without one where its side is long enough.
-  bool ShowsHandle(int hit, const LarkRect& rect, PVUInt32 handles) const;
   LarkPoint GetRotationCenter() const { return m_rcFrame.Center(); }
 
   PVUInt32 m_nStyle = 0;
@@ -123,6 +126,10 @@ struct CLarkObGeometry {
   double m_dAngle = 0.0;    // degrees; 0 is not rotated
   PVInt32 m_nRoute = 0;     // the connector router's value; -1 when the ends moved
 };
+
+// The handles (bit i: hit code i) of a box: the corners, and the side
+// handles where the side has room for them.
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize);
 
 // Rotates points by angleDeg about (cx, cy), rounding to the nearest unit
 // (halves up, negative coordinates too).

@@ -1,6 +1,5 @@
 #include "forms/designer/tracker/larktrackmath.h"
 
-#include "forms/framework/ole/larkoleitem.h"
 #include "forms/framework/util/larkgeomath.h"
 
 #include <algorithm>
@@ -11,11 +10,11 @@
 
 namespace {
 
-PVUInt32 classicHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
-  PVUInt32 mask = kLarkCornerHandles;
-  if (std::abs(width) - 3 * handleSize > 4) mask |= kLarkTopBottomHandles;
-  if (std::abs(height) - 3 * handleSize > 4) mask |= kLarkSideHandles;
-  return mask;
+PVInt32 mulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
+  if (denominator == 0) return -1;
+  const std::int64_t product = std::int64_t(value) * numerator;
+  const std::int64_t half = std::abs(std::int64_t(denominator)) / 2;
+  return PVInt32((product >= 0 ? product + half : product - half) / denominator);
 }
 
 PVInt32 snap(PVInt32 value, PVInt32 step) { return LarkSnapToGrid(value, step); }
@@ -44,15 +43,15 @@ PVUInt32 LarkHandleMask(const LarkRect& rect, PVInt32 handleSize, int lineDirect
       default: break;
     }
   }
-  return classicHandleMask(rect.Width(), rect.Height(), handleSize);
+  return LarkBoxHandleMask(rect.Width(), rect.Height(), handleSize);
 }
 
 PVUInt32 LarkVisibleHandleMask(const LarkRect& rect, PVInt32 handleSize, int lineDirection, bool grouped,
                                bool groupLeader, PVInt32 zoom) {
   if (LarkIsLineDirection(lineDirection) || zoom == 100) return LarkHandleMask(rect, handleSize, lineDirection, grouped);
   if (zoom < 100 || groupLeader) return kLarkCornerHandles;
-  const PVInt32 width = LarkMulDiv(rect.Width(), zoom, 100);
-  const PVInt32 height = LarkMulDiv(rect.Height(), zoom, 100);
+  const PVInt32 width = mulDiv(rect.Width(), zoom, 100);
+  const PVInt32 height = mulDiv(rect.Height(), zoom, 100);
   PVUInt32 mask = width - 3 * handleSize > 4 ? 0x5F : kLarkCornerHandles;
   if (height - 3 * handleSize > 4) mask |= kLarkSideHandles;
   return mask;

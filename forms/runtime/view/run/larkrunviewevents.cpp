@@ -41,8 +41,10 @@ void CLarkRunView::ApplyChanges(CLarkOb* object) {
   const bool locked = m_bUpdateLock;
   m_bUpdateLock = true;
   for (std::size_t i = 0; i < m_objects.GetCount() && m_objects[i]->IsWindowedControl(); ++i)
-    if (auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]); control && control->GetChildWindow())
+    if (auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]); control && control->GetChildWindow()) {
       control->Update(false, 0);
+      control->OnFormChanged();
+    }
   m_bUpdateLock = locked;
 }
 
@@ -125,6 +127,10 @@ void CLarkRunView::RegisterAccelerator(PVInt32 character, CLarkOb* object) {
   const char key = static_cast<char>(character);
   // Null frees the character.
   RegisterMnemonic(key, object);
+}
+
+void CLarkRunView::OnControlCommand(CLarkCtrl& /*sender*/, PVInt32 controlId, PVUInt32 code) {
+  RouteCommand(PVUInt32(controlId), code);
 }
 
 void CLarkRunView::PostFormMessage(const LarkFormMessage& message) {
