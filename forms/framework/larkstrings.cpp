@@ -353,3 +353,9 @@ std::string LarkString(PVUInt32 id) {
   LarkLoadString(id, text);
   return text;
 }
+
+std::string LarkStringWith(PVUInt32 id, std::string_view argument) {
+  std::string text = LarkString(id);
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+  return text;
+}

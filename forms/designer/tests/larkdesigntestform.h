@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
@@ -14,6 +15,8 @@
 #include "forms/framework/viewobs/larkviewob.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -122,7 +125,14 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
+  // The user's hand during a drag: feeds the tracker what the test says.
+  void RunTracker(CLarkTracker& tracker) override {
+    ++drags;
+    if (drag) drag(tracker);
+  }
 
+  std::function<void(CLarkTracker&)> drag;
+  int drags = 0;
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;
