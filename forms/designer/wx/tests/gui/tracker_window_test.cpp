@@ -44,6 +44,9 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return false; }
   bool HasScriptEditor() const override { return false; }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
   PVUInt32 tool = kCmdSelectTool;
 };
 
