@@ -3,6 +3,7 @@
 // consent of groups to a delete, and the repair of clashing names.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/framework/larkgroupinfo.h"
+#include "forms/kinds/larkbutton.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 
@@ -189,6 +190,27 @@ TEST_F(DesignCreateTest, ClashingNamesAreRenamedOnYesAndSelectedEitherWay) {
   EXPECT_EQ(pasted->m_strName, existing->m_strName) << "No keeps the names";
   EXPECT_EQ(view_.GetSelection().size(), 2u);
   pvSetUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The push button kind itself: its objects are Button1, Button2, … and a
+// deleted one's number is not given again.
+TEST_F(DesignCreateTest, ThePushButtonKindNamesItsObjectsButtonOneTwoThreeThenFour) {
+  view_.RegisterKind(kCreateButtonTool, CBtnCtrlOb::kClass);
+  std::vector<CLarkOb*> made;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(view_.CreateObjectAt({100 + 120 * i, 100}, kCreateButtonTool, true));
+    made.push_back(view_.GetCurrentObject());
+  }
+  EXPECT_EQ(made[0]->m_strName, "Button1");
+  EXPECT_EQ(made[1]->m_strName, "Button2");
+  EXPECT_EQ(made[2]->m_strName, "Button3");
+  ASSERT_TRUE(view_.DeleteObjectAt(IndexOf(made[1])));
+  ASSERT_TRUE(view_.CreateObjectAt({100, 200}, kCreateButtonTool, true));
+  EXPECT_EQ(view_.GetCurrentObject()->m_strName, "Button4");
 }
 
 }  // namespace
