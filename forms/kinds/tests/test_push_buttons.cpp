@@ -3,6 +3,7 @@
 // button's type and the form's recording mode.
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
+#include "forms/framework/larksettings.h"
 #include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkslider.h"
 #include "forms/kinds/larkspinner.h"
@@ -126,6 +127,44 @@ TEST_F(PushButtons, PressingMovesBitmapAndCaptionByOnePixel) {
   EXPECT_EQ(downBitmap, "18,18,34,34");
   EXPECT_EQ(upCaption, "39,18") << "5 after the bitmap, 1 into the caption's rectangle";
   EXPECT_EQ(downCaption, "40,19");
+}
+
+TEST_F(PushButtons, AFocusedButtonDrawsItsFocusRectangleUnlessTheSettingsSayNot) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);
+  const auto focusRectangles = [&] {
+    button->m_nCurrentControlId = button->GetDlgCtrlID();
+    button->m_nCurrentItemState = kLarkItemFocus;
+    LarkRecordingDC dc;
+    button->Draw(dc);
+    button->m_nCurrentControlId = -1;
+    return dc.CallsStartingWith("Rectangle ");
+  };
+  EXPECT_EQ(focusRectangles(), std::vector<std::string>{"Rectangle 14,14,106,36"}) << "4 pixels inside the button";
+  LarkGetSettings()->m_bNoFocusRects = 1;
+  EXPECT_TRUE(focusRectangles().empty());
+  LarkGetSettings()->m_bNoFocusRects = 0;
+}
+
+TEST_F(PushButtons, ABitmapLargerThanTheFaceIsCroppedToTheFaceLessTwoPixels) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);  // 100 x 30 at (10, 10)
+  holdButtonPicture(button->m_bitmap, 40, 40);
+  button->Update(true, 0);
+  LarkRecordingDC dc;
+  button->Draw(dc);
+  // Centred at (40, 5) in the face: the top moves to the face's edge less 2, the height ends 2 above its bottom.
+  EXPECT_EQ(firstPlace(dc, "Blit"), "40,12,80,36");
+}
+
+TEST_F(PushButtons, ADisabledButtonIsNotClicked) {
+  view_.autoRecord = 0;
+  CBtnRteOb* ok = Button(CBtnRteOb::kOK);
+  ASSERT_FALSE(WindowOf(*ok).IsEnabled()) << "nothing changed yet";
+  Click(*ok);
+  EXPECT_EQ(view_.recordings, 0);
+  EXPECT_TRUE(FormEnds().empty());
+  view_.ChangeValue();
+  Click(*ok);
+  EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
 }
 
 TEST_F(PushButtons, RecordsKeepEveryFieldAndOlderOnesTheConstructorsValues) {

@@ -107,6 +107,46 @@ TEST_F(RangeControls, TheSpinnerFollowsItsVariableAndWritesTheUsersSteps) {
   EXPECT_EQ(spinner->ResolveIfUnset(&save), 0) << "nothing new to write";
 }
 
+TEST_F(RangeControls, TheSpinnersRangeAndPositionKeepTheir32Bits) {
+  auto* count = Lend(new CVarLong, 71, 2);
+  count->SetValue(70000);
+  auto* spinner = static_cast<CSpinnerRt*>(view_.Adopt(static_cast<CLarkOb*>(CSpinnerRt::CreateObject()), "Ob", {10, 10, 23, 32}));
+  spinner->m_nValueID = 71;
+  spinner->m_bindMinimumEq.SetConstant(CLarkBinding::kConstant, "-100000");
+  spinner->m_bindMaximumEq.SetConstant(CLarkBinding::kConstant, "100000");
+  spinner->ReleaseBindings(false);
+  spinner->ResolveBindings();
+  LarkMemoryChildWindow& window = WindowOf(*spinner);
+  EXPECT_EQ(window.upDown.state.GetMinimum(), -100000);
+  EXPECT_EQ(window.upDown.state.GetMaximum(), 100000);
+  EXPECT_EQ(window.upDown.state.GetPos(), 70000) << "not cut to 16 bits (4464)";
+  window.UserStep(-1);
+  int save = 1;
+  spinner->ResolveIfUnset(&save);
+  EXPECT_EQ(count->GetLong(false), 69999);
+}
+
+TEST_F(RangeControls, TheSpinnersPictureIsTwoRaisedHalvesWithTheirArrows) {
+  struct Case {
+    PVInt32 orientation;
+    LarkRect rect;
+    std::vector<std::string> arrows;
+  };
+  // Each half less 1 at its right and bottom, the arrow's 6 x 3 (3 x 6) box centred in it.
+  const Case cases[] = {
+      {0, {0, 0, 13, 22}, {"Polygon 6,3 3,6 9,6", "Polygon 6,17 3,14 9,14"}},
+      {CSpinnerOb::kHorizontal, {0, 0, 26, 13}, {"Polygon 4,6 7,3 7,9", "Polygon 20,6 17,3 17,9"}},
+  };
+  for (const Case& c : cases) {
+    auto spinner = std::unique_ptr<CSpinnerOb>(static_cast<CSpinnerOb*>(CSpinnerOb::CreateObject()));
+    spinner->SetRect(c.rect);
+    spinner->m_nOrientation = c.orientation;
+    LarkRecordingDC dc;
+    spinner->DrawPlaceholder(dc);
+    EXPECT_EQ(dc.CallsStartingWith("Polygon"), c.arrows) << c.orientation;
+  }
+}
+
 TEST_F(RangeControls, AVerticalSpinnerKeepsItsWidthOnEveryHandle) {
   auto spinner = std::unique_ptr<CSpinnerOb>(static_cast<CSpinnerOb*>(CSpinnerOb::CreateObject()));
   spinner->ApplyDefaults();
