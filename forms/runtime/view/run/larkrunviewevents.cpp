@@ -41,8 +41,10 @@ void CLarkRunView::ApplyChanges(CLarkOb* object) {
   const bool locked = m_bUpdateLock;
   m_bUpdateLock = true;
   for (std::size_t i = 0; i < m_objects.GetCount() && m_objects[i]->IsWindowedControl(); ++i)
-    if (auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]); control && control->GetChildWindow())
+    if (auto* control = dynamic_cast<CLarkCtrl*>(m_objects[i]); control && control->GetChildWindow()) {
       control->Update(false, 0);
+      control->OnFormChanged();
+    }
   m_bUpdateLock = locked;
 }
 
