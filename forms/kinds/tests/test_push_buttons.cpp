@@ -409,6 +409,10 @@ TEST_F(PushButtons, PropertyListsEndWithTheKindsOwnItemsInOrder) {
   CPropList all;
   button->BuildPropList(all, false);
   for (const auto& item : all) EXPECT_NE(item->m_nPropId, 27258u) << "no change event for a button";
+  std::unique_ptr<CPropOb> spacer = button->CreatePropItem(27211, false);
+  auto* number = dynamic_cast<CPropInt*>(spacer.get());
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->m_max, 49) << "up to half the button's width less 1";
 }
 
 }  // namespace
@@ -424,13 +428,18 @@ TEST_F(PushButtons, AFileButtonIsEnabledOnlyWhenItsFileExists) {
     std::string path;
     bool enabled;
   };
-  for (const Case& c : {Case{"", false}, Case{"/nonexistent/none.txt", false}, Case{path, true}}) {
+  // The toolkit's folder holds the file by the last part of a path written with backslashes, in lower case.
+  const std::string toolkit = LarkGetSettings()->m_strToolkitPath;
+  LarkGetSettings()->m_strToolkitPath = ::testing::TempDir();
+  for (const Case& c : {Case{"", false}, Case{"/nonexistent/none.txt", false}, Case{path, true},
+                        Case{"C:\\Forms\\File-Button.TXT", true}, Case{"C:\\Forms\\Other.txt", false}}) {
     auto* button = static_cast<CBtnRteOb*>(view_.Adopt(static_cast<CLarkOb*>(CBtnRteOb::CreateObject()), "Ob", {10, 10, 110, 40}));
     button->m_nButtonType = CBtnRteOb::kFile;
     button->m_strFilePath = c.path;
     button->ReleaseBindings(false);
     EXPECT_EQ(WindowOf(*button).IsEnabled(), c.enabled) << "'" << c.path << "'";
   }
+  LarkGetSettings()->m_strToolkitPath = toolkit;
   std::remove(path.c_str());
 }
 

@@ -349,6 +349,26 @@ TEST_F(RangeControls, PropertyListsEndWithTheKindsOwnItemsInOrder) {
 
 namespace {
 
+TEST_F(RangeControls, TheNumberItemsKeepTheirLimits) {
+  auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});
+  auto* slider = PlaceAt<CSliderRt>({10, 40, 110, 70});
+  auto ticks = std::unique_ptr<CTicksOb>(static_cast<CTicksOb*>(CTicksOb::CreateObject()));
+  struct Case {
+    CLarkOb* object;
+    PVUInt32 id;
+    PVInt32 minimum, maximum;
+  };
+  for (const Case& c : {Case{spinner, 27311, 1, 1000}, Case{slider, 27304, 2, 100}, Case{ticks.get(), 27304, 1, 10}}) {
+    std::unique_ptr<CPropOb> item = c.object->CreatePropItem(c.id, false);
+    auto* number = dynamic_cast<CPropInt*>(item.get());
+    ASSERT_TRUE(number) << c.id;
+    EXPECT_EQ(number->m_min, c.minimum) << c.id;
+    EXPECT_EQ(number->m_max, c.maximum) << c.id;
+    EXPECT_FALSE(number->IsInRange(c.minimum - 1)) << c.id;
+    EXPECT_FALSE(number->IsInRange(c.maximum + 1)) << c.id;
+  }
+}
+
 TEST_F(RangeControls, TheHelpHotSpotSitsAtTheRightAndTheSliderLeavesItRoom) {
   auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});
   auto* slider = PlaceAt<CSliderRt>({30, 10, 130, 40});
