@@ -106,6 +106,31 @@ TEST_F(PushButtons, CaptionsAreMeasuredWithoutMnemonicsAndBrokenOnlyWhereTyped) 
   EXPECT_EQ(LarkMeasureCaptionLines(dc, "Two\nlines here"), (LarkSize{60, 26}));
 }
 
+TEST_F(PushButtons, ACaptionIsDrawnLineByLineAlignedWithItsMnemonicUnderlined) {
+  struct Case {
+    PVInt32 alignment;
+    std::vector<std::string> lines;  // "x,y text" of each line
+    const char* underline;
+  };
+  // Two lines of 48 units in a 100-unit rectangle, 1 unit in from its edges; the recording surface's letters are 6 wide.
+  const Case cases[] = {
+      {kLarkCaptionRight, {"51,1 Line one", "51,14 line two"}, "MoveTo 81,13"},
+      {kLarkCaptionLeft, {"1,1 Line one", "1,14 line two"}, "MoveTo 31,13"},
+      {kLarkCaptionCentre, {"26,1 Line one", "26,14 line two"}, "MoveTo 56,13"},
+  };
+  for (const Case& c : cases) {
+    LarkRecordingDC dc;
+    LarkDrawCaptionLines(dc, {0, 0, 100, 30}, "Line &one\nline two", c.alignment);
+    std::vector<std::string> lines;
+    for (const std::string& call : dc.CallsStartingWith("TextOut ")) {
+      const std::size_t at = call.find(' ') + 1, options = call.find(' ', at);
+      lines.push_back(call.substr(at, options - at) + call.substr(call.find(' ', call.find(' ', options + 1) + 1)));
+    }
+    EXPECT_EQ(lines, c.lines) << c.alignment;
+    EXPECT_EQ(dc.CallsStartingWith("MoveTo"), std::vector<std::string>{c.underline}) << "under the o, " << c.alignment;
+  }
+}
+
 TEST_F(PushButtons, PressingMovesBitmapAndCaptionByOnePixel) {
   CBtnRteOb* button = Button(CBtnRteOb::kPlain);
   holdButtonPicture(button->m_bitmap, 16, 16);
