@@ -332,6 +332,7 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
                                 u"  Ob1.Text = \"&Again\"\n  Ob1.ButtonType = 6\n  Ob1.Layout = 24\n"
                                 u"  Ob2.Orientation = 64\n  Ob2.MaximumEq = 300\n  Ob2.DecimalBase = 16\n  Ob2.IncrAccelerator = 3\n"
                                 u"  Ob3.MinimumEq = 10\n  Ob3.MaximumEq = 20\n  Ob3.Value = 12.34\n"
+                                u"  Ob2.Accelerator = 83\n  Ob3.Accelerator = 84\n  Ob3.Accelerator = 85\n"
                                 u"  Main = Ob1.Bitmap & \"|\" & Ob2.MaximumEq & \"|\" & Ob3.Value\n"
                                 u"End Function"));
   VARIANT answer;
@@ -350,6 +351,9 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
   EXPECT_EQ(WindowOf(*spinner).upDown.state.IncrementAfter(0), 3u);
   EXPECT_EQ(WindowOf(*slider).trackbar.position, 23);
   EXPECT_EQ(view_.valueChanges[slider], 1) << "setting the value tells the view";
+  EXPECT_EQ(view_.accelerators['S'], spinner);
+  EXPECT_EQ(view_.accelerators['T'], nullptr) << "the slider's old character is freed";
+  EXPECT_EQ(view_.accelerators['U'], slider);
 }
 
 TEST_F(PushButtons, PlainAndScriptOnlyTypesNeverCloseTheForm) {

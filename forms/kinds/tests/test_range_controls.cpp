@@ -205,6 +205,11 @@ TEST_F(RangeControls, TheSliderMapsPositionsOntoItsEquations) {
   EXPECT_EQ(slider->ResolveIfUnset(&save), 4);
   EXPECT_DOUBLE_EQ(level->GetDouble(false), 15.0);
 
+  auto unplaced = std::unique_ptr<CSliderRt>(static_cast<CSliderRt*>(CSliderRt::CreateObject()));
+  unplaced->SetValue(15.0);
+  EXPECT_EQ(unplaced->m_nPosition, 50) << "without a control setting the value does nothing";
+  EXPECT_DOUBLE_EQ(unplaced->GetValue(), 0.0);
+
   // Equal equations: every position is MinimumEq, every value Minimum.
   slider->m_bindMaximumEq.SetConstant(CLarkBinding::kConstant, "10");
   EXPECT_DOUBLE_EQ(slider->PositionToValue(77), 10.0);
@@ -261,6 +266,12 @@ TEST_F(RangeControls, TheTickRoutineSpacesItsLinesAndShortensTheInnerOnes) {
   LarkRecordingDC none;
   LarkDrawTicks(none, {0, 0, 100, 8}, 0, 0, 0);
   EXPECT_EQ(none.CallsStartingWith("MoveTo").size(), 2u) << "no intervals count as one";
+  auto scale = std::unique_ptr<CTicksOb>(static_cast<CTicksOb*>(CTicksOb::CreateObject()));
+  scale->SetRect({0, 0, 100, 8});
+  scale->m_nTickCount = -3;
+  LarkRecordingDC drawn;
+  scale->Draw(drawn);
+  EXPECT_EQ(drawn.CallsStartingWith("MoveTo").size(), 2u) << "a tick scale of fewer than one interval has one";
 }
 
 TEST_F(RangeControls, RecordsKeepTheFieldsAndAnOldSliderKeepsNoDisplay) {
