@@ -91,6 +91,28 @@ TEST_F(RangeControls, TheSpinnerWritesItsPositionIntoTheEditBeforeIt) {
   EXPECT_EQ(WindowOf(*alone).upDown.GetBuddy(), nullptr) << "no buddy asked for";
 }
 
+TEST_F(RangeControls, TheBuddyIsFoundWhenTheFormMakesItsWindowAfterTheSpinners) {
+  // A running form registers its objects last first: the spinner's window is made before the edit's.
+  auto* edit = static_cast<CEditCtrlOb*>(view_.Adopt(static_cast<CLarkOb*>(CEditCtrlOb::CreateObject()), "Ob", {10, 10, 60, 32}));
+  auto* spinner = static_cast<CSpinnerRt*>(view_.Adopt(static_cast<CLarkOb*>(CSpinnerRt::CreateObject()), "Ob", {60, 10, 73, 32}));
+  auto* count = Lend(new CVarLong, 72, 2);
+  count->SetValue(12);
+  spinner->m_nValueID = 72;
+  spinner->m_nEditBuddy = CSpinnerOb::kBuddy;
+  spinner->ReleaseBindings(false);
+  edit->ReleaseBindings(false);
+  spinner->ResolveBindings();
+  edit->ResolveBindings();
+  EXPECT_EQ(WindowOf(*edit).text, "12");
+  WindowOf(*spinner).UserStep(+1);
+  EXPECT_EQ(WindowOf(*edit).text, "13");
+  edit->ReleaseBindings(false);  // the edit's window made again
+  spinner->ResolveBindings();
+  EXPECT_EQ(WindowOf(*edit).text, "12") << "the new window is the buddy, showing the variable again";
+  WindowOf(*spinner).UserStep(-1);
+  EXPECT_EQ(WindowOf(*edit).text, "11");
+}
+
 TEST_F(RangeControls, TheSpinnerFollowsItsVariableAndWritesTheUsersSteps) {
   auto* count = Lend(new CVarLong, 70, 2);
   count->SetValue(40);

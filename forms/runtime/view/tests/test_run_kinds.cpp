@@ -1,13 +1,15 @@
-// The form's push buttons in a running view: Enter clicks the focused button
-// or the default one, and OK buttons follow the form's recording mode.
+// The form's kinds in a running view, which makes their windows last first:
+// Enter clicks the focused button or the default one, OK buttons follow the
+// form's recording mode, and a spinner shows its position in the edit before it.
 #include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkedit.h"
 #include "forms/kinds/larkmledit.h"
+#include "forms/kinds/larkspinner.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 
 namespace {
 
-class RunPushButtons : public LarkRunFormTest {
+class RunKinds : public LarkRunFormTest {
 protected:
   CBtnRteOb* AddButton(const char* name, PVInt32 type, bool isDefault, LarkRect rect) {
     auto* button = Add<CBtnRteOb>(name, rect);
@@ -30,7 +32,7 @@ protected:
   }
 };
 
-TEST_F(RunPushButtons, EnterClicksTheFocusedButtonOrElseTheDefaultUnlessTheControlTakesEnter) {
+TEST_F(RunKinds, EnterClicksTheFocusedButtonOrElseTheDefaultUnlessTheControlTakesEnter) {
   AddButton("OK", CBtnRteOb::kOK, true, {10, 100, 90, 130});
   CBtnRteOb* again = AddButton("Again", CBtnRteOb::kPlain, false, {100, 100, 180, 130});
   auto* name = Add<CEditCtrlOb>("Name", {10, 10, 150, 35});
@@ -53,7 +55,7 @@ TEST_F(RunPushButtons, EnterClicksTheFocusedButtonOrElseTheDefaultUnlessTheContr
   EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
 }
 
-TEST_F(RunPushButtons, AnOKThatWaitsForAChangeIsEnabledByTheFirstChangeAndNotClickedBefore) {
+TEST_F(RunKinds, AnOKThatWaitsForAChangeIsEnabledByTheFirstChangeAndNotClickedBefore) {
   Form().m_nAutoRecord = 0;
   CBtnRteOb* ok = AddButton("OK", CBtnRteOb::kOK, true, {10, 100, 90, 130});
   CBtnRteOb* cancel = AddButton("Cancel", CBtnRteOb::kCancel, false, {100, 100, 180, 130});
@@ -73,6 +75,18 @@ TEST_F(RunPushButtons, AnOKThatWaitsForAChangeIsEnabledByTheFirstChangeAndNotCli
   scripts_->ran.clear();
   EXPECT_TRUE(PressEnter());
   EXPECT_EQ(scripts_->ran, std::vector<std::string>{"OK clicked"});
+}
+
+TEST_F(RunKinds, ASpinnerShowsItsPositionInTheEditBeforeIt) {
+  auto* count = Add<CEditCtrlOb>("Count", {10, 10, 60, 32});
+  auto* spinner = Add<CSpinnerRt>("Spin", {60, 10, 73, 32});
+  spinner->m_nEditBuddy = CSpinnerOb::kBuddy;
+  spinner->m_bindMinimumEq.SetConstant(CLarkBinding::kConstant, "5");
+  ASSERT_TRUE(view_.Run(false));
+  auto& arrows = *static_cast<LarkMemoryChildWindow*>(spinner->GetChildWindow());
+  EXPECT_EQ(count->GetChildWindow()->GetText(), "5") << "the lower end of its range";
+  arrows.UserStep(+1);
+  EXPECT_EQ(count->GetChildWindow()->GetText(), "6");
 }
 
 }  // namespace
