@@ -133,9 +133,12 @@ protected:
     made->m_nButtonType = type;
     return made;
   }
-  void run() {
-    for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ReleaseBindings(false);
-    for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ResolveBindings();
+  // The objects registered and resolved first to last, or last first as a running form does.
+  void run(bool lastFirst = false) {
+    const std::size_t n = view_.GetObjectCount();
+    const auto at = [&](std::size_t i) { return view_.GetObjectAt(lastFirst ? n - 1 - i : i); };
+    for (std::size_t i = 0; i < n; ++i) at(i)->ReleaseBindings(false);
+    for (std::size_t i = 0; i < n; ++i) at(i)->ResolveBindings();
     frame_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
       if (event.GetKeyCode() != WXK_RETURN || !view_.PressEnter()) event.Skip();
     });
@@ -254,7 +257,8 @@ TEST_F(ButtonControls, AHeldArrowRepeatsByTheAccelerationTableTimesTheFactorOver
   const wxPoint up = arrows->ClientToScreen(wxPoint(arrows->GetSize().x / 2, arrows->GetSize().y / 4));
   ASSERT_TRUE(pvpointer::Run("mousemove --sync " + std::to_string(up.x) + " " + std::to_string(up.y) + " mousedown 1"));
   const bool reached = pvguitest::WaitUntil(follow);
-  ASSERT_TRUE(pvpointer::Run("mouseup 1", [&] { return arrows->GetPressed() == 0; }));
+  // Let go, and off the arrow: a later move to the same spot would wait for a motion that never comes.
+  ASSERT_TRUE(pvpointer::Run("mouseup 1 mousemove_relative 0 80", [&] { return arrows->GetPressed() == 0; }));
   ASSERT_TRUE(reached) << "the held arrow kept stepping";
   std::set<long> steps;
   for (std::size_t i = 1; i < shown.size(); ++i) steps.insert(shown[i] - shown[i - 1]);
@@ -287,6 +291,17 @@ TEST_F(ButtonControls, AVerticalSliderShowsItsValueMirroredAndUpRaisesIt) {
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "push_buttons_vertical_slider").empty());
   ASSERT_TRUE(pvpointer::Run("key Return", [&] { return !formEnds().empty(); }));
   EXPECT_DOUBLE_EQ(level_->GetDouble(false), slider_->m_nPosition / 10.0);
+}
+
+TEST_F(ButtonControls, TheEditMadeAfterTheSpinnerIsItsBuddy) {
+  ASSERT_TRUE(pvpointer::HasXdotool());
+  run(true);
+  auto* text = childOf<wxTextCtrl>();
+  auto* arrows = childOf<LarkWxSpinButton>();
+  ASSERT_TRUE(text && arrows);
+  EXPECT_EQ(text->GetValue(), "7");
+  const wxSize size = arrows->GetSize();
+  ASSERT_TRUE(clickAt(*arrows, {size.x / 2, size.y * 3 / 4}, [&] { return text->GetValue() == "6"; }));
 }
 
 TEST_F(ButtonControls, TheDesignPicturesStandInForTheControls) {
