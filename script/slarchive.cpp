@@ -157,7 +157,13 @@ std::string CSLArchiveReader::ReadString8() {
   const PVUInt8* b = Take(wide ? 2 * length : length);
   if (!wide) return std::string(reinterpret_cast<const char*>(b), length);
   std::string text(length, '\0');
-  for (std::size_t i = 0; i < length; ++i) text[i] = char(pvUnicodeToWindows1252(PVUInt32(b[2 * i] | b[2 * i + 1] << 8)));
+  bool narrowed = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const PVUInt32 character = PVUInt32(b[2 * i] | b[2 * i + 1] << 8);
+    text[i] = char(pvUnicodeToWindows1252(character));
+    narrowed = narrowed || (text[i] == '?' && character != '?');
+  }
+  if (narrowed) ++narrowed_;
   return text;
 }
 

@@ -78,6 +78,8 @@ public:
   // A string as 8-bit bytes: an 8-bit one as stored, a UTF-16 one in
   // Windows-1252 ("?" for a character that code page lacks).
   std::string ReadString8();
+  // How many strings ReadString8 gave with a "?" for a character they held.
+  std::size_t NarrowedStrings() const { return narrowed_; }
   // The next count bytes, checked against the bytes left before anything is taken.
   std::span<const PVUInt8> ReadBytes(std::size_t count);
   // A 32-bit count of records that take at least minRecordBytes each.
@@ -121,4 +123,5 @@ private:
   std::vector<std::pair<SLArchiveClass, PVUInt32>> classes_;  // each with its number, in the order first read
   PVUInt32 count_ = 0;  // the last number given to a class or an object
   std::string lastClass_;
+  std::size_t narrowed_ = 0;
 };

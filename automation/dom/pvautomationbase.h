@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/runtime/xpath/qfnamedchild.h"
 #include "platform/com/pvdispatch.h"
 #include "platform/com/pvguid.h"
 
@@ -26,8 +27,10 @@ inline constexpr IID IID_PVAutomationBase = pvGuid("6E1C0B52-93A4-4F0E-9B7D-2C5A
 // marker; null once the node is gone). The DOMNode bodies that the node
 // classes and the Document object share are its virtual operations, in this
 // order; every result is a DOMNode (an IDispatch) with a new reference.
-// Its IUnknown is the object's own: the concrete classes answer it.
-class PVAutomationBase : public IUnknown {
+// Its IUnknown is the object's own: the concrete classes answer it. The
+// step of a binding path (IQFNamedChild) is answered by the node objects and
+// the Document object (pvdomnamedchild.cpp).
+class PVAutomationBase : public IQFNamedChild {
 public:
   PVAutomationBase() = default;
   PVAutomationBase(const PVAutomationBase&) = delete;
@@ -70,6 +73,12 @@ public:
   virtual HRESULT GetNodeName(BSTR* out);
   virtual HRESULT GetNodeValue(BSTR* out);
   virtual HRESULT PutNodeValue(BSTR value);
+
+  // The named child as firstChild, nextSibling and nodeName would find it;
+  // an element's or the document's children are looked at in the model
+  // without objects for the children passed, unless the name is one of the
+  // "#" names of text and the like.
+  HRESULT NamedChild(std::u16string_view name, long position, IDispatch** out) override;
 
   // Whether the object's kind of node may hold children (piece of the
   // shared bodies; node lists and the like answer false).
@@ -143,6 +152,10 @@ protected:
   PVDocument* ModelDocument() const;
   // A new text node object for the marker, bound to it.
   HRESULT CreateTextObject(PVTextMarker* marker, IDispatch** out);
+  // NamedChild's two ways: over the objects of the children, and over an
+  // element's or the document's model children.
+  HRESULT NamedChildBySiblings(std::u16string_view name, long position, IDispatch** out);
+  HRESULT NamedModelChild(std::u16string_view name, long position, IDispatch** out);
 
 private:
   PVDocLink* document_ = nullptr;

@@ -70,6 +70,7 @@ void* PVDocumentObj::QueryOtherInterface(REFIID riid) {
   if (riid == IID__DOMDocument || riid == IID_DOMNode) return static_cast<IDispatch*>(this);
   if (riid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
   if (riid == IID_PVAutomationBase) return static_cast<PVAutomationBase*>(this);
+  if (riid == kQFNamedChildInterface) return static_cast<IQFNamedChild*>(this);
   if (riid == IID_IPVEditGroup) return static_cast<IPVEditGroup*>(this);
   return nullptr;
 }
@@ -185,6 +186,8 @@ bool hasKind(const PVNode& node) {
 }
 
 }  // namespace
+
+bool PVDocumentObj::MakesObjectFor(const PVNode& node) { return hasKind(node); }
 
 HRESULT PVDocumentObj::CreateNodeObject(PVNode* node, IDispatch** out) {
   *out = nullptr;

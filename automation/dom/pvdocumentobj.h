@@ -72,6 +72,8 @@ public:
   // The factory of node objects: the class by the node's kind (null for
   // kinds without one), bound to the node and entered into the maps.
   HRESULT CreateNodeObject(PVNode* node, IDispatch** out);
+  // Whether the factory makes an object for the node's kind.
+  static bool MakesObjectFor(const PVNode& node);
 
   // ---- The record ----
   PVDOMNodeObj* ObjectOf(PVNode* node) const;

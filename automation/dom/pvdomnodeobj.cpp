@@ -22,6 +22,7 @@ void* PVDOMNodeObj::QueryOtherInterface(REFIID riid) {
   if (riid == IID_DOMText && type == 4) return static_cast<IDispatch*>(this);
   if (riid == IID_DOMCharacterData && (type == 3 || type == 4 || type == 8)) return static_cast<IDispatch*>(this);
   if (riid == IID_PVAutomationBase) return static_cast<PVAutomationBase*>(this);
+  if (riid == kQFNamedChildInterface) return static_cast<IQFNamedChild*>(this);
   return nullptr;
 }
 

@@ -13,7 +13,7 @@
 
 namespace domtest {
 
-class OwnSite final : public PathSite {
+class OwnSite : public PathSite {
 public:
   // The path names the document as its path and its title. Without markup
   // the editor holds no document; with it, the caret is at offset 1 of the

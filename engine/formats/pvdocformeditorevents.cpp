@@ -19,6 +19,9 @@ namespace {
 
 PVShiftKeyReader gShiftKeyReader = nullptr;
 
+// Each side of the focus rectangle of a form that has none.
+constexpr LONG kNoRect = -1;
+
 void selectIn(PVDocEditor& target, const PVSpan& span) {
   PVCommand select(PVSetSelectionOp::kCommandId, nullptr);
   select.SetPointer(const_cast<PVSpan*>(&span));
@@ -77,9 +80,25 @@ void PVDocFormEditorEvents::TypeCharacter(PVWChar c) {
   pvDispatchCommand(host_.GetTarget(), typed);
 }
 
-// The display does not scroll to a rectangle inside a form's window yet: the
-// form's window is placed where its element is drawn.
-void PVDocFormEditorEvents::ShowFocusRect(int, int) {}
+PVDocFormHost* PVDocFormEditorEvents::HostOfForm(int form) const {
+  const std::vector<PVNode*> elements = FormElements();
+  if (form < 0 || std::size_t(form) >= elements.size()) return nullptr;
+  const PVNode* element = elements[std::size_t(form)];
+  for (PVDocFormHost* other : PVDocFormHost::AllLive())
+    if (&other->GetTarget() == &host_.GetTarget() && other->GetForm() && other->GetElement() == element) return other;
+  return nullptr;
+}
+
+void PVDocFormEditorEvents::ShowFocusRect(int form, int position) {
+  PVDocFormHost* shown = HostOfForm(form);
+  PVDocFormWindow* window = shown ? shown->GetWindow() : nullptr;
+  if (!window) return;
+  LONG top = kNoRect, left = kNoRect, bottom = kNoRect, right = kNoRect;
+  if (shown->GetForm()->GetFocusRect(&top, &left, &bottom, &right, position) < 0) return;
+  // The form answers -1 for each side when it has no such field.
+  if (top == kNoRect && left == kNoRect && bottom == kNoRect && right == kNoRect) return;
+  window->ShowScreenRect(left, top, right, bottom);
+}
 
 void PVDocFormEditorEvents::ShowMessage(std::u16string_view text) {
   const std::u16string shown(text);

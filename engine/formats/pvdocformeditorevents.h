@@ -28,6 +28,8 @@ public:
 
 private:
   std::vector<PVNode*> FormElements() const;
+  // The host of the form at the index of FormElements; null when none.
+  PVDocFormHost* HostOfForm(int form) const;
   int IndexOf(const PVNode* element) const;
 
   PVDocFormHost& host_;

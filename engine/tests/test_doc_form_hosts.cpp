@@ -348,6 +348,10 @@ public:
   bool IsShown() const override { return shown_; }
   void Focus() override { log_.lines.push_back(name_ + " focused"); }
   void ReleaseFocus() override { log_.lines.push_back(name_ + " lets go of the focus"); }
+  void ShowScreenRect(PVInt32 left, PVInt32 top, PVInt32 right, PVInt32 bottom) override {
+    log_.lines.push_back(name_ + " shows " + std::to_string(left) + "," + std::to_string(top) + " to " +
+                         std::to_string(right) + "," + std::to_string(bottom));
+  }
   std::shared_ptr<const PVImage> TakeSnapshot() override {
     log_.lines.push_back(name_ + " snapshot");
     return std::make_shared<PVImage>(200, 100);
@@ -390,6 +394,44 @@ protected:
   char names[2][7] = {"form 0", "form 1"};
   FakeMaker maker;
 };
+
+TEST(DocFormWindowScroll, TheDistanceBringsTheRowsIntoTheClientArea) {
+  struct Case {
+    PVInt32 top, bottom, height, distance;
+  };
+  const Case cases[] = {
+      {10, 30, 100, 0},      // inside
+      {-15, 5, 100, -15},    // above: up to its top
+      {90, 120, 100, 20},    // below: down to its bottom
+      {40, 300, 100, 40},    // taller than the area: its top comes first
+      {0, 100, 100, 0},      // exactly the area
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pvScrollDistanceToShow(c.top, c.bottom, c.height), c.distance) << c.top << " " << c.bottom;
+}
+
+TEST_F(DocFormWindows, TabOutOfAFormShowsTheFieldItLandsOnAndATabInsideShowsTheCurrentOne) {
+  editor.SelectSpan(PVSpan(Rec(0), 1, 1));
+  ASSERT_EQ(pvActivateDocFormHost(editor), Rec(0));
+  classes->forms.at(1)->height = 40;
+  const auto tab = [&](int form, LONG flags) {
+    LONG handled = 0;
+    VARIANT arguments[2];
+    arguments[0].vt = VT_I4;
+    arguments[0].lVal = flags;
+    arguments[1].vt = VT_I4 | VT_BYREF;
+    arguments[1].plVal = &handled;
+    classes->forms.at(std::size_t(form))->FireEvent(kQFTEventOnTab, {arguments[0], arguments[1]});
+  };
+  tab(0, PVOleClientItem::kTabFromLast);
+  EXPECT_EQ(pvActiveFormNode(editor), Rec(1));
+  EXPECT_EQ(maker.log.lines.back(), "form 1 shows 0,0 to 200,40") << "the next form's first field";
+  tab(1, 0);
+  EXPECT_EQ(maker.log.lines.back(), "form 1 shows 0,0 to 200,40") << "within the form: its current field";
+  EXPECT_EQ(std::count_if(maker.log.lines.begin(), maker.log.lines.end(),
+                          [](const std::string& line) { return line.starts_with("form 0 shows"); }),
+            0);
+}
 
 TEST_F(DocFormWindows, AFormsWindowIsPlacedOnlyByItsOwnDisplayAndHidesWhenNoLongerPainted) {
   ASSERT_NE(HostOf(0).GetWindow(), nullptr);

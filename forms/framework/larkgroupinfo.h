@@ -35,6 +35,12 @@ public:
   virtual bool GetFlag2() const { return m_flags[1] != 0; }
   virtual bool GetFlag3() const { return m_flags[2] != 0; }
   virtual bool GetFlag4() const { return m_flags[3] != 0; }
+  // What the designer reads of them: the Symbol choice locks the group;
+  // the first flag blocks picking, the second allows deleting, the third resizing.
+  bool IsLocked() const { return m_nSymbol != 0; }
+  bool IsSelectBlocked() const { return GetFlag1(); }
+  bool CanDelete() const { return GetFlag2(); }
+  bool CanResize() const { return GetFlag3(); }
 
   void Serialize(CSLArchiveWriter& archive) const;
   void Serialize(CSLArchiveReader& archive);

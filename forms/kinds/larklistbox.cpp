@@ -332,8 +332,10 @@ void CListBoxOb::DrawPlaceholder(ILarkDC& dc) {
   LarkRect text = rect;
   // The bottom flag only places single lines: a list's lines run from the top.
   dc.DrawText(text, m_strItems, kLarkTextNoPrefix);
-  const PVInt32 measured = dc.GetTextExtent("X").cy;
-  const PVInt32 height = measured > 0 ? measured : m_nItemHeight;
+  // One row as the lines were laid out: a printer's rows are the screen's.
+  LarkRect row = rect;
+  dc.DrawText(row, "X", kLarkTextNoPrefix | kLarkTextCalcRect);
+  const PVInt32 height = row.Height() > 0 ? row.Height() : m_nItemHeight;
   if (m_strValue.empty()) return;
   const std::vector<std::string> lines = LarkSplitItems(m_strItems);
   for (std::size_t i = 0; i < lines.size(); ++i) {

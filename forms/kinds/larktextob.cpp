@@ -1,6 +1,7 @@
 #include "forms/kinds/larktextob.h"
 
 #include "forms/framework/draw/larkfontmetrics.h"
+#include "forms/framework/draw/larkpixelshrink.h"
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
@@ -146,23 +147,44 @@ void CTextOb::DrawTextIn(ILarkDC& dc, const LarkRect& area) {
     DrawTextAt(dc, area);
     return;
   }
-  const LarkRect bitmapArea{0, 0, full.Width(), full.Height()};
-  std::unique_ptr<ILarkDC> bitmap = dc.CreateMemoryDC({full.Width(), full.Height()});
+  // A turned text may reach out of its area; the bitmap has room for it all around.
+  const PVInt32 margin = IsRotated() && m_bScalableFont ? GetTurnedReach() : 0;
+  const LarkSize size{full.Width() + 2 * margin, full.Height() + 2 * margin};
+  const LarkRect textArea{margin, margin, margin + full.Width(), margin + full.Height()};
+  std::unique_ptr<ILarkDC> bitmap = dc.CreateMemoryDC(size);
   PVInt32 fore = 0;
   GetForeColor(fore);
-  // The colour the bitmap leaves out where the form shows through.
+  // The text goes onto a ground it is left out of again, so that what the
+  // border drew below (fill, hatch or nothing) shows through as at full size.
   const LarkColor key = fore == 0xFFFFFF ? 0x000000 : 0xFFFFFF;
-  const LarkColor ground = IsTransparent() ? key : LarkColor(m_clrBack);
-  bitmap->FillRect(bitmapArea, ground);
-  DrawTextAt(*bitmap, bitmapArea);
-  if (IsTransparent()) dc.TransparentBlit(area, *bitmap, bitmapArea, ground);
-  else dc.StretchBlit(area, *bitmap, bitmapArea);
+  bitmap->FillRect({0, 0, size.cx, size.cy}, key);
+  DrawTextAt(*bitmap, textArea);
+  const auto scaleX = [&](PVInt32 x) { return area.left + (x - margin) * area.Width() / full.Width(); };
+  const auto scaleY = [&](PVInt32 y) { return area.top + (y - margin) * area.Height() / full.Height(); };
+  ShrinkOnto(dc, {scaleX(0), scaleY(0), scaleX(size.cx), scaleY(size.cy)}, *bitmap, key);
   // The block as the shrunk bitmap shows it (a turned text has none).
   const LarkRect block = m_rcFeedback2;
   if (block == LarkRect{}) return;
-  const auto scaleX = [&](PVInt32 x) { return area.left + x * area.Width() / full.Width(); };
-  const auto scaleY = [&](PVInt32 y) { return area.top + y * area.Height() / full.Height(); };
   m_rcFeedback2 = {scaleX(block.left), scaleY(block.top), scaleX(block.right), scaleY(block.bottom)};
+}
+
+PVInt32 CTextOb::GetTurnedReach() const {
+  std::unique_ptr<ILarkDC> screen = LarkMakeMeasureSurface();
+  screen->SetFont(m_font.m_logFont);
+  const LarkSize extent = screen->GetTextExtent(m_strText);
+  return extent.cx / 2 + extent.cy;
+}
+
+void CTextOb::ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor key) {
+  const LarkRect whole{0, 0, bitmap.GetBitmapSize().cx, bitmap.GetBitmapSize().cy};
+  const LarkPixels shrunk = LarkShrinkKeepingInk(bitmap.ReadPixels(), {area.Width(), area.Height()}, key);
+  std::unique_ptr<ILarkDC> small = shrunk.Empty() ? nullptr : dc.CreateMemoryDC({shrunk.width, shrunk.height});
+  if (!small) {
+    dc.TransparentBlit(area, bitmap, whole, key);
+    return;
+  }
+  small->DrawPixels({0, 0}, shrunk);
+  dc.TransparentBlit(area, *small, {0, 0, shrunk.width, shrunk.height}, key);
 }
 
 void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
@@ -171,7 +193,7 @@ void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
   dc.SetFont(font);
   PVInt32 fore = 0;
   GetForeColor(fore);
-  dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::ButtonShadow));
+  dc.SetTextColor(IsEnabled() ? LarkColor(fore) : dc.GetSysColor(LarkSysColor::GrayText));
   dc.SetBackground(false, kLarkNoColor);
   if (font.lfEscapement == 0) {
     const PVUInt32 flags = GetDrawFlags();
@@ -193,6 +215,7 @@ void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
     else if (m_nAlignment == kRight) start.x = centre.x + width / 2 - std::min(extent.cx, width);
     if (m_pGeometry) LarkRotatePoints(&start, &start, 1, m_pGeometry->m_dAngle, centre.x, centre.y);
     dc.TextOut(start, 0, nullptr, m_strText);
+    m_rcFeedback2 = {};
   }
   dc.SetFont(m_font.m_logFont);
 }

@@ -61,8 +61,14 @@ protected:
   // full size in a bitmap that is shrunk onto the area, so it breaks its
   // lines as at full size.
   void DrawTextIn(ILarkDC& dc, const LarkRect& area);
+  // The full-size bitmap of the text on the key colour shrunk onto the area,
+  // keeping the text's strokes and leaving the key out (a surface that
+  // cannot read its pixels stretches it as it can).
+  void ShrinkOnto(ILarkDC& dc, const LarkRect& area, ILarkDC& bitmap, LarkColor key);
   // The text drawn in the area on the surface, whatever the zoom.
   virtual void DrawTextAt(ILarkDC& dc, const LarkRect& area);
+  // How far a turned text may reach out of its area: half its length and a line.
+  PVInt32 GetTurnedReach() const;
   // The inner area at full size: the rectangle less the pen and one unit.
   LarkRect GetFullSizeArea() const;
   // The flags the text is laid out with: an ampersand of a text marks the

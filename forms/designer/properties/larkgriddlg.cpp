@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr PVUInt32 kSnapBit = 2, kShowBit = 4, kThirdBit = 8;
+// The grid shown, objects snapped to it, the grid locked.
+constexpr PVUInt32 kShownBit = 2, kSnapBit = 4, kLockedBit = 8;
 constexpr PVInt32 kMinSpacing = 2, kMaxSpacing = 1000, kMaxMargin = 1000;
 
 void warn(std::u16string text, unsigned icon) { pvUserInterface().ShowMessageBox(text, u"", pvmb::kOk | icon); }
@@ -21,9 +22,9 @@ std::u16string resourceText(PVUInt32 id) { return std::u16string(pvResourceStrin
 
 LarkGridFields CLarkGridDlg::Open() const {
   LarkGridFields fields;
+  fields.shown = (m_options & kShownBit) != 0;
   fields.snap = (m_options & kSnapBit) != 0;
-  fields.showGrid = (m_options & kShowBit) != 0;
-  fields.third = (m_options & kThirdBit) != 0;
+  fields.locked = (m_options & kLockedBit) != 0;
   fields.horizontal = std::to_string(m_size & 0xFFFF);
   fields.vertical = std::to_string(m_size >> 16);
   const LarkRect margins = m_pMargins ? *m_pMargins : LarkRect{};
@@ -71,15 +72,15 @@ std::optional<CLarkGridDlg::Values> CLarkGridDlg::Validate(const LarkGridFields&
   return values;
 }
 
-std::optional<bool> CLarkGridDlg::OnShowGridClicked(const LarkGridFields& fields) {
+std::optional<bool> CLarkGridDlg::OnSnapClicked(const LarkGridFields& fields) {
   if (!Validate(fields)) return std::nullopt;
-  return IsThirdOptionEnabled(fields);
+  return IsLockEnabled(fields);
 }
 
 bool CLarkGridDlg::OnOK(const LarkGridFields& fields) {
   const std::optional<Values> values = Validate(fields);
   if (!values) return false;
-  m_options = (fields.snap ? kSnapBit : 0) | (fields.showGrid ? kShowBit : 0) | (fields.third ? kThirdBit : 0);
+  m_options = (fields.shown ? kShownBit : 0) | (fields.snap ? kSnapBit : 0) | (fields.locked ? kLockedBit : 0);
   m_size = (PVUInt32(values->vertical) << 16) | (PVUInt32(values->horizontal) & 0xFFFF);
   if (m_pMargins) *m_pMargins = {values->left, values->top, values->right, values->bottom};
   return true;

@@ -8,9 +8,9 @@
 
 // The texts of the grid dialog's edit boxes and check boxes as its window shows them.
 struct LarkGridFields {
-  bool snap = true;       // 27661, option bit 1
-  bool showGrid = true;   // 27658, option bit 2
-  bool third = false;     // 27666, option bit 3
+  bool shown = true;   // 27661, option bit 1: the grid shown
+  bool snap = true;    // 27658, option bit 2: objects snap to it
+  bool locked = false;  // 27666, option bit 3: the grid locked
   std::string horizontal = "10", vertical = "10";                 // 27659, 27660
   std::string left = "20", right = "20", top = "20", bottom = "20";  // 27662, 27664, 27663, 27665
 };
@@ -22,7 +22,7 @@ class CLarkGridDlg {
 public:
   static constexpr PVUInt32 kTemplate = 27907;
   static constexpr PVUInt32 kMsgOddSpacing = 27009;
-  static constexpr int kThirdOption = 27666;
+  static constexpr int kLockOption = 27666;
 
   CLarkGridDlg(PVUInt32& options, PVUInt32& size, LarkRect* margins) : m_options(options), m_size(size), m_pMargins(margins) {}
 
@@ -30,9 +30,9 @@ public:
   LarkGridFields Open() const;
   bool HasMargins() const { return m_pMargins != nullptr; }
   // 27666 is enabled while 27658 is ticked.
-  static bool IsThirdOptionEnabled(const LarkGridFields& fields) { return fields.showGrid; }
+  static bool IsLockEnabled(const LarkGridFields& fields) { return fields.snap; }
   // The click of 27658: the fields validated; the new enabled state of 27666, none when refused.
-  std::optional<bool> OnShowGridClicked(const LarkGridFields& fields);
+  std::optional<bool> OnSnapClicked(const LarkGridFields& fields);
   // Validates the fields and writes the caller's values; false keeps the dialog open.
   bool OnOK(const LarkGridFields& fields);
   // The control that refused the last exchange; 0 none.

@@ -48,8 +48,8 @@ public:
   virtual bool EditFont(CLarkFont& font) = 0;
   // The file dialog, titled with string 26630, with the filter text.
   virtual LarkPropFileChoice ChooseFile(const std::string& initial, const std::string& filter) = 0;
-  // The colour picker popup (9989) at the screen point; it reports its choice later.
-  virtual void OpenColorPopup(LarkPoint screenAt, PVInt32 current, LarkCustomColors* custom) = 0;
+  // The colour picker popup (9989) at the window's client point; it reports its choice later.
+  virtual void OpenColorPopup(LarkPoint at, PVInt32 current, LarkCustomColors* custom) = 0;
   // The list, bitmap, layer and anchor dialogs of the item's kind on its value.
   virtual bool EditInDialog(CPropOb& item) = 0;
   // The script editor of a binding; false until the binding editor is there.

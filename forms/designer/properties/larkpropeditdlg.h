@@ -46,7 +46,7 @@ public:
 
   int GetCurrentRow() const { return m_nCurrentRow; }
   CPropOb* GetCurrentItem() const { return m_pCurrentItem; }
-  // The value cell whose push button was pressed, in screen coordinates.
+  // The value cell whose push button was pressed, in the window's client coordinates.
   void SetButtonCell(const LarkRect& cell) { m_buttonCell = cell; }
 
 protected:

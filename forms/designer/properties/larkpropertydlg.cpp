@@ -356,6 +356,13 @@ void CLarkPropertyDlg::CancelChanges() {
   m_windowControls.EndDialog(kEndCancel);
 }
 
+void CLarkPropertyDlg::OnFontApply(const LarkLogFont& shown) {
+  auto* font = dynamic_cast<CPropMember<CLarkFont>*>(GetCurrentItem());
+  if (!font || font->m_nKind != kLarkPropFont) return;
+  font->m_value.m_logFont = shown;
+  if (SelectItem(true)) ApplyChanges();
+}
+
 void CLarkPropertyDlg::OnOK() {
   if (m_bKeepOpen || IsDocked()) {
     m_windowControls.FocusList();
@@ -416,7 +423,24 @@ void CLarkPropertyDlg::OnCommand(PVUInt32 id) {
 
 void CLarkPropertyDlg::HideDocked() {
   m_bHidden = true;
-  FreeLists();
+  Empty();
+}
+
+void CLarkPropertyDlg::DropPendingEdits() {
+  if (m_nActiveEditor != 0) {
+    m_windowControls.HideEditor(m_nActiveEditor);
+    m_nActiveEditor = 0;
+    m_nEditorRow = -1;
+  }
+  Empty();
+}
+
+void CLarkPropertyDlg::Empty() {
+  // The modal window's lists are its caller's.
+  if (m_bModal)
+    Reset(nullptr);
+  else
+    FreeLists();
   FillList();
   m_windowControls.Selector().Clear();
   m_windowControls.EnableSelector(false);

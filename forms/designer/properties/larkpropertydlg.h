@@ -2,6 +2,8 @@
 
 #include "forms/designer/properties/larkproplistmodel.h"
 #include "forms/designer/properties/larkpropeditdlg.h"
+#include "forms/designer/view/larkpropertywindow.h"
+#include "forms/framework/larkfont.h"
 #include "forms/framework/util/larkpagestrip.h"
 
 #include <string>
@@ -15,8 +17,9 @@ class ILarkPropWindowControls;
 // selector, the multi check, the pages, the context commands and the
 // messages to the view that owns it. Modal, it edits lists its view built
 // and ends; modeless, it follows the view's selection, floating or docked,
-// and every apply is preceded by an undo step of the view.
-class CLarkPropertyDlg : public CLarkPropEditDlg {
+// and every apply is preceded by an undo step of the view, which drives it
+// as its property window.
+class CLarkPropertyDlg : public CLarkPropEditDlg, public ILarkPropertyWindow {
 public:
   static constexpr PVUInt32 kTemplate = 27930;
   static constexpr PVUInt32 kFirstPageName = 27027;
@@ -80,10 +83,13 @@ public:
   void OnTabReleased();
   void OnListScrolled() { m_bBackFromEditor = false; }
   void OnActivate() { m_bBackFromEditor = false; }
+  void OnResized() { m_bBackFromEditor = false; }
   const std::string& GetValueText() const { return m_strValueText; }
 
   void ApplyChanges() override;
   void CancelChanges() override;
+  // The font dialog's Apply (0x8100) while it edits the current row: the font it shows is committed and applied.
+  void OnFontApply(const LarkLogFont& shown);
   void OnOK();
   void OnClose();
   // The context menu's commands; the state of an entry.
@@ -100,11 +106,24 @@ public:
   // The window moved: its client left edge as the move reports it, its window's screen position.
   void OnMoved(PVInt32 clientLeft, LarkPoint windowPosition);
 
+  // Nothing is shown: no object, form or selection.
+  bool IsEmpty() const { return GetList() == nullptr; }
+  // The design view's calls: its items read again; its items forgotten
+  // (an open editor closed without a commit) before the view replaces the
+  // objects they edit; the lock the view holds while it selects from here.
+  void Refresh() override { RefreshRows(); }
+  void DropPendingEdits() override;
+  void LockUpdates(bool locked) override { m_bUpdatesLocked = locked; }
+  bool AreUpdatesLocked() const override { return m_bUpdatesLocked; }
+  bool ListsOwnItems() const override { return false; }
+
 protected:
   void AfterRowChange() override;
 
 private:
   void CloseEditor();
+  // No rows, the selector empty and off; the lists freed when the window owns them, else forgotten.
+  void Empty();
   void RenameSelectorEntry();
   ILarkPropWindowControls& WindowControls() const { return m_windowControls; }
 
@@ -121,6 +140,7 @@ private:
   bool m_bMultiCheck = false;
   bool m_bCheckGuard = false;
   bool m_bHidden = false;
+  bool m_bUpdatesLocked = false;
   bool m_bKeepOpen = false;
   PVUInt32 m_nActiveEditor = 0;
   int m_nEditorRow = -1;

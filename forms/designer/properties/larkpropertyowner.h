@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class ILarkLayerDesigner;
+
 // The design view that owns a property window, as the window reaches it:
 // posted messages arrive after the current event, the sent one at once.
 class ILarkPropertyOwner {
@@ -21,4 +23,6 @@ public:
   virtual void SelectionChanged() = 0;
   // The view has its window.
   virtual bool HasWindow() const = 0;
+  // The view whose layers the layer dialog edits; none without one.
+  virtual ILarkLayerDesigner* LayerDesigner() { return nullptr; }
 };

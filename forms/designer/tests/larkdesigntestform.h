@@ -107,11 +107,13 @@ public:
   LarkPoint GetScrollPosition() const override { return scroll; }
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
+  void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
 
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;
   LarkPoint scroll, scrolledBy;
+  std::vector<void*> raised;
 };
 
 // The most derived design view, counting how often it refills the property

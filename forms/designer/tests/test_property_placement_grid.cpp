@@ -80,10 +80,10 @@ TEST_F(GridDialogTest, MarginsAndOptionBits) {
   EXPECT_EQ(opened.left, "0");
   EXPECT_EQ(opened.horizontal, "12");
   EXPECT_EQ(opened.vertical, "20");
-  EXPECT_TRUE(opened.snap);
-  EXPECT_FALSE(opened.showGrid);
-  EXPECT_TRUE(opened.third);
-  EXPECT_FALSE(CLarkGridDlg::IsThirdOptionEnabled(opened));
+  EXPECT_TRUE(opened.shown);
+  EXPECT_FALSE(opened.snap);
+  EXPECT_TRUE(opened.locked);
+  EXPECT_FALSE(CLarkGridDlg::IsLockEnabled(opened));
   ASSERT_TRUE(noMargins.OnOK(opened));
   EXPECT_EQ(options, 10u) << "other option bits are cleared";
 
@@ -99,15 +99,15 @@ TEST_F(GridDialogTest, MarginsAndOptionBits) {
   EXPECT_EQ(margins, (LarkRect{0, 6, 7, 1000}));
 }
 
-TEST_F(GridDialogTest, TheShowGridClickValidatesBeforeItEnablesTheThirdOption) {
+TEST_F(GridDialogTest, TheSnapClickValidatesBeforeItEnablesTheLock) {
   PVUInt32 options = 6, size = (10u << 16) | 10u;
   CLarkGridDlg dialog(options, size, nullptr);
   LarkGridFields fields = dialog.Open();
-  fields.showGrid = false;
-  EXPECT_EQ(dialog.OnShowGridClicked(fields), false);
-  fields.showGrid = true;
+  fields.snap = false;
+  EXPECT_EQ(dialog.OnSnapClicked(fields), false);
+  fields.snap = true;
   fields.vertical = "15";
-  EXPECT_EQ(dialog.OnShowGridClicked(fields), std::nullopt) << "the enabled state stays as it was";
+  EXPECT_EQ(dialog.OnSnapClicked(fields), std::nullopt) << "the enabled state stays as it was";
   EXPECT_EQ(Shown(), "The grid spacing must be an even number.");
 }
 

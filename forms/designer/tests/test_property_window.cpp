@@ -286,4 +286,57 @@ TEST_F(PropertyWindowTest, InAMultipleSelectionOpeningAnEditorMarksThePropertyEd
   EXPECT_EQ(changed, (std::vector<PVInt32>{0, 0, 1}));
 }
 
+TEST_F(PropertyWindowTest, TheFontDialogsApplyCommitsAndAppliesTheFontItShows) {
+  CLarkOb* box = Add("Box1");
+  CLarkFont font;
+  font.m_logFont.lfHeight = 12;
+  CPropObArray list;
+  list.push_back(std::make_unique<CPropInt>(27160, &number_));
+  list.push_back(std::make_unique<CPropFont>(27150, &font));
+  window_.SetObject(&list, box, "Box1");
+  window_.OnInitDialog();
+  LarkLogFont shown;
+  shown.lfHeight = 20;
+  shown.lfFaceName = "Sans";
+  window_.OnFontApply(shown);
+  EXPECT_EQ(font.m_logFont.lfHeight, 12) << "not while another row is current";
+
+  controls_.row = 1;
+  window_.OnRowSelected(true);
+  owner_.onSend = [&] { EXPECT_EQ(font.m_logFont.lfHeight, 12) << "the undo step comes first"; };
+  window_.OnFontApply(shown);
+  EXPECT_EQ(font.m_logFont, shown);
+  EXPECT_EQ(owner_.sent, (std::vector<PVUInt32>{ILarkPropertyOwner::kMsgTakeUndoStep}));
+}
+
+TEST_F(PropertyWindowTest, TheDesignViewDrivesTheWindowAsItsPropertyWindow) {
+  CLarkOb* box = Add("Box1");
+  window_.SetObject(ListOf(*box).release(), box, "Box1");
+  window_.OnInitDialog();
+  view_.SetPropertyWindow(&window_);
+  EXPECT_FALSE(window_.IsEmpty());
+
+  number_ = 75;
+  view_.SelectionChanged();
+  EXPECT_EQ((*window_.GetList())[0]->GetValueText(), "75") << "a change of the selection reads the items again";
+  EXPECT_EQ(controls_.repainted, std::vector<int>{0});
+
+  window_.LockUpdates(true);
+  EXPECT_TRUE(view_.IsPropertyWindowFrozen());
+  window_.LockUpdates(false);
+
+  // Applying an undo step replaces the objects the items edit: the window lets go of them first.
+  controls_.row = 0;
+  window_.OnRowSelected(false);
+  ASSERT_EQ(window_.GetActiveEditor(), kLarkEditBox);
+  controls_.texts[kLarkEditBox] = "99";
+  view_.ApplyUndoStep(view_.MakeUndoStep(kLarkUndoProperty), 0);
+  EXPECT_TRUE(window_.IsEmpty());
+  EXPECT_EQ(window_.GetActiveEditor(), 0u);
+  EXPECT_EQ(controls_.shownEditor, 0u);
+  EXPECT_TRUE(controls_.rows.empty());
+  EXPECT_EQ(number_, 75) << "the edit not yet committed is dropped";
+  view_.SetPropertyWindow(nullptr);
+}
+
 }  // namespace

@@ -38,9 +38,7 @@ bool CLarkView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
     LarkPoint start = logical;
     if (m_bAnchorHighlighted) {
       start = m_ptAnchor;
-      m_bAnchorHighlighted = false;
-      m_ptAnchor = {-1, -1};
-      InvalidateWindow(false);
+      ClearAnchorHighlight();
     }
     CreateObjectAt(start, tool, false);
   }
@@ -144,11 +142,16 @@ void CLarkView::HighlightAnchorAt(LarkPoint device) {
     m_ptAnchor = *winner;
     m_bAnchorHighlighted = true;
     InvalidateWindow(false);
-  } else if (!winner && m_bAnchorHighlighted) {
-    m_bAnchorHighlighted = false;
-    m_ptAnchor = {-1, -1};
-    InvalidateWindow(false);
+  } else if (!winner) {
+    ClearAnchorHighlight();
   }
+}
+
+void CLarkView::ClearAnchorHighlight() {
+  if (!m_bAnchorHighlighted) return;
+  m_bAnchorHighlighted = false;
+  m_ptAnchor = {-1, -1};
+  InvalidateWindow(false);
 }
 
 void CLarkView::DrawAnchorHighlight(ILarkDC& dc) const {

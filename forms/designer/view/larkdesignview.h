@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CPropOb;
@@ -93,6 +95,7 @@ public:
   void Serialize(CSLArchiveReader& archive) override;
   void OnInitialUpdate() override;
   bool IsDesignMode() const override { return m_bDesignMode; }
+  bool SetDesignFlag(bool design) override { return std::exchange(m_bDesignMode, design); }
   void ApplyMode(bool design) override;
   bool CommitData(bool broadcast) override;
   void EndRun() override;
@@ -179,8 +182,8 @@ public:
   virtual bool AddObject(CLarkOb* object, bool select, bool keepPosition);
   virtual bool DeleteObjectAt(PVInt32 index);
   // Pasted objects (new, taken over) join the form as one undo step and
-  // become the selection: moved together so that their common top-left
-  // corner lands on the drop point (logical), else by the paste offset.
+  // become the selection: centred on the drop point (logical), on grid
+  // points while the grid is locked, else moved by the paste offset.
   virtual bool PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* drop);
   // A new Freehand object for an empty list; null otherwise or without the kind.
   virtual CLarkOb* CreateFreehandObject(const std::vector<CLarkOb*>& objects);
@@ -213,9 +216,72 @@ public:
   virtual void OnRotationAngleTyped(double /*degrees*/) {}
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
-  // The design views' commands: false (none) for a command of no design view.
-  virtual bool OnDesignCommand(PVUInt32 /*id*/) { return false; }
-  virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 /*id*/) { return std::nullopt; }
+  // The design views' commands: false (none) for a command of no design
+  // view; a disabled command does nothing (larkdesigncommands.cpp).
+  virtual bool OnDesignCommand(PVUInt32 id);
+  virtual std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id);
+
+  // Drops and checks (larkdesigndrop.cpp). The kind a palette tool's drag
+  // text names ("!" and the kind's command id); none for any other text.
+  static std::optional<PVUInt16> GetDroppedKind(std::u16string_view text);
+  // A dropped palette tool makes an object of its kind at the point; other drops are the run view's.
+  int OnDragEnter(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  int OnDragOver(const std::u16string* text, PVUInt32 keyState, LarkPoint device) override;
+  bool OnDrop(const std::u16string* text, int effect, LarkPoint device) override;
+  // The letters (lower case) that more than one control marks as its mnemonic.
+  std::string FindMnemonicClashes() const;
+  // Reports the clashes and, unless told no, selects the controls that share a letter.
+  void CheckMnemonics();
+
+  // The editing commands (larkdesigncommands.cpp).
+  void DeleteSelection();
+  void SelectAll();
+  void Undo();
+  void Redo();
+  // Arranging the selection (larkdesignarrange.cpp). Modes: 0 bottoms,
+  // 1 lefts, 2 rights, 3 tops, 4 middles, 5 centres, 6 same size, 7 same
+  // height, 8 same width; any other mode moves by the offset.
+  void AlignSelection(int mode, const LarkPoint* offset);
+  // The new rectangle of an object or a group against the reference; true for the sizing modes.
+  static bool ComputeAlignedRect(int mode, const LarkRect& reference, const LarkRect& rect, LarkRect& out,
+                                 LarkPoint& delta, const LarkPoint* offset);
+  // Mode 4 centres the selection across the form, 5 down.
+  void CenterSelectionInForm(int mode);
+  // The union of the first object's rectangle and the multi-selection's; with snap, widened to the grid.
+  LarkRect GetSelectionBounds(const CLarkOb* first, bool snap) const;
+  void SpaceSelectionEvenly(bool across);
+  // Bring to Front (60439) or Send to Back (60440); Bring Forward (60601) or Send Backward (60602).
+  void MoveSelectionToEnd(PVUInt32 id);
+  void MoveSelectionOneStep(PVUInt32 id);
+  // The child windows of windowed objects follow the order of the object list.
+  virtual void RestackObjectWindows();
+  bool SelectionHasGroupedObject() const;
+  // Every object's rectangle scaled from one frame to the other.
+  void ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to);
+
+  // Groups (larkdesigngroups.cpp). The objects become one new group, the
+  // first its leader with the group record (the one the last ungroup kept,
+  // else a new one); checkConnections removes anchors nobody is attached to.
+  void GroupObjects(const std::vector<CLarkOb*>& objects, bool checkConnections);
+  // The default name of a group: the given record's always, else the
+  // multi-selection entry's group's unless it has a name.
+  void NameGroup(CGroupInfo* record, std::size_t index);
+  // Fresh ids for the groups of the multi-selection; answers new id → old id.
+  std::map<PVInt32, PVInt32> RenumberGroups();
+  // Group id → members, each list led by the member that started it
+  // (with changedOnly, one whose selection changed), then the others in order.
+  static std::map<PVInt32, std::vector<CLarkOb*>> CollectGroups(const std::vector<CLarkOb*>& objects,
+                                                                bool changedOnly);
+  // A member's selection change spreads over its whole group; the leader becomes current.
+  virtual void SyncGroupSelection();
+  void PromoteGroupLeader();
+  // A selected group is locked: the group commands are off.
+  bool IsLockedGroupSelected() const;
+  bool CanGroupSelection() const;
+  bool CanUngroupSelection() const;
+  void GroupSelection();
+  void UngroupSelection();
+  void RegroupSelection();
   // The private messages above; the message's answer.
   virtual std::intptr_t OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam);
 
@@ -226,7 +292,6 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
-  virtual void SyncGroupSelection() {}
   virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
@@ -243,6 +308,8 @@ public:
   virtual void DrawDesignOverlay(ILarkDC& dc);
   // The anchor under the point (device units) is highlighted, in design mode with anchors shown.
   void HighlightAnchorAt(LarkPoint device);
+  // The highlight is removed and forgotten.
+  void ClearAnchorHighlight();
   bool IsAnchorHighlighted() const { return m_bAnchorHighlighted; }
   LarkPoint GetHighlightedAnchor() const { return m_ptAnchor; }
 
@@ -300,6 +367,19 @@ private:
   void SelectFromPropertyWindow(PVInt32 index);
   void RemoveRequestedObject(CLarkOb* object);
   bool RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPoint logical);
+  std::optional<LarkCommandState> QueryEditingCommand(PVUInt32 id) const;
+  bool RunEditingCommand(PVUInt32 id);
+  // The selection's objects for an order change: the multi-selection, else the current object.
+  std::vector<CLarkOb*> OrderedSelection() const;
+  void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
+  bool IsObjectLocked(CLarkOb& object) const;
+  // Where a pasted block lands: the union of its rectangles, and the move
+  // that takes it there (the drop point, or the window's middle when the
+  // paste decides so, is snapped in place).
+  LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
+  LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
+  void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
+  void DropFromSelection(CLarkOb& member);
 
   // The fields of the design view, in their order.
   bool m_bDesignMode = true;

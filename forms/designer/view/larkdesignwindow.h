@@ -20,6 +20,8 @@ public:
   virtual LarkPoint GetScrollPosition() const = 0;
   virtual void SetScrollPosition(LarkPoint position) = 0;
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
+  // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
+  virtual void PutChildWindowOnTop(void* childWindow) = 0;
 };
 
 // The cursors of the designer (system cursors from 0x7F00).

@@ -112,6 +112,12 @@ void LarkWxDesignWindow::RedrawNow() {
   m_window.Update();
 }
 
+void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
+  auto* child = static_cast<wxWindow*>(childWindow);
+  child->Show();
+  child->Raise();
+}
+
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }

@@ -29,6 +29,7 @@ public:
   LarkPoint GetScrollPosition() const override { return m_scroll; }
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
+  void PutChildWindowOnTop(void* childWindow) override;
 
 private:
   class Handlers;

@@ -48,7 +48,7 @@ struct LarkPixels {
 enum class LarkArcShape { Arc, Chord, Pie };
 
 // The system colours the objects ask for.
-enum class LarkSysColor { Window, WindowText, ButtonFace, ButtonText, ButtonShadow, ButtonHighlight, Highlight };
+enum class LarkSysColor { Window, WindowText, ButtonFace, ButtonText, ButtonShadow, ButtonHighlight, Highlight, GrayText };
 
 // Text-in-a-rectangle flags.
 inline constexpr PVUInt32 kLarkTextCenter = 0x01;

@@ -27,7 +27,8 @@ LarkColor LarkRecordingDC::GetSysColor(LarkSysColor which) const {
   switch (which) {
     case LarkSysColor::Window: return 0xFFFFFF;
     case LarkSysColor::ButtonFace: return 0xC0C0C0;
-    case LarkSysColor::ButtonShadow: return 0x808080;
+    case LarkSysColor::ButtonShadow:
+    case LarkSysColor::GrayText: return 0x808080;
     case LarkSysColor::ButtonHighlight: return 0xFFFFFF;
     case LarkSysColor::Highlight: return 0x800000;
     case LarkSysColor::WindowText:

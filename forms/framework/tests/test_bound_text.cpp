@@ -74,7 +74,9 @@ TEST_F(BoundTextDrawing, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   text_->m_clrBack = LarkRGB(255, 255, 0);
   LarkRecordingDC opaque;
   drawn(opaque);
-  EXPECT_EQ(opaque.CallsStartingWith("StretchBlit"), std::vector<std::string>{"StretchBlit 1,1,99,39 from 0,0,198,78"});
+  EXPECT_EQ(opaque.CallsStartingWith("TransparentBlit"),
+            std::vector<std::string>{"TransparentBlit 1,1,99,39 from 0,0,198,78 16777215"})
+      << "over the fill drawn below it";
 
   view_.settings.zoom = 100;
   LarkRecordingDC full;

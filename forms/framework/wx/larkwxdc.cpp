@@ -119,6 +119,7 @@ LarkColor LarkWxDC::GetSysColor(LarkSysColor which) const {
     case LarkSysColor::ButtonHighlight:
       return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
     case LarkSysColor::Highlight: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    case LarkSysColor::GrayText: return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
   }
   return 0;
 }

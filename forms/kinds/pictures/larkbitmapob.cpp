@@ -187,6 +187,12 @@ bool CBitmapOb::AdoptImage(const CDib& image) {
   return true;
 }
 
+bool CBitmapOb::SetPicture(const CExtDib& picture) {
+  AdoptImage(picture);
+  Update(true, 0);
+  return !m_picture.IsEmpty();
+}
+
 std::string CBitmapOb::GetBitmapName() const {
   return m_picture.m_nKind == CExtDib::kLinked ? m_picture.m_strFileName : std::string();
 }

@@ -52,6 +52,10 @@ public:
   bool EditContent();
   // A picture pasted or dropped as a new bitmap object becomes its picture; other images are ignored.
   bool AdoptImage(const CDib& image);
+  // The picture operation of pasted and dropped pictures: the picture is
+  // adopted and shown (the own-size layout takes its size); false for one
+  // without pixels the form could hold.
+  bool SetPicture(const CExtDib& picture) override;
   // The script's Bitmap: empty drops the picture, else the file is read (linked).
   void SetBitmapName(const std::string& name);
   std::string GetBitmapName() const;

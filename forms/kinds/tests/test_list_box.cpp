@@ -211,8 +211,9 @@ TEST_F(ListBoxModel, TheDesignPictureFramesEveryLineEqualToTheSelectedText) {
   LarkRecordingDC dc;
   box->Draw(dc);
   const std::vector<std::string> texts = dc.CallsStartingWith("DrawText");
-  ASSERT_EQ(texts.size(), 1u);
+  ASSERT_EQ(texts.size(), 2u) << "the items, then one row measured as the items were laid out";
   EXPECT_NE(texts[0].find("Red\r\nGreen\r\nRed"), std::string::npos);
+  EXPECT_TRUE(texts[1].ends_with(std::to_string(kLarkTextNoPrefix | kLarkTextCalcRect) + " X")) << texts[1];
   // Inside the sunken edge (2) and one more, the left moved in 1 and the top up 1: rows of 13 from y = 12.
   EXPECT_EQ(dc.CallsStartingWith("FrameRect 14,12,").size(), 1u) << "the first line";
   EXPECT_EQ(dc.CallsStartingWith("FrameRect 14,38,").size(), 1u) << "the third line";

@@ -127,6 +127,30 @@ TEST_F(PictureKinds, EditingThroughAViewWithoutEditorKeepsThePictureAndAdoptingT
   EXPECT_FALSE(bitmap->AdoptImage(plain));
 }
 
+// A pasted picture is the object's own: it takes the picture's size, keeps
+// it through the record a paste goes through, and draws it.
+TEST_F(PictureKinds, APastedPictureBecomesThePictureTheObjectKeepsAndDraws) {
+  CBitmapOb* bitmap = Bitmap();
+  CExtDib pasted;
+  pasted.CreateFromPixels(solid(12, 6, 0x00FF00));
+  pasted.m_nKind = CExtDib::kPasted;
+  CLarkOb& object = *bitmap;
+  ASSERT_TRUE(object.SetPicture(pasted));
+  EXPECT_EQ(bitmap->GetDrawRect(nullptr), (LarkRect{10, 10, 22, 16})) << "the own-size layout follows the picture";
+  CBitmapOb* read = Bitmap();
+  ASSERT_TRUE(LoadRecord(*read, StoredRecord(*bitmap)));
+  EXPECT_EQ(read->m_picture.GetDimensions(), (LarkSize{12, 6}));
+  LarkRecordingDC dc;
+  read->DrawObject(dc);
+  EXPECT_FALSE(dc.calls.empty());
+
+  // A picture without pixels the form could keep is refused.
+  CExtDib unkept;
+  unkept.CreateFromPixels(solid(4, 4, 0x0000FF));
+  EXPECT_FALSE(Bitmap()->SetPicture(unkept)) << "of no kind the form stores";
+  EXPECT_FALSE(Bitmap()->SetPicture(CExtDib{}));
+}
+
 TEST_F(PictureKinds, TheBitmapRecordRoundTrips) {
   CBitmapOb* bitmap = Bitmap();
   bitmap->m_nLayout = CBitmapOb::kBottomRight;

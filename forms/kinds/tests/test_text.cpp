@@ -79,7 +79,10 @@ TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   LarkRecordingDC dc;
   text->Draw(dc);
   EXPECT_EQ(dc.CallsStartingWith("Bitmap"), std::vector<std::string>{"Bitmap 198x78"});
-  EXPECT_EQ(dc.CallsStartingWith("StretchBlit"), std::vector<std::string>{"StretchBlit 1,1,99,39 from 0,0,198,78"});
+  EXPECT_EQ(dc.CallsStartingWith("TransparentBlit"),
+            std::vector<std::string>{"TransparentBlit 1,1,99,39 from 0,0,198,78 16777215"})
+      << "shrunk onto the shown area over the fill the border drew";
+  EXPECT_EQ(dc.CallsStartingWith("FillRect").size(), 1u) << "the fill, once";
   EXPECT_TRUE(dc.CallsStartingWith("DrawText").empty()) << "the text went into the bitmap";
   EXPECT_EQ(text->m_rcFeedback1, (LarkRect{1, 1, 99, 39})) << "the shown inner area";
   EXPECT_GE(text->m_rcFeedback2.left, 1);
@@ -87,6 +90,41 @@ TEST_F(TextModel, BelowFullSizeTheTextIsLaidOutAtFullSizeAndShrunk) {
   LarkRecordingDC printer(true);
   text->Draw(printer);
   EXPECT_TRUE(printer.CallsStartingWith("Bitmap").empty()) << "a printer gets the text itself";
+
+  // Without a frame nothing is filled, at full size or below it.
+  text->m_nBorderStyle = CBorderOb::kNoFrame;
+  LarkRecordingDC frameless;
+  text->Draw(frameless);
+  EXPECT_TRUE(frameless.CallsStartingWith("FillRect").empty());
+  EXPECT_EQ(frameless.CallsStartingWith("TransparentBlit").size(), 1u) << "the form shows through";
+}
+
+TEST_F(TextModel, BelowFullSizeATurnedTextHasRoomAroundItsArea) {
+  CTextOb* text = Text({0, 0, 200, 80});
+  text->m_nPenWidth = 0;
+  text->m_strText = "one";  // 18 x 13: it may reach half its length and a line out of the area
+  text->EnsureGeometry().m_dAngle = 30.0;
+  view_.settings.zoom = 50;
+  LarkRecordingDC dc;
+  text->Draw(dc);
+  EXPECT_EQ(dc.CallsStartingWith("Bitmap"), std::vector<std::string>{"Bitmap 242x122"}) << "22 around 198 x 78";
+  EXPECT_EQ(dc.CallsStartingWith("TransparentBlit"),
+            std::vector<std::string>{"TransparentBlit -9,-9,109,49 from 0,0,242,122 16777215"})
+      << "the room shrunk with it around the shown area";
+  EXPECT_EQ(text->m_rcFeedback2, LarkRect{}) << "a turned text has no block";
+}
+
+TEST_F(TextModel, ADisabledTextWritesInGreyText) {
+  CTextOb* text = Text();
+  text->m_clrFore = LarkRGB(0, 0, 200);
+  LarkRecordingDC enabled;
+  text->DrawObject(enabled);
+  EXPECT_EQ(enabled.CallsStartingWith("TextColor"), std::vector<std::string>{"TextColor " + std::to_string(LarkRGB(0, 0, 200))});
+  text->m_bindEnable.SetConstant(0, "0");
+  LarkRecordingDC disabled;
+  text->DrawObject(disabled);
+  EXPECT_EQ(disabled.CallsStartingWith("TextColor"),
+            std::vector<std::string>{"TextColor " + std::to_string(disabled.GetSysColor(LarkSysColor::GrayText))});
 }
 
 TEST_F(TextModel, ANewTextTakesTheViewsDefaultAlignment) {

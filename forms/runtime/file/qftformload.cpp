@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint16_t kMsgCannotOpenForm = 63320;
 constexpr std::uint16_t kMsgDamagedFormEntry = 63322;
+constexpr std::uint16_t kMsgNarrowedFormTexts = 63182;
 
 }  // namespace
 
@@ -42,5 +43,7 @@ QftLoadedForm QftLoadFormFile(const std::string& path, CLarkRunView& view) {
     loaded.message = pvMessageWith(kMsgDamagedFormEntry, name, pvFromUtf8(std::to_string(damaged->index + 1)),
                                    pvFromUtf8(damaged->className.empty() ? "?" : damaged->className));
   }
+  loaded.textsNarrowed = archive.NarrowedStrings() > 0;
+  if (loaded.textsNarrowed && loaded.message.empty()) loaded.message = pvMessageWith(kMsgNarrowedFormTexts, name);
   return loaded;
 }

@@ -20,9 +20,13 @@ struct QftLoadedForm {
   // The view's frame object; null when unreadable. The caller owns it
   // unless the view is a modal host's.
   CLarkFrameOb* frame = nullptr;
-  // The warning (damaged) or the error (unreadable) for the user, numbered.
+  // Texts of the file held characters that form texts (Windows-1252)
+  // cannot keep: they read with "?" in their place, and the file is not to
+  // be saved over, or those characters are lost.
+  bool textsNarrowed = false;
+  // The warning (damaged or narrowed) or the error (unreadable) for the user, numbered.
   std::u16string message;
-  bool MaySaveOver() const { return outcome == kRead; }
+  bool MaySaveOver() const { return outcome == kRead && !textsNarrowed; }
 };
 
 // Reads the file; the view's objects, settings and view object are those

@@ -22,6 +22,19 @@ PVUInt32 field32(std::span<const PVUInt8> bytes, std::size_t offset) {
 // The picture's colours: 4 bits a pixel, run-length encoded where that is shorter.
 constexpr int kPictureBits = 4;
 
+// A design view's objects drawn as they run, for the time it lives.
+class DrawnAsRunning {
+public:
+  explicit DrawnAsRunning(CLarkRunView& view) : m_view(view), m_bDesign(view.SetDesignFlag(false)) {}
+  ~DrawnAsRunning() { m_view.SetDesignFlag(m_bDesign); }
+  DrawnAsRunning(const DrawnAsRunning&) = delete;
+  DrawnAsRunning& operator=(const DrawnAsRunning&) = delete;
+
+private:
+  CLarkRunView& m_view;
+  bool m_bDesign;
+};
+
 }  // namespace
 
 bool CThumbnail::Render(CLarkRunView& view, ILarkDC& window) {
@@ -39,7 +52,10 @@ bool CThumbnail::Render(CLarkRunView& view, ILarkDC& window) {
       viewOb ? LarkColor(viewOb->GetEffectiveBackColor()) : window.GetSysColor(LarkSysColor::ButtonFace);
   picture->FillRect(rect, background);
   picture->SetPrinting(true);
-  view.DrawObjects(*picture, rect);
+  {
+    const DrawnAsRunning running(view);
+    view.DrawObjects(*picture, rect);
+  }
   CDib dib;
   if (dib.CreateFromDC(*picture, kPictureBits, true)) m_image = dib.GetFileImage();
   return true;

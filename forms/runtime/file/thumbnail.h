@@ -26,7 +26,8 @@ public:
   // Draws the view's form as it runs into a new picture, on a surface
   // like the view window's: its client area (the form's size when the view
   // is scaled) on the form's background colour, its objects drawn as on
-  // paper, so without grid, selection or handles; kept in 4 bits a pixel,
+  // paper and as they run (a design view's flag cleared meanwhile), so
+  // without grid, selection or handles; kept in 4 bits a pixel,
   // run-length encoded. A picture that cannot be captured leaves none. True.
   bool Render(CLarkRunView& view, ILarkDC& window);
 

@@ -91,6 +91,8 @@ public:
   CSLFormater* GetScriptFormatter();
   bool ResetScriptEngine(bool create);
   void ReleaseScriptObjects();
+  // Gives up the reference the named items' map holds to one object.
+  virtual void ReleaseScriptObject(IDispatch& object) { object.Release(); }
   virtual bool CompileScript(bool create);
   bool AddControlTypeLibraries();
   // No host functions reach the scripts, so there are no further global items.
@@ -130,6 +132,7 @@ protected:
   void CountLines(int lines) { lineCount_ += lines; }
 
 private:
+  void ReleaseNamedItems();
   void EndSection(int lines);
   void AddBreakpoints(const CLarkBinding& binding, PVUInt32 base, std::vector<ULONG>& breakpoints) const;
   void WriteObjectHandlersOf(CLarkBaseOb& object, LarkCompileText* out, std::vector<ULONG>* breakpoints,

@@ -82,11 +82,15 @@ bool CLarkFormScripts::EnsureScriptEngine() {
 CSLFormater* CLarkFormScripts::GetScriptFormatter() { return EnsureScriptEngine() ? site_->GetFormatter() : nullptr; }
 
 void CLarkFormScripts::ReleaseScriptObjects() {
-  for (auto& [name, dispatch] : namedItems_) dispatch->Release();
-  namedItems_.clear();
+  ReleaseNamedItems();
   externalObjects_.clear();
   nameTable_.clear();
   view_.BuildDispatchMap(false);
+}
+
+void CLarkFormScripts::ReleaseNamedItems() {
+  for (auto& [name, dispatch] : namedItems_) ReleaseScriptObject(*dispatch);
+  namedItems_.clear();
 }
 
 bool CLarkFormScripts::ResetScriptEngine(bool create) {
@@ -97,8 +101,7 @@ bool CLarkFormScripts::ResetScriptEngine(bool create) {
   sections_.clear();
   runState_.running = false;
   runState_.stopState = 0;
-  for (auto& [name, dispatch] : namedItems_) dispatch->Release();
-  namedItems_.clear();
+  ReleaseNamedItems();
   externalObjects_.clear();
   nameTable_.clear();
   if (!create) return true;

@@ -237,13 +237,6 @@ HRESULT CQFTForm::Deactivate() {
   return S_OK;
 }
 
-// XPath and mapping come with the mapper; until then they are not offered.
-HRESULT CQFTForm::SetFocusByXPath(BSTR) { return E_NOTIMPL; }
-HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch*) { return E_NOTIMPL; }
-HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch*) { return E_NOTIMPL; }
-HRESULT CQFTForm::get_MappingEnabled(LONG*) { return E_NOTIMPL; }
-HRESULT CQFTForm::put_MappingEnabled(LONG) { return E_NOTIMPL; }
-
 HRESULT CQFTForm::EnumConnectionPoints(IEnumConnectionPoints** points) {
   return pvCreateEnumConnectionPoints({PVComPtr<IConnectionPoint>::Share(&m_events),
                                        PVComPtr<IConnectionPoint>::Share(&m_propertySinks)},

@@ -24,6 +24,7 @@ inline constexpr IID IID_IPropertyNotifySink = pvGuid("9BFBBC02-EFF1-101A-84ED-0
 // quick-activation and data-object interfaces are not offered.
 class CQftFormHost;
 class CLarkRunView;
+class CLarkViewOb;
 
 class CQFTForm final : public IQFTForm,
                        public IQFTItems,
@@ -136,6 +137,8 @@ private:
   HRESULT Start(BSTR path, LONG runMode, IDispatch*& runView);
   // The started form's run view; null before a start and after the run.
   CLarkRunView* FormView() const;
+  // The view object of the started form; null when no form is loaded.
+  CLarkViewOb* LoadedViewObject() const;
   // The window a started form's window goes in: the editor's for a popup, the control's own for a child form.
   void* FormParent(LONG runMode);
   // The error of a form that cannot start, shown for a popup form only.

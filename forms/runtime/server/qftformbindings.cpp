@@ -1,10 +1,11 @@
 // The form control's look-ups over the bound objects of its form: nodes by
-// binding path, the check that every bound node exists, and the controls
-// collection (IQFTItems).
+// binding path, the check that every bound node exists, the focus moved to
+// the object of a path, and the controls collection (IQFTItems).
 #include "forms/runtime/server/qfboundobjects.h"
 #include "forms/runtime/server/qftctrl.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qftformhost.h"
+#include "forms/runtime/server/qftrunview.h"
 #include "forms/runtime/xpath/qfxpath.h"
 #include "platform/com/pvbstr.h"
 #include "platform/ui/pvmsgbox.h"
@@ -73,5 +74,10 @@ HRESULT CQFTForm::Item(LONG index, IQFTItem** item) {
     pvUserInterface().ShowMessageBox(u"Failed to create instance of QftCtrl", u"", pvmb::kOk | pvmb::kIconStop);
     return kItemFailed;
   }
+  return S_OK;
+}
+
+HRESULT CQFTForm::SetFocusByXPath(BSTR path) {
+  if (CLarkRunView* view = FormView()) QftFocusBoundObject(*view, pvBstrView(path));
   return S_OK;
 }

@@ -1,5 +1,7 @@
 // The exchange of a form's values with the document node it was mapped to,
-// through the forms mapper.
+// through the forms mapper, and the form's own say in it (its view
+// object's events before a transfer and its MappingEnabled).
+#include "forms/framework/viewobs/larkviewob.h"
 #include "formsdata/mapper/pviqftmapper.h"
 #include "forms/runtime/server/qftform.h"
 #include "forms/runtime/server/qftformhost.h"
@@ -52,4 +54,31 @@ HRESULT CQFTForm::MapFormData(bool documentToForm) {
   KeptFlags kept(*view, m_nDirty);
   return documentToForm ? mapper->PutDocumentDataToForm(self.Get(), node.Get())
                         : mapper->PutFormDataToDocument(self.Get(), node.Get());
+}
+
+CLarkViewOb* CQFTForm::LoadedViewObject() const {
+  CLarkRunView* view = FormView();
+  return view ? view->GetViewObject() : nullptr;
+}
+
+HRESULT CQFTForm::BeforePutDocumentDataToForm(IDispatch* node) {
+  if (CLarkViewOb* viewObject = LoadedViewObject()) viewObject->FirePutDocToForm(node);
+  return S_OK;
+}
+
+HRESULT CQFTForm::BeforePutFormDataToDocument(IDispatch* node) {
+  if (CLarkViewOb* viewObject = LoadedViewObject()) viewObject->FirePutFormToDoc(node);
+  return S_OK;
+}
+
+HRESULT CQFTForm::get_MappingEnabled(LONG* enabled) {
+  if (!enabled) return E_POINTER;
+  CLarkViewOb* viewObject = LoadedViewObject();
+  *enabled = viewObject ? viewObject->GetMappingEnabled() : 0;
+  return S_OK;
+}
+
+HRESULT CQFTForm::put_MappingEnabled(LONG enabled) {
+  if (CLarkViewOb* viewObject = LoadedViewObject()) viewObject->m_nMappingEnabled = enabled;
+  return S_OK;
 }

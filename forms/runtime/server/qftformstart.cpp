@@ -10,6 +10,7 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <functional>
 #include <new>
 
 namespace {
@@ -34,6 +35,9 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
   if (runMode != CQftFormHost::kPopup && runMode != CQftFormHost::kChild) return S_FALSE;
   if (m_host && m_host->IsModeless()) m_host.reset();
   m_nRunMode = runMode;
+  // A form started in its place leaves the keyboard where it was; a popup takes it.
+  const std::function<void()> focusBack =
+      runMode == CQftFormHost::kChild && qfWindowSystem() ? qfWindowSystem()->RememberFocus() : nullptr;
   const std::string file = pvToUtf8(pvBstrView(path));
   const auto broken = [&] {
     ReportStartError(runMode, pvMessageWith(kMsgBrokenForm, pvFromUtf8(file)));
@@ -44,6 +48,7 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
     std::u16string message;
     if (!host->Load(file, message)) {
       ReportStartError(runMode, message);
+      if (focusBack) focusBack();
       return S_FALSE;
     }
     // A damaged form starts with what could be read, once its warning is seen.
@@ -59,6 +64,7 @@ HRESULT CQFTForm::Start(BSTR path, LONG runMode, IDispatch*& runView) {
     return broken();
   }
   runView = m_host->View();
+  if (focusBack) focusBack();
   return S_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class CQFTForm;
 
@@ -68,6 +69,10 @@ struct QftTabStops {
 QftTabStops QftComputeTabStops(const CLarkRunView& view);
 void QftStartOnLastTabStop(CLarkRunView& view, const QftTabStops& stops);
 void QftActivate(CLarkRunView& view, const QftTabStops& stops);
+// SetFocusByXPath: the first object bound by exactly the path gets the
+// focus, and an edit that then has it its whole text selected, scrolled to
+// the caret; false when no object has the path.
+bool QftFocusBoundObject(CLarkRunView& view, std::u16string_view path);
 // A form another form opens replaces this one in the same window: the run
 // stops, the objects go, the file's form is read and runs.
 bool QftOpenFormDocument(CLarkRunView& view, const std::string& path);

@@ -1,4 +1,6 @@
 #include "forms/framework/objects/larkchildwindow.h"
+#include "forms/framework/objects/larkctrl.h"
+#include "forms/runtime/server/qfboundobjects.h"
 #include "forms/runtime/server/qftrunview.h"
 
 namespace {
@@ -52,4 +54,12 @@ void QftActivate(CLarkRunView& view, const QftTabStops& stops) {
     return;
   }
   selectAllText(view.FindControlWindow(focus));
+}
+
+bool QftFocusBoundObject(CLarkRunView& view, std::u16string_view path) {
+  CLarkOb* object = qfObjectWithXPath(view.Objects(), path);
+  if (!object) return false;
+  if (auto* control = dynamic_cast<CLarkCtrl*>(object)) control->SetFocus();
+  if (ILarkRunWindow* window = view.GetRunWindow()) selectAllText(view.FindControlWindow(window->GetFocusId()));
+  return true;
 }

@@ -66,6 +66,9 @@ public:
   virtual void DestroyControlWindow(void* window) = 0;
   // The pixel size of dialog units in the default GUI font: x per 4 units, y per 8.
   virtual void DialogBaseUnits(PVInt32& x, PVInt32& y) = 0;
+  // Remembers the window that has the keyboard focus now: the call given
+  // back returns the focus to it, when it is still there.
+  virtual std::function<void()> RememberFocus() = 0;
   // The window of a started form, with the view's window in it; null when it cannot be made.
   virtual std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                          QFFormCloseRequest onClose) = 0;

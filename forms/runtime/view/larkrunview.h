@@ -403,6 +403,10 @@ public:
   void UnregisterName(CLarkOb& object) override;
   void ObjectChanged(CLarkOb& /*object*/) override {}
   bool IsDesignMode() const override { return false; }
+  // Sets the design-mode flag alone, without a switch of modes (windows,
+  // scripts and selection stay as they are), and answers the flag it had:
+  // a design view's form is drawn as it runs so. A run view has none: false.
+  virtual bool SetDesignFlag(bool /*design*/) { return false; }
   // The view object gives the form a size of its own (its ScrollBars
   // switch; the size is its ScrollWidth and ScrollHeight): only then are
   // logical and device units apart, by the zoom.

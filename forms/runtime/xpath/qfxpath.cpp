@@ -1,5 +1,6 @@
 #include "forms/runtime/xpath/qfxpath.h"
 
+#include "forms/runtime/xpath/qfnamedchild.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvlatebound.h"
 #include "platform/com/pvvariant.h"
@@ -44,10 +45,18 @@ long strtolNumber(std::u16string_view text) {
 }
 
 // The child at which the count of children named `step.name` reaches its
-// position; null when the children run out first or a call fails.
+// position; null when the children run out first or a call fails. The
+// editor's own nodes take the step in one call.
 PVComPtr<IDispatch> namedChild(IDispatch* node, const QFXPathStep& step) {
+  if (!node) return {};
+  PVComPtr<IQFNamedChild> stepper;
+  if (SUCCEEDED(node->QueryInterface(kQFNamedChildInterface, stepper.PutVoid())) && stepper) {
+    PVComPtr<IDispatch> child;
+    if (FAILED(stepper->NamedChild(step.name, step.position, child.Put()))) return {};
+    return child;
+  }
   PVComPtr<IDispatch> child;
-  if (!node || FAILED(latebound::getObject(node, u"firstChild", child))) return {};
+  if (FAILED(latebound::getObject(node, u"firstChild", child))) return {};
   long seen = 0;
   while (child) {
     std::u16string name;

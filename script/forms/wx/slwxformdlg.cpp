@@ -226,9 +226,7 @@ void CSLWxFormDlg::SetRedraw(bool on) {
 }
 
 void CSLWxFormDlg::BeginModal() {
-  wxWindow* owner = owner_ ? wxGetTopLevelParent(owner_) : nullptr;
-  disabledOwner_ = owner && owner != frame_ && owner->IsEnabled() ? owner : nullptr;
-  if (disabledOwner_) disabledOwner_->Disable();
+  disabledOwner_.Disable(owner_, frame_);
   if (frame_) frame_->Enable();
 }
 
@@ -242,11 +240,7 @@ int CSLWxFormDlg::RunModalLoop() {
 }
 
 void CSLWxFormDlg::EndModalState() {
-  if (disabledOwner_) {
-    disabledOwner_->Enable();
-    if (frame_ && frame_->IsActive()) disabledOwner_->Raise();
-  }
-  disabledOwner_ = nullptr;
+  disabledOwner_.Enable(frame_ && frame_->IsActive());
 }
 
 void slShowFormDesignMenu(CSLFormWnd& form, wxWindow& window, int screenX, int screenY) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/wx/pvwxdisabledowner.h"
 #include "script/forms/slformdlg.h"
 #include "script/forms/wx/slwxpanelformwnd.h"
 
@@ -56,7 +57,7 @@ private:
   std::unique_ptr<wxTimer> timer_;
   wxGUIEventLoop* modalLoop_ = nullptr;
   int modalResult_ = -1;
-  wxWindow* disabledOwner_ = nullptr;
+  PVWxDisabledOwner disabledOwner_;
 };
 
 // Lets FormFuncs open form dialogs on the toolkit.

@@ -5,6 +5,7 @@
 #include "engine/formats/pvdocformeditorevents.h"
 #include "engine/formats/pvdocformhost.h"
 #include "engine/formats/pvdocformwindow.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwximageloader.h"
 #include "shell/formhosts/pvdocformmsghook.h"
@@ -60,6 +61,14 @@ public:
   }
   void ReleaseFocus() override {
     if (HasFocus() && display_) display_->SetFocus();
+  }
+  void ShowScreenRect(PVInt32, PVInt32 top, PVInt32, PVInt32 bottom) override {
+    PVDocDisplay* display = display_ ? display_->GetDisplay() : nullptr;
+    if (!display) return;
+    const PVInt32 distance = pvScrollDistanceToShow(display_->ScreenToClient(wxPoint(0, top)).y,
+                                                    display_->ScreenToClient(wxPoint(0, bottom)).y,
+                                                    display_->GetClientSize().y);
+    if (distance != 0) display->ScrollVerticallyBy(distance);
   }
   // The window's pixels as the screen shows them.
   std::shared_ptr<const PVImage> TakeSnapshot() override {

@@ -1,9 +1,16 @@
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 
+#include "forms/designer/properties/larkpropertyowner.h"
+#include "forms/designer/wx/properties/larkwxpinbutton.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
+#include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxchoosers.h"
+#include "forms/framework/wx/larkwxchoicefmtdialog.h"
 #include "forms/framework/wx/larkwxcolorcombo.h"
+#include "forms/framework/wx/larkwxextdibdlg.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
+#include "forms/framework/wx/larkwxlocalfmtdialog.h"
 #include "forms/framework/wx/larkwxpagestrip.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvmenuresource.h"
@@ -19,6 +26,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -26,6 +34,7 @@ constexpr int kSelectorId = 27648;
 constexpr int kMenuButtonId = 27652;
 constexpr int kPageStripId = 27656;
 constexpr PVUInt32 kContextMenu = 27926;
+constexpr PVUInt16 kMultiText = 63274;
 
 // The colour combo's entries are its colours.
 class ColorComboAdapter : public ILarkComboBox {
@@ -51,11 +60,13 @@ LarkRect fromWx(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.heig
 
 CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN),
+      m_pOwner(owner),
       m_dialog(*this, *this, owner),
       m_pSelectorChoice(new wxChoice(this, kSelectorId)),
       m_selector(*m_pSelectorChoice, nullptr),
-      m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8("Multi"))),
+      m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8(pvToUtf8(pvResourceString(kMultiText).value_or(u""))))),
       m_pMenuButton(new wxButton(this, kMenuButtonId, "...", wxDefaultPosition, wxSize(28, -1), wxBU_EXACTFIT)),
+      m_pPin(new CLarkToggleButton(this, CLarkToggleButton::kPinId)),
       m_pPageStrip(new CLarkTextStatic(this, kPageStripId)),
       m_pList(new CLarkPropList(this, m_dialog)),
       m_pEdit(new wxTextCtrl(this, int(kLarkEditBox), "", wxDefaultPosition, wxDefaultSize,
@@ -65,13 +76,19 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
       m_pColorCombo(new CLarkColorCombo(this, int(kLarkColorCombo))),
       m_dropListAdapter(*m_pDropList, nullptr),
       m_editComboAdapter(*m_pEditCombo, m_pEditCombo),
-      m_pColorAdapter(std::make_unique<ColorComboAdapter>(*m_pColorCombo)) {
+      m_pColorAdapter(std::make_unique<ColorComboAdapter>(*m_pColorCombo)),
+      m_colorPopup(*this, [this](int code, PVInt32 colour) {
+        m_dialog.OnColorNotify(LarkWxPropColorPopup::kPopupId, PVUInt32(code), colour);
+      }) {
   m_dialog.SetPages(CLarkPropertyDlg::kPageCount, CLarkPropertyDlg::kFirstPageName);
   m_pColorCombo->Init(true, nullptr, m_pList->GetRowHeight() - 3);
+  m_pSelectorChoice->SetFont(GetFont().Bold());
+  LarkWxInstallLayerDialog();
   auto* top = new wxBoxSizer(wxHORIZONTAL);
   top->Add(m_pSelectorChoice, 1, wxEXPAND | wxRIGHT, 4);
   top->Add(m_pMulti, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-  top->Add(m_pMenuButton, 0);
+  top->Add(m_pMenuButton, 0, wxRIGHT, 4);
+  top->Add(m_pPin, 0, wxALIGN_CENTER_VERTICAL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(top, 0, wxEXPAND | wxALL, 4);
   sizer->Add(m_pPageStrip, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
@@ -93,14 +110,33 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
   m_pSelectorChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { m_dialog.OnSelectorChanged(event.GetSelection()); });
   m_pMulti->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_dialog.OnMultiCheckClicked(event.IsChecked()); });
   m_pMenuButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMenuButton(); });
+  m_pPin->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& event) {
+    m_dialog.SetKeepOpen(event.IsChecked());
+    event.Skip();
+  });
+  m_pList->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    m_colorPopup.Close();
+    event.Skip();
+  });
+  // A press elsewhere in the window closes what is open over the rows.
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    m_colorPopup.Close();
+    FocusList();
+    event.Skip();
+  });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    if (m_dialog.GetActiveEditor() != 0) FocusList();
+    m_dialog.OnResized();
+    event.Skip();
+  });
+  Bind(LARK_EVT_FONT_APPLY, &CLarkWxPropertyPanel::OnFontApply, this);
   m_pPageStrip->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
     m_dialog.OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
   });
   m_pList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
-    if (m_dialog.ListModel().IsDragging()) return;
-    m_pList->SetFocus();
-    ShowContextMenu(ScreenToClient(event.GetPosition()));
+    if (!m_dialog.ListModel().IsDragging()) OnContextMenu(event);
   });
+  Bind(wxEVT_CONTEXT_MENU, &CLarkWxPropertyPanel::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &CLarkWxPropertyPanel::OnCharHook, this);
   Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_dialog.OnCommand(PVUInt32(event.GetId())); });
   Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
@@ -117,9 +153,13 @@ std::vector<wxWindow*> CLarkWxPropertyPanel::EditorWindowsList() const {
 }
 
 void CLarkWxPropertyPanel::Open() {
+  // Docked, OK never closes the window: the pin has nothing to keep.
+  m_pPin->Show(!m_dialog.IsDocked());
   Layout();
   m_pList->SetSize(m_pList->GetSize());
   m_dialog.ListModel().SetClientWidth(m_pList->GetClientSize().x);
+  m_pPin->SetState(false);
+  m_dialog.SetKeepOpen(false);
   m_dialog.OnInitDialog();
 }
 
@@ -246,15 +286,26 @@ LarkPropFileChoice CLarkWxPropertyPanel::ChooseFile(const std::string& initial, 
   return {false, true, ""};
 }
 
-void CLarkWxPropertyPanel::OpenColorPopup(LarkPoint, PVInt32 current, LarkCustomColors* custom) {
-  CLarkColorDlg dialog(this, current, m_dialog.GetCurrentItem(), custom);
-  if (dialog.ShowModal() == wxID_OK)
-    m_dialog.OnColorNotify(CLarkPropEditDlg::kColorPopupId, CLarkPropEditDlg::kNotifySelect, dialog.GetColor());
-  else if (dialog.ChoseNone())
-    m_dialog.OnColorNotify(CLarkPropEditDlg::kColorPopupId, CLarkPropEditDlg::kNotifySelectDefault, -1);
+void CLarkWxPropertyPanel::OpenColorPopup(LarkPoint at, PVInt32 current, LarkCustomColors* custom) {
+  m_colorPopup.Open(ClientToScreen(wxPoint(at.x, at.y)), current, custom);
 }
 
-bool CLarkWxPropertyPanel::EditInDialog(CPropOb&) { return false; }
+bool CLarkWxPropertyPanel::EditInDialog(CPropOb& item) {
+  // Each dialog works on a copy of the value and gives it back on OK.
+  if (auto* picture = dynamic_cast<CPropBitmap*>(&item)) return CExtDibDlg(this, picture->m_value).ShowModal() == wxID_OK;
+  if (auto* locals = dynamic_cast<CPropLocal*>(&item)) return LarkWxLocalFmtDialog(this, locals->m_value).ShowModal() == wxID_OK;
+  if (auto* choices = dynamic_cast<CPropChoice*>(&item))
+    return LarkWxChoiceFmtDialog(this, choices->m_value).ShowModal() == wxID_OK;
+  if (auto* layers = dynamic_cast<CPropLayer*>(&item)) {
+    ILarkLayerDesigner* designer = m_pOwner ? m_pOwner->LayerDesigner() : nullptr;
+    return designer && layers->m_value.EditLayers(*designer);
+  }
+  return false;
+}
+
+void CLarkWxPropertyPanel::OnFontApply(wxCommandEvent& event) {
+  if (auto* font = dynamic_cast<CLarkFontDlg*>(event.GetEventObject())) m_dialog.OnFontApply(font->GetLogFont());
+}
 
 void CLarkWxPropertyPanel::OnEditorKey(wxKeyEvent& event) {
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown()) {
@@ -265,6 +316,7 @@ void CLarkWxPropertyPanel::OnEditorKey(wxKeyEvent& event) {
 }
 
 void CLarkWxPropertyPanel::OnCharHook(wxKeyEvent& event) {
+  if (m_colorPopup.ForwardKey(event)) return;
   if (event.GetKeyCode() == WXK_ESCAPE) {
     m_dialog.CancelChanges();
     return;
@@ -274,6 +326,13 @@ void CLarkWxPropertyPanel::OnCharHook(wxKeyEvent& event) {
     return;
   }
   event.Skip();
+}
+
+void CLarkWxPropertyPanel::OnContextMenu(wxContextMenuEvent& event) {
+  FocusList();
+  // The menu key gives no position: the menu opens where the mouse is.
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+  ShowContextMenu(ScreenToClient(at));
 }
 
 void CLarkWxPropertyPanel::OnMenuButton() {

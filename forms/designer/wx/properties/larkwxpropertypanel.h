@@ -2,6 +2,7 @@
 
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/properties/larkpropwindowcontrols.h"
+#include "forms/designer/wx/properties/larkwxcolorpopup.h"
 #include "forms/designer/wx/properties/larkwxcomboadapter.h"
 
 #include <wx/panel.h>
@@ -11,12 +12,14 @@
 
 class CLarkColorCombo;
 class CLarkPropList;
+class CLarkToggleButton;
 class CLarkTextStatic;
 class ILarkPropertyOwner;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
+class wxContextMenuEvent;
 class wxTextCtrl;
 
 // The property window's face on the toolkit: the selector, the multi
@@ -31,6 +34,8 @@ public:
   CLarkPropList& List() { return *m_pList; }
   wxTextCtrl& EditBox() { return *m_pEdit; }
   wxComboBox& DropList() { return *m_pDropList; }
+  CLarkToggleButton& PinButton() { return *m_pPin; }
+  bool IsColorPopupOpen() const { return m_colorPopup.IsOpen(); }
   // The window's controls as its logic reaches them.
   ILarkPropWindowControls& Controls() { return *this; }
   // Runs the window's opening.
@@ -71,13 +76,18 @@ private:
   void OnEditorKey(wxKeyEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnMenuButton();
+  // A right click in the window or its rows; the focus goes to the rows first.
+  void OnContextMenu(wxContextMenuEvent& event);
+  void OnFontApply(wxCommandEvent& event);
   void ShowContextMenu(const wxPoint& at);
 
+  ILarkPropertyOwner* m_pOwner;
   CLarkPropertyDlg m_dialog;
   wxChoice* m_pSelectorChoice;
   LarkWxComboAdapter m_selector;
   wxCheckBox* m_pMulti;
   wxButton* m_pMenuButton;
+  CLarkToggleButton* m_pPin;
   CLarkTextStatic* m_pPageStrip;
   CLarkPropList* m_pList;
   wxTextCtrl* m_pEdit;
@@ -87,4 +97,5 @@ private:
   LarkWxComboAdapter m_dropListAdapter;
   LarkWxComboAdapter m_editComboAdapter;
   std::unique_ptr<ILarkComboBox> m_pColorAdapter;
+  LarkWxPropColorPopup m_colorPopup;
 };

@@ -9,11 +9,22 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include <array>
+
 namespace {
 
 wxRect toWx(const LarkRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
 
-wxColour sys(wxSystemColour which) { return wxSystemSettings::GetColour(which); }
+// The system colours the rows are drawn in, read once: the toolkit answers each
+// question about them from a style it builds anew.
+wxColour sys(wxSystemColour which) {
+  static const auto colours = [] {
+    std::array<wxColour, wxSYS_COLOUR_MAX> read;
+    for (int i = 0; i < wxSYS_COLOUR_MAX; ++i) read[std::size_t(i)] = wxSystemSettings::GetColour(wxSystemColour(i));
+    return read;
+  }();
+  return colours[std::size_t(which)];
+}
 
 wxColour fromColorRef(PVInt32 c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -64,9 +75,17 @@ void CLarkPropList::SetRowCount(std::size_t count) {
 }
 
 int CLarkPropList::GetRowHeight() const {
-  wxClientDC dc(const_cast<CLarkPropList*>(this));
-  dc.SetFont(GetFont());
-  return CLarkPropListModel::RowHeight(dc.GetCharHeight(), m_owner.ListModel().GetMargin());
+  if (m_nCharHeight == 0) {
+    wxClientDC dc(const_cast<CLarkPropList*>(this));
+    dc.SetFont(GetFont());
+    m_nCharHeight = dc.GetCharHeight();
+  }
+  return CLarkPropListModel::RowHeight(m_nCharHeight, m_owner.ListModel().GetMargin());
+}
+
+bool CLarkPropList::SetFont(const wxFont& font) {
+  m_nCharHeight = 0;
+  return wxVListBox::SetFont(font);
 }
 
 wxCoord CLarkPropList::OnMeasureItem(size_t) const { return GetRowHeight(); }

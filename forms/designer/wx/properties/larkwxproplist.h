@@ -15,6 +15,8 @@ public:
   void RepaintValueCell(int row);
   int GetTopRow() const { return int(GetVisibleRowsBegin()); }
   int GetRowHeight() const;
+  // A new font measures the rows again.
+  bool SetFont(const wxFont& font) override;
 
 private:
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
@@ -34,4 +36,5 @@ private:
 
   CLarkPropertyDlg& m_owner;
   bool m_bNavigationOnly = false;
+  mutable int m_nCharHeight = 0;  // of the list's font; 0 until measured
 };

@@ -19,3 +19,5 @@ void LarkWxViewPropertyOwner::PostViewCommand(PVUInt32 id) {
 }
 
 void LarkWxViewPropertyOwner::SelectionChanged() { m_view.SelectionChanged(); }
+
+ILarkLayerDesigner* LarkWxViewPropertyOwner::LayerDesigner() { return &m_view; }

@@ -16,6 +16,7 @@ public:
   void PostViewCommand(PVUInt32 id) override;
   void SelectionChanged() override;
   bool HasWindow() const override { return true; }
+  ILarkLayerDesigner* LayerDesigner() override;
 
 private:
   CLarkView& m_view;

@@ -7,6 +7,7 @@
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/file/qftformdump.h"
 #include "forms/runtime/file/qftformfile.h"
+#include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/file/tests/qftfixturewriter.h"
 #include "forms/runtime/file/thumbnail.h"
 #include "forms/runtime/view/larkrunview.h"
@@ -432,6 +433,43 @@ TEST_F(FormToolTest, ADamagedFileIsReportedAndNotWrittenAgain) {
   const ToolRun roundtrip = runTool("roundtrip " + (dir_ / "damaged.qft").string() + " " + (dir_ / "out.qft").string());
   EXPECT_EQ(roundtrip.status, 1);
   EXPECT_FALSE(fs::exists(dir_ / "out.qft"));
+}
+
+TEST_F(FormToolTest, TextsWithCharactersFormTextsCannotKeepAreShownAndTheFileIsNotWrittenAgain) {
+  const struct {
+    const char* what;
+    std::u16string language;
+    bool narrowed;
+  } cases[] = {
+      {"every character in Windows-1252", u"Gr\u00F6\u00DFe\u20AC", false},
+      {"a snowman", u"JScript\u2603", true},
+      {"a question mark of its own", u"What?", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture fixture;
+    fixture.wideLanguage = c.language;
+    const fs::path file = dir_ / "wide.qft";
+    const fs::path out = dir_ / "out.qft";
+    fs::remove(out);
+    writeBytes(file, build(fixture));
+    CLarkRunView view;
+    const QftLoadedForm loaded = QftLoadFormFile(file.string(), view);
+    LarkHeld<CLarkFrameOb> frame(loaded.frame);
+    EXPECT_EQ(loaded.outcome, QftLoadedForm::kRead);
+    EXPECT_EQ(loaded.textsNarrowed, c.narrowed);
+    EXPECT_EQ(loaded.MaySaveOver(), !c.narrowed);
+    const ToolRun roundtrip = runTool("roundtrip " + file.string() + " " + out.string());
+    EXPECT_EQ(roundtrip.status, c.narrowed ? 1 : 0) << roundtrip.out;
+    EXPECT_EQ(fs::exists(out), !c.narrowed);
+    if (c.narrowed) {
+      EXPECT_NE(roundtrip.out.find("The form file " + file.string() +
+                                   " holds characters that form texts cannot keep: they show as \"?\", and the form "
+                                   "is not saved over the file."),
+                std::string::npos)
+          << roundtrip.out;
+    }
+  }
 }
 
 TEST_F(FormToolTest, NewWritesAnEmptyFormOfTheTitleAndSizeGiven) {

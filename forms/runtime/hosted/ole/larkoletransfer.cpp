@@ -5,7 +5,6 @@
 #include "forms/framework/larkob.h"
 #include "script/slarchive.h"
 
-#include <charconv>
 #include <limits>
 
 namespace {
@@ -74,6 +73,10 @@ std::vector<CLarkOb*> LarkReadObjects(std::span<const PVUInt8> block) {
   return objects;
 }
 
+std::size_t LarkObjectCount(std::span<const PVUInt8> block) {
+  return block.size() < 2 ? 0 : read16(block, 0);
+}
+
 std::vector<PVUInt8> LarkDibFileImage(std::span<const PVUInt8> dib) {
   if (dib.size() < kInfoHeaderBytes || read32(dib, 0) != kInfoHeaderBytes) return {};
   const PVUInt32 planes = read16(dib, 12), bitCount = read16(dib, 14);
@@ -99,13 +102,4 @@ std::vector<PVUInt8> LarkDibFileImage(std::span<const PVUInt8> dib) {
   put32(image, PVUInt32(kFileHeaderBytes + kInfoHeaderBytes + table));
   image.insert(image.end(), dib.begin(), dib.begin() + std::ptrdiff_t(payload));
   return image;
-}
-
-std::optional<PVUInt16> LarkToolKindOfText(std::string_view text) {
-  if (text.size() < 2 || text.front() != '!') return std::nullopt;
-  PVUInt16 kind = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + 1, end, kind);
-  if (error != std::errc() || stop != end || kind == 0) return std::nullopt;
-  return kind;
 }

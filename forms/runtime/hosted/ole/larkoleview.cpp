@@ -3,6 +3,7 @@
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/bitmaps/larkextdib.h"
 #include "forms/framework/larkob.h"
+#include "forms/framework/larktext.h"
 #include "forms/framework/ole/larkoleob.h"
 
 namespace {
@@ -27,15 +28,35 @@ void CLarkOleView::ApplyMode(bool design) {
   CLarkFmtView::ApplyMode(design);
 }
 
+bool CLarkOleView::OnDesignCommand(PVUInt32 id) {
+  switch (id) {
+    case kCmdEditCopy: Copy(); return true;
+    case kCmdEditPaste: Paste(); return true;
+    case kCmdEditCut:
+      if (IsDesignMode() && GetCurrentObject()) {
+        Copy();
+        DeleteSelection();
+      }
+      return true;
+    case kCmdCancelEditing:
+      if (IsTabOrderModeOn()) OnTabOrderKey(kLarkVkEscape);
+      return true;
+    default: return CLarkFmtView::OnDesignCommand(id);
+  }
+}
+
 std::optional<LarkCommandState> CLarkOleView::QueryDesignCommand(PVUInt32 id) {
   // Nothing can be embedded, pasted as an embedded object or opened here.
   if (id == kCmdInsertObject || id == kCmdPasteSpecial || id == kCmdObjectProperties) return LarkCommandState{};
+  if (IsDesignMode() && id == kCmdEditCopy) return LarkCommandState{GetCurrentObject() != nullptr};
+  if (IsDesignMode() && id == kCmdEditPaste)
+    return QueryPaste(m_pTransferHost ? m_pTransferHost->GetClipboard(false) : LarkTransferData{});
   return CLarkFmtView::QueryDesignCommand(id);
 }
 
 LarkCommandState CLarkOleView::QueryPaste(const LarkTransferData& offered) const {
   LarkCommandState state;
-  state.enabled = IsDesignMode() && IsCurrentLayerEditable() && (offered.objects || CanCreateFrom(offered));
+  state.enabled = IsDesignMode() && IsCurrentLayerEditable() && Offers(offered);
   return state;
 }
 
@@ -51,18 +72,34 @@ CLarkOleOb* CLarkOleView::GetSelectedOleObject() const {
 }
 
 LarkTransferData CLarkOleView::CopySelection() {
-  std::vector<CLarkOb*> objects = GetSelection();
-  if (objects.empty())
-    if (CLarkOb* current = GetCurrentObject()) objects.push_back(current);
+  const std::vector<CLarkOb*> objects = CopiedObjects();
   LarkTransferData data;
   if (!objects.empty()) data.objects = LarkSaveObjects(objects);
   return data;
+}
+
+std::vector<CLarkOb*> CLarkOleView::CopiedObjects() {
+  std::vector<CLarkOb*> objects = GetSelection();
+  if (objects.empty())
+    if (CLarkOb* current = GetCurrentObject()) objects.push_back(current);
+  return objects;
+}
+
+bool CLarkOleView::Copy() {
+  if (!m_pTransferHost) return false;
+  const LarkTransferData data = CopySelection();
+  return data.objects && m_pTransferHost->SetClipboard(data, CopiedObjects());
 }
 
 bool CLarkOleView::Paste(const LarkTransferData& clipboard) {
   if (clipboard.objects) return PasteFromDataObject(clipboard, nullptr);
   if (CanCreateFrom(clipboard)) return CreateFromForeignData(clipboard, nullptr);
   return false;  // embedded objects cannot be made on this platform
+}
+
+bool CLarkOleView::Paste() {
+  if (!m_pTransferHost || !QueryPaste(m_pTransferHost->GetClipboard(false)).enabled) return false;
+  return Paste(m_pTransferHost->GetClipboard(true));
 }
 
 bool CLarkOleView::CanCreateFrom(const LarkTransferData& data) const {
@@ -79,7 +116,7 @@ bool CLarkOleView::PasteFromDataObject(const LarkTransferData& data, const LarkP
 bool CLarkOleView::CreateFromForeignData(const LarkTransferData& data, const LarkPoint* drop) {
   std::vector<CLarkOb*> made;
   if (data.text) {
-    if (const auto tool = drop ? LarkToolKindOfText(*data.text) : std::nullopt) {
+    if (const auto tool = drop ? GetDroppedKind(*data.text) : std::nullopt) {
       if (ILarkDesignFrame* frame = GetDesignFrame()) frame->SendCommand(*tool);
       return CreateObjectAt(*drop, *tool, false);
     }
@@ -107,15 +144,16 @@ CLarkOb* CLarkOleView::MakeObjectOfKind(PVUInt16 kind) {
   return object;
 }
 
-CLarkOb* CLarkOleView::MakeTextObject(const std::string& text) {
+CLarkOb* CLarkOleView::MakeTextObject(const std::u16string& text) {
   CLarkOb* object = MakeObjectOfKind(GetTextKind());
-  if (object) object->SetText(text);
+  if (object) object->SetText(LarkFromUtf16(text));
   return object;
 }
 
 CLarkOb* CLarkOleView::MakePictureObject(const std::vector<PVUInt8>& dib) {
   CExtDib picture;
   if (!picture.SetFileImage(LarkDibFileImage(dib))) return nullptr;
+  picture.m_nKind = CExtDib::kPasted;  // the form holds it from now on
   CLarkOb* object = MakeObjectOfKind(GetPictureKind());
   if (object && !object->SetPicture(picture)) {
     object->Discard();
@@ -126,16 +164,57 @@ CLarkOb* CLarkOleView::MakePictureObject(const std::vector<PVUInt8>& dib) {
 
 bool CLarkOleView::CanStartDrag() const { return GetCurrentObject() && LarkIsKeyHeld(kLarkVkMenu); }
 
-bool CLarkOleView::IsDropAccepted() const { return IsDesignMode() && IsCurrentLayerEditable(); }
-
-int CLarkOleView::OnDragOver(const LarkTransferData& data, PVUInt32 keyState) const {
-  if (!IsDropAccepted() || !(data.objects || CanCreateFrom(data))) return kDropNone;
-  return (keyState & kDragKeyControl) ? kDropCopy : kDropMove;
+bool CLarkOleView::StartDrag() {
+  if (!CanStartDrag() || !m_pTransferHost) return false;
+  const LarkTransferData data = CopySelection();
+  if (!data.objects) return false;
+  m_pTransferHost->DragCopy(data, CopiedObjects());
+  return true;
 }
 
-bool CLarkOleView::OnDrop(const LarkTransferData& data, LarkPoint device) {
-  if (!IsDropAccepted() || !(data.objects || CanCreateFrom(data))) return false;
-  const LarkPoint logical = DeviceToLogicalPoint(device);
+bool CLarkOleView::IsDropAccepted() const { return IsDesignMode() && IsCurrentLayerEditable(); }
+
+namespace {
+
+// The drag's text as the run view's drag events take it: null without text.
+const std::u16string* textOf(const LarkTransferData& data) { return data.text ? &*data.text : nullptr; }
+
+}  // namespace
+
+int CLarkOleView::OnDragEnter(const LarkTransferData& data, PVUInt32 keyState, LarkPoint device) {
+  if (!IsDropAccepted()) return CLarkFmtView::OnDragEnter(textOf(data), keyState, device);
+  m_bAnchorFeedback = false;
+  // One connector alone may land on an anchor. Before the drop only a drag
+  // of this program's own knows its objects.
+  if (data.objects && LarkObjectCount(*data.objects) == 1) {
+    std::vector<CLarkOb*> objects = LarkReadObjects(*data.objects);
+    m_bAnchorFeedback = objects.size() == 1 && objects.front()->ActsAsConnector();
+    for (CLarkOb* object : objects) object->Discard();
+  }
+  return OnDragOver(data, keyState, device);
+}
+
+int CLarkOleView::OnDragOver(const LarkTransferData& data, PVUInt32 keyState, LarkPoint device) {
+  if (!IsDropAccepted()) return CLarkFmtView::OnDragOver(textOf(data), keyState, device);
+  if (!Offers(data)) return kDropNone;
+  if (m_bAnchorFeedback) HighlightAnchorAt(device);
+  return TakenEffect(keyState);
+}
+
+void CLarkOleView::OnDragLeave() {
+  m_bAnchorFeedback = false;
+  ClearAnchorHighlight();
+}
+
+bool CLarkOleView::OnDrop(const LarkTransferData& data, int effect, LarkPoint device) {
+  if (!IsDropAccepted()) return CLarkFmtView::OnDrop(textOf(data), effect, device);
+  m_bAnchorFeedback = false;
+  if (!Offers(data)) return false;
+  LarkPoint logical = DeviceToLogicalPoint(device);
+  if (IsAnchorHighlighted()) {
+    logical = GetHighlightedAnchor();
+    ClearAnchorHighlight();
+  }
   if (data.objects) return PasteFromDataObject(data, &logical);
   return CreateFromForeignData(data, &logical);
 }
@@ -155,8 +234,9 @@ void CLarkOleView::ActivateOleObjectAt(LarkPoint logical) {
 
 bool CLarkOleView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
   ActivateOleObjectAt(DeviceToLogicalPoint(device));
-  // Without the Alt key no drag of the objects to other programs starts;
-  // the view's own tracking follows.
+  // With the Alt key the selection is dragged to other views and programs;
+  // without it the view's own tracking follows.
+  if (IsDesignMode() && StartDrag()) return true;
   return CLarkFmtView::OnLButtonDown(keyState, device);
 }
 

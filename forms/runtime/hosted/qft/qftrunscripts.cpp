@@ -57,3 +57,11 @@ bool CQftRunScripts::CollectExternalObjects(std::vector<LarkExternalObject>& tab
   }
   return true;
 }
+
+void CQftRunScripts::ReleaseScriptObject(IDispatch& object) {
+  try {
+    object.Release();
+  } catch (...) {
+    // The object's failure is its own; the form goes on releasing.
+  }
+}

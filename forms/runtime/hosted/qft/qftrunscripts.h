@@ -14,6 +14,8 @@ class CQftRunScripts final : public CLarkOleScripts {
 public:
   explicit CQftRunScripts(CLarkView& view);
   bool CollectExternalObjects(std::vector<LarkExternalObject>& table) override;
+  // An object that fails while it is released leaves the others to be released.
+  void ReleaseScriptObject(IDispatch& object) override;
 
 private:
   PVComPtr<IDispatch> m_editorGlobals;

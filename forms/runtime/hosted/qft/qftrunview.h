@@ -24,10 +24,21 @@ public:
   // The factory the server's module installs.
   static IQftRunView* Create() { return new CQftRunView; }
 
+  // The form has ended: its scripts let go of the view and the form's
+  // objects first (a failure on the way is ignored), so that the view goes
+  // with the last reference from outside.
+  void FormEnded() override;
+
   // Keys in a running form (qftrunviewkeys.cpp): true when consumed.
   bool PreTranslateKey(const LarkKeyMessage& key) override;
   // A changed value also makes the control dirty.
   void SetModified(bool modified) override;
+  // The form's record, then (loading) the view's section tag; the loaded
+  // data-bound objects join their data sources (qftrunviewdata.cpp).
+  using CQftRunViewOf<CLarkOleView>::Serialize;
+  void Serialize(CSLArchiveReader& archive) override;
+  // The exchange with the controls leaves the control's dirty flag as it was.
+  void DoDataExchange(LarkDataExchange& exchange) override;
 
   // What the form's scripts call (qftrunviewmembers.cpp).
   void SetAlert(const std::u16string& text);

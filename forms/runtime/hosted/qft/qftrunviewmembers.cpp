@@ -44,6 +44,17 @@ bool runEditorMacro(const std::u16string& name) {
 
 CQftRunView::CQftRunView() { SetScripts(std::make_unique<CQftRunScripts>(*this)); }
 
+void CQftRunView::FormEnded() {
+  if (auto* scripts = dynamic_cast<CLarkFormScripts*>(GetScripts())) {
+    try {
+      scripts->ResetScriptEngine(false);
+    } catch (...) {
+      // The engine's failure to let go ends nothing more.
+    }
+  }
+  CQftRunViewOf<CLarkOleView>::FormEnded();
+}
+
 void CQftRunView::SetModified(bool modified) {
   CQftRunViewOf<CLarkOleView>::SetModified(modified);
   if (modified && GetOwner()) GetOwner()->put_Dirty(1);

@@ -54,9 +54,19 @@ public:
 inline const LarkFormClass LarkOleTestPicture::kClass = {"LarkOleTestPicture", 1, &LarkTestBox::kClass,
                                                          &LarkOleTestPicture::CreateObject};
 
-// The OLE view of the tests: records the objects its tools were asked to make.
+// The OLE view of the tests: records the objects its tools were asked to
+// make and the keys its tab-order mode was given.
 class LarkOleTestView : public CLarkOleView {
 public:
+  bool IsTabOrderModeOn() const override { return tabOrderOn; }
+  bool OnTabOrderKey(PVUInt32 code) override {
+    tabOrderKeys.push_back(code);
+    return true;
+  }
+  void StartTabOrder() { tabOrderOn = true; }
+  bool tabOrderOn = false;
+  std::vector<PVUInt32> tabOrderKeys;
+
   bool CreateObjectAt(LarkPoint logical, PVUInt32 tool, bool) override {
     createdAt.push_back({logical, tool});
     return true;

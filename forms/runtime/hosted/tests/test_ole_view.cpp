@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // A 256-colour bitmap of 4 x 2 pixels from its header on: 40-byte header,
@@ -25,6 +27,31 @@ PVUInt32 read32(const std::vector<PVUInt8>& bytes, std::size_t at) {
          PVUInt32(bytes[at + 3]) << 24;
 }
 
+// The clipboard and the drags of the tests: what the view put there and dragged.
+class LarkOleTestHost : public ILarkOleTransferHost {
+public:
+  bool SetClipboard(const LarkTransferData& data, const std::vector<CLarkOb*>& objects) override {
+    clipboard = data;
+    pictured = objects;
+    return true;
+  }
+  LarkTransferData GetClipboard(bool contents) override {
+    ++reads;
+    if (contents) return clipboard;
+    LarkTransferData offered;
+    if (clipboard.objects) offered.objects.emplace();
+    if (clipboard.text) offered.text.emplace();
+    if (clipboard.dib) offered.dib.emplace();
+    return offered;
+  }
+  void DragCopy(const LarkTransferData& data, const std::vector<CLarkOb*>&) override { dragged.push_back(data); }
+
+  LarkTransferData clipboard;
+  std::vector<CLarkOb*> pictured;
+  std::vector<LarkTransferData> dragged;
+  int reads = 0;
+};
+
 class OleViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -40,6 +67,8 @@ protected:
       view->RegisterObjectKinds();
       view->RegisterKind(CLarkOleView::kTextKind, LarkOleTestText::kClass);
       view->RegisterKind(CLarkOleView::kPictureKind, LarkOleTestPicture::kClass);
+      view->SetTransferHost(&host_);
+      view->OnSize({400, 300}, false);  // a window of its own
     }
   }
   void TearDown() override {
@@ -72,6 +101,7 @@ protected:
   LarkTestDesignFrame frame_;
   LarkTestPropertyWindow properties_;
   LarkTestDesignWindow window_;
+  LarkOleTestHost host_;
   LarkOleTestView source_, target_;
 };
 
@@ -95,15 +125,142 @@ TEST_F(OleViewTest, TwoCopiedTextObjectsPasteIntoAnotherViewAsTwoNewSelectedObje
   EXPECT_TRUE(target_.IsModified());
 }
 
-TEST_F(OleViewTest, DroppedObjectsPutTheirCommonCornerOnTheDropPoint) {
+TEST_F(OleViewTest, TheCopyAndPasteCommandsGoThroughTheClipboardWithAPictureOfTheCopiedObjects) {
+  EXPECT_EQ(source_.QueryDesignCommand(CLarkRunView::kCmdEditCopy), LarkCommandState{});
+  EXPECT_EQ(target_.QueryDesignCommand(CLarkRunView::kCmdEditPaste), LarkCommandState{}) << "an empty clipboard";
+  CLarkOb* first = AddText(source_, "Text1", "one", {10, 10, 60, 30});
+  CLarkOb* second = AddText(source_, "Text2", "two", {10, 40, 60, 60});
+  Select(source_, {second, first});
+  EXPECT_TRUE(source_.QueryDesignCommand(CLarkRunView::kCmdEditCopy)->enabled);
+  EXPECT_TRUE(source_.OnDesignCommand(CLarkRunView::kCmdEditCopy));
+  ASSERT_TRUE(host_.clipboard.objects);
+  EXPECT_EQ(LarkObjectCount(*host_.clipboard.objects), 2u);
+  EXPECT_EQ(host_.pictured, (std::vector<CLarkOb*>{second, first})) << "the picture shows what was copied";
+
+  const int reads = host_.reads;
+  EXPECT_TRUE(target_.QueryDesignCommand(CLarkRunView::kCmdEditPaste)->enabled);
+  EXPECT_GT(host_.reads, reads) << "the rule asks the clipboard";
+  EXPECT_TRUE(target_.OnDesignCommand(CLarkRunView::kCmdEditPaste));
+  auto captions = Captions(target_);
+  std::sort(captions.begin(), captions.end());
+  EXPECT_EQ(captions, (std::vector<std::string>{"one", "two"}));
+
+  // On a layer that cannot be edited, or in run mode, nothing is pasted.
+  target_.ApplyMode(false);
+  EXPECT_FALSE(target_.Paste());
+  EXPECT_EQ(target_.GetObjectCount(), 2u);
+}
+
+TEST_F(OleViewTest, CutCopiesTheSelectionThenDeletesItAsOneStep) {
+  CLarkOb* first = AddText(source_, "Text1", "one", {10, 10, 60, 30});
+  AddText(source_, "Text2", "two", {10, 40, 60, 60});
+  Select(source_, {first});
+  EXPECT_TRUE(source_.QueryDesignCommand(CLarkRunView::kCmdEditCut)->enabled);
+  EXPECT_TRUE(source_.OnDesignCommand(CLarkRunView::kCmdEditCut));
+  ASSERT_TRUE(host_.clipboard.objects);
+  EXPECT_EQ(LarkObjectCount(*host_.clipboard.objects), 1u);
+  EXPECT_EQ(Captions(source_), std::vector<std::string>{"two"});
+  ASSERT_TRUE(source_.GetUndoTop());
+  EXPECT_EQ(source_.GetUndoTop()->GetCommandId(), kLarkUndoDelete);
+  EXPECT_TRUE(target_.OnDesignCommand(CLarkRunView::kCmdEditPaste));
+  EXPECT_EQ(Captions(target_), std::vector<std::string>{"one"});
+}
+
+TEST_F(OleViewTest, AnAltPressDragsACopyOfTheSelectionAndAPlainPressDoesNot) {
+  bool alt = false;
+  LarkSetKeyStateReader([&](PVUInt32 key) { return key == kLarkVkMenu && alt; });
+  CLarkOb* text = AddText(source_, "Text1", "one", {10, 10, 60, 30});
+  Select(source_, {text});
+  source_.OnLButtonDown(0, {20, 20});
+  source_.OnLButtonUp(0, {20, 20});
+  EXPECT_TRUE(host_.dragged.empty());
+  alt = true;
+  EXPECT_TRUE(source_.OnLButtonDown(0, {20, 20}));
+  ASSERT_EQ(host_.dragged.size(), 1u);
+  ASSERT_TRUE(host_.dragged[0].objects);
+  EXPECT_EQ(LarkObjectCount(*host_.dragged[0].objects), 1u);
+  EXPECT_EQ(source_.GetObjectCount(), 1u) << "a copy drag leaves the objects where they are";
+}
+
+// A connector dragged alone lands on the anchor the pointer marks; other
+// drags mark none.
+TEST_F(OleViewTest, ADraggedConnectorMarksTheAnchorUnderThePointerAndDropsOnIt) {
+  auto* connector = static_cast<CLarkOb*>(LarkTestConnector::CreateObject());
+  source_.AddObject(connector);
+  connector->SetRect({0, 0, 40, 20});
+  Select(source_, {connector});
+  const LarkTransferData dragged = source_.CopySelection();
+
+  auto* box = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+  target_.AddObject(box);
+  box->SetRect({100, 100, 160, 140});
+  box->m_anchors.SetStandardAnchors(1);
+  LarkPoint anchor;
+  PVInt32 index = 0, colour = 0;
+  box->m_anchors.CalcPoint(anchor, index, colour, true);
+  target_.SetAnchorDisplay(true);
+
+  EXPECT_EQ(target_.OnDragEnter(dragged, 0, {anchor.x + 2, anchor.y + 2}), CLarkOleView::kDropMove);
+  EXPECT_TRUE(target_.HasAnchorFeedback());
+  EXPECT_TRUE(target_.IsAnchorHighlighted());
+  EXPECT_EQ(target_.OnDragOver(dragged, CLarkOleView::kDragKeyControl, {anchor.x + 1, anchor.y}),
+            CLarkOleView::kDropCopy);
+  ASSERT_TRUE(target_.OnDrop(dragged, CLarkOleView::kDropCopy, {anchor.x + 1, anchor.y}));
+  EXPECT_FALSE(target_.IsAnchorHighlighted());
+  ASSERT_EQ(target_.GetObjectCount(), 2u);
+  EXPECT_EQ(target_.GetCurrentObject()->GetConnection()->GetStartPoint(), anchor) << "its start on the anchor";
+
+  // Two objects, or text, mark nothing; leaving clears the mark.
+  Select(source_, {connector, AddText(source_, "Text1", "one", {0, 40, 40, 60})});
+  target_.OnDragEnter(source_.CopySelection(), 0, {anchor.x + 2, anchor.y + 2});
+  EXPECT_FALSE(target_.HasAnchorFeedback());
+  EXPECT_FALSE(target_.IsAnchorHighlighted());
+  target_.OnDragEnter(dragged, 0, {anchor.x + 2, anchor.y + 2});
+  target_.OnDragLeave();
+  EXPECT_FALSE(target_.HasAnchorFeedback());
+  EXPECT_FALSE(target_.IsAnchorHighlighted());
+  // Before the drop a drag from another program shows only its formats.
+  LarkTransferData offered;
+  offered.objects.emplace();
+  EXPECT_EQ(target_.OnDragEnter(offered, 0, {anchor.x + 2, anchor.y + 2}), CLarkOleView::kDropMove);
+  EXPECT_FALSE(target_.HasAnchorFeedback());
+}
+
+TEST_F(OleViewTest, OutsideDesignModeDragsAreTheRunViewsTextDrags) {
+  target_.ApplyMode(false);
+  LarkTransferData picture;
+  picture.dib = dib256();
+  EXPECT_EQ(target_.OnDragEnter(picture, 0, {5, 5}), CLarkOleView::kDropNone) << "the run view takes only text";
+  LarkTransferData text;
+  text.text = u"x";
+  EXPECT_EQ(target_.OnDragOver(text, CLarkOleView::kDragKeyControl, {5, 5}), CLarkOleView::kDropCopy)
+      << "the form's drag event";
+  target_.OnDrop(text, CLarkOleView::kDropCopy, {5, 5});
+  EXPECT_EQ(target_.GetObjectCount(), 0u) << "a running form's drop makes no objects";
+}
+
+TEST_F(OleViewTest, CancelEditingGivesTheTabOrderModeEscapeAndIsTakenWithoutIt) {
+  target_.ApplyMode(true);
+  EXPECT_TRUE(target_.OnDesignCommand(CLarkOleView::kCmdCancelEditing));
+  EXPECT_TRUE(target_.tabOrderKeys.empty()) << "the tab-order mode is off";
+  target_.StartTabOrder();
+  EXPECT_TRUE(target_.OnDesignCommand(CLarkOleView::kCmdCancelEditing));
+  EXPECT_EQ(target_.tabOrderKeys, (std::vector<PVUInt32>{kLarkVkEscape}));
+}
+
+TEST_F(OleViewTest, DroppedObjectsAreCentredOnTheDropPoint) {
   CLarkOb* first = AddText(source_, "Text1", "one", {10, 10, 60, 30});
   CLarkOb* second = AddText(source_, "Text2", "two", {30, 50, 80, 70});
   Select(source_, {first, second});
   const LarkPoint drop{200, 100};
   ASSERT_TRUE(target_.PasteFromDataObject(source_.CopySelection(), &drop));
   LarkRect bounds = target_.GetObjectAt(0)->GetDrawRect(nullptr).Union(target_.GetObjectAt(1)->GetDrawRect(nullptr));
-  EXPECT_EQ(bounds.left, 200);
-  EXPECT_EQ(bounds.top, 100);
+  // Centred on the point, its corner on the grid the view shows.
+  const PVInt32 sx = target_.GetShownGridStepX(), sy = target_.GetShownGridStepY();
+  EXPECT_LE(std::abs(bounds.Center().x - drop.x), sx / 2);
+  EXPECT_LE(std::abs(bounds.Center().y - drop.y), sy / 2);
+  EXPECT_EQ(bounds.left % sx, 0);
+  EXPECT_EQ(bounds.top % sy, 0);
   EXPECT_EQ(bounds.Width(), 70);
 }
 
@@ -119,7 +276,7 @@ TEST_F(OleViewTest, ADragStartsOnlyWithACurrentObjectAndAltHeld) {
 
 TEST_F(OleViewTest, ATooltextDropMakesAnObjectOfThatKindAtTheDropPointAndNoText) {
   LarkTransferData dropped;
-  dropped.text = "!60448";
+  dropped.text = u"!60448";
   const LarkPoint drop{40, 50};
   ASSERT_TRUE(target_.CreateFromForeignData(dropped, &drop));
   ASSERT_EQ(target_.createdAt.size(), 1u);
@@ -135,7 +292,7 @@ TEST_F(OleViewTest, ATooltextDropMakesAnObjectOfThatKindAtTheDropPointAndNoText)
 
 TEST_F(OleViewTest, TextAndAPictureTogetherMakeATextObjectAndAPictureObject) {
   LarkTransferData both;
-  both.text = "hello";
+  both.text = u"hello";
   both.dib = dib256();
   ASSERT_TRUE(target_.Paste(both));
   ASSERT_EQ(target_.GetObjectCount(), 2u);
@@ -224,7 +381,7 @@ TEST_F(OleViewTest, TheOleCommandsAreOffAndPasteFollowsWhatIsOffered) {
                             CLarkOleView::kCmdObjectProperties})
     EXPECT_EQ(target_.QueryDesignCommand(id), LarkCommandState{}) << id;
   LarkTransferData text;
-  text.text = "x";
+  text.text = u"x";
   EXPECT_TRUE(target_.QueryPaste(text).enabled);
   EXPECT_FALSE(target_.QueryPaste({}).enabled);
   target_.ApplyMode(false);

@@ -1,5 +1,9 @@
 // The run view of a form the editor starts, linked to its control.
+#include "forms/framework/databound/qfdatasourceob.h"
+#include "forms/framework/larkformclass.h"
+#include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/viewobs/larkframeob.h"
+#include "forms/runtime/file/qftformfile.h"
 #include "forms/runtime/hosted/qft/qftrunscripts.h"
 #include "forms/runtime/hosted/qft/qftrunview.h"
 #include "forms/runtime/server/qftform.h"
@@ -9,6 +13,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 #include "platform/text/pvutf.h"
+#include "script/slarchive.h"
 
 #include <set>
 
@@ -275,6 +280,53 @@ TEST_F(QftRunViewTest, TheScriptsReachTheViewsMembersByName) {
   EXPECT_EQ(view_->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr), S_OK);
   EXPECT_EQ(result.vt, VT_I2);
   EXPECT_EQ(result.iVal, 0) << "no control: 0";
+}
+
+}  // namespace
+
+namespace {
+
+// A kind bound to a data source's column, as the bound control kinds are.
+class BoundText : public QFDataBoundOb {
+public:
+  static const LarkFormClass kClass;
+  static CLarkVBPSOb* CreateObject() { return new BoundText; }
+  const LarkFormClass& GetFormClass() const override { return kClass; }
+
+protected:
+  BoundText() { m_bDataBindable = true; }
+};
+const LarkFormClass BoundText::kClass = {"QftBoundText", 0, &QFDataBoundOb::kClass, &BoundText::CreateObject};
+
+TEST(QftRunViewRecord, ALoadedFormsBoundObjectsJoinTheirDataSources) {
+  LarkRegisterFrameworkClasses();
+  LarkRegisterFormClass(BoundText::kClass);
+  CSLArchiveWriter written;
+  {
+    CLarkRunView source;
+    auto* orders = static_cast<QFDataSourceOb*>(QFDataSourceOb::CreateObject());
+    orders->m_strName = "Orders";
+    source.AddObject(orders);
+    auto* bound = static_cast<BoundText*>(BoundText::CreateObject());
+    bound->m_strName = "Customer";
+    bound->m_strDataSource = "Orders";
+    bound->m_strDataColumn = "Name";
+    source.AddObject(bound);
+    auto* frame = static_cast<CLarkFrameOb*>(CLarkFrameOb::CreateObject());
+    ASSERT_TRUE(QftWriteForm(written, source, *frame));
+    frame->Discard();
+  }
+  auto* view = new CQftRunView;
+  CSLArchiveReader reader(written.Bytes());
+  CLarkFrameOb* frame = QftReadForm(reader, *view);
+  ASSERT_TRUE(frame);
+  ASSERT_EQ(view->Objects().GetCount(), 2u);
+  auto* orders = dynamic_cast<QFDataSourceOb*>(view->Objects()[0]);
+  auto* bound = dynamic_cast<BoundText*>(view->Objects()[1]);
+  ASSERT_TRUE(orders && bound);
+  EXPECT_EQ(orders->GetClients(), (std::vector<QFDataSourceClient*>{&bound->GetClient()}));
+  view->Shutdown();
+  view->FormEnded();
 }
 
 }  // namespace

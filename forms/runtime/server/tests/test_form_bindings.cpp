@@ -171,6 +171,23 @@ TEST_F(FormBindingsTest, CheckAllNodesExistSkipsEmptyPathsAndIgnoresAttributes) 
   EXPECT_EQ(AllExist(root_.get()), 0) << "the first a has no b";
 }
 
+TEST_F(FormBindingsTest, WithoutAFormTheFocusAndMappingMembersDoNothingAndAnswerOk) {
+  BSTR path = pvAllocBstr(u"./a");
+  EXPECT_EQ(form_->SetFocusByXPath(path), S_OK);
+  SysFreeString(path);
+  EXPECT_EQ(form_->BeforePutDocumentDataToForm(root_.get()), S_OK);
+  EXPECT_EQ(form_->BeforePutFormDataToDocument(root_.get()), S_OK);
+  EXPECT_EQ(form_->put_MappingEnabled(1), S_OK);
+  LONG enabled = -1;
+  EXPECT_EQ(form_->get_MappingEnabled(&enabled), S_OK);
+  EXPECT_EQ(enabled, 0) << "no form: nothing kept";
+  Start({{"./a"}});
+  EXPECT_EQ(form_->put_MappingEnabled(1), S_OK);
+  EXPECT_EQ(form_->get_MappingEnabled(&enabled), S_OK);
+  EXPECT_EQ(enabled, 1) << "the view object's value";
+  EXPECT_EQ(form_->get_MappingEnabled(nullptr), E_POINTER);
+}
+
 TEST_F(FormBindingsTest, TheCollectionIsEmptyWhenNoObjectIsBound) {
   Start({{""}, {""}});
   const PVComPtr<IQFTItems> items = Items();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
   }
   void DestroyControlWindow(void* window) override { destroyed.push_back(window); }
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
+  std::function<void()> RememberFocus() override {
+    return [] {};
+  }
   std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec&, CLarkRunView&, QFFormCloseRequest) override {
     return nullptr;
   }

@@ -15,6 +15,7 @@ protected:
     for (const char* name : {"First", "Middle", "Last"}) {
       auto* control = static_cast<LarkRunTestControl*>(LarkRunTestControl::CreateObject());
       control->m_strName = name;
+      control->m_strXPath = std::string(name) == "First" ? "" : "./para";
       control->SetRect({0, 0, 50, 20});
       view_->AddObject(control);
       controls_.push_back(control);
@@ -33,10 +34,26 @@ protected:
     return *static_cast<LarkMemoryEdit*>(control->GetChildWindow()->GetEdit());
   }
 
+  // The window of the form: its focus is the test's to set, or else that
+  // of the control whose window took it last.
+  class FollowingRunWindow : public LarkTestRunWindow {
+  public:
+    explicit FollowingRunWindow(const std::vector<LarkRunTestControl*>& controls) : controls_(controls) {}
+    PVInt32 GetFocusId() const override {
+      if (focusId != 0) return focusId;
+      for (LarkRunTestControl* control : controls_)
+        if (control->Window()->focused) return control->GetDlgCtrlID();
+      return 0;
+    }
+
+  private:
+    const std::vector<LarkRunTestControl*>& controls_;
+  };
+
   LarkMemoryWindowFactory windows_;
-  LarkTestRunWindow window_;
-  CQftPlainRunView* view_ = new CQftPlainRunView;
   std::vector<LarkRunTestControl*> controls_;
+  FollowingRunWindow window_{controls_};
+  CQftPlainRunView* view_ = new CQftPlainRunView;
 };
 
 TEST_F(QftFormFocus, TheFormStartsRememberingItsLastTabStopWithItsTextSelected) {
@@ -86,6 +103,21 @@ TEST_F(QftFormFocus, DeactivationRemembersTheFocusedControlAndActivationGivesItB
   view_->Activate();
   EXPECT_FALSE(controls_[1]->Window()->focused) << "a focus inside the form stays where it is";
   EXPECT_EQ(std::pair(EditOf(controls_[0]).selStart, EditOf(controls_[0]).selEnd), std::pair(0, -1));
+}
+
+TEST_F(QftFormFocus, TheFirstControlBoundByExactlyThePathGetsTheFocusWithItsTextSelected) {
+  view_->OnInitialUpdate();
+  ClearFocus();
+  EXPECT_FALSE(QftFocusBoundObject(*view_, u"./Para")) << "paths compare exactly";
+  EXPECT_FALSE(QftFocusBoundObject(*view_, u"")) << "an empty path binds nothing";
+  EXPECT_FALSE(controls_[0]->Window()->focused);
+  EditOf(controls_[1]).SetSel(2, 2);
+  const int scrolls = EditOf(controls_[1]).caretScrolls;
+  ASSERT_TRUE(QftFocusBoundObject(*view_, u"./para"));
+  EXPECT_TRUE(controls_[1]->Window()->focused);
+  EXPECT_FALSE(controls_[2]->Window()->focused) << "the first of the two with the path";
+  EXPECT_EQ(std::pair(EditOf(controls_[1]).selStart, EditOf(controls_[1]).selEnd), std::pair(0, -1));
+  EXPECT_EQ(EditOf(controls_[1]).caretScrolls, scrolls + 1);
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ public:
   void* CreateControlWindow(void*, PVInt32, PVInt32) override { return &controlWindow; }
   void DestroyControlWindow(void*) override {}
   void DialogBaseUnits(PVInt32& x, PVInt32& y) override { x = 8, y = 16; }
+  std::function<void()> RememberFocus() override {
+    return [this] { ++focusReturns; };
+  }
   std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,
                                                  QFFormCloseRequest onClose) override {
     log.spec = spec;
@@ -103,6 +106,8 @@ public:
 
   // The toolkit cannot make the form's window.
   bool refuseWindows = false;
+  // How often the focus was given back to where it was before a start.
+  int focusReturns = 0;
   int mainWindow = 0;
   int controlWindow = 0;
   WindowLog log;
@@ -260,6 +265,28 @@ TEST_F(FormStartTest, AMissingFileIsReportedForAPopupOnly) {
     }
   }
   EXPECT_TRUE(windows_.log.calls.empty());
+}
+
+TEST_F(FormStartTest, AFormStartedInItsPlaceGivesTheKeyboardFocusBackAndAPopupKeepsIt) {
+  const struct {
+    const char* file;
+    LONG runMode;
+    bool refuseWindows;
+    int focusReturns;
+  } cases[] = {
+      {"order.qft", 1, false, 1}, {"order.qft", 0, false, 0}, {"none.qft", 1, false, 1},
+      {"none.qft", 0, false, 0},  {"order.qft", 1, true, 0},  // a form whose window cannot be made is broken
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.runMode) + (c.refuseWindows ? " refused" : ""));
+    windows_.focusReturns = 0;
+    windows_.refuseWindows = c.refuseWindows;
+    PVComPtr<IDispatch> view;
+    Start(dir_ / c.file, c.runMode, view);
+    EXPECT_EQ(windows_.focusReturns, c.focusReturns);
+    form_->EndForm();
+  }
+  ui_.clear();
 }
 
 TEST_F(FormStartTest, AFormOutsideTheFormFoldersIsNotOpened) {

@@ -5,6 +5,7 @@
 #include "forms/runtime/view/larkrunview.h"
 #include "forms/runtime/view/wx/larkwxrunwindow.h"
 #include "platform/text/pvutf.h"
+#include "platform/wx/pvwxdisabledowner.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dialog.h>
@@ -91,9 +92,7 @@ public:
 
   PVInt32 RunModal() override {
     if (!m_pWindow) return 2;
-    wxWindow* parent = m_pWindow->GetParent() ? wxGetTopLevelParent(m_pWindow->GetParent()) : nullptr;
-    m_pDisabled = parent && parent != m_pWindow && parent->IsEnabled() ? parent : nullptr;
-    if (m_pDisabled) m_pDisabled->Disable();
+    m_disabled.Disable(m_pWindow->GetParent(), m_pWindow);
     m_pWindow->Show();
     NoIdleEventLoop loop;
     m_pLoop = &loop;
@@ -184,15 +183,13 @@ private:
     }
   }
 
-  // The parent enabled again, after the form's window is hidden; when the
-  // window has gone with its parent, the parent is going too.
+  // The parent enabled again, with its focus where it was, after the form's
+  // window is hidden; when the window has gone with its parent, the parent is going too.
   void EndModalState() {
-    if (!m_pDisabled || !m_pWindow) return;
+    if (!m_disabled.Get() || !m_pWindow) return;
     const bool wasActive = m_bPopup && static_cast<wxTopLevelWindow*>(m_pWindow)->IsActive();
     m_pWindow->Hide();
-    m_pDisabled->Enable();
-    if (wasActive) m_pDisabled->Raise();
-    m_pDisabled = nullptr;
+    m_disabled.Enable(wasActive);
   }
 
   bool m_bPopup;
@@ -201,7 +198,7 @@ private:
   wxWindow* m_pWindow = nullptr;
   wxWindow* m_pView = nullptr;
   std::unique_ptr<LarkWxRunWindow> m_runWindow;  // the view's input; goes before the view's window
-  wxWindow* m_pDisabled = nullptr;
+  PVWxDisabledOwner m_disabled;
   wxEventLoopBase* m_pLoop = nullptr;
   PVInt32 m_nResult = 2;
 };

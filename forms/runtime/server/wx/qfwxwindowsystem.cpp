@@ -10,8 +10,10 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <set>
+#include <type_traits>  // wx/weakref.h uses it without including it
 
 namespace {
 
@@ -60,6 +62,12 @@ public:
     if (extent.x <= 0 || extent.y <= 0) return;
     x = (extent.x / 26 + 1) / 2;
     y = extent.y;
+  }
+
+  std::function<void()> RememberFocus() override {
+    return [focus = wxWeakRef<wxWindow>(wxWindow::FindFocus())] {
+      if (wxWindow* window = focus.get(); window && window->IsShownOnScreen()) window->SetFocus();
+    };
   }
 
   std::unique_ptr<QFFormWindow> CreateFormWindow(const QFFormWindowSpec& spec, CLarkRunView& view,

@@ -78,17 +78,22 @@ LarkWxPicture LarkWxDrawObjectsPicture(CLarkRunView& view, const std::vector<CLa
   return picture;
 }
 
+void LarkWxAddPicture(wxDataObjectComposite& data, const LarkWxPicture& picture) {
+  if (picture.svg.empty()) return;
+  auto* svg = new wxCustomDataObject(wxDataFormat("image/svg+xml"));
+  svg->SetData(picture.svg.size(), picture.svg.data());
+  data.Add(svg);
+  wxImage image;
+  wxMemoryInputStream png(picture.png.data(), picture.png.size());
+  if (image.LoadFile(png, wxBITMAP_TYPE_PNG)) data.Add(new wxBitmapDataObject(wxBitmap(image)));
+}
+
 bool LarkWxCopyObjectsAsPicture(CLarkRunView& view, const std::vector<CLarkOb*>& objects) {
   const LarkWxPicture picture = LarkWxDrawObjectsPicture(view, objects);
   if (picture.svg.empty()) return false;
   wxClipboardLocker locker;
   if (!locker) return false;
   auto* both = new wxDataObjectComposite;
-  auto* svg = new wxCustomDataObject(wxDataFormat("image/svg+xml"));
-  svg->SetData(picture.svg.size(), picture.svg.data());
-  both->Add(svg, true);
-  wxImage image;
-  wxMemoryInputStream png(picture.png.data(), picture.png.size());
-  if (image.LoadFile(png, wxBITMAP_TYPE_PNG)) both->Add(new wxBitmapDataObject(wxBitmap(image)));
+  LarkWxAddPicture(*both, picture);
   return wxTheClipboard->SetData(both);
 }

@@ -16,6 +16,8 @@ struct LarkWxPicture {
 };
 // Empty for no objects.
 LarkWxPicture LarkWxDrawObjectsPicture(CLarkRunView& view, const std::vector<CLarkOb*>& objects);
+// The picture's formats, SVG and PNG, join the data object.
+void LarkWxAddPicture(wxDataObjectComposite& data, const LarkWxPicture& picture);
 // Puts the picture on the clipboard, as SVG and as PNG together; false when
 // there is nothing to put or the clipboard cannot be opened.
 bool LarkWxCopyObjectsAsPicture(CLarkRunView& view, const std::vector<CLarkOb*>& objects);

@@ -2,10 +2,13 @@
 // steps, positions read as strtol reads them, attributes, and what finds
 // nothing.
 #include "automation/tests/dom_test_support.h"
+#include "forms/runtime/xpath/qfnamedchild.h"
 #include "forms/runtime/xpath/qfxpath.h"
 #include "platform/com/pvlatebound.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -93,6 +96,65 @@ TEST_F(XPathLookup, ElementExistenceIgnoresTheAttribute) {
   EXPECT_FALSE(qfXPathElementExists(u"./a/b", root.get()));
   EXPECT_FALSE(qfXPathElementExists(u"./c/@id", root.get()));
   EXPECT_FALSE(qfXPathElementExists(u"./a", nullptr));
+}
+
+// The step the editor's node objects take in one call finds what the walk
+// over firstChild, nextSibling and nodeName finds, for every name among a
+// node's children (text, comments, processing instructions and references
+// among them) and every position up to one past the last.
+class NamedChildStep : public domtest::DomFixture {
+protected:
+  static std::vector<PVComPtr<IDispatch>> Children(IDispatch* node) {
+    std::vector<PVComPtr<IDispatch>> children;
+    PVComPtr<IDispatch> child;
+    latebound::getObject(node, u"firstChild", child);
+    while (child) {
+      PVComPtr<IDispatch> next;
+      latebound::getObject(child.Get(), u"nextSibling", next);
+      children.push_back(std::move(child));
+      child = std::move(next);
+    }
+    return children;
+  }
+
+  static std::u16string NameOf(IDispatch* node) {
+    std::u16string name;
+    latebound::getText(node, u"nodeName", name);
+    return name;
+  }
+
+  // Checks the node's steps, then those of its children.
+  void CheckBelow(IDispatch* node, int& checked) {
+    PVComPtr<IQFNamedChild> stepper;
+    ASSERT_TRUE(SUCCEEDED(node->QueryInterface(kQFNamedChildInterface, stepper.PutVoid())));
+    const std::vector<PVComPtr<IDispatch>> children = Children(node);
+    std::set<std::u16string> names{u"missing", u"#text"};
+    for (const PVComPtr<IDispatch>& child : children) names.insert(NameOf(child.Get()));
+    for (const std::u16string& name : names) {
+      long position = 0;
+      for (const PVComPtr<IDispatch>& child : children) {
+        if (NameOf(child.Get()) != name) continue;
+        PVComPtr<IDispatch> found;
+        EXPECT_EQ(stepper->NamedChild(name, ++position, found.Put()), S_OK);
+        EXPECT_TRUE(domtest::same(found.Get(), child.Get())) << pvToUtf8(name) << "[" << position << "]";
+        ++checked;
+      }
+      PVComPtr<IDispatch> past;
+      EXPECT_EQ(stepper->NamedChild(name, position + 1, past.Put()), S_OK);
+      EXPECT_FALSE(past) << pvToUtf8(name) << " past the last";
+    }
+    for (const PVComPtr<IDispatch>& child : children) CheckBelow(child.Get(), checked);
+  }
+};
+
+TEST_F(NamedChildStep, FindsWhatTheWalkByMembersFinds) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE r [<!ELEMENT r (#PCDATA|a|b)*><!ELEMENT a (#PCDATA|b)*>"
+       "<!ELEMENT b (#PCDATA)><!ENTITY e \"entity text\">]>"
+       "<!-- before --><r>lead<a>one<b>x</b>two<b>y</b></a><!-- c --><?target data?>mid<b>z</b>"
+       "<a/>&e;<![CDATA[raw]]><a><b/>tail</a>end</r><?after it?>");
+  int checked = 0;
+  CheckBelow(Document(), checked);
+  EXPECT_GT(checked, 20);
 }
 
 TEST(XPathSteps, StepsAndTheAttributeOfAPath) {

@@ -224,6 +224,24 @@ TEST_F(DocFormWindowsTest, PageDownInsideAFormScrollsTheDocumentAndTheFormsWithI
   EXPECT_EQ(display_->GetScrollY(), scrolled);
 }
 
+TEST_F(DocFormWindowsTest, AFieldOutsideTheDisplayIsScrolledIntoView) {
+  PVDocFormHost* host = pvGetDocFormHost(Rec(0), false);
+  ASSERT_TRUE(host && host->GetWindow());
+  const int height = window_->GetClientSize().y;
+  // A field's rectangle from its rows in the display's client area, as the form gives it: on the screen.
+  const auto showClientRows = [&](int top, int bottom) {
+    const wxPoint from = window_->ClientToScreen(wxPoint(10, top));
+    const wxPoint to = window_->ClientToScreen(wxPoint(100, bottom));
+    host->GetWindow()->ShowScreenRect(from.x, from.y, to.x, to.y);
+  };
+  showClientRows(10, 30);
+  EXPECT_EQ(display_->GetScrollY(), 0) << "in sight already";
+  showClientRows(height + 100, height + 120);
+  EXPECT_EQ(display_->GetScrollY(), 120) << "down until its bottom row shows";
+  showClientRows(-50, -30);
+  EXPECT_EQ(display_->GetScrollY(), 70) << "up until its top row shows";
+}
+
 TEST_F(DocFormWindowsTest, DeletingTheElementOfTheFocusedFormHidesItAtOnceAndDeletesItAtTheNextIdle) {
   Click(1);
   ASSERT_EQ(pvActiveFormNode(editor_), Rec(1));

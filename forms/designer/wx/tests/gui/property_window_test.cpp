@@ -5,9 +5,11 @@
 // docked window.
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/tests/larkdesigntestform.h"
+#include "forms/designer/wx/properties/larkwxpinbutton.h"
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
 #include "forms/designer/wx/properties/larkwxviewpropertyowner.h"
+#include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -15,16 +17,16 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 namespace {
-
-bool xdotool(const std::string& arguments) { return std::system(("xdotool " + arguments).c_str()) == 0; }
 
 // A box with a choice and a file among its properties.
 class PropertyWindowX : public DesignViewTest {
@@ -153,6 +155,8 @@ TEST_F(PropertyWindowX, ADoubleClickStepsAnOpenChoiceAndAButtonRowOpensItsDialog
   CLarkWxPropertyPanel& panel = Open(true);
   CLarkPropertyDlg& dialog = panel.Dialog();
   Shot("property_window_docked");
+  EXPECT_FALSE(panel.PinButton().IsShown()) << "docked, OK never closes the window: no pin";
+  EXPECT_TRUE(top_->FindWindow(27648)->IsEnabled()) << "the selector of one object";
   Click(2, ValueX());
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog.GetActiveEditor() == kLarkDropList; }));
   ASSERT_TRUE(xdotool("key Escape"));
@@ -177,6 +181,45 @@ TEST_F(PropertyWindowX, ADoubleClickStepsAnOpenChoiceAndAButtonRowOpensItsDialog
   cancel.join();
   EXPECT_TRUE(emptied);
   EXPECT_EQ(dialog.GetCurrentRow(), 4);
+}
+
+TEST_F(PropertyWindowX, ARightClickOpensTheContextMenuWithItsCommandsStates) {
+  CLarkWxPropertyPanel& panel = Open(true);
+  int opened = 0;
+  bool closed = false;
+  bool deleteEnabled = false, editForAllEnabled = true, sortCheckable = false;
+  // Escape from inside the menu's own loop, again until the menu has taken the keyboard and gone.
+  wxTimer closer;
+  closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (closed) closer.Stop();
+    else xdotool("key Escape");
+  });
+  panel.Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) {
+    closed = true;
+    event.Skip();
+  });
+  panel.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+    event.Skip();
+    wxMenu* menu = event.GetMenu();
+    if (!menu || opened++ > 0) return;
+    deleteEnabled = menu->IsEnabled(int(CLarkPropertyDlg::kCmdDelete));
+    editForAllEnabled = menu->IsEnabled(int(CLarkPropertyDlg::kCmdMultiCheck));
+    if (wxMenuItem* sort = menu->FindItem(int(CLarkPropertyDlg::kCmdSortByName))) sortCheckable = sort->IsCheckable();
+    closer.Start(100);
+  });
+  Click(1, 20);
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return panel.Dialog().GetCurrentRow() == 1; }));
+  const wxRect rect = panel.List().GetItemRect(1);
+  // Not where the last click left the pointer: a synchronous move waits for the pointer to move.
+  const wxPoint at = panel.List().ClientToScreen(wxPoint(30, rect.y + rect.height / 2));
+  ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y)) && xdotool("click 3"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return opened > 0 && closed; }));
+  closer.Stop();
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(deleteEnabled) << "an object target can be deleted";
+  EXPECT_FALSE(editForAllEnabled) << "only an undetermined row";
+  EXPECT_TRUE(sortCheckable);
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return panel.List().HasFocus(); })) << "the rows keep the focus";
 }
 
 }  // namespace

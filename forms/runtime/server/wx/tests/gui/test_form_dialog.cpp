@@ -11,6 +11,7 @@
 #include "platform/guitest/pvguitest.h"
 #include "platform/os/pvformfilefolders.h"
 #include "platform/text/pvutf.h"
+#include "platform/wx/pvwxdisabledowner.h"
 
 #include <gdk/gdkx.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -152,6 +154,23 @@ TEST_F(FormDialogTest, DoModalDisablesTheEditorUntilTheFormEnds) {
     EXPECT_TRUE(editor_->IsEnabled());
     pvguitest::PumpEvents();
     EXPECT_FALSE(formDialog());
+  }
+}
+
+TEST_F(FormDialogTest, AfterTheModalRunTheEditorHasItsKeyboardFocusBack) {
+  auto* document = new wxTextCtrl(editor_, wxID_ANY, "document");
+  document->SetFocus();
+  pvguitest::PumpEvents();
+  ASSERT_EQ(pvWxFocusInTopLevel(*editor_), document);
+  for (PVUInt32 result : {1u, 2u}) {
+    SCOPED_TRACE(result);
+    PVComPtr<IDispatch> view;
+    ASSERT_EQ(Start("order.qft", 0, view), S_OK);
+    ILarkView& form = viewOf(view);
+    editor_->CallAfter([&] { form.PostFormMessage({kLarkMsgEndForm, result, 1, {}}); });
+    LONG ended = 0;
+    EXPECT_EQ(form_->DoModal(&ended), S_OK);
+    EXPECT_EQ(pvWxFocusInTopLevel(*editor_), document) << "typing goes on in the document";
   }
 }
 
