@@ -75,6 +75,8 @@ TEST_F(RunKinds, AnOKThatWaitsForAChangeIsEnabledByTheFirstChangeAndNotClickedBe
   scripts_->ran.clear();
   EXPECT_TRUE(PressEnter());
   EXPECT_EQ(scripts_->ran, std::vector<std::string>{"OK clicked"});
+  EXPECT_FALSE(view_.IsModified()) << "the values were recorded";
+  EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
 }
 
 TEST_F(RunKinds, ASpinnerShowsItsPositionInTheEditBeforeIt) {
