@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
@@ -64,17 +65,25 @@ int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given) const {
   LarkRect trueRect = rect;
   if (m_nStyle & (kResizeOutside | kHatchedBorder)) trueRect.Inflate(m_nHandleSize, m_nHandleSize);
   if (!trueRect.Contains(point)) return kLarkHitNothing;
-  if (m_nStyle & (kResizeInside | kResizeOutside)) {
-    // The edge handles show only where the side is long enough for them.
-    const bool wide = rect.Width() > 2 * m_nHandleSize;
-    const bool tall = rect.Height() > 2 * m_nHandleSize;
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit) {
-      if ((hit == kLarkHitTop || hit == kLarkHitBottom) && !wide) continue;
-      if ((hit == kLarkHitLeft || hit == kLarkHitRight) && !tall) continue;
-      if (HandleRect(hit, rect).Contains(point)) return hit;
-    }
-  }
+  const PVUInt32 shown = HandleMask(rect);
+  for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
+    if ((shown & (1u << hit)) && HandleRect(hit, rect).Contains(point)) return hit;
   return kLarkHitMiddle;
+}
+
+PVUInt32 CLarkObGeometry::HandleMask(const LarkRect& source) const {
+  if (!(m_nStyle & (kResizeInside | kResizeOutside))) return 0;
+  LarkRect rect = source;
+  rect.Normalize();
+  return LarkBoxHandleMask(rect.Width(), rect.Height(), m_nHandleSize);
+}
+
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
+  PVUInt32 mask = 0x0F;
+  // The side handles show only where the side has room for them beside the corners.
+  if (std::abs(width) - 3 * handleSize > 4) mask |= 1u << kLarkHitTop | 1u << kLarkHitBottom;
+  if (std::abs(height) - 3 * handleSize > 4) mask |= 1u << kLarkHitRight | 1u << kLarkHitLeft;
+  return mask;
 }
 
 PVInt32 CLarkObGeometry::CursorOfHit(int hit) {
@@ -116,17 +125,12 @@ void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source) const {
                               {rect.right, rect.top, outer.right, rect.bottom}};
     for (const LarkRect& band : bands) dc.Rectangle(band);
   }
-  if (m_nStyle & (kResizeInside | kResizeOutside)) {
+  if (const PVUInt32 shown = HandleMask(rect)) {
     const bool hollow = (m_nStyle & kSecondary) != 0;
     dc.SetPen({LarkPenStyle::Solid, 1, kBlack});
     dc.SetBrush({LarkBrush::Solid, hollow ? kWhite : kBlack});
-    const bool wide = rect.Width() > 2 * m_nHandleSize;
-    const bool tall = rect.Height() > 2 * m_nHandleSize;
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit) {
-      if ((hit == kLarkHitTop || hit == kLarkHitBottom) && !wide) continue;
-      if ((hit == kLarkHitLeft || hit == kLarkHitRight) && !tall) continue;
-      dc.Rectangle(HandleRect(hit, rect));
-    }
+    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
+      if (shown & (1u << hit)) dc.Rectangle(HandleRect(hit, rect));
   }
 }
 

@@ -103,6 +103,9 @@ struct CLarkObGeometry {
   static PVInt32 CursorOfHit(int hit);
   // The handle of the hit code (0..7) on the rectangle.
   LarkRect HandleRect(int hit, const LarkRect& rect) const;
+  // The handles the style shows on the rectangle, bit n for hit code n: none
+  // without resize handles, the edge handles only along sides long enough.
+  PVUInt32 HandleMask(const LarkRect& rect) const;
   // The frame and the handles, on the given rectangle (device units).
   void Draw(ILarkDC& dc, const LarkRect& rect) const;
   LarkPoint GetRotationCenter() const { return m_rcFrame.Center(); }
@@ -117,6 +120,10 @@ struct CLarkObGeometry {
   double m_dAngle = 0.0;    // degrees; 0 is not rotated
   PVInt32 m_nRoute = 0;     // the connector router's value; -1 when the ends moved
 };
+
+// The handles (bit i: hit code i) of a box: the corners, and the side
+// handles where the side has room for them.
+PVUInt32 LarkBoxHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize);
 
 // Rotates points by angleDeg about (cx, cy), rounding to the nearest unit
 // (halves up, negative coordinates too).

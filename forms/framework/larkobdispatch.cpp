@@ -2,6 +2,8 @@
 #include "forms/framework/larkdispargs.h"
 #include "forms/framework/larkob.h"
 
+#include <cmath>
+
 namespace {
 
 CLarkOb& ob(CSLCmdTarget& self) { return static_cast<CLarkOb&>(self); }
@@ -125,6 +127,8 @@ HRESULT putAngle(CSLCmdTarget& self, DISPPARAMS& params, VARIANT*) {
   double angle = 0;
   const HRESULT hr = LarkToDouble(LarkPutValue(params), angle);
   if (FAILED(hr)) return hr;
+  // No turn by a value that is not a number: the outline would be lost.
+  if (!std::isfinite(angle)) return E_INVALIDARG;
   ob(self).SetRotation(angle);
   ob(self).Update(true, 0);
   return S_OK;

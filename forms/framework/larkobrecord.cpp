@@ -6,6 +6,8 @@
 #include "forms/framework/larksectiontag.h"
 #include "script/slarchive.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kRecordVersion = 9;
@@ -140,6 +142,8 @@ void CLarkOb::ReadGroupLayerAndAnchors(CSLArchiveReader& archive, int v) {
   CLarkObGeometry& geometry = *m_pGeometry;
   geometry.m_dAngle = archive.ReadDouble();
   if (geometry.m_dAngle != 0.0) geometry.m_rcFrame = readUnsignedRect16(archive);
+  // An angle that is no number (a damaged file) turns nothing; the frame was read all the same.
+  if (!std::isfinite(geometry.m_dAngle)) geometry.m_dAngle = 0.0;
 }
 
 void CLarkOb::ReadResizeBlock(CSLArchiveReader& archive) {

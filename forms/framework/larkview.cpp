@@ -2,6 +2,7 @@
 
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkundostep.h"
+#include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/viewobs/larkviewob.h"
 
 std::string ILarkView::DescribeObject(const CLarkOb& object) const { return object.m_strName; }
@@ -9,6 +10,10 @@ std::string ILarkView::DescribeObject(const CLarkOb& object) const { return obje
 void ILarkView::NotifyObjectChanged(CLarkOb& object) {
   if (IsDesignMode() || IsUpdateLocked()) return;
   RunBinding(object.m_bindClick, nullptr);
+}
+
+void ILarkView::OnControlCommand(CLarkCtrl& sender, PVInt32 controlId, PVUInt32 code) {
+  sender.DeliverNotification(code, controlId);
 }
 
 bool ILarkView::Uses3DLook() const {

@@ -12,6 +12,7 @@
 
 class CLarkBaseOb;
 class CLarkBinding;
+class CLarkCtrl;
 class CLarkOb;
 class CExtDib;
 class CLarkServer;
@@ -273,6 +274,10 @@ public:
   virtual PVInt32 AllocControlId(CLarkOb& /*object*/) { return 0; }
   // The accelerator character now stands for the object; null frees the character.
   virtual void RegisterAccelerator(PVInt32 /*character*/, CLarkOb* /*object*/) {}
+  // A notification of a child window, sent by its object: the view hands
+  // it to the object that holds the window's control id (the base: back
+  // to the sender).
+  virtual void OnControlCommand(CLarkCtrl& sender, PVInt32 controlId, PVUInt32 code);
   // The object's value changed by its control or a script: unless in design
   // mode or with its updates suspended, the view runs the object's OnChange binding.
   virtual void NotifyObjectChanged(CLarkOb& object);

@@ -4,6 +4,7 @@
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkctrlpictures.h"
 #include "forms/framework/objects/larkdispatchtable.h"
 #include "forms/kinds/larkkinddispatch.h"
 #include "forms/kinds/larkkindpictures.h"
@@ -81,6 +82,10 @@ bool CCheckOb::ConstrainTrackRect(int handle, LarkRect& rect) {
 }
 
 PVUInt32 CCheckOb::StateCount() const { return m_nCheckStyle == kThreeState && !IsOwnerDrawn() ? 3 : 2; }
+
+std::size_t CCheckOb::AppendAccelerator(std::vector<PVUInt16>& words) const {
+  return LarkAppendMnemonic(m_strText, words);
+}
 
 PVUInt32 CCheckOb::GetWindowStyle() const {
   return CBmpBtnOb::GetWindowStyle() | PVUInt32(m_nAlignTextLeft) | PVUInt32(IsOwnerDrawn() ? kTwoState : m_nCheckStyle);

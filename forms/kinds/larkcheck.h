@@ -38,6 +38,8 @@ public:
   PVUInt32 GetWindowStyle() const override;
   void DrawPlaceholder(ILarkDC& dc) override;
   PVInt32 GetControlID() const override { return m_nControlId; }
+  // The mnemonic of the caption, when it has one.
+  std::size_t AppendAccelerator(std::vector<PVUInt16>& words) const override;
   // A system-drawn check button keeps the height of one text line.
   bool ConstrainTrackRect(int handle, LarkRect& rect) override;
   void SelectControlFont() override;

@@ -3,6 +3,7 @@
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkctrlpictures.h"
 #include "forms/kinds/larkkindpictures.h"
 #include "forms/kinds/larkkindsupport.h"
 #include "script/slarchive.h"
@@ -113,6 +114,11 @@ ILarkChildWindow* CRadioOb::ButtonWindow(std::size_t index) const {
 std::size_t CRadioOb::CollectControlIDs(std::vector<PVUInt16>& ids) const {
   for (std::size_t i = 0; i < ButtonCount(); ++i) ids.push_back(PVUInt16(ButtonWindow(i)->GetControlId()));
   return ids.size();
+}
+
+std::size_t CRadioOb::AppendAccelerator(std::vector<PVUInt16>& words) const {
+  for (const CChoiceItem& item : m_items.m_items) LarkAppendMnemonic(item.m_strText, words);
+  return words.size();
 }
 
 void CRadioOb::DestroyMoreButtons() {

@@ -51,6 +51,8 @@ public:
   void DrawPlaceholder(ILarkDC& dc) override;
   PVInt32 GetControlID() const override { return m_nFirstControlId; }
   std::size_t CollectControlIDs(std::vector<PVUInt16>& ids) const override;
+  // The mnemonic of every item's text that has one.
+  std::size_t AppendAccelerator(std::vector<PVUInt16>& words) const override;
 
   // The item rectangles of the rectangle: the height divided by the count, the rest left empty.
   static std::vector<LarkRect> LayOut(const LarkRect& rect, std::size_t count);

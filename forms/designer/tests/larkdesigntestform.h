@@ -53,6 +53,13 @@ public:
 };
 inline const LarkFormClass LarkFormatBox::kClass = {"LarkFormatBox", 1, &LarkTestBox::kClass, &LarkFormatBox::CreateObject};
 
+// An object's rectangle, as the tests compare it.
+inline LarkRect LarkRectOf(const CLarkOb* object) {
+  LarkRect rect;
+  object->GetRect(rect);
+  return rect;
+}
+
 // The frame of the tests' design view: the commands it was sent and posted.
 class LarkTestDesignFrame : public ILarkDesignFrame {
 public:

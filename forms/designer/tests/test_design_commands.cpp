@@ -9,12 +9,6 @@ namespace cmd = LarkDesignCommand;
 
 namespace {
 
-LarkRect rectOf(const CLarkOb* object) {
-  LarkRect rect;
-  object->GetRect(rect);
-  return rect;
-}
-
 // A box that refuses to be deleted.
 class LarkKeptBox : public LarkTestBox {
 public:
@@ -128,8 +122,8 @@ TEST_F(DesignCommandTest, AligningMovesTheOthersToTheCurrentObject) {
     CLarkOb* other = Add("O", c.other);
     Select({reference, other});
     Run(c.command);
-    EXPECT_EQ(rectOf(other), c.expected) << c.command;
-    EXPECT_EQ(rectOf(reference), c.reference) << c.command;
+    EXPECT_EQ(LarkRectOf(other), c.expected) << c.command;
+    EXPECT_EQ(LarkRectOf(reference), c.reference) << c.command;
     EXPECT_EQ(TopAction(), kLarkUndoAlign);
     Select({reference, other});
     Run(cmd::kDelete);
@@ -143,15 +137,15 @@ TEST_F(DesignCommandTest, GroupsAlignByTheirFrameAndSizeByScaling) {
   g1->m_nGroupID = g2->m_nGroupID = 7;
   Select({reference, g1, g2});
   Run(cmd::kSameWidth);
-  EXPECT_EQ(rectOf(g1), (LarkRect{100, 0, 140, 10})) << "the group's frame 100..120 made 80 wide";
-  EXPECT_EQ(rectOf(g2), (LarkRect{140, 20, 180, 30}));
+  EXPECT_EQ(LarkRectOf(g1), (LarkRect{100, 0, 140, 10})) << "the group's frame 100..120 made 80 wide";
+  EXPECT_EQ(LarkRectOf(g2), (LarkRect{140, 20, 180, 30}));
 
   // A grouped current object: its group's frame is the reference and the group stays.
   CLarkOb* loose = Add("L", {300, 0, 310, 10});
   Select({g1, g2, loose});
   Run(cmd::kAlignRights);
-  EXPECT_EQ(rectOf(loose), (LarkRect{170, 0, 180, 10}));
-  EXPECT_EQ(rectOf(g1), (LarkRect{100, 0, 140, 10}));
+  EXPECT_EQ(LarkRectOf(loose), (LarkRect{170, 0, 180, 10}));
+  EXPECT_EQ(LarkRectOf(g1), (LarkRect{100, 0, 140, 10}));
 }
 
 TEST_F(DesignCommandTest, CentringMovesTheSelectionsBoundsIntoTheMiddleOfTheForm) {
@@ -160,10 +154,10 @@ TEST_F(DesignCommandTest, CentringMovesTheSelectionsBoundsIntoTheMiddleOfTheForm
   CLarkOb* b = Add("B", {70, 50, 110, 90});
   Select({a, b});
   Run(cmd::kCentreHorizontally);
-  EXPECT_EQ(rectOf(a), (LarkRect{150, 10, 200, 30})) << "bounds 10..110 centred in 0..400";
-  EXPECT_EQ(rectOf(b), (LarkRect{210, 50, 250, 90}));
+  EXPECT_EQ(LarkRectOf(a), (LarkRect{150, 10, 200, 30})) << "bounds 10..110 centred in 0..400";
+  EXPECT_EQ(LarkRectOf(b), (LarkRect{210, 50, 250, 90}));
   Run(cmd::kCentreVertically);
-  EXPECT_EQ(rectOf(a).top, 110) << "bounds 10..90 centred in 0..300";
+  EXPECT_EQ(LarkRectOf(a).top, 110) << "bounds 10..90 centred in 0..300";
 }
 
 TEST_F(DesignCommandTest, SpacingEvenlyKeepsSizesAndDropsTheRemainder) {
@@ -181,8 +175,8 @@ TEST_F(DesignCommandTest, SpacingEvenlyKeepsSizesAndDropsTheRemainder) {
     Select(objects);
     Run(cmd::kSpaceAcross);
     for (std::size_t i = 0; i < objects.size(); ++i) {
-      EXPECT_EQ(rectOf(objects[i]).left, c.lefts[i]) << i;
-      EXPECT_EQ(rectOf(objects[i]).Width(), c.rects[i].Width()) << i;
+      EXPECT_EQ(LarkRectOf(objects[i]).left, c.lefts[i]) << i;
+      EXPECT_EQ(LarkRectOf(objects[i]).Width(), c.rects[i].Width()) << i;
     }
     EXPECT_EQ(TopAction(), kLarkUndoSpace);
     Run(cmd::kDelete);
@@ -197,7 +191,7 @@ TEST_F(DesignCommandTest, SpacingAGroupedMemberChangesNothing) {
   Select({a, b, c});
   EXPECT_FALSE(State(cmd::kSpaceAcross).enabled);
   view_.SpaceSelectionEvenly(true);
-  EXPECT_EQ(rectOf(b).left, 30);
+  EXPECT_EQ(LarkRectOf(b).left, 30);
   EXPECT_EQ(view_.GetUndoTop(), nullptr);
 }
 
@@ -281,7 +275,7 @@ TEST_F(DesignCommandTest, WithTheGridLockedAPastedBlockIsCentredInTheWindowOnGri
   for (int paste = 0; paste < 2; ++paste) {
     CLarkOb* copy = source->Clone();
     ASSERT_TRUE(view_.PasteObjects({copy}, nullptr));
-    const LarkRect rect = rectOf(copy);
+    const LarkRect rect = LarkRectOf(copy);
     EXPECT_EQ(rect.left % 10, 0) << rect.left;
     EXPECT_EQ(rect.top % 10, 0) << rect.top;
     EXPECT_LE(std::abs(rect.Center().x - 200), 10);

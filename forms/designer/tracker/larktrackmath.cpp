@@ -17,13 +17,6 @@ PVInt32 mulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
   return PVInt32((product >= 0 ? product + half : product - half) / denominator);
 }
 
-PVUInt32 classicHandleMask(PVInt32 width, PVInt32 height, PVInt32 handleSize) {
-  PVUInt32 mask = kLarkCornerHandles;
-  if (std::abs(width) - 3 * handleSize > 4) mask |= kLarkTopBottomHandles;
-  if (std::abs(height) - 3 * handleSize > 4) mask |= kLarkSideHandles;
-  return mask;
-}
-
 PVInt32 snap(PVInt32 value, PVInt32 step) { return LarkSnapToGrid(value, step); }
 
 // One axis of the auto-scroll: -1, 0 or +1.
@@ -50,7 +43,7 @@ PVUInt32 LarkHandleMask(const LarkRect& rect, PVInt32 handleSize, int lineDirect
       default: break;
     }
   }
-  return classicHandleMask(rect.Width(), rect.Height(), handleSize);
+  return LarkBoxHandleMask(rect.Width(), rect.Height(), handleSize);
 }
 
 PVUInt32 LarkVisibleHandleMask(const LarkRect& rect, PVInt32 handleSize, int lineDirection, bool grouped,

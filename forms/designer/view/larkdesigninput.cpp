@@ -178,8 +178,6 @@ PVInt32 CLarkView::OnSetCursor(LarkPoint device, int hitCode) {
   return 0;
 }
 
-bool CLarkView::OnDesignKeyDown(PVUInt32 /*key*/, PVUInt32 /*flags*/) { return false; }
-bool CLarkView::OnDesignKeyUp(PVUInt32 /*key*/, PVUInt32 /*flags*/) { return false; }
 
 void CLarkView::OnKillFocus() {
   if (IsDesignMode() && m_pDesignFrame) m_pDesignFrame->InvalidateRulers();

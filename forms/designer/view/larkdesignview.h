@@ -208,8 +208,9 @@ public:
   virtual bool OnMouseMove(PVUInt32 keyState, LarkPoint device);
   // The cursor of the point in design mode; 0 leaves it to the run view.
   virtual PVInt32 OnSetCursor(LarkPoint device, int hitCode);
-  virtual bool OnDesignKeyDown(PVUInt32 key, PVUInt32 flags);
-  virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 flags);
+  // Keys in design mode (larkdesignkeys.cpp): virtual key codes with their repeat count.
+  virtual bool OnDesignKeyDown(PVUInt32 key, PVUInt32 repeat);
+  virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 repeat);
   // The view lost the keyboard focus: in design mode the rulers are drawn again.
   void OnKillFocus();
   // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
@@ -275,6 +276,14 @@ public:
   // A member's selection change spreads over its whole group; the leader becomes current.
   virtual void SyncGroupSelection();
   void PromoteGroupLeader();
+
+  // Keyboard editing (larkdesignkeys.cpp). The multi-selection moved by (dx, dy) as one undo step.
+  virtual void MoveSelection(PVInt32 dx, PVInt32 dy, bool skipCurrent);
+  // Tab (Shift: towards the back) selects the next object that is neither selected nor locked.
+  bool SelectNextObject(bool shift);
+  // The nearest object in the arrow's direction becomes the selection.
+  virtual void SelectNeighbour(CLarkOb& object, PVUInt32 key);
+  static bool IsNeighbourInDirection(const LarkRect& a, const LarkRect& b, PVUInt32 key, PVInt32& distance);
   // A selected group is locked: the group commands are off.
   bool IsLockedGroupSelected() const;
   bool CanGroupSelection() const;

@@ -2,6 +2,8 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/framework/wx/larkwxlayerdialog.h"
+#include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
 #include <wx/utils.h>
@@ -77,7 +79,8 @@ private:
     Route(event, view_.IsDesignMode() && view_.OnMouseMove(keyStateOf(event), pointOf(event)));
   }
   void OnKeyDown(wxKeyEvent& event) {
-    Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(PVUInt32(event.GetKeyCode()), 0));
+    // One key stroke per event: the toolkit sends each repeat as an event of its own.
+    Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(pvKeyStrokeFromWx(event).key, 1));
   }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (auto* freehand = dynamic_cast<CFreeHandView*>(&view_)) freehand->OnCaptureLost();
@@ -92,6 +95,8 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
+  // The Layers command opens its dialog over the window.
+  LarkWxInstallLayerDialog();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {

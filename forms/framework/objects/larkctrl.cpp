@@ -105,6 +105,15 @@ bool CLarkCtrl::MakeChildWindow(LarkChildWindowSpec spec) {
 
 void CLarkCtrl::DeliverNotification(PVUInt32 code) { DeliverNotification(code, m_pChild ? m_pChild->GetControlId() : 0); }
 
+void CLarkCtrl::SendNotification(PVUInt32 code) { SendNotification(code, m_pChild ? m_pChild->GetControlId() : 0); }
+
+void CLarkCtrl::SendNotification(PVUInt32 code, PVInt32 controlId) {
+  if (m_pView)
+    m_pView->OnControlCommand(*this, controlId, code);
+  else
+    DeliverNotification(code, controlId);
+}
+
 void CLarkCtrl::DeliverNotification(PVUInt32 code, PVInt32 controlId) {
   if (!FilterChildMessage(kLarkMsgCommand, code, 0)) OnChildNotify(PVUInt32(controlId), code);
 }
@@ -181,15 +190,23 @@ void CLarkCtrl::ResolveBindings() {
   MatchVisibility(false);
 }
 
+std::size_t CLarkCtrl::AppendAccelerator(std::vector<PVUInt16>& words) const {
+  // The blank of the accelerator choices stands for none.
+  if (const PVInt32 character = GetAccelerator(); character != 0 && character != ' ') words.push_back(PVUInt16(character));
+  return words.size();
+}
+
 void CLarkCtrl::ReleaseBindings(bool release) {
   QFDataBoundOb::ReleaseBindings(release);
   if (!m_pChild || !m_pView) return;
+  std::vector<PVUInt16> accelerators;
+  AppendAccelerator(accelerators);
   if (!release) {
     if (GetControlID() >= 1) m_pView->HoldControlId(*this, GetControlID());
-    if (GetAccelerator() != 0) m_pView->RegisterAccelerator(GetAccelerator(), this);
+    for (PVUInt16 character : accelerators) m_pView->RegisterAccelerator(character, this);
     return;
   }
-  if (GetAccelerator() != 0) m_pView->RegisterAccelerator(GetAccelerator(), nullptr);
+  for (PVUInt16 character : accelerators) m_pView->RegisterAccelerator(character, nullptr);
   m_pView->ReleasedWindows().push_back(m_pChild->GetControlId());
   if (m_pChild->HasChild(kComboEditPart)) m_pView->ReleasedWindows().push_back(kComboEditPart);
   m_pView->ReleasedControls().push_back(GetControlID());

@@ -67,8 +67,12 @@ public:
   // A list kind's item texts in order; setting replaces them as far as both lists reach.
   virtual void GetItemTexts(std::vector<std::string>& /*out*/) const {}
   virtual void SetItemTexts(const std::vector<std::string>& /*texts*/) {}
-  // The kind's accelerator character (0: none); the view maps it to the object at registration.
+  // The kind's accelerator character (0: none).
   virtual PVInt32 GetAccelerator() const { return 0; }
+  // The accelerator characters the object answers to, appended to the list
+  // (here its accelerator, when it has one; captioned kinds their
+  // mnemonics); the list's count. The view maps each to the object at registration.
+  virtual std::size_t AppendAccelerator(std::vector<PVUInt16>& words) const;
   // The Enter key: whether the control handles Enter itself, and whether it
   // is the form's default push button (the view clicks the first that is).
   virtual bool WantsReturnKey() const { return false; }
@@ -85,9 +89,14 @@ public:
   virtual PVUInt32 GetWindowStyle() const;
   // Every message of the child window before the control sees it: true when consumed.
   virtual bool FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lParam);
-  // A notification of the child window: it reaches OnChildNotify unless the filter takes the command.
+  // What the object's child windows send: the notification goes to the
+  // view, which routes it by the control id to DeliverNotification (a
+  // radio group has one window, and one id, per item).
+  void SendNotification(PVUInt32 code);
+  void SendNotification(PVUInt32 code, PVInt32 controlId);
+  // A notification routed to the object: it reaches OnChildNotify unless
+  // the filter takes the command (without an id: the child window's).
   void DeliverNotification(PVUInt32 code);
-  // The same from one of the object's windows, by its control id (a radio group has one per item).
   void DeliverNotification(PVUInt32 code, PVInt32 controlId);
   // A control picture's caption beside its box; answers the text rectangle.
   virtual LarkRect DrawLabel(ILarkDC& dc, const LarkRect& item, const LarkRect& box, std::string_view text,

@@ -80,6 +80,12 @@ char LarkGetMnemonic(std::string_view text) {
   return index < 0 || std::size_t(index) >= stripped.size() ? 0 : stripped[std::size_t(index)];
 }
 
+std::size_t LarkAppendMnemonic(std::string_view text, std::vector<PVUInt16>& words) {
+  if (const char mnemonic = LarkGetMnemonic(text); mnemonic != 0 && mnemonic != ' ')
+    words.push_back(PVUInt16(static_cast<unsigned char>(mnemonic)));
+  return words.size();
+}
+
 int LarkAddCharChoices(CPropCombo& item) {
   int added = 0;
   auto add = [&](int c) {

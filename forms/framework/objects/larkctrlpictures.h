@@ -3,6 +3,7 @@
 #include "forms/framework/draw/larkdc.h"
 
 #include <string_view>
+#include <vector>
 
 class CPropCombo;
 
@@ -18,6 +19,8 @@ void LarkDrawRadioButton(ILarkDC& dc, const LarkRect& box, bool set, LarkColor t
 
 // The character after the marking "&" ("&&" stands for one "&"); 0 when none.
 char LarkGetMnemonic(std::string_view text);
+// Appends the text's mnemonic to an accelerator list when it has one; the list's count.
+std::size_t LarkAppendMnemonic(std::string_view text, std::vector<PVUInt16>& words);
 // Printable ASCII without the lower-case letters as choices, each its own
 // text: a blank, 0x21 to 0x60, 0x7B to 0x7E. The number added (69).
 int LarkAddCharChoices(CPropCombo& item);

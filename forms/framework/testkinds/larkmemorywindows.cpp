@@ -100,7 +100,7 @@ void LarkMemoryChildWindow::Notify(LarkControlAction action) {
   const PVUInt32 code = LarkNotifyCodeOf(spec.kind, action);
   if (!code) return;
   notified.push_back(code);
-  if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->DeliverNotification(code);
+  if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->SendNotification(code, spec.controlId);
 }
 
 void LarkMemoryChildWindow::UserPick(int row) {
@@ -109,6 +109,7 @@ void LarkMemoryChildWindow::UserPick(int row) {
 }
 
 void LarkMemoryChildWindow::UserType(const std::string& typed) {
+  const std::string before = text;
   if (spec.kind == LarkChildKind::Edit) {
     const CLarkEditFilter filter(spec.editFormat ? spec.editFormat : kLarkEditAnyText);
     for (char c : typed) {
@@ -119,7 +120,8 @@ void LarkMemoryChildWindow::UserType(const std::string& typed) {
     text += typed;
     list.selection = -1;
   }
-  Notify(LarkControlAction::UserType);
+  // Keys the control refuses change nothing, and nothing is sent.
+  if (text != before) Notify(LarkControlAction::UserType);
 }
 
 void LarkMemoryChildWindow::UserFocus(bool in) {
@@ -129,7 +131,7 @@ void LarkMemoryChildWindow::UserFocus(bool in) {
 
 void LarkMemoryChildWindow::UserClick() {
   notified.push_back(kLarkBnClicked);
-  if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->DeliverNotification(kLarkBnClicked, spec.controlId);
+  if (auto* ctrl = dynamic_cast<CLarkCtrl*>(owner_)) ctrl->SendNotification(kLarkBnClicked, spec.controlId);
 }
 
 void LarkMemoryTrackbar::SetRange(PVInt32 low, PVInt32 high, bool) {

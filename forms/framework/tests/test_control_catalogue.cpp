@@ -181,6 +181,14 @@ TEST_F(ControlCatalogue, OKMakesTheChosenControlInProcessAndLetsItGo) {
   EXPECT_EQ(dialog.m_strResultShortName, u"Served");
   EXPECT_EQ(dialog.m_nResultImage, CObjectData::kControlWithServer);
   EXPECT_EQ(dialog.m_strResultServerPath, pvFromUtf8(library));
+
+  registry_->DeleteKey(std::u16string(kPVClassesKey) + u"\\CLSID\\" + kTestServer + u"\\ProgID");
+  CInsertOcxDlg unnamed(registry_.get());
+  unnamed.Open();
+  unnamed.OnSelect(3);
+  ASSERT_TRUE(unnamed.OnOK());
+  EXPECT_EQ(unnamed.m_strResultName, u"Test Server");
+  EXPECT_EQ(unnamed.m_strResultShortName, u"") << "no ProgID, no short name";
 }
 
 }  // namespace

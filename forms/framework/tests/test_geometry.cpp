@@ -139,6 +139,21 @@ TEST(FormObjectGeometry, HitCodes) {
   EXPECT_EQ(box->HitTest({150, 125}), kLarkHitMiddle);
 }
 
+TEST(FormObjectGeometry, TheHandlesShownAlongSidesLongEnoughForThem) {
+  CLarkObGeometry geometry;
+  EXPECT_EQ(geometry.HandleMask({0, 0, 100, 50}), 0u) << "not selected";
+  geometry.m_nStyle = CLarkObGeometry::kSolidLine;
+  EXPECT_EQ(geometry.HandleMask({0, 0, 100, 50}), 0u) << "a frame without handles";
+  geometry.m_nStyle = CLarkObGeometry::kPrimaryStyle;
+  EXPECT_EQ(geometry.HandleMask({0, 0, 100, 50}), 0xFFu);
+  EXPECT_EQ(geometry.HandleMask({100, 0, 0, 50}), 0xFFu) << "an inverted rectangle alike";
+  constexpr PVUInt32 kCorners = 0x0F;
+  constexpr PVUInt32 kTopBottom = 1u << kLarkHitTop | 1u << kLarkHitBottom;
+  EXPECT_EQ(geometry.HandleMask({0, 0, 100, 1}), kCorners | kTopBottom) << "a flat line: no side handles";
+  EXPECT_EQ(geometry.HandleMask({0, 0, 14, 100}), 0xFFu & ~kTopBottom);
+  EXPECT_EQ(geometry.HandleMask({0, 0, 14, 14}), kCorners);
+}
+
 TEST(FormObjectGeometry, ATurnedObjectIsHitOnlyInItsOutline) {
   LarkTestView view;
   view.designMode = true;
@@ -281,7 +296,8 @@ TEST(FormObjectDrawing, ABoxDrawsItselfThenItsTrackerInDesignMode) {
   box->Draw(dc);
   const auto rectangles = dc.CallsStartingWith("Rectangle");
   EXPECT_EQ(rectangles.front(), "Rectangle 10,10,50,30");
-  EXPECT_EQ(rectangles.size(), 1u + 4 + 8) << "the box, the hatched band's four sides and eight handles";
+  EXPECT_EQ(rectangles.size(), 1u + 4 + 6)
+      << "the box, the hatched band's four sides and six handles: 20 units high leave no room for the left and right ones";
 
   LarkRecordingDC printer(true);
   box->Draw(printer);

@@ -145,11 +145,14 @@ TEST_F(Layers, ObjectsOnHiddenOrUnknownLayersAreNotVisibleInEitherMode) {
   EXPECT_EQ(hidden->GetLayerName(), "Layer2");
 
   LarkTestBox* box = designer.view.AddBox({10, 10, 60, 40});
-  for (PVInt32 id : {1, 2}) {
-    box->m_nLayerID = id;
-    LarkRecordingDC dc;
-    box->Draw(dc);
-    EXPECT_EQ(dc.calls.empty(), id == 2) << "only the hidden layer's box draws nothing";
+  for (bool design : {true, false}) {
+    designer.view.designMode = design;
+    for (PVInt32 id : {1, 2}) {
+      box->m_nLayerID = id;
+      LarkRecordingDC dc;
+      box->Draw(dc);
+      EXPECT_EQ(dc.calls.empty(), id == 2) << "only the hidden layer's box draws nothing; design " << design;
+    }
   }
   EXPECT_EQ(lost->GetLayerName(), "");
 }

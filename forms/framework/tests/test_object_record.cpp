@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -122,6 +123,16 @@ TEST(ObjectRecord, TheRotationFrameIsStoredOnlyForATurnedObject) {
   const std::size_t flat = larkStored(*turned).size();
   turned->SetRotation(30.0);
   EXPECT_EQ(larkStored(*turned).size(), flat + 8);
+}
+
+TEST(ObjectRecord, AnAngleThatIsNotANumberReadsAsNoTurn) {
+  auto damaged = larkMake<CLarkOb>();
+  ASSERT_TRUE(larkLoad(*damaged, larkFixture("rotated.rec")));
+  damaged->SetRotation(std::nan(""));
+  auto read = larkMake<CLarkOb>();
+  ASSERT_TRUE(larkLoad(*read, larkStored(*damaged))) << "the frame after the angle is read all the same";
+  EXPECT_EQ(read->GetGeometry()->m_dAngle, 0.0);
+  EXPECT_FALSE(read->IsRotated());
 }
 
 TEST(ObjectRecord, AGroupRecordFollowsItsFlag) {

@@ -142,6 +142,22 @@ TEST_F(OleObjects, TheServersChangeNoticeResizesAndMarksTheFormModified) {
   EXPECT_EQ(view_.documentChanges, 1) << "quiet";
 }
 
+TEST_F(OleObjects, StateAndAspectNoticesRepaintOnly) {
+  CLarkOleOb* ob = AddOle({0, 0, 40, 30});
+  CLarkOleItem& item = *ob->GetItem();
+  const struct {
+    DWORD code;
+    bool repaints;
+  } cases[] = {{4, true}, {5, true}, {1, false}, {2, false}, {3, false}, {6, false}};
+  for (const auto& c : cases) {
+    view_.invalidated.clear();
+    item.OnChange(c.code, 0);
+    EXPECT_EQ(!view_.invalidated.empty(), c.repaints) << c.code;
+  }
+  EXPECT_EQ(view_.documentChanges, 0) << "only a change of the object itself modifies the form";
+  EXPECT_EQ(ob->GetDrawRect(nullptr), (LarkRect{0, 0, 40, 30}));
+}
+
 TEST_F(OleObjects, ActivatingASecondObjectClosesTheFirst) {
   view_.designMode = true;
   CLarkOleItem& first = *AddOle({0, 0, 50, 40})->GetItem();
@@ -298,7 +314,9 @@ TEST_F(OleObjects, DrawingTheActiveFrameAndThePictureWhenTheServerIsGone) {
   view_.focus = ob;
   dc.calls.clear();
   ob->DrawObject(dc);
-  EXPECT_EQ(dc.CallsStartingWith("InvertRect").size(), 4u);
+  EXPECT_EQ(dc.CallsStartingWith("InvertRect"), (std::vector<std::string>{"InvertRect 0,0,40,1", "InvertRect 0,29,40,30",
+                                                                           "InvertRect 0,1,1,29", "InvertRect 39,1,40,29"}))
+      << "each pixel of the frame once";
 
   // Read back where the class is no longer registered: the stored picture stands in.
   CSLArchiveWriter writer;

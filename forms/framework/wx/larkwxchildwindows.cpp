@@ -2,6 +2,7 @@
 
 #include "forms/framework/larktext.h"
 #include "forms/framework/objects/larkctrl.h"
+#include "forms/framework/wx/larkwxcombofocus.h"
 #include "forms/framework/wx/larkwxctrlbutton.h"
 #include "forms/framework/wx/larkwxedit.h"
 #include "forms/framework/wx/larkwxfonts.h"
@@ -60,7 +61,7 @@ public:
       : owner_(owner), kind_(kind), controlId_(controlId) {
     if (!dynamic_cast<CLarkCtrlButton*>(&window)) input_.emplace(window, owner);
     for (const auto& type : {wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_RADIOBUTTON})
-      window.Bind(type, [this](wxCommandEvent&) { owner_.DeliverNotification(kLarkBnClicked, controlId_); });
+      window.Bind(type, [this](wxCommandEvent&) { owner_.SendNotification(kLarkBnClicked, controlId_); });
     window.Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusIn); });
     window.Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Notify(event, LarkControlAction::FocusOut); });
     window.Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& event) { Notify(event, LarkControlAction::UserPick); });
@@ -80,14 +81,27 @@ private:
     Notify(event, LarkControlAction::UserType);
   }
   void Notify(wxEvent& event, LarkControlAction action) {
-    if (const PVUInt32 code = LarkNotifyCodeOf(kind_, action)) owner_.DeliverNotification(code);
     event.Skip();
+    if (!ReportsFocusChange(event, action)) return;
+    if (const PVUInt32 code = LarkNotifyCodeOf(kind_, action)) owner_.SendNotification(code, controlId_);
+  }
+  // A combo box keeps the focus while its list is open, as the form sees
+  // it: the toolkit's move into the list and back is no focus change.
+  bool ReportsFocusChange(wxEvent& event, LarkControlAction action) {
+    if (kind_ != LarkChildKind::ComboBox || (action != LarkControlAction::FocusIn && action != LarkControlAction::FocusOut))
+      return true;
+    const bool in = action == LarkControlAction::FocusIn;
+    const auto* window = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    if (in == focused_ || (!in && window && LarkWxIsListShown(*window))) return false;
+    focused_ = in;
+    return true;
   }
 
   std::optional<LarkWxMessageFilter> input_;
   CLarkCtrl& owner_;
   LarkChildKind kind_;
   PVInt32 controlId_;
+  bool focused_ = false;  // a combo box's focus as the form sees it
 };
 
 // The entries of a combo or list box control.
@@ -200,7 +214,11 @@ wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSp
       }
       return new wxButton(&parent, id, text, at, size, flags);
     case LarkChildKind::ComboBox:
-      if (isDropList(spec)) return new wxChoice(&parent, id, at, wxSize(size.x, -1), 0, nullptr, flags);
+      if (isDropList(spec)) {
+        auto* choice = new wxChoice(&parent, id, at, wxSize(size.x, -1), 0, nullptr, flags);
+        LarkWxReportInnerFocus(*choice);
+        return choice;
+      }
       return new wxComboBox(&parent, id, text, at, wxSize(size.x, -1), 0, nullptr, flags);
     case LarkChildKind::ListBox: return new wxListBox(&parent, id, at, size, 0, nullptr, flags);
     case LarkChildKind::UpDown: return new LarkWxSpinButton(&parent, at, size, flags, step);
@@ -317,7 +335,7 @@ private:
     LarkReadUpDownPos(*upDown_);
     if (!upDownState_.Step(direction, heldSeconds)) return;
     upDown_->ShowPos();
-    owner_.DeliverNotification(LarkNotifyCodeOf(LarkChildKind::UpDown, LarkControlAction::UserMove));
+    owner_.SendNotification(LarkNotifyCodeOf(LarkChildKind::UpDown, LarkControlAction::UserMove));
   }
   LarkWxSpinButton::Stepper Stepper() {
     return [this](int direction, double heldSeconds) { StepUpDown(direction, heldSeconds); };

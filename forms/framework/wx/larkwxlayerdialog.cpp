@@ -172,7 +172,9 @@ void LarkWxLayerDialog::OnListChar(wxKeyEvent& event) {
     event.Skip();
     return;
   }
+  // Typing over the list starts a new name, whatever the toolkit selects on focus.
   m_pName->SetFocus();
+  m_pName->SelectAll();
   m_pName->WriteText(wxString(character));
 }
 

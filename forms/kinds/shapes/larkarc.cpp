@@ -1,5 +1,6 @@
 #include "forms/kinds/shapes/larkarc.h"
 
+#include "base/core/pviofailure.h"
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
@@ -40,6 +41,16 @@ std::size_t nearestIndex(const std::vector<LarkPoint>& table, LarkPoint point) {
   for (std::size_t i = 1; i < table.size(); ++i)
     if (squaredDistance(table[i], point) < squaredDistance(table[best], point)) best = i;
   return best;
+}
+
+// A radius or the centre's offset from the arc's corner. A form's coordinates
+// are 16-bit; a value far past them is a damaged record, refused before the
+// ellipse's arithmetic could leave 32 bits.
+PVInt32 readReach(CSLArchiveReader& archive) {
+  constexpr PVInt32 kMaxReach = 1 << 24;
+  const PVInt32 value = PVInt32(archive.ReadUInt32());
+  if (value > kMaxReach || value < -kMaxReach) archive.Throw(PVIOFailure::kDamagedData);
+  return value;
 }
 
 }  // namespace
@@ -84,10 +95,10 @@ void CArcOb::Serialize(CSLArchiveReader& archive) {
     m_dEndAngle = archive.ReadDouble();
     if (!std::isfinite(m_dStartAngle)) m_dStartAngle = 0;
     if (!std::isfinite(m_dEndAngle)) m_dEndAngle = -90;
-    m_nRx = PVInt32(archive.ReadUInt32());
-    m_nRy = PVInt32(archive.ReadUInt32());
-    m_ptCentre.x = m_rcArc.left + PVInt32(archive.ReadUInt32());
-    m_ptCentre.y = m_rcArc.top + PVInt32(archive.ReadUInt32());
+    m_nRx = readReach(archive);
+    m_nRy = readReach(archive);
+    m_ptCentre.x = m_rcArc.left + readReach(archive);
+    m_ptCentre.y = m_rcArc.top + readReach(archive);
     TakeRect(ArcRect());
   }
   m_dPrevStart = m_dStartAngle;

@@ -74,8 +74,6 @@ public:
   virtual LarkPoint GetRotatedPoint(std::size_t /*index*/) const { return {}; }
   // The first and last points may be dragged (connectors answer false).
   virtual bool CanResize() const { return true; }
-  // Point drags snap to the view's grid (connectors answer true: they do not).
-  virtual bool IgnoresGrid() const { return false; }
 
   std::size_t GetPointCount() const { return m_points.size(); }
   std::span<const LarkPoint> RelativePoints() const { return m_points; }

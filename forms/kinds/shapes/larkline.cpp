@@ -166,6 +166,8 @@ void CLineOb::CopyFrom(const CLarkBaseOb& base) {
     m_connection.Copy(other->m_connection);
 }
 
+bool CLineOb::IgnoresGrid() const { return m_pView && m_pView->SnapsToGrid(); }
+
 PVInt32 CLineOb::Tolerance() const {
   const PVInt32 zoom = m_pView ? std::max<PVInt32>(1, m_pView->GetDesignSettings().zoom) : 100;
   return std::max<PVInt32>(1, kToleranceBase / zoom);

@@ -34,6 +34,9 @@ public:
   // Refits the connection and its links to the rectangle; the angle is the line's own.
   LarkRect RecalcBounds() override;
   CLarkConnection* GetConnection() override { return &m_connection; }
+  // The view's lock query (both grid option bits 4 and 8, under which no
+  // object is resized by its handles): the line's points then keep off the grid.
+  bool IgnoresGrid() const override;
   void MakeRectPoints() override;
   // Turns the line about its centre to the angle (degrees).
   void SetRotation(double angle) override;

@@ -222,10 +222,12 @@ void C1DOb::MarkLinkedHandles() {
   geometry.m_nStyle &= 0xFF;
   CLarkConnection* connection = GetConnection();
   if (!connection || geometry.m_nStyle == 0) return;
+  const PVUInt32 shown = geometry.HandleMask(geometry.m_rect);
   for (int end : {1, 0}) {
     if (connection->m_ends[end].IsFree()) continue;
     const LarkPoint point = end == 1 ? connection->GetEndPoint() : connection->GetStartPoint();
     for (int handle = 0; handle < 8; ++handle) {
+      if (!(shown & (1u << handle))) continue;
       LarkRect area = geometry.HandleRect(handle, geometry.m_rect);
       area.Inflate(2, 2);
       if (area.Contains(point)) geometry.m_nStyle |= 1u << (handle + 8);

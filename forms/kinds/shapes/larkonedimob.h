@@ -54,6 +54,8 @@ public:
   virtual bool IsTrackFlipped(const LarkRect& rect) const;
   // A line-like object: its ends are those of a connection.
   virtual bool IsLineLike() { return GetConnection() != nullptr; }
+  // Point drags snap to the view's grid unless this answers true.
+  virtual bool IgnoresGrid() const { return false; }
 
   PVInt32 m_nArrowhead = 0;  // bit 0: at (X2, Y2), bit 1: at (X1, Y1)
   PVInt32 m_nArrowheadHeight = 8;

@@ -92,7 +92,9 @@ LarkPoint LarkEllipsePointAt(PVInt32 rx, PVInt32 ry, double degrees) {
   const double t = std::tan(angle * kPi / 180.0);
   const double a2 = double(a * a);
   const double b2 = double(b * b);
-  double x = std::floor(std::sqrt(a2 * b2 / (b2 + t * t * a2)) + 0.5);
+  // Both radii 0 leave the ray nothing but the centre (and 0 / 0 no number).
+  const double across = b2 + t * t * a2;
+  double x = across > 0 ? std::floor(std::sqrt(a2 * b2 / across) + 0.5) : 0.0;
   double y = std::floor(t * x + 0.5);
   if ((angle > 90 && angle <= 180) || (angle >= -180 && angle < -90)) x = -x, y = -y;
   return {PVInt32(x), PVInt32(y)};

@@ -4,6 +4,7 @@
 #include "forms/framework/larksectiontag.h"
 #include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkshapegeometry.h"
+#include "forms/framework/tests/larktestsupport.h"
 #include "forms/kinds/tests/kindtestsupport.h"
 
 #include <cmath>
@@ -182,6 +183,24 @@ TEST_F(ArcModel, TheRecordKeepsTheEllipseAndAngles) {
   EXPECT_EQ(copy->m_nRx, arc->m_nRx);
   EXPECT_EQ(copy->GetGeometry()->m_rect, RectOf(*arc));
   delete copy;
+
+  // The record ends with rx, ry and the centre's offset; values far past a form's coordinates are damage.
+  const std::vector<PVUInt8> stored = StoredRecord(*arc);
+  ASSERT_GE(stored.size(), 16u);
+  for (std::size_t field = 0; field < 4; ++field)
+    for (PVUInt32 damaged : {0x80000000u, 0x01000001u, 0xFEFFFFFFu}) {
+      std::vector<PVUInt8> bytes = stored;
+      for (std::size_t i = 0; i < 4; ++i) bytes[bytes.size() - 16 + field * 4 + i] = PVUInt8(damaged >> (8 * i));
+      auto* read = static_cast<CArcOb*>(CArcOb::CreateObject());
+      EXPECT_EQ(ioFailureOf([&] { LoadRecord(*read, bytes); }), PVIOFailure::kDamagedData) << field << " " << damaged;
+      delete read;
+    }
+  std::vector<PVUInt8> wide = stored;
+  wide[wide.size() - 16 + 2] = 0x01;  // rx 65536 + 40
+  auto* read = static_cast<CArcOb*>(CArcOb::CreateObject());
+  EXPECT_TRUE(LoadRecord(*read, wide));
+  EXPECT_EQ(read->m_nRx, 65536 + 40);
+  delete read;
 }
 
 TEST_F(ArcModel, PointsAtAnglesAndBigRadii) {
@@ -198,6 +217,24 @@ TEST_F(ArcModel, PointsAtAnglesAndBigRadii) {
   EXPECT_EQ(table[0], (LarkPoint{60000, 0}));
   EXPECT_EQ(table[90], (LarkPoint{0, -30000}));
   EXPECT_EQ(LarkEllipseTable(0, 30).size(), 2u) << "a zero radius: the two-point outline";
+}
+
+TEST_F(ArcModel, ZeroRadiiLeaveThePointsAtTheCentre) {
+  for (const auto& [rx, ry] : {std::pair{0, 0}, std::pair{0, 20}, std::pair{30, 0}}) {
+    EXPECT_EQ(LarkEllipsePointAt(rx, ry, 45), (LarkPoint{0, 0})) << rx << "x" << ry;
+    EXPECT_EQ(LarkEllipsePointAt(rx, ry, -150), (LarkPoint{0, 0})) << rx << "x" << ry;
+  }
+  EXPECT_EQ(LarkEllipsePointAt(0, 20, 90), (LarkPoint{0, 20})) << "on an axis: the radius";
+  // A whole ellipse refitted into a single unit has no radius left in either direction.
+  CArcOb* arc = Arc();
+  arc->m_dStartAngle = 30;
+  arc->m_dEndAngle = 30;
+  arc->Update(true, 0);
+  arc->SetRect({100, 100, 101, 101});
+  arc->RecalcBounds();
+  ASSERT_EQ(arc->m_nRx, 0);
+  ASSERT_EQ(arc->m_nRy, 0);
+  EXPECT_EQ(DrawCall(*arc), "Arc 100,100,100,100 100,100 100,100") << "both ends at the centre";
 }
 
 TEST_F(ArcModel, ScriptsCannotSetAnAngleThatIsNotANumber) {

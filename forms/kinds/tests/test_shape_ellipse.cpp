@@ -6,11 +6,14 @@
 #include "forms/kinds/tests/kindtestsupport.h"
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace {
 
 class EllipseModel : public KindTest {
 protected:
+  static constexpr DISPID kRotateAngle = 1296;
   CCircleOb* Ellipse(const LarkRect& rect = {100, 100, 200, 180}) { return Place<CCircleOb>(rect); }
   static std::vector<std::string> Drawn(CCircleOb& ellipse) {
     LarkRecordingDC dc;
@@ -45,6 +48,16 @@ TEST_F(EllipseModel, PenWidthZeroDrawsNoOutline) {
   ellipse->DrawObject(clear);
   EXPECT_EQ(clear.pen.style, LarkPenStyle::Null) << "transparent and without pen: nothing shows";
   EXPECT_EQ(clear.CallsStartingWith("Ellipse").size(), 0u);
+
+  // Below 100 per cent a one-unit pen is the device's thinnest.
+  for (const auto& [width, zoom, drawn] : {std::tuple{1, 50, 0}, std::tuple{1, 100, 1}, std::tuple{2, 50, 2}}) {
+    ellipse->m_nPenWidth = width;
+    LarkRecordingDC zoomed;
+    zoomed.SetZoom(zoom);
+    ellipse->DrawObject(zoomed);
+    EXPECT_EQ(zoomed.pen.width, drawn) << width << " at " << zoom;
+    EXPECT_EQ(zoomed.pen.style, LarkPenStyle::Solid);
+  }
 }
 
 TEST_F(EllipseModel, ShadowsFallByTheirStyleAndNotWhileTurned) {
@@ -123,6 +136,25 @@ TEST_F(EllipseModel, AZeroRadiusGivesATwoPointOutline) {
   const std::vector<LarkPoint> flat = LarkEllipseOutline(0, 20);
   EXPECT_EQ(flat, (std::vector<LarkPoint>{{0, -20}, {0, 20}}));
   EXPECT_EQ(LarkEllipseOutline(30, 0).size(), 2u);
+}
+
+TEST_F(EllipseModel, ScriptsCannotTurnByAnAngleThatIsNotANumber) {
+  CCircleOb* ellipse = Ellipse({0, 0, 80, 40});
+  const auto put = [&](double value) {
+    VARIANT angle;
+    VariantInit(&angle);
+    angle.vt = VT_R8;
+    angle.dblVal = value;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params{&angle, &named, 1, 1};
+    return ellipse->Invoke(kRotateAngle, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+  };
+  ASSERT_EQ(put(30), S_OK);
+  ASSERT_EQ(ellipse->GetGeometry()->m_dAngle, 30);
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) EXPECT_EQ(put(bad), E_INVALIDARG) << bad;
+  EXPECT_EQ(ellipse->GetGeometry()->m_dAngle, 30) << "the turn stays as it was";
+  for (const LarkPoint& p : ellipse->m_rotPoints) EXPECT_LE(std::abs(p.x) + std::abs(p.y), 200) << "a whole outline";
 }
 
 TEST_F(EllipseModel, TheRecordPacksHatchAndShadowAndReadsBack) {

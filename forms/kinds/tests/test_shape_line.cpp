@@ -1,8 +1,10 @@
 // The line kind: its ends through the connection, the coordinate setters,
 // arrowheads, the hit tolerance, rotation, the linked anchor's colour, its
-// records and the designer's drag of an end onto an anchor.
+// records, the designer's drag of an end onto an anchor, and the property
+// lists of the drawn shapes.
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
+#include "forms/kinds/shapes/larkarc.h"
 #include "forms/kinds/shapes/larkcircle.h"
 #include "forms/kinds/shapes/larkline.h"
 #include "forms/kinds/shapes/larkshapegeometry.h"
@@ -101,6 +103,7 @@ TEST_F(LineModel, TheToleranceIsFivePixelsInLogicalUnits) {
   EXPECT_EQ(line->HitTest({8, 1}), 8) << "5.8 units, truncated to 5";
   EXPECT_EQ(line->HitTest({9, 2}), -1) << "6.0 units";
   EXPECT_EQ(line->HitTest({150, 200}), 8) << "on the segment";
+  EXPECT_EQ(line->HitTest({-3, -2}), -1) << "3.6 units from the end but outside the rectangle";
   view_.settings.zoom = 400;
   EXPECT_EQ(line->HitTest({151, 200}), 8) << "0.8 units: within 1";
   EXPECT_EQ(line->HitTest({152, 200}), 8) << "1.6 units, truncated to 1";
@@ -158,6 +161,137 @@ TEST_F(LineModel, TheLinkedAnchorsColourWhileForeColorIsTheDefault) {
   top.hasColour = false;
   line->Update(true, 0);
   EXPECT_EQ(line->m_clrLink, -1) << "an anchor whose colour switch is off gives none";
+}
+
+TEST_F(LineModel, TheLinkColourIsTheEndsAnchorsElseTheStarts) {
+  CCircleOb* atEnd = Place<CCircleOb>({0, 0, 80, 80});
+  CCircleOb* atStart = Place<CCircleOb>({200, 200, 280, 280});
+  for (CCircleOb* ellipse : {atEnd, atStart}) ellipse->m_anchors.SetStandardAnchors(CCircleOb::kDefaultAnchors);
+  CLarkAnchor& right = atEnd->m_anchors.m_anchors.m_entries[1];
+  CLarkAnchor& left = atStart->m_anchors.m_anchors.m_entries[3];
+  right.hasColour = left.hasColour = true;
+  right.colour = 0xFF0000;
+  left.colour = 0x0000FF;
+  CLineOb* line = Line(80, 40, 200, 240);  // (X1, Y1) is the line's end, (X2, Y2) its start
+  ASSERT_EQ(line->m_connection.m_ends[1].objectName, atEnd->m_strName);
+  ASSERT_EQ(line->m_connection.m_ends[0].objectName, atStart->m_strName);
+  EXPECT_EQ(line->m_clrLink, 0xFF0000);
+  right.hasColour = false;
+  line->Update(true, 0);
+  EXPECT_EQ(line->m_clrLink, 0x0000FF) << "none at the end: the start's";
+}
+
+TEST_F(LineModel, TheHandlesOnALinkedEndAreMarkedWhereTheTrackerShowsThem) {
+  CCircleOb* ellipse = Place<CCircleOb>({200, 200, 280, 280});
+  ellipse->m_anchors.SetStandardAnchors(CCircleOb::kDefaultAnchors);
+  CLineOb* line = Line(100, 100, 240, 200);  // (X2, Y2) on the top anchor, the bottom-right corner
+  ASSERT_FALSE(line->m_connection.m_ends[0].IsFree());
+  CLarkObGeometry& geometry = *line->GetGeometry();
+  const struct {
+    PVUInt32 style;
+    PVUInt32 marked;
+  } cases[] = {{0, 0},
+               {CLarkObGeometry::kSolidLine, CLarkObGeometry::kSolidLine},
+               {CLarkObGeometry::kPrimaryStyle | 1u << 12, CLarkObGeometry::kPrimaryStyle | 1u << (kLarkHitBottomRight + 8)}};
+  for (const auto& c : cases) {
+    geometry.m_nStyle = c.style;
+    line->MarkLinkedHandles();
+    EXPECT_EQ(geometry.m_nStyle, c.marked) << c.style << ": the old marks go, the linked corner's comes";
+  }
+  // A flat line linked at its left end: the left handle is not shown, the two corners there are.
+  CLineOb* flat = Line(280, 240, 380, 240);
+  ASSERT_EQ(flat->m_connection.m_nOrientation, CLarkConnection::kHorizontal);
+  ASSERT_FALSE(flat->m_connection.m_ends[1].IsFree());
+  flat->GetGeometry()->m_nStyle = CLarkObGeometry::kPrimaryStyle;
+  flat->MarkLinkedHandles();
+  EXPECT_EQ(flat->GetGeometry()->m_nStyle >> 8, 1u << kLarkHitTopLeft | 1u << kLarkHitBottomLeft);
+}
+
+TEST_F(LineModel, TheTrackPointsFollowTheDraggedRectangle) {
+  CLineOb* line = Line(10, 10, 50, 40);
+  line->m_connection.m_bReversed = false;
+  const struct {
+    LarkRect dragged;
+    LarkPoint start, end;
+  } cases[] = {{{10, 10, 50, 40}, {10, 10}, {50, 40}},
+               {{50, 10, 10, 40}, {50, 10}, {10, 40}},   // flipped
+               {{50, 40, 10, 10}, {50, 40}, {10, 10}},   // upside down, not flipped
+               {{10, 40, 50, 10}, {10, 40}, {50, 10}}};  // flipped and upside down
+  for (const auto& c : cases) {
+    line->SetTrackPoints(c.dragged);
+    EXPECT_EQ(line->m_ptTrackStart, c.start) << LarkRectText(c.dragged);
+    EXPECT_EQ(line->m_ptTrackEnd, c.end) << LarkRectText(c.dragged);
+  }
+  line->m_connection.m_bReversed = true;
+  line->SetTrackPoints({10, 10, 50, 40});
+  EXPECT_EQ(line->m_ptTrackStart, (LarkPoint{50, 40})) << "the direction flag turns it upside down";
+  // A flat line dragged by a right-hand corner runs the other diagonal.
+  line->SetEndPoints(10, 20, 60, 20);
+  line->m_connection.m_bReversed = false;
+  LarkRect rect{10, 20, 60, 60};
+  line->AdjustSizingRect(kLarkHitTopRight, rect);
+  EXPECT_EQ(line->m_ptTrackStart, (LarkPoint{60, 20}));
+  EXPECT_EQ(line->m_ptTrackEnd, (LarkPoint{10, 60}));
+}
+
+TEST_F(LineModel, ArrowheadItemsAndWhatALineDoesNotHave) {
+  CLineOb* line = Line(0, 0, 40, 40);
+  auto arrowheads = line->CreatePropItem(C1DOb::kPropArrowhead, true);
+  auto* combo = dynamic_cast<CPropCombo*>(arrowheads.get());
+  ASSERT_NE(combo, nullptr);
+  std::vector<PVInt32> values;
+  for (const LarkChoiceItem& choice : combo->m_choices) {
+    values.push_back(choice.value);
+    EXPECT_FALSE(choice.text.empty()) << choice.value;
+  }
+  EXPECT_EQ(values, (std::vector<PVInt32>{0, 1, 2, 3}));
+  auto height = line->CreatePropItem(C1DOb::kPropArrowheadHeight, true);
+  auto* number = dynamic_cast<CPropInt*>(height.get());
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->m_min, 2);
+  EXPECT_EQ(number->m_max, 32);
+  LarkLogFont font;
+  EXPECT_FALSE(line->GetFont(font)) << "no font";
+  view_.gridOptions = 4 | 8;
+  EXPECT_TRUE(line->IgnoresGrid()) << "the view's lock query";
+  view_.gridOptions = 4;
+  EXPECT_FALSE(line->IgnoresGrid());
+}
+
+TEST_F(LineModel, TheShapesPropertyListsEndWithTheirOwnItems) {
+  const struct {
+    CLarkOb* shape;
+    std::vector<PVUInt32> last;
+  } cases[] = {{Place<CCircleOb>({0, 0, 80, 40}), {CCircleOb::kPropAnchors}},
+               {Place<CArcOb>({0, 0, 40, 40}), {CArcOb::kPropWedge, CArcOb::kPropStartAngle, CArcOb::kPropEndAngle}},
+               {Line(0, 0, 40, 40), {C1DOb::kPropArrowhead, C1DOb::kPropArrowheadHeight}}};
+  for (const auto& c : cases) {
+    CPropList list;
+    c.shape->BuildPropList(list, false);
+    std::vector<PVUInt32> ids;
+    for (const auto& item : list) ids.push_back(item->m_nPropId);
+    ASSERT_GE(ids.size(), c.last.size());
+    EXPECT_EQ(std::vector<PVUInt32>(ids.end() - std::ptrdiff_t(c.last.size()), ids.end()), c.last) << c.shape->m_strName;
+  }
+  EXPECT_NE(dynamic_cast<CPropAnchor*>(cases[0].shape->CreatePropItem(CCircleOb::kPropAnchors, false).get()), nullptr);
+  EXPECT_NE(dynamic_cast<CPropColor*>(cases[1].shape->CreatePropItem(CArcOb::kPropBackColor, false).get()), nullptr)
+      << "the arc's own background colour item";
+  EXPECT_NE(dynamic_cast<CPropAngleDbl*>(cases[2].shape->CreatePropItem(CLineOb::kPropRotation, false).get()), nullptr);
+}
+
+TEST_F(LineModel, EndsThatLookAlikeRunForwardsUnlessSeveralObjectsAreSelected) {
+  CLineOb* line = Line(0, 0, 40, 40);
+  line->m_connection.m_bReversed = false;
+  line->m_nArrowhead = 1;
+  line->Update(true, 0);
+  EXPECT_FALSE(line->m_connection.m_bReversed) << "an arrowhead tells the ends apart";
+  line->m_nArrowhead = 3;
+  view_.selection = {line, line};
+  line->Update(true, 0);
+  EXPECT_FALSE(line->m_connection.m_bReversed) << "a multiple selection";
+  view_.selection.clear();
+  line->Update(true, 0);
+  EXPECT_TRUE(line->m_connection.m_bReversed);
 }
 
 TEST_F(LineModel, RecordsKeepArrowheadsInSixteenBitsAndOldOnesTheirOrientation) {

@@ -380,6 +380,10 @@ public:
   // The kinds' controls: the ids and the accelerators map to the objects.
   PVInt32 AllocControlId(CLarkOb& object) override;
   void RegisterAccelerator(PVInt32 character, CLarkOb* object) override;
+  // A child window's notification takes its command's road (RouteCommand):
+  // to the object holding the control id, under the lock, nothing in design
+  // mode or while the update lock is set.
+  void OnControlCommand(CLarkCtrl& sender, PVInt32 controlId, PVUInt32 code) override;
   // A control's value changed: its OnChange, then the form counts as modified.
   void NotifyObjectChanged(CLarkOb& object) override;
   void PostFormMessage(const LarkFormMessage& message) override;

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string_view>
 
 #include <wx/choice.h>
 #include <wx/frame.h>
@@ -139,10 +141,10 @@ TEST_F(KindControls, TypedAndPickedValuesReachTheVariablesAndTabMovesOn) {
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return integer->HasFocus(); }));
   ASSERT_TRUE(pvpointer::Run("type --delay 40 4x2", [&] { return integer->GetValue() == "42"; }))
       << "the integer box refuses the letter";
-  ASSERT_TRUE(pvpointer::Run("key Tab", [&] { return real->HasFocus(); }));
-  ASSERT_TRUE(pvpointer::Run("type --delay 40 2.5", [&] { return real->GetValue() == "2.5"; }));
-  ASSERT_TRUE(pvpointer::Run("key Tab", [&] { return memo->HasFocus(); }));
-  ASSERT_TRUE(pvpointer::Run("type --delay 40 ab", [&] { return memo->GetValue() == "ab"; }));
+  ASSERT_TRUE(pvpointer::Run({"key Tab"}, [&] { return real->HasFocus(); }));
+  ASSERT_TRUE(pvpointer::Run({"type --delay 40 2.5"}, [&] { return real->GetValue() == "2.5"; }));
+  ASSERT_TRUE(pvpointer::Run({"key Tab"}, [&] { return memo->HasFocus(); }));
+  ASSERT_TRUE(pvpointer::Run({"type --delay 40 ab"}, [&] { return memo->GetValue() == "ab"; }));
   ASSERT_TRUE(pvpointer::Run("key shift+Tab", [&] { return real->HasFocus(); }));
   choice->SetFocus();
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return choice->HasFocus(); }));
@@ -221,6 +223,105 @@ TEST_F(KindControls, TheControlsWriteInTheObjectsFontAndFollowAChange) {
   EXPECT_EQ(memo->GetFont().GetPixelSize(), LarkToWxFont(memo_->m_font.m_logFont).GetPixelSize());
   EXPECT_GT(memo->GetFont().GetPixelSize().y, LarkToWxFont(serif).GetPixelSize().y);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "form_kinds_fonts").empty());
+}
+
+}  // namespace kind_controls
+
+namespace kind_controls {
+
+// What a user does to the controls, step by step, and the codes each object
+// was sent for it: the same on the screen as from the in-memory controls.
+TEST_F(KindControls, AUsersTypingFocusAndPicksNotifyAsOnTheInMemoryControls) {
+  ASSERT_TRUE(pvpointer::HasXdotool());
+  using Codes = std::vector<std::vector<PVUInt32>>;  // per object: integer, decimal, editable combo, drop list
+  struct Objects {
+    Recording<CEditLongOb>* integer;
+    Recording<CEditDblOb>* decimal;
+    Recording<CComboRt>* editable;
+    Recording<CComboRt>* dropList;
+    Codes Seen() const { return {integer->codes, decimal->codes, editable->codes, dropList->codes}; }
+    Codes Take() {
+      Codes codes = Seen();
+      integer->codes.clear();
+      decimal->codes.clear();
+      editable->codes.clear();
+      dropList->codes.clear();
+      return codes;
+    }
+  };
+  using Memory = LarkMemoryChildWindow;
+  const auto typed = [](CLarkCtrl* ctrl, std::string_view text) {
+    for (char c : text) static_cast<Memory*>(ctrl->GetChildWindow())->UserType(std::string(1, c));
+  };
+  const auto focus = [](CLarkCtrl* from, CLarkCtrl* to) {
+    static_cast<Memory*>(from->GetChildWindow())->UserFocus(false);
+    static_cast<Memory*>(to->GetChildWindow())->UserFocus(true);
+  };
+  struct Step {
+    const char* what;
+    std::vector<std::string> keys;           // xdotool's arguments, run by run; none: the program moves the focus
+    std::function<void(Objects&)> inMemory;  // the same done to the in-memory controls
+  };
+  const std::vector<Step> steps = {
+      {"digits and a refused letter", {"type --delay 40 4x7"}, [&](Objects& o) { typed(o.integer, "4x7"); }},
+      {"Tab to the decimal box", {"key Tab"}, [&](Objects& o) { focus(o.integer, o.decimal); }},
+      {"a decimal number", {"type --delay 40 2.5"}, [&](Objects& o) { typed(o.decimal, "2.5"); }},
+      {"to the editable combo", {}, [&](Objects& o) { focus(o.decimal, o.editable); }},
+      {"typing in its edit part", {"type --delay 40 ab"}, [&](Objects& o) { typed(o.editable, "ab"); }},
+      {"to the drop-down list", {}, [&](Objects& o) { focus(o.editable, o.dropList); }},
+      {"a row picked", {"key space", "key Down Return"}, [](Objects& o) { static_cast<Memory*>(o.dropList->GetChildWindow())->UserPick(1); }},
+      {"back to the editable combo", {}, [&](Objects& o) { focus(o.dropList, o.editable); }},
+      {"a row of its list picked", {"key alt+Down", "key Down Return"},
+       [](Objects& o) { static_cast<Memory*>(o.editable->GetChildWindow())->UserPick(0); }},
+  };
+  const auto place = [&](LarkTestView& view) {
+    auto* editable = static_cast<Recording<CComboRt>*>(view.Adopt(Recording<CComboRt>::Make(), "Ob", {220, 20, 400, 46}));
+    editable->m_nComboType = PVInt32(kLarkCbsDropDown);
+    editable->m_items.m_items = {{"One", 1}, {"Two", 2}};
+    return editable;
+  };
+
+  std::vector<Codes> inMemory;
+  ILarkChildWindowFactory* toolkit = LarkGetChildWindowFactory();
+  {
+    LarkMemoryWindowFactory memory;
+    CountingView view;
+    Objects o{static_cast<Recording<CEditLongOb>*>(view.Adopt(Recording<CEditLongOb>::Make(), "Ob", {20, 60, 200, 84})),
+              static_cast<Recording<CEditDblOb>*>(view.Adopt(Recording<CEditDblOb>::Make(), "Ob", {20, 100, 200, 124})),
+              place(view),
+              static_cast<Recording<CComboRt>*>(view.Adopt(Recording<CComboRt>::Make(), "Ob", {20, 20, 200, 46}))};
+    o.dropList->m_items.m_items = combo_->m_items.m_items;
+    for (std::size_t i = 0; i < view.GetObjectCount(); ++i) view.GetObjectAt(i)->ReleaseBindings(false);
+    static_cast<Memory*>(o.integer->GetChildWindow())->UserFocus(true);
+    o.Take();
+    for (const Step& step : steps) {
+      step.inMemory(o);
+      inMemory.push_back(o.Take());
+    }
+  }
+  LarkSetChildWindowFactory(toolkit);
+
+  Recording<CComboRt>* editable = place(view_);
+  run();
+  Objects o{number_, decimal_, editable, combo_};
+  wxWindow* controls[] = {controlOf(1), controlOf(2), controlOf(4), controlOf(0)};
+  controls[0]->SetFocus();
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return controls[0]->HasFocus(); }));
+  pvguitest::PumpEvents();
+  o.Take();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    const auto seen = [&] { return o.Seen() == inMemory[i]; };
+    if (step.keys.empty()) {
+      controls[i == 5 ? 3 : 2]->SetFocus();
+      EXPECT_TRUE(pvguitest::WaitUntil(seen)) << step.what;
+    }
+    for (std::size_t run = 0; run < step.keys.size(); ++run)
+      EXPECT_TRUE(pvpointer::Run(step.keys[run], run + 1 == step.keys.size() ? std::function<bool()>(seen) : nullptr))
+          << step.what;
+    pvguitest::PumpEvents();
+    EXPECT_EQ(o.Take(), inMemory[i]) << step.what;
+  }
 }
 
 }  // namespace kind_controls

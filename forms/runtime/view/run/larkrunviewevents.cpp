@@ -129,6 +129,10 @@ void CLarkRunView::RegisterAccelerator(PVInt32 character, CLarkOb* object) {
   RegisterMnemonic(key, object);
 }
 
+void CLarkRunView::OnControlCommand(CLarkCtrl& /*sender*/, PVInt32 controlId, PVUInt32 code) {
+  RouteCommand(PVUInt32(controlId), code);
+}
+
 void CLarkRunView::PostFormMessage(const LarkFormMessage& message) {
   if (message.message != kLarkMsgOpenDocument) return;
   PostCall([this, path = message.path] {

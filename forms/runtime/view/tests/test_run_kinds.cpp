@@ -1,94 +1,145 @@
-// The form's kinds in a running view, which makes their windows last first:
-// Enter clicks the focused button or the default one, OK buttons follow the
-// form's recording mode, and a spinner shows its position in the edit before it.
-#include "forms/kinds/larkbutton.h"
+// The combo and edit kinds in a running form: their windows' ids and their
+// accelerators in the view's maps, and their notifications taking the road
+// of the view's commands.
+#include "forms/framework/testkinds/larkmemorywindows.h"
+#include "forms/kinds/larkcheck.h"
+#include "forms/kinds/larkcombo.h"
 #include "forms/kinds/larkedit.h"
-#include "forms/kinds/larkmledit.h"
-#include "forms/kinds/larkspinner.h"
+#include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/larkradio.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
 
 namespace {
 
 class RunKinds : public LarkRunFormTest {
 protected:
-  CBtnRteOb* AddButton(const char* name, PVInt32 type, bool isDefault, LarkRect rect) {
-    auto* button = Add<CBtnRteOb>(name, rect);
-    button->m_strText = name;
-    button->m_nButtonType = type;
-    button->m_nDefault = isDefault ? 1 : 0;
-    button->m_bindOnClick.SetCode((std::string(name) + " clicked").c_str());
-    return button;
+  void SetUp() override {
+    LarkRunFormTest::SetUp();
+    LarkRegisterKindClasses();
+    combo_ = Add<CComboRt>("Colour", {10, 10, 150, 34});
+    combo_->m_nComboType = PVInt32(kLarkCbsDropDown);
+    combo_->m_items.m_items = {{"Red", 1}, {"Green", 2}};
+    combo_->m_nAccelerator = 'C';
+    edit_ = Add<CEditLongOb>("Amount", {10, 50, 150, 74});
+    edit_->m_nAccelerator = 'N';
+    edit_->m_strText = "12";
+    edit_->m_bindClick.SetCode("amount changed");
+    combo_->m_bindClick.SetCode("colour changed");
+    view_.SetUpdateMode(2);
   }
-  void Focus(CLarkCtrl& control, const char* windowClass) {
-    window_.focusId = control.GetChildWindow()->GetControlId();
-    window_.focusClass = windowClass;
+  LarkMemoryChildWindow& WindowOf(CLarkCtrl& control) {
+    return *static_cast<LarkMemoryChildWindow*>(control.GetChildWindow());
   }
-  bool PressEnter() { return view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkReturn}); }
-  std::vector<PVUInt32> FormEnds() const {
-    std::vector<PVUInt32> results;
-    for (const LarkFormMessage& message : view_.toHost)
-      if (message.message == kLarkMsgEndForm) results.push_back(message.wParam);
-    return results;
+  bool Ran(const std::string& code) const {
+    return std::count(scripts_->ran.begin(), scripts_->ran.end(), code) == 1;
   }
+
+  CComboRt* combo_ = nullptr;
+  CEditLongOb* edit_ = nullptr;
 };
 
-TEST_F(RunKinds, EnterClicksTheFocusedButtonOrElseTheDefaultUnlessTheControlTakesEnter) {
-  AddButton("OK", CBtnRteOb::kOK, true, {10, 100, 90, 130});
-  CBtnRteOb* again = AddButton("Again", CBtnRteOb::kPlain, false, {100, 100, 180, 130});
-  auto* name = Add<CEditCtrlOb>("Name", {10, 10, 150, 35});
-  auto* notes = Add<CMLEditOb>("Notes", {10, 40, 150, 90});
-  ASSERT_TRUE(view_.Run(false));
-  scripts_->ran.clear();
-
-  Focus(*again, "Button");
-  EXPECT_TRUE(PressEnter());
-  EXPECT_EQ(scripts_->ran, std::vector<std::string>{"Again clicked"});
-  EXPECT_TRUE(FormEnds().empty()) << "a plain button closes nothing";
-
-  Focus(*notes, "Edit");
-  EXPECT_FALSE(PressEnter()) << "the multi-line edit takes Enter itself";
-  EXPECT_EQ(scripts_->ran.size(), 1u);
-
-  Focus(*name, "Edit");
-  EXPECT_TRUE(PressEnter());
-  EXPECT_EQ(scripts_->ran.back(), "OK clicked");
-  EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
+TEST_F(RunKinds, TheirWindowsIdsAndAcceleratorsAreTheViewsAtEveryStart) {
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(view_.Run(false));
+    ASSERT_TRUE(combo_->GetChildWindow() && edit_->GetChildWindow());
+    const PVInt32 ids[] = {combo_->GetChildWindow()->GetControlId(), edit_->GetChildWindow()->GetControlId()};
+    EXPECT_GE(ids[0], 0x6F00) << "start " << start;
+    EXPECT_EQ(view_.FindControl(PVUInt16(ids[0])), combo_);
+    EXPECT_EQ(view_.FindControl(PVUInt16(ids[1])), edit_);
+    EXPECT_EQ(view_.FindControl(PVUInt16(CLarkCtrl::kComboEditPart)), combo_) << "the combo's edit part";
+    EXPECT_EQ(view_.FindMnemonic('c'), combo_);
+    EXPECT_EQ(view_.FindMnemonic('N'), edit_);
+    view_.Stop(true);
+  }
 }
 
-TEST_F(RunKinds, AnOKThatWaitsForAChangeIsEnabledByTheFirstChangeAndNotClickedBefore) {
-  Form().m_nAutoRecord = 0;
-  CBtnRteOb* ok = AddButton("OK", CBtnRteOb::kOK, true, {10, 100, 90, 130});
-  CBtnRteOb* cancel = AddButton("Cancel", CBtnRteOb::kCancel, false, {100, 100, 180, 130});
-  auto* name = Add<CEditCtrlOb>("Name", {10, 10, 150, 35});
+TEST_F(RunKinds, AltAndTheAcceleratorFocusesTheKindAndSelectsAnEditsText) {
   ASSERT_TRUE(view_.Run(false));
-  scripts_->ran.clear();
-  EXPECT_FALSE(ok->GetChildWindow()->IsEnabled());
-  EXPECT_TRUE(cancel->GetChildWindow()->IsEnabled());
-
-  Focus(*name, "Edit");
-  PressEnter();
-  EXPECT_TRUE(scripts_->ran.empty()) << "Enter does not click a disabled OK";
-  EXPECT_TRUE(FormEnds().empty());
-
-  view_.NotifyObjectChanged(*name);
-  EXPECT_TRUE(ok->GetChildWindow()->IsEnabled()) << "the change enabled it";
-  scripts_->ran.clear();
-  EXPECT_TRUE(PressEnter());
-  EXPECT_EQ(scripts_->ran, std::vector<std::string>{"OK clicked"});
-  EXPECT_FALSE(view_.IsModified()) << "the values were recorded";
-  EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
+  EXPECT_TRUE(view_.PreTranslateKey({LarkKeyMessage::kSysChar, 'n'}));
+  EXPECT_TRUE(WindowOf(*edit_).focused);
+  EXPECT_EQ(WindowOf(*edit_).edit.selStart, 0);
+  EXPECT_EQ(WindowOf(*edit_).edit.selEnd, -1);
+  EXPECT_TRUE(view_.PreTranslateKey({LarkKeyMessage::kSysChar, 'C'}));
+  EXPECT_TRUE(WindowOf(*combo_).focused);
 }
 
-TEST_F(RunKinds, ASpinnerShowsItsPositionInTheEditBeforeIt) {
-  auto* count = Add<CEditCtrlOb>("Count", {10, 10, 60, 32});
-  auto* spinner = Add<CSpinnerRt>("Spin", {60, 10, 73, 32});
-  spinner->m_nEditBuddy = CSpinnerOb::kBuddy;
-  spinner->m_bindMinimumEq.SetConstant(CLarkBinding::kConstant, "5");
+TEST_F(RunKinds, AScriptsNewAcceleratorTakesThePlaceOfTheOld) {
   ASSERT_TRUE(view_.Run(false));
-  auto& arrows = *static_cast<LarkMemoryChildWindow*>(spinner->GetChildWindow());
-  EXPECT_EQ(count->GetChildWindow()->GetText(), "5") << "the lower end of its range";
-  arrows.UserStep(+1);
-  EXPECT_EQ(count->GetChildWindow()->GetText(), "6");
+  edit_->SetAccelerator('M');
+  EXPECT_EQ(view_.FindMnemonic('M'), edit_);
+  EXPECT_FALSE(view_.PreTranslateKey({LarkKeyMessage::kSysChar, 'N'})) << "the old character stands for nothing";
+  edit_->SetAccelerator(0);
+  EXPECT_FALSE(view_.PreTranslateKey({LarkKeyMessage::kSysChar, 'M'}));
+}
+
+TEST_F(RunKinds, WhatTheUserDoesReachesTheObjectsThroughTheView) {
+  ASSERT_TRUE(view_.Run(false));
+  scripts_->ran.clear();
+  WindowOf(*edit_).UserType("3");
+  WindowOf(*combo_).UserPick(1);
+  EXPECT_EQ(edit_->m_strText, "123");
+  EXPECT_EQ(combo_->m_nSelValue, 2u);
+  EXPECT_TRUE(Ran("amount changed"));
+  EXPECT_TRUE(Ran("colour changed"));
+  EXPECT_TRUE(view_.IsModified());
+
+  scripts_->ran.clear();
+  view_.SetUpdateLock(true);
+  WindowOf(*edit_).UserType("4");
+  view_.SetUpdateLock(false);
+  EXPECT_EQ(edit_->m_strText, "123") << "the update lock keeps notifications from the objects";
+  EXPECT_TRUE(scripts_->ran.empty());
+}
+
+TEST_F(RunKinds, AStopAskedForInOnChangeEndsTheRun) {
+  scripts_->onRun = [this](const std::string& code, SLEventArgs*) {
+    if (code == "amount changed") view_.OnScriptStopped(&view_);
+  };
+  ASSERT_TRUE(view_.Run(false));
+  WindowOf(*edit_).UserType("5");
+  ASSERT_EQ(window_.posted.size(), 1u) << "the end of the run";
+  window_.RunPosted();
+  EXPECT_EQ(view_.GetObjectCount(), 0u);
+}
+
+TEST_F(RunKinds, CaptionedKindsAnswerToTheirMnemonicsAndTheBlankChoiceToNothing) {
+  auto* urgent = Add<CCheckOb>("Urgent", {10, 90, 150, 110});
+  urgent->m_strText = "&Urgent";
+  auto* side = Add<CRadioOb>("Side", {10, 120, 150, 170});
+  side->m_items.m_items = {{"&Left", 1}, {"Right", 2}, {"&Middle", 3}};
+  edit_->m_nAccelerator = ' ';
+  std::vector<PVUInt16> words;
+  EXPECT_EQ(side->AppendAccelerator(words), 2u);
+  EXPECT_EQ(words, (std::vector<PVUInt16>{'L', 'M'}));
+  EXPECT_EQ(edit_->AppendAccelerator(words), 2u) << "the blank stands for no accelerator";
+  ASSERT_TRUE(view_.Run(false));
+  EXPECT_EQ(view_.FindMnemonic('u'), urgent);
+  EXPECT_EQ(view_.FindMnemonic('L'), side);
+  EXPECT_EQ(view_.FindMnemonic('M'), side);
+  EXPECT_EQ(view_.FindMnemonic(' '), nullptr);
+  EXPECT_TRUE(view_.PreTranslateKey({LarkKeyMessage::kSysChar, 'u'}));
+  EXPECT_TRUE(WindowOf(*urgent).focused);
+}
+
+// An edit box that counts the view's news of a changed form.
+class WatchingEdit : public CEditLongOb {
+public:
+  void OnFormChanged() override { ++formChanges; }
+  int formChanges = 0;
+};
+
+TEST_F(RunKinds, AnAcceptedChangeTellsEveryControlThatTheFormChanged) {
+  auto* watching = new WatchingEdit;
+  watching->m_strName = "Watching";
+  view_.AddObject(watching);
+  watching->SetRect({10, 90, 150, 114});
+  ASSERT_TRUE(view_.Run(false));
+  WindowOf(*edit_).UserType("3");
+  EXPECT_EQ(watching->formChanges, 1);
+  view_.SetUpdateLock(true);
+  WindowOf(*edit_).UserType("4");
+  view_.SetUpdateLock(false);
+  EXPECT_EQ(watching->formChanges, 1) << "no change reached the form";
 }
 
 }  // namespace

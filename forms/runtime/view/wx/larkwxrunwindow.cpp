@@ -7,7 +7,6 @@
 #include "forms/runtime/view/wx/larkwxwindowclass.h"
 #include "platform/wx/pvwxtext.h"
 
-#include <cctype>
 #include <utility>
 
 #include <wx/dnd.h>
@@ -140,7 +139,8 @@ private:
   void OnCharHook(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     bool handled = false;
-    if (event.AltDown() && !event.ControlDown() && code < 0x80 && std::isalnum(code))
+    // Alt with a character of the accelerator choices: the printable ASCII but the blank.
+    if (event.AltDown() && !event.ControlDown() && code > 0x20 && code < 0x7F)
       handled = view_.PreTranslateKey({LarkKeyMessage::kSysChar, PVUInt32(code)});
     else if (code == WXK_ESCAPE)
       handled = view_.PreTranslateKey({LarkKeyMessage::kKeyDown, kLarkVkEscape});

@@ -109,6 +109,25 @@ TEST_F(LayerDialog, LayersAreMadeSwitchedAndKeptWithOK) {
   dialog->Destroy();
 }
 
+TEST_F(LayerDialog, ACharacterTypedInTheListGoesToTheName) {
+  auto* dialog = new LarkWxLayerDialog(nullptr, designer_.Layers(), designer_);
+  dialog->Show();
+  auto* name = wxDynamicCast(dialog->FindWindow(CLayerFmtDlg::kName), wxTextCtrl);
+  const auto type = [&](wxChar character) {
+    wxKeyEvent key(wxEVT_CHAR);
+    key.m_uniChar = character;
+    key.m_keyCode = character;
+    key.SetEventObject(&dialog->List());
+    dialog->List().GetEventHandler()->ProcessEvent(key);
+  };
+  type('x');
+  EXPECT_EQ(name->GetValue(), "Default") << "the default layer's name cannot be edited";
+  press(*dialog, CLayerFmtDlg::kCmdNew);
+  type('T');
+  EXPECT_EQ(name->GetValue(), "T") << "typing over the list starts a new name";
+  dialog->Destroy();
+}
+
 TEST_F(LayerDialog, TheInstalledRunnerOpensItModally) {
   LarkWxInstallLayerDialog();
   // Cancel as soon as the modal loop runs.

@@ -1,4 +1,6 @@
 #include "forms/framework/wx/larkwxformwindow.h"
+#include "forms/kinds/larkcombo.h"
+#include "forms/kinds/larkedit.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/kinds/larkmledit.h"
 #include "forms/runtime/view/tests/larkruntestform.h"
@@ -11,6 +13,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -260,6 +263,53 @@ TEST_F(RunWindow, ASlidersArrowKeyAndATabClickReachTheirObjectsThroughTheView) {
   EXPECT_TRUE(pvguitest::WaitUntil([&] { return notified(tabs, kTabsId, 0); }));
   EXPECT_EQ(notebook->GetSelection(), 1);
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "run_window_tabs").empty());
+}
+
+// The kinds on the toolkit in a running form: Alt and an accelerator go to
+// the kind's control, what the user types and picks reaches the objects by
+// the controls' ids and runs their OnChange.
+TEST_F(RunWindow, AltAndAKindsAcceleratorFocusesItsControlAndTheUsersChangesRunOnChange) {
+  LarkRegisterKindClasses();
+  auto* amount = Add<CEditLongOb>("Amount", {10, 10, 150, 35});
+  amount->m_nAccelerator = 'N';
+  amount->m_strText = "12";
+  amount->m_bindClick.SetCode("amount changed");
+  auto* colour = Add<CComboRt>("Colour", {10, 50, 150, 74});
+  colour->m_items.m_items = {{"Red", 1}, {"Green", 2}, {"Blue", 3}};
+  colour->m_nAccelerator = 'C';
+  colour->m_bindClick.SetCode("colour changed");
+  auto* empty = Add<CComboRt>("Empty", {10, 90, 150, 114});
+  empty->m_nAccelerator = '[';
+  view_.SetUpdateMode(2);
+  Start();
+  ASSERT_TRUE(xdotool("search --onlyvisible --name 'Running form' windowfocus --sync"));
+  const PVInt32 amountId = amount->GetChildWindow()->GetControlId();
+  const PVInt32 colourId = colour->GetChildWindow()->GetControlId();
+  auto* entry = dynamic_cast<wxTextCtrl*>(window_->FindWindow(amountId));
+  ASSERT_NE(entry, nullptr);
+
+  ASSERT_TRUE(xdotool("key alt+n"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == amountId; }));
+  long from = -1, to = -1;
+  entry->GetSelection(&from, &to);
+  EXPECT_EQ(from, 0);
+  EXPECT_EQ(to, 2) << "the whole text is selected";
+  scripts_->ran.clear();
+  ASSERT_TRUE(xdotool("key End") && xdotool("type 3"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Ran("amount changed"); }));
+  EXPECT_EQ(amount->m_strText, "123");
+  EXPECT_TRUE(view_.IsModified());
+
+  ASSERT_TRUE(xdotool("key alt+c"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == colourId; }));
+  ASSERT_TRUE(xdotool("key space"));
+  ASSERT_TRUE(xdotool("key Down Return"));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return Ran("colour changed"); }));
+  EXPECT_NE(colour->m_nSelValue, CComboOb::kNoValue);
+  ASSERT_TRUE(xdotool("key alt+bracketleft"));
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return input_->GetFocusId() == empty->GetChildWindow()->GetControlId(); }))
+      << "a drop-down list without items takes the focus too, and a sign is an accelerator as a letter is";
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "run_window_kinds").empty());
 }
 
 }  // namespace
