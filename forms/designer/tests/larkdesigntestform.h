@@ -2,6 +2,7 @@
 
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/tracker/larkcapturedrag.h"
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
@@ -82,11 +83,18 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string&,
+                                            const std::string& extension) override {
+    offeredSave = name + "|" + extension;
+    return saveAs;
+  }
 
   PVUInt32 tool = kCmdSelectTool;
   std::vector<PVUInt32> sent, posted;
   int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
   bool modified = false, scriptEditor = false;
+  std::optional<std::string> saveAs;  // what the save dialog answers
+  std::string offeredSave;
 };
 
 class LarkTestPropertyWindow : public ILarkPropertyWindow {
@@ -127,6 +135,14 @@ public:
   std::function<void(ILarkCaptureDrag&)> feedDrag;
   std::vector<std::u16string> tips;
   int tipsHidden = 0;
+  // The user's hand during a drag: feeds the tracker what the test says.
+  void RunTracker(CLarkTracker& tracker) override {
+    ++drags;
+    if (drag) drag(tracker);
+  }
+
+  std::function<void(CLarkTracker&)> drag;
+  int drags = 0;
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 class ILarkCaptureDrag;
+class CLarkTracker;
 
 // What the design view asks of its window beyond the run view's: the
 // mouse capture its drags hold, painting at once, its cursor and its
@@ -33,6 +34,10 @@ public:
   // the object's larger zoomed side; hidden after the drag.
   virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
   virtual void HideTrackingTip() {}
+  // Feeds a begun drag with the mouse, Escape and the right button, the
+  // scroll timer and the loss of the capture until it ends; the window
+  // holds the mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunTracker(CLarkTracker& /*tracker*/) {}
 };
 
 // The cursors of the designer (system cursors from 0x7F00).
