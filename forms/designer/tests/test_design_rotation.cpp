@@ -335,24 +335,31 @@ TEST_F(DesignRotationTest, RotationModeDrawsRoundHandlesInsteadOfSquareOnes) {
 TEST_F(DesignRotationTest, WhileTheDragRunsTheOverlayDrawsTheOutlineAtTheLiveAngle) {
   CLarkOb* box = Add("Box", {100, 100, 160, 120});
   Select({box});
-  view_.SetRotationMode(true);
-  const LarkPoint press = HandleMiddle(box, kLarkHitBottomRight, LarkRectOf(box));
   const LarkPoint centre{130, 110};
-  const double at = std::atan2(press.y - centre.y, press.x - centre.x) * 180 / std::numbers::pi;
-  std::vector<std::string> during;
-  window_.feedDrag = [&](ILarkCaptureDrag& drag) {
-    drag.OnMouseMove(onCircle(centre, 40, at + 90));
-    LarkRecordingDC dc;
-    view_.DrawDesignOverlay(dc);
-    during = dc.CallsStartingWith("Polyline");
-    drag.OnCancel();
-  };
-  view_.RotateWithMouse(press);
-  ASSERT_EQ(during.size(), 1u);
-  // The 60 by 20 frame upright about its centre: corners at x 120 and 140, y 80 and 140.
-  for (const char* corner : {"120,80", "140,80", "140,140", "120,140"})
-    EXPECT_NE(during[0].find(corner), std::string::npos) << corner << " in " << during[0];
-  LarkRecordingDC after;
-  view_.DrawDesignOverlay(after);
-  EXPECT_TRUE(after.CallsStartingWith("Polyline").empty()) << "no outline once the drag has ended";
+  // A quarter turn more from 0 and from 90: the 60 by 20 frame upright, then lying again.
+  const struct {
+    double start;
+    std::vector<const char*> corners;
+  } cases[] = {{0, {"120,80", "140,80", "140,140", "120,140"}}, {90, {"100,100", "160,100", "160,120", "100,120"}}};
+  for (const auto& c : cases) {
+    Turn(box, c.start);
+    view_.SetRotationMode(true);
+    const LarkPoint press = HandleMiddle(box, kLarkHitBottomRight, LarkRectOf(box));
+    const double at = std::atan2(press.y - centre.y, press.x - centre.x) * 180 / std::numbers::pi;
+    std::vector<std::string> during;
+    window_.feedDrag = [&](ILarkCaptureDrag& drag) {
+      drag.OnMouseMove(onCircle(centre, 40, at + 90));
+      LarkRecordingDC dc;
+      view_.DrawDesignOverlay(dc);
+      during = dc.CallsStartingWith("Polyline");
+      drag.OnCancel();
+    };
+    view_.RotateWithMouse(press);
+    ASSERT_EQ(during.size(), 1u) << c.start;
+    for (const char* corner : c.corners)
+      EXPECT_NE(during[0].find(corner), std::string::npos) << corner << " in " << during[0] << " from " << c.start;
+    LarkRecordingDC after;
+    view_.DrawDesignOverlay(after);
+    EXPECT_TRUE(after.CallsStartingWith("Polyline").empty()) << "no outline once the drag has ended";
+  }
 }

@@ -54,7 +54,7 @@ bool CLarkRotationTrack::End() {
 }
 
 std::vector<std::vector<LarkPoint>> CLarkRotationTrack::RotatedOutline() const {
-  return LarkRotateOutline(m_setup.outline, m_dAngle, m_setup.zoom, m_setup.centre);
+  return LarkRotateOutline(m_setup.outline, m_dAngle - m_setup.startAngle, m_setup.zoom, m_setup.centre);
 }
 
 void CLarkRotationTrack::DrawFeedback(ILarkDC& dc) const {

@@ -29,7 +29,7 @@ public:
     LarkSize frame;      // the rotation frame's size at the view's zoom
     double startAngle;   // the angle the drag starts from (degrees)
     PVInt32 zoom = 100;  // per cent: the outline's scale
-    // The outline's runs, relative to the centre in logical units, as they lie at angle 0.
+    // The outline's runs, relative to the centre in logical units, as they lie at the start angle.
     std::vector<std::vector<LarkPoint>> outline;
   };
   CLarkRotationTrack(ILarkRotationHost& host, Setup setup);
@@ -49,7 +49,7 @@ public:
 
   double GetAngle() const { return m_dAngle; }
   double GetStartAngle() const { return m_setup.startAngle; }
-  // The outline at the angle, in device units; drawn while the drag has moved.
+  // The outline turned on from the start angle to the angle, in device units; drawn while the drag has moved.
   std::vector<std::vector<LarkPoint>> RotatedOutline() const;
   bool HasFeedback() const { return IsTracking() && m_bMoved; }
   void DrawFeedback(ILarkDC& dc) const;
