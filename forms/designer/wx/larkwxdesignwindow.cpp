@@ -2,7 +2,6 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
-#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
@@ -97,7 +96,6 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window),
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view)),
-      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)),
       m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
       m_tip(std::make_unique<CTrackerTip>()) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
@@ -142,4 +140,3 @@ void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, c
 }
 
 void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
-void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }
