@@ -1,6 +1,7 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
@@ -91,7 +92,10 @@ private:
 };
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
-    : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+    : m_window(window),
+      m_view(view),
+      m_handlers(std::make_unique<Handlers>(window, view)),
+      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -126,3 +130,5 @@ void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
+
+void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }
