@@ -74,6 +74,10 @@ std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
   return m_view.QueryDesignCommand(id);
 }
 
+std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggested) {
+  return m_window.ChooseSaveFile(suggested, kFormFileFilter, "qft");
+}
+
 bool CLarkFrame::CanClose() { return m_doc.SaveModified(); }
 
 void CLarkFrame::ToggleMode() {

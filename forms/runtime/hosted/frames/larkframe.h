@@ -21,7 +21,10 @@ public:
   virtual void PostCommand(PVUInt32 id) = 0;
   virtual void PostClose() = 0;
   virtual void SetTitle(const std::string& title) = 0;
-  virtual std::optional<std::string> ChooseSavePath(const std::string& suggested) = 0;
+  // The file the user names in the save dialog: the name, the filter
+  // ("Text|pattern|…", ending in "||") and the default extension offered; none when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                                    const std::string& extension) = 0;
   // The window shows the form again (objects, selection, status).
   virtual void Refresh() = 0;
   virtual ILarkDC* GetPreviewSurface() = 0;
@@ -37,6 +40,7 @@ class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame {
 public:
   static constexpr PVUInt32 kFirstKindTool = 60446, kLastKindTool = 60481;
   static constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
+  static constexpr const char* kFormFileFilter = "Forms (*.qft)|*.qft|All files (*)|*||";
 
   CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window);
   ~CLarkFrame() override;
@@ -66,6 +70,10 @@ public:
   bool IsActiveView(const CLarkView& view) const override;
   bool IsModified() const override;
   bool HasScriptEditor() const override { return false; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                            const std::string& extension) override {
+    return m_window.ChooseSaveFile(name, filter, extension);
+  }
 
   // ILarkOleDocFrame
   CLarkFrameOb* GetFrameObject() const override { return m_pFrameOb; }
@@ -77,9 +85,7 @@ public:
   void BroadcastToViews(bool value) override;
   void OnFormSaved(const std::string&) override { m_window.Refresh(); }
   void SetWindowTitle(const std::string& title) override { m_window.SetTitle(title); }
-  std::optional<std::string> ChooseSavePath(const std::string& suggested) override {
-    return m_window.ChooseSavePath(suggested);
-  }
+  std::optional<std::string> ChooseSavePath(const std::string& suggested) override;
   void AddToRecentFiles(const std::string&) override {}
   ILarkDC* GetPreviewSurface() override { return m_window.GetPreviewSurface(); }
 

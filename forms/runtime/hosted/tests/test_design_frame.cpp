@@ -24,7 +24,9 @@ public:
   void PostCommand(PVUInt32 id) override { posted.push_back(id); }
   void PostClose() override { ++closes; }
   void SetTitle(const std::string& text) override { title = text; }
-  std::optional<std::string> ChooseSavePath(const std::string&) override { return savePath; }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, const std::string&) override {
+    return savePath;
+  }
   void Refresh() override { ++refreshes; }
   ILarkDC* GetPreviewSurface() override { return nullptr; }
   std::vector<PVUInt32> posted;

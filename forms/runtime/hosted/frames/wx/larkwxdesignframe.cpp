@@ -68,12 +68,19 @@ void LarkWxDesignFrame::PostClose() {
 
 void LarkWxDesignFrame::SetTitle(const std::string& title) { wxFrame::SetTitle(wxString::FromUTF8(title)); }
 
-std::optional<std::string> LarkWxDesignFrame::ChooseSavePath(const std::string& suggested) {
-  wxFileDialog dialog(this, wxEmptyString, wxString::FromUTF8(LarkGetSettings()->m_strFormDir),
-                      wxString::FromUTF8(suggested.substr(suggested.find_last_of('/') + 1)),
-                      "Forms (*.qft)|*.qft", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+std::optional<std::string> LarkWxDesignFrame::ChooseSaveFile(const std::string& name, const std::string& filter,
+                                                              const std::string& extension) {
+  // The toolkit's filter has no closing "||".
+  std::string wildcard = filter;
+  while (!wildcard.empty() && wildcard.back() == '|') wildcard.pop_back();
+  const std::size_t slash = name.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? LarkGetSettings()->m_strFormDir : name.substr(0, slash);
+  wxFileDialog dialog(this, wxEmptyString, wxString::FromUTF8(folder), wxString::FromUTF8(name.substr(slash + 1)),
+                      wxString::FromUTF8(wildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  return dialog.GetPath().utf8_string();
+  std::string path = dialog.GetPath().utf8_string();
+  if (!extension.empty() && path.find('.', path.find_last_of('/') + 1) == std::string::npos) path += "." + extension;
+  return path;
 }
 
 void LarkWxDesignFrame::Refresh() {

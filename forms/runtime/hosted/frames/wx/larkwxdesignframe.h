@@ -36,7 +36,8 @@ private:
   void PostCommand(PVUInt32 id) override;
   void PostClose() override;
   void SetTitle(const std::string& title) override;
-  std::optional<std::string> ChooseSavePath(const std::string& suggested) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                            const std::string& extension) override;
   void Refresh() override;
   ILarkDC* GetPreviewSurface() override;
 
