@@ -1,5 +1,7 @@
 #include "forms/designer/view/larkdesigncommandids.h"
+#include "forms/framework/larkformclass.h"
 #include "forms/framework/larksettings.h"
+#include "forms/kinds/larkkindclasses.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
@@ -178,6 +180,33 @@ TEST_F(DesignFrameTest, ChangesTheUserDidNotSaveAreDroppedBeforeARun) {
   set.frame->OnCommand(ILarkDesignFrame::kCmdEndRun);
   EXPECT_EQ(ObjectsIn(path), 2u);
   pvSetUserInterface(&ui_);
+}
+
+}  // namespace
+
+namespace {
+
+// Undo puts back a new view object while a push button rejoins the form and
+// asks the view for its scaling: the view object it reads is still alive.
+TEST_F(DesignFrameTest, UndoingADeletedPushButtonReadsNoViewObjectItReplaced) {
+  LarkRegisterKindClasses();
+  DesignFrameSet set;
+  auto* button = static_cast<CLarkOb*>(LarkFindFormClass("CBtnCtrlOb")->create());
+  button->m_strName = "Button1";
+  button->SetRect({20, 60, 120, 90});
+  set.view.AddObject(button);
+  const fs::path path = dir_ / "button.qft";
+  ASSERT_TRUE(set.doc.DoSave(path.string(), true));
+
+  DesignFrameSet reopened;
+  ASSERT_TRUE(reopened.doc.OnOpenDocument(path.string()));
+  reopened.view.SetDesignFlag(true);
+  reopened.view.SetCurrentIndex(0);
+  ASSERT_TRUE(reopened.frame->OnCommand(LarkDesignCommand::kDelete));
+  ASSERT_EQ(reopened.view.Objects().GetCount(), 0u);
+  ASSERT_TRUE(reopened.frame->OnCommand(LarkDesignCommand::kUndo));
+  ASSERT_EQ(reopened.view.Objects().GetCount(), 1u);
+  EXPECT_EQ(reopened.view.Objects()[0]->m_strName, "Button1");
 }
 
 }  // namespace
