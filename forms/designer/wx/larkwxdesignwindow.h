@@ -5,6 +5,8 @@
 #include <memory>
 
 class CLarkView;
+class CTrackerTip;
+class LarkWxCaptureDragLoop;
 class LarkWxFormWindow;
 class LarkWxTrackerLoop;
 
@@ -31,6 +33,9 @@ public:
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override;
+  void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
+  void HideTrackingTip() override;
   void RunTracker(CLarkTracker& tracker) override;
 
 private:
@@ -40,4 +45,6 @@ private:
   std::unique_ptr<Handlers> m_handlers;
   std::unique_ptr<LarkWxTrackerLoop> m_trackerLoop;
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+  std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
+  std::unique_ptr<CTrackerTip> m_tip;
 };
