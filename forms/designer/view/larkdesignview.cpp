@@ -42,6 +42,7 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+  CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
 }
@@ -147,6 +148,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 }
 
 void CLarkView::Shutdown() {
+  CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();
   m_nCurrentObject = -1;
