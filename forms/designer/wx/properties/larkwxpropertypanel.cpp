@@ -61,7 +61,7 @@ LarkRect fromWx(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.heig
 CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner, const LarkPropertyDlgMaker& maker)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN),
       m_pOwner(owner),
-      m_pDialog(maker ? maker(*this, *this, owner) : std::make_unique<CLarkPropertyDlg>(*this, *this, owner)),
+      m_pDialog(MakeDialog(maker, owner)),
       m_pSelectorChoice(new wxChoice(this, kSelectorId)),
       m_selector(*m_pSelectorChoice, nullptr),
       m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8(pvToUtf8(pvResourceString(kMultiText).value_or(u""))))),
@@ -147,6 +147,13 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
 }
 
 CLarkWxPropertyPanel::~CLarkWxPropertyPanel() = default;
+
+std::unique_ptr<CLarkPropertyDlg> CLarkWxPropertyPanel::MakeDialog(const LarkPropertyDlgMaker& maker,
+                                                                  ILarkPropertyOwner* owner) {
+  ILarkPropWindowControls& controls = *this;
+  ILarkPropEditors& editors = *this;
+  return maker ? maker(controls, editors, owner) : std::make_unique<CLarkPropertyDlg>(controls, editors, owner);
+}
 
 std::vector<wxWindow*> CLarkWxPropertyPanel::EditorWindowsList() const {
   return {m_pEdit, m_pDropList, m_pEditCombo, m_pColorCombo};

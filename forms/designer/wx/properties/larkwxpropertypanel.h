@@ -73,6 +73,7 @@ private:
   void OpenColorPopup(LarkPoint screenAt, PVInt32 current, LarkCustomColors* custom) override;
   bool EditInDialog(CPropOb& item) override;
 
+  std::unique_ptr<CLarkPropertyDlg> MakeDialog(const LarkPropertyDlgMaker& maker, ILarkPropertyOwner* owner);
   wxWindow* EditorWindow(PVUInt32 editorId) const;
   std::vector<wxWindow*> EditorWindowsList() const;
   void OnEditorKey(wxKeyEvent& event);
