@@ -119,6 +119,7 @@ public:
   bool ListsOwnItems() const override { return m_bOwnLists; }
   void SetOwnLists(bool own) { m_bOwnLists = own; }
   ILarkPropWindowControls& WindowControls() const { return m_windowControls; }
+  ILarkPropertyOwner* Owner() const { return m_pOwner; }
 
 protected:
   void AfterRowChange() override;
