@@ -9,6 +9,7 @@
 #include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkgroupinfo.h"
 #include "forms/framework/larksettings.h"
+#include "forms/framework/larkstrings.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "platform/text/pvutf.h"
@@ -24,7 +25,12 @@ constexpr PVUInt32 kGroupEntry = 26692;
 constexpr PVUInt32 kPropGroup = 27381;
 constexpr PVUInt32 kFirstEventProp = 27391, kLastEventProp = 27423;
 
-std::string propertyText(PVUInt32 id) { return pvToUtf8(pvResourceString(PVUInt16(id)).value_or(u"")); }
+// The form's caption and the group's entry are the forms toolkit's; the multi-selection's text is the catalog's.
+std::string propertyText(PVUInt32 id) {
+  std::string text;
+  if (LarkLoadString(id, text)) return text;
+  return pvToUtf8(pvResourceString(PVUInt16(id)).value_or(u""));
+}
 
 bool isEventProp(PVUInt32 id) { return id >= kFirstEventProp && id <= kLastEventProp; }
 

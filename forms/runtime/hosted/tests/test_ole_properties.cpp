@@ -71,7 +71,7 @@ TEST_F(OleProperties, TheEmbeddedObjectsRowShowsForOneObjectOnly) {
   ASSERT_NE(ole, alone.end());
   EXPECT_EQ((*ole)->m_nKind, kLarkPropOle);
   EXPECT_EQ((*ole)->m_nControlId, kLarkEditButton);
-  EXPECT_EQ((*ole)->GetValueText(), pvToUtf8(*pvResourceString(CPropOle::kValueTextId)));
+  EXPECT_EQ((*ole)->GetValueText(), "(Properties...)");
   EXPECT_EQ(static_cast<CPropOle&>(**ole).GetItem(), chart_->GetItem()) << "the object's current item";
   EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const auto& item) { return item->m_nPropId == CLarkOleOb::kPropDoVerbs; }));
 
