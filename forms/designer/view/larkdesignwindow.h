@@ -8,6 +8,7 @@
 #include <memory>
 
 class CLarkPropertyDlg;
+class CLarkTracker;
 class CLarkView;
 class ILarkPropEditors;
 class ILarkPropertyOwner;
@@ -44,6 +45,10 @@ public:
                                                                       const LarkPropertyDlgMaker& /*maker*/) {
     return nullptr;
   }
+  // Feeds a begun drag with the mouse, Escape and the right button, the
+  // scroll timer and the loss of the capture until it ends; the window
+  // holds the mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunTracker(CLarkTracker& /*tracker*/) {}
 };
 
 // The cursors of the designer (system cursors from 0x7F00).

@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
+#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
@@ -92,7 +93,10 @@ private:
 };
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
-    : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+    : m_window(window),
+      m_view(view),
+      m_handlers(std::make_unique<Handlers>(window, view)),
+      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -132,3 +136,4 @@ std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(
                                                                             const LarkPropertyDlgMaker& maker) {
   return std::make_unique<LarkWxPropertyWindowFace>(m_window, view, modal, maker);
 }
+void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }
