@@ -1,8 +1,8 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
-#include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/designer/wx/larkwxtrackerloop.h"
+#include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
