@@ -238,4 +238,30 @@ TEST_F(DesignProperties, TheModalWindowOfTheFormAndASecondRequestWhileItRuns) {
   owner_.Deliver();
 }
 
+TEST_F(DesignProperties, ASelectedGroupShowsTheGroupsOwnItemsAndItsMembersOneByOne) {
+  LarkTestBox* first = Add("Box1", {10, 10, 60, 30});
+  LarkTestBox* second = Add("Box2", {10, 50, 60, 70});
+  view_.ShowProperties();
+  RecordingFace& face = *window_.last;
+  face.Dialog().SetKeepOpen(true);
+  view_.GroupObjects({first, second}, false);
+  Select({first, second});
+  owner_.Deliver();  // the window asks for the group
+  CLarkPropertyDlg& window = face.Dialog();
+  ASSERT_EQ(window_.made, 1);
+  EXPECT_EQ(view_.GetSelection().size(), 2u) << "the selection stays";
+  ASSERT_NE(window.GetList(), nullptr);
+  EXPECT_FALSE(window.IsMulti());
+  EXPECT_TRUE(window.ListsOwnItems());
+  const FakeCombo& selector = face.controls.selector;
+  ASSERT_EQ(selector.entries.size(), 3u) << "the two members and the group";
+  EXPECT_EQ(selector.entries[2].second, 2) << "the group's entry carries the selection count";
+  EXPECT_EQ(selector.selected, 2);
+
+  view_.OnViewMessage(kLarkMsgSelectByIndex, 1, 1);
+  EXPECT_EQ(window.GetObject(), second) << "a member chosen in the selector";
+  EXPECT_TRUE(Shows(window, CLarkPropertyDlg::kLabelObjectName));
+  EXPECT_EQ(view_.GetSelection().size(), 2u);
+}
+
 }  // namespace

@@ -116,8 +116,10 @@ void CLarkView::FillPropertyWindow(CLarkPropertyDlg& window) {
     auto* lists = new CPropListArray;
     auto* same = new std::vector<PVInt32>(BuildCommonPropLists(*lists));
     window.SetMulti(lists, same, &m_multiSelection, propertyText(CLarkPropertyDlg::kMultiSelection));
-    window.SetObjectSelector(objects, form, CLarkPropertyDlg::kMultiSelection,
-                             GetCommonGroupId(m_multiSelection) >= 0);
+    // A selected group: the window asks for the group's own items (0x8103 with -1).
+    const bool group = GetCommonGroupId(m_multiSelection) >= 0;
+    window.SetOwnLists(group);
+    window.SetObjectSelector(objects, form, CLarkPropertyDlg::kMultiSelection, group);
   } else if (current) {
     auto* list = new CPropObArray;
     current->BuildPropList(*list, true);
