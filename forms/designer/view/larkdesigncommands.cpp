@@ -80,6 +80,8 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
                                 [](const CLarkOb* object) { return object->CanRotate(); });
       return switchState(design && rotatable, m_bRotationMode);
     }
+    case cmd::kResetRotation:
+    case cmd::kRotate90: return QueryRotationCommand(id);
     case cmd::kPointMode: return switchState(design && single && single->IsPolyShape(), m_bPointMode);
     case cmd::kOpenPolyline: return switchState(design && single && single->IsPolyShape(), single && !single->IsClosed());
     case cmd::kUpdateConnections: return enabledIf(true);
@@ -122,12 +124,9 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kGroup: GroupSelection(); break;
     case cmd::kUngroup: UngroupSelection(); break;
     case cmd::kRegroup: RegroupSelection(); break;
-    case cmd::kRotationMode: {
-      m_bRotationMode = !m_bRotationMode;
-      if (CLarkOb* single = GetSingleSelection()) single->Invalidate();
-      for (CLarkOb* object : m_multiSelection) object->Invalidate();
-      break;
-    }
+    case cmd::kRotationMode: SetRotationMode(!m_bRotationMode); break;
+    case cmd::kResetRotation:
+    case cmd::kRotate90: RunRotationCommand(id); break;
     case cmd::kPointMode: {
       CLarkOb* single = GetSingleSelection();
       m_bPointMode = !m_bPointMode;

@@ -249,5 +249,6 @@ void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
 
 void CLarkView::DrawDesignOverlay(ILarkDC& dc) {
   DrawAnchorHighlight(dc);
+  DrawRotationOverlay(dc);
   if (m_pActiveTracker) m_pActiveTracker->DrawFeedback(dc);
 }

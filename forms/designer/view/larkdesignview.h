@@ -16,6 +16,7 @@
 #include <vector>
 
 class CLarkPropertyDlg;
+class CLarkRotationTrack;
 class CLarkTracker;
 class CPropListArray;
 class CPropObArray;
@@ -135,7 +136,7 @@ public:
   virtual bool IsCurrentLayerEditable() const;
   bool IsAnchorDisplayOn() const { return m_bAnchorDisplay; }
   void SetAnchorDisplay(bool on) { m_bAnchorDisplay = on; }
-  bool IsRotationModeOn() const { return m_bRotationMode; }
+  bool IsRotationModeOn() const override { return m_bRotationMode; }
   bool IsPointModeOn() const { return m_bPointMode; }
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
@@ -243,8 +244,9 @@ public:
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 repeat);
   // The view lost the keyboard focus: in design mode the rulers are drawn again.
   void OnKillFocus();
-  // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
-  virtual void OnRotationAngleTyped(double /*degrees*/) {}
+  // An angle typed into the rotation box (kLarkMsgRotationAngle, wParam
+  // not 0: relative): the selection turns to it, or by it.
+  virtual void OnRotationAngleTyped(double degrees, bool relative);
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
   // The design views' commands: false (none) for a command of no design
@@ -341,7 +343,17 @@ public:
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
+  // Rotation (larkdesignrotation.cpp). A press in rotation mode on a round
+  // handle of the single selected object or of the group that is the
+  // multi-selection turns it with the mouse; elsewhere the mode goes off.
+  // True when the press was taken.
   virtual bool RotateWithMouse(LarkPoint device);
+  // The selection turned to the angle (delta 0) or by the delta, as one
+  // undo step; a group turns about its frame's centre.
+  void RotateSelection(double angle, double delta);
+  void SetRotationMode(bool on);
+  // The rotation drag in progress, which the design overlay draws; null when none.
+  const CLarkRotationTrack* GetActiveRotation() const { return m_pActiveRotation; }
   // The script editor shows the code of the object (or the form) of the name.
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
@@ -408,6 +420,19 @@ private:
   PVInt32 IndexInList(const CLarkOb* object) const;
   void HonourPendingFocus();
   void DrawAnchorHighlight(ILarkDC& dc) const;
+  // What turns in rotation mode: the single object or the selected group, with the rectangle its handles sit on.
+  struct RotationTarget {
+    CLarkOb* holder;   // the object itself, or the group's leader
+    bool group;
+    LarkRect handles;  // logical
+    LarkRect frame;    // the rotation frame (logical)
+    double angle;
+  };
+  std::optional<RotationTarget> FindRotationTarget() const;
+  bool RunRotationDrag(CLarkRotationTrack& track, LarkPoint device);
+  void DrawRotationOverlay(ILarkDC& dc) const;
+  std::optional<LarkCommandState> QueryRotationCommand(PVUInt32 id) const;
+  void RunRotationCommand(PVUInt32 id);
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
   void CloseProperties();
@@ -491,5 +516,6 @@ private:
   std::string m_strPathName;
   std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
   bool m_bEndRunDone = false;  // EndRun acts once per view
+  CLarkRotationTrack* m_pActiveRotation = nullptr;  // the drag RunRotationDrag runs
   CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
 };

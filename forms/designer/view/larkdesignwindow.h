@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CLarkPropertyDlg;
+class ILarkCaptureDrag;
 class CLarkTracker;
 class CLarkView;
 class ILarkPropEditors;
@@ -45,6 +47,13 @@ public:
                                                                       const LarkPropertyDlgMaker& /*maker*/) {
     return nullptr;
   }
+  // Feeds a begun drag until it stops tracking, the window holding the
+  // mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunCaptureDrag(ILarkCaptureDrag& /*drag*/) {}
+  // The tracking tip below the reference point (client coordinates) by half
+  // the object's larger zoomed side; hidden after the drag.
+  virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
+  virtual void HideTrackingTip() {}
   // Feeds a begun drag with the mouse, Escape and the right button, the
   // scroll timer and the loss of the capture until it ends; the window
   // holds the mouse meanwhile. Without a loop the drag ends as a click.

@@ -1,10 +1,12 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/larkwxcapturedragloop.h"
 #include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
+#include "forms/framework/wx/larkwxtrackertip.h"
 #include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
@@ -96,7 +98,9 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window),
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view)),
-      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)) {
+      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)),
+      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
+      m_tip(std::make_unique<CTrackerTip>()) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -136,4 +140,12 @@ std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(
                                                                             const LarkPropertyDlgMaker& maker) {
   return std::make_unique<LarkWxPropertyWindowFace>(m_window, view, modal, maker);
 }
+
+void LarkWxDesignWindow::RunCaptureDrag(ILarkCaptureDrag& drag) { m_dragLoop->Run(drag); }
+
+void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) {
+  m_tip->ShowTip(&m_window, reference.x, reference.y, object.cx, object.cy, text);
+}
+
+void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
 void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }

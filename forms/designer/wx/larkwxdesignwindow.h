@@ -5,6 +5,8 @@
 #include <memory>
 
 class CLarkView;
+class CTrackerTip;
+class LarkWxCaptureDragLoop;
 class LarkWxFormWindow;
 class LarkWxTrackerLoop;
 
@@ -33,6 +35,9 @@ public:
   void PutChildWindowOnTop(void* childWindow) override;
   std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
                                                               const LarkPropertyDlgMaker& maker) override;
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override;
+  void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
+  void HideTrackingTip() override;
   void RunTracker(CLarkTracker& tracker) override;
 
 private:
@@ -42,4 +47,6 @@ private:
   std::unique_ptr<Handlers> m_handlers;
   std::unique_ptr<LarkWxTrackerLoop> m_trackerLoop;
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+  std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
+  std::unique_ptr<CTrackerTip> m_tip;
 };
