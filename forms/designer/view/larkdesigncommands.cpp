@@ -3,6 +3,7 @@
 // the connection update.
 #include "forms/designer/view/larkdesigncommandids.h"
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 #include "forms/framework/layers/larklayerfmt.h"
@@ -89,6 +90,7 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kLayers: return enabledIf(design);
     case cmd::kCheckMnemonics: return enabledIf(design);
     case cmd::kExportResource: return enabledIf(design);
+    case cmd::kProperties: return switchState(design, m_bPropertyWindowShown);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -158,6 +160,11 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       OnSelectionChanged(false);
       break;
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
+    case cmd::kProperties:
+      if (IsTabOrderModeOn()) break;
+      if (m_pPropertyFace) OnViewMessage(kLarkMsgCloseProperties, 0, 0);
+      else ShowProperties();
+      break;
     case cmd::kExportResource: ExportResourceScript(kExportTexts); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;

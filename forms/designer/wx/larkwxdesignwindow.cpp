@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
+#include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
@@ -132,6 +133,11 @@ void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
+
+std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,
+                                                                            const LarkPropertyDlgMaker& maker) {
+  return std::make_unique<LarkWxPropertyWindowFace>(m_window, view, modal, maker);
+}
 
 void LarkWxDesignWindow::RunCaptureDrag(ILarkCaptureDrag& drag) { m_dragLoop->Run(drag); }
 

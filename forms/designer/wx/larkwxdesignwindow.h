@@ -32,6 +32,8 @@ public:
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
+  std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
+                                                              const LarkPropertyDlgMaker& maker) override;
   void RunCaptureDrag(ILarkCaptureDrag& drag) override;
   void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
   void HideTrackingTip() override;
