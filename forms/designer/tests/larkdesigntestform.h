@@ -125,9 +125,11 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
-  // A drag is fed by the test's script, if any.
-  void RunCaptureDrag(ILarkCaptureDrag& drag) override {
-    if (feedDrag) feedDrag(drag);
+  // The user's hand during a drag: a tracker's is fed by `drag`, any other by `feedDrag`.
+  void RunCaptureDrag(ILarkCaptureDrag& captured) override {
+    ++drags;
+    if (auto* tracker = dynamic_cast<CLarkTracker*>(&captured); tracker && drag) drag(*tracker);
+    else if (feedDrag) feedDrag(captured);
   }
   void ShowTrackingTip(LarkPoint, LarkSize, const std::u16string& text) override { tips.push_back(text); }
   void HideTrackingTip() override { ++tipsHidden; }
@@ -135,12 +137,6 @@ public:
   std::function<void(ILarkCaptureDrag&)> feedDrag;
   std::vector<std::u16string> tips;
   int tipsHidden = 0;
-  // The user's hand during a drag: feeds the tracker what the test says.
-  void RunTracker(CLarkTracker& tracker) override {
-    ++drags;
-    if (drag) drag(tracker);
-  }
-
   std::function<void(CLarkTracker&)> drag;
   int drags = 0;
   bool capturedElsewhere = false, captured = false;

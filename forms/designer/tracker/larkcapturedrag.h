@@ -16,4 +16,8 @@ public:
   // Another window took the mouse: the drag ends where it is.
   virtual void OnCaptureLost() = 0;
   virtual bool IsTracking() const = 0;
+  // A drag that scrolls the view: its timer's period in milliseconds (0:
+  // no timer), and each tick with the cursor where it is then.
+  virtual PVInt32 GetTimerPeriod() const { return 0; }
+  virtual void OnTimer(LarkPoint /*cursor*/) {}
 };

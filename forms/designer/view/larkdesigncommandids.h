@@ -19,5 +19,6 @@ inline constexpr PVUInt32 kResetRotation = 60557, kRotate90 = 60558;
 inline constexpr PVUInt32 kUpdateConnections = 60569, kAnchors = 60443, kGrid = 60434, kLayers = 60441;
 inline constexpr PVUInt32 kCheckMnemonics = 60437, kExportResource = 60438;
 inline constexpr PVUInt32 kTabOrder = 60432, kObjectOrder = 60442;
+inline constexpr PVUInt32 kProperties = 60416;
 inline constexpr PVUInt32 kZoomIn = 60561, kZoomOut = 60562, kZoom100 = 60564;
 }  // namespace LarkDesignCommand

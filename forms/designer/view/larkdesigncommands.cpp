@@ -4,6 +4,7 @@
 #include "forms/designer/view/larkdesigncommandids.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 #include "forms/framework/layers/larklayerfmt.h"
@@ -95,6 +96,7 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
       return switchState(design && CurrentTool() == ILarkDesignFrame::kCmdSelectTool && control, IsTabOrderModeOn());
     }
     case cmd::kObjectOrder: return switchState(design, m_bObjectOrderShown);
+    case cmd::kProperties: return switchState(design, m_bPropertyWindowShown);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -166,6 +168,11 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
     case cmd::kTabOrder: IsTabOrderModeOn() ? TabOrderKey(false, 32) : TabOrderKey(true, 9); break;
     case cmd::kObjectOrder: OnObjectOrder(); break;
+    case cmd::kProperties:
+      if (IsTabOrderModeOn()) break;
+      if (m_pPropertyFace) OnViewMessage(kLarkMsgCloseProperties, 0, 0);
+      else ShowProperties();
+      break;
     case cmd::kExportResource: ExportResourceScript(kExportTexts); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;

@@ -202,7 +202,7 @@ void CLarkView::OnEndScroll() {
 std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam) {
   switch (message) {
     case kLarkMsgSetZoom: SetZoom(PVInt32(lParam)); return 0;
-    case kLarkMsgCloseProperties: m_bPropertyWindowShown = false; return 0;
+    case kLarkMsgCloseProperties: CloseProperties(); return 0;
     case kLarkMsgSelectByIndex: SelectFromPropertyWindow(PVInt32(lParam)); return 0;
     case kLarkMsgPropertyChanging: PushUndoStep(MakeUndoStep(kLarkUndoProperty), false); return 0;
     case kLarkMsgLayerChosen: LarkOnCurrentLayerMessage(*this, PVInt32(lParam)); return 0;

@@ -43,6 +43,7 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+  CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
 }
@@ -148,6 +149,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 }
 
 void CLarkView::Shutdown() {
+  CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();
   m_nCurrentObject = -1;

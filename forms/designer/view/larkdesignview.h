@@ -15,12 +15,16 @@
 #include <utility>
 #include <vector>
 
+class CLarkPropertyDlg;
 class CLarkRotationTrack;
 class CLarkTracker;
+class CPropListArray;
+class CPropObArray;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
 class ILarkPropertyWindow;
+class ILarkPropertyWindowFace;
 struct LarkRunTimeErrorReport;
 
 // Whether a key (a virtual key code) is held down now; the toolkit installs
@@ -212,10 +216,20 @@ public:
   // The property window's items of the form itself: the form's font (27158)
   // and background colour (27154); null for any other id or without a view object.
   virtual std::unique_ptr<CPropOb> CreateViewPropItem(PVUInt32 propId);
-  // The property window shows the selection again.
+  // The property window (larkdesignproperties.cpp): refilled from the
+  // selection; opened for the selection, modal or floating as the settings
+  // record says (the Properties command, double and right clicks); showing
+  // one selected object or, for index -1, the whole selected group.
   virtual void RefreshProperties();
   virtual void ShowProperties();
   virtual void ShowSelectedItemProperties(PVInt32 index);
+  // The item lists of the multi-selection cut down to the properties all
+  // share, at the same places; for each item of the first list whether all
+  // objects agree on its value (1) or not (0).
+  virtual std::vector<PVInt32> BuildCommonPropLists(CPropListArray& lists);
+  // A new property window of the view; none when it cannot be made.
+  virtual std::unique_ptr<ILarkPropertyWindowFace> CreatePropertyDialog(bool modal);
+  bool IsPropertyWindowOpen() const { return m_pPropertyFace != nullptr; }
 
   // Input in design mode (larkdesigninput.cpp): device points; true when consumed.
   virtual bool OnLButtonDown(PVUInt32 keyState, LarkPoint device);
@@ -451,6 +465,13 @@ private:
   void EndTabOrderMode();
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
+  void CloseProperties();
+  void RunModalProperties();
+  // The caption of the form's own properties: string 26635 with the form's name.
+  std::string FormPropertiesCaption() const;
+  void FillPropertyWindow(CLarkPropertyDlg& window);
+  // The properties of the view object, then the frame object's.
+  void BuildFormPropList(CPropObArray& list);
   void RemoveRequestedObject(CLarkOb* object);
   bool RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPoint logical);
   std::optional<LarkCommandState> QueryEditingCommand(PVUInt32 id) const;
@@ -489,6 +510,7 @@ private:
   std::vector<CLarkOb*> m_multiSelection;  // not owned: the objects belong to the object list
   bool m_bPropertyWindowShown = false;
   ILarkPropertyWindow* m_pPropertyWindow = nullptr;  // not owned
+  std::unique_ptr<ILarkPropertyWindowFace> m_pPropertyFace;  // the view's own modeless window
   bool m_bObjectOrderShown = false;
   bool m_bInserting = false;
   bool m_bSelectionBatch = false;

@@ -2,8 +2,8 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
-#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
+#include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
@@ -101,7 +101,6 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window),
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view)),
-      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)),
       m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
       m_tip(std::make_unique<CTrackerTip>()) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
@@ -140,6 +139,11 @@ void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(curso
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
 
+std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,
+                                                                            const LarkPropertyDlgMaker& maker) {
+  return std::make_unique<LarkWxPropertyWindowFace>(m_window, view, modal, maker);
+}
+
 void LarkWxDesignWindow::RunCaptureDrag(ILarkCaptureDrag& drag) { m_dragLoop->Run(drag); }
 
 void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) {
@@ -147,4 +151,3 @@ void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, c
 }
 
 void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
-void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }
