@@ -147,6 +147,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 }
 
 void CLarkView::Shutdown() {
+  m_inPlaceEdit.EndEdit(false, 0);
   CLarkRunView::Shutdown();
   m_multiSelection.clear();
   m_nCurrentObject = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/designer/inplace/larkinplaceedit.h"
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayerdesigner.h"
@@ -135,6 +136,17 @@ public:
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
   bool CanEditInPlace() const { return m_bInPlaceSwitch; }
+  // The in-place text editor (larkdesigninplace.cpp).
+  CLarkInPlaceEdit& InPlaceEdit() { return m_inPlaceEdit; }
+  bool IsInPlaceEditOpen() const { return m_inPlaceEdit.IsEditing(); }
+  // Whether the object may take the text typed over it; every design view accepts every text.
+  virtual bool AcceptsObjectText(CLarkOb& /*object*/, const std::string& /*text*/) { return true; }
+  // A character typed in design mode: on the single selected object that
+  // takes text (or the first of a group that allows it) it starts an edit
+  // with that character; true when it did.
+  virtual bool OnChar(PVUInt32 key, char typed);
+  // A double click in design mode on a single selected object that takes text starts an edit there.
+  bool StartInPlaceEditAt(LarkPoint logical, PVUInt32 key, char typed);
   bool IsInserting() const { return m_bInserting; }
   LarkPoint GetPasteOffset() const { return {m_nPasteOffsetX, m_nPasteOffsetY}; }
   PVInt32 GetLastGroupId() const { return m_nLastGroupId; }
@@ -438,6 +450,7 @@ private:
   LarkColor m_clrHighlightFill = LarkRGB(255, 0, 0);
   bool m_bAnchorHighlighted = false;
   LarkPoint m_ptAnchor{-1, -1};
+  CLarkInPlaceEdit m_inPlaceEdit{*this};
 
   // Beside the Part's fields: where the view reaches its surroundings.
   ILarkDesignFrame* m_pDesignFrame = nullptr;    // not owned

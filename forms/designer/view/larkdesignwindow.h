@@ -3,6 +3,10 @@
 #include "base/core/pvtypes.h"
 #include "forms/framework/larkgeometry.h"
 
+#include <memory>
+
+class ILarkInPlaceControl;
+
 // What the design view asks of its window beyond the run view's: the
 // mouse capture its drags hold, painting at once, its cursor and its
 // scrolling. The toolkit's window implements it; tests a stand-in.
@@ -22,6 +26,8 @@ public:
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
+  // A new edit control of the in-place text editor over the window; null where the window has none.
+  virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };
 
 // The cursors of the designer (system cursors from 0x7F00).
