@@ -1,6 +1,7 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/larkwxinplacecontrol.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
@@ -49,6 +50,8 @@ public:
     window.Bind(wxEVT_RIGHT_DOWN, &Handlers::OnRightDown, this);
     window.Bind(wxEVT_MOTION, &Handlers::OnMotion, this);
     window.Bind(wxEVT_KEY_DOWN, &Handlers::OnKeyDown, this);
+    window.Bind(wxEVT_CHAR, &Handlers::OnChar, this);
+    window.Bind(wxEVT_LEFT_DCLICK, &Handlers::OnLeftDoubleClick, this);
     window.Bind(wxEVT_MOUSE_CAPTURE_LOST, &Handlers::OnCaptureLost, this);
   }
   ~Handlers() {
@@ -57,6 +60,8 @@ public:
     window_.Unbind(wxEVT_RIGHT_DOWN, &Handlers::OnRightDown, this);
     window_.Unbind(wxEVT_MOTION, &Handlers::OnMotion, this);
     window_.Unbind(wxEVT_KEY_DOWN, &Handlers::OnKeyDown, this);
+    window_.Unbind(wxEVT_CHAR, &Handlers::OnChar, this);
+    window_.Unbind(wxEVT_LEFT_DCLICK, &Handlers::OnLeftDoubleClick, this);
     window_.Unbind(wxEVT_MOUSE_CAPTURE_LOST, &Handlers::OnCaptureLost, this);
   }
 
@@ -81,6 +86,15 @@ private:
   void OnKeyDown(wxKeyEvent& event) {
     // One key stroke per event: the toolkit sends each repeat as an event of its own.
     Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(pvKeyStrokeFromWx(event).key, 1));
+  }
+  // A character typed in design mode may start the in-place editor with it.
+  void OnChar(wxKeyEvent& event) {
+    const wxChar typed = event.GetUnicodeKey();
+    const bool printable = typed >= 0x20 && typed < 0x100 && typed != 0x7F;
+    Route(event, view_.IsDesignMode() && printable && view_.OnChar(PVUInt32(typed), char(typed)));
+  }
+  void OnLeftDoubleClick(wxMouseEvent& event) {
+    Route(event, view_.IsDesignMode() && view_.OnLButtonDblClk(keyStateOf(event), pointOf(event)));
   }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (auto* freehand = dynamic_cast<CFreeHandView*>(&view_)) freehand->OnCaptureLost();
@@ -126,3 +140,7 @@ void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
+
+std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() {
+  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
+}
