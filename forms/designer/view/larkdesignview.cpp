@@ -240,9 +240,4 @@ LarkPoint CLarkView::LogicalToDevicePoint(LarkPoint logical) const {
   return {rect.left, rect.top};
 }
 
-void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
-  OnDraw(dc, rect);
-  DrawDesignOverlay(dc);
-}
-
 void CLarkView::DrawDesignOverlay(ILarkDC& dc) { DrawAnchorHighlight(dc); }

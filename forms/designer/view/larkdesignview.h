@@ -313,7 +313,6 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
-  virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
@@ -322,8 +321,22 @@ public:
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
-  // The form's objects, then the design overlay.
+  // Drawing and zoom (larkdesigndrawing.cpp). The objects that meet the
+  // rectangle (all of them on a printer) back to front, then, in an active
+  // view in design mode on the screen, their selection handles and the design overlay.
   virtual void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect);
+  // The grid dots, the margin guides and the form's limits in the clip rectangle (device units).
+  virtual void DrawGrid(ILarkDC& dc, const LarkRect& clip);
+  // Sets the zoom, keeping the logical centre in the middle of the window
+  // (or scrolling to the point, device units at the new zoom); a form
+  // without a size of its own gets one first (one undo step). A percentage
+  // outside the limits changes nothing and answers the limit passed.
+  PVInt32 SetZoom(PVInt32 percent, const LarkPoint* point = nullptr);
+  // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
+  virtual void ZoomToRect(const LarkRect& device);
+  void OnActivateView(bool activate) override;
+  // The objects read the zoom and whether to draw their handles from the view.
+  const LarkDesignSettings& GetDesignSettings() const override;
   // What the designer draws over the objects from its state (the anchor
   // highlight, a stroke being drawn): at every paint, never by inverting twice.
   virtual void DrawDesignOverlay(ILarkDC& dc);
@@ -451,6 +464,8 @@ private:
   bool m_bAnchorHighlighted = false;
   LarkPoint m_ptAnchor{-1, -1};
   CLarkInPlaceEdit m_inPlaceEdit{*this};
+  bool m_bObjectsDrawHandles = true;              // false while DrawDesignObjects paints the objects
+  mutable LarkDesignSettings m_objectSettings;  // what GetDesignSettings answers
 
   // Beside the Part's fields: where the view reaches its surroundings.
   ILarkDesignFrame* m_pDesignFrame = nullptr;    // not owned

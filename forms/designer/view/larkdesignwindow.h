@@ -24,6 +24,8 @@ public:
   virtual LarkPoint GetScrollPosition() const = 0;
   virtual void SetScrollPosition(LarkPoint position) = 0;
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
+  // The whole scrolled area (device units): the zoomed form.
+  virtual void SetScrollSizes(LarkSize /*total*/) {}
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
   // A new edit control of the in-place text editor over the window; null where the window has none.
