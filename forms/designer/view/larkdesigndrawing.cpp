@@ -62,7 +62,6 @@ void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
   m_bObjectsDrawHandles = true;
   if (!active || !IsDesignMode() || dc.IsPrinting()) return;
   for (CLarkOb* object : painted) object->DrawTracker(dc);
-  DrawDesignOverlay(dc);
 }
 
 void CLarkView::DrawGrid(ILarkDC& dc, const LarkRect& clip) {

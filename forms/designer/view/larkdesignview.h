@@ -323,7 +323,8 @@ public:
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
   // Drawing and zoom (larkdesigndrawing.cpp). The objects that meet the
   // rectangle (all of them on a printer) back to front, then, in an active
-  // view in design mode on the screen, their selection handles and the design overlay.
+  // view in design mode on the screen, their selection handles; the design
+  // overlay (the anchor highlight) goes over them at every paint.
   virtual void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect);
   // The grid dots, the margin guides and the form's limits in the clip rectangle (device units).
   virtual void DrawGrid(ILarkDC& dc, const LarkRect& clip);

@@ -106,6 +106,16 @@ private:
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
     : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+  // In design mode the grid under the objects and their handles over them
+  // all; the design overlay (anchor highlight, a stroke being drawn) on top.
+  window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
+    if (!view.IsDesignMode()) {
+      view.DrawObjects(dc, rect);
+      return;
+    }
+    view.DrawGrid(dc, rect);
+    view.DrawDesignObjects(dc, rect);
+  });
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -116,6 +126,7 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
 LarkWxDesignWindow::~LarkWxDesignWindow() {
   if (m_view.GetDesignWindow() == this) m_view.SetDesignWindow(nullptr);
   m_window.SetOverlay(nullptr);
+  m_window.SetPainter(nullptr);
 }
 
 bool LarkWxDesignWindow::IsMouseCaptured() const { return wxWindow::GetCapture() != nullptr; }
