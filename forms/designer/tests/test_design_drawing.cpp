@@ -138,4 +138,22 @@ TEST_F(DesignDrawingTest, HandlesAreDrawnOverEveryObjectAndNotOnPaper) {
       << "every object, whatever the clip";
 }
 
+TEST_F(DesignDrawingTest, APrintPreviewMaximisesTheFrameAndPutsItBackAfter) {
+  class PlacedFrame : public LarkTestDesignFrame {
+  public:
+    LarkFramePlacement GetPlacement() const override { return placement; }
+    void SetPlacement(const LarkFramePlacement& to) override { placement = to; }
+    void Maximise() override { placement.maximised = true; }
+    LarkFramePlacement placement{{30, 40, 530, 440}, false, false};
+  } frame;
+  view_.SetDesignFrame(&frame);
+  view_.OnBeginPrinting(false);
+  EXPECT_FALSE(frame.placement.maximised) << "printing alone leaves the frame";
+  view_.OnBeginPrinting(true);
+  EXPECT_TRUE(frame.placement.maximised);
+  view_.OnEndPrinting(true);
+  EXPECT_EQ(frame.placement, (LarkFramePlacement{{30, 40, 530, 440}, false, false}));
+  view_.SetDesignFrame(&frame_);
+}
+
 }  // namespace

@@ -181,3 +181,15 @@ void CLarkView::OnActivateView(bool activate) {
   }
   RefreshProperties();
 }
+
+void CLarkView::OnBeginPrinting(bool preview) {
+  if (!preview || !m_pDesignFrame) return;
+  m_savedPlacement = m_pDesignFrame->GetPlacement();
+  m_pDesignFrame->Maximise();
+}
+
+void CLarkView::OnEndPrinting(bool preview) {
+  if (!preview || !m_pDesignFrame || !m_savedPlacement) return;
+  m_pDesignFrame->SetPlacement(*m_savedPlacement);
+  m_savedPlacement.reset();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 
 class CLarkFrameOb;
 class CLarkView;
@@ -9,6 +10,14 @@ class CLarkView;
 // current tool, its commands, its rulers and selection display, its frame
 // object and modified state. The design frame implements it; without one
 // the view keeps to itself.
+// Where a frame window stands: its restored rectangle and whether it is maximised or minimised.
+struct LarkFramePlacement {
+  LarkRect normal;
+  bool maximised = false;
+  bool minimised = false;
+  bool operator==(const LarkFramePlacement&) const = default;
+};
+
 class ILarkDesignFrame {
 public:
   static constexpr PVUInt32 kCmdSelectTool = 60447;
@@ -35,4 +44,8 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The frame's placement, and the frame maximised (around a print preview).
+  virtual LarkFramePlacement GetPlacement() const { return {}; }
+  virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
+  virtual void Maximise() {}
 };

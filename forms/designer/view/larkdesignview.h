@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/inplace/larkinplaceedit.h"
+#include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayerdesigner.h"
@@ -336,6 +337,9 @@ public:
   // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
   virtual void ZoomToRect(const LarkRect& device);
   void OnActivateView(bool activate) override;
+  // Around a print preview the frame is maximised and then put back where it stood.
+  void OnBeginPrinting(bool preview);
+  void OnEndPrinting(bool preview);
   // The objects read the zoom and whether to draw their handles from the view.
   const LarkDesignSettings& GetDesignSettings() const override;
   // What the designer draws over the objects from its state (the anchor
@@ -467,6 +471,7 @@ private:
   CLarkInPlaceEdit m_inPlaceEdit{*this};
   bool m_bObjectsDrawHandles = true;              // false while DrawDesignObjects paints the objects
   mutable LarkDesignSettings m_objectSettings;  // what GetDesignSettings answers
+  std::optional<LarkFramePlacement> m_savedPlacement;  // the frame's, during a print preview
 
   // Beside the Part's fields: where the view reaches its surroundings.
   ILarkDesignFrame* m_pDesignFrame = nullptr;    // not owned
