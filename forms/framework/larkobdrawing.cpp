@@ -39,7 +39,7 @@ void CLarkOb::DrawTracker(ILarkDC& dc) {
   if (!m_pGeometry || !m_pGeometry->IsSelected()) return;
   LarkDeviceUnits deviceUnits(dc);
   const LarkRect rect = m_pView ? m_pView->LogicalToDevice(m_pGeometry->m_rect) : m_pGeometry->m_rect;
-  m_pGeometry->Draw(dc, rect);
+  m_pGeometry->Draw(dc, rect, m_pView ? m_pView->GetShownHandles(*this, true) : kLarkGeometryHandleRule);
 }
 
 void CLarkOb::DrawRotated(ILarkDC& dc) {

@@ -308,6 +308,10 @@ public:
   // its picture's): the selection's resize tracker follows its new rectangle
   // (the base has no tracker).
   virtual void TrackerFollowsObject(CLarkOb& /*object*/) {}
+  // The handles (bit i: handle i) the designer's tracker offers on the
+  // object: drawn (visible, at the view's zoom) or hit. The base leaves
+  // them to the geometry's own rule.
+  virtual PVUInt32 GetShownHandles(const CLarkOb& /*object*/, bool /*visible*/) const { return kLarkGeometryHandleRule; }
 
   // What point editing asks of the design view (the base: no keyboard, no
   // drag, no undo list).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
@@ -14,6 +15,8 @@
 #include "forms/framework/viewobs/larkviewob.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -80,11 +83,18 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string&,
+                                            const std::string& extension) override {
+    offeredSave = name + "|" + extension;
+    return saveAs;
+  }
 
   PVUInt32 tool = kCmdSelectTool;
   std::vector<PVUInt32> sent, posted;
   int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
   bool modified = false, scriptEditor = false;
+  std::optional<std::string> saveAs;  // what the save dialog answers
+  std::string offeredSave;
 };
 
 class LarkTestPropertyWindow : public ILarkPropertyWindow {
@@ -115,7 +125,14 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
+  // The user's hand during a drag: feeds the tracker what the test says.
+  void RunTracker(CLarkTracker& tracker) override {
+    ++drags;
+    if (drag) drag(tracker);
+  }
 
+  std::function<void(CLarkTracker&)> drag;
+  int drags = 0;
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;

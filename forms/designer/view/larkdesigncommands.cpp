@@ -17,6 +17,9 @@ namespace {
 LarkCommandState enabledIf(bool enabled) { return {enabled, 0}; }
 LarkCommandState switchState(bool enabled, bool checked) { return {enabled, checked ? 1 : 0}; }
 
+// The first of the resource-script export's texts.
+constexpr PVUInt32 kExportTexts = 26661;
+
 // The close/open operation of a polyline takes this point: no handle hit.
 constexpr LarkPoint kNoPointHandle{-1, 1};
 
@@ -90,7 +93,7 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kGrid: return switchState(design, IsGridShown());
     case cmd::kLayers: return enabledIf(design);
     case cmd::kCheckMnemonics: return enabledIf(design);
-    case cmd::kExportResource: return enabledIf(false);  // no resource-script writer
+    case cmd::kExportResource: return enabledIf(design);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -163,6 +166,7 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       OnSelectionChanged(false);
       break;
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
+    case cmd::kExportResource: ExportResourceScript(kExportTexts); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;
     case cmd::kZoom100: SetZoom(100); break;

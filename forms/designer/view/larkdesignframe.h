@@ -3,6 +3,9 @@
 #include "base/core/pvtypes.h"
 #include "forms/framework/larkgeometry.h"
 
+#include <optional>
+#include <string>
+
 class CLarkFrameOb;
 class CLarkView;
 
@@ -44,6 +47,10 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The file the user names in the save dialog (the name, filter and
+  // extension offered); none when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                                    const std::string& extension) = 0;
   // The frame's placement, and the frame maximised (around a print preview).
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}

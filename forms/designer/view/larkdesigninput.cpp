@@ -251,11 +251,9 @@ void CLarkView::RemoveRequestedObject(CLarkOb* object) {
 }
 
 // What the editing layers of the designer fill in.
-bool CLarkView::TrackPrimary(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
 bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
 bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
-bool CLarkView::CreateObjectAt(LarkPoint /*logical*/, PVUInt32 /*tool*/, bool /*centred*/) { return false; }
 bool CLarkView::OnTabOrderKey(PVUInt32 /*code*/) { return false; }
 bool CLarkView::RotateWithMouse(LarkPoint /*device*/) { return false; }
 void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}

@@ -2,6 +2,7 @@
 // the mode switch, the end of a run, its frame and its grid.
 #include "forms/designer/view/larkdesignview.h"
 
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larksettings.h"
@@ -240,4 +241,7 @@ LarkPoint CLarkView::LogicalToDevicePoint(LarkPoint logical) const {
   return {rect.left, rect.top};
 }
 
-void CLarkView::DrawDesignOverlay(ILarkDC& dc) { DrawAnchorHighlight(dc); }
+void CLarkView::DrawDesignOverlay(ILarkDC& dc) {
+  DrawAnchorHighlight(dc);
+  if (m_pActiveTracker) m_pActiveTracker->DrawFeedback(dc);
+}

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class CLarkTracker;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
@@ -205,6 +206,21 @@ public:
   virtual bool IsConnectorTool(PVUInt32 tool) const;
   virtual bool IsLineTool(PVUInt32 tool) const;
 
+  // The object tracker (larkdesigntracking.cpp). Runs a drag from the press
+  // at the device point (rubber band: a new rectangle from the point)
+  // while the window feeds it; true when the rectangle changed. False at
+  // once, nothing begun, while another window holds the mouse.
+  bool RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberBand);
+  // The drag in progress, which the design overlay draws; null when none.
+  const CLarkTracker* GetActiveTracker() const { return m_pActiveTracker; }
+  bool IsDragCaptured() const override { return m_pActiveTracker != nullptr; }
+  bool TakePlacedObject(CLarkOb& object) override;
+  bool TrackHandle(CLarkOb& object, LarkPoint device) override;
+  // The tracker's handle masks: the ends of a line, only the corners below 100 %.
+  PVUInt32 GetShownHandles(const CLarkOb& object, bool visible) const override;
+  // Clashing names: the author may rename them; either way they become the selection. Always false.
+  bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) override;
+
   // The property window's items of the form itself: the form's font (27158)
   // and background colour (27154); null for any other id or without a view object.
   virtual std::unique_ptr<CPropOb> CreateViewPropItem(PVUInt32 propId);
@@ -246,6 +262,12 @@ public:
   std::string FindMnemonicClashes() const;
   // Reports the clashes and, unless told no, selects the controls that share a letter.
   void CheckMnemonics();
+  // The form's file record as the form would be saved.
+  std::vector<PVUInt8> FormFileBytes();
+  // Writes the form as a resource script's data block into the file the
+  // frame's save dialog names (texts from the base id on); true when
+  // written or cancelled, false after a failure, which it reports.
+  bool ExportResourceScript(PVUInt32 base);
 
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
@@ -412,6 +434,8 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // A new object's rectangle drawn out from the press with a rubber band; false when it was cancelled.
+  bool DrawOutNewObject(CLarkOb& object, LarkPoint logical);
   // Where a pasted block lands: the union of its rectangles, and the move
   // that takes it there (the drop point, or the window's middle when the
   // paste decides so, is snapped in place).
@@ -479,4 +503,5 @@ private:
   std::string m_strPathName;
   std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
   bool m_bEndRunDone = false;  // EndRun acts once per view
+  CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ILarkInPlaceControl;
+class CLarkTracker;
 
 // What the design view asks of its window beyond the run view's: the
 // mouse capture its drags hold, painting at once, its cursor and its
@@ -28,6 +29,10 @@ public:
   virtual void SetScrollSizes(LarkSize /*total*/) {}
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
+  // Feeds a begun drag with the mouse, Escape and the right button, the
+  // scroll timer and the loss of the capture until it ends; the window
+  // holds the mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunTracker(CLarkTracker& /*tracker*/) {}
   // A new edit control of the in-place text editor over the window; null where the window has none.
   virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };

@@ -2,6 +2,7 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxinplacecontrol.h"
+#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "platform/wx/pvwxkeys.h"
@@ -105,7 +106,10 @@ private:
 };
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
-    : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+    : m_window(window),
+      m_view(view),
+      m_handlers(std::make_unique<Handlers>(window, view)),
+      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)) {
   // In design mode the grid under the objects and their handles over them
   // all; the design overlay (anchor highlight, a stroke being drawn) on top.
   window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
@@ -155,3 +159,5 @@ void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_wind
 std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() {
   return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
 }
+
+void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }

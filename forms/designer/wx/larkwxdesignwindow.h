@@ -6,6 +6,7 @@
 
 class CLarkView;
 class LarkWxFormWindow;
+class LarkWxTrackerLoop;
 
 // The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
 void LarkWxInstallKeyStateReader();
@@ -31,11 +32,13 @@ public:
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
   std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
+  void RunTracker(CLarkTracker& tracker) override;
 
 private:
   class Handlers;
   LarkWxFormWindow& m_window;
   CLarkView& m_view;
   std::unique_ptr<Handlers> m_handlers;
+  std::unique_ptr<LarkWxTrackerLoop> m_trackerLoop;
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
 };
