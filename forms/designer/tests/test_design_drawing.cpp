@@ -156,4 +156,12 @@ TEST_F(DesignDrawingTest, APrintPreviewMaximisesTheFrameAndPutsItBackAfter) {
   view_.SetDesignFrame(&frame_);
 }
 
+TEST_F(DesignDrawingTest, ActivationRefillsThePropertyWindow) {
+  const int before = view_.propertyRefreshes;
+  view_.OnActivateView(true);
+  EXPECT_EQ(view_.propertyRefreshes, before + 1);
+  view_.OnActivateView(false);
+  EXPECT_EQ(view_.propertyRefreshes, before + 1);
+}
+
 }  // namespace
