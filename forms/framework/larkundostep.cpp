@@ -63,15 +63,25 @@ void CLarkUndoStep::Take(const CLarkBaseOb* viewOb, const CLarkBaseOb* frameOb, 
 
 void CLarkUndoStep::Restore(CLarkBaseOb** viewOb, CLarkBaseOb** frameOb, CLarkObArray& objects,
                             std::vector<CLarkOb*>& selection, PVInt32* layer) const {
-  const auto replace = [](CLarkBaseOb** target, const CLarkBaseOb* copy) {
+  // The replaced view and frame objects go only at the end: the view holds
+  // them until its caller takes the new ones, and restored objects ask the
+  // view (its scaling, its settings) as they join it.
+  std::vector<CLarkBaseOb*> replaced;
+  const auto replace = [&replaced](CLarkBaseOb** target, const CLarkBaseOb* copy) {
     if (!copy || !target) return;
-    if (*target) (*target)->Discard();
+    if (*target) replaced.push_back(*target);
     *target = LarkCloneBaseOb(*copy);
+  };
+  const auto discardReplaced = [&replaced] {
+    for (CLarkBaseOb* old : replaced) old->Discard();
   };
   replace(viewOb, m_pViewOb);
   replace(frameOb, m_pFrameOb);
   // Taken while snapshots were off, the step holds no objects: the form keeps its own.
-  if (!m_bHoldsObjects) return;
+  if (!m_bHoldsObjects) {
+    discardReplaced();
+    return;
+  }
   selection.clear();
   objects.RemoveAll();
   for (const CLarkOb* copy : m_objects) {
@@ -85,6 +95,7 @@ void CLarkUndoStep::Restore(CLarkBaseOb** viewOb, CLarkBaseOb** frameOb, CLarkOb
     if (index < objects.GetCount()) selection.push_back(objects[index]);
   }
   if (layer) *layer = m_nLayer;
+  discardReplaced();
 }
 
 bool CLarkUndoStep::IsSameAs(const CLarkUndoStep& other) const {

@@ -188,6 +188,8 @@ public:
   virtual bool CanPickObjects() const = 0;
   // The mouse is captured by the view's drag operation.
   virtual bool IsDragCaptured() const = 0;
+  // The designer shows round rotation handles of its own on the selection.
+  virtual bool IsRotationModeOn() const { return false; }
   // The group the view edits; -1 when none.
   virtual PVInt32 GetCurrentGroup() const = 0;
   virtual std::vector<CLarkOb*>& GetSelection() = 0;

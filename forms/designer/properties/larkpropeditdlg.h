@@ -37,7 +37,7 @@ public:
   // The current property becomes edited (its change flag 1).
   void MarkChanged();
   // The push button of the current row: the dialog editor of its kind.
-  void EditCurrent();
+  virtual void EditCurrent();
   // A notification of the colour popup: a colour that differs is committed and applied.
   void OnColorNotify(PVUInt32 senderId, PVUInt32 code, PVInt32 colour);
   // OK: commit, write and end; false when the value was refused.

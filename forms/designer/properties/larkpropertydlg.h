@@ -115,7 +115,11 @@ public:
   void DropPendingEdits() override;
   void LockUpdates(bool locked) override { m_bUpdatesLocked = locked; }
   bool AreUpdatesLocked() const override { return m_bUpdatesLocked; }
-  bool ListsOwnItems() const override { return false; }
+  // The window lists one selected object or the selected group (the view's choice), not the selection.
+  bool ListsOwnItems() const override { return m_bOwnLists; }
+  void SetOwnLists(bool own) { m_bOwnLists = own; }
+  ILarkPropWindowControls& WindowControls() const { return m_windowControls; }
+  ILarkPropertyOwner* Owner() const { return m_pOwner; }
 
 protected:
   void AfterRowChange() override;
@@ -125,7 +129,6 @@ private:
   // No rows, the selector empty and off; the lists freed when the window owns them, else forgotten.
   void Empty();
   void RenameSelectorEntry();
-  ILarkPropWindowControls& WindowControls() const { return m_windowControls; }
 
   ILarkPropWindowControls& m_windowControls;
   ILarkPropertyOwner* m_pOwner;
@@ -141,6 +144,7 @@ private:
   bool m_bCheckGuard = false;
   bool m_bHidden = false;
   bool m_bUpdatesLocked = false;
+  bool m_bOwnLists = false;
   bool m_bKeepOpen = false;
   PVUInt32 m_nActiveEditor = 0;
   int m_nEditorRow = -1;

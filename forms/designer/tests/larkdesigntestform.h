@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/tracker/larkcapturedrag.h"
 #include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,12 +125,18 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
-  // The user's hand during a drag: feeds the tracker what the test says.
-  void RunTracker(CLarkTracker& tracker) override {
+  // The user's hand during a drag: a tracker's is fed by `drag`, any other by `feedDrag`.
+  void RunCaptureDrag(ILarkCaptureDrag& captured) override {
     ++drags;
-    if (drag) drag(tracker);
+    if (auto* tracker = dynamic_cast<CLarkTracker*>(&captured); tracker && drag) drag(*tracker);
+    else if (feedDrag) feedDrag(captured);
   }
+  void ShowTrackingTip(LarkPoint, LarkSize, const std::u16string& text) override { tips.push_back(text); }
+  void HideTrackingTip() override { ++tipsHidden; }
 
+  std::function<void(ILarkCaptureDrag&)> feedDrag;
+  std::vector<std::u16string> tips;
+  int tipsHidden = 0;
   std::function<void(CLarkTracker&)> drag;
   int drags = 0;
   bool capturedElsewhere = false, captured = false;
@@ -153,7 +159,10 @@ public:
     toHost.push_back(message.message);
     CLarkFmtView::PostFormMessage(message);
   }
-  void OnRotationAngleTyped(double degrees) override { typedAngles.push_back(degrees); }
+  void OnRotationAngleTyped(double degrees, bool relative) override {
+    typedAngles.push_back(degrees);
+    CLarkFmtView::OnRotationAngleTyped(degrees, relative);
+  }
   int propertyRefreshes = 0;
   std::vector<std::string> openedEditors;
   std::vector<double> typedAngles;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/designer/tracker/larkcapturedrag.h"
+
 #include "forms/designer/tracker/larktrackmath.h"
 
 #include <vector>
@@ -20,7 +22,7 @@ int LarkTrackedLineDirection(const CLarkOb& object);
 // loss of the mouse capture, all in device units; the feedback is drawn
 // from its state at every paint. Outside a drag the rectangle of a tracker
 // with an object is in logical units, that of a bare one in device units.
-class CLarkTracker {
+class CLarkTracker : public ILarkCaptureDrag {
 public:
   // object: the object whose rectangle is tracked (not owned), null for a rubber band.
   CLarkTracker(ILarkTrackerHost& host, CLarkOb* object);
@@ -42,20 +44,20 @@ public:
   bool BeginTrack(LarkPoint device);
   // A press draws out a new rectangle from the point by its bottom-right corner.
   void BeginRubberBand(LarkPoint device);
-  void OnMouseMove(LarkPoint device) { OnMouse(device, false); }
-  void OnButtonUp(LarkPoint device) { OnMouse(device, true); }
+  void OnMouseMove(LarkPoint device) override { OnMouse(device, false); }
+  void OnButtonUp(LarkPoint device) override { OnMouse(device, true); }
   // A tick of the scroll timer with the cursor where it is now.
-  void OnTimer(LarkPoint cursor);
+  void OnTimer(LarkPoint cursor) override;
   // Escape or the right button: the rectangle goes back to where it started.
-  void OnCancel();
+  void OnCancel() override;
   // Another window took the mouse: the drag ends where it is.
-  void OnCaptureLost();
-  bool IsTracking() const { return m_state == State::Tracking; }
+  void OnCaptureLost() override;
+  bool IsTracking() const override { return m_state == State::Tracking; }
   // Ends the drag: true when the rectangle changed. A click without a drag
   // answers false; a rubber band then centres the saved rectangle on the click.
   bool End();
   // The scroll timer's period while the drag runs (milliseconds).
-  PVInt32 GetTimerPeriod() const;
+  PVInt32 GetTimerPeriod() const override;
 
   // What the paint pass draws while the drag has moved: the band, the
   // object's scaled outline or the object's own feedback.

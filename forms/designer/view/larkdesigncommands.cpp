@@ -3,6 +3,7 @@
 // the connection update.
 #include "forms/designer/view/larkdesigncommandids.h"
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 #include "forms/framework/layers/larklayerfmt.h"
@@ -86,6 +87,8 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
                                 [](const CLarkOb* object) { return object->CanRotate(); });
       return switchState(design && rotatable, m_bRotationMode);
     }
+    case cmd::kResetRotation:
+    case cmd::kRotate90: return QueryRotationCommand(id);
     case cmd::kPointMode: return switchState(design && single && single->IsPolyShape(), m_bPointMode);
     case cmd::kOpenPolyline: return switchState(design && single && single->IsPolyShape(), single && !single->IsClosed());
     case cmd::kUpdateConnections: return enabledIf(true);
@@ -94,6 +97,7 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kLayers: return enabledIf(design);
     case cmd::kCheckMnemonics: return enabledIf(design);
     case cmd::kExportResource: return enabledIf(design);
+    case cmd::kProperties: return switchState(design, m_bPropertyWindowShown);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -127,12 +131,9 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kGroup: GroupSelection(); break;
     case cmd::kUngroup: UngroupSelection(); break;
     case cmd::kRegroup: RegroupSelection(); break;
-    case cmd::kRotationMode: {
-      m_bRotationMode = !m_bRotationMode;
-      if (CLarkOb* single = GetSingleSelection()) single->Invalidate();
-      for (CLarkOb* object : m_multiSelection) object->Invalidate();
-      break;
-    }
+    case cmd::kRotationMode: SetRotationMode(!m_bRotationMode); break;
+    case cmd::kResetRotation:
+    case cmd::kRotate90: RunRotationCommand(id); break;
     case cmd::kPointMode: {
       CLarkOb* single = GetSingleSelection();
       m_bPointMode = !m_bPointMode;
@@ -166,6 +167,11 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       OnSelectionChanged(false);
       break;
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
+    case cmd::kProperties:
+      if (IsTabOrderModeOn()) break;
+      if (m_pPropertyFace) OnViewMessage(kLarkMsgCloseProperties, 0, 0);
+      else ShowProperties();
+      break;
     case cmd::kExportResource: ExportResourceScript(kExportTexts); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;

@@ -205,14 +205,14 @@ void CLarkView::OnEndScroll() {
   InvalidateWindow(false);
 }
 
-std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 /*wParam*/, std::intptr_t lParam) {
+std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam) {
   switch (message) {
     case kLarkMsgSetZoom: SetZoom(PVInt32(lParam)); return 0;
-    case kLarkMsgCloseProperties: m_bPropertyWindowShown = false; return 0;
+    case kLarkMsgCloseProperties: CloseProperties(); return 0;
     case kLarkMsgSelectByIndex: SelectFromPropertyWindow(PVInt32(lParam)); return 0;
     case kLarkMsgPropertyChanging: PushUndoStep(MakeUndoStep(kLarkUndoProperty), false); return 0;
     case kLarkMsgLayerChosen: LarkOnCurrentLayerMessage(*this, PVInt32(lParam)); return 0;
-    case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam))); return 0;
+    case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam)), wParam != 0); return 0;
     case kLarkMsgDeleteObject: RemoveRequestedObject(reinterpret_cast<CLarkOb*>(lParam)); return 0;
     default: return 0;
   }
@@ -255,5 +255,4 @@ bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return 
 bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::OnTabOrderKey(PVUInt32 /*code*/) { return false; }
-bool CLarkView::RotateWithMouse(LarkPoint /*device*/) { return false; }
 void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}

@@ -151,9 +151,3 @@ bool CLarkView::IsPropertyWindowFrozen() const { return m_pPropertyWindow && m_p
 void CLarkView::FreezePropertyWindow(bool frozen) {
   if (m_pPropertyWindow) m_pPropertyWindow->LockUpdates(frozen);
 }
-
-// The property window itself comes with the designer's property editing;
-// the design view's part is to tell it when the selection changed.
-void CLarkView::RefreshProperties() {}
-void CLarkView::ShowProperties() {}
-void CLarkView::ShowSelectedItemProperties(PVInt32 /*index*/) {}

@@ -62,7 +62,7 @@ bool CLarkView::RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberB
   if (rubberBand) tracker.BeginRubberBand(device);
   else if (!tracker.BeginTrack(device)) return false;
   m_pActiveTracker = &tracker;
-  if (m_pDesignWindow) m_pDesignWindow->RunTracker(tracker);
+  if (m_pDesignWindow) m_pDesignWindow->RunCaptureDrag(tracker);
   // A window that could not feed the drag (or none) ends it where it is.
   tracker.OnCaptureLost();
   m_pActiveTracker = nullptr;

@@ -43,6 +43,7 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+  CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
 }
@@ -149,6 +150,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 
 void CLarkView::Shutdown() {
   m_inPlaceEdit.EndEdit(false, 0);
+  CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();
   m_nCurrentObject = -1;
@@ -243,5 +245,6 @@ LarkPoint CLarkView::LogicalToDevicePoint(LarkPoint logical) const {
 
 void CLarkView::DrawDesignOverlay(ILarkDC& dc) {
   DrawAnchorHighlight(dc);
+  DrawRotationOverlay(dc);
   if (m_pActiveTracker) m_pActiveTracker->DrawFeedback(dc);
 }

@@ -17,11 +17,16 @@
 #include <utility>
 #include <vector>
 
+class CLarkPropertyDlg;
+class CLarkRotationTrack;
 class CLarkTracker;
+class CPropListArray;
+class CPropObArray;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
 class ILarkPropertyWindow;
+class ILarkPropertyWindowFace;
 struct LarkRunTimeErrorReport;
 
 // Whether a key (a virtual key code) is held down now; the toolkit installs
@@ -133,7 +138,7 @@ public:
   virtual bool IsCurrentLayerEditable() const;
   bool IsAnchorDisplayOn() const { return m_bAnchorDisplay; }
   void SetAnchorDisplay(bool on) { m_bAnchorDisplay = on; }
-  bool IsRotationModeOn() const { return m_bRotationMode; }
+  bool IsRotationModeOn() const override { return m_bRotationMode; }
   bool IsPointModeOn() const { return m_bPointMode; }
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
@@ -224,10 +229,20 @@ public:
   // The property window's items of the form itself: the form's font (27158)
   // and background colour (27154); null for any other id or without a view object.
   virtual std::unique_ptr<CPropOb> CreateViewPropItem(PVUInt32 propId);
-  // The property window shows the selection again.
+  // The property window (larkdesignproperties.cpp): refilled from the
+  // selection; opened for the selection, modal or floating as the settings
+  // record says (the Properties command, double and right clicks); showing
+  // one selected object or, for index -1, the whole selected group.
   virtual void RefreshProperties();
   virtual void ShowProperties();
   virtual void ShowSelectedItemProperties(PVInt32 index);
+  // The item lists of the multi-selection cut down to the properties all
+  // share, at the same places; for each item of the first list whether all
+  // objects agree on its value (1) or not (0).
+  virtual std::vector<PVInt32> BuildCommonPropLists(CPropListArray& lists);
+  // A new property window of the view; none when it cannot be made.
+  virtual std::unique_ptr<ILarkPropertyWindowFace> CreatePropertyDialog(bool modal);
+  bool IsPropertyWindowOpen() const { return m_pPropertyFace != nullptr; }
 
   // Input in design mode (larkdesigninput.cpp): device points; true when consumed.
   virtual bool OnLButtonDown(PVUInt32 keyState, LarkPoint device);
@@ -242,8 +257,9 @@ public:
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 repeat);
   // The view lost the keyboard focus: in design mode the rulers are drawn again.
   void OnKillFocus();
-  // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
-  virtual void OnRotationAngleTyped(double /*degrees*/) {}
+  // An angle typed into the rotation box (kLarkMsgRotationAngle, wParam
+  // not 0: relative): the selection turns to it, or by it.
+  virtual void OnRotationAngleTyped(double degrees, bool relative);
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
   // The design views' commands: false (none) for a command of no design
@@ -339,7 +355,17 @@ public:
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
+  // Rotation (larkdesignrotation.cpp). A press in rotation mode on a round
+  // handle of the single selected object or of the group that is the
+  // multi-selection turns it with the mouse; elsewhere the mode goes off.
+  // True when the press was taken.
   virtual bool RotateWithMouse(LarkPoint device);
+  // The selection turned to the angle (delta 0) or by the delta, as one
+  // undo step; a group turns about its frame's centre.
+  void RotateSelection(double angle, double delta);
+  void SetRotationMode(bool on);
+  // The rotation drag in progress, which the design overlay draws; null when none.
+  const CLarkRotationTrack* GetActiveRotation() const { return m_pActiveRotation; }
   // The script editor shows the code of the object (or the form) of the name.
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
@@ -424,8 +450,28 @@ private:
   PVInt32 IndexInList(const CLarkOb* object) const;
   void HonourPendingFocus();
   void DrawAnchorHighlight(ILarkDC& dc) const;
+  // What turns in rotation mode: the single object or the selected group, with the rectangle its handles sit on.
+  struct RotationTarget {
+    CLarkOb* holder;   // the object itself, or the group's leader
+    bool group;
+    LarkRect handles;  // logical
+    LarkRect frame;    // the rotation frame (logical)
+    double angle;
+  };
+  std::optional<RotationTarget> FindRotationTarget() const;
+  bool RunRotationDrag(CLarkRotationTrack& track, LarkPoint device);
+  void DrawRotationOverlay(ILarkDC& dc) const;
+  std::optional<LarkCommandState> QueryRotationCommand(PVUInt32 id) const;
+  void RunRotationCommand(PVUInt32 id);
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
+  void CloseProperties();
+  void RunModalProperties();
+  // The caption of the form's own properties: string 26635 with the form's name.
+  std::string FormPropertiesCaption() const;
+  void FillPropertyWindow(CLarkPropertyDlg& window);
+  // The properties of the view object, then the frame object's.
+  void BuildFormPropList(CPropObArray& list);
   void RemoveRequestedObject(CLarkOb* object);
   bool RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPoint logical);
   std::optional<LarkCommandState> QueryEditingCommand(PVUInt32 id) const;
@@ -464,6 +510,7 @@ private:
   std::vector<CLarkOb*> m_multiSelection;  // not owned: the objects belong to the object list
   bool m_bPropertyWindowShown = false;
   ILarkPropertyWindow* m_pPropertyWindow = nullptr;  // not owned
+  std::unique_ptr<ILarkPropertyWindowFace> m_pPropertyFace;  // the view's own modeless window
   bool m_bObjectOrderShown = false;
   bool m_bInserting = false;
   bool m_bSelectionBatch = false;
@@ -503,5 +550,6 @@ private:
   std::string m_strPathName;
   std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
   bool m_bEndRunDone = false;  // EndRun acts once per view
+  CLarkRotationTrack* m_pActiveRotation = nullptr;  // the drag RunRotationDrag runs
   CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
 };

@@ -1,12 +1,25 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkgeometry.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
+class CLarkPropertyDlg;
 class ILarkInPlaceControl;
-class CLarkTracker;
+class ILarkCaptureDrag;
+class CLarkView;
+class ILarkPropEditors;
+class ILarkPropertyOwner;
+class ILarkPropWindowControls;
+
+// Makes the logic of a property window over its controls; a view that
+// knows items of its own supplies a subclass.
+using LarkPropertyDlgMaker =
+    std::function<std::unique_ptr<CLarkPropertyDlg>(ILarkPropWindowControls&, ILarkPropEditors&, ILarkPropertyOwner*)>;
 
 // What the design view asks of its window beyond the run view's: the
 // mouse capture its drags hold, painting at once, its cursor and its
@@ -29,10 +42,21 @@ public:
   virtual void SetScrollSizes(LarkSize /*total*/) {}
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
-  // Feeds a begun drag with the mouse, Escape and the right button, the
-  // scroll timer and the loss of the capture until it ends; the window
-  // holds the mouse meanwhile. Without a loop the drag ends as a click.
-  virtual void RunTracker(CLarkTracker& /*tracker*/) {}
+  // A new property window of the view, modal or floating beside this
+  // window, its logic made by the maker (none: the plain window); none
+  // when it cannot be made.
+  virtual std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& /*view*/, bool /*modal*/,
+                                                                      const LarkPropertyDlgMaker& /*maker*/) {
+    return nullptr;
+  }
+  // Feeds a begun drag (the mouse, Escape and the right button, its scroll
+  // timer, the loss of the capture) until it stops tracking, the window
+  // holding the mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunCaptureDrag(ILarkCaptureDrag& /*drag*/) {}
+  // The tracking tip below the reference point (client coordinates) by half
+  // the object's larger zoomed side; hidden after the drag.
+  virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
+  virtual void HideTrackingTip() {}
   // A new edit control of the in-place text editor over the window; null where the window has none.
   virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };

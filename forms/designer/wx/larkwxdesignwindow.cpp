@@ -2,9 +2,11 @@
 
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxinplacecontrol.h"
-#include "forms/designer/wx/larkwxtrackerloop.h"
+#include "forms/designer/wx/larkwxcapturedragloop.h"
+#include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
+#include "forms/framework/wx/larkwxtrackertip.h"
 #include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
@@ -109,7 +111,8 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window),
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view)),
-      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)) {
+      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
+      m_tip(std::make_unique<CTrackerTip>()) {
   // In design mode the grid under the objects and their handles over them
   // all; the design overlay (anchor highlight, a stroke being drawn) on top.
   window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
@@ -160,4 +163,15 @@ std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() 
   return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
 }
 
-void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }
+std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,
+                                                                            const LarkPropertyDlgMaker& maker) {
+  return std::make_unique<LarkWxPropertyWindowFace>(m_window, view, modal, maker);
+}
+
+void LarkWxDesignWindow::RunCaptureDrag(ILarkCaptureDrag& drag) { m_dragLoop->Run(drag); }
+
+void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) {
+  m_tip->ShowTip(&m_window, reference.x, reference.y, object.cx, object.cy, text);
+}
+
+void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }

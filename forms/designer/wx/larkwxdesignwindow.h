@@ -5,8 +5,9 @@
 #include <memory>
 
 class CLarkView;
+class CTrackerTip;
+class LarkWxCaptureDragLoop;
 class LarkWxFormWindow;
-class LarkWxTrackerLoop;
 
 // The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
 void LarkWxInstallKeyStateReader();
@@ -32,13 +33,18 @@ public:
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
   std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
-  void RunTracker(CLarkTracker& tracker) override;
+  std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
+                                                              const LarkPropertyDlgMaker& maker) override;
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override;
+  void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
+  void HideTrackingTip() override;
 
 private:
   class Handlers;
   LarkWxFormWindow& m_window;
   CLarkView& m_view;
   std::unique_ptr<Handlers> m_handlers;
-  std::unique_ptr<LarkWxTrackerLoop> m_trackerLoop;
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+  std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
+  std::unique_ptr<CTrackerTip> m_tip;
 };

@@ -9,6 +9,7 @@
 #include "forms/framework/larkview.h"
 #include "forms/framework/objects/larkdispatchtable.h"
 #include "forms/framework/ole/larkolecontainer.h"
+#include "forms/framework/ole/larkpropole.h"
 #include "forms/framework/ole/larkoleitem.h"
 #include "platform/text/pvutf.h"
 #include "script/slarchive.h"
@@ -114,6 +115,9 @@ std::unique_ptr<CPropOb> CLarkOleOb::CreatePropItem(PVUInt32 propId, bool fillCh
 
 void CLarkOleOb::BuildPropList(CPropList& list, bool all) {
   QFDataBoundOb::BuildPropList(list, all);
+  // The embedded object's own properties are one object's, never a selection's.
+  ILarkView* view = GetView();
+  if (!view || view->GetSelection().empty()) list.push_back(std::make_unique<CPropOle>(&m_pItem, kPropOle));
   LarkListAppendIfAny(list, CreatePropItem(kPropDoVerbs, all));
 }
 

@@ -21,8 +21,8 @@ wxString title() {
 
 }  // namespace
 
-CLarkWxPropertyDialog::CLarkWxPropertyDialog(wxWindow* parent, ILarkPropertyOwner* owner)
-    : CLarkFlexDialog(parent, CLarkPropertyDlg::kTemplate, title()), m_pPanel(new CLarkWxPropertyPanel(this, owner)) {
+CLarkWxPropertyDialog::CLarkWxPropertyDialog(wxWindow* parent, ILarkPropertyOwner* owner, const LarkPropertyDlgMaker& maker)
+    : CLarkFlexDialog(parent, CLarkPropertyDlg::kTemplate, title()), m_pPanel(new CLarkWxPropertyPanel(this, owner, maker)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_pPanel, 1, wxEXPAND);
   auto* ok = new wxButton(this, wxID_OK);

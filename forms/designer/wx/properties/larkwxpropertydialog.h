@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/designer/view/larkdesignwindow.h"
 #include "forms/framework/wx/larkwxflexdialog.h"
 
 class CLarkPropertyDlg;
@@ -12,7 +13,7 @@ class ILarkPropertyOwner;
 // designer's pane the panel is used without it.
 class CLarkWxPropertyDialog : public CLarkFlexDialog {
 public:
-  CLarkWxPropertyDialog(wxWindow* parent, ILarkPropertyOwner* owner);
+  CLarkWxPropertyDialog(wxWindow* parent, ILarkPropertyOwner* owner, const LarkPropertyDlgMaker& maker = nullptr);
   CLarkWxPropertyPanel& Panel() { return *m_pPanel; }
   CLarkPropertyDlg& Dialog();
   // After the window is targeted: the remembered size, the place beside the object, the rows.

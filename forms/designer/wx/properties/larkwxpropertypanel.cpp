@@ -59,17 +59,17 @@ LarkRect fromWx(const wxRect& r) { return {r.x, r.y, r.x + r.width, r.y + r.heig
 
 }  // namespace
 
-CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner)
+CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner, const LarkPropertyDlgMaker& maker)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN),
       m_pOwner(owner),
-      m_dialog(*this, *this, owner),
+      m_pDialog(MakeDialog(maker, owner)),
       m_pSelectorChoice(new wxChoice(this, kSelectorId)),
       m_selector(*m_pSelectorChoice, nullptr),
       m_pMulti(new wxCheckBox(this, int(CLarkPropertyDlg::kCmdMultiCheck), wxString::FromUTF8(pvToUtf8(pvResourceString(kMultiText).value_or(u""))))),
       m_pMenuButton(new wxButton(this, kMenuButtonId, "...", wxDefaultPosition, wxSize(28, -1), wxBU_EXACTFIT)),
       m_pPin(new CLarkToggleButton(this, CLarkToggleButton::kPinId)),
       m_pPageStrip(new CLarkTextStatic(this, kPageStripId)),
-      m_pList(new CLarkPropList(this, m_dialog)),
+      m_pList(new CLarkPropList(this, *m_pDialog)),
       m_pEdit(new wxTextCtrl(this, int(kLarkEditBox), "", wxDefaultPosition, wxDefaultSize,
                              wxBORDER_NONE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB)),
       m_pDropList(new wxComboBox(this, int(kLarkDropList), "", wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY)),
@@ -79,9 +79,9 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
       m_editComboAdapter(*m_pEditCombo, m_pEditCombo),
       m_pColorAdapter(std::make_unique<ColorComboAdapter>(*m_pColorCombo)),
       m_colorPopup(*this, [this](int code, PVInt32 colour) {
-        m_dialog.OnColorNotify(LarkWxPropColorPopup::kPopupId, PVUInt32(code), colour);
+        m_pDialog->OnColorNotify(LarkWxPropColorPopup::kPopupId, PVUInt32(code), colour);
       }) {
-  m_dialog.SetPages(CLarkPropertyDlg::kPageCount, CLarkPropertyDlg::kFirstPageName);
+  m_pDialog->SetPages(CLarkPropertyDlg::kPageCount, CLarkPropertyDlg::kFirstPageName);
   m_pColorCombo->Init(true, nullptr, m_pList->GetRowHeight() - 3);
   m_pSelectorChoice->SetFont(GetFont().Bold());
   LarkWxInstallLayerDialog();
@@ -100,19 +100,19 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
     // The commit comes before whatever the window taking the focus does (a Tab released in the list).
     editor->Bind(wxEVT_KILL_FOCUS, [this, editor](wxFocusEvent& event) {
       event.Skip();
-      if (EditorWindow(m_dialog.GetActiveEditor()) == editor) m_dialog.OnEditorLostFocus();
+      if (EditorWindow(m_pDialog->GetActiveEditor()) == editor) m_pDialog->OnEditorLostFocus();
     });
     editor->Bind(wxEVT_KEY_DOWN, &CLarkWxPropertyPanel::OnEditorKey, this);
   }
-  m_pEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_dialog.OnEditorChanged(); });
-  m_pDropList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_dialog.OnEditorChanged(); });
-  m_pEditCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_dialog.OnEditorChanged(); });
-  m_pColorCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_dialog.OnEditorChanged(); });
-  m_pSelectorChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { m_dialog.OnSelectorChanged(event.GetSelection()); });
-  m_pMulti->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_dialog.OnMultiCheckClicked(event.IsChecked()); });
+  m_pEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_pDialog->OnEditorChanged(); });
+  m_pDropList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_pDialog->OnEditorChanged(); });
+  m_pEditCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_pDialog->OnEditorChanged(); });
+  m_pColorCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { m_pDialog->OnEditorChanged(); });
+  m_pSelectorChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { m_pDialog->OnSelectorChanged(event.GetSelection()); });
+  m_pMulti->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_pDialog->OnMultiCheckClicked(event.IsChecked()); });
   m_pMenuButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMenuButton(); });
   m_pPin->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& event) {
-    m_dialog.SetKeepOpen(event.IsChecked());
+    m_pDialog->SetKeepOpen(event.IsChecked());
     event.Skip();
   });
   m_pList->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
@@ -126,28 +126,35 @@ CLarkWxPropertyPanel::CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner*
     event.Skip();
   });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    if (m_dialog.GetActiveEditor() != 0) FocusList();
-    m_dialog.OnResized();
+    if (m_pDialog->GetActiveEditor() != 0) FocusList();
+    m_pDialog->OnResized();
     event.Skip();
   });
   Bind(LARK_EVT_FONT_APPLY, &CLarkWxPropertyPanel::OnFontApply, this);
   m_pPageStrip->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-    m_dialog.OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
+    m_pDialog->OnPageStripClick(event.GetX(), m_pPageStrip->GetClientSize().x);
   });
   m_pList->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
-    if (!m_dialog.ListModel().IsDragging()) OnContextMenu(event);
+    if (!m_pDialog->ListModel().IsDragging()) OnContextMenu(event);
   });
   Bind(wxEVT_CONTEXT_MENU, &CLarkWxPropertyPanel::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &CLarkWxPropertyPanel::OnCharHook, this);
-  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_dialog.OnCommand(PVUInt32(event.GetId())); });
+  Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_pDialog->OnCommand(PVUInt32(event.GetId())); });
   Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
     wxWindow* top = wxGetTopLevelParent(this);
-    m_dialog.OnMoved(event.GetPosition().x, {top->GetScreenPosition().x, top->GetScreenPosition().y});
+    m_pDialog->OnMoved(event.GetPosition().x, {top->GetScreenPosition().x, top->GetScreenPosition().y});
     event.Skip();
   });
 }
 
 CLarkWxPropertyPanel::~CLarkWxPropertyPanel() = default;
+
+std::unique_ptr<CLarkPropertyDlg> CLarkWxPropertyPanel::MakeDialog(const LarkPropertyDlgMaker& maker,
+                                                                  ILarkPropertyOwner* owner) {
+  ILarkPropWindowControls& controls = *this;
+  ILarkPropEditors& editors = *this;
+  return maker ? maker(controls, editors, owner) : std::make_unique<CLarkPropertyDlg>(controls, editors, owner);
+}
 
 std::vector<wxWindow*> CLarkWxPropertyPanel::EditorWindowsList() const {
   return {m_pEdit, m_pDropList, m_pEditCombo, m_pColorCombo};
@@ -155,13 +162,13 @@ std::vector<wxWindow*> CLarkWxPropertyPanel::EditorWindowsList() const {
 
 void CLarkWxPropertyPanel::Open() {
   // Docked, OK never closes the window: the pin has nothing to keep.
-  m_pPin->Show(!m_dialog.IsDocked());
+  m_pPin->Show(!m_pDialog->IsDocked());
   Layout();
   m_pList->SetSize(m_pList->GetSize());
-  m_dialog.ListModel().SetClientWidth(m_pList->GetClientSize().x);
+  m_pDialog->ListModel().SetClientWidth(m_pList->GetClientSize().x);
   m_pPin->SetState(false);
-  m_dialog.SetKeepOpen(false);
-  m_dialog.OnInitDialog();
+  m_pDialog->SetKeepOpen(false);
+  m_pDialog->OnInitDialog();
 }
 
 wxWindow* CLarkWxPropertyPanel::EditorWindow(PVUInt32 editorId) const {
@@ -222,7 +229,7 @@ void CLarkWxPropertyPanel::SetRows(const std::vector<int>& rowData) {
 void CLarkWxPropertyPanel::RepaintValueCell(int row) { m_pList->RepaintValueCell(row); }
 
 void CLarkWxPropertyPanel::RepaintPageStrip() {
-  m_pPageStrip->GetStrip() = m_dialog.GetPageStrip();
+  m_pPageStrip->GetStrip() = m_pDialog->GetPageStrip();
   m_pPageStrip->Refresh();
 }
 
@@ -252,7 +259,7 @@ void CLarkWxPropertyPanel::HideEditor(PVUInt32 editorId) {
 void CLarkWxPropertyPanel::FocusList() {
   m_pList->SetFocus();
   // An editor that did not hold the focus is told of its loss all the same: it commits and closes.
-  if (m_dialog.GetActiveEditor() != 0) m_dialog.OnEditorLostFocus();
+  if (m_pDialog->GetActiveEditor() != 0) m_pDialog->OnEditorLostFocus();
 }
 
 LarkRect CLarkWxPropertyPanel::GetListRect() const { return fromWx(m_pList->GetRect()); }
@@ -307,7 +314,7 @@ bool CLarkWxPropertyPanel::EditInDialog(CPropOb& item) {
 }
 
 void CLarkWxPropertyPanel::OnFontApply(wxCommandEvent& event) {
-  if (auto* font = dynamic_cast<CLarkFontDlg*>(event.GetEventObject())) m_dialog.OnFontApply(font->GetLogFont());
+  if (auto* font = dynamic_cast<CLarkFontDlg*>(event.GetEventObject())) m_pDialog->OnFontApply(font->GetLogFont());
 }
 
 void CLarkWxPropertyPanel::OnEditorKey(wxKeyEvent& event) {
@@ -321,11 +328,11 @@ void CLarkWxPropertyPanel::OnEditorKey(wxKeyEvent& event) {
 void CLarkWxPropertyPanel::OnCharHook(wxKeyEvent& event) {
   if (m_colorPopup.ForwardKey(event)) return;
   if (event.GetKeyCode() == WXK_ESCAPE) {
-    m_dialog.CancelChanges();
+    m_pDialog->CancelChanges();
     return;
   }
   if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
-    m_dialog.OnOK();
+    m_pDialog->OnOK();
     return;
   }
   event.Skip();
@@ -351,7 +358,7 @@ void CLarkWxPropertyPanel::ShowContextMenu(const wxPoint& at) {
     wxMenuItem* item = command.command == int(CLarkPropertyDlg::kCmdSortByName)
                            ? into.AppendCheckItem(command.command, wxString::FromUTF8(pvToUtf8(command.text)))
                            : into.Append(command.command, wxString::FromUTF8(pvToUtf8(command.text)));
-    item->Enable(m_dialog.IsCommandEnabled(PVUInt32(command.command)));
+    item->Enable(m_pDialog->IsCommandEnabled(PVUInt32(command.command)));
     if (item->IsCheckable()) item->Check(CLarkPropListModel::SortByName());
   });
   PopupMenu(&menu, at);

@@ -2,6 +2,7 @@
 
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/properties/larkpropwindowcontrols.h"
+#include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/wx/properties/larkwxcolorpopup.h"
 #include "forms/designer/wx/properties/larkwxcomboadapter.h"
 
@@ -28,9 +29,10 @@ class wxTextCtrl;
 // designer's pane; modal its parent is the dialog it ends.
 class CLarkWxPropertyPanel : public wxPanel, private ILarkPropWindowControls, private ILarkPropEditors {
 public:
-  CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner);
+  // maker: the window's logic; none: the plain property window.
+  CLarkWxPropertyPanel(wxWindow* parent, ILarkPropertyOwner* owner, const LarkPropertyDlgMaker& maker = nullptr);
   ~CLarkWxPropertyPanel() override;
-  CLarkPropertyDlg& Dialog() { return m_dialog; }
+  CLarkPropertyDlg& Dialog() { return *m_pDialog; }
   CLarkPropList& List() { return *m_pList; }
   wxTextCtrl& EditBox() { return *m_pEdit; }
   wxComboBox& DropList() { return *m_pDropList; }
@@ -71,6 +73,7 @@ private:
   void OpenColorPopup(LarkPoint screenAt, PVInt32 current, LarkCustomColors* custom) override;
   bool EditInDialog(CPropOb& item) override;
 
+  std::unique_ptr<CLarkPropertyDlg> MakeDialog(const LarkPropertyDlgMaker& maker, ILarkPropertyOwner* owner);
   wxWindow* EditorWindow(PVUInt32 editorId) const;
   std::vector<wxWindow*> EditorWindowsList() const;
   void OnEditorKey(wxKeyEvent& event);
@@ -82,7 +85,7 @@ private:
   void ShowContextMenu(const wxPoint& at);
 
   ILarkPropertyOwner* m_pOwner;
-  CLarkPropertyDlg m_dialog;
+  std::unique_ptr<CLarkPropertyDlg> m_pDialog;
   wxChoice* m_pSelectorChoice;
   LarkWxComboAdapter m_selector;
   wxCheckBox* m_pMulti;

@@ -1,6 +1,8 @@
 #include "forms/runtime/hosted/ole/larkoleview.h"
 
 #include "forms/designer/view/larkdesignframe.h"
+#include "forms/designer/view/larkdesignwindow.h"
+#include "forms/runtime/hosted/ole/larkolepropertydlg.h"
 #include "forms/framework/bitmaps/larkextdib.h"
 #include "forms/framework/larkob.h"
 #include "forms/framework/larktext.h"
@@ -247,4 +249,13 @@ bool CLarkOleView::OnRButtonDown(PVUInt32 keyState, LarkPoint device) {
 
 void CLarkOleView::RegisterScriptFunctions() {
   m_scriptFunctions["AttachOLE"] = [](std::string_view) { return 0; };
+}
+
+std::unique_ptr<ILarkPropertyWindowFace> CLarkOleView::CreatePropertyDialog(bool modal) {
+  ILarkDesignWindow* window = GetDesignWindow();
+  if (!window) return nullptr;
+  return window->MakePropertyWindow(*this, modal, [](ILarkPropWindowControls& controls, ILarkPropEditors& editors,
+                                                     ILarkPropertyOwner* owner) -> std::unique_ptr<CLarkPropertyDlg> {
+    return std::make_unique<CLarkOlePropertyDlg>(controls, editors, owner);
+  });
 }

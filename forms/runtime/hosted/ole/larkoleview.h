@@ -38,6 +38,8 @@ public:
   void ApplyMode(bool design) override;
   // Copy (57634), Paste (57637) and Cancel editing (60445) in design mode.
   bool OnDesignCommand(PVUInt32 id) override;
+  // Its property windows know the rows of embedded objects.
+  std::unique_ptr<ILarkPropertyWindowFace> CreatePropertyDialog(bool modal) override;
   std::optional<LarkCommandState> QueryDesignCommand(PVUInt32 id) override;
   // Paste (57637) in design mode, with what the clipboard offers.
   LarkCommandState QueryPaste(const LarkTransferData& offered) const;

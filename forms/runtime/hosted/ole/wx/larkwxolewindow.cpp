@@ -1,4 +1,5 @@
 #include "forms/runtime/hosted/ole/wx/larkwxolewindow.h"
+#include "forms/runtime/hosted/ole/wx/larkwxolepropertiesdialog.h"
 
 #include "forms/runtime/hosted/ole/larkoleview.h"
 #include "forms/runtime/hosted/ole/wx/larkwxoledroptarget.h"
@@ -15,6 +16,7 @@ LarkWxOleWindow::LarkWxOleWindow(wxWindow& window, CLarkOleView& view)
     : m_window(window), m_view(view), m_pDropTarget(new LarkWxOleDropTarget(view, window)) {
   m_window.SetDropTarget(m_pDropTarget);
   m_view.SetTransferHost(this);
+  LarkWxInstallOlePropertiesDialog();
 }
 
 LarkWxOleWindow::~LarkWxOleWindow() {

@@ -1,0 +1,125 @@
+#include "forms/runtime/hosted/frames/larkframe.h"
+
+#include "forms/designer/view/larkdesignview.h"
+#include "forms/framework/larkundostep.h"
+#include "forms/framework/viewobs/larkframeob.h"
+#include "forms/runtime/hosted/document/larkoledoc.h"
+#include "forms/runtime/hosted/ole/larkoleview.h"
+
+CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window)
+    : m_view(view), m_doc(doc), m_window(window),
+      m_pFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::kClass.create())) {
+  m_view.SetDesignFrame(this);
+  m_view.SetFrameOb(m_pFrameOb);
+  m_doc.AddView(&m_view);
+  m_doc.SetFrame(this);
+}
+
+CLarkFrame::~CLarkFrame() {
+  m_runSnapshot.reset();
+  if (!m_view.IsDesignMode()) m_view.Stop(true);
+  m_view.SetDesignFrame(nullptr);
+  m_view.SetFrameOb(nullptr);
+  m_doc.SetFrame(nullptr);
+  m_pFrameOb->Discard();
+}
+
+void CLarkFrame::TakeFrameObject(CLarkFrameOb* frame) {
+  if (!frame || frame == m_pFrameOb) return;
+  m_pFrameOb->Discard();
+  m_pFrameOb = frame;
+  m_view.SetFrameOb(frame);
+}
+
+bool CLarkFrame::IsToolCommand(PVUInt32 id) {
+  return id == kCmdSelectTool || (id >= kFirstKindTool && id <= kLastKindTool) ||
+         (id >= kFirstActiveXTool && id <= kLastActiveXTool);
+}
+
+bool CLarkFrame::IsDesignMode() const { return m_view.IsDesignMode(); }
+
+bool CLarkFrame::IsActiveView(const CLarkView& view) const { return &view == &m_view; }
+
+bool CLarkFrame::IsModified() const { return m_doc.IsModified(); }
+
+bool CLarkFrame::AnyViewHeld() const { return !m_view.IsDesignMode() && m_view.IsModified(); }
+
+bool CLarkFrame::AllViewsAgree() { return m_view.CommitData(false); }
+
+void CLarkFrame::BroadcastToViews(bool value) { m_view.SetModified(value); }
+
+bool CLarkFrame::OnCommand(PVUInt32 id) {
+  if (m_doc.OnCommand(id)) return true;
+  if (id == kCmdEndRun) {
+    if (QueryCommand(id)->enabled) ToggleMode();
+    return true;
+  }
+  if (IsToolCommand(id)) {
+    if (m_view.IsDesignMode()) m_nTool = id;
+    return true;
+  }
+  if (!m_view.IsDesignMode()) return false;
+  const bool handled = m_view.OnDesignCommand(id);
+  if (handled) m_window.Refresh();
+  return handled;
+}
+
+std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
+  if (auto state = m_doc.QueryCommand(id)) return state;
+  const bool design = m_view.IsDesignMode();
+  // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
+  if (id == kCmdEndRun) return LarkCommandState{design || (!m_nFrameFlag && !m_view.IsTemporaryForm()), design ? 1 : 0};
+  if (IsToolCommand(id)) return LarkCommandState{design, design && m_nTool == id ? 1 : 0};
+  if (!design) return std::nullopt;
+  return m_view.QueryDesignCommand(id);
+}
+
+std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggested) {
+  return m_window.ChooseSaveFile(suggested, kFormFileFilter, "qft");
+}
+
+bool CLarkFrame::CanClose() { return m_doc.SaveModified(); }
+
+void CLarkFrame::ToggleMode() {
+  if (m_view.IsDesignMode()) {
+    if (m_doc.IsModified()) {
+      if (!m_doc.SaveModified()) return;
+      // The user chose not to save: the run starts from the form as it was last saved.
+      if (m_doc.IsModified()) {
+        for (std::size_t guard = m_view.GetUndoListSize() + 1; m_view.GetUndoTop() && guard > 0; --guard)
+          m_view.Undo();
+        m_doc.SetModifiedFlag(false);
+      }
+    }
+  } else if (!m_doc.SaveModified()) {
+    return;
+  }
+  SetRunMode(m_view.IsDesignMode());
+  m_doc.UpdateTitle();
+  m_window.Refresh();
+}
+
+bool CLarkFrame::SetRunMode(bool run) {
+  if (run) {
+    m_runSnapshot = m_view.IsUndoEnabled() ? m_view.MakeUndoStep(0) : nullptr;
+    m_nTool = kCmdSelectTool;
+    if (m_view.Run(false)) return true;
+    m_runSnapshot.reset();
+    if (m_view.IsTemporaryForm()) m_window.PostClose();
+    return false;
+  }
+  m_view.Stop(false);
+  if (!m_view.IsTemporaryForm()) RestoreAfterRun();
+  return true;
+}
+
+void CLarkFrame::RestoreAfterRun() {
+  if (m_runSnapshot) m_view.ApplyUndoStep(std::move(m_runSnapshot), -1);
+  if (m_doc.GetPathName().empty()) {
+    m_doc.SetModifiedFlag(false);
+    return;
+  }
+  // Values a run keeps (a local variable's last value) went into the form:
+  // they are saved, but a read-only file stays as it is.
+  if (m_doc.IsModified() && !m_nFrameFlag) m_doc.DoSave(m_doc.GetPathName(), true);
+}

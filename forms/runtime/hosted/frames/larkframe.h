@@ -1,0 +1,103 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "forms/designer/view/larkdesignframe.h"
+#include "forms/runtime/hosted/document/larkoledocframe.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class CLarkOleDoc;
+class CLarkOleView;
+class CLarkUndoStep;
+struct LarkCommandState;
+
+// What the design frame asks of its window on the toolkit.
+class ILarkFrameWindow {
+public:
+  virtual ~ILarkFrameWindow() = default;
+  // The command runs after the current event, through the frame again.
+  virtual void PostCommand(PVUInt32 id) = 0;
+  virtual void PostClose() = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  // The file the user names in the save dialog: the name, the filter
+  // ("Text|pattern|…", ending in "||") and the default extension offered; none when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                                    const std::string& extension) = 0;
+  // The window shows the form again (objects, selection, status).
+  virtual void Refresh() = 0;
+  virtual ILarkDC* GetPreviewSurface() = 0;
+};
+
+// The design frame of a form: it holds the frame object with the form's
+// caption, the current tool, the run snapshot taken when the form starts
+// running, and routes the commands of its menus and keys to the document
+// (Save, Save As, Close), to itself (design and run mode, the tools) and to
+// the design view (editing). The toolkit's frame window is a thin adapter
+// over it.
+class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame {
+public:
+  static constexpr PVUInt32 kFirstKindTool = 60446, kLastKindTool = 60481;
+  static constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
+  static constexpr const char* kFormFileFilter = "Forms (*.qft)|*.qft|All files (*)|*||";
+
+  CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window);
+  ~CLarkFrame() override;
+  CLarkFrame(const CLarkFrame&) = delete;
+  CLarkFrame& operator=(const CLarkFrame&) = delete;
+
+  // A command of the frame's menus, keys and bars; false when nobody takes it.
+  bool OnCommand(PVUInt32 id);
+  std::optional<LarkCommandState> QueryCommand(PVUInt32 id);
+  // Asked before the frame closes: false keeps it open.
+  bool CanClose();
+  // The primary view's mode: run starts the form, design ends the run.
+  bool SetRunMode(bool run);
+  bool IsDesignMode() const;
+  // Select and the palette's kind and ActiveX ids are tools, listed or not.
+  static bool IsToolCommand(PVUInt32 id);
+
+  // ILarkDesignFrame
+  PVUInt32 GetCurrentTool() const override { return m_nTool; }
+  void SendCommand(PVUInt32 id) override { OnCommand(id); }
+  void PostCommand(PVUInt32 id) override { m_window.PostCommand(id); }
+  void PostClose() override { m_window.PostClose(); }
+  void OnViewReady(CLarkView&) override {}
+  void RefreshSelectionDisplay() override { m_window.Refresh(); }
+  void InvalidateRulers() override {}
+  CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
+  bool IsActiveView(const CLarkView& view) const override;
+  bool IsModified() const override;
+  bool HasScriptEditor() const override { return false; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                            const std::string& extension) override {
+    return m_window.ChooseSaveFile(name, filter, extension);
+  }
+
+  // ILarkOleDocFrame
+  CLarkFrameOb* GetFrameObject() const override { return m_pFrameOb; }
+  void TakeFrameObject(CLarkFrameOb* frame) override;
+  int GetFrameFlag() const override { return m_nFrameFlag; }
+  void SetFrameFlag(int flag) override { m_nFrameFlag = flag; }
+  bool AnyViewHeld() const override;
+  bool AllViewsAgree() override;
+  void BroadcastToViews(bool value) override;
+  void OnFormSaved(const std::string&) override { m_window.Refresh(); }
+  void SetWindowTitle(const std::string& title) override { m_window.SetTitle(title); }
+  std::optional<std::string> ChooseSavePath(const std::string& suggested) override;
+  void AddToRecentFiles(const std::string&) override {}
+  ILarkDC* GetPreviewSurface() override { return m_window.GetPreviewSurface(); }
+
+private:
+  void ToggleMode();
+  void RestoreAfterRun();
+
+  CLarkOleView& m_view;
+  CLarkOleDoc& m_doc;
+  ILarkFrameWindow& m_window;
+  CLarkFrameOb* m_pFrameOb;                     // owned
+  std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
+  PVUInt32 m_nTool = kCmdSelectTool;
+  int m_nFrameFlag = 0;                          // the form's file is read-only
+};
