@@ -221,6 +221,14 @@ public:
   // The kind's text: replaces or extends out as the kind does.
   virtual void GetText(std::string& /*out*/) const {}
   virtual void SetText(std::string_view /*text*/) {}
+  // What the designer's in-place text editor asks beside the text: whether
+  // the kind has a text at all, the edit control's style bits (kLarkEs...),
+  // whether the text may hold line breaks, and the text area in logical
+  // units (where the last drawing put the text; empty before one).
+  virtual bool HasText() const { return false; }
+  virtual PVUInt32 GetEditStyle() const { return 0; }
+  virtual bool AllowsLineBreaks() const { return false; }
+  LarkRect GetTextRect() const;
   // The picture kinds take the picture (a copy); false for the others.
   virtual bool SetPicture(const CExtDib& /*picture*/) { return false; }
   // The designer shows the object selected: its tracker has a style.
@@ -344,6 +352,7 @@ public:
   // extent of the text inside it.
   LarkRect m_rcFeedback1;
   LarkRect m_rcFeedback2;
+  bool m_bFeedbackScaled = false;  // the two are in device units: the last drawing was a zoomed screen's
   void* m_pWnd = nullptr;  // the child window of windowed kinds; not owned
   // While an owner-drawn button of the object paints: its control id and
   // its draw state (kLarkItem... bits); the id is -1 otherwise.

@@ -22,6 +22,7 @@ void CLarkOb::Draw(ILarkDC& dc) {
   }
   if (!IsVisible()) return;
   m_rcFeedback1 = m_rcFeedback2 = {};
+  m_bFeedbackScaled = DrawsScaled(&dc);
   DrawObject(dc);
   m_hotSpots.DrawAll(dc);
   const bool design = m_pView && m_pView->IsDesignMode();
@@ -124,4 +125,9 @@ void CLarkOb::OnDeselect(bool invalidate) {
   SaveBounds();
   if (old != 0) m_bStateChanged = true;
   if (m_pView) m_pView->ObjectSelected(*this, false);
+}
+
+LarkRect CLarkOb::GetTextRect() const {
+  if (!m_bFeedbackScaled || !m_pView) return m_rcFeedback1;
+  return m_pView->DeviceToLogical(m_rcFeedback1);
 }

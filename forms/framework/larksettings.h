@@ -59,7 +59,7 @@ struct LarkSettings {
   PVInt32 m_rowFlags36[5] = {1, 1, 0, 0, 0};
   PVInt32 m_nOption37 = 1;
   PVInt32 m_nOption38 = 0;
-  PVInt32 m_nOption39 = 0;
+  PVInt32 m_nEnterKey = 0;                   // 0xABCD1234: Enter breaks the line of a multi-line in-place edit
   PVInt32 m_nInterval40 = 30;
   PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects
   PVInt32 m_bDockingBar = 0;                 // the designer docks its property window in a docking bar

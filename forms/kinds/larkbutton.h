@@ -50,6 +50,7 @@ public:
   void ReleaseBindings(bool release) override;
   void SetText(std::string_view text) override { m_strText = text; }
   void GetText(std::string& out) const override { out += m_strText; }
+  bool HasText() const override { return true; }
   // The window is made when the object registers with the view; the object paints it.
   bool IsWindowless() const override { return true; }
   bool PaintsItself() const override { return false; }

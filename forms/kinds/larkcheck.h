@@ -35,6 +35,7 @@ public:
   void OnChildNotify(PVUInt32 id, PVUInt32 code) override;
   void SetText(std::string_view text) override { m_strText = text; }
   void GetText(std::string& out) const override { out += m_strText; }
+  bool HasText() const override { return true; }
   PVUInt32 GetWindowStyle() const override;
   void DrawPlaceholder(ILarkDC& dc) override;
   PVInt32 GetControlID() const override { return m_nControlId; }

@@ -49,6 +49,9 @@ public:
   // The designer's in-place text: a new text equal to the name leaves an empty text as it is.
   void SetText(std::string_view text) override;
   void GetText(std::string& out) const override { out += m_strText; }
+  bool HasText() const override { return true; }
+  PVUInt32 GetEditStyle() const override { return GetWindowStyle() & (kLarkEsCenter | kLarkEsRight); }
+  bool AllowsLineBreaks() const override { return (GetWindowStyle() & kLarkEsMultiline) != 0; }
 
   bool IsWindowless() const override { return true; }
   bool CreateChildWindow(PVUInt32 clearBits, PVUInt32 setBits) override { return CreateControl(clearBits, setBits); }

@@ -65,6 +65,7 @@ public:
   void StoreXmlValue() override;
   void LoadXmlValue(bool noShow) override;
   void GetText(std::string& out) const override { out += m_strItems; }
+  bool HasText() const override { return true; }
   void SetText(std::string_view text) override;
 
   // The live window: made when the object registers with the view.

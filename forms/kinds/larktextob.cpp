@@ -6,6 +6,7 @@
 #include "forms/framework/larkpropitems.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/objects/larkchildwindow.h"
 #include "forms/kinds/larkkindrecord.h"
 #include "script/slarchive.h"
 
@@ -218,4 +219,8 @@ void CTextOb::DrawTextAt(ILarkDC& dc, const LarkRect& area) {
     m_rcFeedback2 = {};
   }
   dc.SetFont(m_font.m_logFont);
+}
+
+PVUInt32 CTextOb::GetEditStyle() const {
+  return m_nAlignment == kLeft ? 0 : m_nAlignment == kRight ? kLarkEsRight : kLarkEsCenter;
 }

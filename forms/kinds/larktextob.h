@@ -39,6 +39,9 @@ public:
   void ApplyDefaults() override;
   void GetText(std::string& out) const override { out += m_strText; }
   void SetText(std::string_view text) override { m_strText = text; }
+  bool HasText() const override { return true; }
+  PVUInt32 GetEditStyle() const override;
+  bool AllowsLineBreaks() const override { return true; }
   bool CanRotate() const override { return m_strText.find('\n') == std::string::npos && m_bScalableFont; }
   void StoreXmlValue() override { m_strXmlValue = m_strText; }
   void LoadXmlValue(bool noShow) override;

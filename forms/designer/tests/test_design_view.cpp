@@ -264,7 +264,7 @@ TEST_F(DesignViewTest, TheEndOfAScrollAlignsToTheZoomedGrid) {
   for (const Case& c : {Case{50, 10, {23, 17}, {20, 15}, {3, 2}}, Case{100, 10, {40, 35}, {40, 30}, {0, 5}},
                         Case{25, 2, {7, 9}, {7, 9}, {0, 0}}}) {
     SCOPED_TRACE(c.zoom);
-    view_.SetZoom(c.zoom);
+    view_.CLarkRunView::SetZoom(c.zoom);  // the zoom as it stands, below the smallest step too
     view_.SetGridStep(PVUInt32(c.step | (c.step << 16)));
     window_.scroll = c.from;
     window_.scrolledBy = {};

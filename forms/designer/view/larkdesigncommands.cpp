@@ -27,9 +27,16 @@ constexpr LarkPoint kNoPointHandle{-1, 1};
 
 }  // namespace
 
-std::optional<LarkCommandState> CLarkView::QueryDesignCommand(PVUInt32 id) { return QueryEditingCommand(id); }
+std::optional<LarkCommandState> CLarkView::QueryDesignCommand(PVUInt32 id) {
+  // While the in-place editor is open the edit commands are its own.
+  if (const std::optional<bool> editing = m_inPlaceEdit.IsEditCommandEnabled(id)) return enabledIf(*editing);
+  return QueryEditingCommand(id);
+}
 
 bool CLarkView::OnDesignCommand(PVUInt32 id) {
+  if (m_inPlaceEdit.IsEditCommandEnabled(id)) return m_inPlaceEdit.EndEdit(true, id);
+  // Any other command ends an edit, taking its text, and then runs.
+  m_inPlaceEdit.EndEdit(true, id);
   const std::optional<LarkCommandState> state = QueryEditingCommand(id);
   if (!state) return false;
   if (state->enabled) RunEditingCommand(id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@ class CLarkView;
 // current tool, its commands, its rulers and selection display, its frame
 // object and modified state. The design frame implements it; without one
 // the view keeps to itself.
+// Where a frame window stands: its restored rectangle and whether it is maximised or minimised.
+struct LarkFramePlacement {
+  LarkRect normal;
+  bool maximised = false;
+  bool minimised = false;
+  bool operator==(const LarkFramePlacement&) const = default;
+};
+
 class ILarkDesignFrame {
 public:
   static constexpr PVUInt32 kCmdSelectTool = 60447;
@@ -44,4 +53,8 @@ public:
                                                     const std::string& extension) = 0;
   // The status bar shows its idle text (string 57345) again.
   virtual void ShowIdleStatus() {}
+  // The frame's placement, and the frame maximised (around a print preview).
+  virtual LarkFramePlacement GetPlacement() const { return {}; }
+  virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
+  virtual void Maximise() {}
 };

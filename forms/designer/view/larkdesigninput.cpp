@@ -30,6 +30,8 @@ constexpr PVInt32 kAnchorInnerInset = 3;
 bool CLarkView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgLButtonDown, keyState, device);
   const LarkPoint logical = DeviceToLogicalPoint(device);
+  if (m_inPlaceEdit.HitTestEdit(logical)) return true;
+  m_inPlaceEdit.EndEdit(true, 0);
   BeginSelectionChange(false);
   const PVUInt32 tool = CurrentTool();
   if (tool == ILarkDesignFrame::kCmdSelectTool) {
@@ -71,6 +73,7 @@ bool CLarkView::OnLButtonUp(PVUInt32 keyState, LarkPoint device) {
 bool CLarkView::OnLButtonDblClk(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgLButtonDblClk, keyState, device);
   if (IsTabOrderModeOn()) return OnLButtonDown(keyState, device);
+  if (StartInPlaceEditAt(DeviceToLogicalPoint(device), 0, 0)) return true;
   CLarkOb* single = GetSingleSelection();
   if (m_pDesignFrame && m_pDesignFrame->HasScriptEditor() && (single || !GetCurrentObject())) {
     SendFrameCommand(ILarkDesignFrame::kCmdShowScripts);
@@ -86,6 +89,8 @@ bool CLarkView::OnRButtonDown(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgRButtonDown, keyState, device);
   SendFrameCommand(ILarkDesignFrame::kCmdSelectTool);
   const LarkPoint logical = DeviceToLogicalPoint(device);
+  if (m_inPlaceEdit.HitTestEdit(logical)) return true;
+  m_inPlaceEdit.EndEdit(true, 0);
   bool onSelected = false;
   for (std::size_t i = 0; i < Objects().GetCount() && !onSelected; ++i) {
     CLarkOb* object = Objects()[i];
@@ -185,6 +190,7 @@ void CLarkView::OnKillFocus() {
 
 void CLarkView::OnEndScroll() {
   if (!IsDesignMode() || !m_pDesignWindow) return;
+  m_inPlaceEdit.EndEdit(true, 0);
   const PVInt32 zoom = GetZoom();
   const PVInt32 stepX = GetGridStepX() * zoom / 100;
   const PVInt32 stepY = GetGridStepY() * zoom / 100;

@@ -149,6 +149,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 }
 
 void CLarkView::Shutdown() {
+  m_inPlaceEdit.EndEdit(false, 0);
   CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();
@@ -240,11 +241,6 @@ LarkPoint CLarkView::DeviceToLogicalPoint(LarkPoint device) const {
 LarkPoint CLarkView::LogicalToDevicePoint(LarkPoint logical) const {
   const LarkRect rect = LogicalToDevice(LarkRect{logical.x, logical.y, logical.x, logical.y});
   return {rect.left, rect.top};
-}
-
-void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
-  OnDraw(dc, rect);
-  DrawDesignOverlay(dc);
 }
 
 void CLarkView::DrawDesignOverlay(ILarkDC& dc) {

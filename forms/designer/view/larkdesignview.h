@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/designer/inplace/larkinplaceedit.h"
+#include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayerdesigner.h"
@@ -141,6 +143,17 @@ public:
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
   bool CanEditInPlace() const { return m_bInPlaceSwitch; }
+  // The in-place text editor (larkdesigninplace.cpp).
+  CLarkInPlaceEdit& InPlaceEdit() { return m_inPlaceEdit; }
+  bool IsInPlaceEditOpen() const { return m_inPlaceEdit.IsEditing(); }
+  // Whether the object may take the text typed over it; every design view accepts every text.
+  virtual bool AcceptsObjectText(CLarkOb& /*object*/, const std::string& /*text*/) { return true; }
+  // A character typed in design mode: on the single selected object that
+  // takes text (or the first of a group that allows it) it starts an edit
+  // with that character; true when it did.
+  virtual bool OnChar(PVUInt32 key, char typed);
+  // A double click in design mode on a single selected object that takes text starts an edit there.
+  bool StartInPlaceEditAt(LarkPoint logical, PVUInt32 key, char typed);
   bool IsInserting() const { return m_bInserting; }
   LarkPoint GetPasteOffset() const { return {m_nPasteOffsetX, m_nPasteOffsetY}; }
   PVInt32 GetLastGroupId() const { return m_nLastGroupId; }
@@ -339,7 +352,6 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
-  virtual void ZoomToRect(const LarkRect& /*device*/) {}
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling with the Shift state read now; true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
@@ -358,8 +370,26 @@ public:
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
-  // The form's objects, then the design overlay.
+  // Drawing and zoom (larkdesigndrawing.cpp). The objects that meet the
+  // rectangle (all of them on a printer) back to front, then, in an active
+  // view in design mode on the screen, their selection handles; the design
+  // overlay (the anchor highlight) goes over them at every paint.
   virtual void DrawDesignObjects(ILarkDC& dc, const LarkRect& rect);
+  // The grid dots, the margin guides and the form's limits in the clip rectangle (device units).
+  virtual void DrawGrid(ILarkDC& dc, const LarkRect& clip);
+  // Sets the zoom, keeping the logical centre in the middle of the window
+  // (or scrolling to the point, device units at the new zoom); a form
+  // without a size of its own gets one first (one undo step). A percentage
+  // outside the limits changes nothing and answers the limit passed.
+  PVInt32 SetZoom(PVInt32 percent, const LarkPoint* point = nullptr);
+  // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
+  virtual void ZoomToRect(const LarkRect& device);
+  void OnActivateView(bool activate) override;
+  // Around a print preview the frame is maximised and then put back where it stood.
+  void OnBeginPrinting(bool preview);
+  void OnEndPrinting(bool preview);
+  // The objects read the zoom and whether to draw their handles from the view.
+  const LarkDesignSettings& GetDesignSettings() const override;
   // What the designer draws over the objects from its state (the anchor
   // highlight, a stroke being drawn): at every paint, never by inverting twice.
   virtual void DrawDesignOverlay(ILarkDC& dc);
@@ -539,6 +569,10 @@ private:
   LarkColor m_clrHighlightFill = LarkRGB(255, 0, 0);
   bool m_bAnchorHighlighted = false;
   LarkPoint m_ptAnchor{-1, -1};
+  CLarkInPlaceEdit m_inPlaceEdit{*this};
+  bool m_bObjectsDrawHandles = true;              // false while DrawDesignObjects paints the objects
+  mutable LarkDesignSettings m_objectSettings;  // what GetDesignSettings answers
+  std::optional<LarkFramePlacement> m_savedPlacement;  // the frame's, during a print preview
 
   // Beside the Part's fields: where the view reaches its surroundings.
   ILarkDesignFrame* m_pDesignFrame = nullptr;    // not owned

@@ -9,6 +9,7 @@
 #include <string>
 
 class CLarkPropertyDlg;
+class ILarkInPlaceControl;
 class ILarkCaptureDrag;
 class CLarkView;
 class ILarkPropEditors;
@@ -37,6 +38,8 @@ public:
   virtual LarkPoint GetScrollPosition() const = 0;
   virtual void SetScrollPosition(LarkPoint position) = 0;
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
+  // The whole scrolled area (device units): the zoomed form.
+  virtual void SetScrollSizes(LarkSize /*total*/) {}
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
   // A new property window of the view, modal or floating beside this
@@ -54,6 +57,8 @@ public:
   // the object's larger zoomed side; hidden after the drag.
   virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
   virtual void HideTrackingTip() {}
+  // A new edit control of the in-place text editor over the window; null where the window has none.
+  virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };
 
 // The cursors of the designer (system cursors from 0x7F00).

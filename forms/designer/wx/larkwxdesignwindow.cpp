@@ -1,6 +1,7 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/larkwxinplacecontrol.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
@@ -54,6 +55,8 @@ public:
     window.Bind(wxEVT_RIGHT_DOWN, &Handlers::OnRightDown, this);
     window.Bind(wxEVT_MOTION, &Handlers::OnMotion, this);
     window.Bind(wxEVT_KEY_DOWN, &Handlers::OnKeyDown, this);
+    window.Bind(wxEVT_CHAR, &Handlers::OnChar, this);
+    window.Bind(wxEVT_LEFT_DCLICK, &Handlers::OnLeftDoubleClick, this);
     window.Bind(wxEVT_MOUSE_CAPTURE_LOST, &Handlers::OnCaptureLost, this);
   }
   ~Handlers() {
@@ -62,6 +65,8 @@ public:
     window_.Unbind(wxEVT_RIGHT_DOWN, &Handlers::OnRightDown, this);
     window_.Unbind(wxEVT_MOTION, &Handlers::OnMotion, this);
     window_.Unbind(wxEVT_KEY_DOWN, &Handlers::OnKeyDown, this);
+    window_.Unbind(wxEVT_CHAR, &Handlers::OnChar, this);
+    window_.Unbind(wxEVT_LEFT_DCLICK, &Handlers::OnLeftDoubleClick, this);
     window_.Unbind(wxEVT_MOUSE_CAPTURE_LOST, &Handlers::OnCaptureLost, this);
   }
 
@@ -87,6 +92,15 @@ private:
     // One key stroke per event: the toolkit sends each repeat as an event of its own.
     Route(event, view_.IsDesignMode() && view_.OnDesignKeyDown(pvKeyStrokeFromWx(event).key, 1));
   }
+  // A character typed in design mode may start the in-place editor with it.
+  void OnChar(wxKeyEvent& event) {
+    const wxChar typed = event.GetUnicodeKey();
+    const bool printable = typed >= 0x20 && typed < 0x100 && typed != 0x7F;
+    Route(event, view_.IsDesignMode() && printable && view_.OnChar(PVUInt32(typed), char(typed)));
+  }
+  void OnLeftDoubleClick(wxMouseEvent& event) {
+    Route(event, view_.IsDesignMode() && view_.OnLButtonDblClk(keyStateOf(event), pointOf(event)));
+  }
   void OnCaptureLost(wxMouseCaptureLostEvent&) {
     if (auto* freehand = dynamic_cast<CFreeHandView*>(&view_)) freehand->OnCaptureLost();
     // The tab-order mode lives on the capture: another window taking it ends the mode unchanged.
@@ -103,6 +117,16 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
       m_handlers(std::make_unique<Handlers>(window, view)),
       m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
       m_tip(std::make_unique<CTrackerTip>()) {
+  // In design mode the grid under the objects and their handles over them
+  // all; the design overlay (anchor highlight, a stroke being drawn) on top.
+  window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
+    if (!view.IsDesignMode()) {
+      view.DrawObjects(dc, rect);
+      return;
+    }
+    view.DrawGrid(dc, rect);
+    view.DrawDesignObjects(dc, rect);
+  });
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -114,6 +138,7 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
 LarkWxDesignWindow::~LarkWxDesignWindow() {
   if (m_view.GetDesignWindow() == this) m_view.SetDesignWindow(nullptr);
   m_window.SetOverlay(nullptr);
+  m_window.SetPainter(nullptr);
 }
 
 bool LarkWxDesignWindow::IsMouseCaptured() const { return wxWindow::GetCapture() != nullptr; }
@@ -138,6 +163,10 @@ void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
+
+std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() {
+  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
+}
 
 std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,
                                                                             const LarkPropertyDlgMaker& maker) {

@@ -32,6 +32,7 @@ public:
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void PutChildWindowOnTop(void* childWindow) override;
+  std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
   std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
                                                               const LarkPropertyDlgMaker& maker) override;
   void RunCaptureDrag(ILarkCaptureDrag& drag) override;

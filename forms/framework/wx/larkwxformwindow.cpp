@@ -63,7 +63,8 @@ void LarkWxFormWindow::OnPaint(wxPaintEvent&) {
   const wxSize size = GetClientSize();
   LarkWxMemoryDC buffer({std::max(size.x, 1), std::max(size.y, 1)});
   buffer.FillRect({0, 0, size.x, size.y}, 0xFFFFFF);
-  LarkDrawObjects(m_view, buffer);
+  if (m_painter) m_painter(buffer, {0, 0, size.x, size.y});
+  else LarkDrawObjects(m_view, buffer);
   if (m_overlay) m_overlay(buffer);
   wxPaintDC paint(this);
   paint.DrawBitmap(buffer.Finish(), 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/framework/larkgeometry.h"
 #include "forms/framework/wx/larkwxchildwindows.h"
 
 #include <functional>
@@ -24,6 +25,9 @@ public:
   void ShowCursor(PVInt32 cursorId);
   // What a tracking drag draws over the objects at each paint; none when empty.
   void SetOverlay(std::function<void(ILarkDC&)> overlay) { m_overlay = std::move(overlay); }
+  // What paints the page in place of the objects alone (the designer's grid,
+  // objects and handles), given the part to paint; none: the objects.
+  void SetPainter(std::function<void(ILarkDC&, const LarkRect&)> painter) { m_painter = std::move(painter); }
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -31,6 +35,7 @@ private:
   ILarkView& m_view;
   LarkWxChildWindowFactory m_children;
   std::function<void(ILarkDC&)> m_overlay;
+  std::function<void(ILarkDC&, const LarkRect&)> m_painter;
 };
 
 // The toolkit's cursor for a cursor number of the objects: the system's

@@ -36,6 +36,8 @@ public:
   // A connector has a font, where a plain line has none.
   bool GetFont(LarkLogFont& out) const override { return CLarkOb::GetFont(out); }
   void GetText(std::string& out) const override { out += m_strText; }
+  bool HasText() const override { return true; }
+  bool AllowsLineBreaks() const override { return true; }
   void SetText(std::string_view text) override { m_strText = text; }
 
   // The text layout's alignment flags: 0 left, right, else centre.

@@ -44,6 +44,7 @@ public:
   LarkRect RecalcBounds() override;
   void SetText(std::string_view text) override { m_strText = text; }
   void GetText(std::string& out) const override { out = m_strText; }
+  bool HasText() const override { return true; }
   // The text-drawing alignment: 0 left, 2 right, 1 centred for every other value.
   PVUInt32 GetTextAlignment() const;
   // The border of the style inside border, which shrinks to the inner area; outer is the whole border rectangle.

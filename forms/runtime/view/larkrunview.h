@@ -209,6 +209,7 @@ public:
   // x in the low 16 bits, y in the high.
   void SetGridStep(PVUInt32 step) { m_nGridStep = PVInt32(step); }
   const LarkRect& GetMargins() const override { return m_rcMargins; }
+  void SetMargins(const LarkRect& margins) { m_rcMargins = margins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
   LarkCustomColors* GetCustomColors() override { return &m_customColors; }
   // The custom colours of the form's colour dialog, which its file keeps.

@@ -86,7 +86,7 @@ TEST_F(FreehandWindow, AStrokeDrawnWithTheMouseIsShownWhileDrawnAndBecomesAPolyl
   ASSERT_FALSE(during.empty());
   const wxColour onStroke = PixelOf(during, {120, 40});
   EXPECT_LT(onStroke.Red() + onStroke.Green() + onStroke.Blue(), 3 * 128) << "the stroke in the button-text colour";
-  EXPECT_EQ(PixelOf(during, {120, 100}), wxColour(255, 255, 255));
+  EXPECT_EQ(PixelOf(during, {125, 105}), wxColour(255, 255, 255)) << "off the stroke and off the grid dots";
 
   Mouse(wxEVT_LEFT_UP, {60, 160});
   EXPECT_FALSE(view_.IsCapturingStroke());

@@ -242,7 +242,8 @@ TEST_F(OleWindow, ADroppedPictureIsABitmapObjectAtTheDropPointThatShowsIt) {
   EXPECT_EQ(wxColour(screen.GetRed(inside.x, inside.y), screen.GetGreen(inside.x, inside.y),
                      screen.GetBlue(inside.x, inside.y)),
             wxColour(255, 0, 0));
-  EXPECT_EQ(wxColour(screen.GetRed(90, 90), screen.GetGreen(90, 90), screen.GetBlue(90, 90)), wxColour(255, 255, 255));
+  // Beside the picture and off the grid dots the design window draws: the page.
+  EXPECT_EQ(wxColour(screen.GetRed(95, 95), screen.GetGreen(95, 95), screen.GetBlue(95, 95)), wxColour(255, 255, 255));
 }
 
 TEST_F(OleWindow, ADropped256ColourBmpKeepsItsColourTableBeforeTheBits) {
