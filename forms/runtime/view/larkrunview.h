@@ -210,6 +210,7 @@ public:
   void SetGridStep(PVUInt32 step) { m_nGridStep = PVInt32(step); }
   const LarkRect& GetMargins() const override { return m_rcMargins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
+  void SetScriptLanguage(std::string language) { m_strScriptLanguage = std::move(language); }
   LarkCustomColors* GetCustomColors() override { return &m_customColors; }
   // The custom colours of the form's colour dialog, which its file keeps.
   const LarkCustomColors& CustomColors() const { return m_customColors; }
