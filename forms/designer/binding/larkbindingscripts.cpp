@@ -62,10 +62,14 @@ LarkBindingCheckScripts* CLarkBindingViewScripts::ScriptsOf(const CLarkBaseOb& o
   return m_pScripts.get();
 }
 
+CSLFormater* CLarkBindingViewScripts::GetFormatter(const CLarkBaseOb& owner) {
+  LarkBindingCheckScripts* scripts = ScriptsOf(owner);
+  return scripts ? scripts->GetScriptFormatter() : nullptr;
+}
+
 bool CLarkBindingViewScripts::FormatHandler(const CLarkBaseOb& owner, const CLarkBinding& binding, PVInt32 type,
                                             PVUInt32 memberId, std::string& header, std::string& footer) {
-  LarkBindingCheckScripts* scripts = ScriptsOf(owner);
-  CSLFormater* formatter = scripts ? scripts->GetScriptFormatter() : nullptr;
+  CSLFormater* formatter = GetFormatter(owner);
   if (!formatter) return false;
   const std::u16string objectName = LarkToUtf16(owner.m_strName);
   const std::u16string eventName = LarkToUtf16(binding.GetEventName(memberId));

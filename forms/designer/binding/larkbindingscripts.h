@@ -5,6 +5,7 @@
 #include <memory>
 
 class CLarkRunView;
+class CSLFormater;
 class LarkBindingCheckScripts;
 
 // The binding dialog's scripts over the form of the owner's view: an
@@ -19,6 +20,8 @@ public:
                      std::string& header, std::string& footer) override;
   bool CheckScript(const CLarkBaseOb& owner, CLarkBinding& formBinding, const std::string& body,
                    std::string& report) override;
+  // The formatter of the dialog's engine, for the script control's colours; null without one.
+  CSLFormater* GetFormatter(const CLarkBaseOb& owner);
 
 private:
   // The private scripts of the owner's view; null when it has no run view.

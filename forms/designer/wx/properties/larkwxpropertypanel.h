@@ -70,6 +70,7 @@ private:
   LarkPropFileChoice ChooseFile(const std::string& initial, const std::string& filter) override;
   void OpenColorPopup(LarkPoint screenAt, PVInt32 current, LarkCustomColors* custom) override;
   bool EditInDialog(CPropOb& item) override;
+  bool EditBinding(CPropOb& item) override;
 
   wxWindow* EditorWindow(PVUInt32 editorId) const;
   std::vector<wxWindow*> EditorWindowsList() const;
