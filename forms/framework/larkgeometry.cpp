@@ -59,13 +59,18 @@ LarkRect CLarkObGeometry::HandleRect(int hit, const LarkRect& source) const {
   return {corner.x, corner.y, corner.x + size, corner.y + size};
 }
 
-int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given) const {
+PVUInt32 CLarkObGeometry::ShownHandles(const LarkRect& rect, PVUInt32 handles) const {
+  if (handles == kLarkGeometryHandleRule) return HandleMask(rect);
+  return m_nStyle & (kResizeInside | kResizeOutside) ? handles : 0;
+}
+
+int CLarkObGeometry::HitTest(LarkPoint point, const LarkRect* given, PVUInt32 handles) const {
   LarkRect rect = given ? *given : m_rect;
   rect.Normalize();
   LarkRect trueRect = rect;
   if (m_nStyle & (kResizeOutside | kHatchedBorder)) trueRect.Inflate(m_nHandleSize, m_nHandleSize);
   if (!trueRect.Contains(point)) return kLarkHitNothing;
-  const PVUInt32 shown = HandleMask(rect);
+  const PVUInt32 shown = ShownHandles(rect, handles);
   for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
     if ((shown & (1u << hit)) && HandleRect(hit, rect).Contains(point)) return hit;
   return kLarkHitMiddle;
@@ -101,7 +106,7 @@ PVInt32 CLarkObGeometry::CursorOfHit(int hit) {
   }
 }
 
-void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source) const {
+void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles) const {
   if (!m_nStyle) return;
   LarkRect rect = source;
   rect.Normalize();
@@ -125,7 +130,7 @@ void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source) const {
                               {rect.right, rect.top, outer.right, rect.bottom}};
     for (const LarkRect& band : bands) dc.Rectangle(band);
   }
-  if (const PVUInt32 shown = HandleMask(rect)) {
+  if (const PVUInt32 shown = ShownHandles(rect, handles)) {
     const bool hollow = (m_nStyle & kSecondary) != 0;
     dc.SetPen({LarkPenStyle::Solid, 1, kBlack});
     dc.SetBrush({LarkBrush::Solid, hollow ? kWhite : kBlack});

@@ -76,6 +76,9 @@ inline constexpr PVInt32 kLarkCursorDeletePoint = 27964;
 inline constexpr PVInt32 kLarkCursorInsertPoint = 27967;
 inline constexpr PVInt32 kLarkCursorMovePoint = 27968;
 
+// A handle mask (bit i: handle i shown) that leaves the choice to the geometry's own rule.
+inline constexpr PVUInt32 kLarkGeometryHandleRule = 0xFFFFFFFF;
+
 // The selection and resize tracker of a form object: its rectangle, kept
 // here so that the tracker and the object agree on it, the rotation frame,
 // the hit codes of its handles and how they look.
@@ -97,8 +100,9 @@ struct CLarkObGeometry {
   bool IsSelected() const { return m_nStyle != 0; }
   // The rectangle with the handles and border that the style draws outside it.
   LarkRect GetTrueRect() const;
-  // The hit code of the point against rect (the tracker's own rectangle when null).
-  int HitTest(LarkPoint point, const LarkRect* rect = nullptr) const;
+  // The hit code of the point against rect (the tracker's own rectangle when
+  // null), among the handles of the mask.
+  int HitTest(LarkPoint point, const LarkRect* rect = nullptr, PVUInt32 handles = kLarkGeometryHandleRule) const;
   // The cursor of a hit code; 0 for none.
   static PVInt32 CursorOfHit(int hit);
   // The handle of the hit code (0..7) on the rectangle.
@@ -106,8 +110,10 @@ struct CLarkObGeometry {
   // The handles the style shows on the rectangle, bit n for hit code n: none
   // without resize handles, the edge handles only along sides long enough.
   PVUInt32 HandleMask(const LarkRect& rect) const;
-  // The frame and the handles, on the given rectangle (device units).
-  void Draw(ILarkDC& dc, const LarkRect& rect) const;
+  // The handles of the mask that the style shows; the geometry's own rule for kLarkGeometryHandleRule.
+  PVUInt32 ShownHandles(const LarkRect& rect, PVUInt32 handles) const;
+  // The frame and the handles of the mask, on the given rectangle (device units).
+  void Draw(ILarkDC& dc, const LarkRect& rect, PVUInt32 handles = kLarkGeometryHandleRule) const;
   LarkPoint GetRotationCenter() const { return m_rcFrame.Center(); }
 
   PVUInt32 m_nStyle = 0;

@@ -186,6 +186,12 @@ public:
   virtual bool PlaceAt(LarkPoint /*point*/, bool& /*placed*/) { return false; }
   // A press at the logical point in design mode that the object handles itself.
   virtual bool OnDesignMouseDown(LarkPoint /*point*/) { return false; }
+  // A kind may refuse a new object before the designer adds it (a control it cannot make).
+  virtual bool AcceptCreate() { return true; }
+  // The designer named the new object: kinds with a caption take the name while their caption is empty.
+  virtual void SetDefaultText(std::string_view /*name*/) {}
+  // A kind may refuse to be deleted in the designer.
+  virtual bool CanDelete() const { return true; }
   // The kind allows its ends to be attached again.
   virtual bool CanReconnect() const { return true; }
   // Connections forbid turning the object.

@@ -36,9 +36,10 @@ void CLarkOb::DrawObject(ILarkDC& dc) {
 
 void CLarkOb::DrawTracker(ILarkDC& dc) {
   if (!m_pGeometry || !m_pGeometry->IsSelected()) return;
+  if (m_pView && m_pView->IsRotationModeOn()) return;  // the designer draws its rotation handles instead
   LarkDeviceUnits deviceUnits(dc);
   const LarkRect rect = m_pView ? m_pView->LogicalToDevice(m_pGeometry->m_rect) : m_pGeometry->m_rect;
-  m_pGeometry->Draw(dc, rect);
+  m_pGeometry->Draw(dc, rect, m_pView ? m_pView->GetShownHandles(*this, true) : kLarkGeometryHandleRule);
 }
 
 void CLarkOb::DrawRotated(ILarkDC& dc) {

@@ -306,7 +306,7 @@ void CLarkOb::ApplyAutoResize() {
 
 int CLarkOb::HitTest(LarkPoint point) {
   if (!m_pGeometry) return kLarkHitNothing;
-  int hit = m_pGeometry->HitTest(point);
+  int hit = m_pGeometry->HitTest(point, nullptr, m_pView ? m_pView->GetShownHandles(*this, false) : kLarkGeometryHandleRule);
   const bool design = m_pView && m_pView->IsDesignMode();
   if (!design && (!(m_pView && m_pView->CanPickObjects()) || !IsSelectable()))
     hit = hit == kLarkHitMiddle ? hit : kLarkHitNothing;

@@ -44,6 +44,11 @@ constexpr Entry kTable[] = {
     {26658, "No two controls of the form use the same mnemonic."},
     {26659, "These %1 are used more than once:"},
     {26660, "\n\nSelect the controls that use them?"},
+    {26661, "rc"},
+    {26662, "form.rc"},
+    {26663, "Resource scripts (*.rc)|*.rc|All files (*.*)|*.*||"},
+    {26664, "The form is the resource %1 in %2.%n%nCompile %3 into your module's resources and open the form from %4."},
+    {26665, "The form could not be exported as a resource script."},
     {26666, "mnemonics"},
     {26667, "object names"},
     {26668, "\n\nGive the objects unique names?"},
@@ -348,5 +353,11 @@ bool LarkLoadString(PVUInt32 id, std::string& out) {
 std::string LarkString(PVUInt32 id) {
   std::string text;
   LarkLoadString(id, text);
+  return text;
+}
+
+std::string LarkStringWith(PVUInt32 id, std::string_view argument) {
+  std::string text = LarkString(id);
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
   return text;
 }

@@ -188,6 +188,8 @@ public:
   virtual bool CanPickObjects() const = 0;
   // The mouse is captured by the view's drag operation.
   virtual bool IsDragCaptured() const = 0;
+  // The designer shows round rotation handles of its own on the selection.
+  virtual bool IsRotationModeOn() const { return false; }
   // The group the view edits; -1 when none.
   virtual PVInt32 GetCurrentGroup() const = 0;
   virtual std::vector<CLarkOb*>& GetSelection() = 0;
@@ -308,6 +310,10 @@ public:
   // its picture's): the selection's resize tracker follows its new rectangle
   // (the base has no tracker).
   virtual void TrackerFollowsObject(CLarkOb& /*object*/) {}
+  // The handles (bit i: handle i) the designer's tracker offers on the
+  // object: drawn (visible, at the view's zoom) or hit. The base leaves
+  // them to the geometry's own rule.
+  virtual PVUInt32 GetShownHandles(const CLarkOb& /*object*/, bool /*visible*/) const { return kLarkGeometryHandleRule; }
 
   // What point editing asks of the design view (the base: no keyboard, no
   // drag, no undo list).

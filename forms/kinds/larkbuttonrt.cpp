@@ -129,7 +129,9 @@ int CBtnRteOb::ResolveIfUnset(int* save) {
 
 void CBtnRteOb::OnChildNotify(PVUInt32 id, PVUInt32 code) {
   CBtnCtrlOb::OnChildNotify(id, code);
-  if (m_pView && !m_pView->IsDesignMode()) Click();
+  // Enter reaches the default button through the view even while its window is disabled.
+  const bool disabled = GetChildWindow() && !GetChildWindow()->IsEnabled();
+  if (m_pView && !m_pView->IsDesignMode() && !disabled) Click();
 }
 
 void CBtnRteOb::Click() {

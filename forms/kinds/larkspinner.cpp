@@ -115,6 +115,7 @@ bool CSpinnerOb::CreateControl(PVUInt32 clearBits, PVUInt32 setBits) {
   style = shown ? style | kLarkWsVisible : style & ~kLarkWsVisible;
   if (!MakeChildWindow({LarkChildKind::UpDown, style, DeviceRect(), m_nControlId, ""})) return false;
   if (ILarkUpDownWindow* upDown = GetUpDown()) {
+    if ((style & kBuddy) == PVUInt32(kBuddy)) upDown->SetBuddyFinder([this] { return FindBuddy(); });
     upDown->State().SetRange(m_nMinimum, m_nMaximum);
     upDown->State().SetPos(m_nPosition);
     ApplyStepping();
@@ -132,6 +133,17 @@ void CSpinnerOb::ApplyStepping() {
     for (LarkUpDownAccel& step : accel) step.increment *= PVUInt32(m_nIncrAccelerator);
   state.SetAccel(std::move(accel));
   upDown->ShowPos();
+}
+
+ILarkChildWindow* CSpinnerOb::FindBuddy() const {
+  if (!m_pView) return nullptr;
+  for (std::size_t i = 1; i < m_pView->GetObjectCount(); ++i) {
+    if (m_pView->GetObjectAt(i) != this) continue;
+    const auto* before = dynamic_cast<const CLarkCtrl*>(m_pView->GetObjectAt(i - 1));
+    ILarkChildWindow* window = before ? before->GetChildWindow() : nullptr;
+    return window && window->GetEdit() ? window : nullptr;
+  }
+  return nullptr;
 }
 
 void CSpinnerOb::ReleaseBindings(bool release) {

@@ -52,6 +52,8 @@ public:
   // The live control takes the number base and the acceleration factor; the buddy shows the position again.
   void ApplyStepping();
   ILarkUpDownWindow* GetUpDown() const;
+  // The edit just before the spinner in the view's tab order, which shows its position; null when there is none.
+  ILarkChildWindow* FindBuddy() const;
   bool IsHorizontal() const { return (m_nOrientation & kHorizontal) != 0; }
 
   // The script interface.

@@ -81,12 +81,11 @@ void CSpinnerRt::ResolveBindings() {
   bool enabled = IsEnabled();
   if (m_nValueID != 0 && m_pVariable) {
     m_nPosition = LarkReadVarInt(*m_pVariable);
-    if (LarkReadUpDownPos(*upDown) != m_nPosition) {
-      state.SetPos(m_nPosition);
-      upDown->ShowPos();
-    }
+    if (LarkReadUpDownPos(*upDown) != m_nPosition) state.SetPos(m_nPosition);
     enabled = enabled && m_pVariable->CanUseGUI();
   }
+  // The form's windows are all made now: the buddy before the spinner shows the position.
+  upDown->ShowPos();
   GetChildWindow()->Enable(enabled);
 }
 

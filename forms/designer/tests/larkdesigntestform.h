@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/designer/format/larkfmtview.h"
+#include "forms/designer/tracker/larkcapturedrag.h"
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,11 +83,18 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
+  std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string&,
+                                            const std::string& extension) override {
+    offeredSave = name + "|" + extension;
+    return saveAs;
+  }
 
   PVUInt32 tool = kCmdSelectTool;
   std::vector<PVUInt32> sent, posted;
   int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
   bool modified = false, scriptEditor = false;
+  std::optional<std::string> saveAs;  // what the save dialog answers
+  std::string offeredSave;
 };
 
 class LarkTestPropertyWindow : public ILarkPropertyWindow {
@@ -115,7 +125,24 @@ public:
   void SetScrollPosition(LarkPoint position) override { scroll = position; }
   void ScrollContents(PVInt32 dx, PVInt32 dy) override { scrolledBy = {dx, dy}; }
   void PutChildWindowOnTop(void* childWindow) override { raised.push_back(childWindow); }
+  // A drag is fed by the test's script, if any.
+  void RunCaptureDrag(ILarkCaptureDrag& drag) override {
+    if (feedDrag) feedDrag(drag);
+  }
+  void ShowTrackingTip(LarkPoint, LarkSize, const std::u16string& text) override { tips.push_back(text); }
+  void HideTrackingTip() override { ++tipsHidden; }
 
+  std::function<void(ILarkCaptureDrag&)> feedDrag;
+  std::vector<std::u16string> tips;
+  int tipsHidden = 0;
+  // The user's hand during a drag: feeds the tracker what the test says.
+  void RunTracker(CLarkTracker& tracker) override {
+    ++drags;
+    if (drag) drag(tracker);
+  }
+
+  std::function<void(CLarkTracker&)> drag;
+  int drags = 0;
   bool capturedElsewhere = false, captured = false;
   int redraws = 0;
   PVInt32 cursor = 0;
@@ -136,7 +163,10 @@ public:
     toHost.push_back(message.message);
     CLarkFmtView::PostFormMessage(message);
   }
-  void OnRotationAngleTyped(double degrees) override { typedAngles.push_back(degrees); }
+  void OnRotationAngleTyped(double degrees, bool relative) override {
+    typedAngles.push_back(degrees);
+    CLarkFmtView::OnRotationAngleTyped(degrees, relative);
+  }
   int propertyRefreshes = 0;
   std::vector<std::string> openedEditors;
   std::vector<double> typedAngles;

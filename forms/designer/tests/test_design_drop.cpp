@@ -1,9 +1,15 @@
 // Drops of palette tools on the design view and the mnemonic check.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesigncommandids.h"
+#include "forms/framework/util/larkrcdata.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -124,7 +130,55 @@ TEST_F(DesignDropTest, WithoutClashesTheCheckSaysSo) {
   view_.OnDesignCommand(LarkDesignCommand::kCheckMnemonics);
   ASSERT_EQ(ok.shown().size(), 1u);
   EXPECT_EQ(ok.shown()[0].style, pvmb::kOk | pvmb::kIconInformation);
-  EXPECT_FALSE(view_.QueryDesignCommand(LarkDesignCommand::kExportResource)->enabled);
+  view_.ApplyMode(false);
+  EXPECT_FALSE(view_.QueryDesignCommand(LarkDesignCommand::kExportResource)->enabled) << "design mode only";
+}
+
+}  // namespace
+
+namespace {
+
+class DesignExportTest : public DesignDropTest {
+protected:
+  void SetUp() override {
+    DesignDropTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("qn-export-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    DesignDropTest::TearDown();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DesignExportTest, TheFormBecomesADataBlockNamedByTheChosenFile) {
+  Add("Box");
+  const std::filesystem::path chosen = dir_ / "form1.rc";
+  frame_.saveAs = chosen.string();
+  AnsweringUi ok(pvid::kOk);
+  pvSetUserInterface(&ok);
+  EXPECT_TRUE(view_.OnDesignCommand(LarkDesignCommand::kExportResource));
+  EXPECT_EQ(frame_.offeredSave, "form.rc|rc");
+  std::ifstream in(chosen, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, CLarkRcData::WriteBytes(view_.FormFileBytes(), "IDU_FORM1"));
+  EXPECT_EQ(text.rfind("IDU_FORM1 RCDATA\r\nBEGIN\r\n\t0x", 0), 0u);
+  ASSERT_EQ(ok.shown().size(), 1u);
+  EXPECT_EQ(ok.shown()[0].style, pvmb::kOk | pvmb::kIconInformation);
+  EXPECT_NE(pvToUtf8(ok.shown()[0].text).find("IDU_FORM1"), std::string::npos);
+}
+
+TEST_F(DesignExportTest, CancellingWritesNothingAndAFailureWarns) {
+  AnsweringUi ok(pvid::kOk);
+  pvSetUserInterface(&ok);
+  frame_.saveAs.reset();
+  EXPECT_TRUE(view_.ExportResourceScript(26661)) << "cancelled";
+  EXPECT_TRUE(ok.shown().empty());
+  frame_.saveAs = (dir_ / "no-such-folder" / "form.rc").string();
+  EXPECT_FALSE(view_.ExportResourceScript(26661));
+  ASSERT_EQ(ok.shown().size(), 1u);
+  EXPECT_EQ(ok.shown()[0].style, pvmb::kOk | pvmb::kIconWarning);
 }
 
 }  // namespace

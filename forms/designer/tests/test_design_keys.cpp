@@ -40,12 +40,13 @@ TEST_F(DesignKeyTest, ArrowsMoveByUnitsAndWithCtrlByGridSteps) {
 }
 
 TEST_F(DesignKeyTest, TheKeysStopAtThePageAndAtTheMinimumSize) {
-  CLarkOb* box = Add("Box", {0, 50, 12, 70});
+  // The page is the client area less its margins of 10.
+  CLarkOb* box = Add("Box", {10, 50, 22, 70});
   Select({box});
   EXPECT_FALSE(Press(kLeft));
-  EXPECT_EQ(LarkRectOf(box).left, 0) << "already at the page's edge";
+  EXPECT_EQ(LarkRectOf(box).left, 10) << "already at the page's edge";
   Press(kRight);
-  EXPECT_EQ(LarkRectOf(box).left, 1);
+  EXPECT_EQ(LarkRectOf(box).left, 11);
 
   Hold(true, false);
   Press(kLeft);

@@ -168,3 +168,27 @@ LarkScrollStep LarkAutoScrollDirection(LarkPoint cursor, LarkSize client, const 
 PVInt32 LarkAutoScrollPeriod(PVInt32 basePeriod, PVInt32 gridStepX, PVInt32 zoom) {
   return basePeriod * std::max<PVInt32>(1, gridStepX * zoom / 100 / 20);
 }
+
+std::vector<LarkPoint> LarkScaleOutline(std::span<const LarkPoint> points, const LarkRect& start, const LarkRect& now,
+                                        LarkPoint centre, bool mayFlip) {
+  auto factor = [mayFlip](PVInt32 size, PVInt32 startSize) {
+    const double scale = startSize == 0 ? 1.0 : double(size) / startSize;
+    return mayFlip ? scale : std::abs(scale);
+  };
+  const double sx = factor(now.Width(), start.Width());
+  const double sy = factor(now.Height(), start.Height());
+  double ox = now.left - start.left + centre.x;
+  double oy = now.top - start.top + centre.y;
+  if (sx != 1.0) ox += (now.Width() - start.Width()) / 2.0;
+  if (sy != 1.0) oy += (now.Height() - start.Height()) / 2.0;
+  std::vector<LarkPoint> outline;
+  outline.reserve(points.size());
+  for (const LarkPoint& point : points) {
+    if (point == kLarkOutlineBreak) {
+      outline.push_back(point);
+      continue;
+    }
+    outline.push_back({PVInt32(std::floor(point.x * sx + 0.5)) + PVInt32(ox), PVInt32(std::floor(point.y * sy + 0.5)) + PVInt32(oy)});
+  }
+  return outline;
+}

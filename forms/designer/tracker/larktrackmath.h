@@ -2,6 +2,9 @@
 
 #include "forms/framework/larkgeometry.h"
 
+#include <span>
+#include <vector>
+
 // The arithmetic of the design view's object tracker: which handles show,
 // how a drag's rectangle snaps to the grid, keeps its proportions or
 // turns a line end to a right or half-right angle, and when and where the
@@ -68,3 +71,11 @@ LarkScrollStep LarkAutoScrollDirection(LarkPoint cursor, LarkSize client, const 
                                        const LarkScrollRange& vertical, unsigned ticks);
 // The timer's period: the settings' auto-scroll period, slower on a coarse zoomed grid.
 PVInt32 LarkAutoScrollPeriod(PVInt32 basePeriod, PVInt32 gridStepX, PVInt32 zoom);
+
+// An outline's point that separates its runs; it stays as it is.
+inline constexpr LarkPoint kLarkOutlineBreak{-999, -999};
+// The outline of points (relative to the centre) that fits the start
+// rectangle, scaled and moved to fit the rectangle now; an object that may
+// not flip scales by the absolute factors.
+std::vector<LarkPoint> LarkScaleOutline(std::span<const LarkPoint> points, const LarkRect& start, const LarkRect& now,
+                                        LarkPoint centre, bool mayFlip);

@@ -17,6 +17,9 @@ namespace {
 LarkCommandState enabledIf(bool enabled) { return {enabled, 0}; }
 LarkCommandState switchState(bool enabled, bool checked) { return {enabled, checked ? 1 : 0}; }
 
+// The first of the resource-script export's texts.
+constexpr PVUInt32 kExportTexts = 26661;
+
 // The close/open operation of a polyline takes this point: no handle hit.
 constexpr LarkPoint kNoPointHandle{-1, 1};
 
@@ -76,6 +79,8 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
                                 [](const CLarkOb* object) { return object->CanRotate(); });
       return switchState(design && rotatable, m_bRotationMode);
     }
+    case cmd::kResetRotation:
+    case cmd::kRotate90: return QueryRotationCommand(id);
     case cmd::kPointMode: return switchState(design && single && single->IsPolyShape(), m_bPointMode);
     case cmd::kOpenPolyline: return switchState(design && single && single->IsPolyShape(), single && !single->IsClosed());
     case cmd::kUpdateConnections: return enabledIf(true);
@@ -83,7 +88,7 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
     case cmd::kGrid: return switchState(design, IsGridShown());
     case cmd::kLayers: return enabledIf(design);
     case cmd::kCheckMnemonics: return enabledIf(design);
-    case cmd::kExportResource: return enabledIf(false);  // no resource-script writer
+    case cmd::kExportResource: return enabledIf(design);
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -117,12 +122,9 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kGroup: GroupSelection(); break;
     case cmd::kUngroup: UngroupSelection(); break;
     case cmd::kRegroup: RegroupSelection(); break;
-    case cmd::kRotationMode: {
-      m_bRotationMode = !m_bRotationMode;
-      if (CLarkOb* single = GetSingleSelection()) single->Invalidate();
-      for (CLarkOb* object : m_multiSelection) object->Invalidate();
-      break;
-    }
+    case cmd::kRotationMode: SetRotationMode(!m_bRotationMode); break;
+    case cmd::kResetRotation:
+    case cmd::kRotate90: RunRotationCommand(id); break;
     case cmd::kPointMode: {
       CLarkOb* single = GetSingleSelection();
       m_bPointMode = !m_bPointMode;
@@ -156,6 +158,7 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
       OnSelectionChanged(false);
       break;
     case cmd::kCheckMnemonics: CheckMnemonics(); break;
+    case cmd::kExportResource: ExportResourceScript(kExportTexts); break;
     case cmd::kZoomIn: SetZoom(GetNextZoom(GetZoom())); break;
     case cmd::kZoomOut: SetZoom(GetPreviousZoom(GetZoom())); break;
     case cmd::kZoom100: SetZoom(100); break;

@@ -2,6 +2,9 @@
 
 #include "base/core/pvtypes.h"
 
+#include <optional>
+#include <string>
+
 class CLarkFrameOb;
 class CLarkView;
 
@@ -35,4 +38,8 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The file the user names in the save dialog (the name, filter and
+  // extension offered); none when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
+                                                    const std::string& extension) = 0;
 };

@@ -199,14 +199,14 @@ void CLarkView::OnEndScroll() {
   InvalidateWindow(false);
 }
 
-std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 /*wParam*/, std::intptr_t lParam) {
+std::intptr_t CLarkView::OnViewMessage(PVUInt32 message, PVUInt32 wParam, std::intptr_t lParam) {
   switch (message) {
     case kLarkMsgSetZoom: SetZoom(PVInt32(lParam)); return 0;
     case kLarkMsgCloseProperties: m_bPropertyWindowShown = false; return 0;
     case kLarkMsgSelectByIndex: SelectFromPropertyWindow(PVInt32(lParam)); return 0;
     case kLarkMsgPropertyChanging: PushUndoStep(MakeUndoStep(kLarkUndoProperty), false); return 0;
     case kLarkMsgLayerChosen: LarkOnCurrentLayerMessage(*this, PVInt32(lParam)); return 0;
-    case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam))); return 0;
+    case kLarkMsgRotationAngle: OnRotationAngleTyped(std::bit_cast<float>(PVUInt32(lParam)), wParam != 0); return 0;
     case kLarkMsgDeleteObject: RemoveRequestedObject(reinterpret_cast<CLarkOb*>(lParam)); return 0;
     default: return 0;
   }
@@ -245,11 +245,8 @@ void CLarkView::RemoveRequestedObject(CLarkOb* object) {
 }
 
 // What the editing layers of the designer fill in.
-bool CLarkView::TrackPrimary(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
 bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
 bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
-bool CLarkView::CreateObjectAt(LarkPoint /*logical*/, PVUInt32 /*tool*/, bool /*centred*/) { return false; }
 bool CLarkView::OnTabOrderKey(PVUInt32 /*code*/) { return false; }
-bool CLarkView::RotateWithMouse(LarkPoint /*device*/) { return false; }
 void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}

@@ -8,6 +8,8 @@
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/viewobs/larkviewob.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr PVUInt32 kLineTool = 60450;
@@ -70,15 +72,66 @@ bool CLarkView::AddObject(CLarkOb* object, bool select, bool keepPosition) {
 bool CLarkView::DeleteObjectAt(PVInt32 index) {
   if (index < 0 || std::size_t(index) >= Objects().GetCount()) return false;
   CLarkOb* object = Objects()[std::size_t(index)];
+  if (!object->CanDelete()) return false;
+  if (object->IsGrouped()) {
+    // The group's record, held by its first selected member, may forbid deleting its members.
+    std::vector<CLarkOb*> selected = m_multiSelection;
+    if (CLarkOb* current = GetCurrentObject(); current && selected.empty()) selected.push_back(current);
+    const auto holder = std::find_if(selected.begin(), selected.end(), [object](const CLarkOb* member) {
+      return member->m_nGroupID == object->m_nGroupID && member->m_pGroupInfo;
+    });
+    if (holder != selected.end() && !(*holder)->m_pGroupInfo->CanDelete()) return false;
+  }
   if (!object->DetachAnchors()) return false;
   object->Invalidate();
   Objects().Remove(object);
   return true;
 }
 
-// Holding new objects inside the page comes with the designer's object creation.
-bool CLarkView::KeepInsidePage(LarkRect& /*rect*/, bool /*directed*/, bool /*resize*/, bool /*noGridAdjust*/) {
-  return false;
+namespace {
+
+// One axis of KeepInsidePage: low and high are the rectangle's edges, the
+// page runs from pageLow to pageHigh. Answers the edge put on pageLow
+// that the grid adjusts afterwards, or null.
+PVInt32* keepAxisInside(PVInt32& low, PVInt32& high, PVInt32 pageLow, PVInt32 pageHigh, bool resize, bool& changed) {
+  changed = true;
+  if (low < pageLow) {
+    if (resize) {
+      low = pageLow;
+      return &low;
+    }
+    high += pageLow - low;
+    low = pageLow;
+  } else if (high < pageLow) {
+    high = pageLow;
+    return &high;
+  } else if (pageHigh < high) {
+    if (!resize) low -= high - pageHigh;
+    high = pageHigh;
+  } else if (pageHigh < low) {
+    low = pageHigh;
+  } else {
+    changed = false;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CLarkView::KeepInsidePage(LarkRect& rect, bool /*directed*/, bool resize, bool noGridAdjust) {
+  const LarkRect page = GetPageRect(true);
+  bool any = false;
+  auto axis = [&](PVInt32& low, PVInt32& high, PVInt32 pageLow, PVInt32 pageHigh, PVInt32 step) {
+    // A rectangle as wide as the page (less a step) stays where it is.
+    if (high - low >= (pageHigh - pageLow) - step) return;
+    bool changed = false;
+    PVInt32* adjusted = keepAxisInside(low, high, pageLow, pageHigh, resize, changed);
+    if (adjusted && IsSnapOn() && !noGridAdjust && step > 0 && *adjusted % step != 0) *adjusted += step;
+    any = any || changed;
+  };
+  axis(rect.left, rect.right, page.left, page.right, GetShownGridStepX());
+  axis(rect.top, rect.bottom, page.top, page.bottom, GetShownGridStepY());
+  return any;
 }
 
 bool CLarkView::IsConnectorTool(PVUInt32 tool) const { return tool == kConnectorTool; }

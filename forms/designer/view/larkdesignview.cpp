@@ -2,6 +2,7 @@
 // the mode switch, the end of a run, its frame and its grid.
 #include "forms/designer/view/larkdesignview.h"
 
+#include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larksettings.h"
@@ -244,4 +245,8 @@ void CLarkView::DrawDesignObjects(ILarkDC& dc, const LarkRect& rect) {
   DrawDesignOverlay(dc);
 }
 
-void CLarkView::DrawDesignOverlay(ILarkDC& dc) { DrawAnchorHighlight(dc); }
+void CLarkView::DrawDesignOverlay(ILarkDC& dc) {
+  DrawAnchorHighlight(dc);
+  DrawRotationOverlay(dc);
+  if (m_pActiveTracker) m_pActiveTracker->DrawFeedback(dc);
+}

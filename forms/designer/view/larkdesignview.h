@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class CLarkRotationTrack;
+class CLarkTracker;
 class CPropOb;
 class ILarkDesignFrame;
 class ILarkDesignWindow;
@@ -130,7 +132,7 @@ public:
   virtual bool IsCurrentLayerEditable() const;
   bool IsAnchorDisplayOn() const { return m_bAnchorDisplay; }
   void SetAnchorDisplay(bool on) { m_bAnchorDisplay = on; }
-  bool IsRotationModeOn() const { return m_bRotationMode; }
+  bool IsRotationModeOn() const override { return m_bRotationMode; }
   bool IsPointModeOn() const { return m_bPointMode; }
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
@@ -192,6 +194,21 @@ public:
   virtual bool IsConnectorTool(PVUInt32 tool) const;
   virtual bool IsLineTool(PVUInt32 tool) const;
 
+  // The object tracker (larkdesigntracking.cpp). Runs a drag from the press
+  // at the device point (rubber band: a new rectangle from the point)
+  // while the window feeds it; true when the rectangle changed. False at
+  // once, nothing begun, while another window holds the mouse.
+  bool RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberBand);
+  // The drag in progress, which the design overlay draws; null when none.
+  const CLarkTracker* GetActiveTracker() const { return m_pActiveTracker; }
+  bool IsDragCaptured() const override { return m_pActiveTracker != nullptr; }
+  bool TakePlacedObject(CLarkOb& object) override;
+  bool TrackHandle(CLarkOb& object, LarkPoint device) override;
+  // The tracker's handle masks: the ends of a line, only the corners below 100 %.
+  PVUInt32 GetShownHandles(const CLarkOb& object, bool visible) const override;
+  // Clashing names: the author may rename them; either way they become the selection. Always false.
+  bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) override;
+
   // The property window's items of the form itself: the form's font (27158)
   // and background colour (27154); null for any other id or without a view object.
   virtual std::unique_ptr<CPropOb> CreateViewPropItem(PVUInt32 propId);
@@ -213,8 +230,9 @@ public:
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 repeat);
   // The view lost the keyboard focus: in design mode the rulers are drawn again.
   void OnKillFocus();
-  // An angle typed into the rotation box (kLarkMsgRotationAngle): the rotation commands take it.
-  virtual void OnRotationAngleTyped(double /*degrees*/) {}
+  // An angle typed into the rotation box (kLarkMsgRotationAngle, wParam
+  // not 0: relative): the selection turns to it, or by it.
+  virtual void OnRotationAngleTyped(double degrees, bool relative);
   // The end of a scroll: the position follows the zoomed grid.
   virtual void OnEndScroll();
   // The design views' commands: false (none) for a command of no design
@@ -233,6 +251,12 @@ public:
   std::string FindMnemonicClashes() const;
   // Reports the clashes and, unless told no, selects the controls that share a letter.
   void CheckMnemonics();
+  // The form's file record as the form would be saved.
+  std::vector<PVUInt8> FormFileBytes();
+  // Writes the form as a resource script's data block into the file the
+  // frame's save dialog names (texts from the base id on); true when
+  // written or cancelled, false after a failure, which it reports.
+  bool ExportResourceScript(PVUInt32 base);
 
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
@@ -305,7 +329,17 @@ public:
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling (9 advances, 32 commits); true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
+  // Rotation (larkdesignrotation.cpp). A press in rotation mode on a round
+  // handle of the single selected object or of the group that is the
+  // multi-selection turns it with the mouse; elsewhere the mode goes off.
+  // True when the press was taken.
   virtual bool RotateWithMouse(LarkPoint device);
+  // The selection turned to the angle (delta 0) or by the delta, as one
+  // undo step; a group turns about its frame's centre.
+  void RotateSelection(double angle, double delta);
+  void SetRotationMode(bool on);
+  // The rotation drag in progress, which the design overlay draws; null when none.
+  const CLarkRotationTrack* GetActiveRotation() const { return m_pActiveRotation; }
   // The script editor shows the code of the object (or the form) of the name.
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
@@ -372,6 +406,19 @@ private:
   PVInt32 IndexInList(const CLarkOb* object) const;
   void HonourPendingFocus();
   void DrawAnchorHighlight(ILarkDC& dc) const;
+  // What turns in rotation mode: the single object or the selected group, with the rectangle its handles sit on.
+  struct RotationTarget {
+    CLarkOb* holder;   // the object itself, or the group's leader
+    bool group;
+    LarkRect handles;  // logical
+    LarkRect frame;    // the rotation frame (logical)
+    double angle;
+  };
+  std::optional<RotationTarget> FindRotationTarget() const;
+  bool RunRotationDrag(CLarkRotationTrack& track, LarkPoint device);
+  void DrawRotationOverlay(ILarkDC& dc) const;
+  std::optional<LarkCommandState> QueryRotationCommand(PVUInt32 id) const;
+  void RunRotationCommand(PVUInt32 id);
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
   void RemoveRequestedObject(CLarkOb* object);
@@ -382,6 +429,8 @@ private:
   std::vector<CLarkOb*> OrderedSelection() const;
   void EndOrderChange(CLarkOb* current, const std::vector<CLarkOb*>& collected);
   bool IsObjectLocked(CLarkOb& object) const;
+  // A new object's rectangle drawn out from the press with a rubber band; false when it was cancelled.
+  bool DrawOutNewObject(CLarkOb& object, LarkPoint logical);
   // Where a pasted block lands: the union of its rectangles, and the move
   // that takes it there (the drop point, or the window's middle when the
   // paste decides so, is snapped in place).
@@ -445,4 +494,6 @@ private:
   std::string m_strPathName;
   std::map<const LarkFormClass*, int> m_nameCounters;  // the next number of each kind's default names
   bool m_bEndRunDone = false;  // EndRun acts once per view
+  CLarkRotationTrack* m_pActiveRotation = nullptr;  // the drag RunRotationDrag runs
+  CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
 };

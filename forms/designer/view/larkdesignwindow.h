@@ -3,6 +3,11 @@
 #include "base/core/pvtypes.h"
 #include "forms/framework/larkgeometry.h"
 
+#include <string>
+
+class ILarkCaptureDrag;
+class CLarkTracker;
+
 // What the design view asks of its window beyond the run view's: the
 // mouse capture its drags hold, painting at once, its cursor and its
 // scrolling. The toolkit's window implements it; tests a stand-in.
@@ -22,6 +27,17 @@ public:
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
   // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
   virtual void PutChildWindowOnTop(void* childWindow) = 0;
+  // Feeds a begun drag until it stops tracking, the window holding the
+  // mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunCaptureDrag(ILarkCaptureDrag& /*drag*/) {}
+  // The tracking tip below the reference point (client coordinates) by half
+  // the object's larger zoomed side; hidden after the drag.
+  virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
+  virtual void HideTrackingTip() {}
+  // Feeds a begun drag with the mouse, Escape and the right button, the
+  // scroll timer and the loss of the capture until it ends; the window
+  // holds the mouse meanwhile. Without a loop the drag ends as a click.
+  virtual void RunTracker(CLarkTracker& /*tracker*/) {}
 };
 
 // The cursors of the designer (system cursors from 0x7F00).

@@ -1,8 +1,11 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/wx/larkwxcapturedragloop.h"
+#include "forms/designer/wx/larkwxtrackerloop.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
+#include "forms/framework/wx/larkwxtrackertip.h"
 #include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
@@ -91,7 +94,12 @@ private:
 };
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
-    : m_window(window), m_view(view), m_handlers(std::make_unique<Handlers>(window, view)) {
+    : m_window(window),
+      m_view(view),
+      m_handlers(std::make_unique<Handlers>(window, view)),
+      m_trackerLoop(std::make_unique<LarkWxTrackerLoop>(window)),
+      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
+      m_tip(std::make_unique<CTrackerTip>()) {
   window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -126,3 +134,12 @@ void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
 void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(cursorFor(cursorId)); }
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
+
+void LarkWxDesignWindow::RunCaptureDrag(ILarkCaptureDrag& drag) { m_dragLoop->Run(drag); }
+
+void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) {
+  m_tip->ShowTip(&m_window, reference.x, reference.y, object.cx, object.cy, text);
+}
+
+void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
+void LarkWxDesignWindow::RunTracker(CLarkTracker& tracker) { m_trackerLoop->Run(tracker); }

@@ -1,5 +1,7 @@
 #include "forms/framework/objects/larkrangewindows.h"
 
+#include "forms/framework/objects/larkchildwindow.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -67,6 +69,17 @@ bool LarkUpDownState::ReadBuddyText(const std::string& text, PVInt32& out) const
   if (m_nBase == 16 && value >= 0 && value <= 0xFFFFFFFF) value = std::int64_t(PVInt32(PVUInt32(value)));
   if (value < INT32_MIN || value > INT32_MAX) return false;
   out = PVInt32(value);
+  return true;
+}
+
+void ILarkUpDownWindow::ShowPos() {
+  if (ILarkChildWindow* buddy = GetBuddy()) buddy->SetText(State().BuddyText());
+}
+
+bool ILarkUpDownWindow::GetBuddyText(std::string& out) const {
+  ILarkChildWindow* buddy = GetBuddy();
+  if (!buddy) return false;
+  out = buddy->GetText();
   return true;
 }
 

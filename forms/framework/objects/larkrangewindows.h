@@ -2,8 +2,11 @@
 
 #include "base/core/pvtypes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class ILarkChildWindow;
 
 // The up-down and trackbar controls of windowed objects: their style bits,
 // the windows' interfaces and the state both the in-memory and the toolkit
@@ -71,14 +74,25 @@ private:
   std::vector<LarkUpDownAccel> m_accel;
 };
 
+// The window that shows an up-down's position as text (its buddy), looked
+// up each time it is needed: the form may make it after the up-down, or make it again.
+using LarkBuddyFinder = std::function<ILarkChildWindow*()>;
+
 class ILarkUpDownWindow {
 public:
   virtual ~ILarkUpDownWindow() = default;
   virtual LarkUpDownState& State() = 0;
+  void SetBuddyFinder(LarkBuddyFinder find) { m_findBuddy = std::move(find); }
+  const LarkBuddyFinder& GetBuddyFinder() const { return m_findBuddy; }
+  // Null without a buddy.
+  ILarkChildWindow* GetBuddy() const { return m_findBuddy ? m_findBuddy() : nullptr; }
   // The position changed by the program: the buddy shows it.
-  virtual void ShowPos() = 0;
-  // The text of the window that shows the position; false when the up-down has no such buddy.
-  virtual bool GetBuddyText(std::string& out) const = 0;
+  void ShowPos();
+  // The text of the window that shows the position; false when the up-down has no buddy.
+  bool GetBuddyText(std::string& out) const;
+
+private:
+  LarkBuddyFinder m_findBuddy;
 };
 
 // The up-down's position as the control answers it: a number the user

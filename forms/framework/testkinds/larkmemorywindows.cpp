@@ -29,15 +29,7 @@ char cased(char c, PVUInt32 style) {
 }  // namespace
 
 std::unique_ptr<ILarkChildWindow> LarkMemoryWindowFactory::Create(CLarkOb& owner, const LarkChildWindowSpec& spec) {
-  // An up-down that takes its buddy takes the window made before it when that is an edit. Found
-  // before the new window lives: it may stand at the address of a window gone since.
-  const auto before = std::find_if(made.rbegin(), made.rend(), [](LarkMemoryChildWindow* w) { return LarkMemoryChildWindow::IsAlive(w); });
   auto window = std::make_unique<LarkMemoryChildWindow>(spec, &owner);
-  if (spec.kind == LarkChildKind::UpDown && (spec.style & kLarkUdsAutoBuddy) && before != made.rend() &&
-      (*before)->spec.kind == LarkChildKind::Edit) {
-    window->upDown.buddy = *before;
-    window->upDown.setsBuddy = (spec.style & kLarkUdsSetBuddyInt) != 0;
-  }
   window->upDown.state.SetWrap((spec.style & kLarkUdsWrap) != 0);
   made.push_back(window.get());
   owners.push_back(&owner);
@@ -85,18 +77,6 @@ LarkMemoryChildWindow::~LarkMemoryChildWindow() { liveWindows().erase(this); }
 
 bool LarkMemoryChildWindow::IsAlive(const ILarkChildWindow* window) { return liveWindows().contains(window); }
 
-void LarkMemoryUpDown::ShowPos() {
-  if (ILarkChildWindow* shown = GetBuddy(); shown && setsBuddy) shown->SetText(state.BuddyText());
-}
-
-bool LarkMemoryUpDown::GetBuddyText(std::string& out) const {
-  ILarkChildWindow* shown = GetBuddy();
-  if (!shown || !setsBuddy) return false;
-  out = shown->GetText();
-  return true;
-}
-
-ILarkChildWindow* LarkMemoryUpDown::GetBuddy() const { return LarkMemoryChildWindow::IsAlive(buddy) ? buddy : nullptr; }
 
 LarkMemoryChildWindow::LarkMemoryChildWindow(const LarkChildWindowSpec& made, CLarkOb* owner)
     : spec(made), style(made.style), rect(made.rect), text(made.text), owner_(owner) {

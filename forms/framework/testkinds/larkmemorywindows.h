@@ -59,19 +59,12 @@ public:
   int caretScrolls = 0;
 };
 
-// An up-down: the shared state, and the buddy whose text shows the
-// position when the window sets it (UDS_SETBUDDYINT).
+// An up-down: the shared state.
 class LarkMemoryUpDown : public ILarkUpDownWindow {
 public:
   LarkUpDownState& State() override { return state; }
-  void ShowPos() override;
-  bool GetBuddyText(std::string& out) const override;
-  // Null once the buddy's window is gone.
-  ILarkChildWindow* GetBuddy() const;
 
   LarkUpDownState state;
-  ILarkChildWindow* buddy = nullptr;  // not owned
-  bool setsBuddy = false;
 };
 
 class LarkMemoryTrackbar : public ILarkTrackbarWindow {

@@ -345,13 +345,14 @@ private:
     filter_ = std::make_unique<MessageFilter>(*window, owner_, spec_.kind, spec_.controlId);
     list_.reset();
     edit_.reset();
+    // A remade spin button keeps the way to its buddy.
+    const LarkBuddyFinder findBuddy = upDown_ ? upDown_->GetBuddyFinder() : LarkBuddyFinder();
     upDown_.reset();
     trackbar_.reset();
     if (dynamic_cast<LarkWxSpinButton*>(window)) {
-      // The buddy is the edit before the up-down in the tab order.
-      wxTextCtrl* buddy = (spec_.style & kLarkUdsAutoBuddy) ? dynamic_cast<wxTextCtrl*>(window->GetPrevSibling()) : nullptr;
       upDownState_.SetWrap((spec_.style & kLarkUdsWrap) != 0);
-      upDown_ = std::make_unique<LarkWxUpDown>(upDownState_, buddy, (spec_.style & kLarkUdsSetBuddyInt) != 0);
+      upDown_ = std::make_unique<LarkWxUpDown>(upDownState_);
+      upDown_->SetBuddyFinder(findBuddy);
     }
     if (auto* slider = dynamic_cast<wxSlider*>(window)) trackbar_ = std::make_unique<LarkWxTrackbar>(*slider);
     if (auto* items = dynamic_cast<wxControlWithItems*>(window)) list_ = std::make_unique<ListOf>(*items);

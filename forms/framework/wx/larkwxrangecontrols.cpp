@@ -1,8 +1,5 @@
 #include "forms/framework/wx/larkwxrangecontrols.h"
 
-#include "forms/framework/larktext.h"
-#include "platform/wx/pvwxtext.h"
-
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -115,16 +112,6 @@ void LarkWxSpinButton::OnKeyDown(wxKeyEvent& event) {
   }
   if (!m_bArrowKeys) return event.Skip();
   m_step(direction, 0);
-}
-
-void LarkWxUpDown::ShowPos() {
-  if (m_buddy && m_bSetsBuddy) m_buddy->SetValue(pvToWx(LarkToUtf16(m_state.BuddyText())));
-}
-
-bool LarkWxUpDown::GetBuddyText(std::string& out) const {
-  if (!m_buddy || !m_bSetsBuddy) return false;
-  out = LarkFromUtf16(pvFromWx(m_buddy->GetValue()));
-  return true;
 }
 
 void LarkWxTrackbar::SetRange(PVInt32 minimum, PVInt32 maximum, bool redraw) {

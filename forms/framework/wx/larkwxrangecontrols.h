@@ -5,9 +5,7 @@
 #include <wx/slider.h>
 #include <wx/control.h>
 #include <wx/spinbutt.h>
-#include <wx/textctrl.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include <chrono>
 #include <functional>
@@ -49,20 +47,14 @@ private:
   std::chrono::steady_clock::time_point m_pressed;
 };
 
-// The up-down's window interface over the spin button and the edit before
-// it, whose text the position is written into when the style asks.
+// The up-down's window interface over the spin button's state.
 class LarkWxUpDown : public ILarkUpDownWindow {
 public:
-  LarkWxUpDown(LarkUpDownState& state, wxTextCtrl* buddy, bool setsBuddy)
-      : m_state(state), m_buddy(buddy), m_bSetsBuddy(setsBuddy) {}
+  explicit LarkWxUpDown(LarkUpDownState& state) : m_state(state) {}
   LarkUpDownState& State() override { return m_state; }
-  void ShowPos() override;
-  bool GetBuddyText(std::string& out) const override;
 
 private:
   LarkUpDownState& m_state;
-  wxWeakRef<wxTextCtrl> m_buddy;
-  bool m_bSetsBuddy;
 };
 
 // The trackbar's window interface over the toolkit's slider.

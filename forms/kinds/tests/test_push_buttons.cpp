@@ -3,6 +3,7 @@
 // button's type and the form's recording mode.
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
+#include "forms/framework/larksettings.h"
 #include "forms/kinds/larkbutton.h"
 #include "forms/kinds/larkslider.h"
 #include "forms/kinds/larkspinner.h"
@@ -105,6 +106,31 @@ TEST_F(PushButtons, CaptionsAreMeasuredWithoutMnemonicsAndBrokenOnlyWhereTyped) 
   EXPECT_EQ(LarkMeasureCaptionLines(dc, "Two\nlines here"), (LarkSize{60, 26}));
 }
 
+TEST_F(PushButtons, ACaptionIsDrawnLineByLineAlignedWithItsMnemonicUnderlined) {
+  struct Case {
+    PVInt32 alignment;
+    std::vector<std::string> lines;  // "x,y text" of each line
+    const char* underline;
+  };
+  // Two lines of 48 units in a 100-unit rectangle, 1 unit in from its edges; the recording surface's letters are 6 wide.
+  const Case cases[] = {
+      {kLarkCaptionRight, {"51,1 Line one", "51,14 line two"}, "MoveTo 81,13"},
+      {kLarkCaptionLeft, {"1,1 Line one", "1,14 line two"}, "MoveTo 31,13"},
+      {kLarkCaptionCentre, {"26,1 Line one", "26,14 line two"}, "MoveTo 56,13"},
+  };
+  for (const Case& c : cases) {
+    LarkRecordingDC dc;
+    LarkDrawCaptionLines(dc, {0, 0, 100, 30}, "Line &one\nline two", c.alignment);
+    std::vector<std::string> lines;
+    for (const std::string& call : dc.CallsStartingWith("TextOut ")) {
+      const std::size_t at = call.find(' ') + 1, options = call.find(' ', at);
+      lines.push_back(call.substr(at, options - at) + call.substr(call.find(' ', call.find(' ', options + 1) + 1)));
+    }
+    EXPECT_EQ(lines, c.lines) << c.alignment;
+    EXPECT_EQ(dc.CallsStartingWith("MoveTo"), std::vector<std::string>{c.underline}) << "under the o, " << c.alignment;
+  }
+}
+
 TEST_F(PushButtons, PressingMovesBitmapAndCaptionByOnePixel) {
   CBtnRteOb* button = Button(CBtnRteOb::kPlain);
   holdButtonPicture(button->m_bitmap, 16, 16);
@@ -126,6 +152,44 @@ TEST_F(PushButtons, PressingMovesBitmapAndCaptionByOnePixel) {
   EXPECT_EQ(downBitmap, "18,18,34,34");
   EXPECT_EQ(upCaption, "39,18") << "5 after the bitmap, 1 into the caption's rectangle";
   EXPECT_EQ(downCaption, "40,19");
+}
+
+TEST_F(PushButtons, AFocusedButtonDrawsItsFocusRectangleUnlessTheSettingsSayNot) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);
+  const auto focusRectangles = [&] {
+    button->m_nCurrentControlId = button->GetDlgCtrlID();
+    button->m_nCurrentItemState = kLarkItemFocus;
+    LarkRecordingDC dc;
+    button->Draw(dc);
+    button->m_nCurrentControlId = -1;
+    return dc.CallsStartingWith("Rectangle ");
+  };
+  EXPECT_EQ(focusRectangles(), std::vector<std::string>{"Rectangle 14,14,106,36"}) << "4 pixels inside the button";
+  LarkGetSettings()->m_bNoFocusRects = 1;
+  EXPECT_TRUE(focusRectangles().empty());
+  LarkGetSettings()->m_bNoFocusRects = 0;
+}
+
+TEST_F(PushButtons, ABitmapLargerThanTheFaceIsCroppedToTheFaceLessTwoPixels) {
+  CBtnRteOb* button = Button(CBtnRteOb::kPlain);  // 100 x 30 at (10, 10)
+  holdButtonPicture(button->m_bitmap, 40, 40);
+  button->Update(true, 0);
+  LarkRecordingDC dc;
+  button->Draw(dc);
+  // Centred at (40, 5) in the face: the top moves to the face's edge less 2, the height ends 2 above its bottom.
+  EXPECT_EQ(firstPlace(dc, "Blit"), "40,12,80,36");
+}
+
+TEST_F(PushButtons, ADisabledButtonIsNotClicked) {
+  view_.autoRecord = 0;
+  CBtnRteOb* ok = Button(CBtnRteOb::kOK);
+  ASSERT_FALSE(WindowOf(*ok).IsEnabled()) << "nothing changed yet";
+  Click(*ok);
+  EXPECT_EQ(view_.recordings, 0);
+  EXPECT_TRUE(FormEnds().empty());
+  view_.ChangeValue();
+  Click(*ok);
+  EXPECT_EQ(FormEnds(), std::vector<PVUInt32>{1});
 }
 
 TEST_F(PushButtons, RecordsKeepEveryFieldAndOlderOnesTheConstructorsValues) {
@@ -268,6 +332,7 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
                                 u"  Ob1.Text = \"&Again\"\n  Ob1.ButtonType = 6\n  Ob1.Layout = 24\n"
                                 u"  Ob2.Orientation = 64\n  Ob2.MaximumEq = 300\n  Ob2.DecimalBase = 16\n  Ob2.IncrAccelerator = 3\n"
                                 u"  Ob3.MinimumEq = 10\n  Ob3.MaximumEq = 20\n  Ob3.Value = 12.34\n"
+                                u"  Ob2.Accelerator = 83\n  Ob3.Accelerator = 84\n  Ob3.Accelerator = 85\n"
                                 u"  Main = Ob1.Bitmap & \"|\" & Ob2.MaximumEq & \"|\" & Ob3.Value\n"
                                 u"End Function"));
   VARIANT answer;
@@ -286,6 +351,9 @@ TEST_F(PushButtonScripts, ScriptsSetCaptionsTypesRangesAndValues) {
   EXPECT_EQ(WindowOf(*spinner).upDown.state.IncrementAfter(0), 3u);
   EXPECT_EQ(WindowOf(*slider).trackbar.position, 23);
   EXPECT_EQ(view_.valueChanges[slider], 1) << "setting the value tells the view";
+  EXPECT_EQ(view_.accelerators['S'], spinner);
+  EXPECT_EQ(view_.accelerators['T'], nullptr) << "the slider's old character is freed";
+  EXPECT_EQ(view_.accelerators['U'], slider);
 }
 
 TEST_F(PushButtons, PlainAndScriptOnlyTypesNeverCloseTheForm) {
@@ -370,6 +438,10 @@ TEST_F(PushButtons, PropertyListsEndWithTheKindsOwnItemsInOrder) {
   CPropList all;
   button->BuildPropList(all, false);
   for (const auto& item : all) EXPECT_NE(item->m_nPropId, 27258u) << "no change event for a button";
+  std::unique_ptr<CPropOb> spacer = button->CreatePropItem(27211, false);
+  auto* number = dynamic_cast<CPropInt*>(spacer.get());
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->m_max, 49) << "up to half the button's width less 1";
 }
 
 }  // namespace
@@ -385,13 +457,18 @@ TEST_F(PushButtons, AFileButtonIsEnabledOnlyWhenItsFileExists) {
     std::string path;
     bool enabled;
   };
-  for (const Case& c : {Case{"", false}, Case{"/nonexistent/none.txt", false}, Case{path, true}}) {
+  // The toolkit's folder holds the file by the last part of a path written with backslashes, in lower case.
+  const std::string toolkit = LarkGetSettings()->m_strToolkitPath;
+  LarkGetSettings()->m_strToolkitPath = ::testing::TempDir();
+  for (const Case& c : {Case{"", false}, Case{"/nonexistent/none.txt", false}, Case{path, true},
+                        Case{"C:\\Forms\\File-Button.TXT", true}, Case{"C:\\Forms\\Other.txt", false}}) {
     auto* button = static_cast<CBtnRteOb*>(view_.Adopt(static_cast<CLarkOb*>(CBtnRteOb::CreateObject()), "Ob", {10, 10, 110, 40}));
     button->m_nButtonType = CBtnRteOb::kFile;
     button->m_strFilePath = c.path;
     button->ReleaseBindings(false);
     EXPECT_EQ(WindowOf(*button).IsEnabled(), c.enabled) << "'" << c.path << "'";
   }
+  LarkGetSettings()->m_strToolkitPath = toolkit;
   std::remove(path.c_str());
 }
 

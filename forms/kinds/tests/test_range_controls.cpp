@@ -91,6 +91,28 @@ TEST_F(RangeControls, TheSpinnerWritesItsPositionIntoTheEditBeforeIt) {
   EXPECT_EQ(WindowOf(*alone).upDown.GetBuddy(), nullptr) << "no buddy asked for";
 }
 
+TEST_F(RangeControls, TheBuddyIsFoundWhenTheFormMakesItsWindowAfterTheSpinners) {
+  // A running form registers its objects last first: the spinner's window is made before the edit's.
+  auto* edit = static_cast<CEditCtrlOb*>(view_.Adopt(static_cast<CLarkOb*>(CEditCtrlOb::CreateObject()), "Ob", {10, 10, 60, 32}));
+  auto* spinner = static_cast<CSpinnerRt*>(view_.Adopt(static_cast<CLarkOb*>(CSpinnerRt::CreateObject()), "Ob", {60, 10, 73, 32}));
+  auto* count = Lend(new CVarLong, 72, 2);
+  count->SetValue(12);
+  spinner->m_nValueID = 72;
+  spinner->m_nEditBuddy = CSpinnerOb::kBuddy;
+  spinner->ReleaseBindings(false);
+  edit->ReleaseBindings(false);
+  spinner->ResolveBindings();
+  edit->ResolveBindings();
+  EXPECT_EQ(WindowOf(*edit).text, "12");
+  WindowOf(*spinner).UserStep(+1);
+  EXPECT_EQ(WindowOf(*edit).text, "13");
+  edit->ReleaseBindings(false);  // the edit's window made again
+  spinner->ResolveBindings();
+  EXPECT_EQ(WindowOf(*edit).text, "12") << "the new window is the buddy, showing the variable again";
+  WindowOf(*spinner).UserStep(-1);
+  EXPECT_EQ(WindowOf(*edit).text, "11");
+}
+
 TEST_F(RangeControls, TheSpinnerFollowsItsVariableAndWritesTheUsersSteps) {
   auto* count = Lend(new CVarLong, 70, 2);
   count->SetValue(40);
@@ -105,6 +127,46 @@ TEST_F(RangeControls, TheSpinnerFollowsItsVariableAndWritesTheUsersSteps) {
   EXPECT_EQ(spinner->ResolveIfUnset(&save), 2) << "the variable's group";
   EXPECT_EQ(count->GetLong(false), 41);
   EXPECT_EQ(spinner->ResolveIfUnset(&save), 0) << "nothing new to write";
+}
+
+TEST_F(RangeControls, TheSpinnersRangeAndPositionKeepTheir32Bits) {
+  auto* count = Lend(new CVarLong, 71, 2);
+  count->SetValue(70000);
+  auto* spinner = static_cast<CSpinnerRt*>(view_.Adopt(static_cast<CLarkOb*>(CSpinnerRt::CreateObject()), "Ob", {10, 10, 23, 32}));
+  spinner->m_nValueID = 71;
+  spinner->m_bindMinimumEq.SetConstant(CLarkBinding::kConstant, "-100000");
+  spinner->m_bindMaximumEq.SetConstant(CLarkBinding::kConstant, "100000");
+  spinner->ReleaseBindings(false);
+  spinner->ResolveBindings();
+  LarkMemoryChildWindow& window = WindowOf(*spinner);
+  EXPECT_EQ(window.upDown.state.GetMinimum(), -100000);
+  EXPECT_EQ(window.upDown.state.GetMaximum(), 100000);
+  EXPECT_EQ(window.upDown.state.GetPos(), 70000) << "not cut to 16 bits (4464)";
+  window.UserStep(-1);
+  int save = 1;
+  spinner->ResolveIfUnset(&save);
+  EXPECT_EQ(count->GetLong(false), 69999);
+}
+
+TEST_F(RangeControls, TheSpinnersPictureIsTwoRaisedHalvesWithTheirArrows) {
+  struct Case {
+    PVInt32 orientation;
+    LarkRect rect;
+    std::vector<std::string> arrows;
+  };
+  // Each half less 1 at its right and bottom, the arrow's 6 x 3 (3 x 6) box centred in it.
+  const Case cases[] = {
+      {0, {0, 0, 13, 22}, {"Polygon 6,3 3,6 9,6", "Polygon 6,17 3,14 9,14"}},
+      {CSpinnerOb::kHorizontal, {0, 0, 26, 13}, {"Polygon 4,6 7,3 7,9", "Polygon 20,6 17,3 17,9"}},
+  };
+  for (const Case& c : cases) {
+    auto spinner = std::unique_ptr<CSpinnerOb>(static_cast<CSpinnerOb*>(CSpinnerOb::CreateObject()));
+    spinner->SetRect(c.rect);
+    spinner->m_nOrientation = c.orientation;
+    LarkRecordingDC dc;
+    spinner->DrawPlaceholder(dc);
+    EXPECT_EQ(dc.CallsStartingWith("Polygon"), c.arrows) << c.orientation;
+  }
 }
 
 TEST_F(RangeControls, AVerticalSpinnerKeepsItsWidthOnEveryHandle) {
@@ -165,6 +227,11 @@ TEST_F(RangeControls, TheSliderMapsPositionsOntoItsEquations) {
   EXPECT_EQ(slider->ResolveIfUnset(&save), 4);
   EXPECT_DOUBLE_EQ(level->GetDouble(false), 15.0);
 
+  auto unplaced = std::unique_ptr<CSliderRt>(static_cast<CSliderRt*>(CSliderRt::CreateObject()));
+  unplaced->SetValue(15.0);
+  EXPECT_EQ(unplaced->m_nPosition, 50) << "without a control setting the value does nothing";
+  EXPECT_DOUBLE_EQ(unplaced->GetValue(), 0.0);
+
   // Equal equations: every position is MinimumEq, every value Minimum.
   slider->m_bindMaximumEq.SetConstant(CLarkBinding::kConstant, "10");
   EXPECT_DOUBLE_EQ(slider->PositionToValue(77), 10.0);
@@ -221,6 +288,12 @@ TEST_F(RangeControls, TheTickRoutineSpacesItsLinesAndShortensTheInnerOnes) {
   LarkRecordingDC none;
   LarkDrawTicks(none, {0, 0, 100, 8}, 0, 0, 0);
   EXPECT_EQ(none.CallsStartingWith("MoveTo").size(), 2u) << "no intervals count as one";
+  auto scale = std::unique_ptr<CTicksOb>(static_cast<CTicksOb*>(CTicksOb::CreateObject()));
+  scale->SetRect({0, 0, 100, 8});
+  scale->m_nTickCount = -3;
+  LarkRecordingDC drawn;
+  scale->Draw(drawn);
+  EXPECT_EQ(drawn.CallsStartingWith("MoveTo").size(), 2u) << "a tick scale of fewer than one interval has one";
 }
 
 TEST_F(RangeControls, RecordsKeepTheFieldsAndAnOldSliderKeepsNoDisplay) {
@@ -308,6 +381,26 @@ TEST_F(RangeControls, PropertyListsEndWithTheKindsOwnItemsInOrder) {
 }  // namespace
 
 namespace {
+
+TEST_F(RangeControls, TheNumberItemsKeepTheirLimits) {
+  auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});
+  auto* slider = PlaceAt<CSliderRt>({10, 40, 110, 70});
+  auto ticks = std::unique_ptr<CTicksOb>(static_cast<CTicksOb*>(CTicksOb::CreateObject()));
+  struct Case {
+    CLarkOb* object;
+    PVUInt32 id;
+    PVInt32 minimum, maximum;
+  };
+  for (const Case& c : {Case{spinner, 27311, 1, 1000}, Case{slider, 27304, 2, 100}, Case{ticks.get(), 27304, 1, 10}}) {
+    std::unique_ptr<CPropOb> item = c.object->CreatePropItem(c.id, false);
+    auto* number = dynamic_cast<CPropInt*>(item.get());
+    ASSERT_TRUE(number) << c.id;
+    EXPECT_EQ(number->m_min, c.minimum) << c.id;
+    EXPECT_EQ(number->m_max, c.maximum) << c.id;
+    EXPECT_FALSE(number->IsInRange(c.minimum - 1)) << c.id;
+    EXPECT_FALSE(number->IsInRange(c.maximum + 1)) << c.id;
+  }
+}
 
 TEST_F(RangeControls, TheHelpHotSpotSitsAtTheRightAndTheSliderLeavesItRoom) {
   auto* spinner = PlaceAt<CSpinnerRt>({10, 10, 23, 32});

@@ -270,6 +270,8 @@ public:
   virtual bool FireEvent(CLarkBinding& binding, SLEventArgs* args);
   virtual void ApplyChanges(CLarkOb* object);
   virtual bool CommitData(bool broadcast);
+  // What the OK buttons ask for: the form's values validated and committed.
+  bool RecordValues(bool /*waitCursor*/) override { return CommitData(true); }
   virtual void RebindAll(int argument);
   static void RebindAllForms(int argument);
   // The update cycle: every object takes its bound data; nothing while

@@ -8,6 +8,7 @@
 #include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxchoosers.h"
+#include "forms/framework/wx/larkwxanchordialog.h"
 #include "forms/framework/wx/larkwxchoicefmtdialog.h"
 #include "forms/framework/wx/larkwxcolorcombo.h"
 #include "forms/framework/wx/larkwxextdibdlg.h"
@@ -311,6 +312,8 @@ bool CLarkWxPropertyPanel::EditInDialog(CPropOb& item) {
   if (auto* locals = dynamic_cast<CPropLocal*>(&item)) return LarkWxLocalFmtDialog(this, locals->m_value).ShowModal() == wxID_OK;
   if (auto* choices = dynamic_cast<CPropChoice*>(&item))
     return LarkWxChoiceFmtDialog(this, choices->m_value).ShowModal() == wxID_OK;
+  if (auto* anchors = dynamic_cast<CPropAnchor*>(&item))
+    return LarkWxAnchorDialog(this, anchors->m_value).ShowModal() == wxID_OK;
   if (auto* layers = dynamic_cast<CPropLayer*>(&item)) {
     ILarkLayerDesigner* designer = m_pOwner ? m_pOwner->LayerDesigner() : nullptr;
     return designer && layers->m_value.EditLayers(*designer);

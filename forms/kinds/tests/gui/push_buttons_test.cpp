@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -132,9 +133,12 @@ protected:
     made->m_nButtonType = type;
     return made;
   }
-  void run() {
-    for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ReleaseBindings(false);
-    for (std::size_t i = 0; i < view_.GetObjectCount(); ++i) view_.GetObjectAt(i)->ResolveBindings();
+  // The objects registered and resolved first to last, or last first as a running form does.
+  void run(bool lastFirst = false) {
+    const std::size_t n = view_.GetObjectCount();
+    const auto at = [&](std::size_t i) { return view_.GetObjectAt(lastFirst ? n - 1 - i : i); };
+    for (std::size_t i = 0; i < n; ++i) at(i)->ReleaseBindings(false);
+    for (std::size_t i = 0; i < n; ++i) at(i)->ResolveBindings();
     frame_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
       if (event.GetKeyCode() != WXK_RETURN || !view_.PressEnter()) event.Skip();
     });
@@ -228,6 +232,76 @@ TEST_F(ButtonControls, CancelClosesWithTwoWithoutRecording) {
   EXPECT_EQ(count_->GetLong(false), 7);
   beside_->ReleaseBindings(true);
   EXPECT_EQ(beside_->m_strText, "Bitmap &left") << "the caption comes back from the window";
+}
+
+TEST_F(ButtonControls, AHeldArrowRepeatsByTheAccelerationTableTimesTheFactorOverA32BitRange) {
+  ASSERT_TRUE(pvpointer::HasXdotool());
+  spinner_->m_nIncrAccelerator = 5;
+  spinner_->m_nWrapAround = 0;
+  spinner_->m_bindMinimumEq.SetConstant(CLarkBinding::kConstant, "-100000");
+  spinner_->m_bindMaximumEq.SetConstant(CLarkBinding::kConstant, "100000");
+  count_->SetValue(70000);
+  run();
+  auto* text = childOf<wxTextCtrl>();
+  auto* arrows = childOf<LarkWxSpinButton>();
+  ASSERT_TRUE(text && arrows);
+  EXPECT_EQ(text->GetValue(), "70000") << "no 16-bit cut";
+
+  // Every step the repeat timer makes while the up arrow is held, as the buddy shows it.
+  std::vector<long> shown{70000};
+  const auto follow = [&] {
+    long value = 0;
+    if (text->GetValue().ToLong(&value) && value != shown.back()) shown.push_back(value);
+    return shown.back() >= 70300;
+  };
+  const wxPoint up = arrows->ClientToScreen(wxPoint(arrows->GetSize().x / 2, arrows->GetSize().y / 4));
+  ASSERT_TRUE(pvpointer::Run("mousemove --sync " + std::to_string(up.x) + " " + std::to_string(up.y) + " mousedown 1"));
+  const bool reached = pvguitest::WaitUntil(follow);
+  // Let go, and off the arrow: a later move to the same spot would wait for a motion that never comes.
+  ASSERT_TRUE(pvpointer::Run("mouseup 1 mousemove_relative 0 80", [&] { return arrows->GetPressed() == 0; }));
+  ASSERT_TRUE(reached) << "the held arrow kept stepping";
+  std::set<long> steps;
+  for (std::size_t i = 1; i < shown.size(); ++i) steps.insert(shown[i] - shown[i - 1]);
+  EXPECT_EQ(*steps.begin(), 5) << "1 x 5 at first";
+  EXPECT_TRUE(steps.count(25)) << "5 x 5 after two seconds held";
+  for (long step : steps) EXPECT_EQ(step % 5, 0) << step;
+
+  ASSERT_TRUE(focus(*arrows));
+  ASSERT_TRUE(pvpointer::Run("key Return", [&] { return !formEnds().empty(); }));
+  EXPECT_EQ(count_->GetLong(false), shown.back()) << "OK records the position";
+}
+
+TEST_F(ButtonControls, AVerticalSliderShowsItsValueMirroredAndUpRaisesIt) {
+  ASSERT_TRUE(pvpointer::HasXdotool());
+  slider_->SetRect({340, 60, 380, 190});
+  slider_->m_nOrientation = CSliderOb::kVertical;
+  slider_->m_nTickStyle = CSliderOb::kTicksTop;
+  level_->SetValue(2.0);
+  run();
+  auto* slider = childOf<wxSlider>();
+  ASSERT_TRUE(slider);
+  EXPECT_TRUE(slider->HasFlag(wxSL_VERTICAL));
+  EXPECT_TRUE(slider->HasFlag(wxSL_AUTOTICKS));
+  EXPECT_TRUE(slider->HasFlag(wxSL_LEFT)) << "ticks on the left";
+  EXPECT_EQ(slider->GetValue(), 80) << "2.0 of 0..10 is position 20, shown from the top";
+  ASSERT_TRUE(focus(*slider));
+  ASSERT_TRUE(pvpointer::Run("key Up", [&] { return slider_->m_nPosition != 20; }));
+  EXPECT_GT(slider_->m_nPosition, 20) << "the thumb moves up, towards the maximum";
+  EXPECT_EQ(slider->GetValue(), 100 - slider_->m_nPosition);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "push_buttons_vertical_slider").empty());
+  ASSERT_TRUE(pvpointer::Run("key Return", [&] { return !formEnds().empty(); }));
+  EXPECT_DOUBLE_EQ(level_->GetDouble(false), slider_->m_nPosition / 10.0);
+}
+
+TEST_F(ButtonControls, TheEditMadeAfterTheSpinnerIsItsBuddy) {
+  ASSERT_TRUE(pvpointer::HasXdotool());
+  run(true);
+  auto* text = childOf<wxTextCtrl>();
+  auto* arrows = childOf<LarkWxSpinButton>();
+  ASSERT_TRUE(text && arrows);
+  EXPECT_EQ(text->GetValue(), "7");
+  const wxSize size = arrows->GetSize();
+  ASSERT_TRUE(clickAt(*arrows, {size.x / 2, size.y * 3 / 4}, [&] { return text->GetValue() == "6"; }));
 }
 
 TEST_F(ButtonControls, TheDesignPicturesStandInForTheControls) {

@@ -45,7 +45,8 @@ bool CQftRunView::RunKeyRoutine(const LarkKeyMessage& key, bool withFocus) {
       if (focused && focused->GetChildWindow() && focused->WantsReturnKey()) return false;
       LONG handled = 0;
       GetOwner()->FireOnEnter(handled);
-      return true;
+      // Enter that no sink takes clicks the focused or default button, as in any form.
+      return handled != 0 || !GetOwner();
     }
   }
   return withFocus && OnEditingKey(key.code, shift, control);

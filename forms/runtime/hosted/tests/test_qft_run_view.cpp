@@ -179,8 +179,11 @@ TEST_F(QftRunViewTest, HelpAndEnterAreTheControlsEvents) {
   Focus(1);
   EXPECT_TRUE(Press(0x70));
   EXPECT_EQ(events_, (std::vector<std::string>{"sink 4 locale 1024 0 &0"}));
-  EXPECT_TRUE(Press(kLarkVkReturn));
+  EXPECT_FALSE(Press(kLarkVkReturn)) << "no sink took it: the view's own Enter rule runs";
   EXPECT_EQ(events_, (std::vector<std::string>{"sink 6 locale 1024 &0"}));
+  sink_.onCall = [](DISPPARAMS& params) { *params.rgvarg[0].plVal = -1; };
+  EXPECT_TRUE(Press(kLarkVkReturn)) << "a sink that takes Enter keeps it";
+  sink_.onCall = nullptr;
 }
 
 TEST_F(QftRunViewTest, TheEditingKeysGoToTheFocusedEdit) {

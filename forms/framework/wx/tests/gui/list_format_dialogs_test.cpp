@@ -1,5 +1,6 @@
 // The local variable and choice dialogs on the toolkit: their commands
 // through the buttons and fields, and pictures of both.
+#include "forms/framework/wx/larkwxanchordialog.h"
 #include "forms/framework/wx/larkwxchoicefmtdialog.h"
 #include "forms/framework/wx/larkwxlocalfmtdialog.h"
 #include "forms/framework/wx/larkwxpictures.h"
@@ -205,6 +206,44 @@ TEST_F(ListFormatDialogs, ANewChoiceIsNoneWithTheNextValue) {
   press(*dialog, wxID_OK);
   ASSERT_EQ(edited.m_items.size(), 3u);
   EXPECT_EQ(edited.m_items[2], (CChoiceItem{"(None)", 2}));
+  dialog->Destroy();
+}
+
+void typeInto(wxDialog& dialog, CLarkAnchorDlg::Field field, const char* text) {
+  auto* edit = wxDynamicCast(dialog.FindWindow(wxWindowID(field)), wxTextCtrl);
+  ASSERT_NE(edit, nullptr);
+  edit->ChangeValue(text);
+}
+
+TEST_F(ListFormatDialogs, TheAnchorDialogEditsACopyAndGivesItBackOnOK) {
+  CAnchorFmt edited;
+  for (const PVInt32 position : {0, 2}) {
+    CLarkAnchor anchor;
+    anchor.id = edited.m_nNextID++;
+    anchor.position = position;
+    edited.m_entries.push_back(anchor);
+  }
+  const std::size_t before = edited.m_entries.size();
+  auto* dialog = new LarkWxAnchorDialog(nullptr, edited);
+  dialog->Show();
+  ASSERT_EQ(dialog->List().GetItemCount(), 2u);
+  dialog->List().SetSelection(0);
+  wxCommandEvent select(wxEVT_LISTBOX, dialog->List().GetId());
+  select.SetInt(0);
+  select.SetEventObject(&dialog->List());
+  dialog->List().GetEventHandler()->ProcessEvent(select);
+  EXPECT_EQ(dialog->Logic().GetSelection(), 0);
+  EXPECT_FALSE(dialog->FindWindow(wxWindowID(CLarkAnchorDlg::Field::Weight))->IsEnabled()) << "no colour, no weight";
+  typeInto(*dialog, CLarkAnchorDlg::Field::Dx, "40");
+  press(*dialog, CChoiceFmtDlg::kCmdNew);
+  EXPECT_EQ(dialog->List().GetItemCount(), 3u);
+  picture(*dialog, "forms_anchors");
+
+  CAnchorFmt cancelled = edited;
+  press(*dialog, wxID_OK);
+  ASSERT_EQ(edited.m_entries.size(), 3u);
+  EXPECT_EQ(edited.m_entries[0].dx, 40);
+  EXPECT_EQ(cancelled.m_entries.size(), before) << "nothing reached the list before OK";
   dialog->Destroy();
 }
 
