@@ -310,3 +310,30 @@ TEST_F(BindingDialogEngineTest, TheFormsVBScriptCheckRefusesASyntaxError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The declarations are checked in place of the form's own.
+TEST_F(BindingDialogEngineTest, TheDeclarationsAreCheckedInPlaceOfTheFormsOwn) {
+  view_.SetScriptLanguage("VBScript");
+  CLarkViewOb* viewObject = view_.GetViewObject();
+  ASSERT_NE(viewObject, nullptr);
+  CLarkBinding& formDeclarations = viewObject->m_bindings[CLarkViewOb::kDeclarations];
+  formDeclarations.SetCode("Dim counter");
+  CLarkBinding edited = formDeclarations;
+  CLarkBindingViewScripts scripts;
+  CLarkBindingDlg dialog(edited, 0, kLarkBindingTypeDeclarations, 0, viewObject, true, &scripts);
+  dialog.SetFormBinding(&formDeclarations);
+  ASSERT_TRUE(dialog.InitDialog(controls_));
+  controls_.TypeIntoBody("\r\nDim");
+  EXPECT_FALSE(dialog.OnOK());
+  EXPECT_FALSE(controls_.report.empty());
+  EXPECT_EQ(formDeclarations.m_strText, "Dim counter");
+  controls_.report.clear();
+  controls_.script = dialog.Header() + "Dim counter, total\r\n" + dialog.Footer();
+  ASSERT_TRUE(dialog.OnOK());
+  EXPECT_EQ(edited.m_strText, "Dim counter, total");
+  EXPECT_EQ(formDeclarations.m_strText, "Dim counter");
+}
+
+}  // namespace
