@@ -214,6 +214,8 @@ constexpr Entry kTable[] = {
     {27368, "(VariableDeclarations)"},
     {27369, "<%s, Line %d>\n"},
     {27370, "An unsupported scripting operation was attempted."},
+    {27372, "' Declarations of the form: variables, constants and procedures all its scripts share"},
+    {27373, "' End of the declarations"},
     {27375, "..."},
     {27381, "Tool tip"},
     {27382, "Cursor"},

@@ -299,6 +299,11 @@ void TypeInfo::BuildMembers(const PVTlInterface& data) {
     func.desc.invkind = member.kind;
     func.desc.callconv = CC_STDCALL;
     func.desc.cParams = static_cast<SHORT>(func.params.size());
+    // The optional parameters at the end, as a compiled library counts them.
+    SHORT optional = 0;
+    for (auto param = func.params.rbegin(); param != func.params.rend(); ++param, ++optional)
+      if (!(param->paramdesc.wParamFlags & PARAMFLAG_FOPT)) break;
+    func.desc.cParamsOpt = optional;
     func.desc.lprgelemdescParam = func.params.empty() ? nullptr : func.params.data();
   }
 }

@@ -18,6 +18,11 @@ struct SLDispatchMember {
   DISPID id;
   WORD flags;
   HRESULT (*call)(CSLCmdTarget& self, DISPPARAMS& params, VARIANT* result);
+  // What the editor declares of the member: its type (a method's result)
+  // and a method's parameter codes, one character each (0x40 marks a
+  // parameter by reference); left out where the member declares none.
+  VARTYPE type = VT_EMPTY;
+  const char* params = nullptr;
 };
 
 // What the script library exposes to scripts: an automation object that

@@ -48,8 +48,19 @@ void CSRRichEditCtrl::EndUpdate() {
 }
 
 bool CSRRichEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
+  // Formats change no text: colouring reaches the header and footer too.
+  if ((m_nHeaderLength > 0 || m_nFooterLength > 0) && kind != SREditKind::CharFormat &&
+      ReachesProtectedText(ProtectionNotice(kind, wParam, lParam).chrg))
+    return false;
   if (!m_owner || !(m_dwEventMask & ENM_PROTECTED)) return true;
   return m_owner->OnProtected(ProtectionNotice(kind, wParam, lParam)) == 0;
+}
+
+bool CSRRichEditCtrl::ReachesProtectedText(const CHARRANGE& range) const {
+  const int first = std::min(range.cpMin, range.cpMax);
+  const int last = std::max(range.cpMin, range.cpMax);
+  const int footerStart = GetTextLength() - m_nFooterLength - (m_nFooterLength > 0 ? 2 : 0);
+  return first < m_nHeaderLength || last > footerStart;
 }
 
 ENPROTECTED CSRRichEditCtrl::ProtectionNotice(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) const {

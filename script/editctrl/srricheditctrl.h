@@ -25,8 +25,15 @@ public:
 
   void EndUpdate() override;
   bool CanEdit(SREditKind kind, unsigned key) final { return CanEditWith(kind, key, 0); }
-  // Asks the owner about an edit (EN_PROTECTED) with the message's parameters.
+  // Refuses an edit that reaches into the read-only header or footer, then
+  // asks the owner about it (EN_PROTECTED) with the message's parameters.
   virtual bool CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam);
+
+  // The read-only header at the start and footer at the end of the text, in
+  // characters; the line break before the footer belongs to it. Setting them
+  // only stores them.
+  void GetProtectedLengths(int& header, int& footer) const { header = m_nHeaderLength, footer = m_nFooterLength; }
+  void SetProtectedLengths(int header, int footer) { m_nHeaderLength = header, m_nFooterLength = footer; }
 
   // EM_SETCHARFORMAT.
   bool SetCharFormat(unsigned flags, const CHARFORMATW& cf);
@@ -62,6 +69,10 @@ protected:
 private:
   NMHDR Header(unsigned code) const { return {this, m_nControlId, code}; }
 
+  bool ReachesProtectedText(const CHARRANGE& range) const;
+
   int m_nControlId;
   ISRRichEditOwner* m_owner = nullptr;
+  int m_nHeaderLength = 0;
+  int m_nFooterLength = 0;
 };

@@ -211,6 +211,7 @@ public:
   const LarkRect& GetMargins() const override { return m_rcMargins; }
   void SetMargins(const LarkRect& margins) { m_rcMargins = margins; }
   const std::string& GetScriptLanguage() const { return m_strScriptLanguage; }
+  void SetScriptLanguage(std::string language) { m_strScriptLanguage = std::move(language); }
   LarkCustomColors* GetCustomColors() override { return &m_customColors; }
   // The custom colours of the form's colour dialog, which its file keeps.
   const LarkCustomColors& CustomColors() const { return m_customColors; }

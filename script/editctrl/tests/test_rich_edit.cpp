@@ -204,3 +204,39 @@ TEST_F(RichEdit, FormatRangePrintsTheLinesThatFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler's text: the header and footer are read-only, the body between them is not.
+TEST_F(RichEdit, TheProtectedHeaderAndFooterRefuseEdits) {
+  const std::u16string header = u"Sub A()\r\n";
+  const std::u16string footer = u"End Sub\r\n";
+  ctrl.SetText(header + u"x = 1\r\n" + footer);
+  ctrl.SetProtectedLengths(int(header.size()), int(footer.size()));
+  int h = 0, f = 0;
+  ctrl.GetProtectedLengths(h, f);
+  EXPECT_EQ(h, int(header.size()));
+  EXPECT_EQ(f, int(footer.size()));
+  const int bodyStart = int(header.size());
+  const int bodyEnd = ctrl.GetTextLength() - int(footer.size()) - 2;
+  struct Case {
+    int a, b;
+    bool allowed;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{bodyStart - 1, bodyStart - 1, false}, Case{bodyStart, bodyStart, true},
+                        Case{bodyStart, bodyEnd, true}, Case{bodyEnd, bodyEnd + 1, false},
+                        Case{bodyEnd + 2, bodyEnd + 2, false}, Case{0, ctrl.GetTextLength(), false}}) {
+    ctrl.SetSel(c.a, c.b);
+    EXPECT_EQ(ctrl.CanEdit(SREditKind::Char, 'y'), c.allowed) << c.a << "-" << c.b;
+  }
+  // Backspace at the body's start would take the header's line break.
+  ctrl.SetSel(bodyStart, bodyStart);
+  EXPECT_FALSE(ctrl.CanEdit(SREditKind::Key, pvvk::kBack));
+  EXPECT_EQ(ctrl.ReplaceSel(u"y", false), 1);
+  ctrl.SetSel(0, 0);
+  EXPECT_EQ(ctrl.ReplaceSel(u"y", false), 0);
+  // Colouring changes formats everywhere.
+  EXPECT_TRUE(ctrl.CanEdit(SREditKind::CharFormat, 0));
+}
+
+}  // namespace

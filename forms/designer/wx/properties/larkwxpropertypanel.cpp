@@ -1,5 +1,7 @@
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 
+#include "forms/designer/wx/binding/larkwxbindingdialog.h"
+
 #include "forms/designer/properties/larkpropertyowner.h"
 #include "forms/designer/wx/properties/larkwxpinbutton.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
@@ -296,6 +298,19 @@ LarkPropFileChoice CLarkWxPropertyPanel::ChooseFile(const std::string& initial, 
 
 void CLarkWxPropertyPanel::OpenColorPopup(LarkPoint at, PVInt32 current, LarkCustomColors* custom) {
   m_colorPopup.Open(ClientToScreen(wxPoint(at.x, at.y)), current, custom);
+}
+
+bool CLarkWxPropertyPanel::EditBinding(CPropOb& item) {
+  auto* binding = dynamic_cast<CPropBasic*>(&item);
+  if (!binding) return false;
+  // With the Ctrl key held the binding is edited without its script.
+  const bool script = !wxGetKeyState(WXK_CONTROL);
+  auto* owner = dynamic_cast<CLarkBaseOb*>(binding->m_pOwner);
+  CLarkWxBindingDialog dialog(this, binding->m_value, 0, binding->m_nScriptKind, binding->m_nPropId, owner, script);
+  dialog.Logic().SetFormBinding(binding->m_pMember);
+  dialog.Logic().SetStartLine(0);
+  dialog.Open();
+  return dialog.ShowModal() == wxID_OK;
 }
 
 bool CLarkWxPropertyPanel::EditInDialog(CPropOb& item) {

@@ -72,6 +72,7 @@ private:
   LarkPropFileChoice ChooseFile(const std::string& initial, const std::string& filter) override;
   void OpenColorPopup(LarkPoint screenAt, PVInt32 current, LarkCustomColors* custom) override;
   bool EditInDialog(CPropOb& item) override;
+  bool EditBinding(CPropOb& item) override;
 
   std::unique_ptr<CLarkPropertyDlg> MakeDialog(const LarkPropertyDlgMaker& maker, ILarkPropertyOwner* owner);
   wxWindow* EditorWindow(PVUInt32 editorId) const;
