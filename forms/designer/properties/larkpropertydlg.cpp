@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string resourceText(PVUInt32 id) { return pvToUtf8(pvResourceString(PVUInt16(id)).value_or(u"")); }
+std::string resourceText8(PVUInt32 id) { return pvToUtf8(pvResourceString(PVUInt16(id)).value_or(u"")); }
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   if (prefix.size() > text.size()) return false;
@@ -45,7 +45,7 @@ bool CLarkPropertyDlg::IsDocked() const { return !m_bModal && LarkGetSettings()-
 void CLarkPropertyDlg::OnInitDialog() {
   if (m_bHasPageStrip) {
     for (std::size_t i = 0; i < m_pageStrip.m_names.size(); ++i)
-      m_pageStrip.m_names[i] = resourceText(m_nFirstPageName + PVUInt32(i));
+      m_pageStrip.m_names[i] = resourceText8(m_nFirstPageName + PVUInt32(i));
     m_pageStrip.Reset();
     m_pageStrip.m_nCurrent = LastPage();
     m_windowControls.RepaintPageStrip();
@@ -160,7 +160,7 @@ void CLarkPropertyDlg::SetObjectSelector(const std::vector<CLarkOb*>& objects, C
   m_bSuppressSelector = true;
   selector.Clear();
   if (index == kMultiSelection) {
-    selector.Append(resourceText(kMultiSelection), -1);
+    selector.Append(resourceText8(kMultiSelection), -1);
     selector.Select(0);
     m_windowControls.EnableSelector(false);
   } else {

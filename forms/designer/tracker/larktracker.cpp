@@ -5,7 +5,7 @@
 #include "forms/framework/larkconnection.h"
 #include "forms/framework/larkob.h"
 #include "forms/framework/larksettings.h"
-#include "forms/framework/ole/larkoleitem.h"
+#include "forms/framework/util/larkgeomath.h"
 #include "forms/kinds/shapes/larkbasepoly.h"
 #include "forms/kinds/shapes/larkonedimob.h"
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-PVInt32 mulDiv(PVInt32 value, PVInt32 numerator, PVInt32 denominator) {
-  if (denominator == 0) return -1;
-  const std::int64_t product = std::int64_t(value) * numerator;
-  const std::int64_t half = std::abs(std::int64_t(denominator)) / 2;
-  return PVInt32((product >= 0 ? product + half : product - half) / denominator);
-}
-
 PVInt32 snap(PVInt32 value, PVInt32 step) { return LarkSnapToGrid(value, step); }
 
 // One axis of the auto-scroll: -1, 0 or +1.
@@ -50,8 +43,8 @@ PVUInt32 LarkVisibleHandleMask(const LarkRect& rect, PVInt32 handleSize, int lin
                                bool groupLeader, PVInt32 zoom) {
   if (LarkIsLineDirection(lineDirection) || zoom == 100) return LarkHandleMask(rect, handleSize, lineDirection, grouped);
   if (zoom < 100 || groupLeader) return kLarkCornerHandles;
-  const PVInt32 width = mulDiv(rect.Width(), zoom, 100);
-  const PVInt32 height = mulDiv(rect.Height(), zoom, 100);
+  const PVInt32 width = LarkMulDiv(rect.Width(), zoom, 100);
+  const PVInt32 height = LarkMulDiv(rect.Height(), zoom, 100);
   PVUInt32 mask = width - 3 * handleSize > 4 ? 0x5F : kLarkCornerHandles;
   if (height - 3 * handleSize > 4) mask |= kLarkSideHandles;
   return mask;

@@ -23,11 +23,6 @@ constexpr PVInt32 kClosestDots = 4;
 // Objects draw their anchors from this zoom up.
 constexpr PVInt32 kAnchorZoom = 50;
 
-PVInt32 mulDiv(PVInt32 value, PVInt32 times, PVInt32 by) {
-  if (by == 0) return 0;
-  return PVInt32(std::lround(static_cast<double>(value) * times / by));
-}
-
 // A dotted line across the visible area, drawn in device units.
 void drawGuide(ILarkDC& dc, LarkPoint from, LarkPoint to) {
   dc.MoveTo(from);
@@ -72,7 +67,7 @@ void CLarkView::DrawGrid(ILarkDC& dc, const LarkRect& clip) {
   LarkDeviceUnits deviceUnits(dc);
   const LarkSize client = GetClientSize();
   const bool ownSize = IsScaled();
-  const LarkSize logicalForm = ownSize ? ownFormSize(GetViewObject()) : LarkSize{mulDiv(client.cx, 100, zoom), mulDiv(client.cy, 100, zoom)};
+  const LarkSize logicalForm = ownSize ? ownFormSize(GetViewObject()) : LarkSize{LarkMulDiv(client.cx, 100, zoom), LarkMulDiv(client.cy, 100, zoom)};
   const LarkSize visible = ownSize ? LarkSize{logicalForm.cx * zoom / 100, logicalForm.cy * zoom / 100} : client;
 
   // The clip box in logical units, grown by a step and starting on the grid.
@@ -123,12 +118,12 @@ PVInt32 CLarkView::SetZoom(PVInt32 percent, const LarkPoint* point) {
   if (IsScaled()) {
     const PVInt32 old = GetZoom();
     const LarkPoint scroll = m_pDesignWindow ? m_pDesignWindow->GetScrollPosition() : LarkPoint{};
-    const LarkPoint centre{mulDiv(client.cx / 2 + scroll.x, 100, old), mulDiv(client.cy / 2 + scroll.y, 100, old)};
+    const LarkPoint centre{LarkMulDiv(client.cx / 2 + scroll.x, 100, old), LarkMulDiv(client.cy / 2 + scroll.y, 100, old)};
     CLarkRunView::SetZoom(percent);
     const LarkSize total{ownFormSize(form).cx * percent / 100, ownFormSize(form).cy * percent / 100};
     LarkPoint position = point ? *point
-                               : LarkPoint{mulDiv(centre.x, percent, 100) - client.cx / 2,
-                                           mulDiv(centre.y, percent, 100) - client.cy / 2};
+                               : LarkPoint{LarkMulDiv(centre.x, percent, 100) - client.cx / 2,
+                                           LarkMulDiv(centre.y, percent, 100) - client.cy / 2};
     const auto keepInside = [percent](PVInt32 at, PVInt32 size, PVInt32 whole, PVInt32 grid) {
       if (at + size >= whole) at = whole - size;
       if (at < 0) at = 0;
@@ -169,7 +164,7 @@ void CLarkView::ZoomToRect(const LarkRect& device) {
   PVInt32 next = PVInt32(std::floor(zoom * fit + 2.5 + 0.5));
   next -= next % 5;
   next = std::clamp(next, GetMinZoom(), GetMaxZoom());
-  const LarkPoint corner{mulDiv(mulDiv(rect.left, 100, zoom), next, 100), mulDiv(mulDiv(rect.top, 100, zoom), next, 100)};
+  const LarkPoint corner{LarkMulDiv(LarkMulDiv(rect.left, 100, zoom), next, 100), LarkMulDiv(LarkMulDiv(rect.top, 100, zoom), next, 100)};
   SetZoom(next, &corner);
 }
 

@@ -21,15 +21,6 @@ constexpr LONG kMaxPictureSide = 4096;
 
 }  // namespace
 
-PVInt32 LarkMulDiv(PVInt32 a, PVInt32 b, PVInt32 c) {
-  if (c == 0) return -1;
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = std::llabs(c) / 2;
-  const long long rounded = (product < 0) == (c < 0) ? (std::llabs(product) + half) / std::llabs(c)
-                                                     : -((std::llabs(product) + half) / std::llabs(c));
-  return PVInt32(rounded);
-}
-
 // The container's side for the item's object: change notices go to the item.
 class CLarkOleItem::Site final : public IOleClientSite {
 public:

@@ -3,6 +3,7 @@
 #include "forms/framework/bitmaps/larkdib.h"
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/objects/larkextocx.h"
+#include "forms/framework/util/larkgeomath.h"
 #include "platform/com/pvoleobject.h"
 
 #include <memory>
@@ -101,6 +102,3 @@ private:
   State m_state = State::kEmpty;
   bool m_bActivatingUI = false;
 };
-
-// a * b / c rounded to the nearest, as the platform's MulDiv; -1 when c is 0.
-PVInt32 LarkMulDiv(PVInt32 a, PVInt32 b, PVInt32 c);

@@ -1,6 +1,7 @@
 #include "forms/framework/util/larkgeomath.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -70,4 +71,13 @@ double LarkNiceStep(double value, int steps) {
   }
   LarkNiceNumber(value, 1);
   return value;
+}
+
+PVInt32 LarkMulDiv(PVInt32 a, PVInt32 b, PVInt32 c) {
+  if (c == 0) return -1;
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = std::llabs(c) / 2;
+  const long long rounded = (product < 0) == (c < 0) ? (std::llabs(product) + half) / std::llabs(c)
+                                                     : -((std::llabs(product) + half) / std::llabs(c));
+  return PVInt32(rounded);
 }

@@ -11,6 +11,9 @@ double LarkNormalizeDegrees(double x);
 double LarkRadToDeg(double x);
 double LarkDegToRad(double x);
 
+// a * b / c rounded to the nearest, halves away from zero; -1 when c is 0.
+PVInt32 LarkMulDiv(PVInt32 a, PVInt32 b, PVInt32 c);
+
 // The grid line nearest the value: step * ((step / 2 + value) / step), in
 // integers truncating toward zero. The step is not 0.
 PVInt32 LarkSnapToGrid(PVInt32 value, PVInt32 step);
