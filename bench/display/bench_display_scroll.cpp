@@ -8,6 +8,7 @@
 // scripts/with-xvfb.sh).
 //
 //   bench_display_scroll [--mb N] [--runs N]
+#include "bench/common/benchtoolkit.h"
 #include "bench/common/benchbook.h"
 
 #include "engine/editor/pvdoceditor.h"
@@ -88,13 +89,7 @@ int main(int argc, char** argv) {
   if (!benchReadArguments(argc, argv, "bench_display_scroll", &arguments)) return 64;
   if (!benchStart("bench_display_scroll")) return 2;
   // The toolkit sees none of the benchmark's own arguments.
-  int toolkitArgc = 1;
-  char* toolkitArgv[] = {argv[0], nullptr};
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "bench_display_scroll: no display\n");
-    return 2;
-  }
+  if (!benchStartToolkit(argv[0], "bench_display_scroll")) return 2;
   const int result = run(arguments);
   wxTheApp->OnExit();
   wxEntryCleanup();

@@ -6,6 +6,7 @@
 // its own, which reports its time and the resident memory it grew by.
 //
 //   bench_forms_start [--runs N]
+#include "bench/common/benchtoolkit.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/viewobs/larkframeob.h"
@@ -213,13 +214,7 @@ bool runChild(const char* self, const std::string& side, const fs::path& path, d
 }  // namespace
 
 int main(int argc, char** argv) {
-  int wxArgc = 1;
-  char* wxArgv[] = {argv[0], nullptr};
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "bench_forms_start: no display\n");
-    return 2;
-  }
+  if (!benchStartToolkit(argv[0], "bench_forms_start")) return 2;
   if (argc == 4 && std::strcmp(argv[1], "--measure") == 0) return measure(argv[2], argv[3]);
   int runs = 5;
   if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) runs = std::max(1, std::atoi(argv[2]));

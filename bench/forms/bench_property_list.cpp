@@ -5,6 +5,7 @@
 // X server.
 //
 //   bench_property_list [--runs N]
+#include "bench/common/benchtoolkit.h"
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
@@ -123,13 +124,7 @@ double listBoxRun(wxFrame& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int wxArgc = 1;
-  char* wxArgv[] = {argv[0], nullptr};
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "bench_property_list: no display\n");
-    return 2;
-  }
+  if (!benchStartToolkit(argv[0], "bench_property_list")) return 2;
   int runs = 10;
   if (argc == 3 && std::strcmp(argv[1], "--runs") == 0) runs = std::max(1, std::atoi(argv[2]));
   pvLoadDefaultResourceCatalog();

@@ -18,13 +18,6 @@ LarkRect rectOf(const CLarkOb& object) {
   return rect;
 }
 
-// The union of the members' rectangles: the group's frame.
-LarkRect frameOf(const std::vector<CLarkOb*>& members) {
-  LarkRect frame;
-  for (const CLarkOb* member : members) frame = frame.Union(rectOf(*member));
-  return frame;
-}
-
 PVInt32 scaled(PVInt32 value, PVInt32 fromStart, PVInt32 fromSize, PVInt32 toStart, PVInt32 toSize) {
   if (fromSize == 0) return toStart;
   return toStart + PVInt32(std::int64_t(value - fromStart) * toSize / fromSize);
@@ -80,7 +73,7 @@ void CLarkView::AlignSelection(int mode, const LarkPoint* offset) {
   PushUndoStep(MakeUndoStep(kLarkUndoAlign), false);
   const PVInt32 referenceGroup = reference->m_nGroupID;
   std::vector<CLarkOb*> visited = m_multiSelection.size() >= 2 ? m_multiSelection : std::vector<CLarkOb*>{reference};
-  const LarkRect r = referenceGroup >= 0 ? frameOf(CollectGroups(visited, false)[referenceGroup]) : rectOf(*reference);
+  const LarkRect r = referenceGroup >= 0 ? PictureRect(CollectGroups(visited, false)[referenceGroup]) : rectOf(*reference);
   LarkRect moved;
   LarkPoint delta;
   for (CLarkOb* object : visited) {
@@ -90,7 +83,7 @@ void CLarkView::AlignSelection(int mode, const LarkPoint* offset) {
   }
   for (auto& [group, members] : CollectGroups(m_multiSelection, false)) {
     if (group == referenceGroup && !offset) continue;
-    const LarkRect frame = frameOf(members);
+    const LarkRect frame = PictureRect(members);
     if (ComputeAlignedRect(mode, r, frame, moved, delta, offset)) {
       ScaleObjects(members, frame, moved);
     } else {

@@ -5,7 +5,6 @@
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/objects/larkctrlpictures.h"
-#include "platform/text/pvmsgformat.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
@@ -76,13 +75,11 @@ void CLarkView::CheckMnemonics() {
                                      pvmb::kOk | pvmb::kIconInformation);
     return;
   }
-  std::u16string question;
-  const std::string mnemonics = LarkString(kStrMnemonics);  // the insert points into it
-  const PVFormatArg what[] = {mnemonics};
-  pvFormatInserts(question, pvFromUtf8(LarkString(kStrFoundTwice)), what);
-  for (const char c : clashes) question += u" '" + pvFromUtf8(std::string(1, c)) + u"'";
-  question += pvFromUtf8(LarkString(kStrSelectThem));
-  if (pvUserInterface().ShowMessageBox(question, u"", pvmb::kYesNo | pvmb::kIconWarning) == pvid::kNo) return;
+  std::string question = LarkStringWith(kStrFoundTwice, LarkString(kStrMnemonics));
+  for (const char c : clashes) question += std::string(" '") + c + "'";
+  question += LarkString(kStrSelectThem);
+  if (pvUserInterface().ShowMessageBox(pvFromUtf8(question), u"", pvmb::kYesNo | pvmb::kIconWarning) == pvid::kNo)
+    return;
   BeginSelectionChange(false);
   ClearSelection(false);
   for (std::size_t i = 0; i < Objects().GetCount() && Objects()[i]->IsWindowedControl(); ++i) {

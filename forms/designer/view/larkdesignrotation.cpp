@@ -82,8 +82,7 @@ std::optional<CLarkView::RotationTarget> CLarkView::FindRotationTarget() const {
                                    [](const CLarkOb* member) { return member->m_pGroupInfo != nullptr; });
   CLarkOb* holder = leader != m_multiSelection.rend() ? *leader : m_multiSelection.front();
   LarkRect frame = holder->m_pGroupInfo ? holder->m_pGroupInfo->m_rect : LarkRect{};
-  if (frame.IsEmpty())
-    for (const CLarkOb* member : m_multiSelection) frame = frame.Union(member->GetDrawRect(nullptr));
+  if (frame.IsEmpty()) frame = PictureRect(m_multiSelection);
   return RotationTarget{holder, true, frame, frame, 0.0};
 }
 
