@@ -18,11 +18,6 @@ LarkRect rectOf(const CLarkOb& object) {
   return rect;
 }
 
-PVInt32 scaled(PVInt32 value, PVInt32 fromStart, PVInt32 fromSize, PVInt32 toStart, PVInt32 toSize) {
-  if (fromSize == 0) return toStart;
-  return toStart + PVInt32(std::int64_t(value - fromStart) * toSize / fromSize);
-}
-
 // Half a grid step out from the edge, on the grid.
 PVInt32 snapOutward(PVInt32 edge, PVInt32 step, int direction) {
   return step > 0 ? LarkSnapToGrid(edge + direction * step / 2, step) : edge;
@@ -55,16 +50,6 @@ bool CLarkView::ComputeAlignedRect(int mode, const LarkRect& reference, const La
   }
   out.Offset(delta.x, delta.y);
   return false;
-}
-
-void CLarkView::ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to) {
-  for (CLarkOb* object : objects) {
-    const LarkRect rect = rectOf(*object);
-    object->SetRect({scaled(rect.left, from.left, from.Width(), to.left, to.Width()),
-                     scaled(rect.top, from.top, from.Height(), to.top, to.Height()),
-                     scaled(rect.right, from.left, from.Width(), to.left, to.Width()),
-                     scaled(rect.bottom, from.top, from.Height(), to.top, to.Height())});
-  }
 }
 
 void CLarkView::AlignSelection(int mode, const LarkPoint* offset) {

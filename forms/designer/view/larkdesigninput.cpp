@@ -29,6 +29,7 @@ constexpr PVInt32 kAnchorInnerInset = 3;
 
 bool CLarkView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgLButtonDown, keyState, device);
+  if (ZoomByAltDrag(device)) return true;
   const LarkPoint logical = DeviceToLogicalPoint(device);
   if (m_inPlaceEdit.HitTestEdit(logical)) return true;
   m_inPlaceEdit.EndEdit(true, 0);
@@ -57,8 +58,9 @@ bool CLarkView::RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPo
     }
   }
   if (m_bRotationMode && RotateWithMouse(device)) return true;
-  const bool hit = GetCurrentObject() ? TrackPrimary(keyState, logical) : SelectAt(keyState, logical);
-  if (hit) return true;
+  // A press beside the current object clears the selection and picks what lies under the point.
+  if (GetCurrentObject() && TrackPrimary(keyState, logical)) return true;
+  if (!GetCurrentObject() && SelectAt(keyState, logical)) return true;
   if (LarkGetSettings()->m_bTogglingBand) {
     const bool both = (keyState & kMkShift) && (keyState & kMkControl);
     return !both && RubberBandToggle(keyState, device);
@@ -251,7 +253,4 @@ void CLarkView::RemoveRequestedObject(CLarkOb* object) {
 }
 
 // What the editing layers of the designer fill in.
-bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
-bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
-bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}

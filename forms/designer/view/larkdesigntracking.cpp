@@ -1,11 +1,10 @@
 // The object tracker in the design view: the view as the tracker's host,
-// a drag run by the window, the drags objects ask for, and moving or
-// resizing the current object with the mouse.
+// a drag run by the window, the drags objects ask for, and the view's
+// handle masks.
 #include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkviewtrackerhost.h"
-#include "forms/framework/larkundostep.h"
 
 #include <algorithm>
 
@@ -88,20 +87,4 @@ PVUInt32 CLarkView::GetShownHandles(const CLarkOb& object, bool visible) const {
   if (!visible) return LarkHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped());
   return LarkVisibleHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped(),
                                object.m_pGroupInfo != nullptr, GetZoom());
-}
-
-bool CLarkView::TrackPrimary(PVUInt32 /*keyState*/, LarkPoint logical) {
-  CLarkOb* current = GetCurrentObject();
-  if (!current || HasMultiSelection() || !current->GetGeometry()) return false;
-  CLarkViewTrackerHost host(*this);
-  CLarkTracker tracker(host, current);
-  if (tracker.HitTest(logical) == kLarkHitNothing) return false;
-  std::unique_ptr<CLarkUndoStep> step = MakeUndoStep(kLarkUndoMouseMove);
-  if (!RunTracker(tracker, LogicalToDevicePoint(logical), false)) return true;
-  current->Invalidate();
-  current->SetRect(current->TrackedRectFor(tracker.m_rect));
-  current->Update(true, 0);
-  PushUndoStep(std::move(step), false);
-  SetModified(true);
-  return true;
 }

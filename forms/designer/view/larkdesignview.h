@@ -142,6 +142,9 @@ public:
   bool IsPointModeOn() const { return m_bPointMode; }
   bool CanResize() const { return m_bResizeSwitch; }
   bool CanMove() const { return m_bMoveSwitch; }
+  // Whether objects may be resized with their handles, and moved.
+  void SetResizeSwitch(bool on) { m_bResizeSwitch = on; }
+  void SetMoveSwitch(bool on) { m_bMoveSwitch = on; }
   bool CanEditInPlace() const { return m_bInPlaceSwitch; }
   // The in-place text editor (larkdesigninplace.cpp).
   CLarkInPlaceEdit& InPlaceEdit() { return m_inPlaceEdit; }
@@ -308,8 +311,10 @@ public:
   // The child windows of windowed objects follow the order of the object list.
   virtual void RestackObjectWindows();
   bool SelectionHasGroupedObject() const;
-  // Every object's rectangle scaled from one frame to the other.
-  void ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to);
+  // Every object's rectangle mapped from one frame to the other; vertical
+  // and horizontal lines stay straight, turned boxes only move. With group,
+  // the objects are one group whose record stays where the caller put it.
+  void ScaleObjects(const std::vector<CLarkOb*>& objects, const LarkRect& from, const LarkRect& to, bool group = false);
 
   // Groups (larkdesigngroups.cpp). The objects become one new group, the
   // first its leader with the group record (the one the last ungroup kept,
@@ -352,6 +357,22 @@ public:
   virtual bool SelectAt(PVUInt32 keyState, LarkPoint logical);
   virtual bool RubberBandSelect(PVUInt32 keyState, LarkPoint device);
   virtual bool RubberBandToggle(PVUInt32 keyState, LarkPoint device);
+  // Selecting and dragging with the mouse (larkdesignmouse.cpp). A press on
+  // a multi-selection: the Shift and Ctrl rules, then a drag of the
+  // selection's frame (a move, or a resize of one group); true when taken.
+  virtual bool TrackSelection(PVUInt32 keyState, LarkPoint logical);
+  // Shift-click: the selected object at the multi-selection index (its size: none hit) leaves the selection, else the object under the point joins it.
+  virtual bool ToggleSelectionAt(LarkPoint logical, std::size_t hitIndex);
+  // Ctrl-click: the hit selected object becomes current, first in the multi-selection.
+  virtual bool MakePrimaryAt(LarkPoint logical, std::size_t hitIndex);
+  // The hit selected object becomes current, the multi-selection keeping its order.
+  virtual bool SetPrimaryAt(LarkPoint logical, std::size_t hitIndex);
+  // The list index of the first (fromBack: last) object of the list that is among the multi-selection's entries from index first on; -1 when none.
+  PVInt32 FindSelectedObject(std::size_t first, bool fromBack) const;
+  // Whether handle drags may resize: the resize switch on and the grid not locked.
+  bool CanResizeSelection() const;
+  // Alt held (and not Shift) in a scaled view: a band drawn with the press is zoomed into; true when the press was taken.
+  bool ZoomByAltDrag(LarkPoint device);
   virtual bool IsTabOrderModeOn() const { return m_nTabOrderPosition >= 0; }
   // The tab-order mode's key handling with the Shift state read now; true when it consumed the key.
   virtual bool OnTabOrderKey(PVUInt32 code);
@@ -518,6 +539,17 @@ private:
   LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
   LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
   void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
+  // The mouse's drags of the current object and of the selection's frame.
+  bool TrackCurrentObject(CLarkOb& current, int hit, PVUInt32 keyState, LarkPoint logical);
+  bool TrackSelectionFrame(PVUInt32 keyState, LarkPoint logical, std::size_t hitIndex);
+  // A copy of the object at the rectangle joins the form as the current object.
+  void InsertDraggedCopy(const CLarkOb& source, const LarkRect& from, const LarkRect& to);
+  // Copies of the selection moved by (dx, dy) become the selection.
+  void PasteMovedCopies(LarkPoint offset);
+  // The object a press at the point picks, standing for its group: null when none.
+  CLarkOb* PickableObjectAt(PVInt32 index, LarkPoint logical);
+  // The rectangle of a rubber band drawn from the device point, in logical units; none without a band.
+  std::optional<LarkRect> TrackBand(LarkPoint device);
   void DropFromSelection(CLarkOb& member);
 
   // The fields of the design view, in their order.
