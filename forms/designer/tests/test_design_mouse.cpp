@@ -182,6 +182,55 @@ TEST_F(DesignMouseTest, MovingThreeObjectsIsOneStepAndTwoMovesMerge) {
   EXPECT_EQ(LarkRectOf(Named("C")), (LarkRect{10, 100, 60, 130})) << "both moves undone at once";
 }
 
+TEST_F(DesignMouseTest, CtrlOnASelectedObjectMakesItCurrentAndADragCopiesTheSelection) {
+  Select({a_, b_});
+  Press({120, 20}, {}, kMkControl);
+  EXPECT_EQ(CurrentName(), "B");
+  EXPECT_EQ(view_.GetSelection(), (std::vector<CLarkOb*>{b_, a_})) << "the current object leads the selection";
+  EXPECT_EQ(UndoSteps(), 0u) << "a click copies nothing";
+
+  Press({30, 20}, {{30, 120}}, kMkControl);
+  ASSERT_EQ(view_.Objects().GetCount(), 4u);
+  EXPECT_EQ(LarkRectOf(a_), (LarkRect{10, 10, 60, 30})) << "the originals stay";
+  EXPECT_EQ(LarkRectOf(b_), (LarkRect{100, 10, 150, 30}));
+  EXPECT_FALSE(a_->IsMarkedSelected() || b_->IsMarkedSelected());
+  ASSERT_EQ(view_.GetSelection().size(), 2u) << "the copies are the selection";
+  std::set<std::pair<PVInt32, PVInt32>> corners;
+  for (const CLarkOb* copy : view_.GetSelection()) corners.insert({LarkRectOf(copy).left, LarkRectOf(copy).top});
+  EXPECT_EQ(corners, (std::set<std::pair<PVInt32, PVInt32>>{{10, 110}, {100, 110}}));
+  EXPECT_EQ(view_.GetUndoTop()->GetCommandId(), kLarkUndoPaste);
+}
+
+TEST_F(DesignMouseTest, APressOnAGroupMemberDragsTheWholeGroup) {
+  Select({a_, b_});
+  view_.OnDesignCommand(LarkDesignCommand::kGroup);
+  Select({});
+  const std::size_t steps = UndoSteps();
+  Press({120, 20}, {{130, 40}});
+  EXPECT_EQ(CurrentName(), "A") << "the group's leader";
+  EXPECT_EQ(SelectedNames(), "AB");
+  EXPECT_EQ(LarkRectOf(a_), (LarkRect{20, 30, 70, 50}));
+  EXPECT_EQ(LarkRectOf(b_), (LarkRect{110, 30, 160, 50}));
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(a_->m_pGroupInfo->m_rect, (LarkRect{20, 30, 160, 50})) << "the record follows";
+}
+
+TEST_F(DesignMouseTest, AFreeLinePickedAndDraggedIsOneStep) {
+  auto* line = static_cast<CLineOb*>(CLineOb::CreateObject());
+  line->m_strName = "Line";
+  view_.AddObject(line);
+  line->Create(&view_, nullptr, false);
+  line->SetEndPoints(20, 100, 120, 100);
+  line->m_connection.UpdateOrientation(true);
+  ASSERT_FALSE(line->m_connection.HasConnections());
+  Select({});
+  Press({70, 100}, {{70, 150}});
+  EXPECT_EQ(CurrentName(), "Line");
+  EXPECT_EQ(LarkRectOf(line).top, 150);
+  ASSERT_EQ(UndoSteps(), 1u) << "the move left its step";
+  EXPECT_EQ(view_.GetUndoTop()->GetCommandId(), kLarkUndoMouseMove);
+}
+
 TEST_F(DesignMouseTest, WithTheSwitchesOffBodyAndHandleDragsDoNothing) {
   struct Case {
     const char* what;
