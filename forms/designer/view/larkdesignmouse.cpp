@@ -37,6 +37,15 @@ bool isHandleHit(int hit) { return hit >= kLarkHitTopLeft && hit <= kLarkHitLeft
 
 LarkRect mouseDrawRect(const CLarkOb& object) { return object.GetDrawRect(nullptr); }
 
+// Where a press hits a selected object: its tracker's handles and
+// rectangle, whole, even where the kind lets presses through to what lies
+// behind it (the middle of a transparent frame).
+int selectedHitAt(CLarkView& view, CLarkOb& object, LarkPoint logical) {
+  CLarkViewTrackerHost host(view);
+  const CLarkTracker tracker(host, &object);
+  return tracker.HitTest(logical);
+}
+
 bool isSelectedIn(const std::vector<CLarkOb*>& selection, const CLarkOb* object) {
   return std::find(selection.begin(), selection.end(), object) != selection.end();
 }
@@ -81,7 +90,7 @@ bool CLarkView::TrackPrimary(PVUInt32 keyState, LarkPoint logical) {
   if (!current) return false;
   const MouseKeys keys = mouseKeysOf(keyState);
   const bool toggling = togglingBandOn();
-  const int hit = current->HitTest(logical);
+  const int hit = selectedHitAt(*this, *current, logical);
   const bool single = !HasMultiSelection() && (!keys.shift || isHandleHit(hit)) && !(toggling && keys.ctrl);
   if (single ? hit != kLarkHitNothing && TrackCurrentObject(*current, hit, keyState, logical) : TrackSelection(keyState, logical))
     return true;
@@ -155,7 +164,7 @@ bool CLarkView::SelectAt(PVUInt32 keyState, LarkPoint logical) {
     if (!mouseKeysOf(keyState).shift) TrackSelection(keyState, logical);
     return true;
   }
-  const int hit = picked->HitTest(logical);
+  const int hit = selectedHitAt(*this, *picked, logical);
   if ((hit == kLarkHitMiddle && !CanMove()) || (isHandleHit(hit) && !CanResizeSelection())) return true;
   const LarkRect old = mouseDrawRect(*picked);
   std::unique_ptr<CLarkUndoStep> step = MakeUndoStep(kLarkUndoMouseMove);
@@ -182,7 +191,8 @@ bool CLarkView::TrackSelection(PVUInt32 keyState, LarkPoint logical) {
   const MouseKeys keys = mouseKeysOf(keyState);
   const auto hitSelected = [this, logical] {
     std::size_t index = 0;
-    while (index < m_multiSelection.size() && m_multiSelection[index]->HitTest(logical) != kLarkHitMiddle) ++index;
+    while (index < m_multiSelection.size() && selectedHitAt(*this, *m_multiSelection[index], logical) != kLarkHitMiddle)
+      ++index;
     return index;
   };
   std::size_t hitIndex = hitSelected();
@@ -260,7 +270,7 @@ void CLarkView::PasteMovedCopies(LarkPoint offset) {
 
 bool CLarkView::ToggleSelectionAt(LarkPoint logical, std::size_t hitIndex) {
   CLarkOb* current = GetCurrentObject();
-  if (m_multiSelection.empty() && current && current->HitTest(logical) == kLarkHitMiddle) {
+  if (m_multiSelection.empty() && current && selectedHitAt(*this, *current, logical) == kLarkHitMiddle) {
     ClearSelection(false);
     return true;
   }
