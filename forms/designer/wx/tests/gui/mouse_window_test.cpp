@@ -126,9 +126,11 @@ TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
   form->m_nScrollBars = 1;
   form->m_nScrollWidth = 2000;
   form->m_nScrollHeight = 2000;
-  Make({150, 110});
+  // Near the form's corner, where the window (which does not scroll yet) shows it zoomed.
+  Make({60, 40});
   const LarkSize client = view_.GetClientSize();
-  const LarkPoint corner{client.cx / 4, client.cy / 4};
+  // On the grid, where the zoomed scroll position lands.
+  const LarkPoint corner{100, 70};
   ASSERT_TRUE(pvpointer::Run("keydown alt"));
   // The band takes in the pixel under the pointer where it is let go.
   const bool zoomed = Drag(corner, {corner.x + client.cx / 4 - 1, corner.y + client.cy / 4 - 1},
@@ -136,6 +138,7 @@ TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
   ASSERT_TRUE(pvpointer::Run("keyup alt"));
   ASSERT_TRUE(zoomed);
   EXPECT_EQ(view_.GetZoom(), 400);
+  EXPECT_EQ(design_->GetScrollPosition(), (LarkPoint{corner.x * 4, corner.y * 4})) << "the band's corner at the window's";
   Shot("mouse_alt_band_zoom");
 }
 
