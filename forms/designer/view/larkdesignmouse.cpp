@@ -119,10 +119,12 @@ bool CLarkView::TrackCurrentObject(CLarkOb& current, int hit, PVUInt32 keyState,
     now.right = now.left + old.Width();
     now.bottom = now.top + old.Height();
   }
-  PushUndoStep(std::move(step), false);
   current.Invalidate();
   current.SetRect(now);
   current.Update(true, 0);
+  // Compared with where the object was, not with where the drag left it (a
+  // free connector lays itself out again): every real change is one step.
+  if (mouseDrawRect(current) != old) PushUndoStep(std::move(step), false);
   UpdateGroupBounds();
   return true;
 }
@@ -164,25 +166,7 @@ bool CLarkView::SelectAt(PVUInt32 keyState, LarkPoint logical) {
     if (!mouseKeysOf(keyState).shift) TrackSelection(keyState, logical);
     return true;
   }
-  const int hit = selectedHitAt(*this, *picked, logical);
-  if ((hit == kLarkHitMiddle && !CanMove()) || (isHandleHit(hit) && !CanResizeSelection())) return true;
-  const LarkRect old = mouseDrawRect(*picked);
-  std::unique_ptr<CLarkUndoStep> step = MakeUndoStep(kLarkUndoMouseMove);
-  CLarkViewTrackerHost host(*this);
-  CLarkTracker tracker(host, picked);
-  if (!RunTracker(tracker, LogicalToDevicePoint(logical), false)) return true;
-  const LarkRect now = picked->TrackedRectFor(tracker.m_rect);
-  if (now == old) return true;
-  if (copyKeyHeld(keyState)) {
-    if (now.left != old.left || now.top != old.top) InsertDraggedCopy(*picked, old, now);
-    return true;
-  }
-  picked->Invalidate();
-  picked->SetRect(now);
-  picked->Update(true, 0);
-  // Compared with where the object was (a free connector lays itself out
-  // again and may end where the drag left it): every real move is one step.
-  if (mouseDrawRect(*picked) != old) PushUndoStep(std::move(step), false);
+  TrackCurrentObject(*picked, selectedHitAt(*this, *picked, logical), keyState, logical);
   OnSelectionChanged(false);
   return true;
 }
