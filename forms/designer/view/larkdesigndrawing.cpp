@@ -168,6 +168,14 @@ void CLarkView::ZoomToRect(const LarkRect& device) {
   SetZoom(next, &corner);
 }
 
+void CLarkView::InvalidateDevice(const LarkRect& device, bool erase) {
+  if (m_pDesignWindow) m_pDesignWindow->Invalidate(&device, erase);
+}
+
+void CLarkView::InvalidateWindow(bool erase) {
+  if (m_pDesignWindow) m_pDesignWindow->Invalidate(nullptr, erase);
+}
+
 void CLarkView::OnActivateView(bool activate) {
   CLarkRunView::OnActivateView(activate);
   if (!activate) {

@@ -37,6 +37,8 @@ bool CLarkView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
   const PVUInt32 tool = CurrentTool();
   if (tool == ILarkDesignFrame::kCmdSelectTool) {
     RouteSelectToolClick(keyState, device, logical);
+    // What the press selected, moved or copied is painted anew.
+    InvalidateWindow(false);
   } else {
     LarkPoint start = logical;
     if (m_bAnchorHighlighted) {

@@ -406,6 +406,9 @@ public:
   // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
   virtual void ZoomToRect(const LarkRect& device);
   void OnActivateView(bool activate) override;
+  // What the objects and the view mark for painting reaches the design window.
+  void InvalidateDevice(const LarkRect& device, bool erase) override;
+  void InvalidateWindow(bool erase) override;
   // Around a print preview the frame is maximised and then put back where it stood.
   void OnBeginPrinting(bool preview);
   void OnEndPrinting(bool preview);

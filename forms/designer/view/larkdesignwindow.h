@@ -33,6 +33,8 @@ public:
   virtual void ReleaseMouse() = 0;
   // The view is painted at once, not at the next idle.
   virtual void RedrawNow() = 0;
+  // The area (device units; null: the whole window) is painted again at the next idle.
+  virtual void Invalidate(const LarkRect* /*device*/, bool /*erase*/) {}
   virtual void ShowCursor(PVInt32 cursorId) = 0;
   // The device scroll position, and a scroll of the contents by (dx, dy) device units.
   virtual LarkPoint GetScrollPosition() const = 0;

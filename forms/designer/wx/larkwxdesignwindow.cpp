@@ -154,6 +154,16 @@ void LarkWxDesignWindow::RedrawNow() {
   m_window.Update();
 }
 
+void LarkWxDesignWindow::Invalidate(const LarkRect* device, bool erase) {
+  if (!device) {
+    m_window.Refresh(erase);
+    return;
+  }
+  LarkRect area = *device;
+  area.Normalize();
+  m_window.RefreshRect(wxRect(area.left, area.top, area.Width(), area.Height()), erase);
+}
+
 void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
   auto* child = static_cast<wxWindow*>(childWindow);
   child->Show();

@@ -27,6 +27,7 @@ public:
   void CaptureMouse() override;
   void ReleaseMouse() override;
   void RedrawNow() override;
+  void Invalidate(const LarkRect* device, bool erase) override;
   void ShowCursor(PVInt32 cursorId) override;
   LarkPoint GetScrollPosition() const override { return m_scroll; }
   void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
