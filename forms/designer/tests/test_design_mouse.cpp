@@ -100,6 +100,23 @@ TEST_F(DesignMouseTest, APressOnBesideOrAroundTheCurrentObject) {
   }
 }
 
+TEST_F(DesignMouseTest, PressesPassThroughHiddenObjectsAndGroupsThatBlockPicking) {
+  CLarkOb* behind = Add("Behind", {10, 10, 60, 30});
+  a_->m_bForceHidden = true;
+  Select({});
+  Press({30, 20});
+  EXPECT_EQ(view_.GetCurrentObject(), behind) << "the hidden object in front is passed over";
+
+  CLarkOb* c = Add("C", {160, 10, 190, 30});
+  Select({b_, c});
+  view_.OnDesignCommand(LarkDesignCommand::kGroup);
+  b_->m_pGroupInfo->m_flags[0] = 1;  // the group blocks picking
+  Select({});
+  Press({120, 20});
+  EXPECT_EQ(CurrentName(), "") << "a press on a member of a blocked group picks nothing";
+  EXPECT_EQ(SelectedNames(), "");
+}
+
 TEST_F(DesignMouseTest, TheTogglingBandTurnsSelectedObjectsOffAndOthersOn) {
   LarkGetSettings()->m_bTogglingBand = 1;
   CLarkOb* c = Add("C", {10, 100, 60, 130});
