@@ -14,6 +14,7 @@
 
 class CSLArchiveReader;
 class CSLArchiveWriter;
+struct CSLCodeStore;
 class CSLFormater;
 class CSLTextParser;
 class IDispatch;
@@ -33,8 +34,10 @@ inline constexpr std::uint32_t kSLMemberObject = 1;
 inline constexpr std::uint32_t kSLMemberProperty = 2;
 
 // Kinds of an object's data.
+// Kind 5 objects are a derived view's own: it lists their events and makes
+// their handlers' first and last lines.
 enum SLObjectKind : int { kSLObjectNone = 0, kSLObjectNameList = 1, kSLObjectDispatch = 2, kSLObjectCoclass = 3,
-                          kSLObjectInterface = 4 };
+                          kSLObjectInterface = 4, kSLObjectViewOwned = 5 };
 
 // An object that can carry event code, as the view knows it.
 struct SLOBJECTINFO {
@@ -147,6 +150,16 @@ public:
   virtual std::u16string GetQuickInfo(std::u16string_view /*expression*/, std::u16string_view /*word*/) {
     return {};
   }
+
+  // An object's code store: attaching puts its handlers into the script
+  // text under the object's name, with their breakpoints; detaching saves
+  // the edits and gives the store the object's handlers back, the ones
+  // added in the editor among them. A second attach of the name detaches
+  // the first store.
+  void AttachCodeStore(std::u16string_view object, CSLCodeStore& store);
+  void DetachCodeStore(std::u16string_view object);
+  void DetachCodeStores();
+  bool HasCodeStore(std::u16string_view object) const { return m_codeStores.contains(Key(object)); }
 
   // Navigation.
   bool ShowProcedure(const std::u16string* object, const std::u16string* procedure, bool exact);
@@ -265,4 +278,5 @@ private:
   std::u16string m_rememberedProcedure;
   CSLComboModel m_objectCombo;
   CSLComboModel m_procedureCombo;
+  std::map<std::u16string, std::pair<std::u16string, CSLCodeStore*>> m_codeStores;  // by key: name, store
 };
