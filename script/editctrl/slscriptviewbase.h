@@ -185,6 +185,12 @@ public:
   SLEVENTCODEINFO* FindShownProcedure(std::u16string_view object, std::u16string_view procedure, int& start);
   // The procedure's start in the text of the whole module.
   int ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const;
+  // The procedure's text as the check of it sees it: the editor's when shown
+  // and changed, else the stored one; empty when there is none.
+  std::u16string EditedProcedureText(const std::u16string& object, const std::u16string& procedure);
+  // Shows the procedure and puts the caret on its line (0 the declaration)
+  // at the column; the editor gets the focus.
+  void PlaceCaretInProcedure(const std::u16string& object, const std::u16string& procedure, int line, int column);
   // Checks the syntax of a procedure being left; true when it is correct.
   virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
   virtual bool CheckCurrentProcedure() { return true; }

@@ -28,6 +28,8 @@ class ILarkDesignWindow;
 class ILarkPropertyWindow;
 class ILarkPropertyWindowFace;
 struct LarkRunTimeErrorReport;
+class CLarkScriptView;
+struct SLMEMBERITEM;
 
 // Whether a key (a virtual key code) is held down now; the toolkit installs
 // the reader, without one no key is held.
@@ -370,6 +372,17 @@ public:
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
+  // The script editor (forms/designer/script). Loading fills it from the
+  // bindings, the external objects' code stores attached; saving writes its
+  // texts back into the bindings, the stores and (in design mode) the
+  // shared declarations, unless the form itself is being saved.
+  virtual void LoadScriptView(CLarkScriptView& scriptView);
+  virtual void SaveScriptView(CLarkScriptView& scriptView, bool savingForm = false);
+  // Completion for the editor: the members of the named entry of the
+  // script name table, or the entries and global names for a filter.
+  virtual void FillMemberList(const std::string& name, std::vector<SLMEMBERITEM>& list, int filter);
+  // One line declaring the member of the named entry (or a global one); empty when unknown.
+  virtual std::string GetMemberInfo(const std::string& name, const std::string& member);
   // Drawing and zoom (larkdesigndrawing.cpp). The objects that meet the
   // rectangle (all of them on a printer) back to front, then, in an active
   // view in design mode on the screen, their selection handles; the design
