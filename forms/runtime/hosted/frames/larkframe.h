@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
+#include "forms/runtime/hosted/frames/larkframepanes.h"
 
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ public:
   bool IsDesignMode() const;
   // Select and the palette's kind and ActiveX ids are tools, listed or not.
   static bool IsToolCommand(PVUInt32 id);
+  // The form and script panes (command 60599).
+  CLarkFramePanes& Panes() { return m_panes; }
 
   // ILarkDesignFrame
   PVUInt32 GetCurrentTool() const override { return m_nTool; }
@@ -69,7 +72,7 @@ public:
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
   bool IsModified() const override;
-  bool HasScriptEditor() const override { return false; }
+  bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
                                             const std::string& extension) override {
     return m_window.ChooseSaveFile(name, filter, extension);
@@ -100,4 +103,5 @@ private:
   std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
   PVUInt32 m_nTool = kCmdSelectTool;
   int m_nFrameFlag = 0;                          // the form's file is read-only
+  CLarkFramePanes m_panes;
 };

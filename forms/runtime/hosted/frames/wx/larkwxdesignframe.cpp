@@ -2,6 +2,7 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/script/larkwxscriptview.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -25,7 +26,12 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_window, 1, wxEXPAND);
+  m_scriptView = new CLarkWxScriptView(this);
+  sizer->Add(m_scriptView, 1, wxEXPAND);
+  m_scriptView->Hide();
+  m_scriptView->m_onClose = [this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); };
   SetSizer(sizer);
+  m_frame->Panes().Attach(*m_view, *m_scriptView, static_cast<ILarkPaneWindow&>(*this));
   if (const auto popups = pvLoadMenuResource(kMenu)) {
     // The toolkit's menu ids stay below 0x7FFF: each command gets one of the frame's own.
     SetMenuBar(pvMakeResourceMenuBar(*popups, [this](wxMenu& into, const PVMenuItem& command) {
@@ -124,4 +130,26 @@ void LarkWxDesignFrame::OnClose(wxCloseEvent& event) {
 void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
   event.Skip();
+}
+
+void LarkWxDesignFrame::ShowPane(bool script) {
+  m_window->Show(!script);
+  m_scriptView->Show(script);
+  m_window->Enable(!script);
+  m_scriptView->Enable(script);
+  Layout();
+  if (script) m_scriptView->SetFocus();
+  else m_window->SetFocus();
+}
+
+LarkFramePlacement LarkWxDesignFrame::GetPanePlacement() const {
+  const wxRect rect = GetRect();
+  return {{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
+}
+
+void LarkWxDesignFrame::SetPanePlacement(const LarkFramePlacement& placement) {
+  if (placement.maximised != IsMaximized()) Maximize(placement.maximised);
+  const LarkRect& normal = placement.normal;
+  if (!placement.maximised && normal.right > normal.left && normal.bottom > normal.top)
+    SetSize(normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top);
 }

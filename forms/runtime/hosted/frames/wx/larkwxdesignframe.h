@@ -10,6 +10,7 @@
 
 class CLarkOleDoc;
 class CLarkOleView;
+class CLarkWxScriptView;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
@@ -18,7 +19,7 @@ class LarkWxMemoryDC;
 // menu (63744) over a form's window, holding the form view, its document
 // and the design frame's logic. Menu commands and their update go through
 // CLarkFrame; closing asks the document to save.
-class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow {
+class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow, private ILarkPaneWindow {
 public:
   static constexpr int kMenu = 63744;
 
@@ -30,6 +31,7 @@ public:
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
+  CLarkWxScriptView& ScriptView() { return *m_scriptView; }
 
 private:
   // ILarkFrameWindow
@@ -40,6 +42,11 @@ private:
                                             const std::string& extension) override;
   void Refresh() override;
   ILarkDC* GetPreviewSurface() override;
+
+  // ILarkPaneWindow: the form's window or the script editor fills the frame.
+  void ShowPane(bool script) override;
+  LarkFramePlacement GetPanePlacement() const override;
+  void SetPanePlacement(const LarkFramePlacement& placement) override;
 
   // The command of a menu id; 0 for none.
   PVUInt32 CommandOfMenuId(int id) const;
@@ -52,6 +59,7 @@ private:
   std::unique_ptr<CLarkOleDoc> m_doc;
   std::unique_ptr<CLarkFrame> m_frame;
   LarkWxFormWindow* m_window = nullptr;  // a child window
+  CLarkWxScriptView* m_scriptView = nullptr;  // a child window, hidden with the form pane
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
