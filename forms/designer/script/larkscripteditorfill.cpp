@@ -65,8 +65,9 @@ void addBindingBreakpoints(const CLarkBinding& binding, SLEVENTCODEINFO& procedu
   }
 }
 
-// The procedure's code and breakpoints back into the binding.
-void takeProcedure(const SLEVENTCODEINFO* procedure, CLarkBinding& binding, bool design) {
+// The procedure's code and breakpoints back into the binding; true when that changed it.
+bool takeProcedure(const SLEVENTCODEINFO* procedure, CLarkBinding& binding, bool design) {
+  const CLarkBinding before = binding;
   std::u16string code = procedure ? procedure->body : std::u16string();
   if (code.ends_with(kEditorLineEnd)) code.resize(code.size() - kEditorLineEnd.size());
   const std::string text = LarkFromUtf16(code);
@@ -82,6 +83,7 @@ void takeProcedure(const SLEVENTCODEINFO* procedure, CLarkBinding& binding, bool
     }
   }
   if (design && binding.IsScript()) binding.m_strText = text;
+  return binding.IsNotEqual(before) || binding.m_items != before.m_items;
 }
 
 }  // namespace
@@ -185,6 +187,7 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
   }
 
   const std::u16string declarationsName = sectionName(kLarkStrDeclarationsSection);
+  bool changed = false;
   for (CLarkBaseOb* object : scriptedObjectsOf(*this)) {
     const std::u16string name = editorNameOf(*object);
     CLarkBindingList bindings;
@@ -194,7 +197,8 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
           entry.kind == 0 ? find(general, declarationsName)
                           : find(name, LarkToUtf16(entry.binding->GetEventName(entry.id)));
       if (entry.kind != 0 && !entry.binding->IsScript()) continue;
-      takeProcedure(procedure, *entry.binding, design);
+      changed |= takeProcedure(procedure, *entry.binding, design);
     }
   }
+  if (changed && design) SetModified(true);
 }

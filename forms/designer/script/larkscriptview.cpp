@@ -34,9 +34,25 @@ void CLarkScriptView::OnErrorPosition(const LarkScriptErrorInfo& info) {
   pvUserInterface().Beep();
 }
 
+std::u16string CLarkScriptView::CheckedText(const std::u16string& object, const std::u16string& event) {
+  std::u16string text = EditedProcedureText(object, event);
+  if (!sameText(object, CSLScriptText::GeneralObjectName())) return text;
+  // The general object's lines around its declarations are the editor's, not code.
+  for (const SLOBJECTCODEINFO& code : ScriptText().Objects()) {
+    if (!sameText(code.objectName, object)) continue;
+    for (const SLEVENTCODEINFO& procedure : code.procedures) {
+      if (!sameText(procedure.eventName, event)) continue;
+      const auto declaration = std::min(text.size(), std::size_t(procedure.declarationLength));
+      const auto endLine = std::min(text.size() - declaration, std::size_t(procedure.endLineLength));
+      return text.substr(declaration, text.size() - declaration - endLine);
+    }
+  }
+  return text;
+}
+
 bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u16string& event) {
   if (!m_pFormView || !m_pFormView->IsDesignMode() || m_bChecking) return true;
-  const std::u16string handler = EditedProcedureText(object, event);
+  const std::u16string handler = CheckedText(object, event);
   if (handler.empty()) return true;
   // Whatever fails before the parse lets the author go on.
   CLarkFormScripts* scripts = formScriptsOf(m_pFormView);
@@ -55,7 +71,7 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
   LarkCompileText text;
   int linesBefore = 0;
   const auto writeDeclarations = [&](PVUInt32 titleId) {
-    std::u16string block = EditedProcedureText(general, LarkToUtf16(LarkString(titleId)));
+    std::u16string block = CheckedText(general, LarkToUtf16(LarkString(titleId)));
     while (block.ends_with(u'\n') || block.ends_with(u'\r')) block.pop_back();
     block += kCheckLineEnd;
     linesBefore += text.WriteWide(block);
@@ -69,7 +85,13 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
   m_bChecking = true;
   m_nErrorLine = m_nErrorColumn = 0;
   const bool parsed = scripts->Site()->Parse();
-  if (!parsed) PlaceCaretInProcedure(object, event, std::max(0, m_nErrorLine - linesBefore), m_nErrorColumn);
+  if (!parsed) {
+    // Lines the check left out of a general item stand before its code in the editor.
+    const std::u16string edited = EditedProcedureText(object, event);
+    const std::size_t skipped = edited.find(handler);
+    const int skippedLines = skipped == std::u16string::npos ? 0 : LarkCountLineFeeds(std::u16string_view(edited).substr(0, skipped));
+    PlaceCaretInProcedure(object, event, std::max(0, m_nErrorLine - linesBefore) + skippedLines, m_nErrorColumn);
+  }
   m_bChecking = false;
   return parsed;
 }

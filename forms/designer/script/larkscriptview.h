@@ -54,6 +54,9 @@ protected:
   virtual void SetEngineBreakpoint(LarkScriptSite& site, int line, bool enable);
 
 private:
+  // The text a check parses: the handler as the editor holds it; of the
+  // general object's items only the declarations themselves.
+  std::u16string CheckedText(const std::u16string& object, const std::u16string& event);
   // The name the expression's first segment stands for: "This" is the
   // object shown in the editor.
   std::u16string ResolveContext(std::u16string_view expression) const;

@@ -285,7 +285,9 @@ TEST_F(ScriptEditorTest, HidingWritesHandlersAndBreakpointsBackSoThatAReloadShow
   editor_.ShowProcedure(&kBox, &kOnClick, true);
   editor_.FindShownProcedure(kBox, kOnClick, start);
   edit_.ModifyLineFlags(edit_.LineFromChar(start) + 2, CSRScriptEditCtrl::kBreakpoint, CSRScriptEditCtrl::kSetFlags);
+  view_.SetModified(false);
   view_.SaveScriptView(editor_);
+  EXPECT_TRUE(view_.IsModified()) << "the form has changed";
   EXPECT_EQ(box_->m_bindClick.m_strText, "MsgBox 10\r\nMsgBox 2");
   EXPECT_EQ(view_.GetViewObject()->m_bindings[CLarkViewOb::kDeclarations].m_strText, "Dim a, b");
   ASSERT_EQ(box_->m_bindClick.m_items.size(), 1u);

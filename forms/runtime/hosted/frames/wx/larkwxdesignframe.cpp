@@ -30,6 +30,11 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   sizer->Add(m_scriptView, 1, wxEXPAND);
   m_scriptView->Hide();
   m_scriptView->m_onClose = [this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); };
+  // The editor takes every key it is given: the menu's F7 goes back to the form from it too.
+  m_scriptView->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_F7 || event.HasAnyModifiers()) return event.Skip();
+    CallAfter([this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); });
+  });
   SetSizer(sizer);
   m_frame->Panes().Attach(*m_view, *m_scriptView, static_cast<ILarkPaneWindow&>(*this));
   if (const auto popups = pvLoadMenuResource(kMenu)) {
