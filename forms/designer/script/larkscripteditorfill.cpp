@@ -8,7 +8,7 @@
 #include "forms/framework/larktext.h"
 #include "forms/runtime/script/larkformscripts.h"
 #include "forms/runtime/script/larkscriptfiles.h"
-#include "base/core/pvformat.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "script/cmdtarget/slcmdtarget.h"
@@ -179,9 +179,8 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
       if (LarkWriteUserDeclarations(edited + std::u16string(kEditorLineEnd))) {
         declarationsFailureShown = false;
       } else if (!std::exchange(declarationsFailureShown, true)) {
-        std::u16string message;
-        pvFormatMessageString(message, kDeclarationsNotSavedMessage, LarkToUtf16(LarkUserDeclarationsPath()));
-        pvUserInterface().ShowMessageBox(message, u"", pvmb::kOk | pvmb::kIconWarning);
+        pvUserInterface().ShowMessageBox(pvMessageWith(kDeclarationsNotSavedMessage, LarkToUtf16(LarkUserDeclarationsPath())),
+                                         u"", pvmb::kOk | pvmb::kIconWarning);
       }
     }
   }

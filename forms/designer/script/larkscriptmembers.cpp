@@ -82,6 +82,12 @@ std::string declarationIn(const MemberRecords& records, const std::string& membe
 
 CLarkFormScripts* memberScriptsOf(const CLarkView& view) { return dynamic_cast<CLarkFormScripts*>(view.GetScripts()); }
 
+// The name table; in design mode built when an editor asks before any compile did.
+const std::vector<LarkNameEntry>& memberNamesOf(const CLarkView& view, CLarkFormScripts& scripts) {
+  if (view.IsDesignMode() && scripts.NameTable().empty()) scripts.BuildNameTable(scripts.NameTable(), nullptr, true);
+  return scripts.NameTable();
+}
+
 void addItem(std::vector<SLMEMBERITEM>& list, const std::string& name, std::uint32_t kind) {
   list.push_back({LarkToUtf16(name), kind});
 }
@@ -91,7 +97,7 @@ void addItem(std::vector<SLMEMBERITEM>& list, const std::string& name, std::uint
 void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM>& list, int filter) {
   CLarkFormScripts* scripts = memberScriptsOf(*this);
   if (!scripts) return;
-  const std::vector<LarkNameEntry>& table = scripts->NameTable();
+  const std::vector<LarkNameEntry>& table = memberNamesOf(*this, *scripts);
   const LarkKeywordFunction keywords = LarkVBScriptKeywords();
   if (!name.empty()) {
     const MemberSource source = findMemberSource(table, name);
@@ -128,7 +134,7 @@ void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM
 std::string CLarkView::GetMemberInfo(const std::string& name, const std::string& member) {
   CLarkFormScripts* scripts = memberScriptsOf(*this);
   if (!scripts) return {};
-  const std::vector<LarkNameEntry>& table = scripts->NameTable();
+  const std::vector<LarkNameEntry>& table = memberNamesOf(*this, *scripts);
   const LarkKeywordFunction keywords = LarkVBScriptKeywords();
   if (!name.empty()) {
     const MemberSource source = findMemberSource(table, name);

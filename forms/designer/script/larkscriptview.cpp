@@ -1,5 +1,6 @@
 #include "forms/designer/script/larkscriptview.h"
 
+#include "forms/designer/script/larkscriptcontext.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkbaseob.h"
 #include "forms/framework/larkbinding.h"
@@ -174,21 +175,12 @@ std::u16string CLarkScriptView::MakeProcedureFooter(const SLOBJECTINFO& entry, c
   return CSLScriptView::MakeProcedureFooter(entry, procedure);
 }
 
-std::u16string CLarkScriptView::ResolveContext(std::u16string_view expression) const {
-  const std::size_t dot = expression.find(u'.');
-  const std::u16string_view first = expression.substr(0, dot);
-  if (!sameText(first, LarkToUtf16(LarkString(kStrThis)))) return std::u16string(expression);
-  std::u16string resolved = ShownObject();
-  if (dot != std::u16string_view::npos) resolved += expression.substr(dot);
-  return resolved;
-}
-
 void CLarkScriptView::ListMembers(std::u16string_view expression, std::vector<SLMEMBERITEM>& items, int listKind) {
   if (!m_pFormView) return CSLScriptView::ListMembers(expression, items, listKind);
-  m_pFormView->FillMemberList(LarkFromUtf16(ResolveContext(expression)), items, listKind);
+  m_pFormView->FillMemberList(LarkFromUtf16(LarkResolveThis(expression, ShownObject())), items, listKind);
 }
 
 std::u16string CLarkScriptView::GetQuickInfo(std::u16string_view expression, std::u16string_view word) {
   if (!m_pFormView) return {};
-  return LarkToUtf16(m_pFormView->GetMemberInfo(LarkFromUtf16(ResolveContext(expression)), LarkFromUtf16(word)));
+  return LarkToUtf16(m_pFormView->GetMemberInfo(LarkFromUtf16(LarkResolveThis(expression, ShownObject())), LarkFromUtf16(word)));
 }

@@ -18,8 +18,6 @@ class LarkScriptSite;
 // the bindings and writes its texts back (LoadScriptView, SaveScriptView).
 class CLarkScriptView : public CSLScriptView {
 public:
-  static constexpr PVUInt32 kStrThis = 27361;  // "This": the object whose handler is edited
-
   CLarkScriptView();
 
   void SetFormView(CLarkView* view) { m_pFormView = view; }
@@ -57,9 +55,6 @@ private:
   // The text a check parses: the handler as the editor holds it; of the
   // general object's items only the declarations themselves.
   std::u16string CheckedText(const std::u16string& object, const std::u16string& event);
-  // The name the expression's first segment stands for: "This" is the
-  // object shown in the editor.
-  std::u16string ResolveContext(std::u16string_view expression) const;
   // The handler's first (header) or last line of a form object's event; empty without such an event.
   std::u16string FormObjectHandlerLine(const SLOBJECTINFO& entry, const std::u16string& event, bool header);
 
