@@ -73,6 +73,7 @@ public:
   bool IsActiveView(const CLarkView& view) const override;
   bool IsModified() const override;
   bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
+  CLarkScriptView* GetScriptEditor() const override { return m_panes.GetScriptView(); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
                                             const std::string& extension) override {
     return m_window.ChooseSaveFile(name, filter, extension);

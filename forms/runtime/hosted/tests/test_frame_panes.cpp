@@ -107,6 +107,16 @@ TEST_F(FramePanesTest, TheScriptPaneIsFilledOnEnteringAndWritesBackOnLeaving) {
   EXPECT_EQ(editor_.ShownProcedure(), u"OnClick");
 }
 
+TEST_F(FramePanesTest, ADoubleClickedObjectsCodeIsShownInTheScriptPane) {
+  Attach();
+  EXPECT_EQ(frame_->GetScriptEditor(), &editor_);
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  ASSERT_NE(editor_.ShownObject(), u"Box1");
+  view_.ShowObjectScripts("Box1");
+  EXPECT_EQ(editor_.ShownObject(), u"Box1");
+  EXPECT_EQ(editor_.ShownProcedure(), u"OnClick");
+}
+
 TEST_F(FramePanesTest, AHandlerThatDoesNotParseKeepsTheScriptPaneAndTheRun) {
   box_->m_bindClick.SetCode("If Then");
   Attach();
