@@ -9,6 +9,7 @@
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/frames/larkframe.h"
 #include "forms/runtime/hosted/tests/larkoletestview.h"
+#include "platform/os/pvformfilefolders.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
@@ -17,6 +18,8 @@
 #include "script/textblock/tests/textblock_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -115,6 +118,45 @@ TEST_F(FramePanesTest, ADoubleClickedObjectsCodeIsShownInTheScriptPane) {
   view_.ShowObjectScripts("Box1");
   EXPECT_EQ(editor_.ShownObject(), u"Box1");
   EXPECT_EQ(editor_.ShownProcedure(), u"OnClick");
+}
+
+TEST_F(FramePanesTest, ASavedAndReopenedFormKeepsTheEditedHandlerAndItsBreakpoint) {
+  char pattern[] = "/tmp/qn-framepanes-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir = pattern;
+  pvSetFormFileFolders({dir});
+  box_->m_bindClick.SetCode("MsgBox 1\r\nMsgBox 2");
+  Attach();
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  const std::u16string box = u"Box1", click = u"OnClick";
+  ASSERT_TRUE(editor_.ShowProcedure(&box, &click, true));
+  TypeAtBodyEnd(u"0");
+  int start = 0;
+  editor_.FindShownProcedure(box, click, start);
+  // On the second code line.
+  edit_.ModifyLineFlags(edit_.LineFromChar(start) + 2, CSRScriptEditCtrl::kBreakpoint, CSRScriptEditCtrl::kSetFlags);
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  const std::string path = (dir / "scripted.qft").string();
+  ASSERT_TRUE(doc_.DoSave(path, true));
+
+  LarkOleTestView reopened;
+  reopened.CreateViewOb();
+  reopened.RegisterObjectKinds();
+  CLarkOleDoc document;
+  PaneTestWindow window;
+  {
+    CLarkFrame frame(reopened, document, window);
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    auto* object = dynamic_cast<LarkTestBox*>(reopened.FindObject("Box1"));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->m_bindClick.m_strText, "MsgBox 1\r\nMsgBox 20");
+    ASSERT_EQ(object->m_bindClick.m_items.size(), 1u);
+    EXPECT_EQ(object->m_bindClick.m_items[0].c & 1, 1);
+    EXPECT_EQ(object->m_bindClick.m_items[0].b, int(std::string("MsgBox 1\r\n").size()));
+  }
+  reopened.Shutdown();
+  pvSetFormFileFolders({});
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(FramePanesTest, AHandlerThatDoesNotParseKeepsTheScriptPaneAndTheRun) {
