@@ -81,7 +81,11 @@ std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggest
   return m_window.ChooseSaveFile(suggested, kFormFileFilter, "qft");
 }
 
-bool CLarkFrame::CanClose() { return m_doc.SaveModified(); }
+bool CLarkFrame::CanClose() {
+  // What the script pane holds is part of the form.
+  m_panes.WriteScriptsBeforeSave();
+  return m_doc.SaveModified();
+}
 
 void CLarkFrame::ToggleMode() {
   if (m_view.IsDesignMode()) {

@@ -38,5 +38,11 @@ bool CLarkFramePanes::Enter(bool script) {
 }
 
 void CLarkFramePanes::WriteScriptsBeforeSave() {
-  if (m_bScriptShown && m_pScriptView) m_pView->SaveScriptView(*m_pScriptView, true);
+  if (!m_bScriptShown || !m_pScriptView) return;
+  CLarkScriptView& editor = *m_pScriptView;
+  const std::u16string object = editor.ShownObject(), event = editor.ShownProcedure();
+  m_pView->SaveScriptView(editor, true);
+  // Writing back took the outside objects' stores away from the editor: it is filled again.
+  m_pView->LoadScriptView(editor);
+  editor.ShowProcedure(&object, &event, false);
 }

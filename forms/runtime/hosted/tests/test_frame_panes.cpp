@@ -108,6 +108,12 @@ TEST_F(FramePanesTest, TheScriptPaneIsFilledOnEnteringAndWritesBackOnLeaving) {
   frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
   EXPECT_EQ(editor_.ShownObject(), u"Box1");
   EXPECT_EQ(editor_.ShownProcedure(), u"OnClick");
+  // Closing from the script pane: its edits are the form's and the save question comes.
+  TypeAtBodyEnd(u"5");
+  doc_.SetModifiedFlag(false);
+  frame_->CanClose();
+  EXPECT_EQ(box_->m_bindClick.m_strText, "MsgBox 105");
+  EXPECT_EQ(editor_.ShownObject(), u"Box1") << "the editor goes on where it was";
 }
 
 TEST_F(FramePanesTest, ADoubleClickedObjectsCodeIsShownInTheScriptPane) {
