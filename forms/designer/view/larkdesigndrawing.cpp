@@ -1,7 +1,7 @@
 // The design view's drawing and zoom: the objects back to front with the
 // selection handles on top, the grid dots, margin guides and form limits,
 // the zoom to a percentage or to a rectangle with the scroll position
-// following, and the view's activation.
+// following, and the frame's placement around a print preview.
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
@@ -166,15 +166,6 @@ void CLarkView::ZoomToRect(const LarkRect& device) {
   next = std::clamp(next, GetMinZoom(), GetMaxZoom());
   const LarkPoint corner{LarkMulDiv(LarkMulDiv(rect.left, 100, zoom), next, 100), LarkMulDiv(LarkMulDiv(rect.top, 100, zoom), next, 100)};
   SetZoom(next, &corner);
-}
-
-void CLarkView::OnActivateView(bool activate) {
-  CLarkRunView::OnActivateView(activate);
-  if (!activate) {
-    m_inPlaceEdit.EndEdit(true, 0);
-    return;
-  }
-  RefreshProperties();
 }
 
 void CLarkView::OnBeginPrinting(bool preview) {
