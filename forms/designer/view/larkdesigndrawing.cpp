@@ -136,12 +136,7 @@ PVInt32 CLarkView::SetZoom(PVInt32 percent, const LarkPoint* point) {
       m_pDesignWindow->SetScrollSizes(total);
       m_pDesignWindow->SetScrollPosition(position);
     }
-    // The child windows of windowed objects follow the zoom.
-    for (std::size_t i = 0; i < Objects().GetCount(); ++i) {
-      CLarkOb* object = Objects()[i];
-      LarkRect rect;
-      if (object->IsWindowedControl() && object->GetRect(rect)) object->SetRect(rect);
-    }
+    PlaceChildWindows();
   } else {
     CLarkRunView::SetZoom(100);
     if (m_pDesignWindow) {
@@ -152,6 +147,18 @@ PVInt32 CLarkView::SetZoom(PVInt32 percent, const LarkPoint* point) {
   if (m_pDesignFrame && IsDesignMode()) m_pDesignFrame->InvalidateRulers();
   InvalidateWindow(true);
   return GetZoom();
+}
+
+LarkPoint CLarkView::GetScrollPosition() const {
+  return m_pDesignWindow ? m_pDesignWindow->GetScrollPosition() : LarkPoint{};
+}
+
+void CLarkView::PlaceChildWindows() {
+  for (std::size_t i = 0; i < Objects().GetCount(); ++i) {
+    CLarkOb* object = Objects()[i];
+    LarkRect rect;
+    if (object->IsWindowedControl() && object->GetRect(rect)) object->SetRect(rect);
+  }
 }
 
 void CLarkView::ZoomToRect(const LarkRect& device) {

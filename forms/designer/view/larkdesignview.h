@@ -389,6 +389,10 @@ public:
   PVInt32 SetZoom(PVInt32 percent, const LarkPoint* point = nullptr);
   // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
   virtual void ZoomToRect(const LarkRect& device);
+  // The device scroll position: the design window's; none without one.
+  LarkPoint GetScrollPosition() const override;
+  // The child windows of windowed objects follow the zoom or a scroll of the window.
+  void PlaceChildWindows();
   void OnActivateView(bool activate) override;
   // The view becomes active (activated is this view) or inactive (deactivated is): the
   // property window follows the active view; either view may be null.

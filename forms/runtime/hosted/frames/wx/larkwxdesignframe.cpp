@@ -21,7 +21,7 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_view->CreateViewOb();
   m_view->RegisterObjectKinds();
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
-  m_window = new LarkWxFormWindow(this, *m_view);
+  m_window = new LarkWxFormWindow(this, *m_view, wxHSCROLL | wxVSCROLL);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_window, 1, wxEXPAND);
