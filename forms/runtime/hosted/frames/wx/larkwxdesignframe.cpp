@@ -2,6 +2,7 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/properties/larkwxpropertybar.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -38,10 +39,15 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_UPDATE_UI, &LarkWxDesignFrame::OnUpdateMenu, this);
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
+  Bind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_doc->OnNewDocument();
+  // With a shared property bar configured, the first design frame docks it at its right.
+  m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
+  m_propertyBar.reset();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
@@ -124,4 +130,9 @@ void LarkWxDesignFrame::OnClose(wxCloseEvent& event) {
 void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
   event.Skip();
+}
+
+void LarkWxDesignFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  m_view->OnActivateView(event.GetActive(), m_view.get(), m_view.get());
 }

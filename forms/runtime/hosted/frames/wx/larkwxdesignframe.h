@@ -13,6 +13,7 @@ class CLarkOleView;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
+class LarkWxPropertyBar;
 
 // The toolkit's design frame: a top-level window with the design frame's
 // menu (63744) over a form's window, holding the form view, its document
@@ -47,6 +48,8 @@ private:
   void OnUpdateMenu(wxUpdateUIEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnSize(wxSizeEvent& event);
+  // The frame's turn: its design view takes the property window and the frame's tools.
+  void OnActivate(wxActivateEvent& event);
 
   std::unique_ptr<CLarkOleView> m_view;
   std::unique_ptr<CLarkOleDoc> m_doc;
@@ -55,4 +58,5 @@ private:
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
+  std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };
