@@ -2,6 +2,7 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/larkwxformprinting.h"
 #include "forms/designer/wx/properties/larkwxpropertybar.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -9,6 +10,8 @@
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "resources/pvresources.h"
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -105,11 +108,16 @@ PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
 
 void LarkWxDesignFrame::OnMenu(wxCommandEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (RunPrintCommand(command)) return;
   if (!command || !m_frame->OnCommand(command)) event.Skip();
 }
 
 void LarkWxDesignFrame::OnUpdateMenu(wxUpdateUIEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (command == kCmdPrint || command == kCmdPrintPreview) {
+    event.Enable(!m_preview);
+    return;
+  }
   const std::optional<LarkCommandState> state = command ? m_frame->QueryCommand(command) : std::nullopt;
   if (!state) {
     event.Skip();
@@ -135,4 +143,32 @@ void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
 void LarkWxDesignFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   m_view->OnActivateView(event.GetActive(), m_view.get(), m_view.get());
+}
+
+bool LarkWxDesignFrame::RunPrintCommand(PVUInt32 command) {
+  if (command != kCmdPrint && command != kCmdPrintPreview) return false;
+  if (m_preview) return true;
+  const wxString title = GetTitle();
+  if (command == kCmdPrint) {
+    if (!LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+    return true;
+  }
+  m_preview = LarkWxShowFormPreview(*this, *m_view, title);
+  if (!m_preview) pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+  return true;
+}
+
+LarkFramePlacement LarkWxDesignFrame::GetPlacement() const {
+  const wxRect rect = GetRect();
+  return {{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
+}
+
+void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
+  if (IsMaximized() && !placement.maximised) Maximize(false);
+  if (IsIconized() && !placement.minimised) Iconize(false);
+  const LarkRect& normal = placement.normal;
+  if (!placement.maximised) SetSize(normal.left, normal.top, normal.Width(), normal.Height());
+  if (placement.maximised && !IsMaximized()) Maximize(true);
+  if (placement.minimised) Iconize(true);
 }

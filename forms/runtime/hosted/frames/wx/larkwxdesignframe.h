@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 class CLarkOleDoc;
 class CLarkOleView;
@@ -31,6 +32,10 @@ public:
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
+  static constexpr PVUInt32 kCmdPrint = 57607, kCmdPrintPreview = 57609;
+  static constexpr PVUInt16 kMsgNoPrinter = 63777;
+  // The open print preview; null when none.
+  wxFrame* Preview() const { return m_preview.get(); }
 
 private:
   // ILarkFrameWindow
@@ -41,6 +46,11 @@ private:
                                             const std::string& extension) override;
   void Refresh() override;
   ILarkDC* GetPreviewSurface() override;
+  LarkFramePlacement GetPlacement() const override;
+  void SetPlacement(const LarkFramePlacement& placement) override;
+  void Maximise() override { Maximize(true); }
+  // Print and Print Preview of the form; false for another command.
+  bool RunPrintCommand(PVUInt32 command);
 
   // The command of a menu id; 0 for none.
   PVUInt32 CommandOfMenuId(int id) const;
@@ -58,5 +68,6 @@ private:
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
+  wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
   std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };
