@@ -17,13 +17,13 @@ wxPrintDialogData& formPrintData() {
   return data;
 }
 
-// The part of the form that is printed, in device units at the view's zoom.
+// The part of the form that is printed, in its own units: the objects draw on paper at their own size.
 wxSize printedFormSize(const CLarkView& view) {
   const CLarkViewOb* form = view.GetViewObject();
-  const PVInt32 zoom = view.GetZoom() > 0 ? view.GetZoom() : 100;
-  if (view.IsScaled() && form) return {std::max(1, form->m_nScrollWidth * zoom / 100), std::max(1, form->m_nScrollHeight * zoom / 100)};
+  if (view.IsScaled() && form) return {std::max(1, form->m_nScrollWidth), std::max(1, form->m_nScrollHeight)};
   const LarkSize client = view.GetClientSize();
-  return {std::max(1, client.cx), std::max(1, client.cy)};
+  const PVInt32 zoom = view.GetZoom() > 0 ? view.GetZoom() : 100;
+  return {std::max(1, client.cx * 100 / zoom), std::max(1, client.cy * 100 / zoom)};
 }
 
 }  // namespace
@@ -38,10 +38,18 @@ bool LarkWxFormPrintout::OnPrintPage(int page) {
   wxDC* paper = GetDC();
   if (page != 1 || !paper) return false;
   const wxSize form = printedFormSize(m_view);
-  // Screen units as large as on the screen; a form larger than the page is fitted to it.
+  // As large as on the screen; a form larger than the page is fitted to it.
+  // The scale is the page's logical one: the objects set the surface's own
+  // scale (the zoom) as they draw.
   MapScreenSizeToPage();
-  const wxRect shown = GetLogicalPageRect();
-  if (form.x > shown.width || form.y > shown.height) FitThisSizeToPage(form);
+  double sx = 1, sy = 1;
+  paper->GetUserScale(&sx, &sy);
+  const wxRect paperArea = GetLogicalPageRect();
+  const double fit = form.x > paperArea.width || form.y > paperArea.height
+                         ? std::min(double(paperArea.width) / form.x, double(paperArea.height) / form.y)
+                         : 1.0;
+  paper->SetUserScale(1, 1);
+  paper->SetLogicalScale(sx * fit, sy * fit);
   LarkWxDC dc(*paper, true);
   const LarkRect all{0, 0, form.x, form.y};
   if (m_view.IsDesignMode()) m_view.DrawDesignObjects(dc, all);

@@ -4,6 +4,7 @@
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/wx/larkwxformprinting.h"
+#include "forms/framework/viewobs/larkviewob.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -61,25 +62,42 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintPreviewX, ThePrintoutDrawsTheObjectsWithoutHandles) {
-  LarkWxFormPrintout printout(view_, "Form");
-  wxBitmap page(300, 200);
-  wxMemoryDC dc(page);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  printout.SetDC(&dc);
-  printout.SetPageSizePixels(300, 200);
-  printout.SetPPIScreen(96, 96);
-  printout.SetPPIPrinter(96, 96);
-  printout.SetPaperRectPixels(wxRect(0, 0, 300, 200));
-  ASSERT_TRUE(printout.OnPrintPage(1));
-  EXPECT_FALSE(printout.OnPrintPage(2)) << "the form is one page";
-  dc.SelectObject(wxNullBitmap);
-  const wxImage image = page.ConvertToImage();
-  EXPECT_EQ(image.GetRed(20, 40), 0) << "the box's left edge";
-  EXPECT_EQ(image.GetRed(70, 20), 0) << "the box's top edge";
-  EXPECT_EQ(image.GetRed(40, 40), 255) << "no grid dot on paper";
-  EXPECT_EQ(image.GetRed(70, 18), 255) << "no handle above the selected box";
+TEST_F(PrintPreviewX, ThePrintoutDrawsTheObjectsWithoutHandlesAtTheirOwnSize) {
+  const auto print = [this](int pageNumber, bool& printed) {
+    LarkWxFormPrintout printout(view_, "Form");
+    wxBitmap page(300, 200);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPageSizePixels(300, 200);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(96, 96);
+    printout.SetPaperRectPixels(wxRect(0, 0, 300, 200));
+    printed = printout.OnPrintPage(pageNumber);
+    dc.SelectObject(wxNullBitmap);
+    return page.ConvertToImage();
+  };
+  bool printed = false;
+  print(2, printed);
+  EXPECT_FALSE(printed) << "the form is one page";
+  const wxImage plain = print(1, printed);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(plain.GetRed(20, 40), 0) << "the box's left edge";
+  EXPECT_EQ(plain.GetRed(70, 20), 0) << "the box's top edge";
+  EXPECT_EQ(plain.GetRed(40, 40), 255) << "no grid dot on paper";
+  EXPECT_EQ(plain.GetRed(70, 18), 255) << "no handle above the selected box";
+
+  // Zoomed to 200 %, the form prints at its own size all the same.
+  CLarkViewOb* form = view_.GetViewObject();
+  form->m_nScrollBars = 1;
+  form->m_nScrollWidth = 250;
+  form->m_nScrollHeight = 150;
+  view_.CLarkRunView::SetZoom(200);
+  const wxImage zoomed = print(1, printed);
+  EXPECT_EQ(zoomed.GetRed(20, 40), 0);
+  EXPECT_EQ(zoomed.GetRed(40, 40), 255);
+  EXPECT_EQ(zoomed.GetRed(120, 40) + zoomed.GetRed(119, 40), 255) << "the right edge at 120, not 240";
 }
 
 TEST_F(PrintPreviewX, ThePreviewMaximisesTheFrameAndRestoresItAfter) {
