@@ -336,4 +336,30 @@ TEST_F(DesignProperties, TwoViewsShareTheBarsWindowWhichShowsTheActiveViewsSelec
   EXPECT_EQ(window.GetObject(), mineToo);
 }
 
+TEST_F(DesignProperties, BesideFurtherViewsTheViewsOwnWindowShowsOnlyWhileItIsActive) {
+  class SharedFrame : public LarkTestDesignFrame {
+  public:
+    bool HoldsFurtherViews() const override { return further; }
+    bool further = false;
+  } frame;
+  view_.SetDesignFrame(&frame);
+  Select({Add("Box1", {10, 10, 60, 30})});
+  view_.ShowProperties();
+  ASSERT_EQ(window_.made, 1);
+  RecordingFace& face = *window_.last;
+  face.Dialog().SetKeepOpen(true);
+  view_.OnActivateView(false, nullptr, &view_);
+  EXPECT_TRUE(face.shown) << "a view alone in its frame keeps its window";
+  frame.further = true;
+  view_.OnActivateView(false, nullptr, &view_);
+  EXPECT_FALSE(face.shown);
+  const int showings = face.showings;
+  view_.OnActivateView(true, &view_, nullptr);
+  EXPECT_TRUE(face.shown);
+  EXPECT_GT(face.showings, showings);
+  EXPECT_FALSE(face.activated) << "shown without taking the focus";
+  EXPECT_EQ(window_.made, 1);
+  view_.SetDesignFrame(&frame_);
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ public:
   void Maximise() override { m_window.Maximise(); }
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
+  bool HoldsFurtherViews() const override;
   bool IsModified() const override;
   bool HasScriptEditor() const override { return false; }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
