@@ -262,7 +262,7 @@ void LarkWxDesignWindow::OnWheel(wxMouseEvent& event) {
 }
 
 std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() {
-  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
+  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit(), m_scroll);
 }
 
 std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,
