@@ -60,4 +60,6 @@ public:
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
   virtual void Maximise() {}
+  // The frame holds views of the form besides its primary one.
+  virtual bool HoldsFurtherViews() const { return false; }
 };

@@ -132,3 +132,5 @@ void CLarkFrame::RestoreAfterRun() {
   // they are saved, but a read-only file stays as it is.
   if (m_doc.IsModified() && !m_nFrameFlag) m_doc.DoSave(m_doc.GetPathName(), true);
 }
+
+bool CLarkFrame::HoldsFurtherViews() const { return !m_doc.GetFurtherViews().empty(); }

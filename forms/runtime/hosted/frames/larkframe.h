@@ -29,6 +29,10 @@ public:
   // The window shows the form again (objects, selection, status).
   virtual void Refresh() = 0;
   virtual ILarkDC* GetPreviewSurface() = 0;
+  // The window's placement, and the window maximised (around a print preview).
+  virtual LarkFramePlacement GetPlacement() const { return {}; }
+  virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
+  virtual void Maximise() {}
 };
 
 // The design frame of a form: it holds the frame object with the form's
@@ -69,8 +73,12 @@ public:
   void OnViewReady(CLarkView&) override {}
   void RefreshSelectionDisplay() override { m_window.Refresh(); }
   void InvalidateRulers() override {}
+  LarkFramePlacement GetPlacement() const override { return m_window.GetPlacement(); }
+  void SetPlacement(const LarkFramePlacement& placement) override { m_window.SetPlacement(placement); }
+  void Maximise() override { m_window.Maximise(); }
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
+  bool HoldsFurtherViews() const override;
   bool IsModified() const override;
   bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
   CLarkScriptView* GetScriptEditor() const override { return m_panes.GetScriptView(); }

@@ -2,6 +2,8 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/larkwxformprinting.h"
+#include "forms/designer/wx/properties/larkwxpropertybar.h"
 #include "forms/designer/wx/script/larkwxscriptview.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -9,6 +11,8 @@
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "resources/pvresources.h"
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -22,7 +26,7 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_view->CreateViewOb();
   m_view->RegisterObjectKinds();
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
-  m_window = new LarkWxFormWindow(this, *m_view);
+  m_window = new LarkWxFormWindow(this, *m_view, wxHSCROLL | wxVSCROLL);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_window, 1, wxEXPAND);
@@ -49,10 +53,15 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_UPDATE_UI, &LarkWxDesignFrame::OnUpdateMenu, this);
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
+  Bind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_doc->OnNewDocument();
+  // With a shared property bar configured, the first design frame docks it at its right.
+  m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
+  m_propertyBar.reset();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
@@ -110,11 +119,16 @@ PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
 
 void LarkWxDesignFrame::OnMenu(wxCommandEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (RunPrintCommand(command)) return;
   if (!command || !m_frame->OnCommand(command)) event.Skip();
 }
 
 void LarkWxDesignFrame::OnUpdateMenu(wxUpdateUIEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (command == kCmdPrint || command == kCmdPrintPreview) {
+    event.Enable(!m_preview);
+    return;
+  }
   const std::optional<LarkCommandState> state = command ? m_frame->QueryCommand(command) : std::nullopt;
   if (!state) {
     event.Skip();
@@ -137,6 +151,39 @@ void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
+void LarkWxDesignFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  m_view->OnActivateView(event.GetActive(), m_view.get(), m_view.get());
+}
+
+bool LarkWxDesignFrame::RunPrintCommand(PVUInt32 command) {
+  if (command != kCmdPrint && command != kCmdPrintPreview) return false;
+  if (m_preview) return true;
+  const wxString title = GetTitle();
+  if (command == kCmdPrint) {
+    if (!LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+    return true;
+  }
+  m_preview = LarkWxShowFormPreview(*this, *m_view, title);
+  if (!m_preview) pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+  return true;
+}
+
+LarkFramePlacement LarkWxDesignFrame::GetPlacement() const {
+  const wxRect rect = GetRect();
+  return {{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
+}
+
+void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
+  if (IsMaximized() && !placement.maximised) Maximize(false);
+  if (IsIconized() && !placement.minimised) Iconize(false);
+  const LarkRect& normal = placement.normal;
+  if (!placement.maximised) SetSize(normal.left, normal.top, normal.Width(), normal.Height());
+  if (placement.maximised && !IsMaximized()) Maximize(true);
+  if (placement.minimised) Iconize(true);
+}
+
 void LarkWxDesignFrame::ShowPane(bool script) {
   m_window->Show(!script);
   m_scriptView->Show(script);
@@ -145,16 +192,4 @@ void LarkWxDesignFrame::ShowPane(bool script) {
   Layout();
   if (script) m_scriptView->SetFocus();
   else m_window->SetFocus();
-}
-
-LarkFramePlacement LarkWxDesignFrame::GetPanePlacement() const {
-  const wxRect rect = GetRect();
-  return {{rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
-}
-
-void LarkWxDesignFrame::SetPanePlacement(const LarkFramePlacement& placement) {
-  if (placement.maximised != IsMaximized()) Maximize(placement.maximised);
-  const LarkRect& normal = placement.normal;
-  if (!placement.maximised && normal.right > normal.left && normal.bottom > normal.top)
-    SetSize(normal.left, normal.top, normal.right - normal.left, normal.bottom - normal.top);
 }
