@@ -338,6 +338,13 @@ TEST_F(DesignAltZoomTest, AltDraggingAQuarterOfTheWindowZoomsFourTimesToItsCorne
   EXPECT_EQ(view_.GetZoom(), 400);
   EXPECT_EQ(window_.scroll, (LarkPoint{400, 320})) << "the band's corner at the window's corner";
   EXPECT_EQ(CurrentName(), "A") << "nothing else happens";
+
+  // Scrolled, the press points are the scrolled form's device units.
+  view_.CLarkRunView::SetZoom(100);
+  window_.scroll = {40, 20};
+  Press({140, 100}, {{240, 175}});
+  EXPECT_EQ(view_.GetZoom(), 400);
+  EXPECT_EQ(window_.scroll, (LarkPoint{560, 400}));
 }
 
 TEST_F(DesignAltZoomTest, AltWithShiftOrInAViewWithoutScaleDoesNotZoom) {

@@ -435,13 +435,7 @@ bool CLarkView::ZoomByAltDrag(LarkPoint device) {
   if (!LarkIsKeyHeld(kLarkVkMenu) || LarkIsKeyHeld(kLarkVkShift) || !IsScaled()) return false;
   CLarkViewTrackerHost host(*this);
   CLarkTracker band(host, nullptr);
-  if (RunTracker(band, device, true)) {
-    LarkRect rect = band.m_rect;
-    if (m_pDesignWindow) {
-      const LarkPoint scroll = m_pDesignWindow->GetScrollPosition();
-      rect.Offset(scroll.x, scroll.y);
-    }
-    ZoomToRect(rect);
-  }
+  // The band is in the scrolled form's device units already.
+  if (RunTracker(band, device, true)) ZoomToRect(band.m_rect);
   return true;
 }
