@@ -126,8 +126,8 @@ TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
   form->m_nScrollBars = 1;
   form->m_nScrollWidth = 2000;
   form->m_nScrollHeight = 2000;
-  // Near the form's corner, where the window (which does not scroll yet) shows it zoomed.
-  Make({60, 40});
+  // Under the band, where the zoomed window shows it.
+  Make({150, 110});
   const LarkSize client = view_.GetClientSize();
   // On the grid, where the zoomed scroll position lands.
   const LarkPoint corner{100, 70};
