@@ -436,9 +436,7 @@ public:
   PVUInt32 GetPendingFocusProperty() const { return m_nPendingFocusProperty; }
 
   // The colours of the selection handles and of the freehand pen.
-  struct HandleColours {
-    LarkColor primaryFill, primaryPen, secondaryFill, secondaryPen, highlightFill;
-  };
+  using HandleColours = LarkHandleColours;
   HandleColours GetHandleColours() const;
   struct StrokePen {
     LarkColor colour;  // -1: the system's button-text colour
