@@ -57,6 +57,14 @@ public:
   // the object's larger zoomed side; hidden after the drag.
   virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
   virtual void HideTrackingTip() {}
+  // Samples the mouse every few milliseconds (the cursor in client
+  // coordinates, whether the left button is down, the milliseconds since
+  // the first sample) until the sampler answers false; a window that cannot
+  // never calls it.
+  using MouseSampler = std::function<bool(LarkPoint cursor, bool leftDown, PVInt32 elapsedMs)>;
+  virtual void SampleMouse(MouseSampler /*sampler*/) {}
+  // The system's double-click time (milliseconds).
+  virtual PVInt32 GetDoubleClickTime() const { return 500; }
   // A new edit control of the in-place text editor over the window; null where the window has none.
   virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };
