@@ -3,6 +3,8 @@
 #include "forms/designer/freehand/larkfreehandview.h"
 #include "forms/designer/wx/larkwxinplacecontrol.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
+#include "forms/designer/wx/larkwxembeddedinput.h"
+#include "forms/designer/wx/larkwxmousesampler.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -11,6 +13,7 @@
 #include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -116,7 +119,9 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view)),
       m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
-      m_tip(std::make_unique<CTrackerTip>()) {
+      m_tip(std::make_unique<CTrackerTip>()),
+      m_embeddedInput(std::make_unique<LarkWxEmbeddedInput>(window, view)),
+      m_mouseSampler(std::make_unique<LarkWxMouseSampler>(window)) {
   // In design mode the grid under the objects and their handles over them
   // all; the design overlay (anchor highlight, a stroke being drawn) on top.
   window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
@@ -180,3 +185,11 @@ void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, c
 }
 
 void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
+
+void LarkWxDesignWindow::SampleMouse(MouseSampler sampler) { m_mouseSampler->Start(std::move(sampler)); }
+
+PVInt32 LarkWxDesignWindow::GetDoubleClickTime() const {
+  constexpr PVInt32 kUsualDoubleClickTime = 500;
+  const int time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, &m_window);
+  return time > 0 ? time : kUsualDoubleClickTime;
+}

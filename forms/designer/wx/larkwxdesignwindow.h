@@ -7,6 +7,8 @@
 class CLarkView;
 class CTrackerTip;
 class LarkWxCaptureDragLoop;
+class LarkWxEmbeddedInput;
+class LarkWxMouseSampler;
 class LarkWxFormWindow;
 
 // The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
@@ -38,6 +40,8 @@ public:
   void RunCaptureDrag(ILarkCaptureDrag& drag) override;
   void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
   void HideTrackingTip() override;
+  void SampleMouse(MouseSampler sampler) override;
+  PVInt32 GetDoubleClickTime() const override;
 
 private:
   class Handlers;
@@ -47,4 +51,6 @@ private:
   LarkPoint m_scroll;  // the form window does not scroll: kept for the view
   std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
   std::unique_ptr<CTrackerTip> m_tip;
+  std::unique_ptr<LarkWxEmbeddedInput> m_embeddedInput;  // the embedded controls' input goes to the view
+  std::unique_ptr<LarkWxMouseSampler> m_mouseSampler;
 };
