@@ -44,8 +44,12 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+<<<<<<< HEAD
   // The window stops sampling the mouse for a click that waits on this view.
   if (m_pDesignWindow && m_clickWait.IsWaiting()) m_pDesignWindow->SampleMouse({});
+=======
+  LeaveSharedPropertyWindow();
+>>>>>>> main
   CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
@@ -153,6 +157,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 
 void CLarkView::Shutdown() {
   m_inPlaceEdit.EndEdit(false, 0);
+  LeaveSharedPropertyWindow();
   CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();

@@ -26,6 +26,6 @@ void LarkWxMouseSampler::Notify() {
   const wxPoint at = m_window.ScreenToClient(state.GetPosition());
   const unsigned start = m_nStarts;
   const ILarkDesignWindow::MouseSampler sampler = m_sampler;  // the call may replace it
-  const bool more = sampler({at.x, at.y}, state.LeftIsDown(), PVInt32(m_watch.Time()));
+  const bool more = sampler({at.x + m_scroll.x, at.y + m_scroll.y}, state.LeftIsDown(), PVInt32(m_watch.Time()));
   if (!more && start == m_nStarts) Start({});
 }
