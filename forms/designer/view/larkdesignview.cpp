@@ -44,12 +44,9 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
-<<<<<<< HEAD
   // The window stops sampling the mouse for a click that waits on this view.
   if (m_pDesignWindow && m_clickWait.IsWaiting()) m_pDesignWindow->SampleMouse({});
-=======
   LeaveSharedPropertyWindow();
->>>>>>> main
   CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
