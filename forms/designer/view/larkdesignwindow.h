@@ -40,8 +40,9 @@ public:
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
   // The whole scrolled area (device units): the zoomed form.
   virtual void SetScrollSizes(LarkSize /*total*/) {}
-  // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
-  virtual void PutChildWindowOnTop(void* childWindow) = 0;
+  // A windowed object's child window (the toolkit's window it answers as its
+  // native one) goes to the top of the window order, shown, neither moved nor sized.
+  virtual void PutChildWindowOnTop(void* nativeWindow) = 0;
   // A new property window of the view, modal or floating beside this
   // window, its logic made by the maker (none: the plain window); none
   // when it cannot be made.

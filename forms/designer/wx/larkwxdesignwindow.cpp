@@ -209,8 +209,9 @@ void LarkWxDesignWindow::RedrawNow() {
   m_window.Update();
 }
 
-void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
-  auto* child = static_cast<wxWindow*>(childWindow);
+void LarkWxDesignWindow::PutChildWindowOnTop(void* nativeWindow) {
+  auto* child = static_cast<wxWindow*>(nativeWindow);
+  if (!child) return;  // not made yet
   child->Show();
   child->Raise();
 }

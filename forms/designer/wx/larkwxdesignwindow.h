@@ -38,7 +38,7 @@ public:
   void SetScrollPosition(LarkPoint position) override;
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void SetScrollSizes(LarkSize total) override;
-  void PutChildWindowOnTop(void* childWindow) override;
+  void PutChildWindowOnTop(void* nativeWindow) override;
   std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
   std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
                                                               const LarkPropertyDlgMaker& maker) override;
