@@ -274,6 +274,7 @@ TEST_F(DesignMouseTest, WithTheSwitchesOffBodyAndHandleDragsDoNothing) {
 }
 
 TEST_F(DesignMouseTest, ResizingAGroupFrameScalesItsMembers) {
+  view_.SetMargins({0, 0, 0, 0});  // the page holds the group at the form's corner
   a_->SetRect({0, 0, 40, 100});
   b_->SetRect({50, 0, 70, 40});
   CLarkOb* c = Add("C", {80, 60, 100, 100});

@@ -164,6 +164,9 @@ public:
   virtual void Enable(bool enable) = 0;
   virtual void SetFocus() = 0;
   virtual PVInt32 GetControlId() const = 0;
+  // The toolkit's window the control's input arrives at (the designer routes
+  // input by it); the window object itself where there is no other.
+  virtual const void* GetNativeWindow() const { return this; }
   // Whether the window has a part of that control id (1001: a combo box's edit part).
   virtual bool HasChild(PVInt32 controlId) const = 0;
   virtual void Invalidate(bool erase) = 0;

@@ -283,6 +283,7 @@ public:
     if (window_) window_->SetFocus();
   }
   PVInt32 GetControlId() const override { return spec_.controlId; }
+  const void* GetNativeWindow() const override { return window_.get(); }
   bool HasChild(PVInt32 id) const override { return id == CLarkCtrl::kComboEditPart && dynamic_cast<wxComboBox*>(window_.get()); }
   void Invalidate(bool erase) override {
     if (window_) window_->Refresh(erase);
