@@ -14,8 +14,10 @@
 
 namespace {
 
+// The words of the view's script engine when it names types, else VBScript's, the forms' default language.
 LarkKeywordFunction ocxKeywordsOf(ILarkView* view) {
   const CSLEngine* engine = view ? view->GetScriptEngine() : nullptr;
+  if (LarkScriptKeyword(engine, 0).empty()) return LarkVBScriptKeywords();
   return [engine](int code) { return LarkScriptKeyword(engine, code); };
 }
 
