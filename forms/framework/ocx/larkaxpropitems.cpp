@@ -6,6 +6,9 @@
 #include "forms/framework/larkview.h"
 #include "forms/framework/ocx/larkaxfailure.h"
 #include "forms/framework/ocx/larkocxdispatch.h"
+#include "forms/framework/ocx/larkpicturefiles.h"
+#include "platform/com/pvfont.h"
+#include "platform/com/pvpicture.h"
 #include "platform/com/pvbstr.h"
 #include "platform/ui/pvsystemcolors.h"
 
@@ -196,6 +199,107 @@ void CPropAxColor::WriteToControl() {
   if (!m_bReadOnly) axPut(*this, pvVariantLong(LONG(m_storage)));
 }
 
+LONGLONG LarkFontSizeOfHeight(PVInt32 lfHeight, PVInt32 pixelsPerInch) {
+  const LONGLONG height = lfHeight < 0 ? -LONGLONG(lfHeight) : LONGLONG(lfHeight);
+  return pixelsPerInch > 0 ? height * 720000 / pixelsPerInch : 0;
+}
+
+PVInt32 LarkFontHeightOfSize(LONGLONG size, PVInt32 pixelsPerInch) {
+  return -PVInt32((size * pixelsPerInch + 360000) / 720000);
+}
+
+CPropAxFont::CPropAxFont(CGenericOcx& control, const LarkPropertyRecord& record) : CPropAxItem(control, record) {
+  FirstRead();
+}
+
+void CPropAxFont::ReadFromControl() {
+  IDispatch* control = axDispatchOf(*this);
+  if (!control) return;
+  VARIANT value = axGet(*control, *this, VT_DISPATCH);
+  IDispatch* font = value.pdispVal;
+  if (font) {
+    LarkLogFont& log = m_storage.m_logFont;
+    VARIANT part;
+    if (SUCCEEDED(LarkOcxGetProperty(*font, DISPID_FONT_NAME, VT_BSTR, part))) {
+      log.lfFaceName = LarkFromUtf16(part.bstrVal ? std::u16string_view(part.bstrVal) : std::u16string_view());
+      VariantClear(&part);
+    }
+    if (SUCCEEDED(LarkOcxGetProperty(*font, DISPID_FONT_SIZE, VT_CY, part))) log.lfHeight = LarkFontHeightOfSize(part.cyVal.int64);
+    LONG number = 0;
+    if (SUCCEEDED(LarkOcxGetLong(*font, DISPID_FONT_WEIGHT, number))) log.lfWeight = PVInt32(number);
+    if (SUCCEEDED(LarkOcxGetLong(*font, DISPID_FONT_CHARSET, number))) log.lfCharSet = PVUInt8(number);
+    const auto flag = [&](DISPID id) {
+      VARIANT on;
+      return SUCCEEDED(LarkOcxGetProperty(*font, id, VT_BOOL, on)) && on.boolVal ? PVUInt8(1) : PVUInt8(0);
+    };
+    log.lfItalic = flag(DISPID_FONT_ITALIC);
+    log.lfUnderline = flag(DISPID_FONT_UNDER);
+    log.lfStrikeOut = flag(DISPID_FONT_STRIKE);
+  }
+  VariantClear(&value);
+}
+
+void CPropAxFont::WriteToControl() {
+  if (m_bReadOnly || !axDispatchOf(*this)) return;
+  const LarkLogFont& log = m_storage.m_logFont;
+  PVFontDescription description;
+  description.name = LarkToUtf16(log.lfFaceName);
+  description.size.int64 = LarkFontSizeOfHeight(log.lfHeight);
+  description.weight = SHORT(log.lfWeight);
+  description.charset = SHORT(log.lfCharSet);
+  description.italic = log.lfItalic != 0;
+  description.underline = log.lfUnderline != 0;
+  description.strikethrough = log.lfStrikeOut != 0;
+  PVComPtr<IFontDisp> font;
+  if (FAILED(pvCreateFontDisp(description, font.Put()))) return;
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_DISPATCH;
+  value.pdispVal = font.Get();
+  axPut(*this, value);
+}
+
+CPropAxImage::CPropAxImage(CGenericOcx& control, const LarkPropertyRecord& record) : CPropAxItem(control, record) {
+  m_strDisplay = LarkString(kStrNone);
+  FirstRead();
+}
+
+void CPropAxImage::ReadFromControl() {
+  m_storage.clear();
+  m_value.clear();
+  m_saved.clear();
+  m_strDisplay = LarkString(kStrNone);
+  IDispatch* control = axDispatchOf(*this);
+  if (!control) return;
+  VARIANT value = axGet(*control, *this, VT_DISPATCH);
+  LONG type = -1;
+  if (value.pdispVal && SUCCEEDED(LarkOcxGetLong(*value.pdispVal, DISPID_PICT_TYPE, type)) && type >= PICTYPE_NONE &&
+      type <= PICTYPE_ICON)
+    m_strDisplay = LarkString(kLarkStrSet);
+  VariantClear(&value);
+}
+
+// The first loader that takes the file; none of them: an empty picture.
+void CPropAxImage::WriteToControl() {
+  if (m_bReadOnly || !axDispatchOf(*this)) return;
+  if (m_storage.empty()) {
+    ReadFromControl();
+    return;
+  }
+  std::optional<LarkPictureFile> file = LarkLoadMetafileFile(m_storage);
+  if (!file) file = LarkLoadCursorFile(m_storage);
+  if (!file) file = LarkLoadBitmapFile(m_storage);
+  if (!file) file = LarkPictureFile{};
+  PVComPtr<IPictureDisp> picture;
+  if (FAILED(pvCreatePicture(file->type, std::move(file->bytes), file->width, file->height, picture.Put()))) return;
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_DISPATCH;
+  value.pdispVal = picture.Get();
+  axPut(*this, value);
+  ReadFromControl();
+}
+
 std::unique_ptr<CPropOb> LarkCreateAxPropItem(CGenericOcx& control, const LarkPropertyRecord& record) {
   std::unique_ptr<CPropOb> item;
   const VARTYPE type = record.type;
@@ -203,6 +307,10 @@ std::unique_ptr<CPropOb> LarkCreateAxPropItem(CGenericOcx& control, const LarkPr
     item = std::make_unique<CPropAxCombo>(control, record);
   else if (record.typeGuid == kLarkOleColorType)
     item = std::make_unique<CPropAxColor>(control, record);
+  else if (record.typeGuid == kLarkFontType)
+    item = std::make_unique<CPropAxFont>(control, record);
+  else if (record.typeGuid == kLarkPictureType)
+    item = std::make_unique<CPropAxImage>(control, record);
   else if (type == VT_I2 || type == VT_UI2 || type == VT_I4 || type == VT_UI4)
     item = std::make_unique<CPropAxLong>(control, record);
   else if (type == VT_R4 || type == VT_R8)

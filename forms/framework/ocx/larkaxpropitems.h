@@ -9,8 +9,10 @@
 
 class CGenericOcx;
 
-// The standard colour type of control properties (OLE_COLOR).
+// The standard colour type of control properties (OLE_COLOR), and the font and picture interfaces.
 inline constexpr GUID kLarkOleColorType = pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB");
+inline constexpr GUID kLarkFontType = pvGuid("BEF6E003-A874-101A-8BBA-00AA00300CAB");
+inline constexpr GUID kLarkPictureType = pvGuid("7BF80981-BF32-101A-8BBB-00AA00300CAB");
 
 // The items of a hosted control's own properties: each works on the live
 // control, reading the property when it is made and refreshed and writing
@@ -113,6 +115,39 @@ public:
   void ReadFromControl() override;
   void WriteToControl() override;
 };
+
+// A font: read as the control's font object, written as a new font object of ours.
+class CPropAxFont : public CPropAxItem<CPropFont, CLarkFont> {
+public:
+  CPropAxFont(CGenericOcx& control, const LarkPropertyRecord& record);
+  void ReadFromControl() override;
+  void WriteToControl() override;
+};
+
+// A picture: the value is a file path that the item makes a picture of
+// when it is written (a metafile, an icon or cursor, a bitmap, else an
+// empty picture); reading empties it again and shows what the control holds.
+class CPropAxImage : public CPropAxItem<CPropFile, std::string> {
+public:
+  static constexpr PVUInt32 kStrNone = 26625;
+  CPropAxImage(CGenericOcx& control, const LarkPropertyRecord& record);
+  void ReadFromControl() override;
+  void WriteToControl() override;
+  std::string GetValueText() const override { return m_strDisplay; }
+  // Reading empties the value as well: a refresh never reports a change.
+  bool Refresh() override {
+    ReadFromControl();
+    return false;
+  }
+
+  std::string m_strDisplay;
+};
+
+// The screen's vertical pixels an inch that font sizes are converted by.
+inline constexpr PVInt32 kLarkScreenPixelsPerInch = 96;
+// A LOGFONT height in pixels as a font size in 1/10,000 point, and back.
+LONGLONG LarkFontSizeOfHeight(PVInt32 lfHeight, PVInt32 pixelsPerInch = kLarkScreenPixelsPerInch);
+PVInt32 LarkFontHeightOfSize(LONGLONG size, PVInt32 pixelsPerInch = kLarkScreenPixelsPerInch);
 
 // The item the control object lists for a property (the choice of class by
 // its type), or none; an item whose first reading failed is none.

@@ -4,6 +4,8 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
 #include "platform/com/pvcontrolwindow.h"
+#include "platform/com/pvfont.h"
+#include "platform/com/pvpicture.h"
 #include "platform/com/pvoleobject.h"
 #include "platform/com/pvstream.h"
 #include "platform/com/pvtypelib.h"
@@ -50,7 +52,7 @@ public:
   HRESULT GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
   HRESULT Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                  UINT*) override {
-    if (member != -501 && member != 1) return DISP_E_MEMBERNOTFOUND;
+    if (!values_.count(member)) return DISP_E_MEMBERNOTFOUND;
     if (flags & DISPATCH_PROPERTYPUT) {
       VariantClear(&values_[member]);
       VariantCopy(&values_[member], &params->rgvarg[0]);
@@ -113,7 +115,17 @@ public:
     values_[-501] = pvVariantLong(LONG(0x80000005));
     values_[1].vt = VT_BSTR;
     values_[1].bstrVal = nullptr;
+    PVFontDescription nine;
+    nine.name = u"Sans";
+    nine.size.int64 = 90000;
+    nine.weight = 700;
+    values_[2].vt = VT_DISPATCH;
+    pvCreateFontDisp(nine, reinterpret_cast<IFontDisp**>(&values_[2].pdispVal));
+    values_[3].vt = VT_DISPATCH;
+    values_[3].pdispVal = nullptr;
   }
+  // The control's value of a property (-501, 1 caption, 2 font, 3 picture).
+  const VARIANT& Value(DISPID id) { return values_[id]; }
 
 private:
   ~LarkFakeHostedControl() {
@@ -161,11 +173,17 @@ private:
         {-501, INVOKE_PROPERTYPUT, u"BackColor", u"OLE_COLOR color", u"void", u""},
         {1, INVOKE_PROPERTYGET, u"Caption", u"", u"BSTR", u""},
         {1, INVOKE_PROPERTYPUT, u"Caption", u"BSTR caption", u"void", u""},
+        {2, INVOKE_PROPERTYGET, u"Font", u"", u"Font", u""},
+        {2, INVOKE_PROPERTYPUT, u"Font", u"Font font", u"void", u""},
+        {3, INVOKE_PROPERTYGET, u"Picture", u"", u"Picture", u""},
+        {3, INVOKE_PROPERTYPUT, u"Picture", u"Picture picture", u"void", u""},
     };
     static constexpr PVTlImplType kTypes[] = {{u"IFakeControl", IMPLTYPEFLAG_FDEFAULT},
                                               {u"FakeEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
     static constexpr PVTlCoclass kClasses[] = {{u"FakeControl", kClsid, TYPEFLAG_FCANCREATE, u"", kTypes}};
-    static constexpr PVTlAlias kAliases[] = {{u"OLE_COLOR", pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB"), VT_UI4}};
+    static constexpr PVTlAlias kAliases[] = {{u"OLE_COLOR", pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB"), VT_UI4},
+                                             {u"Font", IID_IFontDisp, VT_DISPATCH},
+                                             {u"Picture", IID_IPictureDisp, VT_DISPATCH}};
     std::vector<std::u16string> names;
     std::vector<PVTlMember> eventMembers;
     PVTlInterface interfaces[2];

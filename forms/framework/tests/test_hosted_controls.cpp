@@ -6,6 +6,8 @@
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larksectiontag.h"
 #include "forms/framework/ocx/larkaxpropitems.h"
+#include "forms/framework/ocx/larkocxdispatch.h"
+#include "forms/framework/ocx/larkpicturefiles.h"
 #include "forms/framework/testkinds/larkmemorywindows.h"
 #include "forms/framework/tests/larkclassregistryfixture.h"
 #include "forms/framework/tests/larkfakehostedcontrol.h"
@@ -17,6 +19,11 @@
 #include "script/slarchive.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -350,6 +357,126 @@ TEST(HostedControlItems, ChoicesOfNamedConstantsAndPredefinedValues) {
   item.Apply();
   EXPECT_FALSE(item.Refresh());
   EXPECT_EQ(item.m_value, 5);
+}
+
+// The font and picture items over the tests' control, and the picture files.
+class HostedPictures : public ::testing::Test {
+protected:
+  void SetUp() override {
+    view_.designMode = true;
+    ocx_ = addOcx(view_);
+    ocx_->m_clsid = LarkFakeHostedControl::kClsid;
+    ASSERT_TRUE(ocx_->CreateControlWindow());
+    control_ = static_cast<LarkFakeHostedControl*>(ocx_->GetControlDispatch());
+    ocx_->BuildPropList(list_, true);
+    folder_ = std::filesystem::temp_directory_path() / ("qn-ocx-pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string write(const std::string& name, const std::vector<PVUInt8>& bytes) {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+  }
+  // The control's picture: its type and its bytes.
+  std::pair<LONG, std::vector<std::uint8_t>> picture() {
+    IDispatch* held = control_->Value(3).pdispVal;
+    if (!held) return {-1, {}};
+    LONG type = -1;
+    EXPECT_EQ(LarkOcxGetLong(*held, DISPID_PICT_TYPE, type), S_OK);
+    PVComPtr<IPVPictureImage> image;
+    if (FAILED(held->QueryInterface(IID_IPVPictureImage, image.PutVoid()))) return {type, {}};
+    return {type, image->ImageBytes()};
+  }
+
+  LarkFakeHostedControl::Registration registration_;
+  LarkMemoryWindowFactory windows_;
+  LarkTestView view_;
+  CGenericOcx* ocx_ = nullptr;
+  LarkFakeHostedControl* control_ = nullptr;
+  CPropList list_;
+  std::filesystem::path folder_;
+};
+
+// A standard metafile's header: disk type, 9 words, version 3, then a size and more.
+const std::vector<PVUInt8> kStandardWmf = {2, 0, 9, 0, 0, 3, 12, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0};
+
+std::vector<PVUInt8> placeable() {
+  std::vector<PVUInt8> bytes = {0xD7, 0xCD, 0xC6, 0x9A};
+  bytes.resize(22, 0x11);
+  bytes.insert(bytes.end(), kStandardWmf.begin(), kStandardWmf.end());
+  return bytes;
+}
+
+// A bitmap of one red pixel, 24 bits a pixel.
+std::vector<PVUInt8> oneRedPixel() {
+  std::vector<PVUInt8> bytes = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  bytes.insert(bytes.end(), {0, 0, 255, 0});
+  return bytes;
+}
+
+TEST_F(HostedPictures, AFontOfMinusSixteenPixelsIsWrittenAsTwelvePoints) {
+  auto* font = dynamic_cast<CPropAxFont*>(const_cast<CPropOb*>(findLabel(list_, "Font")));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->m_value.m_logFont.lfFaceName, "Sans");
+  EXPECT_EQ(font->m_value.m_logFont.lfHeight, -12) << "9 points at 96 an inch";
+  EXPECT_EQ(font->m_value.m_logFont.lfWeight, 700);
+  font->m_value.m_logFont.lfHeight = -16;
+  font->m_value.m_logFont.lfItalic = 1;
+  font->Apply();
+  PVComPtr<IPVFontDescription> written;
+  ASSERT_EQ(control_->Value(2).pdispVal->QueryInterface(IID_IPVFontDescription, written.PutVoid()), S_OK);
+  EXPECT_EQ(written->Description().size.int64, 120000);
+  EXPECT_TRUE(written->Description().italic);
+  EXPECT_EQ(written->Description().name, u"Sans");
+  EXPECT_EQ(LarkFontSizeOfHeight(-16, 96), 120000);
+  EXPECT_EQ(LarkFontSizeOfHeight(16, 120), 96000);
+}
+
+TEST_F(HostedPictures, APictureIsMadeByTheFirstLoaderThatTakesItsFile) {
+  auto* image = dynamic_cast<CPropAxImage*>(const_cast<CPropOb*>(findLabel(list_, "Picture")));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetValueText(), "(None)") << "the control holds no picture";
+  EXPECT_TRUE(image->m_value.empty());
+
+  const std::vector<PVUInt8> bytes = placeable();
+  image->m_value = write("drawing.WMF", bytes);
+  image->Apply();
+  EXPECT_EQ(picture().first, PICTYPE_METAFILE);
+  EXPECT_EQ(picture().second, std::vector<std::uint8_t>(bytes.begin() + 22, bytes.end())) << "after the placeable header";
+  EXPECT_TRUE(image->m_value.empty()) << "the control keeps the picture, not the item";
+  EXPECT_NE(image->GetValueText(), "(None)");
+  EXPECT_FALSE(image->Refresh());
+
+  image->m_value = write("plain.wmf", kStandardWmf);
+  image->Apply();
+  EXPECT_EQ(picture().second, kStandardWmf);
+  image->m_value = write("red.Dib", oneRedPixel());
+  image->Apply();
+  EXPECT_EQ(picture().first, PICTYPE_BITMAP);
+  image->m_value = write("red.png", oneRedPixel());
+  image->Apply();
+  EXPECT_EQ(picture().first, PICTYPE_NONE) << "no loader takes it: an empty picture";
+  EXPECT_TRUE(picture().second.empty());
+  EXPECT_FALSE(image->Refresh());
+}
+
+TEST_F(HostedPictures, LoadersRefuseShortPathsAndOtherExtensionsAndTakeCapitals) {
+  const std::string bitmap = write("b.BMP", oneRedPixel());
+  EXPECT_TRUE(LarkLoadBitmapFile(bitmap));
+  EXPECT_FALSE(LarkLoadMetafileFile(bitmap));
+  EXPECT_FALSE(LarkLoadBitmapFile(write("b.bmpx", oneRedPixel())));
+  EXPECT_FALSE(LarkLoadBitmapFile(".bmp")) << "four characters";
+  EXPECT_FALSE(LarkLoadMetafileFile(".wmf"));
+  EXPECT_FALSE(LarkLoadMetafileFile(write("junk.wmf", {1, 2, 3, 4, 5, 6, 7, 8}))) << "neither header";
+  EXPECT_FALSE(LarkLoadMetafileFile((folder_ / "missing.wmf").string()));
+  std::vector<PVUInt8> icon = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
+  const auto loaded = LarkLoadCursorFile(write("app.Ico", icon));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->type, PICTYPE_ICON);
+  EXPECT_EQ(loaded->width, 16u);
+  EXPECT_FALSE(LarkLoadCursorFile(write("app.ico", {0, 0, 1, 0, 0, 0})));
 }
 
 }  // namespace
