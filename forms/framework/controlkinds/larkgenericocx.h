@@ -100,6 +100,8 @@ public:
   bool HasFocus() const;
 
   IUnknown* GetControlInterface(bool unknownOnly) override;
+  // While the automation flag is set and the control runs, scripts reach the control itself.
+  IDispatch* GetIDispatch(bool addRef) override;
   // The control's dispatch interface; null without a control. No reference added.
   IDispatch* GetControlDispatch() const { return m_pDispatch.Get(); }
   bool GetAutomationFlag() const { return m_bAutomation; }

@@ -43,6 +43,12 @@ IUnknown* CGenericOcx::GetControlInterface(bool unknownOnly) {
   return unknownOnly || !m_pDispatch ? m_pControl.Get() : m_pDispatch.Get();
 }
 
+IDispatch* CGenericOcx::GetIDispatch(bool addRef) {
+  if (!m_bAutomation || !m_pDispatch) return CLarkOcx::GetIDispatch(addRef);
+  if (addRef) m_pDispatch->AddRef();
+  return m_pDispatch.Get();
+}
+
 PVUInt32 CGenericOcx::GetWindowStyle() const { return CLarkOcx::GetWindowStyle() | kLarkWsChild | kLarkWsVisible; }
 
 bool CGenericOcx::CreateControl() {

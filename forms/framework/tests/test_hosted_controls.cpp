@@ -141,6 +141,12 @@ TEST_F(HostedControls, ATextBoxGetsItsColourMemberItsEventsAndItsOwnItems) {
     }
   }
 
+  // Scripts reach the control itself while the automation flag is set.
+  EXPECT_EQ(ocx->GetIDispatch(false), ocx->GetControlDispatch());
+  ocx->m_bAutomation = false;
+  EXPECT_EQ(ocx->GetIDispatch(false), static_cast<IDispatch*>(static_cast<CSLCmdTarget*>(ocx)));
+  ocx->m_bAutomation = true;
+
   // The object's colour goes to the control.
   ocx->SetBackColor(0x00112233);
   EXPECT_EQ(boxOf(*ocx).BackColor(), 0x00112233u);
