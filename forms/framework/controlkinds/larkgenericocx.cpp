@@ -43,7 +43,8 @@ const LarkFormClass CGenericOcx::kClass = {"CGenericOcx", 0, &CLarkOcx::kClass, 
 
 CLarkVBPSOb* CGenericOcx::CreateObject() { return new CGenericOcx; }
 
-CGenericOcx::~CGenericOcx() { ReleaseControl(); }
+// The window goes before the control that made it.
+CGenericOcx::~CGenericOcx() { DestroyControlWindow(); }
 
 void LarkSetInsertControlRunner(LarkInsertControlRunner runner) { insertControlRunner() = std::move(runner); }
 

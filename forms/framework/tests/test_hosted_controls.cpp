@@ -11,6 +11,7 @@
 #include "forms/framework/testkinds/larkmemorywindows.h"
 #include "forms/framework/tests/larkclassregistryfixture.h"
 #include "forms/framework/tests/larkfakehostedcontrol.h"
+#include "forms/framework/tests/larkscriptfixture.h"
 #include "forms/framework/tests/larktestview.h"
 #include "platform/forms2/pvfmcontrol.h"
 #include "platform/forms2/pvfmids.h"
@@ -224,6 +225,53 @@ TEST_F(HostedControls, AVersionThreeRecordRoundTripsByteForByte) {
   ASSERT_TRUE(read->CreateControlWindow());
   ASSERT_EQ(read->m_eventIds.size(), 6u);
   EXPECT_EQ(read->m_eventIds[3], kPVFmEventChange);
+}
+
+// A running text box over the script library's engines.
+class HostedControlScripts : public LarkScriptTest {
+protected:
+  void SetUp() override {
+    LarkScriptTest::SetUp();
+    ASSERT_EQ(pvRegisterFormsClassObjects(), S_OK);
+  }
+  void TearDown() override {
+    pvRevokeFormsClasses();
+    LarkScriptTest::TearDown();
+  }
+  LarkMemoryWindowFactory windows_;
+};
+
+TEST_F(HostedControlScripts, TheRunningControlsEventsRunTheirBindingsWithTheirArguments) {
+  CGenericOcx* ocx = addOcx(view_);
+  ocx->m_clsid = CLSID_PVFmTextBox;
+  ASSERT_TRUE(ocx->CreateControlWindow());
+  auto& box = *static_cast<PVFmControl*>(ocx->GetControlDispatch());
+  // The bindings hold whole handlers, named as their resolving names them.
+  ocx->m_events[3].SetCode("x");
+  ocx->m_events[2].SetCode("x");
+  ocx->ResolveBindings();
+  const std::string change = ocx->m_events[3].m_strHandler, key = ocx->m_events[2].m_strHandler;
+  ASSERT_FALSE(change.empty()) << key;
+  ocx->m_events[3].SetCode(("Sub " + change + "()\nChanges = Changes + 1\nEnd Sub").c_str());
+  ocx->m_events[2].SetCode(("Sub " + key + "(KeyAscii)\nLast = KeyAscii\nEnd Sub").c_str());
+  ASSERT_TRUE(view_.StartScript(u"VBScript", u"Dim Changes, Last\nFunction Report()\nReport = Changes & \"/\" & Last\nEnd Function\n"));
+  box.SetText(u"typed");
+  VARIANT ascii = pvVariantLong(65);
+  box.FireEvent(kPVFmEventKeyPress, std::span<VARIANT>(&ascii, 1));
+  box.FireEvent(kPVFmEventClick);  // no code: nothing runs
+  ASSERT_EQ(view_.handlersRun.size(), 2u);
+  EXPECT_EQ(view_.handlersRun[0], change);
+  EXPECT_EQ(view_.handlersRun[1], key);
+  VARIANT report;
+  VariantInit(&report);
+  ASSERT_EQ(view_.Call("Report", &report), S_OK);
+  ASSERT_EQ(report.vt, VT_BSTR);
+  EXPECT_EQ(std::u16string_view(report.bstrVal), u"1/65");
+  VariantClear(&report);
+  view_.StopScript();
+  // Let go, the control runs no more bindings.
+  ocx->DestroyControlWindow();
+  EXPECT_EQ(ocx->GetControlDispatch(), nullptr);
 }
 
 // Records of older versions: the base's record, the tag and the fields of that version.

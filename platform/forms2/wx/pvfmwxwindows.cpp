@@ -57,10 +57,9 @@ void syncWindow(PVFmControl& control, wxWindow& window) {
   } else {
     window.SetLabel(pvToWx(control.Caption()));
   }
+  // Whether the window shows and takes input is the host's to say.
   window.SetBackgroundColour(colourOf(control.BackColor()));
   window.SetForegroundColour(colourOf(control.ForeColor()));
-  window.Enable(control.Enabled());
-  window.Show(control.Visible());
   window.Refresh();
 }
 

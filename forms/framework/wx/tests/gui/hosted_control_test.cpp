@@ -50,6 +50,16 @@ TEST(HostedControlWindow, ATextBoxShowsItsOwnEntryThatFollowsTheControl) {
   EXPECT_EQ(ocx->GetChildWindow(), nullptr);
   pvguitest::PumpEvents();
   EXPECT_EQ(held.get(), nullptr);
+  // An object deleted with its window running takes the window first, then the control.
+  auto* other = static_cast<CGenericOcx*>(
+      view.Adopt(static_cast<CLarkOb*>(CGenericOcx::CreateObject()), "Ocx", {40, 100, 240, 130}));
+  other->m_clsid = CLSID_PVFmTextBox;
+  ASSERT_TRUE(other->CreateControlWindow());
+  wxWeakRef<wxTextCtrl> second(dynamic_cast<wxTextCtrl*>(window->GetChildren().GetLast()->GetData()));
+  ASSERT_TRUE(second);
+  view.Delete(other);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(second.get(), nullptr);
   frame->Destroy();
   pvguitest::PumpEvents();
   pvFmSetWindowMaker(nullptr);
