@@ -35,5 +35,7 @@ protected:
   // Whether the command's button counts as shown for GetButtonPosition;
   // drop-down bars say so for their own buttons.
   virtual bool IsButtonShown(PVInt32 command) const;
+
+public:
   void OnToolBarChange() override;
 };

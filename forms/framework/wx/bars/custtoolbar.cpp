@@ -21,7 +21,7 @@ constexpr PVUInt32 kStripMask = 0xC0C0C0;
 
 }  // namespace
 
-CCustToolBar::CCustToolBar(wxWindow* parent, wxWindowID id, long style) : CToolBarEx(parent, id, style) {
+CCustToolBar::CCustToolBar(wxWindow* parent, PVUInt32 controlId, long style) : CToolBarEx(parent, controlId, style) {
   Bind(wxEVT_RIGHT_DOWN, &CCustToolBar::OnRightDown, this);
 }
 

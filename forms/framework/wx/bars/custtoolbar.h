@@ -15,7 +15,7 @@ class CSLArchiveWriter;
 // it has a state key.
 class CCustToolBar : public CToolBarEx {
 public:
-  CCustToolBar(wxWindow* parent, wxWindowID id, long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
+  CCustToolBar(wxWindow* parent, PVUInt32 controlId, long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
 
   // The tool bar of the number (its strip and commands); false when there is none.
   virtual bool LoadToolBar(int resourceId);
@@ -35,7 +35,6 @@ public:
 
   std::vector<LarkToolBarButton> GetButtonArray() const { return m_model.Buttons(); }
   void SetButtonArray(std::vector<LarkToolBarButton> buttons);
-  PVUInt32 GetBarId() const { return PVUInt32(GetId()); }
   // A text of the bar's own for the tip of the command; false in this class.
   virtual bool GetButtonTip(PVInt32 command, wxString& text);
 

@@ -26,8 +26,10 @@ wxFont buttonTextFont() {
 
 }  // namespace
 
-CToolBarEx::CToolBarEx(wxWindow* parent, wxWindowID id, long style)
-    : wxAuiToolBar(parent, id, wxDefaultPosition, wxDefaultSize, style),
+CToolBarEx::CToolBarEx(wxWindow* parent, PVUInt32 controlId, long style)
+    : wxAuiToolBar(parent, controlId > 0 && controlId < 32767 ? wxWindowID(controlId) : wxID_ANY, wxDefaultPosition,
+                   wxDefaultSize, style),
+      m_controlId(controlId),
       m_hoverTimer(this, kHoverTimerId),
       m_hot({[this] { return HotCandidates(); },
              [this](int index) { RefreshRect(GetButtonRect(std::size_t(index)), false); },
@@ -171,7 +173,7 @@ std::intptr_t CToolBarEx::OnCustomDraw(CToolBarCustomDraw&, wxDC&) { return lark
 
 void CToolBarEx::NotifyPrePaint(wxDC& dc, const wxRect& client) {
   CToolBarCustomDraw record;
-  record.controlId = PVUInt32(GetId());
+  record.controlId = m_controlId;
   record.drawStage = larkcd::kPrePaint;
   record.item = larkRectOf(client);
   record.bar = this;
@@ -183,7 +185,7 @@ bool CToolBarEx::NotifyItemPrePaint(wxDC& dc, const wxAuiToolBarItem& item, cons
   m_itemResult = larkcd::kDoDefault;
   if (!LarkAsks(m_prePaintResult, larkcd::kNotifyItemDraw)) return true;
   CToolBarCustomDraw record;
-  record.controlId = PVUInt32(GetId());
+  record.controlId = m_controlId;
   record.drawStage = larkcd::kItemPrePaint;
   record.item = larkRectOf(rect);
   record.itemId = item.GetId();
@@ -197,7 +199,7 @@ bool CToolBarEx::NotifyItemPrePaint(wxDC& dc, const wxAuiToolBarItem& item, cons
 void CToolBarEx::OnCustomRender(wxDC& dc, const wxAuiToolBarItem& item, const wxRect& rect) {
   if (!m_bFlat) return;
   CToolBarCustomDraw record;
-  record.controlId = PVUInt32(GetId());
+  record.controlId = m_controlId;
   record.prePaintResult = m_prePaintResult;
   record.bar = this;
   if (LarkAsks(m_itemResult, larkcd::kNotifyPostPaint)) {

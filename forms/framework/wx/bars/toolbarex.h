@@ -20,9 +20,12 @@ class wxDC;
 // toolkit.
 class CToolBarEx : public wxAuiToolBar {
 public:
-  CToolBarEx(wxWindow* parent, wxWindowID id, long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
+  // The control id may lie beyond the toolkit's window ids (the frame bars'
+  // 0xE800 and up): the window then takes an id of its own.
+  CToolBarEx(wxWindow* parent, PVUInt32 controlId, long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
   ~CToolBarEx() override;
 
+  PVUInt32 GetBarId() const { return m_controlId; }
   void SetFlat(bool flat);
   bool IsFlat() const { return m_bFlat; }
 
@@ -72,6 +75,7 @@ private:
   void OnSysColour(wxSysColourChangedEvent& event);
   std::vector<std::pair<LarkRect, bool>> HotCandidates() const;
 
+  PVUInt32 m_controlId;
   bool m_bFlat = true;
   std::vector<wxBitmap> m_images;
   std::vector<wxString> m_texts;
