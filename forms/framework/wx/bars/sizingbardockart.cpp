@@ -12,11 +12,29 @@ wxFont LarkCaptionFont(const wxDC& dc) {
   return font;
 }
 
+namespace {
+
+struct CaptionColours {
+  wxColour back, text;
+};
+
+// The system's caption colours; where a theme gives the active caption the
+// inactive one's look, the selection colours mark it, as the manager's own
+// captions do.
+CaptionColours captionColours(bool active) {
+  const CaptionColours inactive{wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTION),
+                                wxSystemSettings::GetColour(wxSYS_COLOUR_INACTIVECAPTIONTEXT)};
+  if (!active) return inactive;
+  const CaptionColours colours{wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVECAPTION),
+                               wxSystemSettings::GetColour(wxSYS_COLOUR_CAPTIONTEXT)};
+  if (colours.back != inactive.back) return colours;
+  return {wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)};
+}
+
+}  // namespace
+
 void LarkDrawCaption(wxDC& dc, const LarkCaptionLayout& caption, const wxString& title, bool active) {
-  const wxColour back =
-      wxSystemSettings::GetColour(active ? wxSYS_COLOUR_ACTIVECAPTION : wxSYS_COLOUR_INACTIVECAPTION);
-  const wxColour text =
-      wxSystemSettings::GetColour(active ? wxSYS_COLOUR_CAPTIONTEXT : wxSYS_COLOUR_INACTIVECAPTIONTEXT);
+  const auto [back, text] = captionColours(active);
   coolwx::FillRect(dc, coolwx::ToWx(caption.fill), back);
   dc.SetFont(LarkCaptionFont(dc));
   dc.SetTextForeground(text);
