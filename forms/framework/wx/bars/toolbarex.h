@@ -45,6 +45,7 @@ public:
   const std::vector<LarkToolBarButton>& GetButtons() const { return m_buttons; }
   // The child window whose id is the id; null when there is none.
   wxWindow* FindChildById(int id) const;
+  // The rectangle of the bar's item at the index (hidden buttons have no item).
   wxRect GetButtonRect(std::size_t index) const;
 
   // The hot button (-1 for none), as the hover timer left it.

@@ -11,6 +11,9 @@
 
 namespace {
 
+// With texts the images sit this far below the button's top.
+constexpr int kTextBarTopBorder = 2;
+
 LarkRect toLarkRect(const wxRect& rect) {
   return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
 }
@@ -65,7 +68,7 @@ void CToolBarExArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& 
   const wxBitmap image = item.GetBitmapFor(wnd);
   const wxSize imageSize = image.IsOk() ? image.GetSize() : bar->GetImageSize();
   const LarkPoint offset = LarkImageOffset({rect.width, rect.height}, {imageSize.x, imageSize.y},
-                                           bar->HasButtonTexts(), 2);
+                                           bar->HasButtonTexts(), kTextBarTopBorder);
   const wxPoint at(rect.x + offset.x + look.shift, rect.y + offset.y + look.shift);
   if (image.IsOk()) {
     if (look.embossed)

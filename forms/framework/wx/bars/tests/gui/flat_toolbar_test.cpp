@@ -188,6 +188,7 @@ TEST_F(FlatToolBar, FlatOffLooksLikeAPlainBar) {
 
 TEST_F(FlatToolBar, TheHotFrameGoesSoonAfterTheMouseLeaves) {
   ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "flat-toolbar").empty());
   const wxRect screen = bar->GetScreenRect();
   if (screen.Contains(wxGetMousePosition())) GTEST_SKIP() << "the pointer rests over the bar";
   // A move over the button reaches the bar; the pointer itself is elsewhere.
