@@ -31,8 +31,11 @@ CSizingControlBar2::CSizingControlBar2(wxWindow* parent, wxWindowID id, const wx
 }
 
 void CSizingControlBar2::SetChild(wxWindow* child) {
+  if (m_pChild && m_pChild != child) m_pChild->Destroy();
+  if (child && child->GetParent() != this) child->Reparent(this);
   m_pChild = child;
   SizeChild();
+  Refresh();
 }
 
 wxAuiManager* CSizingControlBar2::Manager() const { return wxAuiManager::GetManager(const_cast<CSizingControlBar2*>(this)); }
@@ -105,7 +108,9 @@ void CSizingControlBar2::OnPaint(wxPaintEvent&) {
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
   if (!m_bStrip) return;
-  LarkDrawCaption(dc, CaptionLayout(), GetLabel(), IsActive());
+  // The pane's caption, which the manager would show, else the bar's title.
+  const wxAuiPaneInfo* pane = Pane();
+  LarkDrawCaption(dc, CaptionLayout(), pane && !pane->caption.empty() ? pane->caption : GetLabel(), IsActive());
   // The close button: a cross in a raised square.
   const wxRect close = CloseButtonRect();
   coolwx::FillRect(dc, close, coolwx::Face());

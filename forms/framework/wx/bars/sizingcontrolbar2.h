@@ -17,7 +17,8 @@ class CSizingControlBar2 : public wxPanel {
 public:
   CSizingControlBar2(wxWindow* parent, wxWindowID id, const wxString& title);
 
-  // The child fills the bar beside its caption.
+  // The child becomes the bar's, in place of the one it had, and fills the
+  // bar beside its caption.
   void SetChild(wxWindow* child);
   wxWindow* GetChild() const { return m_pChild; }
   bool IsActive() const { return m_activity.IsActive(); }
