@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 
@@ -107,11 +108,36 @@ TEST_F(CustToolBar, TheDialogResetsToTheDefaultSetWithControlElseToWhereItStarte
     dialog.Reset(true);
     EXPECT_EQ(Commands(), (std::vector<PVInt32>{kBold, kItalic, 0, kColour, kAlign}));
     EXPECT_EQ(ItemIds().size(), 5u) << "the bar shows what the dialog did";
+    dialog.Show();
+    ASSERT_TRUE(pvguitest::WaitUntilPainted(dialog));
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "customize-toolbar").empty());
     dialog.ShowHelp();
   }
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_EQ(ui.shown()[0].text, u"Help not implemented!");
   EXPECT_FALSE(bar->Model().IsAdjusting());
+}
+
+// Closes the customize dialog once it runs modally; tries again while it is not up yet.
+void closeDialogWhenUp(bool& seen, int tries) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<CCustToolBarDialog*>(window); dialog && dialog->IsModal()) {
+      seen = true;
+      dialog->EndModal(wxID_CANCEL);
+      return;
+    }
+  if (tries > 0) wxTheApp->CallAfter([&seen, tries] { closeDialogWhenUp(seen, tries - 1); });
+}
+
+TEST_F(CustToolBar, ARightClickOpensTheCustomizeDialog) {
+  wxMouseEvent click(wxEVT_RIGHT_DOWN);
+  click.SetPosition(bar->GetButtonRect(0).GetPosition() + wxPoint(3, 3));
+  click.SetEventObject(bar);
+  bar->GetEventHandler()->ProcessEvent(click);
+  bool seen = false;
+  wxTheApp->CallAfter([&seen] { closeDialogWhenUp(seen, 1000); });
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return seen; }));
+  EXPECT_TRUE(pvguitest::WaitUntil([&] { return !bar->Model().IsAdjusting(); })) << "the snapshot goes with the dialog";
 }
 
 TEST_F(CustToolBar, ARemovedButtonHidesItsControlAndAddingItBackShowsItInPlace) {
