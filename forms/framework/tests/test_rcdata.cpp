@@ -80,11 +80,12 @@ TEST_F(ToolkitResources, CopyResourceGivesTwoBytesAtATimeAndCountsLineFeeds) {
 TEST_F(ToolkitResources, MissingOrPathLikeNamesCopyNothing) {
   Write("LKM_SMALL", "a\n");
   std::filesystem::create_directories(dir_ + "/QFT/sub");
+  std::filesystem::create_directories(dir_ + "/QFT/LKM_FOLDER");
   std::ofstream(dir_ + "/QFT/sub/LKM_X") << "x\n";
   std::string copied;
   const CLarkRcData::Sink sink = [&copied](std::string_view piece) { copied += piece; };
   int lines = 0;
-  for (const char* name : {"LKM_NONE", "", "sub/LKM_X", "../QFT/LKM_SMALL"}) {
+  for (const char* name : {"LKM_NONE", "", "sub/LKM_X", "../QFT/LKM_SMALL", "LKM_FOLDER"}) {
     EXPECT_FALSE(CLarkRcData::CopyResource(name, &sink, &lines)) << name;
   }
   EXPECT_TRUE(copied.empty());

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,7 +59,9 @@ bool CLarkRcData::CopyResource(std::string_view name, const Sink* sink, int* lin
   // A resource is named, never reached by a path.
   if (name.empty() || name.find('/') != std::string_view::npos) return false;
   const std::string path = LarkToolkitFile(name);
-  if (path.empty()) return false;
+  // A folder of that name would open and fail at the first read.
+  struct stat status{};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
