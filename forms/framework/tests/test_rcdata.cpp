@@ -1,8 +1,13 @@
 // A form as a resource script's data block, and its resource name.
 #include "forms/framework/util/larkrcdata.h"
 
+#include "base/pvrc/pvrc.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +35,61 @@ TEST(ResourceScript, TheNameComesFromTheFileWithoutFolderAndExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"form1.rc", "IDU_FORM1"}, {"/home/a/My.Form.rc", "IDU_MY.FORM"}, {"plain", "IDU_PLAIN"}, {"/x/.rc", "IDU_.RC"}};
   for (const auto& [path, identifier] : cases) EXPECT_EQ(LarkResourceIdentifier(path), identifier) << path;
+}
+
+// The toolkit's resources are files of the data folder's QFT folder.
+class ToolkitResources : public testing::Test {
+protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/lark-rcdata-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    std::filesystem::create_directories(dir_ + "/QFT");
+    std::string program = "test", option = "-pvdir";
+    char* argv[] = {program.data(), option.data(), dir_.data(), nullptr};
+    int argc = 3;
+    ASSERT_EQ(initrc(argc, argv, nullptr), 0);
+  }
+  void TearDown() override {
+    closerc();
+    std::filesystem::remove_all(dir_);
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ + "/QFT/" + name, std::ios::binary) << bytes;
+  }
+  std::string dir_;
+};
+
+TEST_F(ToolkitResources, CopyResourceGivesTwoBytesAtATimeAndCountsLineFeeds) {
+  Write("LKM_SMALL", "Dim a\r\nb\nc");
+  std::vector<std::string> pieces;
+  const CLarkRcData::Sink sink = [&pieces](std::string_view piece) { pieces.emplace_back(piece); };
+  int lines = 3;
+  ASSERT_TRUE(CLarkRcData::CopyResource("LKM_SMALL", &sink, &lines));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"Di", "m ", "a\r", "\nb", "\nc"}));
+  EXPECT_EQ(lines, 5);
+  // Without a sink or a counter it only answers.
+  EXPECT_TRUE(CLarkRcData::CopyResource("LKM_SMALL", nullptr, nullptr));
+
+  Write("LKM_ODD", "xyz");
+  pieces.clear();
+  ASSERT_TRUE(CLarkRcData::CopyResource("LKM_ODD", &sink, nullptr));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"xy", "z"}));
+}
+
+TEST_F(ToolkitResources, MissingOrPathLikeNamesCopyNothing) {
+  Write("LKM_SMALL", "a\n");
+  std::filesystem::create_directories(dir_ + "/QFT/sub");
+  std::filesystem::create_directories(dir_ + "/QFT/LKM_FOLDER");
+  std::ofstream(dir_ + "/QFT/sub/LKM_X") << "x\n";
+  std::string copied;
+  const CLarkRcData::Sink sink = [&copied](std::string_view piece) { copied += piece; };
+  int lines = 0;
+  for (const char* name : {"LKM_NONE", "", "sub/LKM_X", "../QFT/LKM_SMALL", "LKM_FOLDER"}) {
+    EXPECT_FALSE(CLarkRcData::CopyResource(name, &sink, &lines)) << name;
+  }
+  EXPECT_TRUE(copied.empty());
+  EXPECT_EQ(lines, 0);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 #include "forms/framework/util/larkrcdata.h"
 
+#include "base/memory/pvheap.h"
+#include "base/pvrc/pvrc.h"
+#include "platform/text/pvutf.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,4 +43,30 @@ std::string LarkResourceIdentifier(std::string_view path) {
   std::string identifier = "IDU_";
   for (const char c : name) identifier += char(std::toupper(static_cast<unsigned char>(c)));
   return identifier;
+}
+
+std::string LarkToolkitFile(std::string_view name) {
+  if (!rcIsInitialised()) return {};
+  const std::u16string relative = u"QFT/" + pvFromUtf8(name);
+  PVWChar* path = pvPrependPvdir(relative.c_str());
+  std::string result = path ? pvToUtf8(path) : std::string();
+  pvFree(path);
+  // Without a data folder the name would be looked up in the current folder.
+  return result.starts_with('/') ? result : std::string();
+}
+
+bool CLarkRcData::CopyResource(std::string_view name, const Sink* sink, int* lineFeeds) {
+  // A resource is named, never reached by a path.
+  if (name.empty() || name.find('/') != std::string_view::npos) return false;
+  const std::string path = LarkToolkitFile(name);
+  // A folder of that name would open and fail at the first read.
+  struct stat status{};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  for (std::size_t at = 0; sink && *sink && at < bytes.size(); at += 2) (*sink)(std::string_view(bytes).substr(at, 2));
+  if (lineFeeds) *lineFeeds += int(std::count(bytes.begin(), bytes.end(), '\n'));
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +15,20 @@ public:
   // "<name> RCDATA", BEGIN, the words as 0x%04x with a comma and a blank
   // each, END; empty for no bytes. An odd last byte makes a word of its own.
   static std::string WriteBytes(std::span<const PVUInt8> bytes, std::string_view name);
+
+  // Where the bytes of a copied resource go, a piece at a time.
+  using Sink = std::function<void(std::string_view piece)>;
+  // Copies the toolkit's own resource of the name into the sink (when there
+  // is one) in pieces of two bytes, the last piece of an odd size one byte,
+  // and adds its line feeds to the counter (when there is one). False, with
+  // nothing copied or counted, when there is no such resource or it cannot
+  // be read.
+  static bool CopyResource(std::string_view name, const Sink* sink, int* lineFeeds);
 };
+
+// The file that holds the toolkit's resource or data file of the name: in
+// the data folder's QFT folder; empty without a data folder.
+std::string LarkToolkitFile(std::string_view name);
 
 // The resource name of an exported form: "IDU_" and the file's name
 // without folder and extension (a leading dot starts no extension), upper case.

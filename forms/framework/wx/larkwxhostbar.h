@@ -1,21 +1,11 @@
 #pragma once
 
-#include <wx/panel.h>
+#include "forms/framework/wx/bars/sizingcontrolbar2.h"
 
-// The docked bar that hosts one window filling its client area (the
-// designer docks its property dialog in it as a pane of its frame's manager).
-// The child is the bar's: it goes with the bar.
-class CLarkHostBar : public wxPanel {
+// The docked bar that hosts one window filling its client area beside the
+// caption (the designer docks its property dialog in it as a pane of its
+// frame's manager). The child is the bar's: it goes with the bar.
+class CLarkHostBar : public CSizingControlBar2 {
 public:
-  explicit CLarkHostBar(wxWindow* parent);
-
-  // The child becomes the bar's and takes its whole client area.
-  void SetChild(wxWindow* child);
-  wxWindow* GetChild() const { return m_pChild; }
-
-private:
-  void OnSize(wxSizeEvent& event);
-  void SizeChild();
-
-  wxWindow* m_pChild = nullptr;
+  explicit CLarkHostBar(wxWindow* parent, const wxString& title = wxString());
 };

@@ -9,6 +9,7 @@
 #include "forms/framework/larkscript.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/util/larkrcdata.h"
 #include "forms/framework/util/larkscripttext.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/runtime/script/larkscriptfiles.h"
@@ -42,12 +43,15 @@ bool CLarkFormScripts::WriteGlobalDeclarations(LarkCompileText* out, const char*
       if (out) EndSection(out->Write(line + std::string(kLineEnd)));
     return true;
   }
-  std::optional<std::string> resource;
-  if (resourceName && *resourceName) resource = LarkReadDeclarationsResource(resourceName);
-  if (!resource) resource = LarkReadDeclarationsResource(kLarkDeclarationsResource);
-  if (!resource) return true;
-  if (out) out->Write(*resource);
-  EndSection(int(std::count(resource->begin(), resource->end(), '\n')));
+  // The built-in declarations take the file's place.
+  std::string resource;
+  const CLarkRcData::Sink collect = [&resource](std::string_view piece) { resource += piece; };
+  int lines = 0;
+  if (!(resourceName && *resourceName && CLarkRcData::CopyResource(resourceName, &collect, &lines)) &&
+      !CLarkRcData::CopyResource(kLarkDeclarationsResource, &collect, &lines))
+    return true;
+  if (out) out->Write(resource);
+  EndSection(lines);
   return true;
 }
 

@@ -1,8 +1,7 @@
 #include "forms/runtime/script/larkscriptfiles.h"
 
-#include "base/memory/pvheap.h"
-#include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"
+#include "forms/framework/util/larkrcdata.h"
 #include "platform/text/pvutf.h"
 
 #include <cerrno>
@@ -13,17 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A file of the data folder's QFT folder; empty without a data folder.
-std::string dataFile(std::string_view name) {
-  if (!rcIsInitialised()) return {};
-  const std::u16string relative = u"QFT/" + pvFromUtf8(name);
-  PVWChar* path = pvPrependPvdir(relative.c_str());
-  std::string result = path ? pvToUtf8(path) : std::string();
-  pvFree(path);
-  // Without a data folder the name would be looked up in the current folder.
-  return result.starts_with('/') ? result : std::string();
-}
 
 std::optional<std::string> readFile(const std::string& path) {
   // A folder of that name opens but throws at the first read.
@@ -57,7 +45,7 @@ bool writeNotFollowing(const std::string& path, const std::string& bytes) {
 std::vector<std::string> LarkDeclarationsPaths() {
   std::vector<std::string> paths;
   if (std::string user = LarkUserDeclarationsPath(); !user.empty()) paths.push_back(std::move(user));
-  if (std::string data = dataFile(kLarkDeclarationsFile); !data.empty()) paths.push_back(std::move(data));
+  if (std::string data = LarkToolkitFile(kLarkDeclarationsFile); !data.empty()) paths.push_back(std::move(data));
   return paths;
 }
 
@@ -75,8 +63,6 @@ std::optional<std::vector<std::string>> LarkReadTrimmedLines(const std::string& 
   }
   return lines;
 }
-
-std::optional<std::string> LarkReadDeclarationsResource(std::string_view name) { return readFile(dataFile(name)); }
 
 std::string LarkCompileCopyPath(std::string_view fileName) {
   const std::string state = pvUserStateDir();

@@ -18,9 +18,6 @@ inline constexpr std::string_view kLarkDeclarationsResource = "LKM_IDU_VBSDECLS"
 std::vector<std::string> LarkDeclarationsPaths();
 // The lines of a text file with their trailing white space removed; none when it does not open.
 std::optional<std::vector<std::string>> LarkReadTrimmedLines(const std::string& path);
-// The bytes of a declarations resource of the name: a file of that name in
-// the data folder's QFT folder; none when there is none.
-std::optional<std::string> LarkReadDeclarationsResource(std::string_view name);
 // Writes a copy of a compile text as UTF-8 into the user's state folder
 // (forms/ below it), never through a symbolic link; false when it cannot.
 bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text);
