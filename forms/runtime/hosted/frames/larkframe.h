@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/designer/rulers/larktrackdisplay.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
+#include "forms/runtime/hosted/frames/larkautosave.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +30,18 @@ public:
   // The window shows the form again (objects, selection, status).
   virtual void Refresh() = 0;
   virtual ILarkDC* GetPreviewSurface() = 0;
+  // The auto-save timer fires every interval (CLarkFrame::OnAutoSaveTimer).
+  virtual void StartAutoSaveTimer(int /*milliseconds*/) {}
+  // The rulers are shown or hidden, take new units, mark a tracked
+  // rectangle of the view's window, or are drawn again whole.
+  virtual void ShowRulers(bool /*show*/) {}
+  virtual void SetRulerUnits(PVInt32 /*units*/) {}
+  virtual void MarkRulers(const LarkRect& /*device*/) {}
+  virtual void InvalidateRulers() {}
+  virtual void ShowStatusText(const std::string& /*text*/) {}
+  // Opens the test-run copy at the path in a new frame, running; false
+  // when it could not be opened (the copy is then the caller's to delete).
+  virtual bool OpenRunCopy(const std::string& /*path*/) { return false; }
 };
 
 // The design frame of a form: it holds the frame object with the form's
@@ -36,8 +50,10 @@ public:
 // (Save, Save As, Close), to itself (design and run mode, the tools) and to
 // the design view (editing). The toolkit's frame window is a thin adapter
 // over it.
-class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame {
+class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame, private ILarkTrackDisplay {
 public:
+  static constexpr PVUInt32 kCmdRunCopy = 60435, kCmdRulers = 60576;
+  static constexpr PVUInt32 kCmdRulerInches = 60603, kCmdRulerCentimetres = 60604;
   static constexpr PVUInt32 kFirstKindTool = 60446, kLastKindTool = 60481;
   static constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
   static constexpr const char* kFormFileFilter = "Forms (*.qft)|*.qft|All files (*)|*||";
@@ -58,6 +74,16 @@ public:
   // Select and the palette's kind and ActiveX ids are tools, listed or not.
   static bool IsToolCommand(PVUInt32 id);
 
+  // The window is made: the auto-save timer starts when the profile asks for one.
+  void OnCreate();
+  void OnAutoSaveTimer() { m_autoSave.Tick(m_doc); }
+  const CLarkAutoSave& AutoSave() const { return m_autoSave; }
+  // The profile's ruler units (100 inches, 254 centimetres).
+  static PVInt32 ReadRulerUnits();
+  // The rulers' menu asks for inches or centimetres: both rulers switch and the profile keeps it.
+  void SetRulerUnits(PVInt32 units);
+  bool AreRulersShown() const { return m_bRulersShown; }
+
   // ILarkDesignFrame
   PVUInt32 GetCurrentTool() const override { return m_nTool; }
   void SendCommand(PVUInt32 id) override { OnCommand(id); }
@@ -65,7 +91,9 @@ public:
   void PostClose() override { m_window.PostClose(); }
   void OnViewReady(CLarkView&) override {}
   void RefreshSelectionDisplay() override { m_window.Refresh(); }
-  void InvalidateRulers() override {}
+  void InvalidateRulers() override { m_window.InvalidateRulers(); }
+  void ShowIdleStatus() override;
+  ILarkTrackDisplay* GetTrackDisplay() override { return this; }
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
   bool IsModified() const override;
@@ -83,15 +111,21 @@ public:
   bool AnyViewHeld() const override;
   bool AllViewsAgree() override;
   void BroadcastToViews(bool value) override;
-  void OnFormSaved(const std::string&) override { m_window.Refresh(); }
+  void OnFormSaved(const std::string& path) override;
   void SetWindowTitle(const std::string& title) override { m_window.SetTitle(title); }
   std::optional<std::string> ChooseSavePath(const std::string& suggested) override;
   void AddToRecentFiles(const std::string&) override {}
   ILarkDC* GetPreviewSurface() override { return m_window.GetPreviewSurface(); }
 
 private:
+  // ILarkTrackDisplay
+  void ShowStatusRect(const LarkRect& rect) override;
+  void MarkRulers(const LarkRect& device) override { m_window.MarkRulers(device); }
+
   void ToggleMode();
   void RestoreAfterRun();
+  // Saves a copy of the form in the private temporary folder and runs it in a new frame.
+  void RunCopy();
 
   CLarkOleView& m_view;
   CLarkOleDoc& m_doc;
@@ -100,4 +134,6 @@ private:
   std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
   PVUInt32 m_nTool = kCmdSelectTool;
   int m_nFrameFlag = 0;                          // the form's file is read-only
+  bool m_bRulersShown = true;
+  CLarkAutoSave m_autoSave;
 };

@@ -1,6 +1,8 @@
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkdesignwindow.h"
+#include "forms/designer/wx/rulers/larkwxrulerbar.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -23,9 +25,19 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
   m_window = new LarkWxFormWindow(this, *m_view);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
+  // The horizontal ruler runs over the vertical one's corner; the vertical one down the form's left edge.
+  const PVInt32 units = CLarkFrame::ReadRulerUnits();
+  const auto askUnits = [this](PVInt32 chosen) { m_frame->SetRulerUnits(chosen); };
+  m_horzRuler = new LarkWxRulerBar(this, units, true, askUnits);
+  m_vertRuler = new LarkWxRulerBar(this, units, false, askUnits);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(m_vertRuler, 0, wxEXPAND);
+  row->Add(m_window, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_window, 1, wxEXPAND);
+  sizer->Add(m_horzRuler, 0, wxEXPAND);
+  sizer->Add(row, 1, wxEXPAND);
   SetSizer(sizer);
+  CreateStatusBar();
   if (const auto popups = pvLoadMenuResource(kMenu)) {
     // The toolkit's menu ids stay below 0x7FFF: each command gets one of the frame's own.
     SetMenuBar(pvMakeResourceMenuBar(*popups, [this](wxMenu& into, const PVMenuItem& command) {
@@ -38,24 +50,37 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_UPDATE_UI, &LarkWxDesignFrame::OnUpdateMenu, this);
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
+  m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_frame->OnAutoSaveTimer(); });
   m_doc->OnNewDocument();
+  m_frame->OnCreate();
+  m_frame->ShowIdleStatus();
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  m_autoSaveTimer.Stop();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
 }
 
 bool LarkWxDesignFrame::OpenForDesign(const std::string& path) {
-  if (!m_doc->OnOpenDocument(path)) return false;
+  return m_doc->OnOpenDocument(path) && ShowForm(false);
+}
+
+bool LarkWxDesignFrame::OpenCopyForRunning(const std::string& path) {
+  return m_doc->OpenRunCopy(path) && ShowForm(true);
+}
+
+bool LarkWxDesignFrame::ShowForm(bool run) {
   // A form opened for design stays in design: it does not start running.
   m_view->SetDesignFlag(true);
   m_view->ApplyMode(true);
   const wxSize client = m_window->GetClientSize();
   m_view->OnSize({client.x, client.y}, false);
+  FollowView();
   Refresh();
-  return true;
+  if (run) m_frame->OnCommand(ILarkDesignFrame::kCmdEndRun);
+  return !run || !m_view->IsDesignMode();
 }
 
 void LarkWxDesignFrame::PostCommand(PVUInt32 id) {
@@ -92,6 +117,55 @@ ILarkDC* LarkWxDesignFrame::GetPreviewSurface() {
   return m_previewSurface.get();
 }
 
+void LarkWxDesignFrame::StartAutoSaveTimer(int milliseconds) { m_autoSaveTimer.Start(milliseconds); }
+
+void LarkWxDesignFrame::ShowRulers(bool show) {
+  m_horzRuler->Show(show);
+  m_vertRuler->Show(show);
+  Layout();
+}
+
+void LarkWxDesignFrame::SetRulerUnits(PVInt32 units) {
+  m_horzRuler->SetUnits(units);
+  m_vertRuler->SetUnits(units);
+}
+
+void LarkWxDesignFrame::MarkRulers(const LarkRect& device) {
+  m_horzRuler->ShowMarker(device.left, device.Width());
+  m_vertRuler->ShowMarker(device.top, device.Height());
+}
+
+void LarkWxDesignFrame::InvalidateRulers() {
+  FollowView();
+  m_horzRuler->Invalidate();
+  m_vertRuler->Invalidate();
+}
+
+void LarkWxDesignFrame::FollowView() {
+  const PVInt32 zoom = m_view->GetZoom() > 0 ? m_view->GetZoom() : 100;
+  const ILarkDesignWindow* window = m_view->GetDesignWindow();
+  const LarkPoint scrolled = window ? window->GetScrollPosition() : LarkPoint{};
+  for (LarkWxRulerBar* ruler : {m_horzRuler, m_vertRuler}) {
+    ruler->Bar().SetZoom(zoom);
+    ruler->Bar().SetOffset((ruler->Bar().IsHorizontal() ? scrolled.x : scrolled.y) * 100 / zoom);
+  }
+}
+
+void LarkWxDesignFrame::ShowStatusText(const std::string& text) { SetStatusText(wxString::FromUTF8(text)); }
+
+bool LarkWxDesignFrame::OpenRunCopy(const std::string& path) {
+  // The copy opens below and to the right of this frame, in a frame of its own.
+  auto* copy = new LarkWxDesignFrame(GetParent());
+  copy->Move(GetPosition() + wxPoint(40, 80));
+  if (!copy->OpenCopyForRunning(path)) {
+    copy->Destroy();
+    return false;
+  }
+  copy->Show();
+  m_lastRunCopy = copy;
+  return true;
+}
+
 PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
   const int index = id - wxID_HIGHEST - 1;
   return index >= 0 && std::size_t(index) < m_menuCommands.size() ? m_menuCommands[std::size_t(index)] : 0;
@@ -123,5 +197,6 @@ void LarkWxDesignFrame::OnClose(wxCloseEvent& event) {
 
 void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
+  FollowView();
   event.Skip();
 }
