@@ -18,6 +18,8 @@ public:
   LarkWxRuler(wxWindow* parent, CLarkRuler& ruler);
   // The whole ruler drawn on a surface of the window's size.
   void Draw(wxDC& dc);
+  // The keyboard stays with the form.
+  bool AcceptsFocus() const override { return false; }
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -45,6 +47,7 @@ public:
   void Invalidate();
   // A command of the ruler's menu (60603, 60604, 60608).
   void OnMenuCommand(PVUInt32 id);
+  bool AcceptsFocus() const override { return false; }
 
 private:
   void OnSize(wxSizeEvent& event);

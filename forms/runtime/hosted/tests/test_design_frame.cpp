@@ -9,6 +9,7 @@
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
+#include "forms/runtime/hosted/frames/larkformrunframe.h"
 #include "forms/runtime/hosted/frames/larkframe.h"
 #include "forms/runtime/hosted/tests/larkoletestview.h"
 #include "platform/os/pvformfilefolders.h"
@@ -450,6 +451,55 @@ TEST_F(DesignFrameServicesTest, TheStatusBarAndTheRulersShowTheTrackedRectangle)
   EXPECT_EQ(set.window.status, "5, 6   20 x 30");
   ASSERT_TRUE(set.window.marked.has_value());
   EXPECT_EQ(*set.window.marked, host.TrackToDevice({5, 6, 25, 36}));
+}
+
+}  // namespace
+
+namespace {
+
+class TestRunFrameWindow : public ILarkRunFrameWindow {
+public:
+  void SetTitle(const std::string& text) override { title = text; }
+  void PostClose() override { ++closes; }
+  std::string title;
+  int closes = 0;
+};
+
+TEST_F(DesignFrameTest, ARunFrameRunsItsFormAmongTheOpenRunFrames) {
+  const fs::path path = MakeForm("Running");
+  const std::size_t before = LarkGetSettings()->m_runFrames.size();
+  {
+    LarkOleTestView view;
+    view.CreateViewOb();
+    view.RegisterObjectKinds();
+    view.RegisterKind(CLarkOleView::kTextKind, LarkOleTestText::kClass);
+    CLarkOleDoc doc;
+    TestRunFrameWindow window;
+    CLarkFormRunFrame frame(view, doc, window);
+    ASSERT_EQ(LarkGetSettings()->m_runFrames.size(), before + 1);
+    EXPECT_EQ(LarkGetSettings()->m_runFrames.back(), &frame);
+    ASSERT_TRUE(frame.Open(path.string()));
+    EXPECT_FALSE(view.IsDesignMode());
+    EXPECT_EQ(window.title, "Running");
+    EXPECT_EQ(view.Objects().GetCount(), 2u);
+    // Data changed while running is recorded at closing, without a question in record mode 2.
+    view.GetViewObject()->m_nAutoRecord = 2;
+    view.SetModified(true);
+    EXPECT_TRUE(frame.AnyViewHeld());
+    EXPECT_TRUE(frame.CanClose());
+    EXPECT_TRUE(ui_.shown().empty());
+    EXPECT_TRUE(frame.IsClosing());
+    view.Shutdown();
+  }
+  EXPECT_EQ(LarkGetSettings()->m_runFrames.size(), before);
+  // A form that cannot be opened leaves the frame without a form.
+  LarkOleTestView view;
+  view.CreateViewOb();
+  CLarkOleDoc doc;
+  TestRunFrameWindow window;
+  CLarkFormRunFrame frame(view, doc, window);
+  EXPECT_FALSE(frame.Open((dir_ / "missing.qft").string()));
+  view.Shutdown();
 }
 
 }  // namespace

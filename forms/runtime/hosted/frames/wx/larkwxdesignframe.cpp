@@ -79,6 +79,7 @@ bool LarkWxDesignFrame::ShowForm(bool run) {
   m_view->OnSize({client.x, client.y}, false);
   FollowView();
   Refresh();
+  m_window->SetFocus();
   if (run) m_frame->OnCommand(ILarkDesignFrame::kCmdEndRun);
   return !run || !m_view->IsDesignMode();
 }
