@@ -13,9 +13,17 @@
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
 
+#include "platform/text/pvmessagetexts.h"
+
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+
+namespace {
+
+constexpr std::uint16_t kMsgSaveFormAs = 63481;  // the save dialog's title
+
+}  // namespace
 
 LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(640, 480)),
@@ -101,7 +109,7 @@ std::optional<std::string> LarkWxDesignFrame::ChooseSaveFile(const std::string& 
   while (!wildcard.empty() && wildcard.back() == '|') wildcard.pop_back();
   const std::size_t slash = name.find_last_of('/');
   const std::string folder = slash == std::string::npos ? LarkGetSettings()->m_strFormDir : name.substr(0, slash);
-  wxFileDialog dialog(this, wxEmptyString, wxString::FromUTF8(folder), wxString::FromUTF8(name.substr(slash + 1)),
+  wxFileDialog dialog(this, wxString::FromUTF8(pvToUtf8(pvMessageString(kMsgSaveFormAs))), wxString::FromUTF8(folder), wxString::FromUTF8(name.substr(slash + 1)),
                       wxString::FromUTF8(wildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   std::string path = dialog.GetPath().utf8_string();
