@@ -92,11 +92,6 @@ LarkRect CLarkRuler::ScaleRect(LarkSize client) const {
   return rect;
 }
 
-LarkRect CLarkRuler::CornerRect(LarkSize client) const {
-  if (!m_bHorizontal) return {};
-  return {m_nOrigin, 3, std::max(m_nOrigin, kCorner - 1), client.cy - 1};
-}
-
 void CLarkRuler::ShowMarker(PVInt32 start, PVInt32 length, LarkSize client) {
   const PVInt32 farEdge = m_bHorizontal ? client.cx : client.cy;
   if (start < 0 || start >= farEdge) {

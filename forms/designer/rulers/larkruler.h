@@ -7,14 +7,6 @@
 #include <string>
 #include <vector>
 
-// One tick of a ruler's scale: its position along the ruler's axis in the
-// drawn rectangle's coordinates, and whether it is a long one.
-struct LarkRulerTick {
-  PVInt32 at = 0;
-  bool isLong = false;
-  bool operator==(const LarkRulerTick&) const = default;
-};
-
 // A label of the scale and where its text starts (a vertical ruler's text
 // runs upward from there).
 struct LarkRulerLabel {
@@ -76,10 +68,9 @@ public:
 
   // The scale drawn in the rectangle.
   LarkRulerScale DrawScale(const LarkRect& rect, const MeasureText& measure) const;
-  // The rectangle the scale fills in a client area of that size, with the
-  // corner square of a horizontal ruler to its left (empty for a vertical one).
+  // The rectangle the scale fills in a client area of that size: a
+  // horizontal ruler leaves a corner square of the button face to its left.
   LarkRect ScaleRect(LarkSize client) const;
-  LarkRect CornerRect(LarkSize client) const;
 
   // The marker covers start … start + length along the ruler (pixels of
   // the view's window); a start outside the ruler hides it.

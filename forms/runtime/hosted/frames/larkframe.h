@@ -46,10 +46,12 @@ public:
 
 // The design frame of a form: it holds the frame object with the form's
 // caption, the current tool, the run snapshot taken when the form starts
-// running, and routes the commands of its menus and keys to the document
-// (Save, Save As, Close), to itself (design and run mode, the tools) and to
-// the design view (editing). The toolkit's frame window is a thin adapter
-// over it.
+// running and the form's auto-save copy, and routes the commands of its
+// menus and keys to the document (Save, Save As, Close), to itself (design
+// and run mode, the tools, the rulers and their units, a test run of a
+// copy) and to the design view (editing). It shows the tracked rectangle
+// in the status bar and on the rulers. The toolkit's frame window is a
+// thin adapter over it.
 class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame, private ILarkTrackDisplay {
 public:
   static constexpr PVUInt32 kCmdRunCopy = 60435, kCmdRulers = 60576;
