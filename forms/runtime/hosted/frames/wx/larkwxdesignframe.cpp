@@ -31,13 +31,14 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_view->CreateViewOb();
   m_view->RegisterObjectKinds();
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
-  m_window = new LarkWxFormWindow(this, *m_view);
-  m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   // The horizontal ruler runs over the vertical one's corner; the vertical one down the form's left edge.
+  // Both are there before the form's window, which may ask them to follow it.
   const PVInt32 units = CLarkFrame::ReadRulerUnits();
   const auto askUnits = [this](PVInt32 chosen) { m_frame->SetRulerUnits(chosen); };
   m_horzRuler = new LarkWxRulerBar(this, units, true, askUnits);
   m_vertRuler = new LarkWxRulerBar(this, units, false, askUnits);
+  m_window = new LarkWxFormWindow(this, *m_view);
+  m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(m_vertRuler, 0, wxEXPAND);
   row->Add(m_window, 1, wxEXPAND);
