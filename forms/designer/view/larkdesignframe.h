@@ -7,6 +7,7 @@
 #include <string>
 
 class CLarkFrameOb;
+class CLarkScriptView;
 class CLarkView;
 class ILarkTrackDisplay;
 
@@ -48,6 +49,8 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The frame's script editor; null without one.
+  virtual CLarkScriptView* GetScriptEditor() const { return nullptr; }
   // The file the user names in the save dialog (the name, filter and
   // extension offered); none when cancelled.
   virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
@@ -60,4 +63,6 @@ public:
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
   virtual void Maximise() {}
+  // The frame holds views of the form besides its primary one.
+  virtual bool HoldsFurtherViews() const { return false; }
 };

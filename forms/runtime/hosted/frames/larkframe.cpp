@@ -69,6 +69,8 @@ bool CLarkFrame::AllViewsAgree() { return m_view.CommitData(false); }
 void CLarkFrame::BroadcastToViews(bool value) { m_view.SetModified(value); }
 
 bool CLarkFrame::OnCommand(PVUInt32 id) {
+  if (id == kCmdShowScripts) return m_panes.Switch(), true;
+  if (id == CLarkOleDoc::kCmdSave || id == CLarkOleDoc::kCmdSaveAs) m_panes.WriteScriptsBeforeSave();
   if (m_doc.OnCommand(id)) return true;
   if (id == kCmdEndRun) {
     if (QueryCommand(id)->enabled) ToggleMode();
@@ -99,6 +101,7 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
 }
 
 std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
+  if (id == kCmdShowScripts) return LarkCommandState{m_panes.HasScriptPane(), m_panes.IsScriptPaneShown() ? 1 : 0};
   if (auto state = m_doc.QueryCommand(id)) return state;
   const bool design = m_view.IsDesignMode();
   // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
@@ -116,10 +119,16 @@ std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggest
   return m_window.ChooseSaveFile(suggested, kFormFileFilter, "qft");
 }
 
-bool CLarkFrame::CanClose() { return m_doc.SaveModified(); }
+bool CLarkFrame::CanClose() {
+  // What the script pane holds is part of the form.
+  m_panes.WriteScriptsBeforeSave();
+  return m_doc.SaveModified();
+}
 
 void CLarkFrame::ToggleMode() {
   if (m_view.IsDesignMode()) {
+    // The run starts from the form pane, the scripts written back.
+    if (!m_panes.ShowFormPane()) return;
     if (m_doc.IsModified()) {
       if (!m_doc.SaveModified()) return;
       // The user chose not to save: the run starts from the form as it was last saved.
@@ -212,3 +221,5 @@ void CLarkFrame::RunCopy() {
   std::error_code error;
   std::filesystem::remove(copy, error);
 }
+
+bool CLarkFrame::HoldsFurtherViews() const { return !m_doc.GetFurtherViews().empty(); }

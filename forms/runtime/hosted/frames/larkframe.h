@@ -5,6 +5,7 @@
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
 #include "forms/runtime/hosted/frames/larkautosave.h"
+#include "forms/runtime/hosted/frames/larkframepanes.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,10 @@ public:
   // Opens the test-run copy at the path in a new frame, running; false
   // when it could not be opened (the copy is then the caller's to delete).
   virtual bool OpenRunCopy(const std::string& /*path*/) { return false; }
+  // The window's placement, and the window maximised (around a print preview).
+  virtual LarkFramePlacement GetPlacement() const { return {}; }
+  virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
+  virtual void Maximise() {}
 };
 
 // The design frame of a form: it holds the frame object with the form's
@@ -75,6 +80,8 @@ public:
   bool IsDesignMode() const;
   // Select and the palette's kind and ActiveX ids are tools, listed or not.
   static bool IsToolCommand(PVUInt32 id);
+  // The form and script panes (command 60599).
+  CLarkFramePanes& Panes() { return m_panes; }
 
   // The window is made: the auto-save timer starts when the profile asks for one.
   void OnCreate();
@@ -96,10 +103,15 @@ public:
   void InvalidateRulers() override { m_window.InvalidateRulers(); }
   void ShowIdleStatus() override;
   ILarkTrackDisplay* GetTrackDisplay() override { return this; }
+  LarkFramePlacement GetPlacement() const override { return m_window.GetPlacement(); }
+  void SetPlacement(const LarkFramePlacement& placement) override { m_window.SetPlacement(placement); }
+  void Maximise() override { m_window.Maximise(); }
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
+  bool HoldsFurtherViews() const override;
   bool IsModified() const override;
-  bool HasScriptEditor() const override { return false; }
+  bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
+  CLarkScriptView* GetScriptEditor() const override { return m_panes.GetScriptView(); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
                                             const std::string& extension) override {
     return m_window.ChooseSaveFile(name, filter, extension);
@@ -138,4 +150,5 @@ private:
   int m_nFrameFlag = 0;                          // the form's file is read-only
   bool m_bRulersShown = true;
   CLarkAutoSave m_autoSave;
+  CLarkFramePanes m_panes;
 };

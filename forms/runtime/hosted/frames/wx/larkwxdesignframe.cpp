@@ -2,18 +2,22 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
-#include "forms/designer/wx/rulers/larkwxrulerbar.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/larkwxformprinting.h"
+#include "forms/designer/wx/properties/larkwxpropertybar.h"
+#include "forms/designer/wx/rulers/larkwxrulerbar.h"
+#include "forms/designer/wx/script/larkwxscriptview.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "resources/pvresources.h"
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
-
-#include "platform/text/pvmessagetexts.h"
 
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -37,7 +41,7 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   const auto askUnits = [this](PVInt32 chosen) { m_frame->SetRulerUnits(chosen); };
   m_horzRuler = new LarkWxRulerBar(this, units, true, askUnits);
   m_vertRuler = new LarkWxRulerBar(this, units, false, askUnits);
-  m_window = new LarkWxFormWindow(this, *m_view);
+  m_window = new LarkWxFormWindow(this, *m_view, wxHSCROLL | wxVSCROLL);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(m_vertRuler, 0, wxEXPAND);
@@ -45,8 +49,18 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_horzRuler, 0, wxEXPAND);
   sizer->Add(row, 1, wxEXPAND);
+  m_scriptView = new CLarkWxScriptView(this);
+  sizer->Add(m_scriptView, 1, wxEXPAND);
+  m_scriptView->Hide();
+  m_scriptView->m_onClose = [this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); };
+  // The editor takes every key it is given: the menu's F7 goes back to the form from it too.
+  m_scriptView->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_F7 || event.HasAnyModifiers()) return event.Skip();
+    CallAfter([this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); });
+  });
   SetSizer(sizer);
   CreateStatusBar();
+  m_frame->Panes().Attach(*m_view, *m_scriptView, static_cast<ILarkPaneWindow&>(*this));
   if (const auto popups = pvLoadMenuResource(kMenu)) {
     // The toolkit's menu ids stay below 0x7FFF: each command gets one of the frame's own.
     SetMenuBar(pvMakeResourceMenuBar(*popups, [this](wxMenu& into, const PVMenuItem& command) {
@@ -59,14 +73,19 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_UPDATE_UI, &LarkWxDesignFrame::OnUpdateMenu, this);
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
+  Bind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_frame->OnAutoSaveTimer(); });
   m_doc->OnNewDocument();
   m_frame->OnCreate();
   m_frame->ShowIdleStatus();
+  // With a shared property bar configured, the first design frame docks it at its right.
+  m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
   m_autoSaveTimer.Stop();
+  Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
+  m_propertyBar.reset();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
@@ -183,11 +202,16 @@ PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
 
 void LarkWxDesignFrame::OnMenu(wxCommandEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (RunPrintCommand(command)) return;
   if (!command || !m_frame->OnCommand(command)) event.Skip();
 }
 
 void LarkWxDesignFrame::OnUpdateMenu(wxUpdateUIEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (command == kCmdPrint || command == kCmdPrintPreview) {
+    event.Enable(!m_preview);
+    return;
+  }
   const std::optional<LarkCommandState> state = command ? m_frame->QueryCommand(command) : std::nullopt;
   if (!state) {
     event.Skip();
@@ -209,4 +233,51 @@ void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
   FollowView();
   event.Skip();
+}
+
+void LarkWxDesignFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  m_view->OnActivateView(event.GetActive(), m_view.get(), m_view.get());
+}
+
+bool LarkWxDesignFrame::RunPrintCommand(PVUInt32 command) {
+  if (command != kCmdPrint && command != kCmdPrintPreview) return false;
+  if (m_preview) return true;
+  const wxString title = GetTitle();
+  if (command == kCmdPrint) {
+    if (!LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+    return true;
+  }
+  m_preview = LarkWxShowFormPreview(*this, *m_view, title);
+  if (!m_preview) pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+  return true;
+}
+
+LarkFramePlacement LarkWxDesignFrame::GetPlacement() const {
+  const wxRect rect = GetRect();
+  return {{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
+}
+
+void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
+  if (IsMaximized() && !placement.maximised) Maximize(false);
+  if (IsIconized() && !placement.minimised) Iconize(false);
+  const LarkRect& normal = placement.normal;
+  if (!placement.maximised) SetSize(normal.left, normal.top, normal.Width(), normal.Height());
+  if (placement.maximised && !IsMaximized()) Maximize(true);
+  if (placement.minimised) Iconize(true);
+}
+
+void LarkWxDesignFrame::ShowPane(bool script) {
+  // The rulers go with the form's pane, while they are switched on in design mode.
+  const bool rulers = !script && m_frame->AreRulersShown() && m_view->IsDesignMode();
+  m_horzRuler->Show(rulers);
+  m_vertRuler->Show(rulers);
+  m_window->Show(!script);
+  m_scriptView->Show(script);
+  m_window->Enable(!script);
+  m_scriptView->Enable(script);
+  Layout();
+  if (script) m_scriptView->SetFocus();
+  else m_window->SetFocus();
 }

@@ -12,9 +12,11 @@
 
 class CLarkOleDoc;
 class CLarkOleView;
+class CLarkWxScriptView;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
+class LarkWxPropertyBar;
 class LarkWxRulerBar;
 
 // The toolkit's design frame: a top-level window with the design frame's
@@ -22,7 +24,7 @@ class LarkWxRulerBar;
 // holding the form view, its document and the design frame's logic. Menu
 // commands and their update go through CLarkFrame; closing asks the
 // document to save.
-class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow {
+class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow, private ILarkPaneWindow {
 public:
   static constexpr int kMenu = 63744;
 
@@ -41,6 +43,11 @@ public:
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
+  CLarkWxScriptView& ScriptView() { return *m_scriptView; }
+  static constexpr PVUInt32 kCmdPrint = 57607, kCmdPrintPreview = 57609;
+  static constexpr PVUInt16 kMsgNoPrinter = 63777;
+  // The open print preview; null when none.
+  wxFrame* Preview() const { return m_preview.get(); }
 
 private:
   // ILarkFrameWindow
@@ -62,6 +69,16 @@ private:
   // The rulers follow the view's zoom and scroll position.
   void FollowView();
   bool ShowForm(bool run);
+  LarkFramePlacement GetPlacement() const override;
+  void SetPlacement(const LarkFramePlacement& placement) override;
+  void Maximise() override { Maximize(true); }
+  // Print and Print Preview of the form; false for another command.
+  bool RunPrintCommand(PVUInt32 command);
+
+  // ILarkPaneWindow: the form's window or the script editor fills the frame.
+  void ShowPane(bool script) override;
+  LarkFramePlacement GetPanePlacement() const override { return GetPlacement(); }
+  void SetPanePlacement(const LarkFramePlacement& placement) override { SetPlacement(placement); }
 
   // The command of a menu id; 0 for none.
   PVUInt32 CommandOfMenuId(int id) const;
@@ -69,11 +86,14 @@ private:
   void OnUpdateMenu(wxUpdateUIEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnSize(wxSizeEvent& event);
+  // The frame's turn: its design view takes the property window and the frame's tools.
+  void OnActivate(wxActivateEvent& event);
 
   std::unique_ptr<CLarkOleView> m_view;
   std::unique_ptr<CLarkOleDoc> m_doc;
   std::unique_ptr<CLarkFrame> m_frame;
   LarkWxFormWindow* m_window = nullptr;  // a child window
+  CLarkWxScriptView* m_scriptView = nullptr;  // a child window, hidden with the form pane
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
@@ -81,4 +101,6 @@ private:
   LarkWxRulerBar* m_vertRuler = nullptr;
   wxTimer m_autoSaveTimer;
   wxWeakRef<LarkWxDesignFrame> m_lastRunCopy;  // a top-level window of its own
+  wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
+  std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };
