@@ -106,7 +106,7 @@ PVInt32 CLarkObGeometry::CursorOfHit(int hit) {
   }
 }
 
-void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles) const {
+void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles, const LarkHandleLook& look) const {
   if (!m_nStyle) return;
   LarkRect rect = source;
   rect.Normalize();
@@ -131,11 +131,15 @@ void CLarkObGeometry::Draw(ILarkDC& dc, const LarkRect& source, PVUInt32 handles
     for (const LarkRect& band : bands) dc.Rectangle(band);
   }
   if (const PVUInt32 shown = ShownHandles(rect, handles)) {
-    const bool hollow = (m_nStyle & kSecondary) != 0;
-    dc.SetPen({LarkPenStyle::Solid, 1, kBlack});
-    dc.SetBrush({LarkBrush::Solid, hollow ? kWhite : kBlack});
-    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit)
-      if (shown & (1u << hit)) dc.Rectangle(HandleRect(hit, rect));
+    const bool secondary = (m_nStyle & kSecondary) != 0;
+    const LarkColor fill = secondary ? look.colours.secondaryFill : look.colours.primaryFill;
+    dc.SetPen({LarkPenStyle::Solid, 1, secondary ? look.colours.secondaryPen : look.colours.primaryPen});
+    for (int hit = kLarkHitTopLeft; hit <= kLarkHitLeft; ++hit) {
+      if (!(shown & (1u << hit))) continue;
+      const bool highlighted = look.highlights && (m_nStyle & (1u << (kHighlightShift + hit)));
+      dc.SetBrush({LarkBrush::Solid, highlighted ? look.colours.highlightFill : fill});
+      dc.Rectangle(HandleRect(hit, rect));
+    }
   }
 }
 

@@ -76,6 +76,23 @@ inline constexpr PVInt32 kLarkCursorDeletePoint = 27964;
 inline constexpr PVInt32 kLarkCursorInsertPoint = 27967;
 inline constexpr PVInt32 kLarkCursorMovePoint = 27968;
 
+// The fills and outlines (COLORREF values) of selection handles: the
+// primary selection's, a secondary selection's, and a highlighted handle's fill.
+struct LarkHandleColours {
+  PVInt32 primaryFill = 0x00FF00;    // green
+  PVInt32 primaryPen = 0;
+  PVInt32 secondaryFill = 0xFFFF00;  // cyan
+  PVInt32 secondaryPen = 0;
+  PVInt32 highlightFill = 0x0000FF;  // red
+};
+
+// How the handles are drawn: their colours, and whether highlighted handles
+// show (not while several objects are selected).
+struct LarkHandleLook {
+  LarkHandleColours colours;
+  bool highlights = true;
+};
+
 // A handle mask (bit i: handle i shown) that leaves the choice to the geometry's own rule.
 inline constexpr PVUInt32 kLarkGeometryHandleRule = 0xFFFFFFFF;
 
@@ -93,7 +110,8 @@ struct CLarkObGeometry {
   static constexpr PVUInt32 kResizeInside = 8;
   static constexpr PVUInt32 kResizeOutside = 16;
   static constexpr PVUInt32 kHatchInside = 32;
-  static constexpr PVUInt32 kSecondary = 128;  // selected, not the primary selection: hollow handles
+  static constexpr PVUInt32 kSecondary = 128;  // selected, not the primary selection: the secondary colours
+  static constexpr int kHighlightShift = 8;    // bit 8 + i: handle i takes the highlight fill
   static constexpr PVUInt32 kPrimaryStyle = kHatchedBorder | kResizeOutside;       // 20
   static constexpr PVUInt32 kSecondaryStyle = kPrimaryStyle | kSecondary;          // 148
 
@@ -113,7 +131,8 @@ struct CLarkObGeometry {
   // The handles of the mask that the style shows; the geometry's own rule for kLarkGeometryHandleRule.
   PVUInt32 ShownHandles(const LarkRect& rect, PVUInt32 handles) const;
   // The frame and the handles of the mask, on the given rectangle (device units).
-  void Draw(ILarkDC& dc, const LarkRect& rect, PVUInt32 handles = kLarkGeometryHandleRule) const;
+  void Draw(ILarkDC& dc, const LarkRect& rect, PVUInt32 handles = kLarkGeometryHandleRule,
+            const LarkHandleLook& look = {}) const;
   LarkPoint GetRotationCenter() const { return m_rcFrame.Center(); }
 
   PVUInt32 m_nStyle = 0;

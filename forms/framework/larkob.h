@@ -266,7 +266,7 @@ public:
   // takes it: as it is when the object takes inverted rectangles, else normal.
   LarkRect TrackedRectFor(const LarkRect& tracked) const;
   // The object's dispatch interface; a counted reference when asked.
-  IDispatch* GetIDispatch(bool addRef);
+  virtual IDispatch* GetIDispatch(bool addRef);
 
   virtual void FireClick();
   virtual void FireDblClick();

@@ -2,6 +2,7 @@
 // over it and its selection.
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkanchor.h"
+#include "forms/framework/larkgroupinfo.h"
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
 
@@ -38,9 +39,16 @@ void CLarkOb::DrawObject(ILarkDC& dc) {
 void CLarkOb::DrawTracker(ILarkDC& dc) {
   if (!m_pGeometry || !m_pGeometry->IsSelected()) return;
   if (m_pView && m_pView->IsRotationModeOn()) return;  // the designer draws its rotation handles instead
+  // A group shows one set of handles: its leader's, around the whole group.
+  if (IsGrouped() && !m_pGroupInfo) return;
+  // The leader's rectangle stands for the group's while its handles are worked out and drawn.
+  const LarkRect own = m_pGeometry->m_rect;
+  if (m_pGroupInfo && !m_pGroupInfo->m_rect.IsEmpty()) m_pGeometry->m_rect = m_pGroupInfo->m_rect;
   LarkDeviceUnits deviceUnits(dc);
   const LarkRect rect = m_pView ? m_pView->LogicalToDevice(m_pGeometry->m_rect) : m_pGeometry->m_rect;
-  m_pGeometry->Draw(dc, rect, m_pView ? m_pView->GetShownHandles(*this, true) : kLarkGeometryHandleRule);
+  const PVUInt32 handles = m_pView ? m_pView->GetShownHandles(*this, true) : kLarkGeometryHandleRule;
+  m_pGeometry->Draw(dc, rect, handles, m_pView ? m_pView->GetDesignSettings().handleLook : LarkHandleLook{});
+  m_pGeometry->m_rect = own;
 }
 
 void CLarkOb::DrawRotated(ILarkDC& dc) {

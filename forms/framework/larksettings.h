@@ -34,6 +34,7 @@ struct LarkSettings {
   PVInt32 m_nOption10 = 1;
   PVInt32 m_bWriteCompileFiles = 0;         // compile texts are also written out, for reading
   PVInt32 m_bNoVariableItems = 0;           // data-server variables stay out of the script name tables
+  PVInt32 m_bLiveControls = 1;              // embedded controls may be active in the design view
   std::string m_strScriptDir = ".";          // the script folder
   PVInt32 m_bMultiLevelUndo = 1;            // the design views keep more than one undo step
   PVInt32 m_nUndoLimit = 20;                 // the undo steps kept below the top

@@ -52,6 +52,7 @@ struct LarkDesignSettings {
   PVInt32 defaultArrowhead = 0;  // which ends of a new line carry arrowheads
   bool relinkFrozen = false;     // several objects move or are pasted: lines keep their links
   PVInt32 handlePenColor = 0;             // the outline of handles
+  LarkHandleLook handleLook;              // the selection handles' colours and highlights
   PVInt32 linkedHandleColor = 0x0000FF;   // the fill of a handle on a linked end (red)
   bool undoSnapshots = true;
   PVInt32 currentLayer = 0;

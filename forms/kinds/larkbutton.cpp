@@ -248,6 +248,12 @@ void CBtnCtrlOb::DrawPlaceholder(ILarkDC& dc) {
   }
 }
 
+void CBtnCtrlOb::SetDefaultText(std::string_view name) {
+  if (!m_strText.empty() && m_strText != kNewCaption) return;
+  SetCaption(std::string(name));
+  Invalidate();
+}
+
 void CBtnCtrlOb::SetCaption(const std::string& text) {
   m_strText = text;
   if (GetChildWindow()) GetChildWindow()->SetText(text);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The push button: an owner-drawn button window whose face the object
 // paints, with a caption of one or more lines, a bitmap beside, above,
@@ -49,6 +50,8 @@ public:
   void Update(bool recalc, int hint) override;
   void ReleaseBindings(bool release) override;
   void SetText(std::string_view text) override { m_strText = text; }
+  // A new button drawn in the designer shows its name while its caption is still the "?" it starts with.
+  void SetDefaultText(std::string_view name) override;
   void GetText(std::string& out) const override { out += m_strText; }
   bool HasText() const override { return true; }
   // The window is made when the object registers with the view; the object paints it.
@@ -86,7 +89,8 @@ public:
   // Reads the file as the button's bitmap; nothing but the name changes when it cannot.
   void SetBitmapFile(const std::string& path);
 
-  std::string m_strText = "?";
+  static constexpr std::string_view kNewCaption = "?";
+  std::string m_strText{kNewCaption};
   CExtDib m_bitmap;
   PVInt32 m_nLayout = kLarkBitmapCentred;
   PVInt32 m_nDefault = 0;

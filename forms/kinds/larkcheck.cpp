@@ -149,6 +149,14 @@ void CCheckOb::OnChildNotify(PVUInt32 id, PVUInt32 code) {
   IncrValue();
 }
 
+void CCheckOb::SetDefaultText(std::string_view name) {
+  std::string untouched;
+  GetTypeName(untouched, kTypeNameId);
+  if (!m_strText.empty() && m_strText != untouched) return;
+  SetCaption(std::string(name));
+  Invalidate();
+}
+
 void CCheckOb::SetCaption(const std::string& text) {
   m_strText = text;
   if (GetChildWindow()) GetChildWindow()->SetText(text);

@@ -34,6 +34,8 @@ public:
   void ReleaseBindings(bool release) override;
   void OnChildNotify(PVUInt32 id, PVUInt32 code) override;
   void SetText(std::string_view text) override { m_strText = text; }
+  // A new check button drawn in the designer shows its name while its caption is still the kind's name.
+  void SetDefaultText(std::string_view name) override;
   void GetText(std::string& out) const override { out += m_strText; }
   bool HasText() const override { return true; }
   PVUInt32 GetWindowStyle() const override;

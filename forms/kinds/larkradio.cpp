@@ -246,6 +246,17 @@ void CRadioOb::SetText(std::string_view text) {
   if (m_items.m_items.size() == 1) m_items.m_items.front().m_strText = text;
 }
 
+void CRadioOb::SetDefaultText(std::string_view name) {
+  std::string untouched;
+  GetTypeName(untouched, kTypeNameId);
+  if (m_items.m_items.size() != 1) return;
+  const std::string& caption = m_items.m_items.front().m_strText;
+  if (!caption.empty() && caption != untouched) return;
+  SetText(name);
+  if (GetChildWindow()) GetChildWindow()->SetText(std::string(name));
+  Invalidate();
+}
+
 void CRadioOb::GetItemTexts(std::vector<std::string>& out) const {
   for (const CChoiceItem& item : m_items.m_items) out.push_back(item.m_strText);
 }

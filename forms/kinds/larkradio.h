@@ -45,6 +45,8 @@ public:
   // One button of equal height per item; the windows follow.
   void SetRect(const LarkRect& rect) override;
   void SetText(std::string_view text) override;
+  // A new group drawn in the designer: its one button still named after the kind shows the group's name.
+  void SetDefaultText(std::string_view name) override;
   void GetItemTexts(std::vector<std::string>& out) const override;
   void SetItemTexts(const std::vector<std::string>& texts) override;
   PVUInt32 GetWindowStyle() const override;

@@ -26,10 +26,10 @@ bool isPng(const std::vector<std::uint8_t>& bytes) {
 
 HRESULT fromErrno(int error) { return error > 0 ? pvHResult(0x80070000u | (unsigned(error) & 0xFFFFu)) : E_FAIL; }
 
-class IconPicture final : public IPictureDisp, public IPVPictureImage {
+class BytesPicture final : public IPictureDisp, public IPVPictureImage {
 public:
-  explicit IconPicture(std::vector<std::uint8_t> bytes)
-      : bytes_(std::move(bytes)), width_(bigEndian32(bytes_, 16)), height_(bigEndian32(bytes_, 20)) {}
+  BytesPicture(SHORT type, std::vector<std::uint8_t> bytes, std::uint32_t width, std::uint32_t height)
+      : type_(type), bytes_(std::move(bytes)), width_(width), height_(height) {}
 
   HRESULT QueryInterface(REFIID riid, void** object) override {
     if (!object) return E_POINTER;
@@ -62,7 +62,7 @@ public:
     VARIANT value{};
     switch (id) {
       case DISPID_PICT_HANDLE: value = pvVariantLong(0); break;
-      case DISPID_PICT_TYPE: value = pvVariantLong(PICTYPE_ICON); break;
+      case DISPID_PICT_TYPE: value = pvVariantLong(type_); break;
       case DISPID_PICT_WIDTH: value = pvVariantLong(himetric(width_)); break;
       case DISPID_PICT_HEIGHT: value = pvVariantLong(himetric(height_)); break;
       default: return DISP_E_MEMBERNOTFOUND;
@@ -75,6 +75,7 @@ public:
 
 private:
   std::atomic<ULONG> count_{0};
+  SHORT type_;
   std::vector<std::uint8_t> bytes_;
   std::uint32_t width_;
   std::uint32_t height_;
@@ -90,7 +91,15 @@ HRESULT pvCreateIconPicture(const std::string& pngPath, IPictureDisp** picture) 
   if (!in) return fromErrno(errno);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!isPng(bytes)) return E_FAIL;
-  auto* made = new (std::nothrow) IconPicture(std::move(bytes));
+  const std::uint32_t width = bigEndian32(bytes, 16), height = bigEndian32(bytes, 20);
+  return pvCreatePicture(PICTYPE_ICON, std::move(bytes), width, height, picture);
+}
+
+HRESULT pvCreatePicture(SHORT type, std::vector<std::uint8_t> bytes, std::uint32_t width, std::uint32_t height,
+                        IPictureDisp** picture) {
+  if (!picture) return E_POINTER;
+  *picture = nullptr;
+  auto* made = new (std::nothrow) BytesPicture(type, std::move(bytes), width, height);
   if (!made) return E_OUTOFMEMORY;
   *picture = made;
   made->AddRef();

@@ -37,6 +37,7 @@ public:
   void BuildInterface(const PVTlInterface& data);
   void BuildCoclass(const PVTlCoclass& data);
   void BuildEnum(const PVTlEnum& data);
+  void BuildAlias(const PVTlAlias& data);
 
   // What could not be read of this type's table, its members made first.
   const std::vector<std::u16string>& Problems() {
@@ -338,6 +339,13 @@ void TypeInfo::BuildEnum(const PVTlEnum& data) {
   attr_.cVars = static_cast<WORD>(vars_.size());
 }
 
+void TypeInfo::BuildAlias(const PVTlAlias& data) {
+  attr_.typekind = TKIND_ALIAS;
+  attr_.guid = data.guid;
+  attr_.tdescAlias.vt = data.type;
+  attr_.cbSizeInstance = data.type == VT_DISPATCH ? sizeof(void*) : sizeof(LONG);
+}
+
 TypeLib::TypeLib(const PVTlLibrary& data) {
   name_ = data.name;
   help_ = data.help ? data.help : u"";
@@ -355,12 +363,14 @@ TypeLib::TypeLib(const PVTlLibrary& data) {
   for (const PVTlInterface& i : data.interfaces) add(TKIND_DISPATCH, i.name);
   for (const PVTlCoclass& c : data.coclasses) add(TKIND_COCLASS, c.name);
   for (const PVTlEnum& e : data.enums) add(TKIND_ENUM, e.name);
+  for (const PVTlAlias& a : data.aliases) add(TKIND_ALIAS, a.name);
   dispatch_ = std::make_unique<TypeInfo>(*this, kIDispatchRef, TKIND_DISPATCH, kIDispatchData.name);
   dispatch_->BuildInterface(kIDispatchData);
   std::size_t at = 0;
   for (const PVTlInterface& i : data.interfaces) types_[at++]->BuildInterface(i);
   for (const PVTlCoclass& c : data.coclasses) types_[at++]->BuildCoclass(c);
   for (const PVTlEnum& e : data.enums) types_[at++]->BuildEnum(e);
+  for (const PVTlAlias& a : data.aliases) types_[at++]->BuildAlias(a);
 }
 
 std::map<const PVTlLibrary*, std::unique_ptr<TypeLib>>& libraries() {

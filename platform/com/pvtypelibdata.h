@@ -9,7 +9,8 @@
 // definition language's spelling, parsed when the library is first loaded:
 //   params  "BSTR Path, [optional] VARIANT Base, [out] VARIANT* dlgDisp"
 //   result  "BSTR", "void", "Selection*" (an interface of the library),
-//           "PVSaveOption" (an enumeration of the library)
+//           "PVSaveOption" (an enumeration of the library), "OLE_COLOR"
+//           (an alias of the library)
 // The types are short, long, float, double, VARIANT_BOOL, BSTR, VARIANT,
 // IDispatch*, IUnknown*, void and the library's own interfaces and enumerations.
 
@@ -55,6 +56,14 @@ struct PVTlEnum {
   std::span<const PVTlConstant> constants;
 };
 
+// A named type that stands for a builtin one, with a GUID of its own (the
+// standard OLE_COLOR, Font and Picture types are aliases).
+struct PVTlAlias {
+  const char16_t* name;
+  GUID guid;
+  VARTYPE type;
+};
+
 struct PVTlLibrary {
   const char16_t* name;
   GUID libid;
@@ -65,4 +74,5 @@ struct PVTlLibrary {
   std::span<const PVTlInterface> interfaces;
   std::span<const PVTlCoclass> coclasses;
   std::span<const PVTlEnum> enums;
+  std::span<const PVTlAlias> aliases = {};
 };

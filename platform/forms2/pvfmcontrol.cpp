@@ -33,15 +33,24 @@ constexpr PVFmMemberName kControlMembers[] = {
     {u"List", kPVFmIdList},         {u"ListIndex", kPVFmIdListIndex},
     {u"ListCount", kPVFmIdListCount}, {u"Clear", kPVFmIdClear},
     {u"Controls", kPVFmIdControls}, {u"ActiveControl", kPVFmIdActiveControl},
-    {u"Selected", kPVFmIdSelected},
+    {u"Selected", kPVFmIdSelected}, {u"BackColor", kPVFmIdBackColor},
+    {u"ForeColor", kPVFmIdForeColor}, {u"TextAlign", kPVFmIdTextAlign},
+    {u"Locked", kPVFmIdLocked},
 };
 
 bool isGet(WORD flags) { return flags & DISPATCH_PROPERTYGET; }
 bool isPut(WORD flags) { return flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF); }
 bool hasList(PVFmKind kind) { return kind == PVFmKind::ListBox || kind == PVFmKind::ComboBox; }
 bool isCheck(PVFmKind kind) { return kind == PVFmKind::CheckBox || kind == PVFmKind::OptionButton; }
+// The kinds that show an editable field on the window's colours.
+bool isField(PVFmKind kind) { return kind == PVFmKind::TextBox || hasList(kind); }
+
+PVFmWindowMaker* gWindowMaker = nullptr;
 
 }  // namespace
+
+void pvFmSetWindowMaker(PVFmWindowMaker* maker) { gWindowMaker = maker; }
+PVFmWindowMaker* pvFmWindowMaker() { return gWindowMaker; }
 
 std::span<const PVFmKindInfo> pvFmKinds() { return kKinds; }
 
@@ -55,16 +64,21 @@ const PVFmKindInfo* pvFmFindKind(std::u16string_view progIdOrClsid) {
 }
 
 PVFmControl::PVFmControl(PVFmKind kind)
-    : PVFmObject(pvFmKindInfo(kind).clsid, IID_PVFmControl, DIID_PVFmControlEvents), kind_(kind) {
+    : PVFmObject(pvFmKindInfo(kind).clsid, IID_PVFmControl, DIID_PVFmControlEvents),
+      kind_(kind),
+      backColor_(isField(kind) ? kPVFmColorWindow : kPVFmColorButtonFace),
+      foreColor_(isField(kind) ? kPVFmColorWindowText : kPVFmColorButtonText) {
   if (kind == PVFmKind::Frame) frame_ = std::make_unique<PVFmFrame>(*this, this);
   if (isCheck(kind)) text_ = u"0";
 }
 
-PVFmControl::~PVFmControl() = default;
+PVFmControl::~PVFmControl() { DestroyControlWindow(); }
 
 PVFmForm* PVFmControl::Form() const { return parent_ ? parent_->Form() : nullptr; }
 
 void PVFmControl::Notify(DISPID id) {
+  dirty_ = true;
+  if (window_ && gWindowMaker) gWindowMaker->OnControlChanged(*this, window_, id);
   if (PVFmForm* form = Form()) form->Notify(this, id);
 }
 
@@ -113,6 +127,10 @@ void PVFmControl::AssignFrom(const PVFmControl& other) {
   SetVisible(other.visible_);
   SetEnabled(other.enabled_);
   SetCaption(other.caption_);
+  SetBackColor(other.backColor_);
+  SetForeColor(other.foreColor_);
+  SetTextAlign(other.textAlign_);
+  SetLocked(other.locked_);
   list_ = other.list_;
   listIndex_ = other.listIndex_;
   text_ = other.text_;
@@ -155,8 +173,23 @@ HRESULT PVFmControl::CallProperty(DISPID member, WORD flags, std::span<VARIANT> 
     std::u16string text;
     double number = 0;
     bool on = false;
+    LONG code = 0;
     HRESULT hr = S_OK;
     switch (member) {
+      case kPVFmIdBackColor:
+        if (SUCCEEDED(hr = pvFmArgLong(value, code))) SetBackColor(static_cast<unsigned long>(code) & 0xFFFFFFFFul);
+        return hr;
+      case kPVFmIdForeColor:
+        if (SUCCEEDED(hr = pvFmArgLong(value, code))) SetForeColor(static_cast<unsigned long>(code) & 0xFFFFFFFFul);
+        return hr;
+      case kPVFmIdTextAlign:
+        if (FAILED(hr = pvFmArgLong(value, code))) return hr;
+        if (code < 1 || code > 3) return E_INVALIDARG;
+        SetTextAlign(code);
+        return S_OK;
+      case kPVFmIdLocked:
+        if (SUCCEEDED(hr = pvFmArgBool(value, on))) SetLocked(on);
+        return hr;
       case kPVFmIdName:
         if (SUCCEEDED(hr = pvFmArgText(value, text))) SetName(std::move(text));
         return hr;
@@ -216,6 +249,10 @@ HRESULT PVFmControl::CallProperty(DISPID member, WORD flags, std::span<VARIANT> 
     case kPVFmIdVisible: *result = pvVariantBool(visible_); return S_OK;
     case kPVFmIdEnabled: *result = pvVariantBool(enabled_); return S_OK;
     case kPVFmIdCaption: pvFmSetText(result, caption_); return S_OK;
+    case kPVFmIdBackColor: *result = pvVariantLong(static_cast<LONG>(backColor_)); return S_OK;
+    case kPVFmIdForeColor: *result = pvVariantLong(static_cast<LONG>(foreColor_)); return S_OK;
+    case kPVFmIdTextAlign: *result = pvVariantLong(textAlign_); return S_OK;
+    case kPVFmIdLocked: *result = pvVariantBool(locked_); return S_OK;
     case kPVFmIdValue:
       if (isCheck(kind_)) {
         *result = pvVariantBool(text_ == u"-1");

@@ -53,6 +53,8 @@ inline constexpr long kPVFmIdDesignMode = 384;
 inline constexpr long kPVFmIdCaption = -518;
 inline constexpr long kPVFmIdText = -517;
 inline constexpr long kPVFmIdEnabled = -514;
+inline constexpr long kPVFmIdBackColor = -501;
+inline constexpr long kPVFmIdForeColor = -513;
 inline constexpr long kPVFmIdName = 0x100;
 inline constexpr long kPVFmIdLeft = 0x101;
 inline constexpr long kPVFmIdTop = 0x102;
@@ -65,11 +67,21 @@ inline constexpr long kPVFmIdList = 0x108;
 inline constexpr long kPVFmIdListIndex = 0x109;
 inline constexpr long kPVFmIdListCount = 0x10A;
 inline constexpr long kPVFmIdClear = 0x10B;
+inline constexpr long kPVFmIdTextAlign = 0x10C;
+inline constexpr long kPVFmIdLocked = 0x10D;
 inline constexpr long kPVFmIdControls = 0x110;
 inline constexpr long kPVFmIdActiveControl = 0x111;
 inline constexpr long kPVFmIdSelected = 0x112;
 inline constexpr long kPVFmIdCount = 0x120;
 inline constexpr long kPVFmIdItem = 0;  // the collection's default member
+
+// The standard colour type (an OLE_COLOR: an RGB value, or 0x80000000 with
+// a system colour's index) and the system colours the controls start with.
+inline constexpr GUID GUID_PVFmOleColor = pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB");
+inline constexpr unsigned long kPVFmColorWindow = 0x80000005;
+inline constexpr unsigned long kPVFmColorWindowText = 0x80000008;
+inline constexpr unsigned long kPVFmColorButtonFace = 0x8000000F;
+inline constexpr unsigned long kPVFmColorButtonText = 0x80000012;
 
 // Events.
 inline constexpr long kPVFmEventClick = -600;

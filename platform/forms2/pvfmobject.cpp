@@ -21,7 +21,7 @@ HRESULT PVFmObject::QueryInterface(REFIID riid, void** object) {
     *object = static_cast<IConnectionPointContainer*>(this);
   else if (riid == IID_IProvideClassInfo || riid == IID_IProvideClassInfo2)
     *object = static_cast<IProvideClassInfo2*>(this);
-  else
+  else if (!(*object = OtherInterface(riid)))
     return E_NOINTERFACE;
   AddRef();
   return S_OK;

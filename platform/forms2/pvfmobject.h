@@ -47,6 +47,8 @@ protected:
   // The member call; arguments in call order (the last of a put is the value).
   virtual HRESULT CallMember(DISPID member, WORD flags, std::span<VARIANT> arguments, VARIANT* result) = 0;
   virtual bool AnswersInterface(REFIID riid) const { return riid == primary_; }
+  // Further interfaces of the object (no reference added); null for none.
+  virtual void* OtherInterface(REFIID /*riid*/) { return nullptr; }
 
 private:
   std::atomic<ULONG> count_{0};

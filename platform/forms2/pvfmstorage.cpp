@@ -19,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -113,6 +114,10 @@ std::vector<std::pair<std::string, std::string>> controlLines(const PVFmControl&
       {"Caption", pvToUtf8(c.Caption())},
       {"Text", pvToUtf8(c.Text())},
       {"ListIndex", std::to_string(c.ListIndex())},
+      {"BackColor", std::to_string(c.BackColor())},
+      {"ForeColor", std::to_string(c.ForeColor())},
+      {"TextAlign", std::to_string(c.TextAlign())},
+      {"Locked", c.Locked() ? "1" : "0"},
   };
   for (const std::u16string& item : c.List()) lines.emplace_back("List", pvToUtf8(item));
   return lines;
@@ -142,6 +147,45 @@ bool readStream(GsfInfile& file, const std::string& name, std::string& out) {
   return size == 0 || gsf_input_read(child.get(), static_cast<std::size_t>(size), reinterpret_cast<guint8*>(out.data()));
 }
 
+// A colour's or alignment's whole value when the key is there and holds one within the bounds.
+void readWhole(const Properties& p, const char* key, unsigned long low, unsigned long high,
+               const std::function<void(unsigned long)>& set) {
+  const auto found = p.find(key);
+  if (found == p.end()) return;
+  const std::string& digits = found->second;
+  unsigned long value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec == std::errc() && end == digits.data() + digits.size() && value >= low && value <= high) set(value);
+}
+
+bool placeNumbers(const Properties& p, double& left, double& top, double& width, double& height, double& listIndex) {
+  return parseNumber(p, "Left", left) && parseNumber(p, "Top", top) && parseNumber(p, "Width", width) &&
+         parseNumber(p, "Height", height) && parseNumber(p, "ListIndex", listIndex);
+}
+
+// The properties of the lines, the control's kind, name and parent aside.
+bool applyProperties(PVFmControl& c, const Properties& p) {
+  double left = 0, top = 0, width = 0, height = 0, listIndex = -1;
+  if (!placeNumbers(p, left, top, width, height, listIndex)) return false;
+  c.SetLeft(left);
+  c.SetTop(top);
+  c.SetWidth(width);
+  c.SetHeight(height);
+  c.SetVisible(text(p, "Visible") != u"0");
+  c.SetEnabled(text(p, "Enabled") != u"0");
+  c.SetCaption(text(p, "Caption"));
+  readWhole(p, "BackColor", 0, 0xFFFFFFFF, [&](unsigned long v) { c.SetBackColor(v); });
+  readWhole(p, "ForeColor", 0, 0xFFFFFFFF, [&](unsigned long v) { c.SetForeColor(v); });
+  readWhole(p, "TextAlign", 1, 3, [&](unsigned long v) { c.SetTextAlign(static_cast<long>(v)); });
+  c.SetLocked(text(p, "Locked") == u"1");
+  c.ClearList();
+  const auto [from, to] = p.equal_range("List");
+  for (auto it = from; it != to; ++it) c.AddItem(pvFromUtf8(it->second));
+  c.SetText(text(p, "Text"));
+  if (listIndex >= 0 && listIndex < static_cast<double>(c.List().size())) c.SetListIndex(static_cast<int>(listIndex));
+  return true;
+}
+
 bool loadControl(PVFmForm& form, const Properties& p) {
   const PVFmKindInfo* kind = pvFmFindKind(text(p, "ProgID"));
   if (!kind || kind->kind == PVFmKind::Form) return false;
@@ -154,22 +198,8 @@ bool loadControl(PVFmForm& form, const Properties& p) {
   const std::u16string name = text(p, "Name");
   if (name.empty() || form.Frame().Find(name)) return false;
   double left = 0, top = 0, width = 0, height = 0, listIndex = -1;
-  if (!parseNumber(p, "Left", left) || !parseNumber(p, "Top", top) || !parseNumber(p, "Width", width) ||
-      !parseNumber(p, "Height", height) || !parseNumber(p, "ListIndex", listIndex))
-    return false;
-  PVFmControl* c = frame->Add(kind->kind, name);
-  c->SetLeft(left);
-  c->SetTop(top);
-  c->SetWidth(width);
-  c->SetHeight(height);
-  c->SetVisible(text(p, "Visible") != u"0");
-  c->SetEnabled(text(p, "Enabled") != u"0");
-  c->SetCaption(text(p, "Caption"));
-  const auto [from, to] = p.equal_range("List");
-  for (auto it = from; it != to; ++it) c->AddItem(pvFromUtf8(it->second));
-  c->SetText(text(p, "Text"));
-  if (listIndex >= 0 && listIndex < static_cast<double>(c->List().size())) c->SetListIndex(static_cast<int>(listIndex));
-  return true;
+  if (!placeNumbers(p, left, top, width, height, listIndex)) return false;
+  return applyProperties(*frame->Add(kind->kind, name), p);
 }
 
 }  // namespace
@@ -211,4 +241,14 @@ PVComPtr<PVFmForm> PVFmForm::RestoreState(std::span<const std::uint8_t> image) {
   for (std::size_t i = 1; i <= static_cast<std::size_t>(count); ++i)
     if (!readStream(*file, streamName(i), bytes) || !loadControl(*form.Get(), decode(bytes))) return {};
   return form;
+}
+
+std::string pvFmControlStateText(const PVFmControl& control) { return encode(controlLines(control)); }
+
+bool pvFmLoadControlState(PVFmControl& control, std::string_view stateText) {
+  const Properties p = decode(stateText);
+  const PVFmKindInfo* kind = pvFmFindKind(text(p, "ProgID"));
+  if (!kind || kind->kind != control.Kind()) return false;
+  if (const std::u16string name = text(p, "Name"); !name.empty()) control.SetName(name);
+  return applyProperties(control, p);
 }

@@ -3,6 +3,7 @@
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
+#include "platform/com/pvcontrolwindow.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/forms2/pvfmcontrol.h"
 #include "platform/forms2/pvfmform.h"
@@ -59,6 +60,14 @@ constexpr PVTlMember kTlControlMembers[] = {
     {kPVFmIdListIndex, INVOKE_PROPERTYPUT, u"ListIndex", u"long index", u"void", u""},
     {kPVFmIdListCount, INVOKE_PROPERTYGET, u"ListCount", u"", u"long", u""},
     {kPVFmIdClear, INVOKE_FUNC, u"Clear", u"", u"void", u"Empties the list."},
+    {kPVFmIdBackColor, INVOKE_PROPERTYGET, u"BackColor", u"", u"OLE_COLOR", u"The background colour."},
+    {kPVFmIdBackColor, INVOKE_PROPERTYPUT, u"BackColor", u"OLE_COLOR color", u"void", u""},
+    {kPVFmIdForeColor, INVOKE_PROPERTYGET, u"ForeColor", u"", u"OLE_COLOR", u"The colour of the text."},
+    {kPVFmIdForeColor, INVOKE_PROPERTYPUT, u"ForeColor", u"OLE_COLOR color", u"void", u""},
+    {kPVFmIdTextAlign, INVOKE_PROPERTYGET, u"TextAlign", u"", u"fmTextAlign", u""},
+    {kPVFmIdTextAlign, INVOKE_PROPERTYPUT, u"TextAlign", u"fmTextAlign align", u"void", u""},
+    {kPVFmIdLocked, INVOKE_PROPERTYGET, u"Locked", u"", u"VARIANT_BOOL", u"The user cannot change the value."},
+    {kPVFmIdLocked, INVOKE_PROPERTYPUT, u"Locked", u"VARIANT_BOOL on", u"void", u""},
 };
 constexpr PVTlMember kControlEvents[] = {
     {kPVFmEventClick, INVOKE_FUNC, u"Click", u"", u"void", u""},
@@ -121,8 +130,9 @@ constexpr PVTlEnum kEnums[] = {
     {u"fmListStyle", u"", kListStyle},     {u"fmStyle", u"", kStyle},
     {u"fmSpecialEffect", u"", kSpecialEffect}, {u"fmDesignMode", u"", kDesignMode},
 };
+constexpr PVTlAlias kAliases[] = {{u"OLE_COLOR", GUID_PVFmOleColor, VT_UI4}};
 constexpr PVTlLibrary kLibrary = {u"Forms", LIBID_PVForms, kPVFmLibraryMajor, kPVFmLibraryMinor, 0,
-                                  u"Forms controls", kInterfaces, kCoclasses, kEnums};
+                                  u"Forms controls", kInterfaces, kCoclasses, kEnums, kAliases};
 
 // The class object of one control kind.
 class ControlFactory final : public PVComObject<IClassFactory, IID_IClassFactory> {
@@ -169,22 +179,26 @@ HRESULT pvFmTypeInfoOf(REFGUID guid, ITypeInfo** info) {
   return library->GetTypeInfoOfGuid(guid, info);
 }
 
-HRESULT pvRegisterFormsClasses(std::u16string_view modulePath) {
+HRESULT pvRegisterFormsClassObjects() {
   pvAddTypeLibResource(kLibrary);
+  if (!cookies().empty()) return S_OK;
+  for (const PVFmKindInfo& kind : pvFmKinds()) {
+    auto* factory = new (std::nothrow) ControlFactory(kind.kind);
+    if (!factory) return E_OUTOFMEMORY;
+    factory->AddRef();
+    DWORD cookie = 0;
+    const HRESULT hr = CoRegisterClassObject(kind.clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
+    factory->Release();
+    if (FAILED(hr)) return hr;
+    cookies().push_back(cookie);
+  }
+  return S_OK;
+}
+
+HRESULT pvRegisterFormsClasses(std::u16string_view modulePath) {
   PVRegistry* registry = pvClassRegistry();
   if (!registry) return E_ACCESSDENIED;
-  if (cookies().empty()) {
-    for (const PVFmKindInfo& kind : pvFmKinds()) {
-      auto* factory = new (std::nothrow) ControlFactory(kind.kind);
-      if (!factory) return E_OUTOFMEMORY;
-      factory->AddRef();
-      DWORD cookie = 0;
-      const HRESULT hr = CoRegisterClassObject(kind.clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie);
-      factory->Release();
-      if (FAILED(hr)) return hr;
-      cookies().push_back(cookie);
-    }
-  }
+  if (const HRESULT hr = pvRegisterFormsClassObjects(); FAILED(hr)) return hr;
   const std::u16string libid = pvFormatGuid(LIBID_PVForms);
   const std::u16string server = runtimeLibrary();
   for (const PVFmKindInfo& kind : pvFmKinds()) {
@@ -197,6 +211,8 @@ HRESULT pvRegisterFormsClasses(std::u16string_view modulePath) {
     registry->SetString(classKey + u"\\Version", u"", u"2.0");
     // Controls that the control catalogue lists; this process makes them through its own class objects.
     registry->CreateKey(classKey + u"\\Control");
+    // The controls, the form aside, are hostable on other containers' forms.
+    if (kind.kind != PVFmKind::Form) pvRegisterClassCategories(kind.clsid, std::span(&CATID_Control, 1));
     if (!server.empty()) registry->SetString(classKey + u"\\InprocServer32", u"", server);
   }
   PVComPtr<ITypeLib> library;

@@ -14,4 +14,6 @@ HRESULT pvFmTypeInfoOf(REFGUID guid, ITypeInfo** info);
 // ("Forms.TextBox.1" ...) and records them and their library in the class
 // registry, the library under the module's path.
 HRESULT pvRegisterFormsClasses(std::u16string_view modulePath);
+// Only the first: the kinds creatable in this process, nothing recorded.
+HRESULT pvRegisterFormsClassObjects();
 void pvRevokeFormsClasses();

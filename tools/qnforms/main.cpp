@@ -7,10 +7,12 @@
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larksettings.h"
-#include "forms/kinds/larkkindclasses.h"
 #include "forms/framework/util/larkflexsize.h"
+#include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 #include "forms/runtime/hosted/frames/wx/larkwxrunframe.h"
+#include "platform/forms2/pvfmtypelib.h"
+#include "platform/forms2/wx/pvfmwxwindows.h"
 #include "platform/os/pvformfilefolders.h"
 #include "platform/registry/pvappprofile.h"
 #include "platform/registry/pvregistry.h"
@@ -35,6 +37,9 @@ public:
     LarkRegisterFrameworkClasses();
     LarkRegisterKindClasses();
     QFRegisterBoundKindClasses();
+    // The forms controls can be hosted on the form, in their own windows.
+    pvRegisterFormsClassObjects();
+    pvFmInstallWxWindowMaker();
     // The form's own folder is the forms folder: forms are opened from there only.
     const std::filesystem::path folder = m_path.parent_path();
     pvSetFormFileFolders({folder});

@@ -134,7 +134,10 @@ public:
   }
   void ShowTrackingTip(LarkPoint, LarkSize, const std::u16string& text) override { tips.push_back(text); }
   void HideTrackingTip() override { ++tipsHidden; }
+  // The tests call the sampler themselves, with the mouse they want.
+  void SampleMouse(MouseSampler given) override { sampler = std::move(given); }
 
+  MouseSampler sampler;
   std::function<void(ILarkCaptureDrag&)> feedDrag;
   std::vector<std::u16string> tips;
   int tipsHidden = 0;

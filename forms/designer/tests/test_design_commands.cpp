@@ -2,6 +2,7 @@
 // all, undo and redo, aligning, sizing, centring, spacing and the order.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesigncommandids.h"
+#include "forms/framework/testkinds/larkmemorywindows.h"
 
 #include <cstdlib>
 
@@ -232,12 +233,13 @@ TEST_F(DesignCommandTest, TheOrderCommandsKeepControlsInTheirBlock) {
 TEST_F(DesignCommandTest, MovingWindowedObjectsRestacksTheirWindows) {
   auto* c2 = Add<LarkTestControl>("C2");
   auto* c1 = Add<LarkTestControl>("C1");
-  int w1 = 0, w2 = 0;
+  LarkMemoryChildWindow w1({}), w2({});
   c1->m_pWnd = &w1;
   c2->m_pWnd = &w2;
   Select({c1});
   Run(cmd::kBringToFront);
-  EXPECT_EQ(window_.raised, (std::vector<void*>{&w2, &w1})) << "back to front: the frontmost window ends on top";
+  const std::vector<void*> expected{const_cast<void*>(w2.GetNativeWindow()), const_cast<void*>(w1.GetNativeWindow())};
+  EXPECT_EQ(window_.raised, expected) << "back to front: the frontmost window ends on top";
   c1->m_pWnd = c2->m_pWnd = nullptr;
 }
 

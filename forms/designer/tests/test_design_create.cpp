@@ -4,6 +4,8 @@
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/framework/larkgroupinfo.h"
 #include "forms/kinds/larkbutton.h"
+#include "forms/kinds/larkcheck.h"
+#include "forms/kinds/larkradio.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 
@@ -211,6 +213,36 @@ TEST_F(DesignCreateTest, ThePushButtonKindNamesItsObjectsButtonOneTwoThreeThenFo
   ASSERT_TRUE(view_.DeleteObjectAt(IndexOf(made[1])));
   ASSERT_TRUE(view_.CreateObjectAt({100, 200}, kCreateButtonTool, true));
   EXPECT_EQ(view_.GetCurrentObject()->m_strName, "Button4");
+}
+
+// A captioned kind drawn with its tool shows its new name; a caption the
+// object already had (not the kind's starting one) stays.
+TEST_F(DesignCreateTest, CaptionedKindsShowTheirNewNameUnlessTheyHaveACaptionOfTheirOwn) {
+  // The caption: a radio group's is its one button's text.
+  const auto captionOf = [](const CLarkOb* object) {
+    std::vector<std::string> items;
+    static_cast<const CLarkCtrl*>(object)->GetItemTexts(items);
+    std::string text;
+    object->GetText(text);
+    return items.empty() ? text : items.front();
+  };
+  struct Case {
+    PVUInt32 tool;
+    const LarkFormClass& kind;
+    const char* name;
+  } cases[] = {{60454, CBtnCtrlOb::kClass, "Button1"},
+               {60466, CCheckOb::kClass, "CheckButton1"},
+               {60460, CRadioOb::kClass, "RadioButton1"}};
+  for (const Case& c : cases) {
+    view_.RegisterKind(c.tool, c.kind);
+    ASSERT_TRUE(view_.CreateObjectAt({150, 150}, c.tool, true)) << c.name;
+    CLarkOb* made = view_.GetCurrentObject();
+    EXPECT_EQ(made->m_strName, c.name);
+    EXPECT_EQ(captionOf(made), c.name);
+    made->SetText("&Own");
+    made->SetDefaultText("Other1");
+    EXPECT_EQ(captionOf(made), "&Own") << c.name << " keeps its own caption";
+  }
 }
 
 }  // namespace

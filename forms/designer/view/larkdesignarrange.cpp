@@ -5,6 +5,7 @@
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/framework/larkundostep.h"
+#include "forms/framework/objects/larkchildwindow.h"
 #include "forms/framework/util/larkgeomath.h"
 #include "forms/framework/viewobs/larkviewob.h"
 
@@ -234,6 +235,8 @@ void CLarkView::RestackObjectWindows() {
   if (!m_pDesignWindow) return;
   for (std::size_t i = Objects().GetCount(); i-- > 0;) {
     CLarkOb* object = Objects()[i];
-    if (object->HasChildWindow() && object->IsVisible()) m_pDesignWindow->PutChildWindowOnTop(object->m_pWnd);
+    if (!object->HasChildWindow() || !object->IsVisible()) continue;
+    const auto* child = static_cast<const ILarkChildWindow*>(object->m_pWnd);
+    m_pDesignWindow->PutChildWindowOnTop(const_cast<void*>(child->GetNativeWindow()));
   }
 }

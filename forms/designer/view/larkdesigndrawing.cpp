@@ -38,6 +38,7 @@ const LarkDesignSettings& CLarkView::GetDesignSettings() const {
   m_objectSettings = CLarkRunView::GetDesignSettings();
   m_objectSettings.zoom = GetZoom();
   m_objectSettings.showTrackers = m_bObjectsDrawHandles;
+  m_objectSettings.handleLook = {GetHandleColours(), !HasMultiSelection()};
   return m_objectSettings;
 }
 

@@ -31,6 +31,7 @@ constexpr PVInt32 kAnchorInnerInset = 3;
 
 bool CLarkView::OnLButtonDown(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgLButtonDown, keyState, device);
+  OnLeftButtonDown(device);
   const LarkPoint logical = DeviceToLogicalPoint(device);
   if (m_inPlaceEdit.HitTestEdit(logical)) return true;
   m_inPlaceEdit.EndEdit(true, 0);
@@ -74,6 +75,7 @@ bool CLarkView::OnLButtonUp(PVUInt32 keyState, LarkPoint device) {
 
 bool CLarkView::OnLButtonDblClk(PVUInt32 keyState, LarkPoint device) {
   if (!IsDesignMode()) return OnMouseMessage(kMsgLButtonDblClk, keyState, device);
+  m_clickWait.OnDoubleClick();
   if (IsTabOrderModeOn()) return OnLButtonDown(keyState, device);
   if (StartInPlaceEditAt(DeviceToLogicalPoint(device), 0, 0)) return true;
   CLarkOb* single = GetSingleSelection();

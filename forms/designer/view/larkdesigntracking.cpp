@@ -26,6 +26,12 @@ PVInt32 CLarkViewTrackerHost::GetGridStepXForTimer() const { return m_view.GetGr
 bool CLarkViewTrackerHost::IsGridLocked() const { return m_view.IsGridLocked(); }
 bool CLarkViewTrackerHost::HasMultiSelection() const { return m_view.HasMultiSelection(); }
 bool CLarkViewTrackerHost::IsTrackKeyHeld(PVUInt32 virtualKey) const { return LarkIsKeyHeld(virtualKey); }
+
+void CLarkViewTrackerHost::ConstrainTrackedRect(LarkRect& logical, bool mayFlip, bool resize, bool selfSnap) {
+  // A view with no room yet (no client area) has no page to hold the rectangle in.
+  if (m_view.GetPageRect(true).IsEmpty()) return;
+  m_view.KeepInsidePage(logical, mayFlip, resize, selfSnap);
+}
 LarkSize CLarkViewTrackerHost::GetTrackClientSize() const { return m_view.GetClientSize(); }
 
 LarkScrollRange CLarkViewTrackerHost::GetTrackScrollRange(bool vertical) const {

@@ -4,6 +4,7 @@
 
 #include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
+#include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/larkstrings.h"
@@ -43,6 +44,8 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+  // The window stops sampling the mouse for a click that waits on this view.
+  if (m_pDesignWindow && m_clickWait.IsWaiting()) m_pDesignWindow->SampleMouse({});
   LeaveSharedPropertyWindow();
   CloseProperties();
   m_multiSelection.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/designer/inplace/larkinplaceedit.h"
+#include "forms/designer/view/larkdesignembeddedclick.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/draw/larkdc.h"
 #include "forms/framework/larkundostep.h"
@@ -12,11 +13,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+class CLarkCtrl;
 class CLarkPropertyDlg;
 class CLarkRotationTrack;
 class CLarkTracker;
@@ -294,6 +297,26 @@ public:
   // written or cancelled, false after a failure, which it reports.
   bool ExportResourceScript(PVUInt32 base);
 
+  // Embedded controls in design mode (larkdesignembedded.cpp). Input aimed
+  // at a window other than the view's own: the chain holds that window and
+  // its parents below the view's window, as the controls' native windows
+  // (ILarkChildWindow::GetNativeWindow). True when the view takes the
+  // message instead, re-posted to it; false leaves it where it was going:
+  // the active control's own input, a window of no control, any input
+  // outside design mode.
+  bool RouteEmbeddedInput(std::span<const void* const> chain, PVUInt32 message);
+  // The first control whose window is in the chain; null when none.
+  CLarkCtrl* FindControlSite(std::span<const void* const> chain) const;
+  // With live controls allowed, the first control active in place that may be; null when none.
+  CLarkCtrl* GetActiveControlSite() const;
+  void DeactivateActiveControl();
+  // The click handling for embedded controls, first at every press in design
+  // mode: a press routed from a control that activates on click waits for
+  // the click's end while the window samples the mouse; otherwise a press
+  // outside the active control deactivates it.
+  void OnLeftButtonDown(LarkPoint device);
+  bool IsWaitingForClickActivation() const { return m_clickWait.IsWaiting(); }
+
   // The editing commands (larkdesigncommands.cpp).
   void DeleteSelection();
   void SelectAll();
@@ -463,9 +486,7 @@ public:
   PVUInt32 GetPendingFocusProperty() const { return m_nPendingFocusProperty; }
 
   // The colours of the selection handles and of the freehand pen.
-  struct HandleColours {
-    LarkColor primaryFill, primaryPen, secondaryFill, secondaryPen, highlightFill;
-  };
+  using HandleColours = LarkHandleColours;
   HandleColours GetHandleColours() const;
   struct StrokePen {
     LarkColor colour;  // -1: the system's button-text colour
@@ -615,4 +636,5 @@ private:
   bool m_bEndRunDone = false;  // EndRun acts once per view
   CLarkRotationTrack* m_pActiveRotation = nullptr;  // the drag RunRotationDrag runs
   CLarkTracker* m_pActiveTracker = nullptr;  // the drag RunTracker runs
+  CLarkClickActivation m_clickWait;  // a click on an embedded control waiting to activate it
 };

@@ -40,8 +40,9 @@ public:
   virtual void ScrollContents(PVInt32 dx, PVInt32 dy) = 0;
   // The whole scrolled area (device units): the zoomed form.
   virtual void SetScrollSizes(LarkSize /*total*/) {}
-  // A windowed object's child window goes to the top of the window order, shown, neither moved nor sized.
-  virtual void PutChildWindowOnTop(void* childWindow) = 0;
+  // A windowed object's child window (the toolkit's window it answers as its
+  // native one) goes to the top of the window order, shown, neither moved nor sized.
+  virtual void PutChildWindowOnTop(void* nativeWindow) = 0;
   // A new property window of the view, modal or floating beside this
   // window, its logic made by the maker (none: the plain window); none
   // when it cannot be made.
@@ -57,6 +58,14 @@ public:
   // the object's larger zoomed side; hidden after the drag.
   virtual void ShowTrackingTip(LarkPoint /*reference*/, LarkSize /*object*/, const std::u16string& /*text*/) {}
   virtual void HideTrackingTip() {}
+  // Samples the mouse every few milliseconds (the cursor in client
+  // coordinates, whether the left button is down, the milliseconds since
+  // the first sample) until the sampler answers false; a window that cannot
+  // never calls it.
+  using MouseSampler = std::function<bool(LarkPoint cursor, bool leftDown, PVInt32 elapsedMs)>;
+  virtual void SampleMouse(MouseSampler /*sampler*/) {}
+  // The system's double-click time (milliseconds).
+  virtual PVInt32 GetDoubleClickTime() const { return 500; }
   // A new edit control of the in-place text editor over the window; null where the window has none.
   virtual std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl();
 };

@@ -20,6 +20,8 @@ public:
   bool IsGridLocked() const override;
   bool HasMultiSelection() const override;
   bool IsTrackKeyHeld(PVUInt32 virtualKey) const override;
+  // A tracked rectangle stays inside the page as a new object's does.
+  void ConstrainTrackedRect(LarkRect& logical, bool mayFlip, bool resize, bool selfSnap) override;
   LarkSize GetTrackClientSize() const override;
   LarkScrollRange GetTrackScrollRange(bool vertical) const override;
   LarkPoint ScrollTrackLine(int dx, int dy) override;

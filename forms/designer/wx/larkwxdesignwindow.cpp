@@ -4,6 +4,8 @@
 #include "forms/designer/view/larkdesignscrolling.h"
 #include "forms/designer/wx/larkwxinplacecontrol.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
+#include "forms/designer/wx/larkwxembeddedinput.h"
+#include "forms/designer/wx/larkwxmousesampler.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -16,6 +18,7 @@
 
 #include <wx/dc.h>
 #include <wx/event.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -141,7 +144,9 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view, m_scroll)),
       m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window, &m_scroll)),
-      m_tip(std::make_unique<CTrackerTip>()) {
+      m_tip(std::make_unique<CTrackerTip>()),
+      m_embeddedInput(std::make_unique<LarkWxEmbeddedInput>(window, view)),
+      m_mouseSampler(std::make_unique<LarkWxMouseSampler>(window, m_scroll)) {
   // In design mode the grid under the objects and their handles over them
   // all; the design overlay (anchor highlight, a stroke being drawn) on top.
   window.SetPainter([this, &view](ILarkDC& dc, const LarkRect& client) {
@@ -204,8 +209,9 @@ void LarkWxDesignWindow::RedrawNow() {
   m_window.Update();
 }
 
-void LarkWxDesignWindow::PutChildWindowOnTop(void* childWindow) {
-  auto* child = static_cast<wxWindow*>(childWindow);
+void LarkWxDesignWindow::PutChildWindowOnTop(void* nativeWindow) {
+  auto* child = static_cast<wxWindow*>(nativeWindow);
+  if (!child) return;  // not made yet
   child->Show();
   child->Raise();
 }
@@ -277,3 +283,11 @@ void LarkWxDesignWindow::ShowTrackingTip(LarkPoint reference, LarkSize object, c
 }
 
 void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
+
+void LarkWxDesignWindow::SampleMouse(MouseSampler sampler) { m_mouseSampler->Start(std::move(sampler)); }
+
+PVInt32 LarkWxDesignWindow::GetDoubleClickTime() const {
+  constexpr PVInt32 kUsualDoubleClickTime = 500;
+  const int time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, &m_window);
+  return time > 0 ? time : kUsualDoubleClickTime;
+}

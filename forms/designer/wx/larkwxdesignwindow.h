@@ -7,6 +7,8 @@
 class CLarkView;
 class CTrackerTip;
 class LarkWxCaptureDragLoop;
+class LarkWxEmbeddedInput;
+class LarkWxMouseSampler;
 class LarkWxFormWindow;
 class wxMouseEvent;
 class wxScrollWinEvent;
@@ -36,13 +38,15 @@ public:
   void SetScrollPosition(LarkPoint position) override;
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
   void SetScrollSizes(LarkSize total) override;
-  void PutChildWindowOnTop(void* childWindow) override;
+  void PutChildWindowOnTop(void* nativeWindow) override;
   std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
   std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
                                                               const LarkPropertyDlgMaker& maker) override;
   void RunCaptureDrag(ILarkCaptureDrag& drag) override;
   void ShowTrackingTip(LarkPoint reference, LarkSize object, const std::u16string& text) override;
   void HideTrackingTip() override;
+  void SampleMouse(MouseSampler sampler) override;
+  PVInt32 GetDoubleClickTime() const override;
 
 private:
   class Handlers;
@@ -58,4 +62,6 @@ private:
   LarkSize m_total;    // the whole scrolled area; none: the window's client area
   std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
   std::unique_ptr<CTrackerTip> m_tip;
+  std::unique_ptr<LarkWxEmbeddedInput> m_embeddedInput;  // the embedded controls' input goes to the view
+  std::unique_ptr<LarkWxMouseSampler> m_mouseSampler;
 };

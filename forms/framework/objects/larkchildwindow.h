@@ -7,6 +7,7 @@
 #include <string>
 
 class CLarkOb;
+class IUnknown;
 
 // Window style bits as form files and scripts hold them.
 inline constexpr PVUInt32 kLarkWsChild = 0x40000000;
@@ -68,7 +69,8 @@ inline constexpr PVUInt32 kLarkMkShift = 0x0004;
 inline constexpr PVUInt32 kLarkMkControl = 0x0008;
 
 // The controls a windowed kind can ask for.
-enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic, UpDown, Trackbar };
+// Component: a hosted control's own window, made by the control (IPVControlWindow).
+enum class LarkChildKind { Edit, CheckBox, RadioButton, Button, ComboBox, ListBox, Static, Generic, UpDown, Trackbar, Component };
 
 // What a windowed object asks of its child window: one control of the
 // form's view, made by the factory the window layer installs.
@@ -81,6 +83,7 @@ struct LarkChildWindowSpec {
   PVUInt16 editFormat = 0;  // an edit's character class and limit (LarkEditFormat); 0: any text
   PVUInt32 exStyle = 0;     // extended styles (kLarkWsExClientEdge)
   LarkLogFont font{};       // the object's font; height 0: the toolkit's own
+  IUnknown* control = nullptr;  // the hosted control of a Component window; not owned
 };
 
 // What a user or the program does to a control, and the notification code
@@ -164,6 +167,9 @@ public:
   virtual void Enable(bool enable) = 0;
   virtual void SetFocus() = 0;
   virtual PVInt32 GetControlId() const = 0;
+  // The toolkit's window the control's input arrives at (the designer routes
+  // input by it); the window object itself where there is no other.
+  virtual const void* GetNativeWindow() const { return this; }
   // Whether the window has a part of that control id (1001: a combo box's edit part).
   virtual bool HasChild(PVInt32 controlId) const = 0;
   virtual void Invalidate(bool erase) = 0;

@@ -182,6 +182,8 @@ TEST_F(BoundKinds, AComponentControlThatCannotBeMadeIsRefused) {
   PVHeadlessUserInterface ui(false);
   pvSetUserInterface(&ui);
   auto* ocx = static_cast<QFOcx*>(view_.Adopt(static_cast<CLarkOb*>(QFOcx::CreateObject()), "Ocx", {}));
+  // A class that nothing here makes: chosen without asking, then refused.
+  ocx->m_clsid = pvGuid("0A0B0C0D-1111-2222-3333-444455556666");
   EXPECT_FALSE(ocx->CanCreate());
   pvSetUserInterface(nullptr);
   ASSERT_EQ(ui.shown().size(), 1u);

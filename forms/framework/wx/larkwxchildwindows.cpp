@@ -8,6 +8,7 @@
 #include "forms/framework/wx/larkwxfonts.h"
 #include "forms/framework/wx/larkwxmessagefilter.h"
 #include "forms/framework/wx/larkwxrangecontrols.h"
+#include "platform/com/pvcontrolwindow.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/button.h>
@@ -185,6 +186,23 @@ private:
   int limit_ = 0;
 };
 
+// A hosted control's own window, made by the control as a child of the form's window.
+wxWindow* makeComponentWindow(wxWindow& parent, const LarkChildWindowSpec& spec) {
+  PVComPtr<IPVControlWindow> factory;
+  if (!spec.control || FAILED(spec.control->QueryInterface(IID_IPVControlWindow, factory.PutVoid()))) return nullptr;
+  void* window = nullptr;
+  const PVControlRect rect{spec.rect.left, spec.rect.top, spec.rect.Width(), spec.rect.Height()};
+  if (FAILED(factory->CreateControlWindow(&parent, rect, &window))) return nullptr;
+  return static_cast<wxWindow*>(window);
+}
+
+// The control of a Component window lets its window go.
+void destroyComponentWindow(IUnknown* control) {
+  PVComPtr<IPVControlWindow> factory;
+  if (control && SUCCEEDED(control->QueryInterface(IID_IPVControlWindow, factory.PutVoid())))
+    factory->DestroyControlWindow();
+}
+
 // step: what a spin button's arrows do.
 wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSpec& spec,
                      const LarkWxSpinButton::Stepper& step) {
@@ -225,6 +243,7 @@ wxWindow* makeWindow(wxWindow& parent, CLarkCtrl& owner, const LarkChildWindowSp
     case LarkChildKind::Trackbar: return new wxSlider(&parent, id, 0, 0, 100, at, size, flags);
     case LarkChildKind::Static:
     case LarkChildKind::Generic: return new wxStaticText(&parent, id, text, at, size, flags);
+    case LarkChildKind::Component: return makeComponentWindow(parent, spec);
   }
   return nullptr;
 }
@@ -249,7 +268,10 @@ public:
   bool IsMade() const { return window_ != nullptr; }
   // The form's window may have taken its controls with it already.
   ~WxChildWindow() override {
-    if (window_) window_->Destroy();
+    if (spec_.kind == LarkChildKind::Component)
+      destroyComponentWindow(spec_.control);
+    else if (window_)
+      window_->Destroy();
   }
   ILarkListWindow* GetList() override { return list_.get(); }
   ILarkEditWindow* GetEdit() override { return edit_.get(); }
@@ -283,6 +305,7 @@ public:
     if (window_) window_->SetFocus();
   }
   PVInt32 GetControlId() const override { return spec_.controlId; }
+  const void* GetNativeWindow() const override { return window_.get(); }
   bool HasChild(PVInt32 id) const override { return id == CLarkCtrl::kComboEditPart && dynamic_cast<wxComboBox*>(window_.get()); }
   void Invalidate(bool erase) override {
     if (window_) window_->Refresh(erase);

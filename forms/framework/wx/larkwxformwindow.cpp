@@ -3,7 +3,9 @@
 #include "forms/framework/larkgeometry.h"
 #include "forms/framework/larkob.h"
 #include "forms/framework/larkview.h"
+#include "forms/framework/controlkinds/larkgenericocx.h"
 #include "forms/framework/wx/larkwxdc.h"
+#include "forms/framework/wx/larkwxinsertocxdialog.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxpictures.h"
 
@@ -51,10 +53,15 @@ LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view, long style
   LarkSetChildWindowFactory(&m_children);
   LarkSetFontMeasurer(&measureOnScreen);
   LarkSetMeasureSurfaceMaker(&makeScreenSurface);
+  // A hosted control placed without one is chosen in the Insert Control dialog over this window.
+  LarkSetInsertControlRunner([this](CInsertOcxDlg& dialog) { return LarkWxRunInsertControlDialog(this, dialog); });
 }
 
 LarkWxFormWindow::~LarkWxFormWindow() {
-  if (LarkGetChildWindowFactory() == &m_children) LarkSetChildWindowFactory(nullptr);
+  if (LarkGetChildWindowFactory() == &m_children) {
+    LarkSetChildWindowFactory(nullptr);
+    LarkSetInsertControlRunner({});
+  }
 }
 
 void LarkWxFormWindow::OnPaint(wxPaintEvent&) {

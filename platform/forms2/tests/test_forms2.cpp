@@ -1,5 +1,6 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/forms2/pvfmcontrol.h"
 #include "platform/forms2/pvfmform.h"
 #include "platform/forms2/pvfmids.h"
 #include "platform/forms2/pvfmtypelib.h"
@@ -10,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -213,10 +215,105 @@ TEST(Forms2, TheControlsAreListedAsControlsOfTheRuntimesLibrary) {
   // This process makes them through its own class objects.
   PVComPtr<IUnknown> made;
   EXPECT_EQ(CoCreateInstance(kind->clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, made.PutVoid()), S_OK);
+  // Every kind but the form implements the category of hostable controls.
+  const std::vector<CLSID> hostable = pvClassesImplementing(CATID_Control);
+  EXPECT_EQ(std::count(hostable.begin(), hostable.end(), kind->clsid), 1);
+  EXPECT_EQ(std::count(hostable.begin(), hostable.end(), CLSID_PVFmForm), 0);
+  EXPECT_EQ(hostable.size(), pvFmKinds().size() - 1);
   made.Reset();
   pvRevokeFormsClasses();
   pvSetClassRegistry(nullptr);
   std::remove(registry.GetPath().c_str());
+}
+
+// A window maker that hands out numbered windows and records what it was told.
+class RecordingWindowMaker final : public PVFmWindowMaker {
+public:
+  void* MakeWindow(PVFmControl&, void* parent, const PVControlRect& rect) override {
+    made.push_back(rect);
+    lastParent = parent;
+    return &windows[made.size() - 1];
+  }
+  void MoveWindow(void*, const PVControlRect& rect) override { moved.push_back(rect); }
+  void DestroyWindow(void* window) override { destroyed.push_back(window); }
+  void OnControlChanged(PVFmControl&, void*, DISPID what) override { changes.push_back(what); }
+
+  int windows[4] = {};
+  void* lastParent = nullptr;
+  std::vector<PVControlRect> made, moved;
+  std::vector<void*> destroyed;
+  std::vector<DISPID> changes;
+};
+
+TEST(Forms2Hosting, AControlMadeAloneKeepsItsStateInAStreamAndTellsItsExtent) {
+  PVComPtr<PVFmControl> box = PVComPtr<PVFmControl>::Share(new PVFmControl(PVFmKind::TextBox));
+  EXPECT_EQ(box->BackColor(), kPVFmColorWindow);
+  box->SetText(u"line one\nline two");
+  box->SetBackColor(0x00336699);
+  box->SetTextAlign(3);
+  box->SetLocked(true);
+  PVComPtr<IPersistStreamInit> persist;
+  ASSERT_EQ(box->QueryInterface(IID_IPersistStreamInit, persist.PutVoid()), S_OK);
+  EXPECT_EQ(persist->IsDirty(), S_OK);
+  const PVComPtr<IStream> stream = pvCreateMemoryStream();
+  ASSERT_EQ(persist->Save(stream.Get(), 1), S_OK);
+  EXPECT_EQ(persist->IsDirty(), S_FALSE);
+  const std::vector<BYTE> saved = pvMemoryStreamBytes(*stream.Get());
+
+  PVComPtr<PVFmControl> copy = PVComPtr<PVFmControl>::Share(new PVFmControl(PVFmKind::TextBox));
+  ASSERT_EQ(copy->Load(pvCreateMemoryStream(saved).Get()), S_OK);
+  EXPECT_EQ(copy->Text(), u"line one\nline two");
+  EXPECT_EQ(copy->BackColor(), 0x00336699u);
+  EXPECT_EQ(copy->TextAlign(), 3);
+  EXPECT_TRUE(copy->Locked());
+  // Another kind's state, a cut stream and a length beyond reason are refused.
+  PVComPtr<PVFmControl> button = PVComPtr<PVFmControl>::Share(new PVFmControl(PVFmKind::CommandButton));
+  EXPECT_EQ(button->Load(pvCreateMemoryStream(saved).Get()), E_FAIL);
+  EXPECT_EQ(copy->Load(pvCreateMemoryStream(std::vector<BYTE>(saved.begin(), saved.end() - 3)).Get()), STG_E_READFAULT);
+  EXPECT_EQ(copy->Load(pvCreateMemoryStream({0xFF, 0xFF, 0xFF, 0x7F}).Get()), STG_E_READFAULT);
+
+  // 72 points are an inch: 2540 HIMETRIC.
+  PVComPtr<IOleObject> ole;
+  ASSERT_EQ(box->QueryInterface(IID_IOleObject, ole.PutVoid()), S_OK);
+  const SIZEL inch{2540, 1270};
+  ASSERT_EQ(ole->SetExtent(DVASPECT_CONTENT, &inch), S_OK);
+  EXPECT_DOUBLE_EQ(box->Width(), 72);
+  EXPECT_DOUBLE_EQ(box->Height(), 36);
+  SIZEL told{};
+  ASSERT_EQ(ole->GetExtent(DVASPECT_CONTENT, &told), S_OK);
+  EXPECT_EQ(told.cx, 2540);
+  EXPECT_EQ(told.cy, 1270);
+  const SIZEL negative{-1, 10};
+  EXPECT_EQ(ole->SetExtent(DVASPECT_CONTENT, &negative), E_INVALIDARG);
+}
+
+TEST(Forms2Hosting, TheWindowComesFromTheInstalledMakerAndFollowsTheControl) {
+  PVComPtr<PVFmControl> box = PVComPtr<PVFmControl>::Share(new PVFmControl(PVFmKind::TextBox));
+  PVComPtr<IPVControlWindow> hosted;
+  ASSERT_EQ(box->QueryInterface(IID_IPVControlWindow, hosted.PutVoid()), S_OK);
+  int parent = 0;
+  void* window = nullptr;
+  EXPECT_EQ(hosted->CreateControlWindow(&parent, {1, 2, 30, 40}, &window), E_NOTIMPL) << "no toolkit here";
+  RecordingWindowMaker maker;
+  pvFmSetWindowMaker(&maker);
+  ASSERT_EQ(hosted->CreateControlWindow(&parent, {1, 2, 30, 40}, &window), S_OK);
+  EXPECT_EQ(window, &maker.windows[0]);
+  EXPECT_EQ(maker.lastParent, &parent);
+  EXPECT_EQ(hosted->CreateControlWindow(&parent, {1, 2, 30, 40}, &window), E_UNEXPECTED);
+  box->SetText(u"typed");
+  EXPECT_EQ(maker.changes, std::vector<DISPID>{kPVFmIdText});
+  EXPECT_EQ(hosted->MoveControlWindow({5, 6, 70, 80}), S_OK);
+  ASSERT_EQ(maker.moved.size(), 1u);
+  EXPECT_EQ(maker.moved[0].width, 70);
+  EXPECT_EQ(hosted->DestroyControlWindow(), S_OK);
+  EXPECT_EQ(hosted->DestroyControlWindow(), S_FALSE);
+  EXPECT_EQ(maker.destroyed, std::vector<void*>{&maker.windows[0]});
+  // A control let go with its window takes the window with it.
+  ASSERT_EQ(hosted->CreateControlWindow(&parent, {0, 0, 10, 10}, &window), S_OK);
+  hosted.Reset();
+  box.Reset();
+  EXPECT_EQ(maker.destroyed.size(), 2u);
+  pvFmSetWindowMaker(nullptr);
 }
 
 }  // namespace

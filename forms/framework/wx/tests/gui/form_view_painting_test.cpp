@@ -129,7 +129,7 @@ TEST(FormViewPainting, ThePixelsOfTheScene) {
   EXPECT_EQ(pixelAt(bitmap, 163, 23), kWhite) << "in its bounding box, outside its outline";
   EXPECT_EQ(pixelAt(bitmap, 130, 145), kRed) << "the connector between the anchors it snapped to";
   EXPECT_EQ(pixelAt(bitmap, 50, 144), LarkRGB(0, 0, 255)) << "the centre anchor marker's cross, blue";
-  EXPECT_EQ(pixelAt(bitmap, 15, 115), 0) << "the primary selection's solid handle";
+  EXPECT_EQ(pixelAt(bitmap, 15, 115), LarkRGB(0, 255, 0)) << "the primary selection's handle, filled green";
 
   scene.view.settings.zoom = 200;
   const LarkSize twice{600, 560};
