@@ -1,5 +1,5 @@
-// qnforms: a test tool that opens a form file in a design frame, for
-// design or running, so that the designer's windows can be driven under a
+// qnforms: a test tool that opens a form file in a design frame for
+// design, or in a run frame for running, so that the designer's windows can be driven under a
 // display. Usage: qnforms design|run FILE. Exit codes: 0 closed, 2 the
 // form cannot be opened or there is no display, 64 wrong usage.
 // With QNFORMS_SHARED_PROPERTIES=1 the property window is the shared bar docked in the frame.
@@ -7,11 +7,15 @@
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larksettings.h"
+#include "forms/framework/util/larkflexsize.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
+#include "forms/runtime/hosted/frames/wx/larkwxrunframe.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/forms2/wx/pvfmwxwindows.h"
 #include "platform/os/pvformfilefolders.h"
+#include "platform/registry/pvappprofile.h"
+#include "platform/registry/pvregistry.h"
 #include "platform/ui/pvheadlessui.h"
 
 #include <cstdio>
@@ -41,6 +45,10 @@ public:
     pvSetFormFileFolders({folder});
     LarkGetSettings()->m_strFormDir = folder.string();
     pvSetUserInterface(&m_ui);
+    // The designer's settings ("Settings": "AutoSave", "RulerUnits") are kept in the user's registry.
+    m_registry.Read();
+    LarkSetFormsProfile(&m_profile);
+    if (m_run) return OpenForRunning();
     if (const char* shared = std::getenv("QNFORMS_SHARED_PROPERTIES"); shared && std::strcmp(shared, "1") == 0)
       LarkGetSettings()->m_bDockingBar = 1;
     auto* frame = new LarkWxDesignFrame(nullptr);
@@ -50,20 +58,33 @@ public:
       return false;
     }
     frame->Show();
-    if (m_run) frame->Frame().OnCommand(ILarkDesignFrame::kCmdEndRun);
     return true;
   }
   int OnExit() override {
+    LarkSetFormsProfile(nullptr);
     pvSetUserInterface(nullptr);
     return m_exitCode;
   }
   int ExitCode() const { return m_exitCode; }
 
 private:
+  bool OpenForRunning() {
+    auto* frame = new LarkWxRunFrame(nullptr);
+    if (!frame->Open(m_path.string())) {
+      frame->Destroy();
+      m_exitCode = kUnusable;
+      return false;
+    }
+    frame->Show();
+    return true;
+  }
+
   bool m_run;
   std::filesystem::path m_path;
   // Boxes go to standard error and questions answer "go on": closing a changed form saves it.
   PVHeadlessUserInterface m_ui;
+  PVRegistry m_registry{pvDefaultRegistryPath()};
+  PVAppProfile m_profile{m_registry, u"Quenta Forms"};
   int m_exitCode = 0;
 };
 

@@ -9,6 +9,7 @@
 class CLarkFrameOb;
 class CLarkScriptView;
 class CLarkView;
+class ILarkTrackDisplay;
 
 // What the design view asks of the frame that holds it: the frame's
 // current tool, its commands, its rulers and selection display, its frame
@@ -56,6 +57,8 @@ public:
                                                     const std::string& extension) = 0;
   // The status bar shows its idle text (string 57345) again.
   virtual void ShowIdleStatus() {}
+  // Where the status bar and the rulers show a tracked rectangle; null: nowhere.
+  virtual ILarkTrackDisplay* GetTrackDisplay() { return nullptr; }
   // The frame's placement, and the frame maximised (around a print preview).
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}

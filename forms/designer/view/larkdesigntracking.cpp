@@ -1,6 +1,7 @@
 // The object tracker in the design view: the view as the tracker's host,
-// a drag run by the window, the drags objects ask for, and the view's
-// handle masks.
+// a drag run by the window, the drags objects ask for, the view's handle
+// masks, and what the frame's track display is told.
+#include "forms/designer/rulers/larktrackdisplay.h"
 #include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
@@ -60,6 +61,13 @@ void CLarkViewTrackerHost::OnTrackerChanged() {
 
 void CLarkViewTrackerHost::ShowTrackedRect(const LarkRect& logical) {
   m_view.SendStatusMessage(kLarkMsgShowRect, 1, logical);
+  ILarkDesignFrame* frame = m_view.GetDesignFrame();
+  if (ILarkTrackDisplay* display = frame ? frame->GetTrackDisplay() : nullptr) display->MarkRulers(TrackToDevice(logical));
+}
+
+void CLarkView::SendStatusMessage(PVUInt32 message, PVUInt32 wParam, const LarkRect& rect) {
+  if (message != kLarkMsgShowRect || wParam != 1 || !m_pDesignFrame) return;
+  if (ILarkTrackDisplay* display = m_pDesignFrame->GetTrackDisplay()) display->ShowStatusRect(rect);
 }
 
 bool CLarkView::RunTracker(CLarkTracker& tracker, LarkPoint device, bool rubberBand) {

@@ -270,6 +270,8 @@ public:
   virtual bool OnDesignKeyUp(PVUInt32 key, PVUInt32 repeat);
   // The view lost the keyboard focus: in design mode the rulers are drawn again.
   void OnKillFocus();
+  // A rectangle for the status bar (kLarkMsgShowRect, wParam 1) goes to the frame's track display.
+  void SendStatusMessage(PVUInt32 message, PVUInt32 wParam, const LarkRect& rect) override;
   // An angle typed into the rotation box (kLarkMsgRotationAngle, wParam
   // not 0: relative): the selection turns to it, or by it.
   virtual void OnRotationAngleTyped(double degrees, bool relative);

@@ -3,6 +3,7 @@
 #include "forms/framework/larktext.h"
 #include "forms/framework/util/larkpaths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -20,14 +21,16 @@ std::string privateTempDir() {
   const std::filesystem::path base = runtime && *runtime ? std::filesystem::path(runtime) : std::filesystem::temp_directory_path(error);
   if (base.empty()) return {};
   const std::filesystem::path dir = base / ("quenta-forms-" + std::to_string(getuid()));
-  if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat info {};
-  if (lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077))
-    return {};
-  return dir.string();
+  return LarkMakePrivateDir(dir.string()) ? dir.string() : std::string();
 }
 
 }  // namespace
+
+bool LarkMakePrivateDir(const std::string& path) {
+  if (path.empty() || (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)) return false;
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() && !(info.st_mode & 077);
+}
 
 std::string LarkMakeTempName(std::string_view suffix) {
   const std::string dir = privateTempDir();

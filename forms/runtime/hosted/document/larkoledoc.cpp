@@ -103,12 +103,22 @@ void CLarkOleDoc::OnNewDocument() {
 }
 
 bool CLarkOleDoc::OnOpenDocument(const std::string& path) {
-  CLarkOleView* view = GetPrimaryView();
-  if (!view) return false;
+  if (!GetPrimaryView()) return false;
   if (!pvIsFormFileAllowed(path)) {
     reportError(pvMessageWith(kMsgFormFileRefused, pvFromUtf8(path)));
     return false;
   }
+  return ReadForm(path);
+}
+
+bool CLarkOleDoc::OpenRunCopy(const std::string& path) {
+  if (!GetPrimaryView() || !LarkIsTempDocName(path)) return false;
+  AdoptTemporaryFile(path);
+  return ReadForm(path);
+}
+
+bool CLarkOleDoc::ReadForm(const std::string& path) {
+  CLarkOleView* view = GetPrimaryView();
   view->SetPathName(path);
   const QftLoadedForm loaded = QftLoadFormFile(path, *view);
   if (loaded.outcome == QftLoadedForm::kUnreadable) {

@@ -42,6 +42,9 @@ public:
   // damaged entry opens, reported, but is not saved over. False, reported,
   // when it is refused or unreadable.
   bool OnOpenDocument(const std::string& path);
+  // Opens a test-run copy this process made in its private temporary
+  // folder (outside the form folders); the copy goes with the document.
+  bool OpenRunCopy(const std::string& path);
   // The whole form file: the frame record when the frame has a frame
   // object, the primary view's record, one record per further view, and,
   // with the write-preview setting on and no further views, the preview.
@@ -77,6 +80,7 @@ public:
   void AdoptTemporaryFile(const std::string& path) { m_strOwnedTempFile = path; }
 
 private:
+  bool ReadForm(const std::string& path);
   bool IsPrimaryDesignMode();
   bool Save();
   bool SaveAs();

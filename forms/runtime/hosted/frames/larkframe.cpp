@@ -1,10 +1,30 @@
 #include "forms/runtime/hosted/frames/larkframe.h"
 
+#include "forms/designer/rulers/larkruler.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkundostep.h"
+#include "forms/framework/util/larkflexsize.h"
+#include "forms/framework/util/larktempnames.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
+#include "platform/registry/pvappprofile.h"
+#include "platform/text/pvmessagetexts.h"
+#include "platform/text/pvutf.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr std::uint16_t kMsgIdleStatus = 57345;
+constexpr std::uint16_t kMsgTestRunCaption = 26656;  // appended to the caption of a test-run copy
+constexpr std::uint16_t kMsgStatusRect = 63480;      // "%1!d!, %2!d!   %3!d! x %4!d!"
+
+// Ruler units chosen while no profile is kept: they last as long as the process.
+PVInt32 gProcessRulerUnits = CLarkRuler::kUnitsInches;
+
+}  // namespace
 
 CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window)
     : m_view(view), m_doc(doc), m_window(window),
@@ -60,6 +80,20 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
     if (m_view.IsDesignMode()) m_nTool = id;
     return true;
   }
+  if (id == kCmdRunCopy || id == kCmdRulers) {
+    if (!QueryCommand(id)->enabled) return true;
+    if (id == kCmdRunCopy) {
+      RunCopy();
+    } else {
+      m_bRulersShown = !m_bRulersShown;
+      m_window.ShowRulers(m_bRulersShown);
+    }
+    return true;
+  }
+  if (id == kCmdRulerInches || id == kCmdRulerCentimetres) {
+    SetRulerUnits(id == kCmdRulerInches ? CLarkRuler::kUnitsInches : CLarkRuler::kUnitsCentimetres);
+    return true;
+  }
   if (!m_view.IsDesignMode()) return false;
   const bool handled = m_view.OnDesignCommand(id);
   if (handled) m_window.Refresh();
@@ -73,6 +107,10 @@ std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
   // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
   if (id == kCmdEndRun) return LarkCommandState{design || (!m_nFrameFlag && !m_view.IsTemporaryForm()), design ? 1 : 0};
   if (IsToolCommand(id)) return LarkCommandState{design, design && m_nTool == id ? 1 : 0};
+  if (id == kCmdRunCopy) return LarkCommandState{design && !m_view.IsTemporaryForm(), 0};
+  if (id == kCmdRulers) return LarkCommandState{design, m_bRulersShown ? 1 : 0};
+  if (id == kCmdRulerInches || id == kCmdRulerCentimetres)
+    return LarkCommandState{true, (ReadRulerUnits() == CLarkRuler::kUnitsInches) == (id == kCmdRulerInches) ? 1 : 0};
   if (!design) return std::nullopt;
   return m_view.QueryDesignCommand(id);
 }
@@ -103,6 +141,8 @@ void CLarkFrame::ToggleMode() {
   } else if (!m_doc.SaveModified()) {
     return;
   }
+  // Steps of one mode do not carry over into the other.
+  m_view.PushUndoStep(nullptr, false);
   SetRunMode(m_view.IsDesignMode());
   m_doc.UpdateTitle();
   m_window.Refresh();
@@ -112,13 +152,16 @@ bool CLarkFrame::SetRunMode(bool run) {
   if (run) {
     m_runSnapshot = m_view.IsUndoEnabled() ? m_view.MakeUndoStep(0) : nullptr;
     m_nTool = kCmdSelectTool;
+    m_window.ShowRulers(false);
     if (m_view.Run(false)) return true;
+    m_window.ShowRulers(m_bRulersShown && m_view.IsDesignMode());
     m_runSnapshot.reset();
     if (m_view.IsTemporaryForm()) m_window.PostClose();
     return false;
   }
   m_view.Stop(false);
   if (!m_view.IsTemporaryForm()) RestoreAfterRun();
+  m_window.ShowRulers(m_bRulersShown);
   return true;
 }
 
@@ -131,6 +174,52 @@ void CLarkFrame::RestoreAfterRun() {
   // Values a run keeps (a local variable's last value) went into the form:
   // they are saved, but a read-only file stays as it is.
   if (m_doc.IsModified() && !m_nFrameFlag) m_doc.DoSave(m_doc.GetPathName(), true);
+}
+
+void CLarkFrame::OnCreate() {
+  const int seconds = CLarkAutoSave::ReadIntervalSeconds();
+  if (seconds > 0) m_window.StartAutoSaveTimer(seconds * 1000);
+}
+
+PVInt32 CLarkFrame::ReadRulerUnits() {
+  const PVAppProfile* profile = LarkFormsProfile();
+  const PVInt64 units = profile ? profile->GetInt(u"Settings", u"RulerUnits", CLarkRuler::kUnitsInches) : gProcessRulerUnits;
+  return units == CLarkRuler::kUnitsCentimetres ? CLarkRuler::kUnitsCentimetres : CLarkRuler::kUnitsInches;
+}
+
+void CLarkFrame::SetRulerUnits(PVInt32 units) {
+  units = units == CLarkRuler::kUnitsInches ? CLarkRuler::kUnitsInches : CLarkRuler::kUnitsCentimetres;
+  if (PVAppProfile* profile = LarkFormsProfile()) {
+    profile->WriteInt(u"Settings", u"RulerUnits", units);
+    profile->Save();
+  } else {
+    gProcessRulerUnits = units;
+  }
+  m_window.SetRulerUnits(units);
+}
+
+void CLarkFrame::ShowIdleStatus() { m_window.ShowStatusText(pvToUtf8(pvMessageString(kMsgIdleStatus))); }
+
+void CLarkFrame::ShowStatusRect(const LarkRect& rect) {
+  m_window.ShowStatusText(pvToUtf8(pvMessageWith(kMsgStatusRect, rect.left, rect.top, rect.Width(), rect.Height())));
+}
+
+void CLarkFrame::OnFormSaved(const std::string& path) {
+  m_autoSave.OnFormSaved(path);
+  m_window.Refresh();
+}
+
+void CLarkFrame::RunCopy() {
+  const std::string copy = LarkMakeTempName(".qft");
+  if (copy.empty()) return;
+  const std::string caption = m_pFrameOb->m_strTitle;
+  m_pFrameOb->m_strTitle += pvToUtf8(pvMessageString(kMsgTestRunCaption));
+  const bool written = m_doc.SaveCopy(copy);
+  m_pFrameOb->m_strTitle = caption;
+  if (written && m_window.OpenRunCopy(copy)) return;
+  // The copy is this process's own: it goes when nothing runs it.
+  std::error_code error;
+  std::filesystem::remove(copy, error);
 }
 
 bool CLarkFrame::HoldsFurtherViews() const { return !m_doc.GetFurtherViews().empty(); }

@@ -1,15 +1,18 @@
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/designer/wx/larkwxformprinting.h"
 #include "forms/designer/wx/properties/larkwxpropertybar.h"
+#include "forms/designer/wx/rulers/larkwxrulerbar.h"
 #include "forms/designer/wx/script/larkwxscriptview.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
+#include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "resources/pvresources.h"
@@ -20,16 +23,32 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+namespace {
+
+constexpr std::uint16_t kMsgSaveFormAs = 63481;  // the save dialog's title
+
+}  // namespace
+
 LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(640, 480)),
       m_view(std::make_unique<CLarkOleView>()), m_doc(std::make_unique<CLarkOleDoc>()) {
   m_view->CreateViewOb();
   m_view->RegisterObjectKinds();
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
+  // The horizontal ruler runs over the vertical one's corner; the vertical one down the form's left edge.
+  // Both are there before the form's window, which may ask them to follow it.
+  const PVInt32 units = CLarkFrame::ReadRulerUnits();
+  const auto askUnits = [this](PVInt32 chosen) { m_frame->SetRulerUnits(chosen); };
+  m_horzRuler = new LarkWxRulerBar(this, units, true, askUnits);
+  m_vertRuler = new LarkWxRulerBar(this, units, false, askUnits);
   m_window = new LarkWxFormWindow(this, *m_view, wxHSCROLL | wxVSCROLL);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(m_vertRuler, 0, wxEXPAND);
+  row->Add(m_window, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_window, 1, wxEXPAND);
+  sizer->Add(m_horzRuler, 0, wxEXPAND);
+  sizer->Add(row, 1, wxEXPAND);
   m_scriptView = new CLarkWxScriptView(this);
   sizer->Add(m_scriptView, 1, wxEXPAND);
   m_scriptView->Hide();
@@ -40,6 +59,7 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
     CallAfter([this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); });
   });
   SetSizer(sizer);
+  CreateStatusBar();
   m_frame->Panes().Attach(*m_view, *m_scriptView, static_cast<ILarkPaneWindow&>(*this));
   if (const auto popups = pvLoadMenuResource(kMenu)) {
     // The toolkit's menu ids stay below 0x7FFF: each command gets one of the frame's own.
@@ -54,12 +74,16 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
   Bind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
+  m_autoSaveTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_frame->OnAutoSaveTimer(); });
   m_doc->OnNewDocument();
+  m_frame->OnCreate();
+  m_frame->ShowIdleStatus();
   // With a shared property bar configured, the first design frame docks it at its right.
   m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  m_autoSaveTimer.Stop();
   Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_propertyBar.reset();
   m_design.reset();
@@ -68,14 +92,24 @@ LarkWxDesignFrame::~LarkWxDesignFrame() {
 }
 
 bool LarkWxDesignFrame::OpenForDesign(const std::string& path) {
-  if (!m_doc->OnOpenDocument(path)) return false;
+  return m_doc->OnOpenDocument(path) && ShowForm(false);
+}
+
+bool LarkWxDesignFrame::OpenCopyForRunning(const std::string& path) {
+  return m_doc->OpenRunCopy(path) && ShowForm(true);
+}
+
+bool LarkWxDesignFrame::ShowForm(bool run) {
   // A form opened for design stays in design: it does not start running.
   m_view->SetDesignFlag(true);
   m_view->ApplyMode(true);
   const wxSize client = m_window->GetClientSize();
   m_view->OnSize({client.x, client.y}, false);
+  FollowView();
   Refresh();
-  return true;
+  m_window->SetFocus();
+  if (run) m_frame->OnCommand(ILarkDesignFrame::kCmdEndRun);
+  return !run || !m_view->IsDesignMode();
 }
 
 void LarkWxDesignFrame::PostCommand(PVUInt32 id) {
@@ -95,7 +129,7 @@ std::optional<std::string> LarkWxDesignFrame::ChooseSaveFile(const std::string& 
   while (!wildcard.empty() && wildcard.back() == '|') wildcard.pop_back();
   const std::size_t slash = name.find_last_of('/');
   const std::string folder = slash == std::string::npos ? LarkGetSettings()->m_strFormDir : name.substr(0, slash);
-  wxFileDialog dialog(this, wxEmptyString, wxString::FromUTF8(folder), wxString::FromUTF8(name.substr(slash + 1)),
+  wxFileDialog dialog(this, wxString::FromUTF8(pvToUtf8(pvMessageString(kMsgSaveFormAs))), wxString::FromUTF8(folder), wxString::FromUTF8(name.substr(slash + 1)),
                       wxString::FromUTF8(wildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   std::string path = dialog.GetPath().utf8_string();
@@ -110,6 +144,55 @@ void LarkWxDesignFrame::Refresh() {
 ILarkDC* LarkWxDesignFrame::GetPreviewSurface() {
   if (!m_previewSurface) m_previewSurface = std::make_unique<LarkWxMemoryDC>(LarkSize{1, 1});
   return m_previewSurface.get();
+}
+
+void LarkWxDesignFrame::StartAutoSaveTimer(int milliseconds) { m_autoSaveTimer.Start(milliseconds); }
+
+void LarkWxDesignFrame::ShowRulers(bool show) {
+  m_horzRuler->Show(show);
+  m_vertRuler->Show(show);
+  Layout();
+}
+
+void LarkWxDesignFrame::SetRulerUnits(PVInt32 units) {
+  m_horzRuler->SetUnits(units);
+  m_vertRuler->SetUnits(units);
+}
+
+void LarkWxDesignFrame::MarkRulers(const LarkRect& device) {
+  m_horzRuler->ShowMarker(device.left, device.Width());
+  m_vertRuler->ShowMarker(device.top, device.Height());
+}
+
+void LarkWxDesignFrame::InvalidateRulers() {
+  FollowView();
+  m_horzRuler->Invalidate();
+  m_vertRuler->Invalidate();
+}
+
+void LarkWxDesignFrame::FollowView() {
+  const PVInt32 zoom = m_view->GetZoom() > 0 ? m_view->GetZoom() : 100;
+  const ILarkDesignWindow* window = m_view->GetDesignWindow();
+  const LarkPoint scrolled = window ? window->GetScrollPosition() : LarkPoint{};
+  for (LarkWxRulerBar* ruler : {m_horzRuler, m_vertRuler}) {
+    ruler->Bar().SetZoom(zoom);
+    ruler->Bar().SetOffset((ruler->Bar().IsHorizontal() ? scrolled.x : scrolled.y) * 100 / zoom);
+  }
+}
+
+void LarkWxDesignFrame::ShowStatusText(const std::string& text) { SetStatusText(wxString::FromUTF8(text)); }
+
+bool LarkWxDesignFrame::OpenRunCopy(const std::string& path) {
+  // The copy opens below and to the right of this frame, in a frame of its own.
+  auto* copy = new LarkWxDesignFrame(GetParent());
+  copy->Move(GetPosition() + wxPoint(40, 80));
+  if (!copy->OpenCopyForRunning(path)) {
+    copy->Destroy();
+    return false;
+  }
+  copy->Show();
+  m_lastRunCopy = copy;
+  return true;
 }
 
 PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
@@ -148,6 +231,7 @@ void LarkWxDesignFrame::OnClose(wxCloseEvent& event) {
 
 void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
+  FollowView();
   event.Skip();
 }
 
@@ -185,6 +269,10 @@ void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
 }
 
 void LarkWxDesignFrame::ShowPane(bool script) {
+  // The rulers go with the form's pane, while they are switched on in design mode.
+  const bool rulers = !script && m_frame->AreRulersShown() && m_view->IsDesignMode();
+  m_horzRuler->Show(rulers);
+  m_vertRuler->Show(rulers);
   m_window->Show(!script);
   m_scriptView->Show(script);
   m_window->Enable(!script);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 class CLarkOleDoc;
@@ -16,11 +17,13 @@ class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
 class LarkWxPropertyBar;
+class LarkWxRulerBar;
 
 // The toolkit's design frame: a top-level window with the design frame's
-// menu (63744) over a form's window, holding the form view, its document
-// and the design frame's logic. Menu commands and their update go through
-// CLarkFrame; closing asks the document to save.
+// menu (63744) over a form's window with its two rulers and a status bar,
+// holding the form view, its document and the design frame's logic. Menu
+// commands and their update go through CLarkFrame; closing asks the
+// document to save.
 class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow, private ILarkPaneWindow {
 public:
   static constexpr int kMenu = 63744;
@@ -30,6 +33,13 @@ public:
 
   // Opens the form for design; false, reported, when it is refused or unreadable.
   bool OpenForDesign(const std::string& path);
+  // Opens a test-run copy this process made and runs it.
+  bool OpenCopyForRunning(const std::string& path);
+  LarkWxRulerBar& HorizontalRuler() { return *m_horzRuler; }
+  LarkWxRulerBar& VerticalRuler() { return *m_vertRuler; }
+  bool IsAutoSaveTimerRunning() const { return m_autoSaveTimer.IsRunning(); }
+  // The frame of the test-run copy opened last; null when none.
+  LarkWxDesignFrame* LastRunCopyFrame() const { return m_lastRunCopy; }
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
@@ -48,6 +58,17 @@ private:
                                             const std::string& extension) override;
   void Refresh() override;
   ILarkDC* GetPreviewSurface() override;
+  void StartAutoSaveTimer(int milliseconds) override;
+  void ShowRulers(bool show) override;
+  void SetRulerUnits(PVInt32 units) override;
+  void MarkRulers(const LarkRect& device) override;
+  void InvalidateRulers() override;
+  void ShowStatusText(const std::string& text) override;
+  bool OpenRunCopy(const std::string& path) override;
+
+  // The rulers follow the view's zoom and scroll position.
+  void FollowView();
+  bool ShowForm(bool run);
   LarkFramePlacement GetPlacement() const override;
   void SetPlacement(const LarkFramePlacement& placement) override;
   void Maximise() override { Maximize(true); }
@@ -76,6 +97,10 @@ private:
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
+  LarkWxRulerBar* m_horzRuler = nullptr;  // child windows
+  LarkWxRulerBar* m_vertRuler = nullptr;
+  wxTimer m_autoSaveTimer;
+  wxWeakRef<LarkWxDesignFrame> m_lastRunCopy;  // a top-level window of its own
   wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
   std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };
