@@ -1,5 +1,6 @@
 #include "wordimport/wx/pvwximport.h"
 
+#include "platform/wx/pvwxdialogowner.h"
 #include "platform/wx/pvwxtext.h"
 #include "wordimport/chooser/pvwordopenui.h"
 #include "wordimport/script/pvclipboardpicture.h"
@@ -17,21 +18,15 @@ namespace {
 
 constexpr long kDefaultPixelsPerInch = 96;
 
-// The dialogs name no owner: the active window of the program serves.
-wxWindow* activeWindow() {
-  wxWindow* active = wxGetActiveWindow();
-  if (!active && wxTheApp) active = wxTheApp->GetTopWindow();
-  return active;
-}
 
 std::unique_ptr<PVImportProgress> wxProgress() {
   if (!wxTheApp) return nullptr;
-  return pvMakeWxImportProgress(activeWindow());
+  return pvMakeWxImportProgress(pvWxDialogOwner());
 }
 
 std::optional<std::u16string> wxChooser(const PVWordChooserRequest& request) {
   if (!wxTheApp) return std::nullopt;
-  wxFileDialog dialog(activeWindow(), pvToWx(request.title), pvToWx(request.initialDir), wxEmptyString,
+  wxFileDialog dialog(pvWxDialogOwner(), pvToWx(request.title), pvToWx(request.initialDir), wxEmptyString,
                       pvToWx(request.filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return pvFromWx(dialog.GetPath());

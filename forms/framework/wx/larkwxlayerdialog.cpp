@@ -2,6 +2,7 @@
 
 #include "forms/framework/layers/larklayercommands.h"
 #include "platform/text/pvmessagetexts.h"
+#include "platform/wx/pvwxdialogowner.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -189,9 +190,7 @@ void LarkWxLayerDialog::OnDialogDoubleClick(wxMouseEvent& event) {
 namespace {
 
 bool runLayerDialog(CLayerFmt& layers, ILarkLayerDesigner& designer) {
-  wxWindow* parent = wxGetActiveWindow();
-  if (!parent && wxTheApp) parent = wxTheApp->GetTopWindow();
-  LarkWxLayerDialog dialog(parent, layers, designer);
+  LarkWxLayerDialog dialog(pvWxDialogOwner(), layers, designer);
   return dialog.ShowModal() == wxID_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "output/pagesetup/wx/pvwxmarginpage.h"
 #include "output/pagesetup/wx/pvwxpagesetuptext.h"
 #include "output/pagesetup/wx/pvwxpapersizepage.h"
+#include "platform/wx/pvwxdialogowner.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -83,16 +84,10 @@ private:
   std::array<PVWxSheetPage*, CSetupSheet::kPages> pages_{};
 };
 
-// The dialog names no owner: the active window of the program serves.
-wxWindow* activeWindow() {
-  wxWindow* active = wxGetActiveWindow();
-  if (!active && wxTheApp) active = wxTheApp->GetTopWindow();
-  return active;
-}
 
 class WxPageSetupWindows final : public PageSetupWindows {
 public:
-  int RunPageSetup(PageSettings& settings) override { return pvRunWxPageSetupDialog(activeWindow(), settings); }
+  int RunPageSetup(PageSettings& settings) override { return pvRunWxPageSetupDialog(pvWxDialogOwner(), settings); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "forms/framework/larktext.h"
 #include "forms/framework/lists/larkfmtlistdrag.h"
 #include "platform/text/pvmessagetexts.h"
+#include "platform/wx/pvwxdialogowner.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <cstdlib>
@@ -218,9 +219,7 @@ void LarkWxObjectListDialog::OnCancel(wxCommandEvent&) {
 
 void LarkWxInstallObjectListDialog() {
   LarkSetObjectListDialogRunner([](LarkObjectListDlg& logic) {
-    wxWindow* parent = wxGetActiveWindow();
-    if (!parent && wxTheApp) parent = wxTheApp->GetTopWindow();
-    LarkWxObjectListDialog dialog(parent, logic);
+    LarkWxObjectListDialog dialog(pvWxDialogOwner(), logic);
     return dialog.ShowModal() == wxID_OK;
   });
 }
