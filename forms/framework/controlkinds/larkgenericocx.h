@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/framework/objects/larkocx.h"
+#include "platform/com/pvcomtypes.h"
+
+#include <string>
 
 // The generic component-control kind as far as the bound one builds on it:
 // choosing the control when it is inserted. No such controls are installed
@@ -15,6 +18,12 @@ public:
   virtual bool ChooseControl();
   // Whether the object may be inserted.
   virtual bool CanCreate() { return ChooseControl(); }
+
+  // The control the object stands for (all zero until one is chosen), the
+  // base of its objects' names and the control's name as it was listed.
+  CLSID m_clsid = GUID_NULL;
+  std::string m_strName;
+  std::string m_strDisplayName;
 
 protected:
   CGenericOcx() = default;

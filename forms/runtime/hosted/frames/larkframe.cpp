@@ -2,13 +2,15 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkundostep.h"
+#include "forms/framework/util/larkflexsize.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
 
 CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window)
     : m_view(view), m_doc(doc), m_window(window),
-      m_pFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::kClass.create())) {
+      m_pFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::kClass.create())),
+      m_bars(*this, LarkFormsProfile()) {
   m_view.SetDesignFrame(this);
   m_view.SetFrameOb(m_pFrameOb);
   m_doc.AddView(&m_view);
@@ -16,6 +18,7 @@ CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& w
 }
 
 CLarkFrame::~CLarkFrame() {
+  m_bars.SetWindow(nullptr);
   m_runSnapshot.reset();
   if (!m_view.IsDesignMode()) m_view.Stop(true);
   m_view.SetDesignFrame(nullptr);
@@ -49,15 +52,17 @@ bool CLarkFrame::AllViewsAgree() { return m_view.CommitData(false); }
 void CLarkFrame::BroadcastToViews(bool value) { m_view.SetModified(value); }
 
 bool CLarkFrame::OnCommand(PVUInt32 id) {
+  if (m_view.IsDesignMode() && m_bars.SelectTool(id)) return true;
+  // An in-place edit takes every command: its edit commands go to its
+  // control, any other one only ends the edit, taking its text.
+  if (m_view.IsDesignMode() && m_view.IsInPlaceEditOpen()) return m_view.InPlaceEdit().EndEdit(true, id);
+  if (m_bars.OnToggleCommand(id)) return true;
   if (m_doc.OnCommand(id)) return true;
   if (id == kCmdEndRun) {
     if (QueryCommand(id)->enabled) ToggleMode();
     return true;
   }
-  if (IsToolCommand(id)) {
-    if (m_view.IsDesignMode()) m_nTool = id;
-    return true;
-  }
+  if (IsToolCommand(id)) return true;
   if (!m_view.IsDesignMode()) return false;
   const bool handled = m_view.OnDesignCommand(id);
   if (handled) m_window.Refresh();
@@ -69,9 +74,29 @@ std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
   const bool design = m_view.IsDesignMode();
   // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
   if (id == kCmdEndRun) return LarkCommandState{design || (!m_nFrameFlag && !m_view.IsTemporaryForm()), design ? 1 : 0};
-  if (IsToolCommand(id)) return LarkCommandState{design, design && m_nTool == id ? 1 : 0};
+  if (auto state = m_bars.QueryToggle(id)) return state;
+  if (auto state = m_bars.QueryTool(id)) return state;
+  if (IsToolCommand(id)) return LarkCommandState{false, 0};
   if (!design) return std::nullopt;
   return m_view.QueryDesignCommand(id);
+}
+
+void CLarkFrame::OnFrameBarsShown(bool shown) {
+  if (!shown) return;
+  if (!m_view.GetCurrentObject()) m_view.OnSelectionChanged(false);
+  m_view.RefreshSelection();
+}
+
+const LarkFormClass* CLarkFrame::GetActiveXKindClass() const {
+  const auto kind = m_view.Kinds().find(PVUInt16(CObjectBar::kActiveXKind));
+  return kind == m_view.Kinds().end() ? nullptr : kind->second;
+}
+
+bool CLarkFrame::CanUseTool(PVUInt32 id) const {
+  if (!m_view.IsCurrentLayerEditable()) return false;
+  if (id == larkbars::kConnectorTool && !m_view.IsAnchorDisplayOn()) return false;
+  return id == kCmdSelectTool || (id >= kFirstActiveXTool && id <= kLastActiveXTool) ||
+         m_view.Kinds().count(PVUInt16(id)) != 0;
 }
 
 std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggested) {
@@ -102,7 +127,7 @@ void CLarkFrame::ToggleMode() {
 bool CLarkFrame::SetRunMode(bool run) {
   if (run) {
     m_runSnapshot = m_view.IsUndoEnabled() ? m_view.MakeUndoStep(0) : nullptr;
-    m_nTool = kCmdSelectTool;
+    m_bars.SelectTool(kCmdSelectTool);
     if (m_view.Run(false)) return true;
     m_runSnapshot.reset();
     if (m_view.IsTemporaryForm()) m_window.PostClose();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "forms/designer/palette/larkdesignbars.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
 
@@ -36,7 +37,7 @@ public:
 // (Save, Save As, Close), to itself (design and run mode, the tools) and to
 // the design view (editing). The toolkit's frame window is a thin adapter
 // over it.
-class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame {
+class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame, private ILarkDesignBarsOwner {
 public:
   static constexpr PVUInt32 kFirstKindTool = 60446, kLastKindTool = 60481;
   static constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
@@ -54,12 +55,14 @@ public:
   bool CanClose();
   // The primary view's mode: run starts the form, design ends the run.
   bool SetRunMode(bool run);
-  bool IsDesignMode() const;
+  bool IsDesignMode() const override;
   // Select and the palette's kind and ActiveX ids are tools, listed or not.
   static bool IsToolCommand(PVUInt32 id);
+  // The object bar, the current tool and the main frame's designer bars.
+  CLarkDesignBars& Bars() { return m_bars; }
 
   // ILarkDesignFrame
-  PVUInt32 GetCurrentTool() const override { return m_nTool; }
+  PVUInt32 GetCurrentTool() const override { return m_bars.GetCurrentTool(); }
   void SendCommand(PVUInt32 id) override { OnCommand(id); }
   void PostCommand(PVUInt32 id) override { m_window.PostCommand(id); }
   void PostClose() override { m_window.PostClose(); }
@@ -70,6 +73,7 @@ public:
   bool IsActiveView(const CLarkView& view) const override;
   bool IsModified() const override;
   bool HasScriptEditor() const override { return false; }
+  CLarkOb* CreateActiveXObject(PVUInt32 id) override { return m_bars.CreateActiveXObject(id); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
                                             const std::string& extension) override {
     return m_window.ChooseSaveFile(name, filter, extension);
@@ -90,6 +94,12 @@ public:
   ILarkDC* GetPreviewSurface() override { return m_window.GetPreviewSurface(); }
 
 private:
+  // ILarkDesignBarsOwner
+  bool HasPrimaryView() const override { return true; }
+  void OnFrameBarsShown(bool shown) override;
+  const LarkFormClass* GetActiveXKindClass() const override;
+  bool CanUseTool(PVUInt32 id) const override;
+
   void ToggleMode();
   void RestoreAfterRun();
 
@@ -98,6 +108,6 @@ private:
   ILarkFrameWindow& m_window;
   CLarkFrameOb* m_pFrameOb;                     // owned
   std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
-  PVUInt32 m_nTool = kCmdSelectTool;
+  CLarkDesignBars m_bars;
   int m_nFrameFlag = 0;                          // the form's file is read-only
 };
