@@ -10,6 +10,7 @@
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 #include "platform/os/pvformfilefolders.h"
 #include "platform/ui/pvheadlessui.h"
+#include "tools/qnforms/qnformsregistry.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +56,7 @@ private:
   std::filesystem::path m_path;
   // Boxes go to standard error and questions answer "go on": closing a changed form saves it.
   PVHeadlessUserInterface m_ui;
+  QnFormsRegistry m_registry;
   int m_exitCode = 0;
 };
 

@@ -120,6 +120,8 @@ void CLarkFrame::ToggleMode() {
     return;
   }
   SetRunMode(m_view.IsDesignMode());
+  // The designer's bars show in design mode only.
+  m_bars.ShowFrameBars(m_view.IsDesignMode());
   m_doc.UpdateTitle();
   m_window.Refresh();
 }

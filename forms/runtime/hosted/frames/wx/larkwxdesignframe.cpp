@@ -1,6 +1,7 @@
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/wx/palette/larkwxdesignbars.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
@@ -39,9 +40,14 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
   m_doc->OnNewDocument();
+  // The frame's content becomes the centre of its bars' docking manager.
+  m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
+  m_frame->Bars().SetWindow(m_bars.get());
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  m_frame->Bars().SetWindow(nullptr);
+  m_bars.reset();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
@@ -54,6 +60,7 @@ bool LarkWxDesignFrame::OpenForDesign(const std::string& path) {
   m_view->ApplyMode(true);
   const wxSize client = m_window->GetClientSize();
   m_view->OnSize({client.x, client.y}, false);
+  m_frame->Bars().OnActivateForm(true, IsIconized());
   Refresh();
   return true;
 }

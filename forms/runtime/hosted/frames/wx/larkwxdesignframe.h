@@ -10,6 +10,7 @@
 
 class CLarkOleDoc;
 class CLarkOleView;
+class LarkWxDesignBars;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
@@ -30,6 +31,8 @@ public:
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
+  // The frame's designer bars: the object palette and the bars it shows in design mode.
+  LarkWxDesignBars& Bars() { return *m_bars; }
 
 private:
   // ILarkFrameWindow
@@ -55,4 +58,5 @@ private:
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
+  std::unique_ptr<LarkWxDesignBars> m_bars;
 };
