@@ -11,7 +11,6 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/frame.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textdlg.h>
@@ -31,14 +30,22 @@ void reparentSizerWindows(wxSizer& sizer, wxWindow& parent) {
   }
 }
 
-// The frame's content, laid out by its sizer, moves onto one panel: the docking manager lays out the frame.
+// The frame's content, laid out by its sizer, moves onto one window: the
+// docking manager lays out the frame. A plain window: no keyboard
+// navigation of its own takes Tab from the form.
 wxWindow* wrapContent(wxFrame& frame) {
-  auto* content = new wxPanel(&frame);
+  auto* content = new wxWindow(&frame, wxID_ANY);
   if (wxSizer* sizer = frame.GetSizer()) {
     frame.SetSizer(nullptr, false);
     reparentSizerWindows(*sizer, *content);
     content->SetSizer(sizer);
   }
+  // The focus the frame gives its content goes on to the content's first window, as it did before.
+  content->Bind(wxEVT_SET_FOCUS, [content](wxFocusEvent& event) {
+    const wxWindowList& children = content->GetChildren();
+    if (!children.empty()) children.front()->SetFocus();
+    else event.Skip();
+  });
   return content;
 }
 
@@ -62,6 +69,8 @@ void LarkWxDesignBars::AddHostBar(PVUInt32 id, const wxString& caption) {
   auto* bar = new wxAuiToolBar(&m_frame, int(id - larkbars::kLayoutBar) + wxID_HIGHEST + 100);
   bar->AddLabel(wxID_ANY, caption);
   bar->Realize();
+  // The keys stay with the form.
+  bar->SetCanFocus(false);
   m_manager.AddPane(bar, wxAuiPaneInfo().Name(lark_design_bars::paneName(id)).Caption(caption).ToolbarPane().Top().Position(int(m_hostBars.size())).Hide());
   m_hostBars[id] = bar;
 }
@@ -85,7 +94,7 @@ bool LarkWxDesignBars::CreateObjectBarWindow(CDragObjectBar& bar, Dock dock, Lar
       .Show(shown);
   if (dock == Dock::kLeft) pane.Left();
   else if (dock == Dock::kRight) pane.Right();
-  else pane.Float().FloatingPosition(floatAt.x, floatAt.y);
+  else pane.Float().FloatingPosition(floatAt.x, floatAt.y).FloatingSize(FloatingSizeOf(*m_pPalette));
   if (!m_manager.AddPane(m_pPalette, pane)) {
     m_pPalette->Destroy();
     m_pPalette = nullptr;
@@ -107,6 +116,11 @@ LarkBarPlacement LarkWxDesignBars::GetObjectBarPlacement() const {
   return placement;
 }
 
+wxSize LarkWxDesignBars::FloatingSizeOf(const wxWindow& bar) {
+  // The floating frame's caption and border around the bar.
+  return bar.GetMinSize() + wxSize(6, 24);
+}
+
 void LarkWxDesignBars::DestroyObjectBarWindow() {
   if (!m_pPalette) return;
   m_manager.DetachPane(m_pPalette);
@@ -120,7 +134,8 @@ void LarkWxDesignBars::RefreshObjectBar() {
   m_pPalette->Rebuild();
   wxAuiPaneInfo& pane = m_manager.GetPane(m_pPalette);
   if (pane.best_size != m_pPalette->GetMinSize()) {
-    pane.BestSize(m_pPalette->GetMinSize()).MinSize(m_pPalette->GetMinSize());
+    pane.BestSize(m_pPalette->GetMinSize()).MinSize(m_pPalette->GetMinSize()).FloatingSize(FloatingSizeOf(*m_pPalette));
+    if (pane.frame) pane.frame->SetSize(FloatingSizeOf(*m_pPalette));
     DelayRecalcLayout();
   }
 }

@@ -47,6 +47,7 @@ public:
 
 private:
   void AddHostBar(PVUInt32 id, const wxString& caption);
+  static wxSize FloatingSizeOf(const wxWindow& bar);
 
   wxFrame& m_frame;
   std::function<void(PVUInt32)> m_onCommand;

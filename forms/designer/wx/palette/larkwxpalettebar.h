@@ -36,6 +36,9 @@ public:
   // The context menu's id of a command of the bar.
   static int MenuIdOf(PVUInt32 command);
 
+  // The keys stay with the form: the palette takes no focus.
+  bool AcceptsFocus() const override { return false; }
+
 private:
   wxSize BarSize() const;
   const wxBitmap& FaceOf(const CPaletteBar::Button& button);

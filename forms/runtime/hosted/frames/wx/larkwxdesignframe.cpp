@@ -43,6 +43,11 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   // The frame's content becomes the centre of its bars' docking manager.
   m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
   m_frame->Bars().SetWindow(m_bars.get());
+  // A frame shown in design mode shows its bars; floating ones need the frame on the screen first.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    if (event.IsShown() && m_view->IsDesignMode()) m_frame->Bars().OnActivateForm(true, IsIconized());
+    event.Skip();
+  });
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
@@ -60,7 +65,7 @@ bool LarkWxDesignFrame::OpenForDesign(const std::string& path) {
   m_view->ApplyMode(true);
   const wxSize client = m_window->GetClientSize();
   m_view->OnSize({client.x, client.y}, false);
-  m_frame->Bars().OnActivateForm(true, IsIconized());
+  if (IsShown()) m_frame->Bars().OnActivateForm(true, IsIconized());
   Refresh();
   return true;
 }
