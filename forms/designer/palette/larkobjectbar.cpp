@@ -230,7 +230,7 @@ CLarkOb* CObjectBar::CreateActiveXObject(PVUInt32 id) const {
   auto* object = dynamic_cast<CGenericOcx*>(formClass->create());
   if (!object) return nullptr;
   object->m_clsid = entry->clsid;
-  object->m_strName = entry->shortName;
+  object->m_strNameStem = entry->shortName;
   object->m_strDisplayName = entry->displayName;
   return object;
 }

@@ -22,7 +22,7 @@ public:
   // The control the object stands for (all zero until one is chosen), the
   // base of its objects' names and the control's name as it was listed.
   CLSID m_clsid = GUID_NULL;
-  std::string m_strName;
+  std::string m_strNameStem;
   std::string m_strDisplayName;
 
 protected:

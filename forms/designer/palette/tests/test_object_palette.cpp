@@ -261,7 +261,7 @@ TEST_F(ObjectPalette, ActiveXObjectsCarryTheirEntrysClassAndNames) {
   auto* ocx = dynamic_cast<CGenericOcx*>(object);
   ASSERT_NE(ocx, nullptr);
   EXPECT_EQ(pvToUtf8(pvFormatGuid(ocx->m_clsid)), classText(1));
-  EXPECT_EQ(ocx->m_strName, "C1");
+  EXPECT_EQ(ocx->m_strNameStem, "C1");
   EXPECT_EQ(ocx->m_strDisplayName, "Control 1");
   object->Discard();
   EXPECT_EQ(bar->CreateActiveXObject(60498), nullptr) << "no entry";
