@@ -132,7 +132,8 @@ void LarkWxPaletteBar::OnPaint(wxPaintEvent&) {
     const wxRect rect = ButtonRect(i);
     const bool down = button.id == m_bar.GetCurrentTool() || PVInt32(button.id) == m_nPressed;
     if (down) {
-      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)));
+      // The pressed face a shade darker than the bar.
+      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE).ChangeLightness(85)));
       dc.SetPen(*wxTRANSPARENT_PEN);
       dc.DrawRectangle(rect);
     }
