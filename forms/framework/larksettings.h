@@ -8,6 +8,7 @@
 #include <vector>
 
 class CLarkRunFrame;
+class ILarkSharedPropertyBar;
 class ILarkView;
 
 // An entry of the settings' owning list; the designer decides its kind.
@@ -63,6 +64,7 @@ struct LarkSettings {
   PVInt32 m_nInterval40 = 30;
   PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects
   PVInt32 m_bDockingBar = 0;                 // the designer docks its property window in a docking bar
+  ILarkSharedPropertyBar* m_pSharedPropertyBar = nullptr;  // that bar, shared by every design view; not owned
 };
 
 // The one record; never null.

@@ -206,6 +206,7 @@ constexpr Entry kTable[] = {
     {27327, "Top left"},
     {27332, "Sort"},
     {27340, "Arrowhead length"},
+    {27361, "This"},
     {27362, "UserForm"},
     {27363, "VBS Mini-Editor"},
     {27365, "< Object: \"%s\", Event: \"%s\", Line: %d >\n"},

@@ -81,6 +81,9 @@ public:
   // (and a zero GUID) for another kind or when no event interface is set.
   HRESULT GetGUID(DWORD kind, GUID* guid);
 
+  // The class's members as its dispatch map lists them, for member lists.
+  std::span<const SLDispatchMember> DispatchMembers() const { return DispatchMap(); }
+
 protected:
   virtual ~CSLCmdTarget();
   // The last reference went; deletes the object.

@@ -417,3 +417,30 @@ int CSLScriptViewBase::ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const {
   }
   return offset;
 }
+
+std::u16string CSLScriptViewBase::EditedProcedureText(const std::u16string& object, const std::u16string& procedure) {
+  const SLOBJECTCODEINFO* code = FindCodeObject(object);
+  if (!code) return {};
+  for (const SLEVENTCODEINFO& each : code->procedures) {
+    if (!SameName(each.eventName, procedure)) continue;
+    int start = 0;
+    if (each.shown && each.modified && m_edit && FindShownProcedure(code->objectName, each.eventName, start))
+      return m_edit->TextRange(start, start + each.TextLength());
+    return CSLScriptText::GetEventText(each);
+  }
+  return {};
+}
+
+void CSLScriptViewBase::PlaceCaretInProcedure(const std::u16string& object, const std::u16string& procedure, int line,
+                                              int column) {
+  // Read-only while it is shown: showing must not make the procedure anew.
+  const bool wasReadOnly = m_bReadOnly;
+  SetReadOnly(true);
+  int start = 0;
+  if (ShowProcedure(&object, &procedure, true) && m_edit && FindShownProcedure(object, procedure, start)) {
+    const int pos = m_edit->LineIndex(m_edit->LineFromChar(start) + line) + column;
+    m_edit->SetSel(pos, pos);
+    FocusEditor();
+  }
+  SetReadOnly(wasReadOnly);
+}

@@ -43,51 +43,17 @@ bool CSLScriptSyntaxView::GetEngineTextAttributes(std::u16string_view text, std:
   return true;
 }
 
-std::u16string CSLScriptSyntaxView::ProcedureText(const std::u16string& object, const std::u16string& procedure) {
-  int start = 0;
-  for (const SLOBJECTCODEINFO& code : ScriptText().Objects()) {
-    if (!SameName(code.objectName, object)) continue;
-    for (const SLEVENTCODEINFO& each : code.procedures) {
-      if (!SameName(each.eventName, procedure)) continue;
-      if (each.shown && each.modified && GetEditCtrl() &&
-          FindShownProcedure(code.objectName, each.eventName, start))
-        return GetEditCtrl()->TextRange(start, start + each.TextLength());
-      return CSLScriptText::GetEventText(each);
-    }
-  }
-  return {};
-}
-
-void CSLScriptSyntaxView::MoveCaretToError(const std::u16string& object, const std::u16string& procedure) {
-  const bool wasReadOnly = IsReadOnly();
-  SetReadOnly(true);
-  if (ShowProcedure(&object, &procedure, true) && GetEditCtrl()) {
-    CSRScriptEditCtrl& edit = *GetEditCtrl();
-    int start = 0;
-    const SLEVENTCODEINFO* shown = FindShownProcedure(object, procedure, start);
-    int caret = 0;
-    int end = 0;
-    edit.GetSel(caret, end, true);
-    const int declaration = shown ? shown->declarationLength : 0;
-    const int line = edit.LineFromChar(std::max(0, caret - declaration)) + m_nErrorLine;
-    const int pos = edit.LineIndex(line) + m_nErrorColumn;
-    edit.SetSel(pos, pos);
-    FocusEditor();
-  }
-  SetReadOnly(wasReadOnly);
-}
-
 bool CSLScriptSyntaxView::CheckProcedure(const std::u16string& object, const std::u16string& procedure) {
   if (!m_engine || !m_engine->IsEngineCreated() || m_bChecking) return true;
   m_bChecking = true;
   m_nErrorLine = m_nErrorColumn = 0;
-  const std::u16string text = ProcedureText(object, procedure);
+  const std::u16string text = EditedProcedureText(object, procedure);
   bool correct = true;
   if (!text.empty()) {
     correct = SUCCEEDED(m_engine->ParseText(text, nullptr, nullptr, 1, 0));
     // The checked code must not stay in the engine.
     m_engine->ResetEngine();
-    if (!correct) MoveCaretToError(object, procedure);
+    if (!correct) PlaceCaretInProcedure(object, procedure, m_nErrorLine, m_nErrorColumn);
   }
   m_bChecking = false;
   return correct;

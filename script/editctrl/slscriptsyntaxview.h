@@ -34,10 +34,6 @@ protected:
 
 private:
   static int OnEngineNotify(int code, void* user, const void* data);
-  // The procedure's text as the check sees it: the editor's when shown and
-  // changed, else the stored one.
-  std::u16string ProcedureText(const std::u16string& object, const std::u16string& procedure);
-  void MoveCaretToError(const std::u16string& object, const std::u16string& procedure);
 
   std::unique_ptr<CSLEngine> m_engine;
   int m_nErrorLine = 0;

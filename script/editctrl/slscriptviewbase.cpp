@@ -55,6 +55,8 @@ bool CSLScriptViewBase::SameName(std::u16string_view a, std::u16string_view b) c
 }
 
 void CSLScriptViewBase::ResetContent() {
+  // Attached stores keep what was edited before the text goes.
+  DetachCodeStores();
   DropSnapshot();
   if (m_edit) {
     m_edit->SetText(u"");

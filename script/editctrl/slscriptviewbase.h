@@ -14,6 +14,7 @@
 
 class CSLArchiveReader;
 class CSLArchiveWriter;
+struct CSLCodeStore;
 class CSLFormater;
 class CSLTextParser;
 class IDispatch;
@@ -33,8 +34,10 @@ inline constexpr std::uint32_t kSLMemberObject = 1;
 inline constexpr std::uint32_t kSLMemberProperty = 2;
 
 // Kinds of an object's data.
+// Kind 5 objects are a derived view's own: it lists their events and makes
+// their handlers' first and last lines.
 enum SLObjectKind : int { kSLObjectNone = 0, kSLObjectNameList = 1, kSLObjectDispatch = 2, kSLObjectCoclass = 3,
-                          kSLObjectInterface = 4 };
+                          kSLObjectInterface = 4, kSLObjectViewOwned = 5 };
 
 // An object that can carry event code, as the view knows it.
 struct SLOBJECTINFO {
@@ -148,6 +151,16 @@ public:
     return {};
   }
 
+  // An object's code store: attaching puts its handlers into the script
+  // text under the object's name, with their breakpoints; detaching saves
+  // the edits and gives the store the object's handlers back, the ones
+  // added in the editor among them. A second attach of the name detaches
+  // the first store.
+  void AttachCodeStore(std::u16string_view object, CSLCodeStore& store);
+  void DetachCodeStore(std::u16string_view object);
+  void DetachCodeStores();
+  bool HasCodeStore(std::u16string_view object) const { return m_codeStores.contains(Key(object)); }
+
   // Navigation.
   bool ShowProcedure(const std::u16string* object, const std::u16string* procedure, bool exact);
   bool ShowProcedureText(const std::u16string& object, const std::u16string& procedure, bool tidy);
@@ -172,6 +185,12 @@ public:
   SLEVENTCODEINFO* FindShownProcedure(std::u16string_view object, std::u16string_view procedure, int& start);
   // The procedure's start in the text of the whole module.
   int ModuleOffsetOf(const SLEVENTCODEINFO& procedure) const;
+  // The procedure's text as the check of it sees it: the editor's when shown
+  // and changed, else the stored one; empty when there is none.
+  std::u16string EditedProcedureText(const std::u16string& object, const std::u16string& procedure);
+  // Shows the procedure and puts the caret on its line (0 the declaration)
+  // at the column; the editor gets the focus.
+  void PlaceCaretInProcedure(const std::u16string& object, const std::u16string& procedure, int line, int column);
   // Checks the syntax of a procedure being left; true when it is correct.
   virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
   virtual bool CheckCurrentProcedure() { return true; }
@@ -265,4 +284,5 @@ private:
   std::u16string m_rememberedProcedure;
   CSLComboModel m_objectCombo;
   CSLComboModel m_procedureCombo;
+  std::map<std::u16string, std::pair<std::u16string, CSLCodeStore*>> m_codeStores;  // by key: name, store
 };

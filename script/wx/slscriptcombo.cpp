@@ -1,7 +1,8 @@
 #include "script/wx/slscriptcombo.h"
 
 #include "platform/wx/pvwxtext.h"
-#include "script/wx/slscriptviewwnd.h"
+#include "script/editctrl/slscriptview.h"
+#include "script/wx/slscriptviewpanel.h"
 #include "script/wx/srscripteditwnd.h"
 #include "script/wx/srwxcolour.h"
 
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 
-CSLScriptCombo::CSLScriptCombo(CSLScriptViewWnd& view, wxWindowID id)
+CSLScriptCombo::CSLScriptCombo(CSLScriptViewPanel& view, wxWindowID id)
     : wxOwnerDrawnComboBox(&view, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                            wxCB_READONLY | wxCB_SORT),
       m_view(view) {
@@ -32,7 +33,7 @@ wxCoord CSLScriptCombo::OnMeasureItem(size_t) const {
 
 void CSLScriptCombo::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const {
   if (item < 0) return;
-  const SLComboItemLook look = m_view.ComboItemLook(GetId(), item);
+  const SLComboItemLook look = m_view.View().ComboItemLook(GetId(), item);
   const bool selected = (flags & wxODCB_PAINTING_SELECTED) != 0;
   wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
   if (look.markColour >= 0) text = SRToWxColour(m_view.Editor().Script().GetMarkColour(look.markColour));

@@ -4,14 +4,14 @@
 
 #include <wx/odcombo.h>
 
-class CSLScriptViewWnd;
+class CSLScriptViewPanel;
 
 // One of the script view's drop-down lists: the items of its model drawn
 // in the view's fonts, bold with code, italic when code-only or not an
 // event, in a mark colour when the object's flags ask for one.
 class CSLScriptCombo : public wxOwnerDrawnComboBox {
 public:
-  CSLScriptCombo(CSLScriptViewWnd& view, wxWindowID id);
+  CSLScriptCombo(CSLScriptViewPanel& view, wxWindowID id);
   // Takes the model's items and selection.
   void Refill(const CSLComboModel& model);
 
@@ -19,5 +19,5 @@ private:
   void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
   wxCoord OnMeasureItem(size_t) const override;
 
-  CSLScriptViewWnd& m_view;
+  CSLScriptViewPanel& m_view;
 };

@@ -2,6 +2,7 @@
 // design or running, so that the designer's windows can be driven under a
 // display. Usage: qnforms design|run FILE. Exit codes: 0 closed, 2 the
 // form cannot be opened or there is no display, 64 wrong usage.
+// With QNFORMS_SHARED_PROPERTIES=1 the property window is the shared bar docked in the frame.
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/framework/larkframeworkclasses.h"
@@ -13,6 +14,7 @@
 #include "tools/qnforms/qnformsregistry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -35,6 +37,8 @@ public:
     pvSetFormFileFolders({folder});
     LarkGetSettings()->m_strFormDir = folder.string();
     pvSetUserInterface(&m_ui);
+    if (const char* shared = std::getenv("QNFORMS_SHARED_PROPERTIES"); shared && std::strcmp(shared, "1") == 0)
+      LarkGetSettings()->m_bDockingBar = 1;
     auto* frame = new LarkWxDesignFrame(nullptr);
     if (!frame->OpenForDesign(m_path.string())) {
       frame->Destroy();

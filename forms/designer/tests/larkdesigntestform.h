@@ -79,7 +79,7 @@ public:
   void OnViewReady(CLarkView&) override { ++ready; }
   void RefreshSelectionDisplay() override { ++selectionDisplays; }
   void InvalidateRulers() override { ++rulers; }
-  CLarkFrameOb* GetFrameOb() const override { return nullptr; }
+  CLarkFrameOb* GetFrameOb() const override { return frameOb; }
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
@@ -95,6 +95,7 @@ public:
   bool modified = false, scriptEditor = false;
   std::optional<std::string> saveAs;  // what the save dialog answers
   std::string offeredSave;
+  CLarkFrameOb* frameOb = nullptr;  // the frame's object; not owned
 };
 
 class LarkTestPropertyWindow : public ILarkPropertyWindow {

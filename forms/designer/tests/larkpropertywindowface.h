@@ -9,6 +9,7 @@
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/tests/larkproptestcontrols.h"
 #include "forms/designer/view/larkdesignview.h"
+#include "forms/designer/view/larksharedpropertybar.h"
 
 #include <deque>
 #include <functional>
@@ -99,6 +100,30 @@ private:
   QueuedOwner& m_owner;
 };
 
+// The hosting application's shared property bar with one recording window in it.
+class RecordingSharedBar : public ILarkSharedPropertyBar {
+public:
+  explicit RecordingSharedBar(QueuedOwner& owner) : m_owner(owner) {}
+  ILarkPropertyWindowFace* Window() override { return face.get(); }
+  ILarkPropertyWindowFace* MakeWindow(CLarkView&) override {
+    ++made;
+    face = std::make_unique<RecordingFace>(m_owner, nullptr, nullptr);
+    face->closes = &closed;
+    return face.get();
+  }
+  CLarkView* OwnerView() const override { return owner; }
+  void SetOwnerView(CLarkView* view) override { owner = view; }
+  bool IsBarShown() const override { return shown; }
+  void ShowBar(bool show) override { shown = show; }
+
+  std::unique_ptr<RecordingFace> face;
+  CLarkView* owner = nullptr;
+  bool shown = true;
+  int made = 0, closed = 0;
+
+private:
+  QueuedOwner& m_owner;
+};
 
 // The row of the item with the label id; -1 when the window shows none.
 inline int LarkPropertyRowOf(CLarkPropertyDlg& window, PVUInt32 propId) {

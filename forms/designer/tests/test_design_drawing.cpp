@@ -3,6 +3,7 @@
 // given a size of its own, the centre kept, the zoom to a dragged rectangle,
 // and the handles drawn over every object.
 #include "forms/designer/tests/larkdesigntestform.h"
+#include "forms/designer/view/larkdesignscrolling.h"
 #include "forms/framework/draw/larkrecordingdc.h"
 
 #include <algorithm>
@@ -102,6 +103,37 @@ TEST_F(DesignDrawingTest, TheLogicalCentreStaysInTheMiddle) {
   view_.SetZoom(200);
   EXPECT_LE(window_.scroll.x + 400, 4000);
   EXPECT_LE(window_.scroll.y + 300, 4000);
+}
+
+TEST(DesignScrolling, EachActionOfTheBarStaysInsideTheForm) {
+  // A window 300 wide over a form 1000 wide, at 500, lines of 16.
+  struct Case {
+    LarkScrollAction action;
+    PVInt32 position, thumb, expected;
+  } cases[] = {
+      {LarkScrollAction::Top, 500, 0, 0},
+      {LarkScrollAction::Bottom, 500, 0, 700},
+      {LarkScrollAction::LineUp, 500, 0, 484},
+      {LarkScrollAction::LineDown, 500, 0, 516},
+      {LarkScrollAction::PageUp, 500, 0, 200},
+      {LarkScrollAction::PageDown, 500, 0, 700},
+      {LarkScrollAction::PageUp, 100, 0, 0},
+      {LarkScrollAction::Thumb, 500, 650, 650},
+      {LarkScrollAction::Thumb, 500, 900, 700},
+      {LarkScrollAction::LineDown, 700, 0, 700},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LarkScrollTarget(c.action, c.position, c.thumb, 300, 1000, 16), c.expected)
+        << int(c.action) << " from " << c.position;
+  EXPECT_EQ(LarkScrollTarget(LarkScrollAction::LineDown, 0, 0, 300, 200, 16), 0) << "a form inside the window does not scroll";
+}
+
+TEST_F(DesignDrawingTest, TheViewsScrollPositionIsItsWindows) {
+  window_.scroll = {40, 60};
+  EXPECT_EQ(view_.GetScrollPosition(), (LarkPoint{40, 60}));
+  view_.SetDesignWindow(nullptr);
+  EXPECT_EQ(view_.GetScrollPosition(), (LarkPoint{0, 0}));
+  view_.SetDesignWindow(&window_);
 }
 
 TEST_F(DesignDrawingTest, ARectangleAQuarterOfTheWindowZoomsFourTimesToItsCorner) {

@@ -48,6 +48,8 @@ protected:
   void TearDown() override {
     view_.Shutdown();
     LarkGetSettings()->m_bModalProperties = 0;
+    LarkGetSettings()->m_bDockingBar = 0;
+    LarkGetSettings()->m_pSharedPropertyBar = nullptr;
     LarkGetSettings()->m_bMultiLevelUndo = saved_.multiLevel;
     pvSetUserInterface(nullptr);
   }
@@ -79,6 +81,7 @@ protected:
   LarkTestDesignFrame frame_;
   QueuedOwner owner_{view_};
   PropertyDesignWindow window_{owner_};
+  RecordingSharedBar bar_{owner_};
   CLarkFmtView view_;
 };
 
@@ -262,6 +265,101 @@ TEST_F(DesignProperties, ASelectedGroupShowsTheGroupsOwnItemsAndItsMembersOneByO
   EXPECT_EQ(window.GetObject(), second) << "a member chosen in the selector";
   EXPECT_TRUE(Shows(window, CLarkPropertyDlg::kLabelObjectName));
   EXPECT_EQ(view_.GetSelection().size(), 2u);
+}
+
+TEST_F(DesignProperties, TwoViewsShareTheBarsWindowWhichShowsTheActiveViewsSelection) {
+  LarkGetSettings()->m_bDockingBar = 1;
+  LarkGetSettings()->m_pSharedPropertyBar = &bar_;
+  LarkTestBox* mine = Add("Box1", {10, 10, 60, 30});
+  LarkTestBox* mineToo = Add("Box2", {10, 50, 60, 70});
+  CLarkFmtView other;
+  other.CreateViewOb();
+  other.SetDesignFrame(&frame_);
+  other.SetDesignWindow(&window_);
+  auto* theirs = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
+  theirs->m_strName = "Other1";
+  other.AddObject(theirs);
+  theirs->SetRect({5, 5, 40, 40});
+  Select({mine});
+  other.BeginSelectionChange(false);
+  other.AddToSelection(*theirs, true);
+  other.EndSelectionChange();
+  EXPECT_EQ(bar_.made, 0) << "nothing opens a window until a view is active";
+
+  view_.OnActivateView(true, &view_, nullptr);
+  ASSERT_EQ(bar_.made, 1) << "the active view makes the bar's window";
+  CLarkPropertyDlg& window = bar_.face->Dialog();
+  EXPECT_EQ(bar_.owner, &view_);
+  EXPECT_EQ(window.GetObject(), mine);
+  EXPECT_TRUE(bar_.face->shown);
+  EXPECT_FALSE(bar_.face->activated) << "the view keeps the focus";
+  EXPECT_EQ(window_.made, 0) << "no window of the view's own";
+
+  const auto activate = [&](CLarkView& to, CLarkView& from) {
+    from.OnActivateView(false, &to, &from);
+    to.OnActivateView(true, &to, &from);
+  };
+  activate(other, view_);
+  EXPECT_EQ(bar_.made, 1) << "one window for both views";
+  EXPECT_EQ(bar_.owner, &other);
+  EXPECT_EQ(window.GetObject(), theirs);
+  EXPECT_FALSE(view_.IsPropertyWindowOpen()) << "the inactive view lets the window go";
+  Select({mineToo});
+  EXPECT_EQ(window.GetObject(), theirs) << "the inactive view's selection leaves the window alone";
+  other.BeginSelectionChange(false);
+  other.ClearSelection(false);
+  other.EndSelectionChange();
+  EXPECT_TRUE(window.IsForm()) << "the active view with nothing selected: its form";
+
+  activate(view_, other);
+  EXPECT_EQ(bar_.owner, &view_);
+  EXPECT_EQ(window.GetObject(), mineToo) << "the selection made while inactive";
+
+  // The Properties switch shows and hides the bar; the window stays in it.
+  EXPECT_EQ(CheckOfProperties(), 1);
+  view_.OnDesignCommand(LarkDesignCommand::kProperties);
+  EXPECT_FALSE(bar_.shown);
+  EXPECT_EQ(CheckOfProperties(), 0);
+  view_.OnDesignCommand(LarkDesignCommand::kProperties);
+  EXPECT_TRUE(bar_.shown);
+  EXPECT_EQ(bar_.made, 1);
+  EXPECT_EQ(bar_.closed, 0);
+
+  // A view that goes while it owns the window leaves it empty and ownerless.
+  activate(other, view_);
+  other.Shutdown();
+  EXPECT_EQ(bar_.owner, nullptr);
+  EXPECT_TRUE(window.IsEmpty());
+  EXPECT_FALSE(bar_.face->shown);
+  view_.OnActivateView(true, &view_, nullptr);
+  EXPECT_EQ(bar_.owner, &view_);
+  EXPECT_EQ(window.GetObject(), mineToo);
+}
+
+TEST_F(DesignProperties, BesideFurtherViewsTheViewsOwnWindowShowsOnlyWhileItIsActive) {
+  class SharedFrame : public LarkTestDesignFrame {
+  public:
+    bool HoldsFurtherViews() const override { return further; }
+    bool further = false;
+  } frame;
+  view_.SetDesignFrame(&frame);
+  Select({Add("Box1", {10, 10, 60, 30})});
+  view_.ShowProperties();
+  ASSERT_EQ(window_.made, 1);
+  RecordingFace& face = *window_.last;
+  face.Dialog().SetKeepOpen(true);
+  view_.OnActivateView(false, nullptr, &view_);
+  EXPECT_TRUE(face.shown) << "a view alone in its frame keeps its window";
+  frame.further = true;
+  view_.OnActivateView(false, nullptr, &view_);
+  EXPECT_FALSE(face.shown);
+  const int showings = face.showings;
+  view_.OnActivateView(true, &view_, nullptr);
+  EXPECT_TRUE(face.shown);
+  EXPECT_GT(face.showings, showings);
+  EXPECT_FALSE(face.activated) << "shown without taking the focus";
+  EXPECT_EQ(window_.made, 1);
+  view_.SetDesignFrame(&frame_);
 }
 
 }  // namespace

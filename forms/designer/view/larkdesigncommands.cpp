@@ -5,6 +5,7 @@
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkpropertywindow.h"
+#include "forms/designer/view/larksharedpropertybar.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 #include "forms/framework/layers/larklayerfmt.h"
@@ -103,7 +104,10 @@ std::optional<LarkCommandState> CLarkView::QueryEditingCommand(PVUInt32 id) cons
       return switchState(design && CurrentTool() == ILarkDesignFrame::kCmdSelectTool && control, IsTabOrderModeOn());
     }
     case cmd::kObjectOrder: return switchState(design, m_bObjectOrderShown);
-    case cmd::kProperties: return switchState(design, m_bPropertyWindowShown);
+    case cmd::kProperties: {
+      const ILarkSharedPropertyBar* bar = LarkSharedPropertyBar();
+      return switchState(design, bar ? bar->IsBarShown() : m_bPropertyWindowShown);
+    }
     case cmd::kZoomIn: return enabledIf(design && GetZoom() < GetMaxZoom());
     case cmd::kZoomOut: return enabledIf(design && GetZoom() > GetMinZoom());
     case cmd::kZoom100: return enabledIf(design && IsScaled() && GetZoom() != 100);
@@ -177,7 +181,8 @@ bool CLarkView::RunEditingCommand(PVUInt32 id) {
     case cmd::kObjectOrder: OnObjectOrder(); break;
     case cmd::kProperties:
       if (IsTabOrderModeOn()) break;
-      if (m_pPropertyFace) OnViewMessage(kLarkMsgCloseProperties, 0, 0);
+      if (ILarkSharedPropertyBar* bar = LarkSharedPropertyBar(); bar && bar->IsBarShown()) bar->ShowBar(false);
+      else if (m_pPropertyFace) OnViewMessage(kLarkMsgCloseProperties, 0, 0);
       else ShowProperties();
       break;
     case cmd::kExportResource: ExportResourceScript(kExportTexts); break;

@@ -1,7 +1,7 @@
 // The design view's drawing and zoom: the objects back to front with the
 // selection handles on top, the grid dots, margin guides and form limits,
 // the zoom to a percentage or to a rectangle with the scroll position
-// following, and the view's activation.
+// following, and the frame's placement around a print preview.
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
@@ -136,12 +136,7 @@ PVInt32 CLarkView::SetZoom(PVInt32 percent, const LarkPoint* point) {
       m_pDesignWindow->SetScrollSizes(total);
       m_pDesignWindow->SetScrollPosition(position);
     }
-    // The child windows of windowed objects follow the zoom.
-    for (std::size_t i = 0; i < Objects().GetCount(); ++i) {
-      CLarkOb* object = Objects()[i];
-      LarkRect rect;
-      if (object->IsWindowedControl() && object->GetRect(rect)) object->SetRect(rect);
-    }
+    PlaceChildWindows();
   } else {
     CLarkRunView::SetZoom(100);
     if (m_pDesignWindow) {
@@ -152,6 +147,18 @@ PVInt32 CLarkView::SetZoom(PVInt32 percent, const LarkPoint* point) {
   if (m_pDesignFrame && IsDesignMode()) m_pDesignFrame->InvalidateRulers();
   InvalidateWindow(true);
   return GetZoom();
+}
+
+LarkPoint CLarkView::GetScrollPosition() const {
+  return m_pDesignWindow ? m_pDesignWindow->GetScrollPosition() : LarkPoint{};
+}
+
+void CLarkView::PlaceChildWindows() {
+  for (std::size_t i = 0; i < Objects().GetCount(); ++i) {
+    CLarkOb* object = Objects()[i];
+    LarkRect rect;
+    if (object->IsWindowedControl() && object->GetRect(rect)) object->SetRect(rect);
+  }
 }
 
 void CLarkView::ZoomToRect(const LarkRect& device) {
@@ -166,15 +173,6 @@ void CLarkView::ZoomToRect(const LarkRect& device) {
   next = std::clamp(next, GetMinZoom(), GetMaxZoom());
   const LarkPoint corner{LarkMulDiv(LarkMulDiv(rect.left, 100, zoom), next, 100), LarkMulDiv(LarkMulDiv(rect.top, 100, zoom), next, 100)};
   SetZoom(next, &corner);
-}
-
-void CLarkView::OnActivateView(bool activate) {
-  CLarkRunView::OnActivateView(activate);
-  if (!activate) {
-    m_inPlaceEdit.EndEdit(true, 0);
-    return;
-  }
-  RefreshProperties();
 }
 
 void CLarkView::OnBeginPrinting(bool preview) {

@@ -8,6 +8,7 @@
 
 class CLarkFrameOb;
 class CLarkOb;
+class CLarkScriptView;
 class CLarkView;
 
 // What the design view asks of the frame that holds it: the frame's
@@ -48,6 +49,8 @@ public:
   virtual bool IsActiveView(const CLarkView& view) const = 0;
   virtual bool IsModified() const = 0;
   virtual bool HasScriptEditor() const = 0;
+  // The frame's script editor; null without one.
+  virtual CLarkScriptView* GetScriptEditor() const { return nullptr; }
   // The file the user names in the save dialog (the name, filter and
   // extension offered); none when cancelled.
   virtual std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
@@ -62,4 +65,6 @@ public:
   // frame's object bar and not yet attached; null without a bar or an
   // entry for the id.
   virtual CLarkOb* CreateActiveXObject(PVUInt32 /*id*/) { return nullptr; }
+  // The frame holds views of the form besides its primary one.
+  virtual bool HoldsFurtherViews() const { return false; }
 };

@@ -1,12 +1,14 @@
 // Input in design mode: the mouse buttons, the cursor, the anchor
 // highlight, the end of a scroll and the view's private messages. Outside
 // design mode every input goes to the run view.
+#include "forms/designer/script/larkscriptview.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
 #include "forms/framework/larkanchor.h"
 #include "forms/framework/larksettings.h"
+#include "forms/framework/larktext.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 
@@ -254,4 +256,10 @@ void CLarkView::RemoveRequestedObject(CLarkOb* object) {
 bool CLarkView::SelectAt(PVUInt32 /*keyState*/, LarkPoint /*logical*/) { return false; }
 bool CLarkView::RubberBandSelect(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
 bool CLarkView::RubberBandToggle(PVUInt32 /*keyState*/, LarkPoint /*device*/) { return false; }
-void CLarkView::ShowObjectScripts(const std::string& /*name*/) {}
+void CLarkView::ShowObjectScripts(const std::string& name) {
+  CLarkScriptView* editor = m_pDesignFrame ? m_pDesignFrame->GetScriptEditor() : nullptr;
+  if (!editor) return;
+  // The object's first handler with code, else its default event.
+  const std::u16string object = LarkToUtf16(LarkMakeScriptIdentifier(name));
+  editor->ShowProcedure(&object, nullptr, false);
+}

@@ -1,12 +1,14 @@
 // The design view's property window: what it shows (the current object,
 // the properties a multi-selection shares, a group, or the form itself),
-// the floating window that follows the selection and the modal one that
-// makes one undo step.
+// the floating window that follows the selection, the shared bar's window
+// that works for one view at a time, and the modal one that makes one undo
+// step.
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/properties/larkpropwindowcontrols.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/designer/view/larkpropertywindow.h"
+#include "forms/designer/view/larksharedpropertybar.h"
 #include "forms/framework/larkgroupinfo.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/larkstrings.h"
@@ -59,6 +61,11 @@ void alignToModel(CPropObArray& list, const CPropObArray& model) {
 }
 
 }  // namespace
+
+ILarkSharedPropertyBar* LarkSharedPropertyBar() {
+  const LarkSettings& settings = *LarkGetSettings();
+  return settings.m_bDockingBar ? settings.m_pSharedPropertyBar : nullptr;
+}
 
 std::unique_ptr<ILarkPropertyWindowFace> CLarkView::CreatePropertyDialog(bool modal) {
   return m_pDesignWindow ? m_pDesignWindow->MakePropertyWindow(*this, modal, nullptr) : nullptr;
@@ -134,25 +141,35 @@ void CLarkView::FillPropertyWindow(CLarkPropertyDlg& window) {
 }
 
 void CLarkView::RefreshProperties() {
-  if (!m_pPropertyFace) return;
-  CLarkPropertyDlg& window = m_pPropertyFace->Dialog();
+  ILarkPropertyWindowFace* face = PropertyFace();
+  if (!face) return;
+  CLarkPropertyDlg& window = face->Dialog();
   const bool empty = window.IsEmpty();
-  // A floating window that is not pinned closes when the selection moves
-  // on, unless the view itself selects from it.
-  if (!empty && !window.GetKeepOpen() && !window.AreUpdatesLocked()) {
-    CloseProperties();
+  ILarkSharedPropertyBar* bar = m_pSharedFace ? LarkSharedPropertyBar() : nullptr;
+  if (!bar) {
+    // A floating window that is not pinned closes when the selection moves
+    // on, unless the view itself selects from it.
+    if (!empty && !window.GetKeepOpen() && !window.AreUpdatesLocked()) {
+      CloseProperties();
+      return;
+    }
+    if (!IsDesignMode()) return;
+  } else if (!IsDesignMode()) {
+    // The form runs: the bar shows nothing of it.
+    window.DropPendingEdits();
+    face->Hide();
     return;
   }
-  if (!IsDesignMode()) return;
   if (!empty) window.DropPendingEdits();
+  if (bar) bar->SetOwnerView(this);
   FillPropertyWindow(window);
   window.FillList();
-  if (empty || !m_pPropertyFace->IsShown()) m_pPropertyFace->Show(false);
+  if (empty || !face->IsShown()) face->Show(false);
 }
 
 void CLarkView::ShowSelectedItemProperties(PVInt32 index) {
-  if (!m_pPropertyFace || m_multiSelection.empty()) return;
-  CLarkPropertyDlg& window = m_pPropertyFace->Dialog();
+  if (!PropertyFace() || m_multiSelection.empty()) return;
+  CLarkPropertyDlg& window = PropertyFace()->Dialog();
   window.DropPendingEdits();
   CLarkOb* leader = m_multiSelection.front();
   auto* group = new CPropObArray;
@@ -191,6 +208,10 @@ void CLarkView::ShowProperties() {
     RunModalProperties();
     return;
   }
+  if (ILarkSharedPropertyBar* bar = LarkSharedPropertyBar()) {
+    ShowSharedProperties(*bar);
+    return;
+  }
   if (m_pPropertyFace) {
     m_pPropertyFace->Show(true);
     m_bPropertyWindowShown = true;
@@ -207,8 +228,58 @@ void CLarkView::ShowProperties() {
   RefreshProperties();
 }
 
+void CLarkView::ShowSharedProperties(ILarkSharedPropertyBar& bar) {
+  if (m_pSharedFace) {
+    if (!bar.IsBarShown()) bar.ShowBar(true);
+    m_pSharedFace->Show(false);
+    m_bPropertyWindowShown = true;
+    return;
+  }
+  ILarkPropertyWindowFace* face = bar.Window();
+  if (!face) {
+    face = bar.MakeWindow(*this);
+    if (!face) return;
+    face->Dialog().SetModal(false);
+    face->Open();
+    face->Show(false);
+  }
+  TakeSharedPropertyWindow(bar, *face);
+  m_bPropertyWindowShown = true;
+  RefreshProperties();
+}
+
+void CLarkView::TakeSharedPropertyWindow(ILarkSharedPropertyBar& bar, ILarkPropertyWindowFace& face) {
+  if (CLarkView* previous = bar.OwnerView(); previous && previous != this) previous->ReleaseSharedPropertyWindow();
+  bar.SetOwnerView(this);
+  m_pSharedFace = &face;
+  SetPropertyWindow(&face.Dialog());
+}
+
+void CLarkView::ReleaseSharedPropertyWindow() {
+  if (!m_pSharedFace) return;
+  if (m_pPropertyWindow == &m_pSharedFace->Dialog()) m_pPropertyWindow = nullptr;
+  m_pSharedFace = nullptr;
+  m_bPropertyWindowShown = false;
+}
+
+void CLarkView::LeaveSharedPropertyWindow() {
+  if (!m_pSharedFace) return;
+  // The window lists this view's objects: it is emptied before they go.
+  m_pSharedFace->Dialog().DropPendingEdits();
+  m_pSharedFace->Hide();
+  if (ILarkSharedPropertyBar* bar = LarkGetSettings()->m_pSharedPropertyBar; bar && bar->OwnerView() == this)
+    bar->SetOwnerView(nullptr);
+  ReleaseSharedPropertyWindow();
+}
+
 void CLarkView::CloseProperties() {
   m_bPropertyWindowShown = false;
+  // The shared bar's window is only hidden: it stays the bar's.
+  if (m_pSharedFace) {
+    m_pSharedFace->Dialog().DropPendingEdits();
+    m_pSharedFace->Hide();
+    return;
+  }
   if (!m_pPropertyFace) return;
   std::unique_ptr<ILarkPropertyWindowFace> face = std::move(m_pPropertyFace);
   CLarkPropertyDlg& window = face->Dialog();

@@ -43,6 +43,7 @@ CLarkView::CLarkView() {
 }
 
 CLarkView::~CLarkView() {
+  LeaveSharedPropertyWindow();
   CloseProperties();
   m_multiSelection.clear();
   m_ungrouped.clear();
@@ -150,6 +151,7 @@ std::string CLarkView::GetKindDisplayName(const LarkFormClass& formClass) const 
 
 void CLarkView::Shutdown() {
   m_inPlaceEdit.EndEdit(false, 0);
+  LeaveSharedPropertyWindow();
   CloseProperties();
   CLarkRunView::Shutdown();
   m_multiSelection.clear();

@@ -27,7 +27,10 @@ class ILarkDesignFrame;
 class ILarkDesignWindow;
 class ILarkPropertyWindow;
 class ILarkPropertyWindowFace;
+class ILarkSharedPropertyBar;
 struct LarkRunTimeErrorReport;
+class CLarkScriptView;
+struct SLMEMBERITEM;
 
 // Whether a key (a virtual key code) is held down now; the toolkit installs
 // the reader, without one no key is held.
@@ -242,7 +245,11 @@ public:
   virtual std::vector<PVInt32> BuildCommonPropLists(CPropListArray& lists);
   // A new property window of the view; none when it cannot be made.
   virtual std::unique_ptr<ILarkPropertyWindowFace> CreatePropertyDialog(bool modal);
-  bool IsPropertyWindowOpen() const { return m_pPropertyFace != nullptr; }
+  bool IsPropertyWindowOpen() const { return PropertyFace() != nullptr; }
+  // The window the view shows its selection in: its own, or the shared bar's while the view owns it.
+  ILarkPropertyWindowFace* PropertyFace() const { return m_pPropertyFace ? m_pPropertyFace.get() : m_pSharedFace; }
+  // The view or the shared bar goes: the bar's window, emptied and hidden, works for no view.
+  void LeaveSharedPropertyWindow();
 
   // Input in design mode (larkdesigninput.cpp): device points; true when consumed.
   virtual bool OnLButtonDown(PVUInt32 keyState, LarkPoint device);
@@ -370,6 +377,17 @@ public:
   virtual void ShowObjectScripts(const std::string& name);
   // Opens the handler editor of the object's event at the line; true when it changed the form.
   virtual bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line);
+  // The script editor (forms/designer/script). Loading fills it from the
+  // bindings, the external objects' code stores attached; saving writes its
+  // texts back into the bindings, the stores and (in design mode) the
+  // shared declarations, unless the form itself is being saved.
+  virtual void LoadScriptView(CLarkScriptView& scriptView);
+  virtual void SaveScriptView(CLarkScriptView& scriptView, bool savingForm = false);
+  // Completion for the editor: the members of the named entry of the
+  // script name table, or the entries and global names for a filter.
+  virtual void FillMemberList(const std::string& name, std::vector<SLMEMBERITEM>& list, int filter);
+  // One line declaring the member of the named entry (or a global one); empty when unknown.
+  virtual std::string GetMemberInfo(const std::string& name, const std::string& member);
   // Drawing and zoom (larkdesigndrawing.cpp). The objects that meet the
   // rectangle (all of them on a printer) back to front, then, in an active
   // view in design mode on the screen, their selection handles; the design
@@ -384,7 +402,14 @@ public:
   PVInt32 SetZoom(PVInt32 percent, const LarkPoint* point = nullptr);
   // Zooms so that the rectangle (device units) fills the window, its corner at the window's.
   virtual void ZoomToRect(const LarkRect& device);
+  // The device scroll position: the design window's; none without one.
+  LarkPoint GetScrollPosition() const override;
+  // The child windows of windowed objects follow the zoom or a scroll of the window.
+  void PlaceChildWindows();
   void OnActivateView(bool activate) override;
+  // The view becomes active (activated is this view) or inactive (deactivated is): the
+  // property window follows the active view; either view may be null.
+  void OnActivateView(bool activate, CLarkView* activated, CLarkView* deactivated);
   // Around a print preview the frame is maximised and then put back where it stood.
   void OnBeginPrinting(bool preview);
   void OnEndPrinting(bool preview);
@@ -496,6 +521,11 @@ private:
   void ClearPendingFocus();
   void SelectFromPropertyWindow(PVInt32 index);
   void CloseProperties();
+  // The shared bar's window works for this view; the view that had it lets it go.
+  void TakeSharedPropertyWindow(ILarkSharedPropertyBar& bar, ILarkPropertyWindowFace& face);
+  void ReleaseSharedPropertyWindow();
+  // Shows the bar's window, made on first use, for this view.
+  void ShowSharedProperties(ILarkSharedPropertyBar& bar);
   void RunModalProperties();
   // The caption of the form's own properties: string 26635 with the form's name.
   std::string FormPropertiesCaption() const;
@@ -541,6 +571,7 @@ private:
   bool m_bPropertyWindowShown = false;
   ILarkPropertyWindow* m_pPropertyWindow = nullptr;  // not owned
   std::unique_ptr<ILarkPropertyWindowFace> m_pPropertyFace;  // the view's own modeless window
+  ILarkPropertyWindowFace* m_pSharedFace = nullptr;  // the shared bar's window while this view owns it
   bool m_bObjectOrderShown = false;
   bool m_bInserting = false;
   bool m_bSelectionBatch = false;

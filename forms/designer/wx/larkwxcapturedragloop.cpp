@@ -12,7 +12,8 @@ constexpr int kScrollTimerId = 1;
 
 }  // namespace
 
-LarkWxCaptureDragLoop::LarkWxCaptureDragLoop(wxWindow& window) : m_window(window), m_timer(&m_handler, kScrollTimerId) {
+LarkWxCaptureDragLoop::LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint* scroll)
+    : m_window(window), m_pScroll(scroll), m_timer(&m_handler, kScrollTimerId) {
   m_handler.Bind(wxEVT_MOTION, &LarkWxCaptureDragLoop::OnMouse, this);
   m_handler.Bind(wxEVT_LEFT_UP, &LarkWxCaptureDragLoop::OnMouse, this);
   m_handler.Bind(wxEVT_RIGHT_DOWN, &LarkWxCaptureDragLoop::OnMouse, this);
@@ -47,7 +48,7 @@ void LarkWxCaptureDragLoop::StopWhenDone() {
 
 void LarkWxCaptureDragLoop::OnMouse(wxMouseEvent& event) {
   if (!m_pDrag) return;
-  const LarkPoint at{event.GetX(), event.GetY()};
+  const LarkPoint at = Moved(event.GetX(), event.GetY());
   if (event.GetEventType() == wxEVT_RIGHT_DOWN) m_pDrag->OnCancel();
   else if (event.GetEventType() == wxEVT_LEFT_UP) m_pDrag->OnButtonUp(at);
   else m_pDrag->OnMouseMove(at);
@@ -68,6 +69,10 @@ void LarkWxCaptureDragLoop::OnCaptureLost(wxMouseCaptureLostEvent&) {
 void LarkWxCaptureDragLoop::OnTimer(wxTimerEvent&) {
   if (!m_pDrag) return;
   const wxPoint cursor = m_window.ScreenToClient(wxGetMousePosition());
-  m_pDrag->OnTimer({cursor.x, cursor.y});
+  m_pDrag->OnTimer(Moved(cursor.x, cursor.y));
   StopWhenDone();
+}
+
+LarkPoint LarkWxCaptureDragLoop::Moved(int x, int y) const {
+  return m_pScroll ? LarkPoint{x + m_pScroll->x, y + m_pScroll->y} : LarkPoint{x, y};
 }

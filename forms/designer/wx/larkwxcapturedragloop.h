@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/framework/larkgeometry.h"
+
 #include <wx/event.h>
 #include <wx/timer.h>
 
@@ -18,7 +20,8 @@ class wxWindow;
 // paints as always meanwhile (its design overlay draws the drag's feedback).
 class LarkWxCaptureDragLoop {
 public:
-  explicit LarkWxCaptureDragLoop(wxWindow& window);
+  // scroll: where the window's contents stand; the drag gets the window's points moved by it.
+  explicit LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint* scroll = nullptr);
   ~LarkWxCaptureDragLoop();
   LarkWxCaptureDragLoop(const LarkWxCaptureDragLoop&) = delete;
   LarkWxCaptureDragLoop& operator=(const LarkWxCaptureDragLoop&) = delete;
@@ -32,7 +35,10 @@ private:
   void OnTimer(wxTimerEvent& event);
   void StopWhenDone();
 
+  LarkPoint Moved(int x, int y) const;
+
   wxWindow& m_window;
+  const LarkPoint* m_pScroll;
   ILarkCaptureDrag* m_pDrag = nullptr;  // during Run
   wxGUIEventLoop* m_pLoop = nullptr;    // during Run
   wxEvtHandler m_handler;               // pushed on the window during Run

@@ -1,15 +1,20 @@
 #include "forms/designer/wx/larkwxdesignwindow.h"
 
 #include "forms/designer/freehand/larkfreehandview.h"
+#include "forms/designer/view/larkdesignscrolling.h"
 #include "forms/designer/wx/larkwxinplacecontrol.h"
 #include "forms/designer/wx/larkwxcapturedragloop.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
+#include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
 #include "platform/wx/pvwxkeys.h"
 
+#include <algorithm>
+
+#include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -17,6 +22,24 @@
 namespace {
 
 constexpr PVUInt32 kMkLButton = 0x0001, kMkRButton = 0x0002, kMkShift = 0x0004, kMkControl = 0x0008;
+// One line of a scroll bar or of the wheel, in device units.
+constexpr PVInt32 kScrollLineUnits = 16;
+
+// The surface draws in device units of the whole form: its origin moves by minus the scroll position.
+void moveSurfaceOrigin(ILarkDC& dc, LarkPoint scroll) {
+  if (auto* surface = dynamic_cast<LarkWxDC*>(&dc)) surface->GetWxDC().SetDeviceOrigin(-scroll.x, -scroll.y);
+}
+
+LarkScrollAction scrollActionOf(const wxScrollWinEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (type == wxEVT_SCROLLWIN_TOP) return LarkScrollAction::Top;
+  if (type == wxEVT_SCROLLWIN_BOTTOM) return LarkScrollAction::Bottom;
+  if (type == wxEVT_SCROLLWIN_LINEUP) return LarkScrollAction::LineUp;
+  if (type == wxEVT_SCROLLWIN_LINEDOWN) return LarkScrollAction::LineDown;
+  if (type == wxEVT_SCROLLWIN_PAGEUP) return LarkScrollAction::PageUp;
+  if (type == wxEVT_SCROLLWIN_PAGEDOWN) return LarkScrollAction::PageDown;
+  return LarkScrollAction::Thumb;
+}
 
 PVUInt32 keyStateOf(const wxMouseEvent& event) {
   return (event.LeftIsDown() ? kMkLButton : 0) | (event.RightIsDown() ? kMkRButton : 0) |
@@ -49,7 +72,7 @@ void LarkWxInstallKeyStateReader() {
 // The window's events, bound for the adapter's life.
 class LarkWxDesignWindow::Handlers {
 public:
-  Handlers(wxWindow& window, CLarkView& view) : window_(window), view_(view) {
+  Handlers(wxWindow& window, CLarkView& view, const LarkPoint& scroll) : window_(window), view_(view), scroll_(scroll) {
     window.Bind(wxEVT_LEFT_DOWN, &Handlers::OnLeftDown, this);
     window.Bind(wxEVT_LEFT_UP, &Handlers::OnLeftUp, this);
     window.Bind(wxEVT_RIGHT_DOWN, &Handlers::OnRightDown, this);
@@ -71,7 +94,8 @@ public:
   }
 
 private:
-  static LarkPoint pointOf(const wxMouseEvent& event) { return {event.GetX(), event.GetY()}; }
+  // The view takes device units: the window's point plus the scroll position.
+  LarkPoint pointOf(const wxMouseEvent& event) const { return {event.GetX() + scroll_.x, event.GetY() + scroll_.y}; }
   // Outside design mode the run window's handlers have the event.
   void Route(wxEvent& event, bool taken) {
     if (!taken) event.Skip();
@@ -109,17 +133,21 @@ private:
 
   wxWindow& window_;
   CLarkView& view_;
+  const LarkPoint& scroll_;
 };
 
 LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view)
     : m_window(window),
       m_view(view),
-      m_handlers(std::make_unique<Handlers>(window, view)),
-      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window)),
+      m_handlers(std::make_unique<Handlers>(window, view, m_scroll)),
+      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window, &m_scroll)),
       m_tip(std::make_unique<CTrackerTip>()) {
   // In design mode the grid under the objects and their handles over them
   // all; the design overlay (anchor highlight, a stroke being drawn) on top.
-  window.SetPainter([&view](ILarkDC& dc, const LarkRect& rect) {
+  window.SetPainter([this, &view](ILarkDC& dc, const LarkRect& client) {
+    moveSurfaceOrigin(dc, m_scroll);
+    LarkRect rect = client;
+    rect.Offset(m_scroll.x, m_scroll.y);
     if (!view.IsDesignMode()) {
       view.DrawObjects(dc, rect);
       return;
@@ -127,7 +155,20 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     view.DrawGrid(dc, rect);
     view.DrawDesignObjects(dc, rect);
   });
-  window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
+  window.SetOverlay([this, &view](ILarkDC& dc) {
+    moveSurfaceOrigin(dc, m_scroll);
+    view.DrawDesignOverlay(dc);
+    moveSurfaceOrigin(dc, {});
+  });
+  window.Bind(wxEVT_SCROLLWIN_TOP, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_BOTTOM, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_LINEUP, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_LINEDOWN, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_PAGEUP, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_PAGEDOWN, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_THUMBTRACK, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &LarkWxDesignWindow::OnScroll, this);
+  window.Bind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
   // The Layers and the object list commands open their dialogs over the window.
@@ -137,6 +178,15 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
   if (m_view.GetDesignWindow() == this) m_view.SetDesignWindow(nullptr);
+  m_window.Unbind(wxEVT_SCROLLWIN_TOP, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_BOTTOM, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_LINEUP, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_LINEDOWN, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_PAGEUP, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_SCROLLWIN_THUMBRELEASE, &LarkWxDesignWindow::OnScroll, this);
+  m_window.Unbind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   m_window.SetOverlay(nullptr);
   m_window.SetPainter(nullptr);
 }
@@ -164,8 +214,55 @@ void LarkWxDesignWindow::ShowCursor(PVInt32 cursorId) { m_window.SetCursor(curso
 
 void LarkWxDesignWindow::ScrollContents(PVInt32 /*dx*/, PVInt32 /*dy*/) { m_window.Refresh(false); }
 
+void LarkWxDesignWindow::SetScrollPosition(LarkPoint position) {
+  m_scroll = position;
+  UpdateScrollBars();
+}
+
+void LarkWxDesignWindow::SetScrollSizes(LarkSize total) {
+  m_total = total;
+  UpdateScrollBars();
+}
+
+void LarkWxDesignWindow::UpdateScrollBars() {
+  const wxSize client = m_window.GetClientSize();
+  // The toolkit hides a bar whose range fits the window.
+  if (m_window.HasFlag(wxHSCROLL)) m_window.SetScrollbar(wxHORIZONTAL, m_scroll.x, client.x, std::max(m_total.cx, 0));
+  if (m_window.HasFlag(wxVSCROLL)) m_window.SetScrollbar(wxVERTICAL, m_scroll.y, client.y, std::max(m_total.cy, 0));
+}
+
+void LarkWxDesignWindow::OnScroll(wxScrollWinEvent& event) {
+  const bool vertical = event.GetOrientation() == wxVERTICAL;
+  const wxSize client = m_window.GetClientSize();
+  const PVInt32 at = vertical ? m_scroll.y : m_scroll.x;
+  const PVInt32 to = LarkScrollTarget(scrollActionOf(event), at, event.GetPosition(), vertical ? client.y : client.x,
+                                      vertical ? m_total.cy : m_total.cx, kScrollLineUnits);
+  if (to != at) {
+    const LarkPoint old = m_scroll;
+    SetScrollPosition(vertical ? LarkPoint{m_scroll.x, to} : LarkPoint{to, m_scroll.y});
+    m_view.PlaceChildWindows();
+    ScrollContents(old.x - m_scroll.x, old.y - m_scroll.y);
+  }
+  // The thumb let go (or a step done): the design view puts the position on the grid.
+  if (event.GetEventType() != wxEVT_SCROLLWIN_THUMBTRACK) {
+    m_view.OnEndScroll();
+    UpdateScrollBars();
+    m_view.PlaceChildWindows();
+  }
+}
+
+void LarkWxDesignWindow::OnWheel(wxMouseEvent& event) {
+  if (event.GetWheelRotation() == 0 || m_total.cy <= m_window.GetClientSize().y) {
+    event.Skip();
+    return;
+  }
+  wxScrollWinEvent step(event.GetWheelRotation() > 0 ? wxEVT_SCROLLWIN_LINEUP : wxEVT_SCROLLWIN_LINEDOWN, 0,
+                        event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL ? wxHORIZONTAL : wxVERTICAL);
+  OnScroll(step);
+}
+
 std::unique_ptr<ILarkInPlaceControl> LarkWxDesignWindow::CreateInPlaceControl() {
-  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit());
+  return std::make_unique<LarkWxInPlaceControl>(m_window, m_view.InPlaceEdit(), m_scroll);
 }
 
 std::unique_ptr<ILarkPropertyWindowFace> LarkWxDesignWindow::MakePropertyWindow(CLarkView& view, bool modal,

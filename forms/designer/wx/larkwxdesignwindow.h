@@ -8,6 +8,8 @@ class CLarkView;
 class CTrackerTip;
 class LarkWxCaptureDragLoop;
 class LarkWxFormWindow;
+class wxMouseEvent;
+class wxScrollWinEvent;
 
 // The design views read Shift, Ctrl and Alt from the toolkit's keyboard state.
 void LarkWxInstallKeyStateReader();
@@ -15,7 +17,9 @@ void LarkWxInstallKeyStateReader();
 // The toolkit's face of a design view: the form's window hands its mouse
 // buttons, moves, keys and the loss of the mouse capture to the view in
 // design mode, draws the view's design overlay over the objects, and
-// answers the view's capture, cursor, painting and scrolling.
+// answers the view's capture, cursor, painting and scrolling: the
+// window's scroll bars (when it was made with them) move over the zoomed
+// form, whose device units are the window's points plus the scroll position.
 class LarkWxDesignWindow final : public ILarkDesignWindow {
 public:
   LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view);
@@ -29,8 +33,9 @@ public:
   void RedrawNow() override;
   void ShowCursor(PVInt32 cursorId) override;
   LarkPoint GetScrollPosition() const override { return m_scroll; }
-  void SetScrollPosition(LarkPoint position) override { m_scroll = position; }
+  void SetScrollPosition(LarkPoint position) override;
   void ScrollContents(PVInt32 dx, PVInt32 dy) override;
+  void SetScrollSizes(LarkSize total) override;
   void PutChildWindowOnTop(void* childWindow) override;
   std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override;
   std::unique_ptr<ILarkPropertyWindowFace> MakePropertyWindow(CLarkView& view, bool modal,
@@ -44,7 +49,13 @@ private:
   LarkWxFormWindow& m_window;
   CLarkView& m_view;
   std::unique_ptr<Handlers> m_handlers;
-  LarkPoint m_scroll;  // the form window does not scroll: kept for the view
+  // The scroll bars show the position over the total.
+  void UpdateScrollBars();
+  void OnScroll(wxScrollWinEvent& event);
+  void OnWheel(wxMouseEvent& event);
+
+  LarkPoint m_scroll;  // device units of the window's top-left corner
+  LarkSize m_total;    // the whole scrolled area; none: the window's client area
   std::unique_ptr<LarkWxCaptureDragLoop> m_dragLoop;
   std::unique_ptr<CTrackerTip> m_tip;
 };

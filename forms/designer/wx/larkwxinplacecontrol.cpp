@@ -19,8 +19,8 @@ long textStyleOf(bool multiLine, PVUInt32 style) {
 
 }  // namespace
 
-LarkWxInPlaceControl::LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor)
-    : m_parent(parent), m_editor(editor) {}
+LarkWxInPlaceControl::LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor, LarkPoint scroll)
+    : m_parent(parent), m_editor(editor), m_scroll(scroll) {}
 
 LarkWxInPlaceControl::~LarkWxInPlaceControl() {
   *m_alive = false;
@@ -34,7 +34,7 @@ LarkWxInPlaceControl::~LarkWxInPlaceControl() {
 void LarkWxInPlaceControl::Show(const LarkRect& device, const LarkLogFont& font, bool multiLine, PVUInt32 style,
                                 const std::string& text) {
   m_pText = new wxTextCtrl(&m_parent, CLarkInPlaceEdit::kControlId, wxString::From8BitData(text.c_str()),
-                           wxPoint(device.left, device.top), wxSize(device.Width(), device.Height()),
+                           wxPoint(device.left - m_scroll.x, device.top - m_scroll.y), wxSize(device.Width(), device.Height()),
                            textStyleOf(multiLine, style));
   m_pText->SetFont(LarkToWxFont(font));
   CLarkInPlaceEdit& editor = m_editor;

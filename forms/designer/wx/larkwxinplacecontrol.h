@@ -13,7 +13,8 @@ class wxWindow;
 // editor; the control goes away at the next idle after the edit ends.
 class LarkWxInPlaceControl final : public ILarkInPlaceControl {
 public:
-  LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor);
+  // scroll: the window's scroll position, by which device units stand off its points.
+  LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor, LarkPoint scroll = {});
   ~LarkWxInPlaceControl() override;
   LarkWxInPlaceControl(const LarkWxInPlaceControl&) = delete;
   LarkWxInPlaceControl& operator=(const LarkWxInPlaceControl&) = delete;
@@ -36,6 +37,7 @@ public:
 private:
   wxWindow& m_parent;
   CLarkInPlaceEdit& m_editor;
+  LarkPoint m_scroll;
   wxTextCtrl* m_pText = nullptr;  // owned by the parent window
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);  // the control's events reach the editor
 };

@@ -38,8 +38,8 @@ std::unique_ptr<ILarkDC> makeScreenSurface() { return std::make_unique<ScreenSur
 
 }  // namespace
 
-LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view)
-    : wxWindow(parent, wxID_ANY), m_view(view), m_children(*this) {
+LarkWxFormWindow::LarkWxFormWindow(wxWindow* parent, ILarkView& view, long style)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style), m_view(view), m_children(*this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &LarkWxFormWindow::OnPaint, this);
   // The objects' hot spots and pictures draw the pictures of the forms folder and picture files.

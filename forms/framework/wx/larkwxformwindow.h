@@ -18,7 +18,8 @@ class ILarkView;
 // while a drag tracks, through a back buffer whose pixels its feedback inverts.
 class LarkWxFormWindow : public wxWindow {
 public:
-  LarkWxFormWindow(wxWindow* parent, ILarkView& view);
+  // style: the window's, such as its scroll bars.
+  LarkWxFormWindow(wxWindow* parent, ILarkView& view, long style = 0);
   ~LarkWxFormWindow() override;
 
   // Shows the cursor of the number the objects ask for.

@@ -26,7 +26,9 @@ std::string dataFile(std::string_view name) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  if (path.empty()) return std::nullopt;
+  // A folder of that name opens but throws at the first read.
+  struct stat status{};
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -34,12 +36,27 @@ std::optional<std::string> readFile(const std::string& path) {
 
 bool makeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST; }
 
+// Replaces the file's content, never through a symbolic link; false when
+// it cannot be opened or not all of it was written.
+bool writeNotFollowing(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += std::size_t(n);
+  }
+  const bool closed = ::close(fd) == 0;
+  return closed && written == bytes.size();
+}
+
 }  // namespace
 
 std::vector<std::string> LarkDeclarationsPaths() {
   std::vector<std::string> paths;
-  if (const std::string config = pvUserConfigDir(); !config.empty())
-    paths.push_back(config + "/forms/" + std::string(kLarkDeclarationsFile));
+  if (std::string user = LarkUserDeclarationsPath(); !user.empty()) paths.push_back(std::move(user));
   if (std::string data = dataFile(kLarkDeclarationsFile); !data.empty()) paths.push_back(std::move(data));
   return paths;
 }
@@ -73,16 +90,20 @@ bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text) {
   const std::size_t parent = state.rfind('/');
   if (parent != std::string::npos && parent > 0) makeFolder(state.substr(0, parent));
   if (!makeFolder(state) || !makeFolder(state + "/forms")) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  const std::string bytes = pvToUtf8(text);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += std::size_t(n);
-  }
-  const bool closed = ::close(fd) == 0;
-  return closed && written == bytes.size();
+  return writeNotFollowing(path, pvToUtf8(text));
+}
+
+std::string LarkUserDeclarationsPath() {
+  const std::string config = pvUserConfigDir();
+  return config.empty() ? std::string() : config + "/forms/" + std::string(kLarkDeclarationsFile);
+}
+
+bool LarkWriteUserDeclarations(std::u16string_view text) {
+  const std::string path = LarkUserDeclarationsPath();
+  if (path.empty()) return false;
+  const std::string config = pvUserConfigDir();
+  const std::size_t parent = config.rfind('/');
+  if (parent != std::string::npos && parent > 0) makeFolder(config.substr(0, parent));
+  if (!makeFolder(config) || !makeFolder(config + "/forms")) return false;
+  return writeNotFollowing(path, pvToUtf8(text));
 }

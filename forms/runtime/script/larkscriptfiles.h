@@ -26,3 +26,8 @@ std::optional<std::string> LarkReadDeclarationsResource(std::string_view name);
 bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text);
 // The path such a copy goes to; empty when the user's folders are unknown.
 std::string LarkCompileCopyPath(std::string_view fileName);
+// The shared declarations as the designer saves them: into the user's
+// forms folder only (created when missing), as UTF-8, never through a
+// symbolic link; false when the file cannot be written.
+std::string LarkUserDeclarationsPath();
+bool LarkWriteUserDeclarations(std::u16string_view text);

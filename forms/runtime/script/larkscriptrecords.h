@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "platform/com/pvdispatch.h"
+#include "script/slcodestore.h"
 
 #include <string>
 #include <vector>
@@ -31,22 +32,14 @@ struct LarkScriptSection {
 };
 
 // The event handlers of an outside object, each a whole text with its header.
-struct LarkCodeStore {
-  struct Handler {
-    std::string eventName;
-    std::string header;  // the handler's first lines, part of text
-    std::string text;    // header, code and footer
-  };
-  std::vector<Handler> handlers;
-  std::vector<PVUInt32> breakpoints;  // character offsets into the store's texts, one after another
-};
+using LarkCodeStore = CSLCodeStore;
 
 // An object outside the form that its scripts see.
 struct LarkExternalObject {
   std::string name;
   CSLCmdTarget* automationObject = nullptr;  // one of this library's objects; not owned
   IDispatch* dispatch = nullptr;             // an outside object; not owned
-  const LarkCodeStore* codeStore = nullptr;   // its event handlers; not owned
+  LarkCodeStore* codeStore = nullptr;   // its event handlers; not owned
   bool globalMembers = false;
   GUID typeLibrary{};
   int majorVersion = 0;

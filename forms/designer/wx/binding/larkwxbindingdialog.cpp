@@ -1,10 +1,14 @@
 #include "forms/designer/wx/binding/larkwxbindingdialog.h"
 
+#include "forms/designer/binding/larkscriptedit.h"
+#include "forms/designer/wx/binding/larkwxgotolinedlg.h"
+
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "script/wx/srscripteditwnd.h"
+#include "script/wx/srwxeditctrl.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -42,8 +46,24 @@ CLarkWxBindingDialog::CLarkWxBindingDialog(wxWindow* parent, CLarkBinding& bindi
   sizer->Add(m_pValues, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
   sizer->Add(m_pConstant, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
   if (m_logic.IsScriptAllowed()) {
-    m_pScript = new CSRScriptEditWnd(this, kIdScript, wxDefaultPosition, wxSize(520, 260));
+    m_pScript = new CSRScriptEditWnd(this, kIdScript, [owner](ISRTextBlockView& view) mutable {
+      return std::make_unique<CSRWxEditCtrl<CLarkScriptEdit>>(view, dynamic_cast<wxWindow&>(view), kIdScript, owner);
+    }, wxDefaultPosition, wxSize(520, 260));
     m_pScript->ShowMargin(false);
+    ScriptEdit().m_askLine = [this](int current, int maximum) {
+      CLarkGoToLineDlg data;
+      data.m_nValue = current;
+      data.m_nMaximum = maximum;
+      return LarkAskGoToLine(this, data);
+    };
+    // A right click beside the script control opens the control's menu.
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& event) {
+      wxMouseEvent forwarded(event);
+      forwarded.SetPosition(m_pScript->ScreenToClient(ClientToScreen(event.GetPosition())));
+      forwarded.SetEventObject(m_pScript);
+      m_pScript->GetEventHandler()->AddPendingEvent(forwarded);
+      event.Skip();
+    });
     if (owner) m_pScript->Script().SetFormatter(m_scripts.GetFormatter(*owner));
     sizer->Add(m_pScript, 1, wxEXPAND | wxALL, 6);
   }
@@ -126,13 +146,10 @@ bool CLarkWxBindingDialog::IsMarkFeatureEnabled(int feature) const {
 }
 
 void CLarkWxBindingDialog::GoToLine(int line, bool selectWholeLine) {
-  if (!m_pScript) return;
-  CSRScriptEditCtrl& script = m_pScript->Script();
-  const int start = script.LineIndex(line > 0 ? line - 1 : 0);
-  if (line != 0 && selectWholeLine) script.SetSel(start, start + script.LineLength(start));
-  else script.SetSel(start, start);
-  m_pScript->SetFocus();
+  if (m_pScript) ScriptEdit().GoToLine(line, selectWholeLine);
 }
+
+CLarkScriptEdit& CLarkWxBindingDialog::ScriptEdit() { return static_cast<CLarkScriptEdit&>(m_pScript->Script()); }
 
 void CLarkWxBindingDialog::FocusConstant() { m_pConstant->SetFocus(); }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 
+class CLarkScriptEdit;
 class CSRScriptEditWnd;
 class wxChoice;
 class wxComboBox;
@@ -26,6 +27,8 @@ public:
   CLarkBindingDlg& Logic() { return m_logic; }
   // Null without script.
   CSRScriptEditWnd* ScriptWindow() { return m_pScript; }
+  // The script control's logic; only with script.
+  CLarkScriptEdit& ScriptEdit();
   // Fills the controls; call before ShowModal.
   void Open();
 

@@ -52,18 +52,34 @@ wxWindow* wrapContent(wxFrame& frame) {
 }  // namespace lark_design_bars
 
 LarkWxDesignBars::LarkWxDesignBars(wxFrame& frame, std::function<void(PVUInt32)> onCommand)
-    : m_frame(frame), m_onCommand(std::move(onCommand)) {
-  wxWindow* content = lark_design_bars::wrapContent(frame);
-  m_manager.SetManagedWindow(&frame);
-  m_manager.AddPane(content, wxAuiPaneInfo().Name("content").CenterPane());
+    : m_frame(frame), m_onCommand(std::move(onCommand)), m_pManager(wxAuiManager::GetManager(&frame)) {
+  // A frame whose panes a docking manager lays out already takes the bars among them.
+  if (!m_pManager) {
+    wxWindow* content = lark_design_bars::wrapContent(frame);
+    m_ownManager.SetManagedWindow(&frame);
+    m_ownManager.AddPane(content, wxAuiPaneInfo().Name("content").CenterPane());
+    m_pManager = &m_ownManager;
+  }
   AddHostBar(larkbars::kLayoutBar, pvToWx(pvMessageString(lark_design_bars::kTextLayoutBar)));
   AddHostBar(larkbars::kScriptBar, pvToWx(pvMessageString(lark_design_bars::kTextScriptBar)));
   for (int i = 0; i < larkbars::kToolBarCount; ++i)
     AddHostBar(larkbars::kFirstToolBar + PVUInt32(i), pvToWx(pvMessageWith(lark_design_bars::kTextToolBar, i + 1)));
-  m_manager.Update();
+  m_pManager->Update();
 }
 
-LarkWxDesignBars::~LarkWxDesignBars() { m_manager.UnInit(); }
+LarkWxDesignBars::~LarkWxDesignBars() {
+  if (m_pManager == &m_ownManager) {
+    m_ownManager.UnInit();
+    return;
+  }
+  // The other manager lives on: the bars leave it.
+  DestroyObjectBarWindow();
+  for (const auto& [id, bar] : m_hostBars) {
+    m_pManager->DetachPane(bar);
+    bar->Destroy();
+  }
+  m_pManager->Update();
+}
 
 void LarkWxDesignBars::AddHostBar(PVUInt32 id, const wxString& caption) {
   auto* bar = new wxAuiToolBar(&m_frame, int(id - larkbars::kLayoutBar) + wxID_HIGHEST + 100);
@@ -71,7 +87,7 @@ void LarkWxDesignBars::AddHostBar(PVUInt32 id, const wxString& caption) {
   bar->Realize();
   // The keys stay with the form.
   bar->SetCanFocus(false);
-  m_manager.AddPane(bar, wxAuiPaneInfo().Name(lark_design_bars::paneName(id)).Caption(caption).ToolbarPane().Top().Position(int(m_hostBars.size())).Hide());
+  m_pManager->AddPane(bar, wxAuiPaneInfo().Name(lark_design_bars::paneName(id)).Caption(caption).ToolbarPane().Top().Position(int(m_hostBars.size())).Hide());
   m_hostBars[id] = bar;
 }
 
@@ -95,19 +111,19 @@ bool LarkWxDesignBars::CreateObjectBarWindow(CDragObjectBar& bar, Dock dock, Lar
   if (dock == Dock::kLeft) pane.Left();
   else if (dock == Dock::kRight) pane.Right();
   else pane.Float().FloatingPosition(floatAt.x, floatAt.y).FloatingSize(FloatingSizeOf(*m_pPalette));
-  if (!m_manager.AddPane(m_pPalette, pane)) {
+  if (!m_pManager->AddPane(m_pPalette, pane)) {
     m_pPalette->Destroy();
     m_pPalette = nullptr;
     return false;
   }
-  m_manager.Update();
+  m_pManager->Update();
   return true;
 }
 
 LarkBarPlacement LarkWxDesignBars::GetObjectBarPlacement() const {
   LarkBarPlacement placement;
   if (!m_pPalette) return placement;
-  const wxAuiPaneInfo& pane = const_cast<wxAuiManager&>(m_manager).GetPane(m_pPalette);
+  const wxAuiPaneInfo& pane = m_pManager->GetPane(m_pPalette);
   placement.floating = pane.IsFloating();
   const wxPoint at = pane.frame ? pane.frame->GetPosition() : pane.floating_pos;
   if (at != wxDefaultPosition) placement.position = {at.x, at.y};
@@ -123,16 +139,16 @@ wxSize LarkWxDesignBars::FloatingSizeOf(const wxWindow& bar) {
 
 void LarkWxDesignBars::DestroyObjectBarWindow() {
   if (!m_pPalette) return;
-  m_manager.DetachPane(m_pPalette);
+  m_pManager->DetachPane(m_pPalette);
   m_pPalette->Destroy();
   m_pPalette = nullptr;
-  m_manager.Update();
+  m_pManager->Update();
 }
 
 void LarkWxDesignBars::RefreshObjectBar() {
   if (!m_pPalette) return;
   m_pPalette->Rebuild();
-  wxAuiPaneInfo& pane = m_manager.GetPane(m_pPalette);
+  wxAuiPaneInfo& pane = m_pManager->GetPane(m_pPalette);
   if (pane.best_size != m_pPalette->GetMinSize()) {
     pane.BestSize(m_pPalette->GetMinSize()).MinSize(m_pPalette->GetMinSize()).FloatingSize(FloatingSizeOf(*m_pPalette));
     if (pane.frame) pane.frame->SetSize(FloatingSizeOf(*m_pPalette));
@@ -145,22 +161,22 @@ void LarkWxDesignBars::DelayRecalcLayout() {
   // Calls after the current event go with this object when it goes first.
   m_laterCalls.CallAfter([this] {
     m_bLayoutPending = false;
-    m_manager.Update();
+    m_pManager->Update();
   });
 }
 
 bool LarkWxDesignBars::IsBarShown(PVUInt32 id) const {
   wxWindow* bar = GetBar(id);
-  return bar && const_cast<wxAuiManager&>(m_manager).GetPane(bar).IsShown();
+  return bar && m_pManager->GetPane(bar).IsShown();
 }
 
 void LarkWxDesignBars::ShowBar(PVUInt32 id, bool show) {
   wxWindow* bar = GetBar(id);
   if (!bar) return;
-  wxAuiPaneInfo& pane = m_manager.GetPane(bar);
+  wxAuiPaneInfo& pane = m_pManager->GetPane(bar);
   if (pane.IsShown() == show) return;
   pane.Show(show);
-  m_manager.Update();
+  m_pManager->Update();
 }
 
 std::optional<LarkChosenControl> LarkWxDesignBars::ChooseControl() {

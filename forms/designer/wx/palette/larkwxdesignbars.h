@@ -15,8 +15,9 @@ class wxFrame;
 // becomes the centre pane of a docking manager, the object bar (the
 // palette's window) a pane docked left or right or floating, and the
 // layout bar, the script bar and the five tool bars panes of their own,
-// hidden until a design frame shows them. Commands of the bars go to the
-// frame's handler.
+// hidden until a design frame shows them; a frame that a docking manager
+// lays out already gets the bars among its panes. Commands of the bars go
+// to the frame's handler.
 class LarkWxDesignBars final : public ILarkDesignBarsWindow {
 public:
   LarkWxDesignBars(wxFrame& frame, std::function<void(PVUInt32)> onCommand);
@@ -24,7 +25,7 @@ public:
   LarkWxDesignBars(const LarkWxDesignBars&) = delete;
   LarkWxDesignBars& operator=(const LarkWxDesignBars&) = delete;
 
-  wxAuiManager& Manager() { return m_manager; }
+  wxAuiManager& Manager() { return *m_pManager; }
   LarkWxPaletteBar* GetPalette() const { return m_pPalette; }
   // The window of a bar by id; null when there is none.
   wxWindow* GetBar(PVUInt32 id) const;
@@ -51,7 +52,8 @@ private:
 
   wxFrame& m_frame;
   std::function<void(PVUInt32)> m_onCommand;
-  wxAuiManager m_manager;
+  wxAuiManager m_ownManager;  // unless the frame had one
+  wxAuiManager* m_pManager;
   LarkWxPaletteBar* m_pPalette = nullptr;          // a child of the frame while the object bar lives
   std::map<PVUInt32, wxAuiToolBar*> m_hostBars;  // the layout, script and tool bars
   bool m_bStatusBarsShown = false;

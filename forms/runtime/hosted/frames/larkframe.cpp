@@ -57,6 +57,8 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
   // control, any other one only ends the edit, taking its text.
   if (m_view.IsDesignMode() && m_view.IsInPlaceEditOpen()) return m_view.InPlaceEdit().EndEdit(true, id);
   if (m_bars.OnToggleCommand(id)) return true;
+  if (id == kCmdShowScripts) return m_panes.Switch(), true;
+  if (id == CLarkOleDoc::kCmdSave || id == CLarkOleDoc::kCmdSaveAs) m_panes.WriteScriptsBeforeSave();
   if (m_doc.OnCommand(id)) return true;
   if (id == kCmdEndRun) {
     if (QueryCommand(id)->enabled) ToggleMode();
@@ -70,6 +72,7 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
 }
 
 std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
+  if (id == kCmdShowScripts) return LarkCommandState{m_panes.HasScriptPane(), m_panes.IsScriptPaneShown() ? 1 : 0};
   if (auto state = m_doc.QueryCommand(id)) return state;
   const bool design = m_view.IsDesignMode();
   // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
@@ -103,10 +106,16 @@ std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggest
   return m_window.ChooseSaveFile(suggested, kFormFileFilter, "qft");
 }
 
-bool CLarkFrame::CanClose() { return m_doc.SaveModified(); }
+bool CLarkFrame::CanClose() {
+  // What the script pane holds is part of the form.
+  m_panes.WriteScriptsBeforeSave();
+  return m_doc.SaveModified();
+}
 
 void CLarkFrame::ToggleMode() {
   if (m_view.IsDesignMode()) {
+    // The run starts from the form pane, the scripts written back.
+    if (!m_panes.ShowFormPane()) return;
     if (m_doc.IsModified()) {
       if (!m_doc.SaveModified()) return;
       // The user chose not to save: the run starts from the form as it was last saved.
@@ -150,3 +159,5 @@ void CLarkFrame::RestoreAfterRun() {
   // they are saved, but a read-only file stays as it is.
   if (m_doc.IsModified() && !m_nFrameFlag) m_doc.DoSave(m_doc.GetPathName(), true);
 }
+
+bool CLarkFrame::HoldsFurtherViews() const { return !m_doc.GetFurtherViews().empty(); }

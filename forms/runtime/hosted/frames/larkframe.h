@@ -4,6 +4,7 @@
 #include "forms/designer/palette/larkdesignbars.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
+#include "forms/runtime/hosted/frames/larkframepanes.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,10 @@ public:
   // The window shows the form again (objects, selection, status).
   virtual void Refresh() = 0;
   virtual ILarkDC* GetPreviewSurface() = 0;
+  // The window's placement, and the window maximised (around a print preview).
+  virtual LarkFramePlacement GetPlacement() const { return {}; }
+  virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
+  virtual void Maximise() {}
 };
 
 // The design frame of a form: it holds the frame object with the form's
@@ -60,6 +65,8 @@ public:
   static bool IsToolCommand(PVUInt32 id);
   // The object bar, the current tool and the main frame's designer bars.
   CLarkDesignBars& Bars() { return m_bars; }
+  // The form and script panes (command 60599).
+  CLarkFramePanes& Panes() { return m_panes; }
 
   // ILarkDesignFrame
   PVUInt32 GetCurrentTool() const override { return m_bars.GetCurrentTool(); }
@@ -69,11 +76,16 @@ public:
   void OnViewReady(CLarkView&) override {}
   void RefreshSelectionDisplay() override { m_window.Refresh(); }
   void InvalidateRulers() override {}
+  LarkFramePlacement GetPlacement() const override { return m_window.GetPlacement(); }
+  void SetPlacement(const LarkFramePlacement& placement) override { m_window.SetPlacement(placement); }
+  void Maximise() override { m_window.Maximise(); }
   CLarkFrameOb* GetFrameOb() const override { return m_pFrameOb; }
   bool IsActiveView(const CLarkView& view) const override;
+  bool HoldsFurtherViews() const override;
   bool IsModified() const override;
-  bool HasScriptEditor() const override { return false; }
   CLarkOb* CreateActiveXObject(PVUInt32 id) override { return m_bars.CreateActiveXObject(id); }
+  bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
+  CLarkScriptView* GetScriptEditor() const override { return m_panes.GetScriptView(); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
                                             const std::string& extension) override {
     return m_window.ChooseSaveFile(name, filter, extension);
@@ -97,6 +109,7 @@ private:
   // ILarkDesignBarsOwner
   bool HasPrimaryView() const override { return true; }
   void OnFrameBarsShown(bool shown) override;
+  bool IsScriptPaneShown() const override { return m_panes.IsScriptPaneShown(); }
   const LarkFormClass* GetActiveXKindClass() const override;
   bool CanUseTool(PVUInt32 id) const override;
 
@@ -110,4 +123,5 @@ private:
   std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
   CLarkDesignBars m_bars;
   int m_nFrameFlag = 0;                          // the form's file is read-only
+  CLarkFramePanes m_panes;
 };

@@ -109,6 +109,9 @@ TEST_F(FreehandWindow, AtTwiceTheZoomTheStrokeIsTwoPixelsWide) {
     Mouse(wxEVT_MOTION, {50, 20});
     LarkWxMemoryDC dc({60, 40});
     dc.FillRect({0, 0, 60, 40}, LarkRGB(255, 255, 255));
+    // The zoomed form may scroll: the stroke stands in its device units, as the window draws them.
+    const LarkPoint scroll = design_->GetScrollPosition();
+    dc.GetWxDC().SetDeviceOrigin(-scroll.x, -scroll.y);
     view_.DrawDesignOverlay(dc);
     const LarkPixels pixels = dc.ReadPixels();
     int dark = 0;

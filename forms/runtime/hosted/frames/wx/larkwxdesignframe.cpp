@@ -3,12 +3,17 @@
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/wx/palette/larkwxdesignbars.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/larkwxformprinting.h"
+#include "forms/designer/wx/properties/larkwxpropertybar.h"
+#include "forms/designer/wx/script/larkwxscriptview.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
 #include "forms/runtime/hosted/ole/larkoleview.h"
 #include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "resources/pvresources.h"
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -22,11 +27,21 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_view->CreateViewOb();
   m_view->RegisterObjectKinds();
   m_frame = std::make_unique<CLarkFrame>(*m_view, *m_doc, static_cast<ILarkFrameWindow&>(*this));
-  m_window = new LarkWxFormWindow(this, *m_view);
+  m_window = new LarkWxFormWindow(this, *m_view, wxHSCROLL | wxVSCROLL);
   m_design = std::make_unique<LarkWxDesignWindow>(*m_window, *m_view);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_window, 1, wxEXPAND);
+  m_scriptView = new CLarkWxScriptView(this);
+  sizer->Add(m_scriptView, 1, wxEXPAND);
+  m_scriptView->Hide();
+  m_scriptView->m_onClose = [this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); };
+  // The editor takes every key it is given: the menu's F7 goes back to the form from it too.
+  m_scriptView->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_F7 || event.HasAnyModifiers()) return event.Skip();
+    CallAfter([this] { m_frame->OnCommand(ILarkDesignFrame::kCmdShowScripts); });
+  });
   SetSizer(sizer);
+  m_frame->Panes().Attach(*m_view, *m_scriptView, static_cast<ILarkPaneWindow&>(*this));
   if (const auto popups = pvLoadMenuResource(kMenu)) {
     // The toolkit's menu ids stay below 0x7FFF: each command gets one of the frame's own.
     SetMenuBar(pvMakeResourceMenuBar(*popups, [this](wxMenu& into, const PVMenuItem& command) {
@@ -39,7 +54,10 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   Bind(wxEVT_UPDATE_UI, &LarkWxDesignFrame::OnUpdateMenu, this);
   Bind(wxEVT_CLOSE_WINDOW, &LarkWxDesignFrame::OnClose, this);
   m_window->Bind(wxEVT_SIZE, &LarkWxDesignFrame::OnSize, this);
+  Bind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_doc->OnNewDocument();
+  // With a shared property bar configured, the first design frame docks it at its right.
+  m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
   // The frame's content becomes the centre of its bars' docking manager.
   m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
   m_frame->Bars().SetWindow(m_bars.get());
@@ -51,8 +69,10 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
+  Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
   m_frame->Bars().SetWindow(nullptr);
   m_bars.reset();
+  m_propertyBar.reset();
   m_design.reset();
   m_frame.reset();
   m_view->Shutdown();
@@ -111,11 +131,16 @@ PVUInt32 LarkWxDesignFrame::CommandOfMenuId(int id) const {
 
 void LarkWxDesignFrame::OnMenu(wxCommandEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (RunPrintCommand(command)) return;
   if (!command || !m_frame->OnCommand(command)) event.Skip();
 }
 
 void LarkWxDesignFrame::OnUpdateMenu(wxUpdateUIEvent& event) {
   const PVUInt32 command = CommandOfMenuId(event.GetId());
+  if (command == kCmdPrint || command == kCmdPrintPreview) {
+    event.Enable(!m_preview);
+    return;
+  }
   const std::optional<LarkCommandState> state = command ? m_frame->QueryCommand(command) : std::nullopt;
   if (!state) {
     event.Skip();
@@ -136,4 +161,49 @@ void LarkWxDesignFrame::OnClose(wxCloseEvent& event) {
 void LarkWxDesignFrame::OnSize(wxSizeEvent& event) {
   m_view->OnSize({event.GetSize().x, event.GetSize().y}, false);
   event.Skip();
+}
+
+void LarkWxDesignFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  m_view->OnActivateView(event.GetActive(), m_view.get(), m_view.get());
+}
+
+bool LarkWxDesignFrame::RunPrintCommand(PVUInt32 command) {
+  if (command != kCmdPrint && command != kCmdPrintPreview) return false;
+  if (m_preview) return true;
+  const wxString title = GetTitle();
+  if (command == kCmdPrint) {
+    if (!LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
+      pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+    return true;
+  }
+  m_preview = LarkWxShowFormPreview(*this, *m_view, title);
+  if (!m_preview) pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+  return true;
+}
+
+LarkFramePlacement LarkWxDesignFrame::GetPlacement() const {
+  const wxRect rect = GetRect();
+  return {{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1}, IsMaximized(), IsIconized()};
+}
+
+void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
+  if (IsMaximized() && !placement.maximised) Maximize(false);
+  if (IsIconized() && !placement.minimised) Iconize(false);
+  const LarkRect& normal = placement.normal;
+  if (!placement.maximised) SetSize(normal.left, normal.top, normal.Width(), normal.Height());
+  if (placement.maximised && !IsMaximized()) Maximize(true);
+  if (placement.minimised) Iconize(true);
+}
+
+void LarkWxDesignFrame::ShowPane(bool script) {
+  m_window->Show(!script);
+  m_scriptView->Show(script);
+  m_window->Enable(!script);
+  m_scriptView->Enable(script);
+  Layout();
+  // The panes' own window lays them out when the bars' docking manager holds it.
+  if (m_window->GetParent() != this) m_window->GetParent()->Layout();
+  if (script) m_scriptView->SetFocus();
+  else m_window->SetFocus();
 }

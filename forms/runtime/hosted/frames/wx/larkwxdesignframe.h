@@ -7,19 +7,22 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 class CLarkOleDoc;
 class CLarkOleView;
 class LarkWxDesignBars;
+class CLarkWxScriptView;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
 class LarkWxMemoryDC;
+class LarkWxPropertyBar;
 
 // The toolkit's design frame: a top-level window with the design frame's
 // menu (63744) over a form's window, holding the form view, its document
 // and the design frame's logic. Menu commands and their update go through
 // CLarkFrame; closing asks the document to save.
-class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow {
+class LarkWxDesignFrame final : public wxFrame, private ILarkFrameWindow, private ILarkPaneWindow {
 public:
   static constexpr int kMenu = 63744;
 
@@ -33,6 +36,11 @@ public:
   CLarkOleView& View() { return *m_view; }
   // The frame's designer bars: the object palette and the bars it shows in design mode.
   LarkWxDesignBars& Bars() { return *m_bars; }
+  CLarkWxScriptView& ScriptView() { return *m_scriptView; }
+  static constexpr PVUInt32 kCmdPrint = 57607, kCmdPrintPreview = 57609;
+  static constexpr PVUInt16 kMsgNoPrinter = 63777;
+  // The open print preview; null when none.
+  wxFrame* Preview() const { return m_preview.get(); }
 
 private:
   // ILarkFrameWindow
@@ -43,6 +51,16 @@ private:
                                             const std::string& extension) override;
   void Refresh() override;
   ILarkDC* GetPreviewSurface() override;
+  LarkFramePlacement GetPlacement() const override;
+  void SetPlacement(const LarkFramePlacement& placement) override;
+  void Maximise() override { Maximize(true); }
+  // Print and Print Preview of the form; false for another command.
+  bool RunPrintCommand(PVUInt32 command);
+
+  // ILarkPaneWindow: the form's window or the script editor fills the frame.
+  void ShowPane(bool script) override;
+  LarkFramePlacement GetPanePlacement() const override { return GetPlacement(); }
+  void SetPanePlacement(const LarkFramePlacement& placement) override { SetPlacement(placement); }
 
   // The command of a menu id; 0 for none.
   PVUInt32 CommandOfMenuId(int id) const;
@@ -50,13 +68,18 @@ private:
   void OnUpdateMenu(wxUpdateUIEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnSize(wxSizeEvent& event);
+  // The frame's turn: its design view takes the property window and the frame's tools.
+  void OnActivate(wxActivateEvent& event);
 
   std::unique_ptr<CLarkOleView> m_view;
   std::unique_ptr<CLarkOleDoc> m_doc;
   std::unique_ptr<CLarkFrame> m_frame;
   LarkWxFormWindow* m_window = nullptr;  // a child window
+  CLarkWxScriptView* m_scriptView = nullptr;  // a child window, hidden with the form pane
   std::unique_ptr<LarkWxDesignWindow> m_design;
   std::unique_ptr<LarkWxMemoryDC> m_previewSurface;
   std::vector<PVUInt32> m_menuCommands;  // by menu id, from wxID_HIGHEST + 1
   std::unique_ptr<LarkWxDesignBars> m_bars;
+  wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
+  std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };

@@ -1,7 +1,8 @@
-#include "script/wx/slscriptviewwnd.h"
+#include "script/wx/slscriptviewpanel.h"
 
 #include "base/core/pvformat.h"
 #include "platform/wx/pvwxtext.h"
+#include "script/editctrl/slscriptview.h"
 #include "script/editctrl/slscriptviewedit.h"
 #include "script/wx/slscriptcombo.h"
 #include "script/wx/sltoolbutton.h"
@@ -22,54 +23,46 @@ constexpr const char* kModePictures[3] = {"procedure", "object", "module"};
 
 }  // namespace
 
-CSLScriptViewWnd::CSLScriptViewWnd(wxWindow* parent, wxWindowID id, bool showCloseToggle, bool showToolbar)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
+CSLScriptViewPanel::CSLScriptViewPanel(wxWindow* parent, wxWindowID id, CSLScriptView& view, bool showCloseToggle,
+                                       bool showToolbar)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN), m_view(view),
       m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)), m_boldFont(m_normalFont.Bold()),
       m_italicFont(m_normalFont.Italic()) {
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-  SetLayoutOptions(showCloseToggle, showToolbar);
+  m_view.SetLayoutOptions(showCloseToggle, showToolbar);
   CreateControls(showCloseToggle, showToolbar);
-  Bind(wxEVT_SIZE, &CSLScriptViewWnd::OnSize, this);
+  Bind(wxEVT_SIZE, &CSLScriptViewPanel::OnSize, this);
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_editor->SetFocus(); });
   Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
-    OnActivate(true);
+    m_view.OnActivate(true);
     event.Skip();
   });
-  SetEditCtrl(&m_editor->Script());
-  ButtonsChanged();
-  ResetContent();
-  LayoutControls();
+  m_view.SetEditCtrl(&m_editor->Script());
 }
 
-CSLScriptViewWnd::~CSLScriptViewWnd() {
-  Notify(kDestroyed);
-  SetEditCtrl(nullptr);
-  Notify(kDeleted);
-}
-
-void CSLScriptViewWnd::SetDocumentModified() {
+void CSLScriptViewPanel::SetDocumentModified() {
   if (m_onDocumentModified) m_onDocumentModified();
 }
 
-void CSLScriptViewWnd::CreateControls(bool showCloseToggle, bool showToolbar) {
+void CSLScriptViewPanel::CreateControls(bool showCloseToggle, bool showToolbar) {
   // The factory runs inside the editor window's construction: the view it
   // is handed is that window.
-  m_editor = new CSRScriptEditWnd(this, kEditCtrl, [this](ISRTextBlockView& view) {
-    return std::make_unique<CSRWxEditCtrl<CSLScriptViewEdit>>(view, dynamic_cast<wxWindow&>(view), kEditCtrl,
-                                                              static_cast<CSLScriptView&>(*this));
+  m_editor = new CSRScriptEditWnd(this, CSLScriptViewBase::kEditCtrl, [this](ISRTextBlockView& view) {
+    return std::make_unique<CSRWxEditCtrl<CSLScriptViewEdit>>(view, dynamic_cast<wxWindow&>(view),
+                                                              CSLScriptViewBase::kEditCtrl, m_view);
   });
-  const auto press = [this](int buttonId) { OnCommand(buttonId); };
-  m_close = new CSLToolButton(this, kCloseToggle, srLoadScriptImage("close"), press);
+  const auto press = [this](int buttonId) { m_view.OnCommand(buttonId); };
+  m_close = new CSLToolButton(this, CSLScriptViewBase::kCloseToggle, srLoadScriptImage("close"), press);
   for (int mode = 0; mode < 3; ++mode) m_modes[mode] = new CSLToolButton(this, kModeIds[mode], srLoadScriptImage(kModePictures[mode]), press);
-  m_objectCombo = new CSLScriptCombo(*this, kObjectCombo);
-  m_procedureCombo = new CSLScriptCombo(*this, kProcedureCombo);
+  m_objectCombo = new CSLScriptCombo(*this, CSLScriptViewBase::kObjectCombo);
+  m_procedureCombo = new CSLScriptCombo(*this, CSLScriptViewBase::kProcedureCombo);
   for (CSLScriptCombo* combo : {m_objectCombo, m_procedureCombo}) {
     combo->Bind(wxEVT_COMBOBOX, [this, combo](wxCommandEvent& event) {
       const int chosen = event.GetSelection();
-      CallAfter([this, combo, chosen] { OnComboChosen(combo->GetId(), chosen); });
+      CallAfter([this, combo, chosen] { m_view.OnComboChosen(combo->GetId(), chosen); });
     });
     combo->Bind(wxEVT_SET_FOCUS, [this, combo](wxFocusEvent& event) {
-      OnComboFocus(combo->GetId());
+      m_view.OnComboFocus(combo->GetId());
       event.Skip();
     });
   }
@@ -81,23 +74,23 @@ void CSLScriptViewWnd::CreateControls(bool showCloseToggle, bool showToolbar) {
   if (!showToolbar) return;
   const wxWindow* tipped[6] = {m_close, m_modes[0], m_modes[1], m_modes[2], m_objectCombo, m_procedureCombo};
   for (int i = 0; i < 6; ++i)
-    const_cast<wxWindow*>(tipped[i])->SetToolTip(pvToWx(pvLoadMessage(static_cast<PVUInt16>(kFirstToolTip + i))));
+    const_cast<wxWindow*>(tipped[i])->SetToolTip(pvToWx(pvLoadMessage(static_cast<PVUInt16>(CSLScriptViewBase::kFirstToolTip + i))));
 }
 
-CSLScriptCombo& CSLScriptViewWnd::Combo(int id) { return id == kObjectCombo ? *m_objectCombo : *m_procedureCombo; }
+CSLScriptCombo& CSLScriptViewPanel::Combo(int id) { return id == CSLScriptViewBase::kObjectCombo ? *m_objectCombo : *m_procedureCombo; }
 
-CSLToolButton& CSLScriptViewWnd::Button(int id) {
+CSLToolButton& CSLScriptViewPanel::Button(int id) {
   for (int mode = 0; mode < 3; ++mode)
     if (kModeIds[mode] == id) return *m_modes[mode];
   return *m_close;
 }
 
-bool CSLScriptViewWnd::RouteCommand(int id) { return m_editor->Script().OnCommand(id) || OnCommand(id); }
+bool CSLScriptViewPanel::RouteCommand(int id) { return m_editor->Script().OnCommand(id) || m_view.OnCommand(id); }
 
-void CSLScriptViewWnd::LayoutControls() {
+void CSLScriptViewPanel::LayoutControls() {
   if (!m_editor) return;
   const wxSize client = GetClientSize();
-  const SLScriptViewLayout layout = ComputeLayout(client.x, client.y);
+  const SLScriptViewLayout layout = m_view.ComputeLayout(client.x, client.y);
   m_close->SetSize(ToWx(layout.closeToggle));
   for (int mode = 0; mode < 3; ++mode) m_modes[mode]->SetSize(ToWx(layout.modeButtons[mode]));
   for (const auto& [combo, rect] : {std::pair{m_objectCombo, layout.objectCombo}, std::pair{m_procedureCombo, layout.procedureCombo}})
@@ -114,27 +107,27 @@ void CSLScriptViewWnd::LayoutControls() {
   m_editor->PlaceWithMargin(edit);
 }
 
-void CSLScriptViewWnd::OnSize(wxSizeEvent& event) {
+void CSLScriptViewPanel::OnSize(wxSizeEvent& event) {
   event.Skip();
   LayoutControls();
 }
 
-void CSLScriptViewWnd::CombosChanged() {
+void CSLScriptViewPanel::RefillCombos() {
   if (!m_objectCombo || m_bRefilling) return;
   m_bRefilling = true;
-  m_objectCombo->Refill(ObjectCombo());
-  m_procedureCombo->Refill(ProcedureCombo());
+  m_objectCombo->Refill(m_view.ObjectCombo());
+  m_procedureCombo->Refill(m_view.ProcedureCombo());
   m_bRefilling = false;
 }
 
-void CSLScriptViewWnd::ButtonsChanged() {
+void CSLScriptViewPanel::RefreshButtons() {
   if (!m_close) return;
-  m_close->SetChecked(IsCloseToggleChecked());
-  for (int mode = 0; mode < 3; ++mode) m_modes[mode]->SetChecked(IsModeButtonChecked(mode));
+  m_close->SetChecked(m_view.IsCloseToggleChecked());
+  for (int mode = 0; mode < 3; ++mode) m_modes[mode]->SetChecked(m_view.IsModeButtonChecked(mode));
 }
 
-void CSLScriptViewWnd::RequestClose() {
+void CSLScriptViewPanel::CloseRequested() {
   if (m_onClose) m_onClose();
 }
 
-void CSLScriptViewWnd::FocusEditor() { m_editor->SetFocus(); }
+void CSLScriptViewPanel::FocusEditorWindow() { m_editor->SetFocus(); }
