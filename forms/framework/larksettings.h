@@ -50,17 +50,17 @@ struct LarkSettings {
   PVInt32 m_bModalProperties = 0;           // the property window is a modal dialog
   PVInt32 m_bWriteThumbnail = 0;             // a picture of the form is saved with it
   PVInt32 m_nOption27 = 1;
-  LarkSize m_szFrame28{40, 40};
-  PVInt32 m_nOption29 = 0;
+  LarkPoint m_ptObjectBarFloat{40, 40};      // where the object bar floats
+  PVInt32 m_nObjectBarDock = 0;              // the object bar's side: 0 floating, else 4096 left or 16384 right
   LarkPoint m_ptFramePosition{-1, -1};       // the form window's remembered place; (-1, -1) none
   std::vector<CLarkRunFrame*> m_runFrames;   // open run frames; not owned
   PVInt32 m_nFrameOption32 = 0;
-  PVInt32 m_nFrameOption33 = 1;
-  PVInt32 m_nFrameOption34 = 1;
-  PVInt32 m_nFrameOption35 = 1;
-  PVInt32 m_rowFlags36[5] = {1, 1, 0, 0, 0};
-  PVInt32 m_nOption37 = 1;
-  PVInt32 m_nOption38 = 0;
+  PVInt32 m_bShowObjectBar = 1;             // the design frame's object bar is shown
+  PVInt32 m_bShowLayoutBar = 1;             // the layout bar is shown with the form pane
+  PVInt32 m_bShowScriptBar = 1;             // the script bar is shown with the script pane
+  PVInt32 m_bShowToolBars[5] = {1, 1, 0, 0, 0};  // the five tool bars are shown
+  PVInt32 m_bShowInactiveBars = 1;          // hiding a frame's bars hides the layout and tool bars too
+  PVInt32 m_bKeepBars = 0;                  // a minimised design frame keeps its bars
   PVInt32 m_nEnterKey = 0;                   // 0xABCD1234: Enter breaks the line of a multi-line in-place edit
   PVInt32 m_nInterval40 = 30;
   PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects

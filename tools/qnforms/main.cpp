@@ -7,16 +7,14 @@
 #include "forms/framework/boundkinds/qfboundkindclasses.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larksettings.h"
-#include "forms/framework/util/larkflexsize.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "forms/runtime/hosted/frames/wx/larkwxdesignframe.h"
 #include "forms/runtime/hosted/frames/wx/larkwxrunframe.h"
 #include "platform/forms2/pvfmtypelib.h"
 #include "platform/forms2/wx/pvfmwxwindows.h"
 #include "platform/os/pvformfilefolders.h"
-#include "platform/registry/pvappprofile.h"
-#include "platform/registry/pvregistry.h"
 #include "platform/ui/pvheadlessui.h"
+#include "tools/qnforms/qnformsregistry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +43,6 @@ public:
     pvSetFormFileFolders({folder});
     LarkGetSettings()->m_strFormDir = folder.string();
     pvSetUserInterface(&m_ui);
-    // The designer's settings ("Settings": "AutoSave", "RulerUnits") are kept in the user's registry.
-    m_registry.Read();
-    LarkSetFormsProfile(&m_profile);
     if (m_run) return OpenForRunning();
     if (const char* shared = std::getenv("QNFORMS_SHARED_PROPERTIES"); shared && std::strcmp(shared, "1") == 0)
       LarkGetSettings()->m_bDockingBar = 1;
@@ -61,7 +56,6 @@ public:
     return true;
   }
   int OnExit() override {
-    LarkSetFormsProfile(nullptr);
     pvSetUserInterface(nullptr);
     return m_exitCode;
   }
@@ -83,8 +77,7 @@ private:
   std::filesystem::path m_path;
   // Boxes go to standard error and questions answer "go on": closing a changed form saves it.
   PVHeadlessUserInterface m_ui;
-  PVRegistry m_registry{pvDefaultRegistryPath()};
-  PVAppProfile m_profile{m_registry, u"Quenta Forms"};
+  QnFormsRegistry m_registry;
   int m_exitCode = 0;
 };
 

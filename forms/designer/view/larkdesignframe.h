@@ -7,6 +7,7 @@
 #include <string>
 
 class CLarkFrameOb;
+class CLarkOb;
 class CLarkScriptView;
 class CLarkView;
 class ILarkTrackDisplay;
@@ -63,6 +64,10 @@ public:
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
   virtual void Maximise() {}
+  // A new object for an ActiveX tool id (60496 to 60527), made by the
+  // frame's object bar and not yet attached; null without a bar or an
+  // entry for the id.
+  virtual CLarkOb* CreateActiveXObject(PVUInt32 /*id*/) { return nullptr; }
   // The frame holds views of the form besides its primary one.
   virtual bool HoldsFurtherViews() const { return false; }
 };

@@ -15,12 +15,16 @@ namespace {
 constexpr PVUInt32 kLineTool = 60450;
 constexpr PVUInt32 kConnectorTool = 60481;
 constexpr PVUInt32 kFreehandTool = 60479;
+constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
 constexpr PVUInt32 kPropFont = 27158;
 constexpr PVUInt32 kPropFillColour = 27154;
 
 }  // namespace
 
 CLarkOb* CLarkView::CreateObjectForCommand(PVUInt32 id) {
+  // The ActiveX tools' objects come from the frame's object bar.
+  if (id >= kFirstActiveXTool && id <= kLastActiveXTool)
+    return m_pDesignFrame ? m_pDesignFrame->CreateActiveXObject(id) : nullptr;
   const auto kind = Kinds().find(PVUInt16(id));
   if (id > 0xFFFF || kind == Kinds().end() || !kind->second->create) return nullptr;
   return dynamic_cast<CLarkOb*>(kind->second->create());

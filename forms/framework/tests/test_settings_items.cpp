@@ -15,10 +15,10 @@ TEST(SettingsRecord, OneRecordWithItsDefaults) {
   EXPECT_EQ(fresh.m_strDefaultsDir, ".");
   EXPECT_EQ(fresh.m_nUndoLimit, 20);
   EXPECT_EQ(fresh.m_ptPropertyWindow, (LarkPoint{-1, 1}));
-  EXPECT_EQ(fresh.m_szFrame28, (LarkSize{40, 40}));
+  EXPECT_EQ(fresh.m_ptObjectBarFloat, (LarkPoint{40, 40}));
   EXPECT_EQ(fresh.m_ptFramePosition, (LarkPoint{-1, -1}));
-  EXPECT_EQ(fresh.m_rowFlags36[1], 1);
-  EXPECT_EQ(fresh.m_rowFlags36[2], 0);
+  EXPECT_EQ(fresh.m_bShowToolBars[1], 1);
+  EXPECT_EQ(fresh.m_bShowToolBars[2], 0);
   EXPECT_EQ(fresh.m_nInterval40, 30);
   EXPECT_EQ(fresh.m_defaultFont.m_logFont, LarkLogFont{}) << "zero until a run view sets it";
 

@@ -28,7 +28,8 @@ PVInt32 gProcessRulerUnits = CLarkRuler::kUnitsInches;
 
 CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& window)
     : m_view(view), m_doc(doc), m_window(window),
-      m_pFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::kClass.create())) {
+      m_pFrameOb(static_cast<CLarkFrameOb*>(CLarkFrameOb::kClass.create())),
+      m_bars(*this, LarkFormsProfile()) {
   m_view.SetDesignFrame(this);
   m_view.SetFrameOb(m_pFrameOb);
   m_doc.AddView(&m_view);
@@ -36,6 +37,7 @@ CLarkFrame::CLarkFrame(CLarkOleView& view, CLarkOleDoc& doc, ILarkFrameWindow& w
 }
 
 CLarkFrame::~CLarkFrame() {
+  m_bars.SetWindow(nullptr);
   m_runSnapshot.reset();
   if (!m_view.IsDesignMode()) m_view.Stop(true);
   m_view.SetDesignFrame(nullptr);
@@ -69,6 +71,11 @@ bool CLarkFrame::AllViewsAgree() { return m_view.CommitData(false); }
 void CLarkFrame::BroadcastToViews(bool value) { m_view.SetModified(value); }
 
 bool CLarkFrame::OnCommand(PVUInt32 id) {
+  if (m_view.IsDesignMode() && m_bars.SelectTool(id)) return true;
+  // An in-place edit takes every command: its edit commands go to its
+  // control, any other one only ends the edit, taking its text.
+  if (m_view.IsDesignMode() && m_view.IsInPlaceEditOpen()) return m_view.InPlaceEdit().EndEdit(true, id);
+  if (m_bars.OnToggleCommand(id)) return true;
   if (id == kCmdShowScripts) return m_panes.Switch(), true;
   if (id == CLarkOleDoc::kCmdSave || id == CLarkOleDoc::kCmdSaveAs) m_panes.WriteScriptsBeforeSave();
   if (m_doc.OnCommand(id)) return true;
@@ -76,10 +83,7 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
     if (QueryCommand(id)->enabled) ToggleMode();
     return true;
   }
-  if (IsToolCommand(id)) {
-    if (m_view.IsDesignMode()) m_nTool = id;
-    return true;
-  }
+  if (IsToolCommand(id)) return true;
   if (id == kCmdRunCopy || id == kCmdRulers) {
     if (!QueryCommand(id)->enabled) return true;
     if (id == kCmdRunCopy) {
@@ -106,13 +110,33 @@ std::optional<LarkCommandState> CLarkFrame::QueryCommand(PVUInt32 id) {
   const bool design = m_view.IsDesignMode();
   // Design ⇄ run: checked in design mode; a test-run copy or a read-only form does not switch back.
   if (id == kCmdEndRun) return LarkCommandState{design || (!m_nFrameFlag && !m_view.IsTemporaryForm()), design ? 1 : 0};
-  if (IsToolCommand(id)) return LarkCommandState{design, design && m_nTool == id ? 1 : 0};
+  if (auto state = m_bars.QueryToggle(id)) return state;
+  if (auto state = m_bars.QueryTool(id)) return state;
+  if (IsToolCommand(id)) return LarkCommandState{false, 0};
   if (id == kCmdRunCopy) return LarkCommandState{design && !m_view.IsTemporaryForm(), 0};
   if (id == kCmdRulers) return LarkCommandState{design, m_bRulersShown ? 1 : 0};
   if (id == kCmdRulerInches || id == kCmdRulerCentimetres)
     return LarkCommandState{true, (ReadRulerUnits() == CLarkRuler::kUnitsInches) == (id == kCmdRulerInches) ? 1 : 0};
   if (!design) return std::nullopt;
   return m_view.QueryDesignCommand(id);
+}
+
+void CLarkFrame::OnFrameBarsShown(bool shown) {
+  if (!shown) return;
+  if (!m_view.GetCurrentObject()) m_view.OnSelectionChanged(false);
+  m_view.RefreshSelection();
+}
+
+const LarkFormClass* CLarkFrame::GetActiveXKindClass() const {
+  const auto kind = m_view.Kinds().find(PVUInt16(CObjectBar::kActiveXKind));
+  return kind == m_view.Kinds().end() ? nullptr : kind->second;
+}
+
+bool CLarkFrame::CanUseTool(PVUInt32 id) const {
+  if (!m_view.IsCurrentLayerEditable()) return false;
+  if (id == larkbars::kConnectorTool && !m_view.IsAnchorDisplayOn()) return false;
+  return id == kCmdSelectTool || (id >= kFirstActiveXTool && id <= kLastActiveXTool) ||
+         m_view.Kinds().count(PVUInt16(id)) != 0;
 }
 
 std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggested) {
@@ -144,6 +168,8 @@ void CLarkFrame::ToggleMode() {
   // Steps of one mode do not carry over into the other.
   m_view.PushUndoStep(nullptr, false);
   SetRunMode(m_view.IsDesignMode());
+  // The designer's bars show in design mode only.
+  m_bars.ShowFrameBars(m_view.IsDesignMode());
   m_doc.UpdateTitle();
   m_window.Refresh();
 }
@@ -151,7 +177,7 @@ void CLarkFrame::ToggleMode() {
 bool CLarkFrame::SetRunMode(bool run) {
   if (run) {
     m_runSnapshot = m_view.IsUndoEnabled() ? m_view.MakeUndoStep(0) : nullptr;
-    m_nTool = kCmdSelectTool;
+    m_bars.SelectTool(kCmdSelectTool);
     m_window.ShowRulers(false);
     if (m_view.Run(false)) return true;
     m_window.ShowRulers(m_bRulersShown && m_view.IsDesignMode());

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "forms/designer/rulers/larktrackdisplay.h"
+#include "forms/designer/palette/larkdesignbars.h"
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/runtime/hosted/document/larkoledocframe.h"
 #include "forms/runtime/hosted/frames/larkautosave.h"
@@ -57,7 +58,7 @@ public:
 // copy) and to the design view (editing). It shows the tracked rectangle
 // in the status bar and on the rulers. The toolkit's frame window is a
 // thin adapter over it.
-class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame, private ILarkTrackDisplay {
+class CLarkFrame : public ILarkDesignFrame, public ILarkOleDocFrame, private ILarkTrackDisplay, private ILarkDesignBarsOwner {
 public:
   static constexpr PVUInt32 kCmdRunCopy = 60435, kCmdRulers = 60576;
   static constexpr PVUInt32 kCmdRulerInches = 60603, kCmdRulerCentimetres = 60604;
@@ -77,9 +78,11 @@ public:
   bool CanClose();
   // The primary view's mode: run starts the form, design ends the run.
   bool SetRunMode(bool run);
-  bool IsDesignMode() const;
+  bool IsDesignMode() const override;
   // Select and the palette's kind and ActiveX ids are tools, listed or not.
   static bool IsToolCommand(PVUInt32 id);
+  // The object bar, the current tool and the main frame's designer bars.
+  CLarkDesignBars& Bars() { return m_bars; }
   // The form and script panes (command 60599).
   CLarkFramePanes& Panes() { return m_panes; }
 
@@ -94,7 +97,7 @@ public:
   bool AreRulersShown() const { return m_bRulersShown; }
 
   // ILarkDesignFrame
-  PVUInt32 GetCurrentTool() const override { return m_nTool; }
+  PVUInt32 GetCurrentTool() const override { return m_bars.GetCurrentTool(); }
   void SendCommand(PVUInt32 id) override { OnCommand(id); }
   void PostCommand(PVUInt32 id) override { m_window.PostCommand(id); }
   void PostClose() override { m_window.PostClose(); }
@@ -110,6 +113,7 @@ public:
   bool IsActiveView(const CLarkView& view) const override;
   bool HoldsFurtherViews() const override;
   bool IsModified() const override;
+  CLarkOb* CreateActiveXObject(PVUInt32 id) override { return m_bars.CreateActiveXObject(id); }
   bool HasScriptEditor() const override { return m_panes.HasScriptPane(); }
   CLarkScriptView* GetScriptEditor() const override { return m_panes.GetScriptView(); }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string& filter,
@@ -136,6 +140,13 @@ private:
   void ShowStatusRect(const LarkRect& rect) override;
   void MarkRulers(const LarkRect& device) override { m_window.MarkRulers(device); }
 
+  // ILarkDesignBarsOwner
+  bool HasPrimaryView() const override { return true; }
+  void OnFrameBarsShown(bool shown) override;
+  bool IsScriptPaneShown() const override { return m_panes.IsScriptPaneShown(); }
+  const LarkFormClass* GetActiveXKindClass() const override;
+  bool CanUseTool(PVUInt32 id) const override;
+
   void ToggleMode();
   void RestoreAfterRun();
   // Saves a copy of the form in the private temporary folder and runs it in a new frame.
@@ -146,7 +157,7 @@ private:
   ILarkFrameWindow& m_window;
   CLarkFrameOb* m_pFrameOb;                     // owned
   std::unique_ptr<CLarkUndoStep> m_runSnapshot;  // the design state when the run started
-  PVUInt32 m_nTool = kCmdSelectTool;
+  CLarkDesignBars m_bars;
   int m_nFrameFlag = 0;                          // the form's file is read-only
   bool m_bRulersShown = true;
   CLarkAutoSave m_autoSave;

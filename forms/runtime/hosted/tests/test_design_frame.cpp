@@ -5,7 +5,10 @@
 #include "platform/registry/pvregistry.h"
 #include "forms/framework/larkformclass.h"
 #include "forms/framework/larksettings.h"
+#include "forms/framework/util/larkflexsize.h"
+#include "forms/framework/controlkinds/larkgenericocx.h"
 #include "forms/kinds/larkkindclasses.h"
+#include "forms/kinds/larktextob.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/runtime/file/qftformload.h"
 #include "forms/runtime/hosted/document/larkoledoc.h"
@@ -14,6 +17,10 @@
 #include "forms/runtime/hosted/tests/larkoletestview.h"
 #include "platform/os/pvformfilefolders.h"
 #include "platform/ui/pvheadlessui.h"
+#include "platform/com/pvguid.h"
+#include "platform/registry/pvappprofile.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "resources/pvresources.h"
 
@@ -167,6 +174,107 @@ TEST_F(DesignFrameTest, SelectAndThePaletteIdsAreTools) {
   }
   EXPECT_FALSE(CLarkFrame::IsToolCommand(60495));
   EXPECT_FALSE(CLarkFrame::IsToolCommand(60528));
+}
+
+// The in-place edit control of the frame's tests: its text and the edit commands it was given.
+class FrameEditControl : public ILarkInPlaceControl {
+public:
+  explicit FrameEditControl(std::vector<std::string>& calls) : m_calls(calls) {}
+  void Show(const LarkRect&, const LarkLogFont&, bool, PVUInt32, const std::string& shown) override { text = shown; }
+  std::string GetText() const override { return "Typed"; }
+  void Clear() override { m_calls.push_back("clear"); }
+  void Copy() override { m_calls.push_back("copy"); }
+  void Cut() override { m_calls.push_back("cut"); }
+  void Paste() override { m_calls.push_back("paste"); }
+  void Undo() override { m_calls.push_back("undo"); }
+  void NewLine() override {}
+  bool HasSelection() const override { return true; }
+  bool CanPaste() const override { return true; }
+  bool CanUndo() const override { return true; }
+  std::string text;
+
+private:
+  std::vector<std::string>& m_calls;
+};
+
+class FrameEditWindow : public LarkTestDesignWindow {
+public:
+  std::unique_ptr<ILarkInPlaceControl> CreateInPlaceControl() override {
+    return std::make_unique<FrameEditControl>(calls);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(DesignFrameTest, WhileAnInPlaceEditRunsEditCommandsReachItsControlAndOthersOnlyCommitIt) {
+  DesignFrameSet set;
+  LarkRegisterKindClasses();
+  FrameEditWindow window;
+  set.view.SetDesignWindow(&window);
+  auto* text = static_cast<CTextOb*>(CTextOb::CreateObject());
+  text->m_strText = "Old";
+  text->m_font.m_logFont.lfHeight = -12;
+  text->SetRect({20, 20, 120, 40});
+  ASSERT_TRUE(set.view.AddObject(text, true, false));
+  ASSERT_TRUE(set.view.InPlaceEdit().StartEdit({}, text, CLarkInPlaceEdit::kVkDelete));
+  for (const PVUInt32 id : {57634u, 57635u, 57637u, 57632u, 57643u}) EXPECT_TRUE(set.frame->OnCommand(id)) << id;
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"copy", "cut", "paste", "clear", "undo"}));
+  EXPECT_TRUE(set.view.IsInPlaceEditOpen());
+  EXPECT_EQ(set.view.Objects().GetCount(), 1u) << "Cut went to the edit, not to the form";
+
+  // Save only ends the edit, taking its text: nothing is written.
+  EXPECT_TRUE(set.frame->OnCommand(CLarkOleDoc::kCmdSave));
+  EXPECT_FALSE(set.view.IsInPlaceEditOpen());
+  EXPECT_EQ(text->m_strText, "Typed");
+  EXPECT_TRUE(set.doc.GetPathName().empty());
+  set.view.SetDesignWindow(nullptr);
+}
+
+TEST_F(DesignFrameTest, ActiveXToolsMakeTheirObjectsThroughTheObjectBar) {
+  const fs::path path = dir_ / "registry";
+  PVRegistry registry(path.string());
+  PVAppProfile profile(registry, u"Quenta");
+  const std::string clsid = "{0000ABCD-0000-4000-8000-000000000001}";
+  profile.WriteInt(u"ActiveX", u"HowMany", 1);
+  profile.WriteString(u"ActiveX", u"Ctrl0", pvFromUtf8(clsid + "||Calendar Control||TDB||Calendar||"));
+  LarkSetFormsProfile(&profile);
+  {
+    DesignFrameSet set;
+    EXPECT_EQ(set.view.CreateObjectForCommand(60496), nullptr) << "no object bar while the frame shows no bars";
+  }
+  // The frame's object bar lives while its bars are shown.
+  class NoBarsWindow : public ILarkDesignBarsWindow {
+  public:
+    bool CreateObjectBarWindow(CDragObjectBar&, Dock, LarkPoint, bool) override { return true; }
+    LarkBarPlacement GetObjectBarPlacement() const override { return {}; }
+    void DestroyObjectBarWindow() override {}
+    void RefreshObjectBar() override {}
+    void DelayRecalcLayout() override {}
+    bool HasBar(PVUInt32) const override { return false; }
+    bool IsBarShown(PVUInt32) const override { return false; }
+    void ShowBar(PVUInt32, bool) override {}
+    void TellStatusBarsShown(bool) override {}
+    std::optional<LarkChosenControl> ChooseControl() override { return std::nullopt; }
+    std::optional<std::string> AskShortName(const std::string&) override { return std::nullopt; }
+    std::optional<LarkPixels> LoadToolboxPicture(const std::u16string&) override { return std::nullopt; }
+    LarkColor GetButtonFace() const override { return 0; }
+  } bars;
+  {
+    DesignFrameSet set;
+    set.frame->Bars().SetWindow(&bars);
+    set.frame->Bars().OnActivateForm(true, false);
+    ASSERT_NE(set.frame->Bars().GetObjectBar(), nullptr);
+    CLarkOb* object = set.view.CreateObjectForCommand(60496);
+    auto* ocx = dynamic_cast<CGenericOcx*>(object);
+    ASSERT_NE(ocx, nullptr);
+    EXPECT_EQ(pvToUtf8(pvFormatGuid(ocx->m_clsid)), clsid);
+    EXPECT_EQ(ocx->m_strNameStem, "Calendar");
+    EXPECT_EQ(ocx->m_strDisplayName, "Calendar Control");
+    object->Discard();
+    EXPECT_EQ(set.view.CreateObjectForCommand(60497), nullptr) << "no entry";
+    EXPECT_EQ(set.view.CreateObjectForCommand(60527), nullptr);
+    set.frame->Bars().SetWindow(nullptr);
+  }
+  LarkSetFormsProfile(nullptr);
 }
 
 TEST_F(DesignFrameTest, ARunEndsWithTheDesignStateItStartedFrom) {

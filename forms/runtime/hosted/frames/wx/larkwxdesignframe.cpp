@@ -2,6 +2,7 @@
 
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
+#include "forms/designer/wx/palette/larkwxdesignbars.h"
 #include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/designer/wx/larkwxformprinting.h"
 #include "forms/designer/wx/properties/larkwxpropertybar.h"
@@ -80,11 +81,19 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_frame->ShowIdleStatus();
   // With a shared property bar configured, the first design frame docks it at its right.
   m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
+  // The designer bars (LarkWxDesignBars) wait until the script pane keeps the keyboard with them.
+  // A frame shown in design mode shows its bars; floating ones need the frame on the screen first.
+  Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    if (event.IsShown() && m_view->IsDesignMode()) m_frame->Bars().OnActivateForm(true, IsIconized());
+    event.Skip();
+  });
 }
 
 LarkWxDesignFrame::~LarkWxDesignFrame() {
   m_autoSaveTimer.Stop();
   Unbind(wxEVT_ACTIVATE, &LarkWxDesignFrame::OnActivate, this);
+  m_frame->Bars().SetWindow(nullptr);
+  m_bars.reset();
   m_propertyBar.reset();
   m_design.reset();
   m_frame.reset();
@@ -106,6 +115,7 @@ bool LarkWxDesignFrame::ShowForm(bool run) {
   const wxSize client = m_window->GetClientSize();
   m_view->OnSize({client.x, client.y}, false);
   FollowView();
+  if (IsShown()) m_frame->Bars().OnActivateForm(true, IsIconized());
   Refresh();
   m_window->SetFocus();
   if (run) m_frame->OnCommand(ILarkDesignFrame::kCmdEndRun);
@@ -278,6 +288,8 @@ void LarkWxDesignFrame::ShowPane(bool script) {
   m_window->Enable(!script);
   m_scriptView->Enable(script);
   Layout();
+  // The panes' own window lays them out when the bars' docking manager holds it.
+  if (m_window->GetParent() != this) m_window->GetParent()->Layout();
   if (script) m_scriptView->SetFocus();
   else m_window->SetFocus();
 }

@@ -12,6 +12,7 @@
 
 class CLarkOleDoc;
 class CLarkOleView;
+class LarkWxDesignBars;
 class CLarkWxScriptView;
 class LarkWxDesignWindow;
 class LarkWxFormWindow;
@@ -43,6 +44,8 @@ public:
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
+  // The frame's designer bars: the object palette and the bars it shows in design mode.
+  LarkWxDesignBars& Bars() { return *m_bars; }
   CLarkWxScriptView& ScriptView() { return *m_scriptView; }
   static constexpr PVUInt32 kCmdPrint = 57607, kCmdPrintPreview = 57609;
   static constexpr PVUInt16 kMsgNoPrinter = 63777;
@@ -101,6 +104,7 @@ private:
   LarkWxRulerBar* m_vertRuler = nullptr;
   wxTimer m_autoSaveTimer;
   wxWeakRef<LarkWxDesignFrame> m_lastRunCopy;  // a top-level window of its own
+  std::unique_ptr<LarkWxDesignBars> m_bars;
   wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
   std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };
