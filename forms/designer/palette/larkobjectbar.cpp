@@ -3,6 +3,7 @@
 #include "forms/framework/controlkinds/larkgenericocx.h"
 #include "forms/framework/larkformclass.h"
 #include "forms/framework/larksettings.h"
+#include "forms/framework/larktext.h"
 #include "platform/com/pvguid.h"
 #include "platform/registry/pvappprofile.h"
 #include "platform/text/pvutf.h"

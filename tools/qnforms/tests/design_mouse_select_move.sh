@@ -46,13 +46,14 @@ for _ in $(seq 600); do
 done
 [ -n "$window" ] || fail "no window titled with the form's caption"
 xdotool windowfocus --sync "$window" || fail "focus"
-# The form's origin on the screen: the view sits below the menu bar.
+# The form's origin on the screen: the view sits below the menu bar and the
+# horizontal ruler, right of the vertical ruler.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 view=$(xdotool search --all --onlyvisible --name '' 2>/dev/null | while read -r id; do
   eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null | sed 's/^/V_/')"
   [ "${V_WIDTH:-0}" -ge 400 ] && [ "${V_Y:-0}" -gt "$Y" ] && echo "$V_X $V_Y" && break
 done)
-read -r ox oy <<<"${view:-$X $((Y + 24))}"
+read -r ox oy <<<"${view:-$((X + 16)) $((Y + 24 + 19))}"
 at() { echo $((ox + $1)) $((oy + $2)); }
 drag() {
   xdotool mousemove $(at "$1" "$2") mousedown 1 sleep 0.3 mousemove_relative 8 0 sleep 0.3 \

@@ -267,7 +267,7 @@ TEST_F(DesignFrameTest, ActiveXToolsMakeTheirObjectsThroughTheObjectBar) {
     auto* ocx = dynamic_cast<CGenericOcx*>(object);
     ASSERT_NE(ocx, nullptr);
     EXPECT_EQ(pvToUtf8(pvFormatGuid(ocx->m_clsid)), clsid);
-    EXPECT_EQ(ocx->m_strNameStem, "Calendar");
+    EXPECT_EQ(ocx->m_strOcxName, "Calendar");
     EXPECT_EQ(ocx->m_strDisplayName, "Calendar Control");
     object->Discard();
     EXPECT_EQ(set.view.CreateObjectForCommand(60497), nullptr) << "no entry";

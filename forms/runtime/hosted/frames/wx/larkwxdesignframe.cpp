@@ -81,7 +81,9 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   m_frame->ShowIdleStatus();
   // With a shared property bar configured, the first design frame docks it at its right.
   m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
-  // The designer bars (LarkWxDesignBars) wait until the script pane keeps the keyboard with them.
+  // The frame's content becomes the centre of its bars' docking manager.
+  m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
+  m_frame->Bars().SetWindow(m_bars.get());
   // A frame shown in design mode shows its bars; floating ones need the frame on the screen first.
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     if (event.IsShown() && m_view->IsDesignMode()) m_frame->Bars().OnActivateForm(true, IsIconized());
