@@ -61,6 +61,7 @@ struct LarkSettings {
   PVInt32 m_bShowToolBars[5] = {1, 1, 0, 0, 0};  // the five tool bars are shown
   PVInt32 m_bShowInactiveBars = 1;          // hiding a frame's bars hides the layout and tool bars too
   PVInt32 m_bKeepBars = 0;                  // a minimised design frame keeps its bars
+  PVInt32 m_bFrameBars = 0;                 // design frames make their bars (palette, layout, script and tool bars)
   PVInt32 m_nEnterKey = 0;                   // 0xABCD1234: Enter breaks the line of a multi-line in-place edit
   PVInt32 m_nInterval40 = 30;
   PVInt32 m_bRegisterActiveXLast = 0;        // ActiveX objects register after the other objects

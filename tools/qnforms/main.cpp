@@ -46,6 +46,8 @@ public:
     if (m_run) return OpenForRunning();
     if (const char* shared = std::getenv("QNFORMS_SHARED_PROPERTIES"); shared && std::strcmp(shared, "1") == 0)
       LarkGetSettings()->m_bDockingBar = 1;
+    if (const char* bars = std::getenv("QNFORMS_DESIGNER_BARS"); bars && std::strcmp(bars, "1") == 0)
+      LarkGetSettings()->m_bFrameBars = 1;
     auto* frame = new LarkWxDesignFrame(nullptr);
     if (!frame->OpenForDesign(m_path.string())) {
       frame->Destroy();

@@ -82,8 +82,11 @@ LarkWxDesignFrame::LarkWxDesignFrame(wxWindow* parent)
   // With a shared property bar configured, the first design frame docks it at its right.
   m_propertyBar = LarkWxPropertyBar::InstallIn(*this);
   // The frame's content becomes the centre of its bars' docking manager.
-  m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
-  m_frame->Bars().SetWindow(m_bars.get());
+  // Only when asked for: a floating bar still takes the keyboard from the form.
+  if (LarkGetSettings()->m_bFrameBars) {
+    m_bars = std::make_unique<LarkWxDesignBars>(*this, [this](PVUInt32 id) { m_frame->OnCommand(id); });
+    m_frame->Bars().SetWindow(m_bars.get());
+  }
   // A frame shown in design mode shows its bars; floating ones need the frame on the screen first.
   Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
     if (event.IsShown() && m_view->IsDesignMode()) m_frame->Bars().OnActivateForm(true, IsIconized());
