@@ -154,6 +154,7 @@ public:
 // window and recording the event editors it opens.
 class LarkDesignTestView : public CLarkFmtView {
 public:
+  using CLarkRunView::SetLoading;  // the load flag, as a form file's reading sets it
   void RefreshProperties() override { ++propertyRefreshes; }
   bool OpenEventEditor(CLarkOb* object, PVUInt32 eventId, int line) override {
     openedEditors.push_back(object->m_strName + " " + std::to_string(eventId) + " " + std::to_string(line));

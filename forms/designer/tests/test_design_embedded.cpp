@@ -138,6 +138,16 @@ TEST_F(DesignEmbeddedTest, APlainControlDoesNotWaitAndAPressOutsideTheActiveCont
   EXPECT_FALSE(site_->active);
 }
 
+TEST_F(DesignEmbeddedTest, TheActiveControlEndsWhenTheViewIsDeactivatedUnlessTheFormIsLoading) {
+  site_->active = true;
+  view_.SetLoading(true);
+  view_.OnActivateView(false);
+  EXPECT_TRUE(site_->active) << "while the form is read";
+  view_.SetLoading(false);
+  view_.OnActivateView(false);
+  EXPECT_FALSE(site_->active);
+}
+
 TEST_F(DesignEmbeddedTest, AControlDeletedWhileItsClickWaitsIsNotActivated) {
   PressOn(*site_, {60, 30});
   auto sampler = window_.sampler;

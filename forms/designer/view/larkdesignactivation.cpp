@@ -1,5 +1,5 @@
-// The design view's activation: an edit in place ends with the view's
-// turn, and the property window follows the view that becomes active (its
+// The design view's activation: an edit in place and an active embedded
+// control end with the view's turn, and the property window follows the view that becomes active (its
 // own beside the frame's other views, or the shared bar's).
 #include "forms/designer/view/larkdesignframe.h"
 #include "forms/designer/view/larkdesignview.h"
@@ -13,7 +13,10 @@ void CLarkView::OnActivateView(bool activate) {
 
 void CLarkView::OnActivateView(bool activate, CLarkView* activated, CLarkView* deactivated) {
   CLarkRunView::OnActivateView(activate);
-  if (!activate && !IsLoading()) m_inPlaceEdit.EndEdit(true, 0);
+  if (!activate && !IsLoading()) {
+    m_inPlaceEdit.EndEdit(true, 0);
+    DeactivateActiveControl();
+  }
   if (m_pPropertyFace) {
     // Beside the frame's other views each view's own window stands for it alone.
     if (m_pDesignFrame && m_pDesignFrame->HoldsFurtherViews()) {
