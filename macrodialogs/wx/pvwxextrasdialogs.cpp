@@ -5,11 +5,7 @@
 #include "macrodialogs/wx/pvwxfiledialogs.h"
 #include "platform/wx/pvwxdialogowner.h"
 
-#include <wx/app.h>
-#include <wx/window.h>
-
 namespace {
-
 
 class WxExtrasDialogs final : public PVExtrasDialogs {
 public:

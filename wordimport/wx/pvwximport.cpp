@@ -18,7 +18,6 @@ namespace {
 
 constexpr long kDefaultPixelsPerInch = 96;
 
-
 std::unique_ptr<PVImportProgress> wxProgress() {
   if (!wxTheApp) return nullptr;
   return pvMakeWxImportProgress(pvWxDialogOwner());

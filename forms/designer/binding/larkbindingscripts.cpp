@@ -5,9 +5,6 @@
 #include "forms/runtime/script/larkformscripts.h"
 #include "script/slformater.h"
 
-#include <algorithm>
-#include <cctype>
-
 // Scripts of the view that keep the report of a failed parse instead of showing it.
 class LarkBindingCheckScripts final : public CLarkFormScripts {
 public:
@@ -55,8 +52,7 @@ LarkBindingCheckScripts* CLarkBindingViewScripts::ScriptsOf(const CLarkBaseOb& o
   if (!view) return nullptr;
   // VBScript forms run on the script library's own engine, the others on the product's.
   const std::string& language = view->GetScriptLanguage();
-  const bool vbscript = language.size() == 8 && std::equal(language.begin(), language.end(), "vbscript",
-                                                           [](char a, char b) { return std::tolower(a) == b; });
+  const bool vbscript = LarkEqualNoCase(language, "VBScript");
   m_pScripts = std::make_unique<LarkBindingCheckScripts>(
       *view, vbscript ? LarkEngineClass(LarkCreateVBScriptEngine) : LarkProductEngineClass(language));
   return m_pScripts.get();

@@ -1,7 +1,9 @@
 #include "forms/designer/script/larkscriptcontext.h"
 
+#include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
+#include "forms/runtime/script/larkformscripts.h"
 #include "script/slcharclass.h"
 
 namespace {
@@ -17,4 +19,13 @@ std::u16string LarkResolveThis(std::u16string_view expression, std::u16string_vi
   std::u16string resolved(objectName);
   if (dot != std::u16string_view::npos) resolved += expression.substr(dot);
   return resolved;
+}
+
+CLarkFormScripts* LarkFormScriptsOf(const CLarkView* view) {
+  return view ? dynamic_cast<CLarkFormScripts*>(view->GetScripts()) : nullptr;
+}
+
+std::u16string LarkWithoutTrailingLineBreaks(std::u16string text) {
+  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+  return text;
 }

@@ -1,5 +1,6 @@
 // The design view fills the script editor from its form's bindings and the
 // external objects' code stores, and writes the edited texts back.
+#include "forms/designer/script/larkscriptcontext.h"
 #include "forms/designer/script/larkscriptview.h"
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/larkbaseob.h"
@@ -25,14 +26,7 @@ constexpr std::u16string_view kEditorLineEnd = u"\r\n";
 // Told once until the shared declarations are saved again.
 bool declarationsFailureShown = false;
 
-std::u16string withoutTrailingLineBreaks(std::u16string text) {
-  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
-  return text;
-}
-
 std::u16string sectionName(PVUInt32 id) { return LarkToUtf16(LarkString(id)); }
-
-CLarkFormScripts* editorScriptsOf(const CLarkView& view) { return dynamic_cast<CLarkFormScripts*>(view.GetScripts()); }
 
 // The frame object, the view object, then every form object.
 std::vector<CLarkBaseOb*> scriptedObjectsOf(const CLarkView& view) {
@@ -49,7 +43,7 @@ std::u16string editorNameOf(const CLarkBaseOb& object) { return LarkToUtf16(Lark
 std::u16string globalDeclarationsOf(CLarkFormScripts& scripts) {
   LarkCompileText text;
   scripts.WriteGlobalDeclarations(&text, nullptr);
-  return withoutTrailingLineBreaks(text.Text());
+  return LarkWithoutTrailingLineBreaks(text.Text());
 }
 
 // A binding's breakpoints as line flags of its procedure, whose code follows the declaration.
@@ -92,7 +86,7 @@ void CLarkView::LoadScriptView(CLarkScriptView& scriptView) {
   scriptView.SetFormatter(nullptr);
   scriptView.Clear();
   scriptView.SetReadOnly(false);
-  CLarkFormScripts* scripts = editorScriptsOf(*this);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(this);
   if (scripts && IsDesignMode()) scripts->ResetScriptEngine(true);
   CSLFormater* formatter = scripts ? scripts->GetScriptFormatter() : nullptr;
   scriptView.SetFormatter(formatter);
@@ -153,7 +147,7 @@ void CLarkView::LoadScriptView(CLarkScriptView& scriptView) {
 
 void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
   scriptView.SaveEdits();
-  CLarkFormScripts* scripts = editorScriptsOf(*this);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(this);
   if (scripts) scripts->NameTable().clear();
   scriptView.DetachCodeStores();
   if (scripts) scripts->ExternalObjects().clear();
@@ -173,7 +167,7 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
       scripts->ResetScriptEngine(false);
     }
     const SLEVENTCODEINFO* global = find(general, sectionName(kLarkStrGlobalSection));
-    const std::u16string edited = withoutTrailingLineBreaks(global ? global->body : std::u16string());
+    const std::u16string edited = LarkWithoutTrailingLineBreaks(global ? global->body : std::u16string());
     // Declarations the author did not touch are not copied into the user's folder.
     if (global && edited != before) {
       if (LarkWriteUserDeclarations(edited + std::u16string(kEditorLineEnd))) {

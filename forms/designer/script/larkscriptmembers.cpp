@@ -80,8 +80,6 @@ std::string declarationIn(const MemberRecords& records, const std::string& membe
   return {};
 }
 
-CLarkFormScripts* memberScriptsOf(const CLarkView& view) { return dynamic_cast<CLarkFormScripts*>(view.GetScripts()); }
-
 // The name table; in design mode built when an editor asks before any compile did.
 const std::vector<LarkNameEntry>& memberNamesOf(const CLarkView& view, CLarkFormScripts& scripts) {
   if (view.IsDesignMode() && scripts.NameTable().empty()) scripts.BuildNameTable(scripts.NameTable(), nullptr, true);
@@ -95,7 +93,7 @@ void addItem(std::vector<SLMEMBERITEM>& list, const std::string& name, std::uint
 }  // namespace
 
 void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM>& list, int filter) {
-  CLarkFormScripts* scripts = memberScriptsOf(*this);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(this);
   if (!scripts) return;
   const std::vector<LarkNameEntry>& table = memberNamesOf(*this, *scripts);
   const LarkKeywordFunction keywords = LarkVBScriptKeywords();
@@ -132,7 +130,7 @@ void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM
 }
 
 std::string CLarkView::GetMemberInfo(const std::string& name, const std::string& member) {
-  CLarkFormScripts* scripts = memberScriptsOf(*this);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(this);
   if (!scripts) return {};
   const std::vector<LarkNameEntry>& table = memberNamesOf(*this, *scripts);
   const LarkKeywordFunction keywords = LarkVBScriptKeywords();

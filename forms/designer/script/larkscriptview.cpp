@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::u16string_view kCheckLineEnd = u"\r\n";
 
-CLarkFormScripts* formScriptsOf(CLarkView* view) {
-  return view ? dynamic_cast<CLarkFormScripts*>(view->GetScripts()) : nullptr;
-}
-
 bool sameText(std::u16string_view a, std::u16string_view b) { return slCompareNoCase(a, b) == 0; }
 
 }  // namespace
@@ -56,7 +52,7 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
   const std::u16string handler = CheckedText(object, event);
   if (handler.empty()) return true;
   // Whatever fails before the parse lets the author go on.
-  CLarkFormScripts* scripts = formScriptsOf(m_pFormView);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(m_pFormView);
   if (!scripts || !scripts->ResetScriptEngine(true) || !scripts->Site()) return true;
   scripts->Site()->SetErrorHandler([this](const LarkScriptErrorInfo& info) {
     OnErrorPosition(info);
@@ -72,8 +68,7 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
   LarkCompileText text;
   int linesBefore = 0;
   const auto writeDeclarations = [&](PVUInt32 titleId) {
-    std::u16string block = CheckedText(general, LarkToUtf16(LarkString(titleId)));
-    while (block.ends_with(u'\n') || block.ends_with(u'\r')) block.pop_back();
+    std::u16string block = LarkWithoutTrailingLineBreaks(CheckedText(general, LarkToUtf16(LarkString(titleId))));
     block += kCheckLineEnd;
     linesBefore += text.WriteWide(block);
   };
@@ -114,7 +109,7 @@ void CLarkScriptView::Clear() {
 
 int CLarkScriptView::OnBreakpointChanged(const SLLineFlagNotice& notice) {
   if (!m_pFormView || m_pFormView->IsDesignMode() || m_bClearing) return 0;
-  CLarkFormScripts* scripts = formScriptsOf(m_pFormView);
+  CLarkFormScripts* scripts = LarkFormScriptsOf(m_pFormView);
   if (!scripts || !scripts->Site()) return 0;
   const std::string object = LarkFromUtf16(notice.object);
   const std::string event = LarkFromUtf16(notice.procedure);

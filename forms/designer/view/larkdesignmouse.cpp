@@ -12,24 +12,22 @@
 #include "forms/framework/larkgroupinfo.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/larkundostep.h"
+#include "forms/framework/objects/larkchildwindow.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr PVUInt32 kMouseMkShift = 0x0004;
-constexpr PVUInt32 kMouseMkControl = 0x0008;
-
 struct MouseKeys {
   bool shift = false;
   bool ctrl = false;
 };
 
-MouseKeys mouseKeysOf(PVUInt32 keyState) { return {(keyState & kMouseMkShift) != 0, (keyState & kMouseMkControl) != 0}; }
+MouseKeys mouseKeysOf(PVUInt32 keyState) { return {(keyState & kLarkMkShift) != 0, (keyState & kLarkMkControl) != 0}; }
 
 // Ctrl at the drop makes a copy, whether it was held at the press or pressed during the drag.
-bool copyKeyHeld(PVUInt32 keyState) { return (keyState & kMouseMkControl) || LarkIsKeyHeld(kLarkVkControl); }
+bool copyKeyHeld(PVUInt32 keyState) { return (keyState & kLarkMkControl) || LarkIsKeyHeld(kLarkVkControl); }
 
 bool togglingBandOn() { return LarkGetSettings()->m_bTogglingBand != 0; }
 

@@ -158,7 +158,6 @@ void CLarkView::RotateSelection(double angle, double delta) {
       turnTo(*member, angleOf(*member) + turn);
       frame = frame.Union(member->GetDrawRect(nullptr));
     }
-    UpdateConnectors(m_multiSelection, 0);
     if (record) record->m_rect = frame;
     leader.m_pGroupInfo = std::move(record);
     leader.Update(true, 0);

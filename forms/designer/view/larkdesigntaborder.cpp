@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr PVUInt32 kTabKey = 9, kShiftKey = 16, kControlKey = 17, kEscapeKey = 27;
+constexpr PVUInt32 kTabKey = 9;
 constexpr PVInt32 kMarkSize = 20;
 
 }  // namespace
@@ -33,9 +33,9 @@ bool CLarkView::TabOrderKey(bool shift, PVUInt32 key) {
       InvalidateWindow(false);
       return true;
     }
-    case kShiftKey:
-    case kControlKey: return false;
-    case kEscapeKey: break;
+    case kLarkVkShift:
+    case kLarkVkControl: return false;
+    case kLarkVkEscape: break;
     default: CommitTabOrder(); break;
   }
   EndTabOrderMode();

@@ -10,7 +10,6 @@
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
-#include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
 #include "platform/wx/pvwxkeys.h"
 
@@ -23,6 +22,11 @@
 #include <wx/window.h>
 
 namespace {
+
+// Every action of the scroll bars.
+const wxEventTypeTag<wxScrollWinEvent> kScrollEvents[] = {wxEVT_SCROLLWIN_TOP,      wxEVT_SCROLLWIN_BOTTOM,     wxEVT_SCROLLWIN_LINEUP,
+                                     wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,     wxEVT_SCROLLWIN_PAGEDOWN,
+                                     wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE};
 
 constexpr PVUInt32 kMkLButton = 0x0001, kMkRButton = 0x0002, kMkShift = 0x0004, kMkControl = 0x0008;
 // One line of a scroll bar or of the wheel, in device units.
@@ -165,32 +169,17 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     view.DrawDesignOverlay(dc);
     moveSurfaceOrigin(dc, {});
   });
-  window.Bind(wxEVT_SCROLLWIN_TOP, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_BOTTOM, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_LINEUP, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_LINEDOWN, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_PAGEUP, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_PAGEDOWN, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_THUMBTRACK, &LarkWxDesignWindow::OnScroll, this);
-  window.Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &LarkWxDesignWindow::OnScroll, this);
+  for (const auto& type : kScrollEvents) window.Bind(type, &LarkWxDesignWindow::OnScroll, this);
   window.Bind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
-  // The Layers and the object list commands open their dialogs over the window.
-  LarkWxInstallLayerDialog();
+  // The object list command opens its dialog over the window (the form window installs the Layers one).
   LarkWxInstallObjectListDialog();
 }
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
   if (m_view.GetDesignWindow() == this) m_view.SetDesignWindow(nullptr);
-  m_window.Unbind(wxEVT_SCROLLWIN_TOP, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_BOTTOM, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_LINEUP, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_LINEDOWN, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_PAGEUP, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_PAGEDOWN, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_THUMBTRACK, &LarkWxDesignWindow::OnScroll, this);
-  m_window.Unbind(wxEVT_SCROLLWIN_THUMBRELEASE, &LarkWxDesignWindow::OnScroll, this);
+  for (const auto& type : kScrollEvents) m_window.Unbind(type, &LarkWxDesignWindow::OnScroll, this);
   m_window.Unbind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   m_window.SetOverlay(nullptr);
   m_window.SetPainter(nullptr);
@@ -258,13 +247,13 @@ void LarkWxDesignWindow::OnScroll(wxScrollWinEvent& event) {
   if (to != at) {
     const LarkPoint old = m_scroll;
     SetScrollPosition(vertical ? LarkPoint{m_scroll.x, to} : LarkPoint{to, m_scroll.y});
-    m_view.PlaceChildWindows();
+    if (event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK) m_view.PlaceChildWindows();
     ScrollContents(old.x - m_scroll.x, old.y - m_scroll.y);
   }
-  // The thumb let go (or a step done): the design view puts the position on the grid.
+  // The thumb let go (or a step done): the design view puts the position on
+  // the grid, which moves the scroll bars with it.
   if (event.GetEventType() != wxEVT_SCROLLWIN_THUMBTRACK) {
     m_view.OnEndScroll();
-    UpdateScrollBars();
     m_view.PlaceChildWindows();
   }
 }

@@ -45,7 +45,7 @@ LarkWxEmbeddedInput::~LarkWxEmbeddedInput() { wxEvtHandler::RemoveFilter(this); 
 
 int LarkWxEmbeddedInput::FilterEvent(wxEvent& event) {
   const PVUInt32 message = embeddedMessageOf(event.GetEventType());
-  if (!message) return Event_Skip;
+  if (!message || !m_view.IsDesignMode()) return Event_Skip;
   auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
   if (!target || target == &m_window) return Event_Skip;
   // The target and its parents up to the form's window; a window elsewhere is not the form's.

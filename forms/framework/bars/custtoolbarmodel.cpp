@@ -63,11 +63,6 @@ CCustToolBarModel::ChildPlaces CCustToolBarModel::PlaceChildren() const {
   return places;
 }
 
-bool CCustToolBarModel::HasNoWrap() const {
-  return std::none_of(buttons_.begin(), buttons_.end(),
-                      [](const LarkToolBarButton& b) { return (b.state & larktb::kWrap) != 0; });
-}
-
 void CCustToolBarModel::SaveState(PVAppProfile& profile, std::u16string_view section, PVUInt32 barId) const {
   LarkSaveToolBarState(profile, section, barId, buttons_);
 }

@@ -54,8 +54,6 @@ public:
     std::vector<PVInt32> hidden;
   };
   ChildPlaces PlaceChildren() const;
-  // No button breaks its row: a floating bar shows them in one.
-  bool HasNoWrap() const;
 
   void SetStateKey(std::u16string key) { stateKey_ = std::move(key); }
   const std::u16string& StateKey() const { return stateKey_; }

@@ -28,14 +28,11 @@ std::optional<std::vector<PVUInt8>> readWhole(std::string_view path) {
   return std::vector<PVUInt8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-PVUInt32 little16(const std::vector<PVUInt8>& bytes, std::size_t at) { return PVUInt32(bytes[at] | bytes[at + 1] << 8); }
-PVUInt32 little32(const std::vector<PVUInt8>& bytes, std::size_t at) { return little16(bytes, at) | little16(bytes, at + 2) << 16; }
-
 // What the system's loader takes: a standard metafile's header (memory or
 // disk type, a header of 9 words, version 1 or 3).
 bool isStandardMetafile(const std::vector<PVUInt8>& bytes) {
   if (bytes.size() < kMetaHeaderBytes) return false;
-  const PVUInt32 type = little16(bytes, 0), words = little16(bytes, 2), version = little16(bytes, 4);
+  const PVUInt32 type = LarkDibRead16(bytes, 0), words = LarkDibRead16(bytes, 2), version = LarkDibRead16(bytes, 4);
   return (type == 1 || type == 2) && words == 9 && (version == 0x100 || version == 0x300);
 }
 
@@ -58,7 +55,7 @@ std::optional<LarkPictureFile> LarkLoadMetafileFile(std::string_view path) {
   std::optional<std::vector<PVUInt8>> bytes = readWhole(path);
   if (!bytes) return std::nullopt;
   if (isStandardMetafile(*bytes)) return LarkPictureFile{2, std::move(*bytes), kLarkMetafileExtent, kLarkMetafileExtent};
-  if (bytes->size() < 4 || little32(*bytes, 0) != kPlaceableKey || bytes->size() < kPlaceableHeader) return std::nullopt;
+  if (bytes->size() < kPlaceableHeader || LarkDibRead32(*bytes, 0) != kPlaceableKey) return std::nullopt;
   std::vector<PVUInt8> standard(bytes->begin() + std::ptrdiff_t(kPlaceableHeader), bytes->end());
   return LarkPictureFile{2, std::move(standard), kLarkMetafileExtent, kLarkMetafileExtent};
 }
@@ -68,8 +65,8 @@ std::optional<LarkPictureFile> LarkLoadCursorFile(std::string_view path) {
   std::optional<std::vector<PVUInt8>> bytes = readWhole(path);
   // An icon directory: reserved 0, type 1 (icon) or 2 (cursor), a count, then 16-byte entries.
   constexpr std::size_t kDirectory = 6, kEntry = 16;
-  if (!bytes || bytes->size() < kDirectory + kEntry || little16(*bytes, 0) != 0) return std::nullopt;
-  const PVUInt32 type = little16(*bytes, 2), count = little16(*bytes, 4);
+  if (!bytes || bytes->size() < kDirectory + kEntry || LarkDibRead16(*bytes, 0) != 0) return std::nullopt;
+  const PVUInt32 type = LarkDibRead16(*bytes, 2), count = LarkDibRead16(*bytes, 4);
   if ((type != 1 && type != 2) || count == 0 || bytes->size() < kDirectory + count * kEntry) return std::nullopt;
   const PVUInt32 width = (*bytes)[kDirectory] ? (*bytes)[kDirectory] : 256;
   const PVUInt32 height = (*bytes)[kDirectory + 1] ? (*bytes)[kDirectory + 1] : 256;

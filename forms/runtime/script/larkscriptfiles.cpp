@@ -40,6 +40,13 @@ bool writeNotFollowing(const std::string& path, const std::string& bytes) {
   return closed && written == bytes.size();
 }
 
+// The folder's "forms" folder, made with the folder and its parent when missing.
+bool makeFormsFolderIn(const std::string& folder) {
+  const std::size_t parent = folder.rfind('/');
+  if (parent != std::string::npos && parent > 0) makeFolder(folder.substr(0, parent));
+  return makeFolder(folder) && makeFolder(folder + "/forms");
+}
+
 }  // namespace
 
 std::vector<std::string> LarkDeclarationsPaths() {
@@ -73,9 +80,7 @@ bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text) {
   const std::string path = LarkCompileCopyPath(fileName);
   if (path.empty()) return false;
   const std::string state = pvUserStateDir();
-  const std::size_t parent = state.rfind('/');
-  if (parent != std::string::npos && parent > 0) makeFolder(state.substr(0, parent));
-  if (!makeFolder(state) || !makeFolder(state + "/forms")) return false;
+  if (!makeFormsFolderIn(state)) return false;
   return writeNotFollowing(path, pvToUtf8(text));
 }
 
@@ -88,8 +93,6 @@ bool LarkWriteUserDeclarations(std::u16string_view text) {
   const std::string path = LarkUserDeclarationsPath();
   if (path.empty()) return false;
   const std::string config = pvUserConfigDir();
-  const std::size_t parent = config.rfind('/');
-  if (parent != std::string::npos && parent > 0) makeFolder(config.substr(0, parent));
-  if (!makeFolder(config) || !makeFolder(config + "/forms")) return false;
+  if (!makeFormsFolderIn(config)) return false;
   return writeNotFollowing(path, pvToUtf8(text));
 }

@@ -84,7 +84,6 @@ private:
   std::array<PVWxSheetPage*, CSetupSheet::kPages> pages_{};
 };
 
-
 class WxPageSetupWindows final : public PageSetupWindows {
 public:
   int RunPageSetup(PageSettings& settings) override { return pvRunWxPageSetupDialog(pvWxDialogOwner(), settings); }

@@ -60,7 +60,6 @@ bool CCoolComboBar::RecalcControls() {
 }
 
 void CCoolComboBar::OnToolBarChange() {
-  RecalcControls();
   CCustToolBar::OnToolBarChange();
   Refresh();
   Update();

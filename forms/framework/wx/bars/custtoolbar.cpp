@@ -55,7 +55,8 @@ void CCustToolBar::RestoreState(std::u16string_view section, bool remember) {
 }
 
 void CCustToolBar::ApplyState(std::vector<LarkToolBarButton> buttons) {
-  SetButtonArray(std::move(buttons));
+  // The change below shows the buttons with their separators' widths.
+  m_model.SetButtonArray(std::move(buttons));
   OnToolBarChange();
 }
 
@@ -70,7 +71,6 @@ void CCustToolBar::Serialize(CSLArchiveReader& archive) {
     return;
   }
   ApplyState(std::move(buttons));
-  OnToolBarChange();
 }
 
 void CCustToolBar::SetButtonArray(std::vector<LarkToolBarButton> buttons) {

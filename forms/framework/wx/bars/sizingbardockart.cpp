@@ -59,6 +59,6 @@ void CSizingBarDockArt::DrawCaption(wxDC& dc, wxWindow* window, const wxString& 
   const int closeLeft = rect.GetRight() + 1 - closeWidth;
   LarkCaptionLayout caption = LarkCaption({rect.x, top, rect.GetRight() + 1, rect.GetBottom() + 1}, false, -1,
                                           {closeLeft, top, closeLeft + closeWidth, top + kLarkCaptionThickness});
-  caption.fill = {rect.x, rect.y, rect.GetRight() + 1, rect.GetBottom() + 1};
+  caption.fill = coolwx::ToLark(rect);
   LarkDrawCaption(dc, caption, text, bar->IsActive());
 }

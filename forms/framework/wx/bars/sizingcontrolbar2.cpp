@@ -68,7 +68,7 @@ LarkCaptionLayout CSizingControlBar2::CaptionLayout() const {
   // The bar's area starts after the strip; the gripper size places the strip at the bar's left edge.
   constexpr int gripper = kLarkCaptionStrip - 3;
   return LarkCaption({kLarkCaptionStrip, 0, size.x, size.y}, true, gripper,
-                     {close.x, close.y, close.GetRight() + 1, close.GetBottom() + 1});
+                     coolwx::ToLark(close));
 }
 
 void CSizingControlBar2::SyncCaptionPlace() {

@@ -5,6 +5,7 @@
 #include "forms/framework/bars/custtoolbarmodel.h"
 #include "forms/framework/bars/toolbarlook.h"
 #include "forms/framework/wx/bars/toolbarexart.h"
+#include "forms/framework/wx/controls/coolwxdraw.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/aui/framemanager.h>
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kHoverTimerId = 1;
-
-LarkRect larkRectOf(const wxRect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
 
 // The button texts' font: the GUI font six pixels high.
 wxFont buttonTextFont() {
@@ -148,7 +147,7 @@ std::vector<std::pair<LarkRect, bool>> CToolBarEx::HotCandidates() const {
     const wxAuiToolBarItem* item = FindToolByIndex(int(i));
     const int kind = item->GetKind();
     const bool button = kind == wxITEM_NORMAL || kind == wxITEM_CHECK || kind == wxITEM_RADIO;
-    candidates.emplace_back(larkRectOf(GetButtonRect(i)),
+    candidates.emplace_back(coolwx::ToLark(GetButtonRect(i)),
                             button && !(item->GetState() & wxAUI_BUTTON_STATE_DISABLED));
   }
   return candidates;
@@ -175,7 +174,7 @@ void CToolBarEx::NotifyPrePaint(wxDC& dc, const wxRect& client) {
   CToolBarCustomDraw record;
   record.controlId = m_controlId;
   record.drawStage = larkcd::kPrePaint;
-  record.item = larkRectOf(client);
+  record.item = coolwx::ToLark(client);
   record.bar = this;
   m_prePaintResult = OnCustomDraw(record, dc);
   m_itemResult = larkcd::kDoDefault;
@@ -187,7 +186,7 @@ bool CToolBarEx::NotifyItemPrePaint(wxDC& dc, const wxAuiToolBarItem& item, cons
   CToolBarCustomDraw record;
   record.controlId = m_controlId;
   record.drawStage = larkcd::kItemPrePaint;
-  record.item = larkRectOf(rect);
+  record.item = coolwx::ToLark(rect);
   record.itemId = item.GetId();
   record.itemState = itemState;
   record.prePaintResult = m_prePaintResult;
@@ -204,7 +203,7 @@ void CToolBarEx::OnCustomRender(wxDC& dc, const wxAuiToolBarItem& item, const wx
   record.bar = this;
   if (LarkAsks(m_itemResult, larkcd::kNotifyPostPaint)) {
     record.drawStage = larkcd::kItemPostPaint;
-    record.item = larkRectOf(rect);
+    record.item = coolwx::ToLark(rect);
     record.itemId = item.GetId();
     record.itemResult = m_itemResult;
     OnCustomDraw(record, dc);
@@ -214,7 +213,7 @@ void CToolBarEx::OnCustomRender(wxDC& dc, const wxAuiToolBarItem& item, const wx
   const bool last = GetToolCount() > 0 && FindToolByIndex(int(GetToolCount()) - 1) == &item;
   if (last && LarkAsks(m_prePaintResult, larkcd::kNotifyPostPaint)) {
     record.drawStage = larkcd::kPostPaint;
-    record.item = larkRectOf(wxRect(GetClientSize()));
+    record.item = coolwx::ToLark(wxRect(GetClientSize()));
     record.itemId = 0;
     record.itemResult = larkcd::kDoDefault;
     OnCustomDraw(record, dc);

@@ -14,10 +14,6 @@ namespace {
 // With texts the images sit this far below the button's top.
 constexpr int kTextBarTopBorder = 2;
 
-LarkRect toLarkRect(const wxRect& rect) {
-  return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
-}
-
 void fillLark(wxDC& dc, const LarkRect& rect, const wxColour& colour) { coolwx::FillRect(dc, coolwx::ToWx(rect), colour); }
 
 // The light colour of checked buttons; the highlight where the system's light equals the face.
@@ -77,7 +73,7 @@ void CToolBarExArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& 
       dc.DrawBitmap(image, at, true);
   }
   if (!item.GetLabel().empty()) {
-    const LarkRect text = LarkButtonTextRect(toLarkRect(rect), offset.y, imageSize.y, look.shift);
+    const LarkRect text = LarkButtonTextRect(coolwx::ToLark(rect), offset.y, imageSize.y, look.shift);
     dc.SetFont(GetFont());
     dc.SetTextForeground(look.embossed ? coolwx::Shadow() : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
     dc.DrawLabel(item.GetLabel(), coolwx::ToWx(text), wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
@@ -89,7 +85,7 @@ void CToolBarExArt::DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) {
   if (!bar) return wxAuiDefaultToolBarArt::DrawSeparator(dc, wnd, rect);
   const bool horizontal = (bar->GetWindowStyleFlag() & wxAUI_TB_VERTICAL) == 0;
   if (!LarkDrawsSeparator(horizontal ? rect.width : rect.height)) return;
-  const LarkEtchedLine line = LarkSeparatorLine(toLarkRect(rect), horizontal, bar->GetButtonSize().x);
+  const LarkEtchedLine line = LarkSeparatorLine(coolwx::ToLark(rect), horizontal, bar->GetButtonSize().x);
   fillLark(dc, line.shadow, coolwx::Shadow());
   fillLark(dc, line.highlight, coolwx::Highlight());
 }

@@ -21,6 +21,7 @@ PVUInt32 ToColourRef(const wxColour& colour) {
 
 wxRect ToWx(const LarkRect& rect) { return wxRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 LarkPoint ToLark(const wxPoint& point) { return {point.x, point.y}; }
+LarkRect ToLark(const wxRect& rect) { return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height}; }
 
 void FillRect(wxDC& dc, const wxRect& rect, const wxColour& colour) {
   dc.SetPen(*wxTRANSPARENT_PEN);

@@ -20,6 +20,7 @@ PVUInt32 ToColourRef(const wxColour& colour);
 
 wxRect ToWx(const LarkRect& rect);
 LarkPoint ToLark(const wxPoint& point);
+LarkRect ToLark(const wxRect& rect);
 
 void FillRect(wxDC& dc, const wxRect& rect, const wxColour& colour);
 void FrameRect(wxDC& dc, const wxRect& rect, const wxColour& colour);

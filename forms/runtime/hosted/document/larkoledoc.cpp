@@ -88,7 +88,6 @@ const std::vector<CLarkOleView*>& CLarkOleDoc::GetFurtherViews() {
   return m_furtherViews;
 }
 
-ILarkOleDocFrame* CLarkOleDoc::GetViewAttachment() { return GetPrimaryView() ? m_pFrame : nullptr; }
 
 bool CLarkOleDoc::IsPrimaryDesignMode() {
   CLarkOleView* view = GetPrimaryView();
@@ -234,7 +233,8 @@ void CLarkOleDoc::UpdateTitle() {
 }
 
 void CLarkOleDoc::SetPathName(const std::string& path, bool addToRecentFiles) {
-  if ((fileExists(path) && LarkIsTempDocName(path)) || path.find('~') != std::string::npos) addToRecentFiles = false;
+  // Temporary copies ("~DSL" names) and other paths with '~' stay out of the recent files.
+  if (path.find('~') != std::string::npos) addToRecentFiles = false;
   m_strPathName = path;
   if (CLarkOleView* view = GetPrimaryView()) view->SetPathName(path);
   if (addToRecentFiles && m_pFrame && !path.empty()) m_pFrame->AddToRecentFiles(path);

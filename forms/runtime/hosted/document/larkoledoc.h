@@ -33,7 +33,6 @@ public:
   // The first form view, found once; later form views are the further views.
   CLarkOleView* GetPrimaryView();
   const std::vector<CLarkOleView*>& GetFurtherViews();
-  ILarkOleDocFrame* GetViewAttachment();
 
   // A new, untitled form; the views keep what they hold.
   void OnNewDocument();

@@ -46,7 +46,7 @@ bool CQftRunView::RunKeyRoutine(const LarkKeyMessage& key, bool withFocus) {
       LONG handled = 0;
       GetOwner()->FireOnEnter(handled);
       // Enter that no sink takes clicks the focused or default button, as in any form.
-      return handled != 0 || !GetOwner();
+      return handled != 0;
     }
   }
   return withFocus && OnEditingKey(key.code, shift, control);

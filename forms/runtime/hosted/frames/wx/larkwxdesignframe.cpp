@@ -206,7 +206,6 @@ bool LarkWxDesignFrame::OpenRunCopy(const std::string& path) {
     return false;
   }
   copy->Show();
-  m_lastRunCopy = copy;
   return true;
 }
 

@@ -39,8 +39,6 @@ public:
   LarkWxRulerBar& HorizontalRuler() { return *m_horzRuler; }
   LarkWxRulerBar& VerticalRuler() { return *m_vertRuler; }
   bool IsAutoSaveTimerRunning() const { return m_autoSaveTimer.IsRunning(); }
-  // The frame of the test-run copy opened last; null when none.
-  LarkWxDesignFrame* LastRunCopyFrame() const { return m_lastRunCopy; }
   CLarkFrame& Frame() { return *m_frame; }
   CLarkOleDoc& Document() { return *m_doc; }
   CLarkOleView& View() { return *m_view; }
@@ -103,7 +101,6 @@ private:
   LarkWxRulerBar* m_horzRuler = nullptr;  // child windows
   LarkWxRulerBar* m_vertRuler = nullptr;
   wxTimer m_autoSaveTimer;
-  wxWeakRef<LarkWxDesignFrame> m_lastRunCopy;  // a top-level window of its own
   std::unique_ptr<LarkWxDesignBars> m_bars;
   wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
   std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
