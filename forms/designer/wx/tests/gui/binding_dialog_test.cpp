@@ -4,6 +4,7 @@
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/wx/binding/larkwxbindingdialog.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
+#include "forms/designer/wx/tests/gui/whenshown.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"
@@ -11,38 +12,12 @@
 #include "platform/ui/pvuserinterface.h"
 #include "script/wx/srscripteditwnd.h"
 
-#include <wx/timer.h>
 
 #include <functional>
 
 namespace {
 
 constexpr PVUInt32 kOnClick = 27257;
-
-// Runs the step from the modal loop once the dialog is shown and painted.
-class WhenBindingDialogShown {
-public:
-  explicit WhenBindingDialogShown(std::function<void(CLarkWxBindingDialog&)> step) : m_step(std::move(step)) {
-    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<CLarkWxBindingDialog*>(window);
-        if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
-        m_timer.Stop();
-        EXPECT_TRUE(pvguitest::WaitUntilPainted(*dialog));
-        m_bRan = true;
-        m_step(*dialog);
-        return;
-      }
-    });
-    m_timer.Start(50);
-  }
-  bool Ran() const { return m_bRan; }
-
-private:
-  std::function<void(CLarkWxBindingDialog&)> m_step;
-  wxTimer m_timer;
-  bool m_bRan = false;
-};
 
 std::string scriptText(CLarkWxBindingDialog& dialog) {
   std::u16string text;
@@ -87,7 +62,7 @@ TEST_F(BindingDialogX, TheHeaderRefusesTypingAndATypedLineReachesTheBinding) {
   dialog.Logic().SetFormBinding(&button_->m_bindClick);
   dialog.Logic().SetStartLine(0);
   dialog.Open();
-  WhenBindingDialogShown script([&](CLarkWxBindingDialog& shown) {
+  WhenShown<CLarkWxBindingDialog> script([&](CLarkWxBindingDialog& shown) {
     const std::string before = scriptText(shown);
     EXPECT_EQ(before.rfind(shown.Logic().Header(), 0), 0u) << before;
     // A click on the header's line: keys there change nothing.
@@ -124,7 +99,7 @@ TEST_F(BindingDialogX, ASyntaxErrorKeepsTheDialogOpenWithTheEnginesReport) {
   CLarkWxBindingDialog dialog(nullptr, edited, 0, 24, kOnClick, button_, true);
   dialog.Logic().SetFormBinding(&button_->m_bindClick);
   dialog.Open();
-  WhenBindingDialogShown script([&](CLarkWxBindingDialog& shown) {
+  WhenShown<CLarkWxBindingDialog> script([&](CLarkWxBindingDialog& shown) {
     auto& control = shown.ScriptWindow()->Script();
     const int bodyEnd = control.LineIndex(1) + control.LineLength(control.LineIndex(1));
     control.SetSel(bodyEnd, bodyEnd);

@@ -3,7 +3,7 @@
 // 100 % and zoomed, and a zoomed form larger than the window scrolled by
 // its bars; with screenshots.
 #include "forms/designer/format/larkfmtview.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/viewobs/larkviewob.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -18,7 +18,6 @@
 #include <wx/frame.h>
 #include <wx/event.h>
 #include <wx/image.h>
-#include <wx/sizer.h>
 
 namespace {
 
@@ -34,30 +33,17 @@ protected:
     form->m_nScrollBars = 1;
     form->m_nScrollWidth = 300;
     form->m_nScrollHeight = 200;
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Design page", wxPoint(40, 40), wxSize(420, 300));
-    window_ = new LarkWxFormWindow(frame_, view_, wxHSCROLL | wxVSCROLL);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "Design page", {wxPoint(40, 40), wxSize(420, 300), wxHSCROLL | wxVSCROLL}));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   wxImage Shot(const std::string& name) {
-    window_->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    host_.window->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
     pvguitest::PumpEvents();
-    return wxImage(pvguitest::SaveScreenshot(*window_, name));
+    return wxImage(pvguitest::SaveScreenshot(*host_.window, name));
   }
   static wxColour At(const wxImage& image, int x, int y) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
@@ -67,9 +53,7 @@ protected:
 
   PVHeadlessUserInterface ui_;
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 // Whether any pixel of the column (row) between from and to has the colour.
@@ -104,14 +88,14 @@ TEST_F(DesignDrawingX, AZoomedFormScrollsUnderItsBarsAndKeepsItsCentre) {
   CLarkViewOb* form = view_.GetViewObject();
   form->m_nScrollWidth = 800;
   form->m_nScrollHeight = 600;
-  const wxSize client = window_->GetClientSize();
+  const wxSize client = host_.window->GetClientSize();
   const LarkPoint centre{client.x / 2, client.y / 2};
   ASSERT_EQ(view_.SetZoom(200), 200);
-  EXPECT_EQ(window_->GetScrollRange(wxHORIZONTAL), 1600);
-  EXPECT_EQ(window_->GetScrollRange(wxVERTICAL), 1200);
-  const LarkPoint scroll = design_->GetScrollPosition();
-  EXPECT_EQ(window_->GetScrollPos(wxHORIZONTAL), scroll.x) << "the bar shows the view's position";
-  const wxSize now = window_->GetClientSize();
+  EXPECT_EQ(host_.window->GetScrollRange(wxHORIZONTAL), 1600);
+  EXPECT_EQ(host_.window->GetScrollRange(wxVERTICAL), 1200);
+  const LarkPoint scroll = host_.design->GetScrollPosition();
+  EXPECT_EQ(host_.window->GetScrollPos(wxHORIZONTAL), scroll.x) << "the bar shows the view's position";
+  const wxSize now = host_.window->GetClientSize();
   EXPECT_LE(std::abs((scroll.x + now.x / 2) / 2 - centre.x), 10) << "the logical centre stays within a grid step";
   EXPECT_LE(std::abs((scroll.y + now.y / 2) / 2 - centre.y), 10);
   const wxImage middle = Shot("design_page_200_scrolled");
@@ -123,23 +107,23 @@ TEST_F(DesignDrawingX, AZoomedFormScrollsUnderItsBarsAndKeepsItsCentre) {
   // The bars' end: the right margin guide 20 device units before the form's end at 1600.
   for (const int orientation : {wxHORIZONTAL, wxVERTICAL}) {
     wxScrollWinEvent end(wxEVT_SCROLLWIN_BOTTOM, 0, orientation);
-    end.SetEventObject(window_);
-    window_->GetEventHandler()->ProcessEvent(end);
+    end.SetEventObject(host_.window);
+    host_.window->GetEventHandler()->ProcessEvent(end);
   }
-  const LarkPoint last = design_->GetScrollPosition();
+  const LarkPoint last = host_.design->GetScrollPosition();
   // The end of the form less the window, put back on the zoomed grid (20 units).
-  const wxSize size = window_->GetClientSize();
+  const wxSize size = host_.window->GetClientSize();
   EXPECT_EQ(last.x, (1600 - size.x) - (1600 - size.x) % 20);
   EXPECT_EQ(last.y, (1200 - size.y) - (1200 - size.y) % 20);
   const wxImage corner = Shot("design_page_200_end");
-  ASSERT_GE(corner.GetWidth(), window_->GetClientSize().x);
+  ASSERT_GE(corner.GetWidth(), host_.window->GetClientSize().x);
   const int guide = 1580 - last.x;
   EXPECT_TRUE(AnyOnColumn(corner, guide, 0, rows, IsBlue)) << "the right guide, scrolled to";
   EXPECT_FALSE(AnyOnColumn(corner, guide - 7, 0, rows, IsBlue));
 
   wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxHORIZONTAL);
-  window_->GetEventHandler()->ProcessEvent(top);
-  EXPECT_EQ(design_->GetScrollPosition().x, 0);
+  host_.window->GetEventHandler()->ProcessEvent(top);
+  EXPECT_EQ(host_.design->GetScrollPosition().x, 0);
   const wxImage left = Shot("design_page_200_left");
   EXPECT_TRUE(AnyOnColumn(left, 20, 0, rows, IsBlue)) << "the left guide, 10 units at 200 %";
 }

@@ -6,10 +6,10 @@
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/properties/larkpropertydlg.h"
 #include "forms/designer/view/larkdesigncommandids.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/designer/wx/properties/larkwxpropertydialog.h"
 #include "forms/designer/wx/properties/larkwxpropertypanel.h"
 #include "forms/designer/wx/properties/larkwxproplist.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larksettings.h"
@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -53,25 +52,12 @@ protected:
     view_.CreateViewOb();
     first_ = Add("Box1", {20, 20, 120, 60});
     second_ = Add("Box2", {20, 90, 120, 130});
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Design", wxPoint(20, 40), wxSize(400, 300));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    view_.SetDesignWindow(design_.get());
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    ASSERT_TRUE(host_.Open(view_, "Design", {wxPoint(20, 40), wxSize(400, 300)}));
   }
   void TearDown() override {
-    view_.Shutdown();
-    view_.SetDesignWindow(nullptr);
-    design_.reset();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     LarkGetSettings()->m_ptPropertyWindow = {-1, 1};
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   LarkTestBox* Add(const char* name, LarkRect rect) {
     auto* object = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
@@ -106,9 +92,7 @@ protected:
   CLarkFmtView view_;
   LarkTestBox* first_ = nullptr;
   LarkTestBox* second_ = nullptr;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(DesignPropertiesX, TheCommandShowsBothObjectsAndATypedValueChangesBothUntilUndo) {
@@ -140,19 +124,19 @@ TEST_F(DesignPropertiesX, TheCommandShowsBothObjectsAndATypedValueChangesBothUnt
   EXPECT_EQ(view_.GetUndoTop()->GetCommandId(), kLarkUndoProperty);
   pvguitest::PumpEvents();
   Shot(*dialog, "design_properties_left_changed");
-  Shot(*frame_, "design_properties_form_changed");
+  Shot(*host_.frame, "design_properties_form_changed");
 
   ASSERT_TRUE(view_.OnDesignCommand(LarkDesignCommand::kUndo));
   pvguitest::PumpEvents();
   ASSERT_EQ(view_.Objects().GetCount(), 2u);
   EXPECT_EQ(rectOf(view_.Objects()[0]).left, 20) << "Undo restores the objects";
   EXPECT_EQ(rectOf(view_.Objects()[1]).left, 20);
-  Shot(*frame_, "design_properties_form_undone");
+  Shot(*host_.frame, "design_properties_form_undone");
 }
 
 TEST_F(DesignPropertiesX, ARightClickOnASelectedObjectOpensTheWindowAndTheSwitchClosesIt) {
   ASSERT_TRUE(view_.OnDesignCommand(LarkDesignCommand::kSelectAll));
-  const wxPoint at = window_->ClientToScreen(wxPoint(60, 110));
+  const wxPoint at = host_.window->ClientToScreen(wxPoint(60, 110));
   ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y)));
   ASSERT_TRUE(xdotool("click 3"));
   CLarkWxPropertyDialog* dialog = nullptr;

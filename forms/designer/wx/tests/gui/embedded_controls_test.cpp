@@ -5,7 +5,7 @@
 // after themselves.
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/tests/larkdesigntestform.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/objects/larkctrl.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -63,31 +62,18 @@ protected:
     view_.CreateViewOb();
     view_.RegisterObjectKinds();
     view_.SetDesignFrame(&designFrame_);
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Embedded", wxDefaultPosition, wxSize(460, 320));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "Embedded", {wxDefaultPosition, wxSize(460, 320)}));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   static wxWindow* WindowOf(const CLarkOb* object) {
     const ILarkChildWindow* child = static_cast<const CLarkCtrl*>(object)->GetChildWindow();
     return child ? static_cast<wxWindow*>(const_cast<void*>(child->GetNativeWindow())) : nullptr;
   }
   std::string Screen(const CLarkOb* object) const {
-    const wxPoint at = window_->ClientToScreen(wxPoint(object->GetDrawRect(nullptr).Center().x,
+    const wxPoint at = host_.window->ClientToScreen(wxPoint(object->GetDrawRect(nullptr).Center().x,
                                                        object->GetDrawRect(nullptr).Center().y));
     return std::to_string(at.x) + " " + std::to_string(at.y);
   }
@@ -95,9 +81,7 @@ protected:
   PVHeadlessUserInterface ui_{false};
   LarkTestDesignFrame designFrame_;
   PressNotingView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(EmbeddedControlsX, KeysAimedAtAnInactiveControlReachTheDesignView) {
@@ -108,7 +92,7 @@ TEST_F(EmbeddedControlsX, KeysAimedAtAnInactiveControlReachTheDesignView) {
   wxWindow* control = WindowOf(focused);
   ASSERT_NE(control, nullptr) << "the edit box has its live window";
   // The keyboard follows the pointer on the test's X server: the pointer rests on the empty form.
-  const wxPoint empty = window_->ClientToScreen(wxPoint(380, 260));
+  const wxPoint empty = host_.window->ClientToScreen(wxPoint(380, 260));
   ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(empty.x) + " " + std::to_string(empty.y)));
   control->SetFocus();
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == control; }));
@@ -161,9 +145,9 @@ TEST_F(EmbeddedControlsX, NewButtonsShowTheirNames) {
   std::string caption;
   view_.GetCurrentObject()->GetText(caption);
   EXPECT_EQ(caption, "Button3");
-  window_->Refresh();
-  ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-  EXPECT_FALSE(pvguitest::SaveScreenshot(*window_, "design_new_buttons").empty());
+  host_.window->Refresh();
+  ASSERT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*host_.window, "design_new_buttons").empty());
 }
 
 }  // namespace

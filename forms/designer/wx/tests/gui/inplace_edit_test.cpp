@@ -3,7 +3,7 @@
 // typing goes into it, Enter takes the text as one undo step, undo brings
 // the old text back; with screenshots.
 #include "forms/designer/format/larkfmtview.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -28,16 +27,7 @@ protected:
     pvSetUserInterface(&ui_);
     view_.CreateViewOb();
     view_.RegisterObjectKinds();
-    frame_ = new wxFrame(nullptr, wxID_ANY, "In-place text", wxPoint(40, 40), wxSize(360, 240));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "In-place text", {wxPoint(40, 40), wxSize(360, 240)}));
     text_ = static_cast<CTextOb*>(CTextOb::CreateObject());
     text_->m_strName = "Label";
     view_.AddObject(text_);
@@ -45,40 +35,34 @@ protected:
     text_->m_strText = "Old text";
     text_->m_font.m_logFont.lfHeight = -16;
     view_.AddToSelection(*text_, true);
-    frame_->Raise();
-    window_->SetFocus();
+    host_.frame->Raise();
+    host_.window->SetFocus();
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   std::string TextOf() const {
     std::string text;
     view_.Objects()[0]->GetText(text);
     return text;
   }
-  wxTextCtrl* Editor() const { return dynamic_cast<wxTextCtrl*>(window_->FindWindow(CLarkInPlaceEdit::kControlId)); }
+  wxTextCtrl* Editor() const { return dynamic_cast<wxTextCtrl*>(host_.window->FindWindow(CLarkInPlaceEdit::kControlId)); }
   std::string Shot(const std::string& name) {
-    window_->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    host_.window->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
     pvguitest::PumpEvents();
-    return pvguitest::SaveScreenshot(*frame_, name);
+    return pvguitest::SaveScreenshot(*host_.frame, name);
   }
   void DoubleClickAt(LarkPoint at) {
-    const wxPoint screen = window_->ClientToScreen(wxPoint(at.x, at.y));
+    const wxPoint screen = host_.window->ClientToScreen(wxPoint(at.x, at.y));
     ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(screen.x) + " " + std::to_string(screen.y)));
     ASSERT_TRUE(xdotool("click --repeat 2 --delay 60 1"));
   }
 
   PVHeadlessUserInterface ui_;
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
   CTextOb* text_ = nullptr;
 };
 
@@ -108,7 +92,7 @@ TEST_F(InPlaceEditX, DoubleClickTypeEnterCommitsAndUndoRestores) {
 }
 
 TEST_F(InPlaceEditX, TypingOnTheSelectedTextStartsWithTheKeyAndEscapeCancels) {
-  ASSERT_TRUE(pvguitest::WaitUntil([&] { return window_->HasFocus(); }));
+  ASSERT_TRUE(pvguitest::WaitUntil([&] { return host_.window->HasFocus(); }));
   ASSERT_TRUE(xdotool("type --delay 30 'Zq'"));
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return Editor() && Editor()->GetValue() == "Zq"; }))
       << "the first key replaces the text, the next goes into the editor";

@@ -2,7 +2,7 @@
 // opens modally over it, and what OK keeps is one undo step.
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/view/larkdesigncommandids.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
@@ -20,7 +20,6 @@
 
 #include <wx/button.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/timer.h>
 
 namespace {
@@ -49,22 +48,11 @@ protected:
     pvSetUserInterface(&ui_);
     view_.CreateViewOb();
     view_.RegisterObjectKinds();
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Layers", wxDefaultPosition, wxSize(360, 300));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    ASSERT_TRUE(host_.Open(view_, "Layers", {wxDefaultPosition, wxSize(360, 300)}));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
     LarkSetLayerDialogRunner(nullptr);
   }
   // Runs the command while a timer works the dialog once it is up.
@@ -83,9 +71,7 @@ protected:
 
   PVHeadlessUserInterface ui_{false};
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(LayersCommand, OpensTheLayerDialogAndKeepsWhatOKKeepsAsOneUndoStep) {

@@ -3,7 +3,7 @@
 // drag moves them together as one undo step, a drag with Ctrl held drops a
 // copy, and a band drawn with Alt zooms into it; with screenshots.
 #include "forms/designer/format/larkfmtview.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/viewobs/larkviewob.h"
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 
 namespace {
 
@@ -32,45 +31,30 @@ protected:
     view_.CreateViewOb();
     view_.RegisterObjectKinds();
     view_.SetGridOptions(0);
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Mouse", wxDefaultPosition, wxSize(420, 320));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "Mouse", {wxDefaultPosition, wxSize(420, 320)}));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   CLarkOb* Make(LarkPoint centre) {
     EXPECT_TRUE(view_.CreateObjectAt(centre, kMouseFrameTool, true));
     return view_.GetCurrentObject();
   }
-  wxPoint OnScreen(LarkPoint client) const { return window_->ClientToScreen(wxPoint(client.x, client.y)); }
+  wxPoint OnScreen(LarkPoint client) const { return host_.window->ClientToScreen(wxPoint(client.x, client.y)); }
   bool Drag(LarkPoint from, LarkPoint to, const std::function<bool()>& done) {
     return pvpointer::Drag(OnScreen(from), OnScreen(to), done);
   }
   void Shot(const std::string& name) {
-    window_->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    EXPECT_FALSE(pvguitest::SaveScreenshot(*window_, name).empty());
+    host_.window->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*host_.window, name).empty());
   }
   static LarkRect RectOf(const CLarkOb* object) { return object->GetDrawRect(nullptr); }
 
   PVHeadlessUserInterface ui_{false};
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(MouseWindow, ABandSelectsTwoObjectsADragMovesThemAndCtrlDropsACopy) {
@@ -138,7 +122,7 @@ TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
   ASSERT_TRUE(pvpointer::Run("keyup alt"));
   ASSERT_TRUE(zoomed);
   EXPECT_EQ(view_.GetZoom(), 400);
-  EXPECT_EQ(design_->GetScrollPosition(), (LarkPoint{corner.x * 4, corner.y * 4})) << "the band's corner at the window's";
+  EXPECT_EQ(host_.design->GetScrollPosition(), (LarkPoint{corner.x * 4, corner.y * 4})) << "the band's corner at the window's";
   Shot("mouse_alt_band_zoom");
 }
 

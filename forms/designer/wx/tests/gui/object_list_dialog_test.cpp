@@ -3,8 +3,8 @@
 // Cancel putting the form back, and the layout following the dialog's size.
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/view/larkdesigncommandids.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkundostep.h"
@@ -19,7 +19,6 @@
 #include <functional>
 
 #include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/vlbox.h>
@@ -70,24 +69,14 @@ protected:
     LarkRegisterTestKinds();
     pvSetUserInterface(&ui_);
     view_.CreateViewOb();
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Object list", wxDefaultPosition, wxSize(420, 240));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    for (const char* name : {"P", "Q", "R"}) Add(LarkTestControl::CreateObject(), name);
-    Add(LarkTestBox::CreateObject(), "X");
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
+    ASSERT_TRUE(host_.Open(view_, "Object list", {wxDefaultPosition, wxSize(420, 240)}, [&] {
+      for (const char* name : {"P", "Q", "R"}) Add(LarkTestControl::CreateObject(), name);
+      Add(LarkTestBox::CreateObject(), "X");
+    }));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
     LarkSetObjectListDialogRunner(nullptr);
   }
   void Add(CLarkVBPSOb* made, const char* name) {
@@ -125,9 +114,7 @@ protected:
 
   PVHeadlessUserInterface ui_{false};
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(ObjectListDialogX, MovesAControlUpTheTabOrderRenamesItAndKeepsBothAsOneStep) {
@@ -140,7 +127,7 @@ TEST_F(ObjectListDialogX, MovesAControlUpTheTabOrderRenamesItAndKeepsBothAsOneSt
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return dialog.NameEdit().GetValue() == "Q"; }));
     EXPECT_TRUE(dialog.FindWindow(LarkObjectListDlg::kCmdUp)->IsEnabled());
     EXPECT_TRUE(pvguitest::WaitUntilPainted(dialog));
-    pvguitest::SaveScreenshot(*frame_, "object_list_marks");
+    pvguitest::SaveScreenshot(*host_.frame, "object_list_marks");
     pvguitest::SaveScreenshot(dialog, "object_list_q_selected");
     ASSERT_TRUE(clickOn(dialog.FindWindow(LarkObjectListDlg::kCmdUp)));
     ASSERT_TRUE(pvguitest::WaitUntil([&] { return Order() == "PRQX"; }));

@@ -9,6 +9,7 @@
 #include "forms/designer/wx/properties/larkwxproplist.h"
 #include "forms/designer/wx/properties/larkwxviewpropertyowner.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
+#include "forms/designer/wx/tests/gui/whenshown.h"
 #include "forms/framework/props/larkcolortable.h"
 #include "forms/framework/props/larkpropbitmap.h"
 #include "forms/framework/wx/larkwxchoicefmtdialog.h"
@@ -25,7 +26,6 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,32 +42,6 @@ bool clickOn(wxWindow& window) {
   const wxSize size = window.GetClientSize();
   return clickAt(window, wxPoint(size.x / 2, size.y / 2));
 }
-
-// Runs the step from the modal loop once a modal dialog of type T is shown and painted.
-template <class T>
-class WhenShown {
-public:
-  explicit WhenShown(std::function<void(T&)> step) : m_step(std::move(step)) {
-    m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-      for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<T*>(window);
-        if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
-        m_timer.Stop();
-        EXPECT_TRUE(pvguitest::WaitUntilPainted(*dialog));
-        m_bRan = true;
-        m_step(*dialog);
-        return;
-      }
-    });
-    m_timer.Start(50);
-  }
-  bool Ran() const { return m_bRan; }
-
-private:
-  std::function<void(T&)> m_step;
-  wxTimer m_timer;
-  bool m_bRan = false;
-};
 
 class PropertyDialogsX : public DesignViewTest {
 protected:

@@ -4,7 +4,7 @@
 // during a drag leaves it as it was; with screenshots.
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/view/larkdesigncommandids.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/testkinds/larktestkinds.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -16,7 +16,6 @@
 
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/sizer.h>
 
 #include <cmath>
 #include <numbers>
@@ -31,16 +30,7 @@ protected:
     LarkRegisterTestKinds();
     pvSetUserInterface(&ui_);
     view_.CreateViewOb();
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Rotation", wxDefaultPosition, wxSize(420, 320));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "Rotation", {wxDefaultPosition, wxSize(420, 320)}));
     box_ = static_cast<LarkTestBox*>(LarkTestBox::CreateObject());
     box_->m_strName = "Box";
     view_.AddObject(box_);
@@ -52,15 +42,11 @@ protected:
     ASSERT_TRUE(view_.IsRotationModeOn());
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   std::string Screen(LarkPoint client) const {
-    const wxPoint at = window_->ClientToScreen(wxPoint(client.x, client.y));
+    const wxPoint at = host_.window->ClientToScreen(wxPoint(client.x, client.y));
     return std::to_string(at.x) + " " + std::to_string(at.y);
   }
   // Pressed on the top-right handle, moved along the circle about the box's
@@ -80,17 +66,15 @@ protected:
     return script + beforeRelease + " mouseup 1";
   }
   std::string Shot(const std::string& name) {
-    window_->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    return pvguitest::SaveScreenshot(*window_, name);
+    host_.window->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
+    return pvguitest::SaveScreenshot(*host_.window, name);
   }
   double Angle() const { return box_->GetGeometry()->m_dAngle; }
 
   PVHeadlessUserInterface ui_{false};
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
   LarkTestBox* box_ = nullptr;
 };
 
@@ -101,7 +85,7 @@ TEST_F(RotationWindow, DraggingARoundHandleAQuarterCircleTurnsTheBoxAQuarterTurn
   ASSERT_FALSE(before.empty());
   ASSERT_TRUE(pvpointer::Run(ArcDrag(90, ""), [&] { return Angle() != 0 && !view_.GetActiveRotation(); }));
   EXPECT_NEAR(Angle(), 90, 3);
-  EXPECT_FALSE(window_->HasCapture());
+  EXPECT_FALSE(host_.window->HasCapture());
   EXPECT_TRUE(view_.IsRotationModeOn());
   const LarkRect turned = box_->GetDrawRect(nullptr);
   EXPECT_NEAR(turned.Width(), 60, 4) << "upright now";
@@ -115,5 +99,5 @@ TEST_F(RotationWindow, EscapeDuringTheDragLeavesTheBoxAsItWas) {
   ASSERT_TRUE(pvpointer::Run(ArcDrag(60, " key Escape sleep 0.3"), [&] { return !view_.GetActiveRotation(); }));
   EXPECT_EQ(Angle(), 0);
   EXPECT_EQ(view_.GetUndoTop(), nullptr);
-  EXPECT_FALSE(window_->HasCapture());
+  EXPECT_FALSE(host_.window->HasCapture());
 }

@@ -5,7 +5,7 @@
 #include "forms/designer/format/larkfmtview.h"
 #include "forms/designer/tracker/larktracker.h"
 #include "forms/designer/view/larkdesignframe.h"
-#include "forms/designer/wx/larkwxdesignwindow.h"
+#include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/util/larkgeomath.h"
 #include "forms/framework/wx/larkwxformwindow.h"
@@ -18,7 +18,6 @@
 
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/sizer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,24 +59,11 @@ protected:
     view_.CreateViewOb();
     view_.RegisterObjectKinds();
     view_.SetDesignFrame(&toolFrame_);
-    frame_ = new wxFrame(nullptr, wxID_ANY, "Tracker", wxDefaultPosition, wxSize(420, 320));
-    window_ = new LarkWxFormWindow(frame_, view_);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(window_, 1, wxEXPAND);
-    frame_->SetSizer(sizer);
-    frame_->Show();
-    design_ = std::make_unique<LarkWxDesignWindow>(*window_, view_);
-    ASSERT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    const wxSize client = window_->GetClientSize();
-    view_.OnSize({client.x, client.y}, false);
+    ASSERT_TRUE(host_.Open(view_, "Tracker", {wxDefaultPosition, wxSize(420, 320)}));
   }
   void TearDown() override {
-    design_.reset();
-    view_.Shutdown();
-    if (frame_) frame_->Destroy();
-    pvguitest::PumpEvents();
+    host_.Close(view_);
     pvSetUserInterface(nullptr);
-    LarkSetKeyStateReader(nullptr);
   }
   void Grid(PVInt32 step, bool snap) {
     view_.SetGridStep(PVUInt32(step) | PVUInt32(step) << 16);
@@ -91,25 +77,23 @@ protected:
     probe->Discard();
     return rect;
   }
-  wxPoint OnScreen(LarkPoint client) const { return window_->ClientToScreen(wxPoint(client.x, client.y)); }
+  wxPoint OnScreen(LarkPoint client) const { return host_.window->ClientToScreen(wxPoint(client.x, client.y)); }
   bool Click(LarkPoint client, std::size_t objects) {
     const wxPoint at = OnScreen(client);
     return pvpointer::Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click 1",
                           [&] { return view_.Objects().GetCount() == objects; });
   }
   std::string Shot(const std::string& name) {
-    window_->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame_));
-    return pvguitest::SaveScreenshot(*window_, name);
+    host_.window->Refresh();
+    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
+    return pvguitest::SaveScreenshot(*host_.window, name);
   }
   static LarkRect RectOf(const CLarkOb* object) { return object->GetDrawRect(nullptr); }
 
   PVHeadlessUserInterface ui_{false};
   ToolFrame toolFrame_;
   CLarkFmtView view_;
-  wxFrame* frame_ = nullptr;
-  LarkWxFormWindow* window_ = nullptr;
-  std::unique_ptr<LarkWxDesignWindow> design_;
+  LarkDesignWindowHost host_;
 };
 
 TEST_F(TrackerWindow, AClickWithTheButtonToolMakesADefaultButtonCentredOnItAndSnapped) {
@@ -171,17 +155,7 @@ TEST_F(TrackerWindow, AMoveDragOfAnObjectLandsOnTheGrid) {
 namespace {
 
 // The toolkit's events as the window gets them, fed while the drag's own loop runs.
-class TrackerFeedback : public TrackerWindow {
-protected:
-  void Mouse(wxEventType type, LarkPoint at) {
-    wxMouseEvent event(type);
-    event.SetEventObject(window_);
-    event.m_x = at.x;
-    event.m_y = at.y;
-    event.m_leftDown = type != wxEVT_LEFT_UP;
-    window_->GetEventHandler()->ProcessEvent(event);
-  }
-};
+class TrackerFeedback : public TrackerWindow {};
 
 TEST_F(TrackerFeedback, WhileAMoveRunsTheOutlineShowsWhereTheObjectGoes) {
   Grid(10, false);
@@ -190,14 +164,14 @@ TEST_F(TrackerFeedback, WhileAMoveRunsTheOutlineShowsWhereTheObjectGoes) {
   const LarkRect before = RectOf(frame);
   std::string during;
   bool feedback = false;
-  window_->CallAfter([&] {
-    Mouse(wxEVT_MOTION, {before.left + 12, before.top + 12});
-    Mouse(wxEVT_MOTION, {before.left + 122, before.top + 92});
+  host_.window->CallAfter([&] {
+    host_.Mouse(wxEVT_MOTION, {before.left + 12, before.top + 12});
+    host_.Mouse(wxEVT_MOTION, {before.left + 122, before.top + 92});
     feedback = view_.GetActiveTracker() && view_.GetActiveTracker()->HasFeedback();
     during = Shot("tracker_move_feedback");
-    Mouse(wxEVT_LEFT_UP, {before.left + 122, before.top + 92});
+    host_.Mouse(wxEVT_LEFT_UP, {before.left + 122, before.top + 92});
   });
-  Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
+  host_.Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
   EXPECT_TRUE(feedback);
   ASSERT_FALSE(during.empty());
   const wxImage image(during);
@@ -221,19 +195,19 @@ TEST_F(TrackerFeedback, EscapeAndTheRightButtonPutTheObjectBack) {
   CLarkOb* frame = view_.GetCurrentObject();
   const LarkRect before = RectOf(frame);
   for (const bool escape : {true, false}) {
-    window_->CallAfter([&, escape] {
-      Mouse(wxEVT_MOTION, {before.left + 60, before.top + 40});
+    host_.window->CallAfter([&, escape] {
+      host_.Mouse(wxEVT_MOTION, {before.left + 60, before.top + 40});
       if (escape) {
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = WXK_ESCAPE;
-        window_->GetEventHandler()->ProcessEvent(key);
+        host_.window->GetEventHandler()->ProcessEvent(key);
       } else {
-        Mouse(wxEVT_RIGHT_DOWN, {before.left + 60, before.top + 40});
+        host_.Mouse(wxEVT_RIGHT_DOWN, {before.left + 60, before.top + 40});
       }
     });
-    Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
+    host_.Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
     EXPECT_EQ(RectOf(frame), before) << (escape ? "Escape" : "the right button");
-    EXPECT_FALSE(window_->HasCapture());
+    EXPECT_FALSE(host_.window->HasCapture());
   }
 }
 
