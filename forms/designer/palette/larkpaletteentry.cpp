@@ -12,12 +12,21 @@ constexpr std::string_view kFieldEnd = "||";
 constexpr std::string_view kUnusedField = "TDB";
 constexpr int kPictureWidth = 16, kPictureHeight = 15, kPictureAt = 2;
 
+// A name as a field can hold it: a field ends at the first "||", so a name
+// keeps no "|" next to another, nor one at its end.
+std::string fieldOf(std::string_view name) {
+  std::string field;
+  for (const char c : name)
+    if (c != '|' || field.empty() || field.back() != '|') field += c;
+  while (!field.empty() && field.back() == '|') field.pop_back();
+  return field;
+}
+
 }  // namespace
 
 std::string LarkFormatPaletteEntry(const ActiveXPaletteEntry& entry) {
   std::string text = pvToUtf8(pvFormatGuid(entry.clsid));
-  for (const std::string_view field : {std::string_view(entry.displayName), kUnusedField,
-                                       std::string_view(entry.shortName)})
+  for (const std::string& field : {fieldOf(entry.displayName), std::string(kUnusedField), fieldOf(entry.shortName)})
     (text += kFieldEnd) += field;
   return text += kFieldEnd;
 }

@@ -20,7 +20,9 @@ struct ActiveXPaletteEntry {
 };
 
 // The entry's profile text: "clsid||display name||TDB||short name||", each
-// field followed by "||", the class in registry form with braces.
+// field followed by "||", the class in registry form with braces. A name
+// written loses the "|" that would end its field early: each run of them
+// becomes one, and those at its end go.
 std::string LarkFormatPaletteEntry(const ActiveXPaletteEntry& entry);
 // The entry of a profile text, without its image; none when the class does
 // not parse. Fields are split off at "||" from the front, at most four; an

@@ -89,6 +89,16 @@ TEST_F(ObjectPalette, ProfileTextsOfEntries) {
   EXPECT_EQ(back->displayName, "Calendar Control");
   EXPECT_EQ(back->shortName, "Calendar");
 
+  // A name with the separator in it still leaves every field in its place.
+  for (const auto& [name, stored] : {std::pair{"A||B", "A|B"}, {"Pipe|", "Pipe"}, {"a|b|||c||", "a|b|c"}}) {
+    entry.displayName = name;
+    entry.shortName = name;
+    const std::optional<ActiveXPaletteEntry> read = LarkParsePaletteEntry(LarkFormatPaletteEntry(entry));
+    ASSERT_TRUE(read) << name;
+    EXPECT_EQ(read->displayName, stored);
+    EXPECT_EQ(read->shortName, stored);
+  }
+
   struct Case {
     std::string text;
     bool parses;
