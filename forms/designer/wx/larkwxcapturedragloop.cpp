@@ -12,8 +12,8 @@ constexpr int kScrollTimerId = 1;
 
 }  // namespace
 
-LarkWxCaptureDragLoop::LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint* scroll)
-    : m_window(window), m_pScroll(scroll), m_timer(&m_handler, kScrollTimerId) {
+LarkWxCaptureDragLoop::LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint& scroll)
+    : m_window(window), m_scroll(scroll), m_timer(&m_handler, kScrollTimerId) {
   m_handler.Bind(wxEVT_MOTION, &LarkWxCaptureDragLoop::OnMouse, this);
   m_handler.Bind(wxEVT_LEFT_UP, &LarkWxCaptureDragLoop::OnMouse, this);
   m_handler.Bind(wxEVT_RIGHT_DOWN, &LarkWxCaptureDragLoop::OnMouse, this);
@@ -74,5 +74,5 @@ void LarkWxCaptureDragLoop::OnTimer(wxTimerEvent&) {
 }
 
 LarkPoint LarkWxCaptureDragLoop::Moved(int x, int y) const {
-  return m_pScroll ? LarkPoint{x + m_pScroll->x, y + m_pScroll->y} : LarkPoint{x, y};
+  return {x + m_scroll.x, y + m_scroll.y};
 }

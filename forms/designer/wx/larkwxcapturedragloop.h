@@ -21,7 +21,7 @@ class wxWindow;
 class LarkWxCaptureDragLoop {
 public:
   // scroll: where the window's contents stand; the drag gets the window's points moved by it.
-  explicit LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint* scroll = nullptr);
+  LarkWxCaptureDragLoop(wxWindow& window, const LarkPoint& scroll);
   ~LarkWxCaptureDragLoop();
   LarkWxCaptureDragLoop(const LarkWxCaptureDragLoop&) = delete;
   LarkWxCaptureDragLoop& operator=(const LarkWxCaptureDragLoop&) = delete;
@@ -38,7 +38,7 @@ private:
   LarkPoint Moved(int x, int y) const;
 
   wxWindow& m_window;
-  const LarkPoint* m_pScroll;
+  const LarkPoint& m_scroll;
   ILarkCaptureDrag* m_pDrag = nullptr;  // during Run
   wxGUIEventLoop* m_pLoop = nullptr;    // during Run
   wxEvtHandler m_handler;               // pushed on the window during Run

@@ -8,6 +8,7 @@
 #include "forms/designer/wx/larkwxmousesampler.h"
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/properties/larkwxpropertywindowface.h"
+#include "forms/framework/wx/controls/coolwxdraw.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxtrackertip.h"
@@ -23,10 +24,18 @@
 
 namespace {
 
-// Every action of the scroll bars.
-const wxEventTypeTag<wxScrollWinEvent> kScrollEvents[] = {wxEVT_SCROLLWIN_TOP,      wxEVT_SCROLLWIN_BOTTOM,     wxEVT_SCROLLWIN_LINEUP,
-                                     wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,     wxEVT_SCROLLWIN_PAGEDOWN,
-                                     wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE};
+// Every action of the scroll bars, and the view's scroll action of each.
+const struct {
+  wxEventTypeTag<wxScrollWinEvent> type;
+  LarkScrollAction action;
+} kScrollEvents[] = {{wxEVT_SCROLLWIN_TOP, LarkScrollAction::Top},
+                     {wxEVT_SCROLLWIN_BOTTOM, LarkScrollAction::Bottom},
+                     {wxEVT_SCROLLWIN_LINEUP, LarkScrollAction::LineUp},
+                     {wxEVT_SCROLLWIN_LINEDOWN, LarkScrollAction::LineDown},
+                     {wxEVT_SCROLLWIN_PAGEUP, LarkScrollAction::PageUp},
+                     {wxEVT_SCROLLWIN_PAGEDOWN, LarkScrollAction::PageDown},
+                     {wxEVT_SCROLLWIN_THUMBTRACK, LarkScrollAction::Thumb},
+                     {wxEVT_SCROLLWIN_THUMBRELEASE, LarkScrollAction::Thumb}};
 
 constexpr PVUInt32 kMkLButton = 0x0001, kMkRButton = 0x0002, kMkShift = 0x0004, kMkControl = 0x0008;
 // One line of a scroll bar or of the wheel, in device units.
@@ -38,13 +47,8 @@ void moveSurfaceOrigin(ILarkDC& dc, LarkPoint scroll) {
 }
 
 LarkScrollAction scrollActionOf(const wxScrollWinEvent& event) {
-  const wxEventType type = event.GetEventType();
-  if (type == wxEVT_SCROLLWIN_TOP) return LarkScrollAction::Top;
-  if (type == wxEVT_SCROLLWIN_BOTTOM) return LarkScrollAction::Bottom;
-  if (type == wxEVT_SCROLLWIN_LINEUP) return LarkScrollAction::LineUp;
-  if (type == wxEVT_SCROLLWIN_LINEDOWN) return LarkScrollAction::LineDown;
-  if (type == wxEVT_SCROLLWIN_PAGEUP) return LarkScrollAction::PageUp;
-  if (type == wxEVT_SCROLLWIN_PAGEDOWN) return LarkScrollAction::PageDown;
+  for (const auto& [type, action] : kScrollEvents)
+    if (type == event.GetEventType()) return action;
   return LarkScrollAction::Thumb;
 }
 
@@ -147,7 +151,7 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     : m_window(window),
       m_view(view),
       m_handlers(std::make_unique<Handlers>(window, view, m_scroll)),
-      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window, &m_scroll)),
+      m_dragLoop(std::make_unique<LarkWxCaptureDragLoop>(window, m_scroll)),
       m_tip(std::make_unique<CTrackerTip>()),
       m_embeddedInput(std::make_unique<LarkWxEmbeddedInput>(window, view)),
       m_mouseSampler(std::make_unique<LarkWxMouseSampler>(window, m_scroll)) {
@@ -164,12 +168,9 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
     view.DrawGrid(dc, rect);
     view.DrawDesignObjects(dc, rect);
   });
-  window.SetOverlay([this, &view](ILarkDC& dc) {
-    moveSurfaceOrigin(dc, m_scroll);
-    view.DrawDesignOverlay(dc);
-    moveSurfaceOrigin(dc, {});
-  });
-  for (const auto& type : kScrollEvents) window.Bind(type, &LarkWxDesignWindow::OnScroll, this);
+  // The overlay draws on the painter's surface, its origin already moved.
+  window.SetOverlay([&view](ILarkDC& dc) { view.DrawDesignOverlay(dc); });
+  for (const auto& scroll : kScrollEvents) window.Bind(scroll.type, &LarkWxDesignWindow::OnScroll, this);
   window.Bind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   view.SetDesignWindow(this);
   LarkWxInstallKeyStateReader();
@@ -179,7 +180,7 @@ LarkWxDesignWindow::LarkWxDesignWindow(LarkWxFormWindow& window, CLarkView& view
 
 LarkWxDesignWindow::~LarkWxDesignWindow() {
   if (m_view.GetDesignWindow() == this) m_view.SetDesignWindow(nullptr);
-  for (const auto& type : kScrollEvents) m_window.Unbind(type, &LarkWxDesignWindow::OnScroll, this);
+  for (const auto& scroll : kScrollEvents) m_window.Unbind(scroll.type, &LarkWxDesignWindow::OnScroll, this);
   m_window.Unbind(wxEVT_MOUSEWHEEL, &LarkWxDesignWindow::OnWheel, this);
   m_window.SetOverlay(nullptr);
   m_window.SetPainter(nullptr);
@@ -207,7 +208,7 @@ void LarkWxDesignWindow::Invalidate(const LarkRect* device, bool erase) {
   LarkRect area = *device;
   area.Normalize();
   area.Offset(-m_scroll.x, -m_scroll.y);
-  m_window.RefreshRect(wxRect(area.left, area.top, area.Width(), area.Height()), erase);
+  m_window.RefreshRect(coolwx::ToWx(area), erase);
 }
 
 void LarkWxDesignWindow::PutChildWindowOnTop(void* nativeWindow) {
@@ -241,21 +242,19 @@ void LarkWxDesignWindow::UpdateScrollBars() {
 void LarkWxDesignWindow::OnScroll(wxScrollWinEvent& event) {
   const bool vertical = event.GetOrientation() == wxVERTICAL;
   const wxSize client = m_window.GetClientSize();
+  const LarkPoint before = m_scroll;
   const PVInt32 at = vertical ? m_scroll.y : m_scroll.x;
   const PVInt32 to = LarkScrollTarget(scrollActionOf(event), at, event.GetPosition(), vertical ? client.y : client.x,
                                       vertical ? m_total.cy : m_total.cx, kScrollLineUnits);
   if (to != at) {
-    const LarkPoint old = m_scroll;
     SetScrollPosition(vertical ? LarkPoint{m_scroll.x, to} : LarkPoint{to, m_scroll.y});
-    if (event.GetEventType() == wxEVT_SCROLLWIN_THUMBTRACK) m_view.PlaceChildWindows();
-    ScrollContents(old.x - m_scroll.x, old.y - m_scroll.y);
+    ScrollContents(before.x - m_scroll.x, before.y - m_scroll.y);
   }
   // The thumb let go (or a step done): the design view puts the position on
   // the grid, which moves the scroll bars with it.
-  if (event.GetEventType() != wxEVT_SCROLLWIN_THUMBTRACK) {
-    m_view.OnEndScroll();
-    m_view.PlaceChildWindows();
-  }
+  if (event.GetEventType() != wxEVT_SCROLLWIN_THUMBTRACK) m_view.OnEndScroll();
+  // The child windows follow the contents once, wherever they went.
+  if (m_scroll != before) m_view.PlaceChildWindows();
 }
 
 void LarkWxDesignWindow::OnWheel(wxMouseEvent& event) {
@@ -288,7 +287,6 @@ void LarkWxDesignWindow::HideTrackingTip() { m_tip->DestroyTip(); }
 void LarkWxDesignWindow::SampleMouse(MouseSampler sampler) { m_mouseSampler->Start(std::move(sampler)); }
 
 PVInt32 LarkWxDesignWindow::GetDoubleClickTime() const {
-  constexpr PVInt32 kUsualDoubleClickTime = 500;
   const int time = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC, &m_window);
-  return time > 0 ? time : kUsualDoubleClickTime;
+  return time > 0 ? time : ILarkDesignWindow::GetDoubleClickTime();
 }

@@ -47,12 +47,12 @@ int LarkWxEmbeddedInput::FilterEvent(wxEvent& event) {
   const PVUInt32 message = embeddedMessageOf(event.GetEventType());
   if (!message || !m_view.IsDesignMode()) return Event_Skip;
   auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
-  if (!target || target == &m_window) return Event_Skip;
-  // The target and its parents up to the form's window; a window elsewhere is not the form's.
+  // A window elsewhere is not the form's.
+  if (!target || target == &m_window || !m_window.IsDescendant(target)) return Event_Skip;
+  // The target and its parents up to the form's window.
   std::vector<const void*> chain;
-  const wxWindow* window = target;
-  for (; window && window != &m_window && !window->IsTopLevel(); window = window->GetParent()) chain.push_back(window);
-  if (window != &m_window || !m_view.RouteEmbeddedInput(chain, message)) return Event_Skip;
+  for (const wxWindow* window = target; window != &m_window; window = window->GetParent()) chain.push_back(window);
+  if (!m_view.RouteEmbeddedInput(chain, message)) return Event_Skip;
   if (auto* mouse = dynamic_cast<wxMouseEvent*>(&event)) RepostMouse(*mouse);
   else if (auto* key = dynamic_cast<wxKeyEvent*>(&event)) RepostKey(*key);
   return Event_Processed;

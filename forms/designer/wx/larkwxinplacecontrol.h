@@ -14,7 +14,7 @@ class wxWindow;
 class LarkWxInPlaceControl final : public ILarkInPlaceControl {
 public:
   // scroll: the window's scroll position, by which device units stand off its points.
-  LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor, LarkPoint scroll = {});
+  LarkWxInPlaceControl(wxWindow& parent, CLarkInPlaceEdit& editor, LarkPoint scroll);
   ~LarkWxInPlaceControl() override;
   LarkWxInPlaceControl(const LarkWxInPlaceControl&) = delete;
   LarkWxInPlaceControl& operator=(const LarkWxInPlaceControl&) = delete;

@@ -3,6 +3,7 @@
 #include "forms/designer/wx/palette/larkwxpalettebar.h"
 #include "forms/framework/catalogue/larkcontrolcatalogue.h"
 #include "forms/framework/catalogue/larkinsertocxdlg.h"
+#include "forms/framework/wx/larkwxdc.h"
 #include "forms/framework/wx/larkwxinsertocxdialog.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/text/pvmessagetexts.h"
@@ -199,6 +200,5 @@ std::optional<LarkPixels> LarkWxDesignBars::LoadToolboxPicture(const std::u16str
 }
 
 LarkColor LarkWxDesignBars::GetButtonFace() const {
-  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-  return LarkRGB(face.Red(), face.Green(), face.Blue());
+  return LarkFromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
 }

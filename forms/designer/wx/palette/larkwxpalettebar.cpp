@@ -1,6 +1,7 @@
 #include "forms/designer/wx/palette/larkwxpalettebar.h"
 
 #include "forms/framework/larkstrings.h"
+#include "forms/framework/wx/controls/coolwxdraw.h"
 #include "forms/framework/wx/larkwxdc.h"
 #include "platform/text/pvmessagetexts.h"
 #include "platform/wx/pvwxtext.h"
@@ -133,9 +134,7 @@ void LarkWxPaletteBar::OnPaint(wxPaintEvent&) {
     const bool down = button.id == m_bar.GetCurrentTool() || PVInt32(button.id) == m_nPressed;
     if (down) {
       // The pressed face a shade darker than the bar.
-      dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE).ChangeLightness(85)));
-      dc.SetPen(*wxTRANSPARENT_PEN);
-      dc.DrawRectangle(rect);
+      coolwx::FillRect(dc, rect, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE).ChangeLightness(85));
     }
     // A raised face, or a pressed one for the current tool.
     dc.SetPen(wxPen(down ? dark : light));

@@ -13,14 +13,11 @@ class wxMenu;
 
 // The object palette's window: the bar's buttons in its rows, the current
 // tool pressed in, each button's tool tip (a kind's name, an ActiveX
-// entry's short name), the context menu of the ActiveX entries (menu
-// 27920), and the drag of a kind held on its button onto a form. A click
-// on a button hands its command to the owner.
+// entry's short name), the context menu of the ActiveX entries, and the
+// drag of a kind held on its button onto a form. A click on a button hands
+// its command to the owner.
 class LarkWxPaletteBar : public wxWindow {
 public:
-  static constexpr PVUInt32 kMenu = 27920;
-  static constexpr PVUInt32 kDefaultActiveXFace = 27965;
-
   LarkWxPaletteBar(wxWindow* parent, CDragObjectBar& bar, std::function<void(PVUInt32)> onCommand);
 
   // The buttons or the current tool changed: the size and the picture follow.

@@ -94,7 +94,7 @@ std::unique_ptr<LarkWxPropertyBar> LarkWxPropertyBar::InstallIn(wxFrame& frame) 
 }
 
 LarkWxPropertyBar::LarkWxPropertyBar(wxFrame& frame)
-    : m_frame(frame), m_pBody(new wxPanel(&frame)), m_pPane(new wxPanel(&frame)) {
+    : m_pBody(new wxPanel(&frame)), m_pPane(new wxPanel(&frame)) {
   // The frame's content, windows and layout, becomes the centre pane's.
   std::vector<wxWindow*> content;
   for (wxWindow* child : frame.GetChildren()) {

@@ -39,7 +39,6 @@ private:
   class Owner;
   class Face;
 
-  wxFrame& m_frame;
   wxAuiManager m_aui;
   wxPanel* m_pBody;  // the frame's own content
   wxPanel* m_pPane;  // the bar's client

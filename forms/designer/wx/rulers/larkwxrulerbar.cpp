@@ -1,5 +1,6 @@
 #include "forms/designer/wx/rulers/larkwxrulerbar.h"
 
+#include "forms/framework/wx/controls/coolwxdraw.h"
 #include "platform/text/pvutf.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -13,8 +14,6 @@ namespace {
 wxFont rulerLabelFont() {
   return wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_TELETYPE));
 }
-
-wxRect toWxRect(const LarkRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
 
 void drawSunkenEdge(wxDC& dc, const LarkRect& rect) {
   const int right = rect.right - 1, bottom = rect.bottom - 1;
@@ -53,12 +52,12 @@ void LarkWxRuler::Draw(wxDC& dc) {
   });
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-  dc.DrawRectangle(toWxRect(scale.frame));
+  dc.DrawRectangle(coolwx::ToWx(scale.frame));
   drawSunkenEdge(dc, scale.frame);
-  wxDCClipper clip(dc, toWxRect(scale.inner));
+  wxDCClipper clip(dc, coolwx::ToWx(scale.inner));
   if (const auto& marker = m_ruler.GetMarker()) {
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
-    dc.DrawRectangle(toWxRect(*marker));
+    dc.DrawRectangle(coolwx::ToWx(*marker));
   }
   dc.SetPen(wxPen(ink, 1));
   for (const LarkRulerScale::Tick& tick : scale.ticks) {
@@ -106,7 +105,7 @@ void LarkWxRulerBar::Invalidate() {
 
 void LarkWxRulerBar::OnSize(wxSizeEvent& event) {
   const LarkRect place = m_bar.PlaceRuler({event.GetSize().x, event.GetSize().y});
-  m_ruler->SetSize(toWxRect(place));
+  m_ruler->SetSize(coolwx::ToWx(place));
   event.Skip();
 }
 

@@ -13,7 +13,6 @@
 #include "script/wx/srscripteditwnd.h"
 
 
-#include <functional>
 
 namespace {
 

@@ -136,7 +136,7 @@ TEST_F(DesignPropertiesX, TheCommandShowsBothObjectsAndATypedValueChangesBothUnt
 
 TEST_F(DesignPropertiesX, ARightClickOnASelectedObjectOpensTheWindowAndTheSwitchClosesIt) {
   ASSERT_TRUE(view_.OnDesignCommand(LarkDesignCommand::kSelectAll));
-  const wxPoint at = host_.window->ClientToScreen(wxPoint(60, 110));
+  const wxPoint at = host_.OnScreen({60, 110});
   ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y)));
   ASSERT_TRUE(xdotool("click 3"));
   CLarkWxPropertyDialog* dialog = nullptr;

@@ -4,6 +4,8 @@
 #include "forms/framework/wx/larkwxformwindow.h"
 #include "platform/guitest/pvguitest.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -40,4 +42,12 @@ void LarkDesignWindowHost::Mouse(wxEventType type, LarkPoint at) const {
   event.m_y = at.y;
   event.m_leftDown = type != wxEVT_LEFT_UP;
   window->GetEventHandler()->ProcessEvent(event);
+}
+
+wxPoint LarkDesignWindowHost::OnScreen(LarkPoint client) const { return window->ClientToScreen(wxPoint(client.x, client.y)); }
+
+std::string LarkDesignWindowHost::Shot(const std::string& name) const {
+  window->Refresh();
+  EXPECT_TRUE(pvguitest::WaitUntilPainted(*frame));
+  return pvguitest::SaveScreenshot(*window, name);
 }

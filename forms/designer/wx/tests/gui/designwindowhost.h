@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CLarkView;
 class LarkWxFormWindow;
@@ -35,6 +36,11 @@ struct LarkDesignWindowHost {
   // A mouse event of the type at the window's point, handed to the window
   // as the toolkit hands it, the left button down but for a release.
   void Mouse(wxEventType type, LarkPoint at) const;
+  // The window's point on the screen.
+  wxPoint OnScreen(LarkPoint client) const;
+  // The window painted afresh and saved as the named screenshot; its path,
+  // empty when none was saved.
+  std::string Shot(const std::string& name) const;
 
   wxFrame* frame = nullptr;
   LarkWxFormWindow* window = nullptr;

@@ -73,8 +73,7 @@ protected:
     return child ? static_cast<wxWindow*>(const_cast<void*>(child->GetNativeWindow())) : nullptr;
   }
   std::string Screen(const CLarkOb* object) const {
-    const wxPoint at = host_.window->ClientToScreen(wxPoint(object->GetDrawRect(nullptr).Center().x,
-                                                       object->GetDrawRect(nullptr).Center().y));
+    const wxPoint at = host_.OnScreen(object->GetDrawRect(nullptr).Center());
     return std::to_string(at.x) + " " + std::to_string(at.y);
   }
 
@@ -92,7 +91,7 @@ TEST_F(EmbeddedControlsX, KeysAimedAtAnInactiveControlReachTheDesignView) {
   wxWindow* control = WindowOf(focused);
   ASSERT_NE(control, nullptr) << "the edit box has its live window";
   // The keyboard follows the pointer on the test's X server: the pointer rests on the empty form.
-  const wxPoint empty = host_.window->ClientToScreen(wxPoint(380, 260));
+  const wxPoint empty = host_.OnScreen({380, 260});
   ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(empty.x) + " " + std::to_string(empty.y)));
   control->SetFocus();
   ASSERT_TRUE(pvguitest::WaitUntil([&] { return wxWindow::FindFocus() == control; }));

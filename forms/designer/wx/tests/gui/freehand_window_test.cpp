@@ -32,11 +32,6 @@ protected:
     host_.Close(view_);
     pvSetUserInterface(nullptr);
   }
-  std::string Shot(const std::string& name) {
-    host_.window->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
-    return pvguitest::SaveScreenshot(*host_.window, name);
-  }
   static wxColour PixelOf(const std::string& file, LarkPoint at) {
     const wxImage image(file);
     return image.IsOk() ? wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y))
@@ -58,7 +53,7 @@ TEST_F(FreehandWindow, AStrokeDrawnWithTheMouseIsShownWhileDrawnAndBecomesAPolyl
   EXPECT_TRUE(host_.window->HasCapture());
   for (const LarkPoint at : {LarkPoint{41, 40}, LarkPoint{200, 40}, LarkPoint{200, 160}})
     host_.Mouse(wxEVT_MOTION, at);
-  const std::string during = Shot("freehand_stroke_drawing");
+  const std::string during = host_.Shot("freehand_stroke_drawing");
   ASSERT_FALSE(during.empty());
   const wxColour onStroke = PixelOf(during, {120, 40});
   EXPECT_LT(onStroke.Red() + onStroke.Green() + onStroke.Blue(), 3 * 128) << "the stroke in the button-text colour";
@@ -70,7 +65,7 @@ TEST_F(FreehandWindow, AStrokeDrawnWithTheMouseIsShownWhileDrawnAndBecomesAPolyl
   EXPECT_FALSE(view_.IsFreehandOn());
   ASSERT_EQ(view_.Objects().GetCount(), 1u);
   EXPECT_NE(dynamic_cast<CPolyLineOb*>(view_.Objects()[0]), nullptr);
-  const std::string after = Shot("freehand_polyline");
+  const std::string after = host_.Shot("freehand_polyline");
   ASSERT_FALSE(after.empty());
   const wxColour onLine = PixelOf(after, {200, 100});
   EXPECT_LT(onLine.Red() + onLine.Green() + onLine.Blue(), 3 * 128) << "the polyline's right side";

@@ -55,7 +55,7 @@ protected:
     return pvguitest::SaveScreenshot(*host_.frame, name);
   }
   void DoubleClickAt(LarkPoint at) {
-    const wxPoint screen = host_.window->ClientToScreen(wxPoint(at.x, at.y));
+    const wxPoint screen = host_.OnScreen(at);
     ASSERT_TRUE(xdotool("mousemove --sync " + std::to_string(screen.x) + " " + std::to_string(screen.y)));
     ASSERT_TRUE(xdotool("click --repeat 2 --delay 60 1"));
   }

@@ -7,7 +7,6 @@
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
 #include "forms/framework/layers/larklayerfmtdlg.h"
-#include "forms/framework/wx/larkwxformwindow.h"
 #include "forms/framework/wx/larkwxlayerdialog.h"
 #include "forms/kinds/larkkindclasses.h"
 #include "platform/guitest/pvguitest.h"
@@ -19,7 +18,6 @@
 #include <functional>
 
 #include <wx/button.h>
-#include <wx/frame.h>
 #include <wx/timer.h>
 
 namespace {

@@ -41,14 +41,8 @@ protected:
     EXPECT_TRUE(view_.CreateObjectAt(centre, kMouseFrameTool, true));
     return view_.GetCurrentObject();
   }
-  wxPoint OnScreen(LarkPoint client) const { return host_.window->ClientToScreen(wxPoint(client.x, client.y)); }
   bool Drag(LarkPoint from, LarkPoint to, const std::function<bool()>& done) {
-    return pvpointer::Drag(OnScreen(from), OnScreen(to), done);
-  }
-  void Shot(const std::string& name) {
-    host_.window->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
-    EXPECT_FALSE(pvguitest::SaveScreenshot(*host_.window, name).empty());
+    return pvpointer::Drag(host_.OnScreen(from), host_.OnScreen(to), done);
   }
   static LarkRect RectOf(const CLarkOb* object) { return object->GetDrawRect(nullptr); }
 
@@ -69,7 +63,7 @@ TEST_F(MouseWindow, ABandSelectsTwoObjectsADragMovesThemAndCtrlDropsACopy) {
   EXPECT_EQ(view_.GetSelection().size(), 2u);
   EXPECT_TRUE(left->IsMarkedSelected() && right->IsMarkedSelected());
   EXPECT_FALSE(below->IsMarkedSelected());
-  Shot("mouse_band_selects_two");
+  EXPECT_FALSE(host_.Shot("mouse_band_selects_two").empty());
 
   const std::size_t steps = view_.GetUndoListSize();
   ASSERT_TRUE(Drag(l.Center(), {l.Center().x + 30, l.Center().y + 40}, [&] { return RectOf(left) != l; }));
@@ -79,13 +73,13 @@ TEST_F(MouseWindow, ABandSelectsTwoObjectsADragMovesThemAndCtrlDropsACopy) {
   ASSERT_NE(view_.GetUndoTop(), nullptr);
   EXPECT_EQ(view_.GetUndoTop()->GetCommandId(), kLarkUndoMouseMove);
   EXPECT_LE(view_.GetUndoListSize(), steps + 1) << "one step for the move";
-  Shot("mouse_selection_moved");
+  EXPECT_FALSE(host_.Shot("mouse_selection_moved").empty());
 
   // A click beside the selection picks the object under the pointer: a
   // transparent frame by its border, its middle lets presses through.
   const LarkRect b = RectOf(below);
   const LarkPoint border{b.left + 2, b.Center().y};
-  const wxPoint at = OnScreen(border);
+  const wxPoint at = host_.OnScreen(border);
   ASSERT_TRUE(pvpointer::Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click 1",
                              [&] { return view_.GetCurrentObject() == below && !view_.HasMultiSelection(); }));
 
@@ -102,7 +96,7 @@ TEST_F(MouseWindow, ABandSelectsTwoObjectsADragMovesThemAndCtrlDropsACopy) {
   ASSERT_NE(copy, below);
   EXPECT_GT(RectOf(copy).left, b.left + 100) << "the copy at the drop";
   EXPECT_FALSE(below->IsMarkedSelected());
-  Shot("mouse_ctrl_drag_copy");
+  EXPECT_FALSE(host_.Shot("mouse_ctrl_drag_copy").empty());
 }
 
 TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
@@ -123,7 +117,7 @@ TEST_F(MouseWindow, AnAltBandOverAQuarterOfTheWindowZoomsFourTimes) {
   ASSERT_TRUE(zoomed);
   EXPECT_EQ(view_.GetZoom(), 400);
   EXPECT_EQ(host_.design->GetScrollPosition(), (LarkPoint{corner.x * 4, corner.y * 4})) << "the band's corner at the window's";
-  Shot("mouse_alt_band_zoom");
+  EXPECT_FALSE(host_.Shot("mouse_alt_band_zoom").empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "forms/designer/wx/order/larkwxobjectlistdialog.h"
 #include "forms/designer/wx/tests/gui/designwindowhost.h"
 #include "forms/designer/wx/tests/gui/larkxdotool.h"
+#include "forms/designer/wx/tests/gui/whenshown.h"
 #include "forms/framework/larkframeworkclasses.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/testkinds/larktestkinds.h"
@@ -20,7 +21,6 @@
 
 #include <wx/frame.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/vlbox.h>
 
 namespace object_list_dialog_tests {
@@ -93,23 +93,9 @@ protected:
   }
   // Runs the command while a timer works the dialog once it is up and painted.
   void RunCommandWith(const std::function<void(LarkWxObjectListDialog&)>& work) {
-    bool ran = false;
-    wxTimer worker;
-    worker.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-      for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<LarkWxObjectListDialog*>(window);
-        if (!dialog || !dialog->IsModal() || !dialog->IsShownOnScreen()) continue;
-        worker.Stop();
-        EXPECT_TRUE(pvguitest::WaitUntilPainted(*dialog));
-        ran = true;
-        work(*dialog);
-        return;
-      }
-    });
-    worker.Start(50);
+    WhenShown<LarkWxObjectListDialog> worker(work);
     view_.OnDesignCommand(LarkDesignCommand::kObjectOrder);
-    worker.Stop();
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(worker.Ran());
   }
 
   PVHeadlessUserInterface ui_{false};

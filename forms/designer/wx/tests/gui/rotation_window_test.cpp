@@ -46,7 +46,7 @@ protected:
     pvSetUserInterface(nullptr);
   }
   std::string Screen(LarkPoint client) const {
-    const wxPoint at = host_.window->ClientToScreen(wxPoint(client.x, client.y));
+    const wxPoint at = host_.OnScreen(client);
     return std::to_string(at.x) + " " + std::to_string(at.y);
   }
   // Pressed on the top-right handle, moved along the circle about the box's
@@ -65,11 +65,6 @@ protected:
     }
     return script + beforeRelease + " mouseup 1";
   }
-  std::string Shot(const std::string& name) {
-    host_.window->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
-    return pvguitest::SaveScreenshot(*host_.window, name);
-  }
   double Angle() const { return box_->GetGeometry()->m_dAngle; }
 
   PVHeadlessUserInterface ui_{false};
@@ -81,7 +76,7 @@ protected:
 }  // namespace
 
 TEST_F(RotationWindow, DraggingARoundHandleAQuarterCircleTurnsTheBoxAQuarterTurn) {
-  const std::string before = Shot("rotation_round_handles");
+  const std::string before = host_.Shot("rotation_round_handles");
   ASSERT_FALSE(before.empty());
   ASSERT_TRUE(pvpointer::Run(ArcDrag(90, ""), [&] { return Angle() != 0 && !view_.GetActiveRotation(); }));
   EXPECT_NEAR(Angle(), 90, 3);
@@ -90,7 +85,7 @@ TEST_F(RotationWindow, DraggingARoundHandleAQuarterCircleTurnsTheBoxAQuarterTurn
   const LarkRect turned = box_->GetDrawRect(nullptr);
   EXPECT_NEAR(turned.Width(), 60, 4) << "upright now";
   EXPECT_NEAR(turned.Height(), 120, 4);
-  EXPECT_FALSE(Shot("rotation_turned_quarter").empty());
+  EXPECT_FALSE(host_.Shot("rotation_turned_quarter").empty());
   view_.Undo();
   EXPECT_EQ(view_.Objects()[0]->GetGeometry()->m_dAngle, 0);
 }

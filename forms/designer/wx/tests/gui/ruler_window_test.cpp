@@ -74,7 +74,7 @@ TEST_F(RulerWindowX, TheMenuAsksForUnitsAndTogglesTheCustomScale) {
   EXPECT_EQ(asked_, (std::vector<PVInt32>{254, 100}));
   bars_[0]->OnMenuCommand(CLarkRulerBar::kCmdCustomScale);
   EXPECT_TRUE(bars_[0]->Bar().Ruler().IsCustomScale());
-  EXPECT_TRUE(asked_.size() == 2);
+  EXPECT_EQ(asked_.size(), 2u);
 }
 
 TEST_F(RulerWindowX, ScalesInInchesCentimetresAndAtASmallZoomWithAMarker) {
@@ -94,13 +94,11 @@ TEST_F(RulerWindowX, ScalesInInchesCentimetresAndAtASmallZoomWithAMarker) {
   ASSERT_EQ(crowded.GetHeight(), 19);
   // The scale's inside runs from y = 5 to 17: short ticks cover 9 to 11,
   // long ones 8 to 13; the marker's middle is at 10.
-  const int belowTicks = 16, middle = 10;
-  for (const int y : {10}) {
-    const int inchTicks = DarkColumns(inches, y), centimetreTicks = DarkColumns(centimetres, y);
-    EXPECT_GT(inchTicks, 40);
-    EXPECT_GT(centimetreTicks, inchTicks * 6 / 10);
-    EXPECT_LT(centimetreTicks, inchTicks);
-  }
+  const int acrossTicks = 10, belowTicks = 16, middle = 10;
+  const int inchTicks = DarkColumns(inches, acrossTicks), centimetreTicks = DarkColumns(centimetres, acrossTicks);
+  EXPECT_GT(inchTicks, 40);
+  EXPECT_GT(centimetreTicks, inchTicks * 6 / 10);
+  EXPECT_LT(centimetreTicks, inchTicks);
   EXPECT_EQ(DarkColumns(inches, belowTicks), 0);
   // The marker lies 18 pixels in from the ruler's left, in the highlight colour.
   const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);

@@ -77,16 +77,10 @@ protected:
     probe->Discard();
     return rect;
   }
-  wxPoint OnScreen(LarkPoint client) const { return host_.window->ClientToScreen(wxPoint(client.x, client.y)); }
   bool Click(LarkPoint client, std::size_t objects) {
-    const wxPoint at = OnScreen(client);
+    const wxPoint at = host_.OnScreen(client);
     return pvpointer::Run("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " sleep 0.3 click 1",
                           [&] { return view_.Objects().GetCount() == objects; });
-  }
-  std::string Shot(const std::string& name) {
-    host_.window->Refresh();
-    EXPECT_TRUE(pvguitest::WaitUntilPainted(*host_.frame));
-    return pvguitest::SaveScreenshot(*host_.window, name);
   }
   static LarkRect RectOf(const CLarkOb* object) { return object->GetDrawRect(nullptr); }
 
@@ -107,7 +101,7 @@ TEST_F(TrackerWindow, AClickWithTheButtonToolMakesADefaultButtonCentredOnItAndSn
   EXPECT_EQ(RectOf(button), (LarkRect{left, top, left + defaults.Width(), top + defaults.Height()}));
   EXPECT_EQ(toolFrame_.tool, ILarkDesignFrame::kCmdSelectTool) << "the tool is Select again";
   EXPECT_EQ(view_.GetCurrentObject(), button);
-  EXPECT_FALSE(Shot("tracker_click_button").empty());
+  EXPECT_FALSE(host_.Shot("tracker_click_button").empty());
 
   toolFrame_.tool = kButtonTool;
   ASSERT_TRUE(Click({4, 4}, 2));
@@ -121,7 +115,7 @@ TEST_F(TrackerWindow, AClickWithTheButtonToolMakesADefaultButtonCentredOnItAndSn
 TEST_F(TrackerWindow, ADragWithTheButtonToolMakesAButtonOfTheDraggedSize) {
   Grid(8, false);
   toolFrame_.tool = kButtonTool;
-  ASSERT_TRUE(pvpointer::Drag(OnScreen({40, 50}), OnScreen({200, 110}), [&] {
+  ASSERT_TRUE(pvpointer::Drag(host_.OnScreen({40, 50}), host_.OnScreen({200, 110}), [&] {
     return view_.Objects().GetCount() == 1 && toolFrame_.tool == ILarkDesignFrame::kCmdSelectTool;
   }));
   const LarkRect drawn = RectOf(view_.Objects()[0]);
@@ -129,25 +123,25 @@ TEST_F(TrackerWindow, ADragWithTheButtonToolMakesAButtonOfTheDraggedSize) {
   EXPECT_EQ(drawn.top, 50);
   EXPECT_LE(std::abs(drawn.right - 201), 1) << drawn.right;
   EXPECT_LE(std::abs(drawn.bottom - 110), 1) << drawn.bottom;
-  EXPECT_FALSE(Shot("tracker_drag_button").empty());
+  EXPECT_FALSE(host_.Shot("tracker_drag_button").empty());
 }
 
 TEST_F(TrackerWindow, AMoveDragOfAnObjectLandsOnTheGrid) {
   Grid(10, true);
   toolFrame_.tool = kFrameTool;
-  ASSERT_TRUE(pvpointer::Drag(OnScreen({30, 30}), OnScreen({130, 90}), [&] { return view_.Objects().GetCount() == 1; }));
+  ASSERT_TRUE(pvpointer::Drag(host_.OnScreen({30, 30}), host_.OnScreen({130, 90}), [&] { return view_.Objects().GetCount() == 1; }));
   CLarkOb* frame = view_.Objects()[0];
   const LarkRect before = RectOf(frame);
   ASSERT_EQ(view_.GetCurrentObject(), frame);
   const LarkPoint middle = before.Center();
   const LarkPoint drop{middle.x + 43, middle.y + 27};
-  ASSERT_TRUE(pvpointer::Drag(OnScreen(middle), OnScreen(drop), [&] { return RectOf(frame) != before; }));
+  ASSERT_TRUE(pvpointer::Drag(host_.OnScreen(middle), host_.OnScreen(drop), [&] { return RectOf(frame) != before; }));
   const LarkRect after = RectOf(frame);
   EXPECT_EQ(after.Width(), before.Width()) << "a move keeps the size";
   EXPECT_EQ(after.left % 10, 0) << after.left;
   EXPECT_EQ(after.top % 10, 0) << after.top;
   EXPECT_LE(std::abs(after.left - before.left - 44), 5) << "moved with the pointer";
-  EXPECT_FALSE(Shot("tracker_move_on_grid").empty());
+  EXPECT_FALSE(host_.Shot("tracker_move_on_grid").empty());
 }
 
 }  // namespace
@@ -168,7 +162,7 @@ TEST_F(TrackerFeedback, WhileAMoveRunsTheOutlineShowsWhereTheObjectGoes) {
     host_.Mouse(wxEVT_MOTION, {before.left + 12, before.top + 12});
     host_.Mouse(wxEVT_MOTION, {before.left + 122, before.top + 92});
     feedback = view_.GetActiveTracker() && view_.GetActiveTracker()->HasFeedback();
-    during = Shot("tracker_move_feedback");
+    during = host_.Shot("tracker_move_feedback");
     host_.Mouse(wxEVT_LEFT_UP, {before.left + 122, before.top + 92});
   });
   host_.Mouse(wxEVT_LEFT_DOWN, {before.left + 10, before.top + 10});
