@@ -24,7 +24,6 @@ inline constexpr DISPID DISPID_FONT_CHARSET = 8;
 
 // What a font object is made from and answers.
 struct PVFontDescription {
-  UINT structSize = 32;
   std::u16string name;
   CY size{0};  // 1/10,000 point
   SHORT weight = 400;
@@ -32,11 +31,6 @@ struct PVFontDescription {
   bool italic = false;
   bool underline = false;
   bool strikethrough = false;
-  bool operator==(const PVFontDescription& other) const {
-    return name == other.name && size.int64 == other.size.int64 && weight == other.weight &&
-           charset == other.charset && italic == other.italic && underline == other.underline &&
-           strikethrough == other.strikethrough;
-  }
 };
 
 // The description of a font object of ours, for hosts that show it.

@@ -63,6 +63,9 @@ struct PVTlAlias {
   GUID guid;
   VARTYPE type;
 };
+// The standard OLE_COLOR type's GUID: an alias of VT_UI4 holding an RGB
+// value, or 0x80000000 with a system colour's index.
+inline constexpr GUID GUID_OleColor = pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB");
 
 struct PVTlLibrary {
   const char16_t* name;

@@ -65,8 +65,8 @@ public:
   HRESULT Save(IStream* stream, BOOL clearDirty) override;
   HRESULT GetSizeMax(ULARGE_INTEGER* size) override;
   HRESULT InitNew() override { return S_OK; }
-  // IOleObject: the extent is the control's width and height.
-  HRESULT SetClientSite(IOleClientSite* site) override;
+  // IOleObject: the extent is the control's width and height. The site is not kept.
+  HRESULT SetClientSite(IOleClientSite*) override { return S_OK; }
   HRESULT SetExtent(DWORD aspect, const SIZEL* size) override;
   HRESULT GetExtent(DWORD aspect, SIZEL* size) override;
   HRESULT DoVerb(LONG, IOleClientSite*) override { return S_OK; }
@@ -76,7 +76,6 @@ public:
   HRESULT CreateControlWindow(void* parent, const PVControlRect& rect, void** window) override;
   HRESULT MoveControlWindow(const PVControlRect& rect) override;
   HRESULT DestroyControlWindow() override;
-  void* ControlWindow() const { return window_; }
 
   PVFmKind Kind() const { return kind_; }
   const std::u16string& Name() const { return name_; }
@@ -158,7 +157,6 @@ private:
   bool locked_ = false;
   bool dirty_ = false;
   void* window_ = nullptr;
-  PVComPtr<IOleClientSite> site_;
   std::u16string caption_;
   std::u16string text_;
   std::vector<std::u16string> list_;

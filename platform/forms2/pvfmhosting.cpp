@@ -64,11 +64,6 @@ HRESULT PVFmControl::GetSizeMax(ULARGE_INTEGER* size) {
   return S_OK;
 }
 
-HRESULT PVFmControl::SetClientSite(IOleClientSite* site) {
-  site_ = PVComPtr<IOleClientSite>::Share(site);
-  return S_OK;
-}
-
 HRESULT PVFmControl::SetExtent(DWORD aspect, const SIZEL* size) {
   if (!size) return E_POINTER;
   if (aspect != DVASPECT_CONTENT) return E_INVALIDARG;

@@ -75,9 +75,8 @@ inline constexpr long kPVFmIdSelected = 0x112;
 inline constexpr long kPVFmIdCount = 0x120;
 inline constexpr long kPVFmIdItem = 0;  // the collection's default member
 
-// The standard colour type (an OLE_COLOR: an RGB value, or 0x80000000 with
-// a system colour's index) and the system colours the controls start with.
-inline constexpr GUID GUID_PVFmOleColor = pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB");
+// The system colours the controls start with, as OLE_COLOR values
+// (GUID_OleColor, platform/com/pvtypelibdata.h).
 inline constexpr unsigned long kPVFmColorWindow = 0x80000005;
 inline constexpr unsigned long kPVFmColorWindowText = 0x80000008;
 inline constexpr unsigned long kPVFmColorButtonFace = 0x8000000F;

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -158,19 +159,25 @@ void readWhole(const Properties& p, const char* key, unsigned long low, unsigned
   if (ec == std::errc() && end == digits.data() + digits.size() && value >= low && value <= high) set(value);
 }
 
-bool placeNumbers(const Properties& p, double& left, double& top, double& width, double& height, double& listIndex) {
-  return parseNumber(p, "Left", left) && parseNumber(p, "Top", top) && parseNumber(p, "Width", width) &&
-         parseNumber(p, "Height", height) && parseNumber(p, "ListIndex", listIndex);
+// The numbers of a control's lines: its place and size in points and its chosen item.
+struct PlaceNumbers {
+  double left = 0, top = 0, width = 0, height = 0, listIndex = -1;
+};
+
+std::optional<PlaceNumbers> placeNumbers(const Properties& p) {
+  PlaceNumbers n;
+  if (parseNumber(p, "Left", n.left) && parseNumber(p, "Top", n.top) && parseNumber(p, "Width", n.width) &&
+      parseNumber(p, "Height", n.height) && parseNumber(p, "ListIndex", n.listIndex))
+    return n;
+  return std::nullopt;
 }
 
 // The properties of the lines, the control's kind, name and parent aside.
-bool applyProperties(PVFmControl& c, const Properties& p) {
-  double left = 0, top = 0, width = 0, height = 0, listIndex = -1;
-  if (!placeNumbers(p, left, top, width, height, listIndex)) return false;
-  c.SetLeft(left);
-  c.SetTop(top);
-  c.SetWidth(width);
-  c.SetHeight(height);
+void applyProperties(PVFmControl& c, const Properties& p, const PlaceNumbers& n) {
+  c.SetLeft(n.left);
+  c.SetTop(n.top);
+  c.SetWidth(n.width);
+  c.SetHeight(n.height);
   c.SetVisible(text(p, "Visible") != u"0");
   c.SetEnabled(text(p, "Enabled") != u"0");
   c.SetCaption(text(p, "Caption"));
@@ -182,8 +189,8 @@ bool applyProperties(PVFmControl& c, const Properties& p) {
   const auto [from, to] = p.equal_range("List");
   for (auto it = from; it != to; ++it) c.AddItem(pvFromUtf8(it->second));
   c.SetText(text(p, "Text"));
-  if (listIndex >= 0 && listIndex < static_cast<double>(c.List().size())) c.SetListIndex(static_cast<int>(listIndex));
-  return true;
+  if (n.listIndex >= 0 && n.listIndex < static_cast<double>(c.List().size()))
+    c.SetListIndex(static_cast<int>(n.listIndex));
 }
 
 bool loadControl(PVFmForm& form, const Properties& p) {
@@ -197,9 +204,10 @@ bool loadControl(PVFmForm& form, const Properties& p) {
   }
   const std::u16string name = text(p, "Name");
   if (name.empty() || form.Frame().Find(name)) return false;
-  double left = 0, top = 0, width = 0, height = 0, listIndex = -1;
-  if (!placeNumbers(p, left, top, width, height, listIndex)) return false;
-  return applyProperties(*frame->Add(kind->kind, name), p);
+  const std::optional<PlaceNumbers> numbers = placeNumbers(p);
+  if (!numbers) return false;
+  applyProperties(*frame->Add(kind->kind, name), p, *numbers);
+  return true;
 }
 
 }  // namespace
@@ -249,6 +257,9 @@ bool pvFmLoadControlState(PVFmControl& control, std::string_view stateText) {
   const Properties p = decode(stateText);
   const PVFmKindInfo* kind = pvFmFindKind(text(p, "ProgID"));
   if (!kind || kind->kind != control.Kind()) return false;
+  const std::optional<PlaceNumbers> numbers = placeNumbers(p);
+  if (!numbers) return false;
   if (const std::u16string name = text(p, "Name"); !name.empty()) control.SetName(name);
-  return applyProperties(control, p);
+  applyProperties(control, p, *numbers);
+  return true;
 }

@@ -130,7 +130,7 @@ constexpr PVTlEnum kEnums[] = {
     {u"fmListStyle", u"", kListStyle},     {u"fmStyle", u"", kStyle},
     {u"fmSpecialEffect", u"", kSpecialEffect}, {u"fmDesignMode", u"", kDesignMode},
 };
-constexpr PVTlAlias kAliases[] = {{u"OLE_COLOR", GUID_PVFmOleColor, VT_UI4}};
+constexpr PVTlAlias kAliases[] = {{u"OLE_COLOR", GUID_OleColor, VT_UI4}};
 constexpr PVTlLibrary kLibrary = {u"Forms", LIBID_PVForms, kPVFmLibraryMajor, kPVFmLibraryMinor, 0,
                                   u"Forms controls", kInterfaces, kCoclasses, kEnums, kAliases};
 

@@ -22,8 +22,6 @@ LarkInsertControlRunner& insertControlRunner() {
   return runner;
 }
 
-bool gLiveControls = false;
-
 // Narrow and wide string pointers, which the type information may name.
 constexpr VARTYPE kOcxVtLpstr = 30;
 constexpr VARTYPE kOcxVtLpwstr = 31;
@@ -51,9 +49,6 @@ void LarkSetInsertControlRunner(LarkInsertControlRunner runner) { insertControlR
 bool LarkRunInsertControlDialog(CInsertOcxDlg& dialog) {
   return insertControlRunner() && insertControlRunner()(dialog);
 }
-
-void CGenericOcx::SetLiveControls(bool on) { gLiveControls = on; }
-bool CGenericOcx::GetLiveControls() { return gLiveControls; }
 
 std::span<const SLDispatchMember> CGenericOcx::DispatchMap() const {
   static const std::vector<SLDispatchMember> table =
@@ -127,10 +122,7 @@ void CGenericOcx::CopyFrom(const CLarkBaseOb& base) {
   m_strDisplayName = other->m_strDisplayName;
 }
 
-bool CGenericOcx::HasClassId() const {
-  return std::any_of(reinterpret_cast<const PVUInt8*>(&m_clsid), reinterpret_cast<const PVUInt8*>(&m_clsid + 1),
-                     [](PVUInt8 byte) { return byte != 0; });
-}
+bool CGenericOcx::HasClassId() const { return m_clsid != GUID_NULL; }
 
 bool CGenericOcx::ChooseControl() {
   if (!HasClassId()) {
@@ -151,8 +143,6 @@ void CGenericOcx::GetTypeName(std::string& out, PVUInt32 stringId) const {
   }
   CLarkOcx::GetTypeName(out, stringId);
 }
-
-void CGenericOcx::GetDefaultName(std::string& out) const { GetTypeName(out, kTypeNameId); }
 
 bool CGenericOcx::IsStringType(VARTYPE type) const {
   switch (type) {

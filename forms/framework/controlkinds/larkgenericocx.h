@@ -32,7 +32,6 @@ public:
   static constexpr PVUInt32 kPropBackground = 27154;
   static constexpr DISPID kBackColorId = -501;
   static constexpr DISPID kControlMemberId = -2;     // "X": the control as scripts see it
-  static constexpr PVUInt32 kActivateUndo = 26682;
   static constexpr PVInt32 kControlCursor = 30987;
   static constexpr int kBracketLength = 10;
   static constexpr int kPropPage = 2;                // the property window's page of the control's own items
@@ -55,7 +54,6 @@ public:
   bool HasClassId() const;
 
   void GetTypeName(std::string& out, PVUInt32 stringId) const override;
-  void GetDefaultName(std::string& out) const override;
 
   // The events as members: (binding, 0x6B00 + i, event kind) after the base's.
   void GetBindings(CLarkBindingList& list) override;
@@ -76,8 +74,6 @@ public:
   // The events of the control, while they have not been collected: the
   // background-colour member, then one binding per event (at most 32).
   virtual void CollectEvents();
-  // Each binding with a parameter text takes the text of the control's event of its id.
-  void RefreshEventNames();
   // An event of the control: the binding of its id runs with its arguments.
   void OnControlEvent(DISPID event, const DISPPARAMS& arguments);
 
@@ -93,8 +89,6 @@ public:
   void Update(bool recalc, int hint) override;
   bool OnSetCursor(LarkPoint point, int nHitTest) override;
   void SetBackColor(PVInt32 color) override;
-  // In design mode: the undo snapshot, then the keyboard focus.
-  void ActivateControl();
   // The control's state into the block; the focus back to the view.
   void DeactivateControl();
   bool HasFocus() const;
@@ -104,11 +98,6 @@ public:
   IDispatch* GetIDispatch(bool addRef) override;
   // The control's dispatch interface; null without a control. No reference added.
   IDispatch* GetControlDispatch() const { return m_pDispatch.Get(); }
-  bool GetAutomationFlag() const { return m_bAutomation; }
-
-  // Shows the live window of every control, or only of visible ones (the live-controls setting).
-  static void SetLiveControls(bool on);
-  static bool GetLiveControls();
 
   CLSID m_clsid = GUID_NULL;
   std::string m_strKept;
@@ -118,13 +107,11 @@ public:
   // The event ids of the bindings; a record holds names only, so after
   // loading they are found again by name from the control.
   std::vector<DISPID> m_eventIds;
-  bool m_bReadValues = true;
   bool m_bAutomation = true;
   bool m_bLive = false;
   std::string m_strOcxName;
   std::string m_strDisplayName;
   int m_nMoveToggle = 0;
-  PVInt32 m_nReserved = -1;
 
 protected:
   CGenericOcx() = default;

@@ -21,6 +21,13 @@ LarkKeywordFunction ocxKeywordsOf(ILarkView* view) {
   return [engine](int code) { return LarkScriptKeyword(engine, code); };
 }
 
+// The events of the control's type information, their parameters in the view's words.
+std::vector<LarkEventRecord> ocxEventsOf(IDispatch& control, ILarkView* view) {
+  std::vector<LarkEventRecord> events;
+  LarkCollectTypeInfoEvents(control, events, true, ocxKeywordsOf(view));
+  return events;
+}
+
 // The connection point of the control's default source interface; null without one.
 PVComPtr<IConnectionPoint> ocxEventPointOf(IDispatch* control) {
   PVComPtr<IProvideClassInfo2> info;
@@ -68,8 +75,7 @@ void CGenericOcx::CollectEvents() {
   std::vector<LarkPropertyRecord> properties;
   LarkCollectTypeInfoProperties(*control, properties, false);
   if (LarkFindPropertyRecord(kBackColorId, properties)) m_nColorMember = kBackColorId;
-  std::vector<LarkEventRecord> events;
-  LarkCollectTypeInfoEvents(*control, events, true, ocxKeywordsOf(m_pView));
+  std::vector<LarkEventRecord> events = ocxEventsOf(*control, m_pView);
   if (events.size() > std::size_t(kMaxEvents)) events.resize(std::size_t(kMaxEvents));
   m_events.assign(events.size(), CLarkBinding());
   m_eventIds.clear();
@@ -88,26 +94,13 @@ void CGenericOcx::CollectEvents() {
 void CGenericOcx::FindEventIds() {
   IDispatch* control = GetControlDispatch();
   if (!control || m_events.empty()) return;
-  std::vector<LarkEventRecord> events;
-  LarkCollectTypeInfoEvents(*control, events, true, ocxKeywordsOf(m_pView));
+  const std::vector<LarkEventRecord> events = ocxEventsOf(*control, m_pView);
   m_eventIds.assign(m_events.size(), DISPID(0));
   for (std::size_t i = 0; i < m_events.size(); ++i) {
     const auto found = std::find_if(events.begin(), events.end(),
                                     [&](const LarkEventRecord& e) { return e.name == m_events[i].m_strEventSuffix; });
     if (found != events.end()) m_eventIds[i] = found->id;
   }
-}
-
-void CGenericOcx::RefreshEventNames() {
-  const bool anyParams = std::any_of(m_events.begin(), m_events.end(),
-                                     [](const CLarkBinding& binding) { return !binding.m_strParams.empty(); });
-  IDispatch* control = GetControlDispatch();
-  if (!anyParams || !control) return;
-  std::vector<LarkEventRecord> events;
-  LarkCollectTypeInfoEvents(*control, events, true, ocxKeywordsOf(m_pView));
-  for (std::size_t i = 0; i < m_events.size() && i < m_eventIds.size(); ++i)
-    for (const LarkEventRecord& event : events)
-      if (event.id == m_eventIds[i]) m_events[i].m_strParams = event.paramList;
 }
 
 void CGenericOcx::GetBindings(CLarkBindingList& list) {

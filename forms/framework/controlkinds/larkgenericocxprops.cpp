@@ -41,13 +41,11 @@ void CGenericOcx::AppendControlItems(CPropList& list) {
     auto& ax = dynamic_cast<ILarkAxItem&>(*item);
     ax.m_pReference = state;
     item->m_nPage = kPropPage;
-    if (m_bReadValues) {
-      try {
-        ax.ReadFromControl();
-      } catch (Failure* failure) {
-        pvDiscardFailure(failure);
-        continue;
-      }
+    try {
+      ax.ReadFromControl();
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+      continue;
     }
     list.push_back(std::move(item));
   }

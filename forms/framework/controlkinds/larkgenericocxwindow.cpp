@@ -8,7 +8,6 @@
 #include "forms/framework/larkview.h"
 #include "forms/framework/objects/larkctrl.h"
 #include "forms/framework/ocx/larkocxdispatch.h"
-#include "forms/framework/ole/larkolecontainer.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcontrolwindow.h"
 #include "platform/com/pvoleobject.h"
@@ -64,13 +63,13 @@ bool CGenericOcx::CreateControl() {
   if (m_ocx.IsEmpty() ? FAILED(persist->InitNew()) : !m_ocx.LoadInto(*persist.Get())) return false;
   m_pControl = control;
   m_pDispatch = ocxInterfaceOf<IDispatch>(control.Get(), IID_IDispatch);
-  LarkChildWindowSpec spec;
-  spec.kind = LarkChildKind::Component;
-  spec.style = GetWindowStyle() & ~(IsHidden() ? kLarkWsVisible : 0);
-  spec.rect = DeviceRect();
-  spec.controlId = GetControlID();
-  spec.control = m_pControl.Get();
-  if (!MakeChildWindow(spec)) {
+  LarkChildWindowSpec window;
+  window.kind = LarkChildKind::Component;
+  window.style = GetWindowStyle() & ~(IsHidden() ? kLarkWsVisible : 0);
+  window.rect = DeviceRect();
+  window.controlId = GetControlID();
+  window.control = m_pControl.Get();
+  if (!MakeChildWindow(window)) {
     ReleaseControl();
     return false;
   }
@@ -81,16 +80,9 @@ bool CGenericOcx::CreateControl() {
 }
 
 bool CGenericOcx::CreateControlWindow() {
-  bool made = false;
-  if (GetLiveControls()) {
-    made = !IsHidden() && CreateControl();
-    m_bLive = made;
-  } else {
-    made = CreateControl();
-    // A control that draws no picture of itself shows its live window.
-    m_bLive = made && !ocxInterfaceOf<IViewObject>(m_pControl.Get(), IID_IViewObject);
-  }
-  if (!made) return false;
+  if (!CreateControl()) return false;
+  // A control that draws no picture of itself shows its live window.
+  m_bLive = !ocxInterfaceOf<IViewObject>(m_pControl.Get(), IID_IViewObject);
   LarkRect rect;
   if (GetRect(rect)) SetRect(rect);
   if (m_pView) m_pView->InvalidateDevice(DeviceRect(), true);
@@ -107,8 +99,8 @@ void CGenericOcx::DestroyControlWindow() {
   ReleaseControl();
 }
 
+// The events are disconnected before (DestroyControlWindow), or not yet connected (CreateControl).
 void CGenericOcx::ReleaseControl() {
-  DisconnectEvents();
   if (const auto ole = ocxInterfaceOf<IOleObject>(m_pControl.Get(), IID_IOleObject)) ole->Close(OLECLOSE_NOSAVE);
   m_pDispatch.Reset();
   m_pControl.Reset();
@@ -183,12 +175,6 @@ void CGenericOcx::Update(bool recalc, int hint) {
     else
       WriteBackColor();
   }
-  if (GetLiveControls() && m_pView) {
-    if (!IsHidden() && !GetChildWindow())
-      CreateControlWindow();
-    else if (IsHidden() && GetChildWindow())
-      DestroyControlWindow();
-  }
   CLarkOcx::Update(recalc, hint);
 }
 
@@ -217,14 +203,6 @@ void CGenericOcx::WriteBackColor() {
 }
 
 bool CGenericOcx::HasFocus() const { return (m_nControlStyle & 0x10) != 0; }
-
-void CGenericOcx::ActivateControl() {
-  ILarkChildWindow* window = GetChildWindow();
-  if (!window) return;
-  if (m_pView && m_pView->IsDesignMode())
-    if (auto* container = dynamic_cast<ILarkOleContainer*>(m_pView)) container->RecordUndoStep(kActivateUndo);
-  window->SetFocus();
-}
 
 void CGenericOcx::DeactivateControl() {
   if (!GetChildWindow()) return;

@@ -10,6 +10,8 @@
 #include "platform/com/pvfont.h"
 #include "platform/com/pvpicture.h"
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvtypelibdata.h"
+#include "platform/com/pvvariant.h"
 #include "platform/ui/pvsystemcolors.h"
 
 #include <cstdio>
@@ -120,16 +122,15 @@ void CPropAxDbl::ReadFromControl() {
 
 void CPropAxDbl::WriteToControl() {
   if (m_bReadOnly) return;
-  VARIANT value;
-  VariantInit(&value);
   if (m_nType == VT_R8) {
-    value.vt = VT_R8;
-    value.dblVal = m_storage;
-  } else {
-    value.vt = VT_R4;
-    value.fltVal = float(m_storage);
+    axPut(*this, pvVariantDouble(m_storage));
+    return;
   }
-  axPut(*this, value);
+  VARIANT single;
+  VariantInit(&single);
+  single.vt = VT_R4;
+  single.fltVal = float(m_storage);
+  axPut(*this, single);
 }
 
 CPropAxStr::CPropAxStr(CGenericOcx& control, const LarkPropertyRecord& record) : CPropAxItem(control, record) {
@@ -305,11 +306,11 @@ std::unique_ptr<CPropOb> LarkCreateAxPropItem(CGenericOcx& control, const LarkPr
   const VARTYPE type = record.type;
   if (type == VT_BOOL || record.valueCount != 0)
     item = std::make_unique<CPropAxCombo>(control, record);
-  else if (record.typeGuid == kLarkOleColorType)
+  else if (record.typeGuid == GUID_OleColor)
     item = std::make_unique<CPropAxColor>(control, record);
-  else if (record.typeGuid == kLarkFontType)
+  else if (record.typeGuid == IID_IFontDisp)
     item = std::make_unique<CPropAxFont>(control, record);
-  else if (record.typeGuid == kLarkPictureType)
+  else if (record.typeGuid == IID_IPictureDisp)
     item = std::make_unique<CPropAxImage>(control, record);
   else if (type == VT_I2 || type == VT_UI2 || type == VT_I4 || type == VT_UI4)
     item = std::make_unique<CPropAxLong>(control, record);

@@ -9,11 +9,6 @@
 
 class CGenericOcx;
 
-// The standard colour type of control properties (OLE_COLOR), and the font and picture interfaces.
-inline constexpr GUID kLarkOleColorType = pvGuid("66504301-BE0F-101A-8BBB-00AA00300CAB");
-inline constexpr GUID kLarkFontType = pvGuid("BEF6E003-A874-101A-8BBA-00AA00300CAB");
-inline constexpr GUID kLarkPictureType = pvGuid("7BF80981-BF32-101A-8BBB-00AA00300CAB");
-
 // The items of a hosted control's own properties: each works on the live
 // control, reading the property when it is made and refreshed and writing
 // it at once when applied; a committed edit also saves the control's state

@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/event.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -37,30 +38,62 @@ wxArrayString itemsOf(const PVFmControl& control) {
   return items;
 }
 
-// The window's content from the control, without its events reaching the control again.
-void syncWindow(PVFmControl& control, wxWindow& window) {
-  if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) {
-    if (pvFromWx(text->GetValue()) != control.Text()) text->ChangeValue(pvToWx(control.Text()));
-    text->SetEditable(!control.Locked());
-  } else if (auto* check = dynamic_cast<wxCheckBox*>(&window)) {
-    check->SetValue(control.Text() == u"-1");
-    check->SetLabel(pvToWx(control.Caption()));
-  } else if (auto* option = dynamic_cast<wxRadioButton*>(&window)) {
-    option->SetValue(control.Text() == u"-1");
-    option->SetLabel(pvToWx(control.Caption()));
-  } else if (auto* list = dynamic_cast<wxListBox*>(&window)) {
-    list->Set(itemsOf(control));
-    if (control.ListIndex() >= 0) list->SetSelection(control.ListIndex());
-  } else if (auto* combo = dynamic_cast<wxComboBox*>(&window)) {
-    combo->Set(itemsOf(control));
-    combo->ChangeValue(pvToWx(control.Text()));
-  } else {
-    window.SetLabel(pvToWx(control.Caption()));
+// What the id names of the control's state into its window, without the
+// window's events reaching the control again. A text the window already
+// shows (the echo of the user's typing) is left alone.
+void syncWindow(PVFmControl& control, wxWindow& window, DISPID what) {
+  auto* entry = dynamic_cast<wxTextEntry*>(&window);
+  auto* list = dynamic_cast<wxListBox*>(&window);
+  auto* combo = dynamic_cast<wxComboBox*>(&window);
+  switch (what) {
+    case kPVFmIdText:
+      if (auto* check = dynamic_cast<wxCheckBox*>(&window))
+        check->SetValue(control.Text() == u"-1");
+      else if (auto* option = dynamic_cast<wxRadioButton*>(&window))
+        option->SetValue(control.Text() == u"-1");
+      else if (entry && pvFromWx(entry->GetValue()) != control.Text())
+        entry->ChangeValue(pvToWx(control.Text()));
+      break;
+    case kPVFmIdList:
+      if (list) {
+        list->Set(itemsOf(control));
+        list->SetSelection(control.ListIndex());  // none is -1, wxNOT_FOUND
+      } else if (combo) {
+        // Setting the items empties the entry too.
+        wxEventBlocker quiet(combo, wxEVT_TEXT);
+        combo->Set(itemsOf(control));
+        combo->ChangeValue(pvToWx(control.Text()));
+      }
+      break;
+    case kPVFmIdListIndex:
+      if (list && list->GetSelection() != control.ListIndex()) list->SetSelection(control.ListIndex());
+      break;
+    case kPVFmIdCaption:
+      if (!entry && !list) window.SetLabel(pvToWx(control.Caption()));
+      break;
+    case kPVFmIdLocked:
+      if (auto* text = dynamic_cast<wxTextCtrl*>(&window)) text->SetEditable(!control.Locked());
+      break;
+    case kPVFmIdBackColor:
+      window.SetBackgroundColour(colourOf(control.BackColor()));
+      window.Refresh();
+      break;
+    case kPVFmIdForeColor:
+      window.SetForegroundColour(colourOf(control.ForeColor()));
+      window.Refresh();
+      break;
+    default:
+      // Place and size belong to the host, which moves the window; whether
+      // the window shows and takes input is the host's to say too.
+      break;
   }
-  // Whether the window shows and takes input is the host's to say.
-  window.SetBackgroundColour(colourOf(control.BackColor()));
-  window.SetForegroundColour(colourOf(control.ForeColor()));
-  window.Refresh();
+}
+
+// The whole state a new window takes from its control.
+void syncWholeWindow(PVFmControl& control, wxWindow& window) {
+  for (DISPID what : {kPVFmIdText, kPVFmIdList, kPVFmIdListIndex, kPVFmIdCaption, kPVFmIdLocked, kPVFmIdBackColor,
+                      kPVFmIdForeColor})
+    syncWindow(control, window, what);
 }
 
 wxWindow* makeWidget(PVFmControl& control, wxWindow& parent, const wxPoint& at, const wxSize& size) {
@@ -131,7 +164,7 @@ public:
   void* MakeWindow(PVFmControl& control, void* parent, const PVControlRect& rect) override {
     wxWindow* window = makeWidget(control, *static_cast<wxWindow*>(parent), wxPoint(rect.left, rect.top),
                                   wxSize(rect.width, rect.height));
-    syncWindow(control, *window);
+    syncWholeWindow(control, *window);
     live_.insert(window);
     window->Bind(wxEVT_DESTROY, [this, window](wxWindowDestroyEvent& event) {
       if (event.GetEventObject() == window) live_.erase(window);
@@ -149,9 +182,7 @@ public:
     }
   }
   void OnControlChanged(PVFmControl& control, void* window, DISPID what) override {
-    // Place and size belong to the host, which moves the window.
-    if (what == kPVFmIdLeft || what == kPVFmIdTop || what == kPVFmIdWidth || what == kPVFmIdHeight) return;
-    if (wxWindow* alive = find(window)) syncWindow(control, *alive);
+    if (wxWindow* alive = find(window)) syncWindow(control, *alive, what);
   }
 
 private:
