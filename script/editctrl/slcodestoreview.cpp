@@ -26,8 +26,9 @@ struct HandlerParts {
   std::u16string endLine;
 };
 
-HandlerParts splitHandler(const CSLCodeStore::Handler& handler) {
-  const std::u16string text = slNormalizeLineBreaks(pvFromUtf8(handler.text));
+// original is the handler's text, converted from the store's UTF-8 once.
+HandlerParts splitHandler(std::u16string_view original, const CSLCodeStore::Handler& handler) {
+  const std::u16string text = slNormalizeLineBreaks(original);
   std::u16string header = slNormalizeLineBreaks(pvFromUtf8(handler.header));
   if (header.empty() || !text.starts_with(header)) header = text.substr(0, text.find(u'\n') + 1);
   if (!header.empty() && !header.ends_with(u'\n') && text.size() > header.size() && text[header.size()] == u'\r')
@@ -50,16 +51,15 @@ void CSLScriptViewBase::AttachCodeStore(std::u16string_view object, CSLCodeStore
   DetachCodeStore(object);
   PVUInt32 base = 0;
   for (const CSLCodeStore::Handler& handler : store.handlers) {
-    const HandlerParts parts = splitHandler(handler);
+    const std::u16string original = pvFromUtf8(handler.text);
+    const HandlerParts parts = splitHandler(original, handler);
     const std::u16string event = pvFromUtf8(handler.eventName);
-    const PVUInt32 length = PVUInt32(pvFromUtf8(handler.text).size());
+    const PVUInt32 length = PVUInt32(original.size());
     if (m_script.SetEventText(object, event, parts.declaration, parts.body, parts.endLine)) {
-      SLOBJECTCODEINFO* code = nullptr;
       SLEVENTCODEINFO* procedure = nullptr;
-      m_script.Find(false, IsCaseSensitive(), object, event, &code, &procedure);
+      m_script.Find(false, IsCaseSensitive(), object, event, nullptr, &procedure);
       const std::u16string text = CSLScriptText::GetEventText(*procedure);
       const std::vector<std::size_t> starts = lineStartsOf(text);
-      const std::u16string original = pvFromUtf8(handler.text);
       for (PVUInt32 offset : store.breakpoints) {
         if (offset < base || offset >= base + length) continue;
         const auto before = std::u16string_view(original).substr(0, offset - base);
@@ -81,16 +81,18 @@ void CSLScriptViewBase::DetachCodeStore(std::u16string_view object) {
   std::vector<CSLCodeStore::Handler> handlers;
   std::vector<PVUInt32> breakpoints;
   const SLOBJECTCODEINFO* code = FindCodeObject(it->second.first);
+  // Where the next handler's text starts among the texts written before it.
+  PVUInt32 base = 0;
   const auto add = [&](const SLEVENTCODEINFO& procedure) {
     std::u16string text = CSLScriptText::GetEventText(procedure);
     // The script text keeps a blank line after every end line.
     if (!procedure.endLine.empty() && text.ends_with(kStoreLineBreak)) text.resize(text.size() - kStoreLineBreak.size());
-    PVUInt32 base = 0;
-    for (const CSLCodeStore::Handler& written : handlers) base += PVUInt32(pvFromUtf8(written.text).size());
     for (const SLLINEFLAGS& flag : procedure.lineFlags)
       if ((flag.flags & kSLBreakpointFlag) && std::size_t(flag.offset) < text.size())
         breakpoints.push_back(base + PVUInt32(flag.offset));
     handlers.push_back({pvToUtf8(procedure.eventName), pvToUtf8(procedure.declaration), pvToUtf8(text)});
+    // The UTF-8 of the text reads back to as many UTF-16 units.
+    base += PVUInt32(text.size());
   };
   if (code) {
     // The store's order first, then the handlers the author added.

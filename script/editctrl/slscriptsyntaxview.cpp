@@ -58,12 +58,3 @@ bool CSLScriptSyntaxView::CheckProcedure(const std::u16string& object, const std
   m_bChecking = false;
   return correct;
 }
-
-bool CSLScriptSyntaxView::CheckCurrentProcedure() {
-  return CheckProcedure(ObjectCombo().SelectedName(), ProcedureCombo().SelectedName());
-}
-
-bool CSLScriptSyntaxView::OnCloseToggle(bool newState) {
-  if (!CheckCurrentProcedure()) return false;
-  return CSLScriptView::OnCloseToggle(newState);
-}

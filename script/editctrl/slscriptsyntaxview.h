@@ -23,14 +23,10 @@ public:
   CSLEngine* Engine() const { return m_engine.get(); }
 
   bool CheckProcedure(const std::u16string& object, const std::u16string& procedure) override;
-  bool CheckCurrentProcedure() override;
   bool GetEngineTextAttributes(std::u16string_view text, std::vector<std::uint16_t>& words) override;
   virtual void OnEngineError(const SLSCRIPTERROR& record);
   int ErrorLine() const { return m_nErrorLine; }
   int ErrorColumn() const { return m_nErrorColumn; }
-
-protected:
-  bool OnCloseToggle(bool newState) override;
 
 private:
   static int OnEngineNotify(int code, void* user, const void* data);

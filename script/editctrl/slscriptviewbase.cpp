@@ -183,6 +183,14 @@ const SLOBJECTCODEINFO* CSLScriptViewBase::FindCodeObject(std::u16string_view na
   return const_cast<CSLScriptViewBase*>(this)->FindCodeObject(name);
 }
 
+const SLEVENTCODEINFO* CSLScriptViewBase::FindStoredProcedure(std::u16string_view object,
+                                                              std::u16string_view procedure) const {
+  SLEVENTCODEINFO* found = nullptr;
+  // A lookup that creates nothing leaves the text as it is.
+  const_cast<CSLScriptText&>(m_script).Find(false, IsCaseSensitive(), object, procedure, nullptr, &found);
+  return found;
+}
+
 void CSLScriptViewBase::AddCodeOnlyEntries() {
   for (SLOBJECTCODEINFO& object : m_script.Objects()) {
     if (m_objects.contains(Key(object.objectName))) continue;
@@ -270,7 +278,12 @@ SLComboItemLook CSLScriptViewBase::ComboItemLook(int comboId, int index) const {
   return look;
 }
 
+bool CSLScriptViewBase::CheckCurrentProcedure() {
+  return CheckProcedure(m_objectCombo.SelectedName(), m_procedureCombo.SelectedName());
+}
+
 bool CSLScriptViewBase::OnCloseToggle(bool newState) {
+  if (!CheckCurrentProcedure()) return false;
   if (!newState) RequestClose();
   return false;
 }

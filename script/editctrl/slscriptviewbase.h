@@ -30,8 +30,6 @@ inline constexpr int kSLObjectNoEvents = 0x20;
 inline std::uint32_t slMemberMarksOf(int flags) {
   return ((flags & kSLObjectMark1) ? kSLMemberMark1 : 0u) | ((flags & kSLObjectMark2) ? kSLMemberMark2 : 0u);
 }
-inline constexpr std::uint32_t kSLMemberObject = 1;
-inline constexpr std::uint32_t kSLMemberProperty = 2;
 
 // Kinds of an object's data.
 // Kind 5 objects are a derived view's own: it lists their events and makes
@@ -123,6 +121,8 @@ public:
   // Saves the edits, then hands out a copy of the script text.
   void GetScriptText(CSLScriptText& out);
   const CSLScriptText& ScriptText() const { return m_script; }
+  // The script text's procedure of that object and name; null when there is none.
+  const SLEVENTCODEINFO* FindStoredProcedure(std::u16string_view object, std::u16string_view procedure) const;
   // Storing saves the edits first; loading gives every object of the text
   // without an entry a code-only one, and shows nothing yet.
   void Serialize(CSLArchiveWriter& archive);
@@ -193,7 +193,8 @@ public:
   void PlaceCaretInProcedure(const std::u16string& object, const std::u16string& procedure, int line, int column);
   // Checks the syntax of a procedure being left; true when it is correct.
   virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
-  virtual bool CheckCurrentProcedure() { return true; }
+  // Checks the procedure the two combo boxes name.
+  virtual bool CheckCurrentProcedure();
   const std::u16string& ShownObject() const { return m_shownObject; }
   const std::u16string& ShownProcedure() const { return m_shownProcedure; }
 
@@ -234,7 +235,8 @@ protected:
   std::u16string GetProcedureFooter(const std::u16string& object, const std::u16string& procedure);
   virtual std::u16string GetProcedureBody() { return u"\t"; }
   virtual bool ObjectHasEvents(const SLOBJECTINFO& entry) const;
-  // The new state of the close toggle; non-zero when it flips.
+  // The new state of the close toggle; non-zero when it flips. The shown
+  // procedure is checked first: the toggle stays when it fails.
   virtual bool OnCloseToggle(bool newState);
 
   void Notify(int code) {

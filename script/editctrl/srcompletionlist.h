@@ -17,6 +17,8 @@ struct SLMEMBERITEM {
 inline constexpr std::uint32_t kSLMemberMark1 = 0x4000;
 inline constexpr std::uint32_t kSLMemberMark2 = 0x8000;
 inline constexpr std::uint32_t kSLMemberMarks = kSLMemberMark1 | kSLMemberMark2;
+inline constexpr std::uint32_t kSLMemberObject = 1;
+inline constexpr std::uint32_t kSLMemberProperty = 2;
 inline constexpr std::uint32_t kSLMemberWord = 3;
 
 inline int slMemberImage(std::uint32_t value) { return static_cast<int>(value & ~kSLMemberMarks & 0x3FFF); }

@@ -12,7 +12,6 @@
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
-#include <wx/window.h>
 
 namespace {
 

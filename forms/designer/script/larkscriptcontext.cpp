@@ -24,8 +24,3 @@ std::u16string LarkResolveThis(std::u16string_view expression, std::u16string_vi
 CLarkFormScripts* LarkFormScriptsOf(const CLarkView* view) {
   return view ? dynamic_cast<CLarkFormScripts*>(view->GetScripts()) : nullptr;
 }
-
-std::u16string LarkWithoutTrailingLineBreaks(std::u16string text) {
-  while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
-  return text;
-}

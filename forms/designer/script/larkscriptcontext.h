@@ -13,6 +13,3 @@ std::u16string LarkResolveThis(std::u16string_view expression, std::u16string_vi
 
 // The form scripts of a design view; null without a view or scripts.
 CLarkFormScripts* LarkFormScriptsOf(const CLarkView* view);
-
-// The text without the line breaks at its end.
-std::u16string LarkWithoutTrailingLineBreaks(std::u16string text);

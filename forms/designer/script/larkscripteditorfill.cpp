@@ -7,6 +7,8 @@
 #include "forms/framework/larkbinding.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/util/larkscripttext.h"
+#include "forms/runtime/script/larkcompiletext.h"
 #include "forms/runtime/script/larkformscripts.h"
 #include "forms/runtime/script/larkscriptfiles.h"
 #include "platform/text/pvmessagetexts.h"
@@ -43,7 +45,9 @@ std::u16string editorNameOf(const CLarkBaseOb& object) { return LarkToUtf16(Lark
 std::u16string globalDeclarationsOf(CLarkFormScripts& scripts) {
   LarkCompileText text;
   scripts.WriteGlobalDeclarations(&text, nullptr);
-  return LarkWithoutTrailingLineBreaks(text.Text());
+  std::u16string declarations = text.Text();
+  LarkTrimTrailingLineBreaks(declarations);
+  return declarations;
 }
 
 // A binding's breakpoints as line flags of its procedure, whose code follows the declaration.
@@ -54,7 +58,7 @@ void addBindingBreakpoints(const CLarkBinding& binding, SLEVENTCODEINFO& procedu
     if (!(item.c & 1) || item.b < 0) continue;
     const std::size_t at = std::min(text.size(), codeStart + std::size_t(LarkToUtf16(binding.m_strText.substr(0, std::size_t(item.b))).size()));
     const std::size_t lineStart = at == 0 ? 0 : text.rfind(u'\n', at - 1) + 1;
-    const auto line = PVInt32(std::count(text.begin(), text.begin() + std::ptrdiff_t(lineStart), u'\n'));
+    const auto line = PVInt32(LarkCountLineFeeds(std::u16string_view(text).substr(0, lineStart)));
     procedure.lineFlags.push_back({line, PVInt32(lineStart), kSLBreakpointFlag});
   }
 }
@@ -68,7 +72,7 @@ bool takeProcedure(const SLEVENTCODEINFO* procedure, CLarkBinding& binding, bool
   binding.m_items.clear();
   if (procedure) {
     const std::u16string whole = CSLScriptText::GetEventText(*procedure);
-    const auto declarationLines = PVInt32(std::count(procedure->declaration.begin(), procedure->declaration.end(), u'\n'));
+    const auto declarationLines = PVInt32(LarkCountLineFeeds(procedure->declaration));
     for (const SLLINEFLAGS& flag : procedure->lineFlags) {
       if (!(flag.flags & kSLBreakpointFlag) || flag.offset < procedure->declarationLength) continue;
       const std::u16string before = whole.substr(std::size_t(procedure->declarationLength),
@@ -152,12 +156,9 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
   scriptView.DetachCodeStores();
   if (scripts) scripts->ExternalObjects().clear();
   const bool design = IsDesignMode();
-  const CSLScriptText& text = scriptView.ScriptText();
   const std::u16string general = CSLScriptText::GeneralObjectName();
-  const auto find = [&](const std::u16string& object, const std::u16string& event) -> const SLEVENTCODEINFO* {
-    SLEVENTCODEINFO* procedure = nullptr;
-    const_cast<CSLScriptText&>(text).Find(false, false, object, event, nullptr, &procedure);
-    return procedure;
+  const auto find = [&](const std::u16string& object, const std::u16string& event) {
+    return scriptView.FindStoredProcedure(object, event);
   };
 
   if (design && scripts) {
@@ -167,7 +168,8 @@ void CLarkView::SaveScriptView(CLarkScriptView& scriptView, bool savingForm) {
       scripts->ResetScriptEngine(false);
     }
     const SLEVENTCODEINFO* global = find(general, sectionName(kLarkStrGlobalSection));
-    const std::u16string edited = LarkWithoutTrailingLineBreaks(global ? global->body : std::u16string());
+    std::u16string edited = global ? global->body : std::u16string();
+    LarkTrimTrailingLineBreaks(edited);
     // Declarations the author did not touch are not copied into the user's folder.
     if (global && edited != before) {
       if (LarkWriteUserDeclarations(edited + std::u16string(kEditorLineEnd))) {

@@ -4,7 +4,6 @@
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/framework/declarations/larkdeclarations.h"
 #include "forms/framework/larkbaseob.h"
-#include "forms/framework/larkscript.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
 #include "forms/runtime/script/larkformscripts.h"
@@ -14,8 +13,6 @@
 
 namespace {
 
-constexpr std::uint32_t kMemberProperty = 2;
-constexpr std::uint32_t kMemberMethod = 3;
 constexpr int kKeywordAs = 12;
 constexpr int kKeywordObject = 7;
 constexpr int kKeywordSub = 15;
@@ -102,12 +99,12 @@ void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM
     if (!source.entry) return;
     const MemberRecords records = membersOf(source, keywords);
     for (const LarkPropertyRecord& property : records.properties)
-      if (!records.fromTypeInfo || property.type != VT_VOID) addItem(list, property.name, kMemberProperty);
-    for (const LarkMethodRecord& method : records.methods) addItem(list, method.name, kMemberMethod);
+      if (!records.fromTypeInfo || property.type != VT_VOID) addItem(list, property.name, kSLMemberProperty);
+    for (const LarkMethodRecord& method : records.methods) addItem(list, method.name, kSLMemberWord);
     if (!records.fromTypeInfo && !source.dotX && LarkEqualNoCase(name, LarkString(kLarkStrUserForm))) {
       for (CLarkBaseOb* level : {GetViewOb(), GetFrameOb()})
-        if (level) addItem(list, level->m_strName, kMemberMethod);
-      for (std::size_t i = 0; i < GetObjectCount(); ++i) addItem(list, GetObjectAt(i)->m_strName, kMemberMethod);
+        if (level) addItem(list, level->m_strName, kSLMemberWord);
+      for (std::size_t i = 0; i < GetObjectCount(); ++i) addItem(list, GetObjectAt(i)->m_strName, kSLMemberWord);
     }
     return;
   }
@@ -116,15 +113,15 @@ void CLarkView::FillMemberList(const std::string& name, std::vector<SLMEMBERITEM
       if (!entry.globalMembers || !entry.dispatch) continue;
       std::vector<LarkMethodRecord> methods;
       LarkCollectTypeInfoMethods(*entry.dispatch, methods, keywords);
-      for (const LarkMethodRecord& method : methods) addItem(list, method.name, kMemberMethod);
+      for (const LarkMethodRecord& method : methods) addItem(list, method.name, kSLMemberWord);
     }
     if (CSLFormater* formatter = scripts->GetScriptFormatter())
-      for (const std::u16string& word : formatter->GetFunctionNames()) list.push_back({word, kMemberMethod});
+      for (const std::u16string& word : formatter->GetFunctionNames()) list.push_back({word, kSLMemberWord});
     return;
   }
   for (const LarkNameEntry& entry : table) {
     PVUInt16 flags = entry.flags;
-    if (flags & 0xC000) flags &= PVUInt16(~1u);
+    if (flags & kSLMemberMarks) flags &= PVUInt16(~1u);
     if ((filter == 0 && flags != 0) || (filter & flags) != 0) addItem(list, entry.name, flags);
   }
 }

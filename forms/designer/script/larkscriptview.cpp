@@ -7,17 +7,17 @@
 #include "forms/framework/larksettings.h"
 #include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
+#include "forms/framework/util/larkscripttext.h"
 #include "forms/runtime/script/larkformscripts.h"
 #include "forms/runtime/script/larkscriptfiles.h"
 #include "platform/ui/pvuserinterface.h"
-#include "script/slcharclass.h"
 #include "script/slformater.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::u16string_view kCheckLineEnd = u"\r\n";
-
-bool sameText(std::u16string_view a, std::u16string_view b) { return slCompareNoCase(a, b) == 0; }
 
 }  // namespace
 
@@ -31,25 +31,24 @@ void CLarkScriptView::OnErrorPosition(const LarkScriptErrorInfo& info) {
   pvUserInterface().Beep();
 }
 
-std::u16string CLarkScriptView::CheckedText(const std::u16string& object, const std::u16string& event) {
+std::u16string CLarkScriptView::CheckedText(const std::u16string& object, const std::u16string& event,
+                                            int* skippedLines) {
+  if (skippedLines) *skippedLines = 0;
   std::u16string text = EditedProcedureText(object, event);
-  if (!sameText(object, CSLScriptText::GeneralObjectName())) return text;
+  if (!SameName(object, CSLScriptText::GeneralObjectName())) return text;
+  const SLEVENTCODEINFO* procedure = FindStoredProcedure(object, event);
+  if (!procedure) return text;
   // The general object's lines around its declarations are the editor's, not code.
-  for (const SLOBJECTCODEINFO& code : ScriptText().Objects()) {
-    if (!sameText(code.objectName, object)) continue;
-    for (const SLEVENTCODEINFO& procedure : code.procedures) {
-      if (!sameText(procedure.eventName, event)) continue;
-      const auto declaration = std::min(text.size(), std::size_t(procedure.declarationLength));
-      const auto endLine = std::min(text.size() - declaration, std::size_t(procedure.endLineLength));
-      return text.substr(declaration, text.size() - declaration - endLine);
-    }
-  }
-  return text;
+  const auto declaration = std::min(text.size(), std::size_t(procedure->declarationLength));
+  const auto endLine = std::min(text.size() - declaration, std::size_t(procedure->endLineLength));
+  if (skippedLines) *skippedLines = LarkCountLineFeeds(std::u16string_view(text).substr(0, declaration));
+  return text.substr(declaration, text.size() - declaration - endLine);
 }
 
 bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u16string& event) {
   if (!m_pFormView || !m_pFormView->IsDesignMode() || m_bChecking) return true;
-  const std::u16string handler = CheckedText(object, event);
+  int skippedLines = 0;
+  const std::u16string handler = CheckedText(object, event, &skippedLines);
   if (handler.empty()) return true;
   // Whatever fails before the parse lets the author go on.
   CLarkFormScripts* scripts = LarkFormScriptsOf(m_pFormView);
@@ -59,16 +58,16 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
     return false;  // the engine's own syntax-error dialog names the error
   });
   SetFormatter(scripts->GetScriptFormatter());
-  const bool global = sameText(event, LarkToUtf16(LarkString(kLarkStrGlobalSection)));
-  const bool declarations = sameText(event, LarkToUtf16(LarkString(kLarkStrDeclarationsSection)));
-  scripts->ExternalObjects().clear();
+  const bool global = SameName(event, LarkToUtf16(LarkString(kLarkStrGlobalSection)));
+  const bool declarations = SameName(event, LarkToUtf16(LarkString(kLarkStrDeclarationsSection)));
   if (!scripts->CollectExternalObjects(scripts->ExternalObjects())) return true;
 
   const std::u16string general = CSLScriptText::GeneralObjectName();
   LarkCompileText text;
   int linesBefore = 0;
   const auto writeDeclarations = [&](PVUInt32 titleId) {
-    std::u16string block = LarkWithoutTrailingLineBreaks(CheckedText(general, LarkToUtf16(LarkString(titleId))));
+    std::u16string block = CheckedText(general, LarkToUtf16(LarkString(titleId)));
+    LarkTrimTrailingLineBreaks(block);
     block += kCheckLineEnd;
     linesBefore += text.WriteWide(block);
   };
@@ -81,24 +80,11 @@ bool CLarkScriptView::CheckProcedure(const std::u16string& object, const std::u1
   m_bChecking = true;
   m_nErrorLine = m_nErrorColumn = 0;
   const bool parsed = scripts->Site()->Parse();
-  if (!parsed) {
-    // Lines the check left out of a general item stand before its code in the editor.
-    const std::u16string edited = EditedProcedureText(object, event);
-    const std::size_t skipped = edited.find(handler);
-    const int skippedLines = skipped == std::u16string::npos ? 0 : LarkCountLineFeeds(std::u16string_view(edited).substr(0, skipped));
+  // Lines the check left out of a general item stand before its code in the editor.
+  if (!parsed)
     PlaceCaretInProcedure(object, event, std::max(0, m_nErrorLine - linesBefore) + skippedLines, m_nErrorColumn);
-  }
   m_bChecking = false;
   return parsed;
-}
-
-bool CLarkScriptView::CheckCurrentProcedure() {
-  return CheckProcedure(ObjectCombo().SelectedName(), ProcedureCombo().SelectedName());
-}
-
-bool CLarkScriptView::OnCloseToggle(bool newState) {
-  if (!CheckCurrentProcedure()) return false;
-  return CSLScriptView::OnCloseToggle(newState);
 }
 
 void CLarkScriptView::Clear() {
@@ -151,7 +137,7 @@ std::u16string CLarkScriptView::FormObjectHandlerLine(const SLOBJECTINFO& entry,
   object->GetBindings(bindings);
   for (const LarkBindingEntry& binding : bindings) {
     const std::u16string name = LarkToUtf16(binding.binding->GetEventName(binding.id));
-    if (!sameText(name, event)) continue;
+    if (!SameName(name, event)) continue;
     const SLVarType type = SLVarType(binding.kind);
     if (!header) return Formatter()->FormatEndStatement(entry.name, name, type);
     return Formatter()->FormatEventDeclaration(entry.name, name, LarkToUtf16(binding.binding->GetParamList(binding.id)),

@@ -21,12 +21,10 @@ public:
   CLarkScriptView();
 
   void SetFormView(CLarkView* view) { m_pFormView = view; }
-  CLarkView* GetFormView() const { return m_pFormView; }
 
   // Empties the editor; the breakpoints that go with the text stay in a running engine.
   void Clear();
   bool CheckProcedure(const std::u16string& object, const std::u16string& event) override;
-  bool CheckCurrentProcedure() override;
   // The close request: true when the handler shown may be left.
   bool CanLeave() { return CheckCurrentProcedure(); }
   void ListMembers(std::u16string_view expression, std::vector<SLMEMBERITEM>& items, int listKind) override;
@@ -34,11 +32,6 @@ public:
   // A breakpoint set or cleared while the form runs reaches its engine at
   // the handler's line in every section of that object and event.
   int OnBreakpointChanged(const SLLineFlagNotice& notice);
-  // Where the last syntax error of a check stood: the check text's line
-  // (from 0) and the character in it.
-  void OnErrorPosition(const LarkScriptErrorInfo& info);
-  int ErrorLine() const { return m_nErrorLine; }
-  int ErrorColumn() const { return m_nErrorColumn; }
   // Kind 5 entries carry their form object.
   static CLarkBaseOb* FormObjectOf(const SLOBJECTINFO& entry) { return static_cast<CLarkBaseOb*>(entry.extra); }
 
@@ -47,14 +40,17 @@ protected:
   bool ObjectHasEvents(const SLOBJECTINFO& entry) const override;
   std::u16string MakeProcedureHeader(const SLOBJECTINFO& entry, const std::u16string& procedure) override;
   std::u16string MakeProcedureFooter(const SLOBJECTINFO& entry, const std::u16string& procedure) override;
-  bool OnCloseToggle(bool newState) override;
   // Sets or clears a breakpoint of the running engine at a compile-text line (from 0).
   virtual void SetEngineBreakpoint(LarkScriptSite& site, int line, bool enable);
 
 private:
+  // Where the last syntax error of a check stood: the check text's line
+  // (from 0) and the character in it.
+  void OnErrorPosition(const LarkScriptErrorInfo& info);
   // The text a check parses: the handler as the editor holds it; of the
-  // general object's items only the declarations themselves.
-  std::u16string CheckedText(const std::u16string& object, const std::u16string& event);
+  // general object's items only the declarations themselves. The lines left
+  // out before it go to skippedLines when given.
+  std::u16string CheckedText(const std::u16string& object, const std::u16string& event, int* skippedLines = nullptr);
   // The handler's first (header) or last line of a form object's event; empty without such an event.
   std::u16string FormObjectHandlerLine(const SLOBJECTINFO& entry, const std::u16string& event, bool header);
 

@@ -22,14 +22,6 @@ int LarkCountLines(std::string_view text) {
   return lines;
 }
 
-bool LarkTrimTrailingLineBreaks(std::string& text) {
-  const std::size_t end = text.find_last_not_of("\r\n");
-  const std::size_t keep = end == std::string::npos ? 0 : end + 1;
-  if (keep == text.size()) return false;
-  text.resize(keep);
-  return true;
-}
-
 void LarkTrimTrailingBlanks(std::string& text) {
   const std::size_t end = text.find_last_not_of(" \t");
   text.resize(end == std::string::npos ? std::min<std::size_t>(text.size(), 1) : end + 1);

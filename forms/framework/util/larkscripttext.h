@@ -13,6 +13,13 @@ inline constexpr int kLarkKeywordComment = 18;
 // The number of line feeds in the text.
 int LarkCountLines(std::string_view text);
 // Removes every carriage return and line feed at the end; true when any went.
-bool LarkTrimTrailingLineBreaks(std::string& text);
+template <class Char>
+bool LarkTrimTrailingLineBreaks(std::basic_string<Char>& text) {
+  std::size_t keep = text.size();
+  while (keep > 0 && (text[keep - 1] == Char('\r') || text[keep - 1] == Char('\n'))) --keep;
+  if (keep == text.size()) return false;
+  text.resize(keep);
+  return true;
+}
 // Blanks and tabs at the end go; the first character always stays.
 void LarkTrimTrailingBlanks(std::string& text);

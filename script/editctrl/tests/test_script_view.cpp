@@ -16,8 +16,14 @@ namespace {
 struct CountingView : CSLScriptViewBase {
   void ButtonsChanged() override { ++buttonChanges; }
   void RequestClose() override { ++closeRequests; }
+  bool CheckProcedure(const std::u16string& object, const std::u16string& procedure) override {
+    checked.push_back(object + u"." + procedure);
+    return !refuseCheck;
+  }
   int buttonChanges = 0;
   int closeRequests = 0;
+  std::vector<std::u16string> checked;
+  bool refuseCheck = false;
 };
 
 const std::u16string kClick = u"Click";
@@ -350,6 +356,33 @@ TEST_F(ScriptView, NavigationFallsBackAndFailsAsTheViewAllows) {
   EXPECT_TRUE(view.ShowProcedure(&kButton, &kClick, false));
   EXPECT_EQ(view.ShownObject(), kLabel);
   EXPECT_EQ(procedure(kButton, kClick), nullptr);
+}
+
+TEST_F(ScriptView, TheCheckCommandAndTheCloseToggleCheckTheProcedureTheCombosNameAndTheTextFindsItCaseBlind) {
+  addObjects();
+  view.SetScriptText(Parsed(u"Sub Label1_Click()\r\n\tA\r\nEnd Sub\r\n"));
+  ASSERT_EQ(view.ShownObject(), kLabel);
+  ASSERT_EQ(view.ShownProcedure(), kClick);
+  view.checked.clear();
+  view.OnCommand(CSLScriptViewBase::kCheckCommand);
+  EXPECT_EQ(view.checked, std::vector<std::u16string>{u"Label1.Click"});
+  // A failed check keeps the window and the toggle.
+  view.refuseCheck = true;
+  view.OnCommand(CSLScriptViewBase::kCloseToggle);
+  EXPECT_EQ(view.checked.size(), 2u);
+  EXPECT_EQ(view.closeRequests, 0);
+  EXPECT_TRUE(view.IsCloseToggleChecked());
+  view.refuseCheck = false;
+  view.OnCommand(CSLScriptViewBase::kCloseToggle);
+  EXPECT_EQ(view.closeRequests, 1);
+
+  const SLEVENTCODEINFO* found = view.FindStoredProcedure(u"LABEL1", u"click");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found, procedure(kLabel, kClick));
+  EXPECT_EQ(view.FindStoredProcedure(kButton, kClick), nullptr);
+  EXPECT_EQ(view.FindStoredProcedure(kLabel, kDblClick), nullptr);
+  EXPECT_EQ(view.ScriptText().Objects().size(), 1u) << "a lookup creates nothing";
+  EXPECT_EQ(view.ScriptText().Objects().front().procedures.size(), 1u);
 }
 
 TEST_F(ScriptView, TheCloseToggleAsksTheWindowToClose) {
