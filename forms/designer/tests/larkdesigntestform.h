@@ -14,11 +14,13 @@
 #include "forms/framework/testkinds/larktestkinds.h"
 #include "forms/framework/viewobs/larkframeob.h"
 #include "forms/framework/viewobs/larkviewob.h"
+#include "forms/kinds/shapes/larkline.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,11 @@ inline LarkRect LarkRectOf(const CLarkOb* object) {
   return rect;
 }
 
+// The undo steps the view holds: the top one and those below it.
+inline std::size_t LarkUndoSteps(const CLarkView& view) {
+  return view.GetUndoListSize() + (view.GetUndoTop() ? 1 : 0);
+}
+
 // The frame of the tests' design view: the commands it was sent and posted.
 class LarkTestDesignFrame : public ILarkDesignFrame {
 public:
@@ -83,6 +90,7 @@ public:
   bool IsActiveView(const CLarkView&) const override { return true; }
   bool IsModified() const override { return modified; }
   bool HasScriptEditor() const override { return scriptEditor; }
+  bool HoldsFurtherViews() const override { return furtherViews; }
   std::optional<std::string> ChooseSaveFile(const std::string& name, const std::string&,
                                             const std::string& extension) override {
     offeredSave = name + "|" + extension;
@@ -92,7 +100,7 @@ public:
   PVUInt32 tool = kCmdSelectTool;
   std::vector<PVUInt32> sent, posted;
   int closes = 0, ready = 0, selectionDisplays = 0, rulers = 0;
-  bool modified = false, scriptEditor = false;
+  bool modified = false, scriptEditor = false, furtherViews = false;
   std::optional<std::string> saveAs;  // what the save dialog answers
   std::string offeredSave;
   CLarkFrameOb* frameOb = nullptr;  // the frame's object; not owned
@@ -213,6 +221,41 @@ protected:
     view_.CLarkView::ClearSelection(false);
     for (std::size_t i = 0; i < objects.size(); ++i) view_.AddToSelection(*objects[i], i == 0);
     view_.CLarkView::EndSelectionChange();
+  }
+  // The hand during the next drag pressed at the point: through the points, then
+  // the button goes up at the last one (none: a click at the press).
+  void FeedDrag(LarkPoint press, std::vector<LarkPoint> through = {}) {
+    window_.drag = [press, through = std::move(through)](CLarkTracker& tracker) {
+      for (const LarkPoint& point : through) tracker.OnMouseMove(point);
+      tracker.OnButtonUp(through.empty() ? press : through.back());
+    };
+  }
+  // The keys read as held down from now on.
+  void HoldKeys(std::set<PVUInt32> keys) {
+    LarkSetKeyStateReader([keys](PVUInt32 key) { return keys.count(key) > 0; });
+  }
+  // A line named "Line" from the first point to the second.
+  CLineOb* AddLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) {
+    auto* line = static_cast<CLineOb*>(CLineOb::CreateObject());
+    line->m_strName = "Line";
+    view_.AddObject(line);
+    line->Create(&view_, nullptr, false);
+    line->SetEndPoints(x1, y1, x2, y2);
+    return line;
+  }
+  std::size_t UndoSteps() const { return LarkUndoSteps(view_); }
+  // The form has a size of its own.
+  void GiveSize(PVInt32 width, PVInt32 height) {
+    CLarkViewOb* form = view_.GetViewObject();
+    form->m_nScrollBars = 1;
+    form->m_nScrollWidth = width;
+    form->m_nScrollHeight = height;
+  }
+  // The object's place in the view's list; -1 when it is not there.
+  PVInt32 IndexOf(const CLarkOb* object) const {
+    for (std::size_t i = 0; i < view_.Objects().GetCount(); ++i)
+      if (view_.Objects()[i] == object) return PVInt32(i);
+    return -1;
   }
   struct Undo {
     PVInt32 multiLevel = LarkGetSettings()->m_bMultiLevelUndo;

@@ -50,7 +50,7 @@ protected:
     DesignViewTest::SetUp();
     view_.SetScripts(std::make_unique<CLarkDesignScripts>(view_));
     owner_ = Add("Button1");
-    edit_.emplace(window_, owner_);
+    edit_.emplace(editWindow_, owner_);
     edit_->Initialize(false);
     edit_->SetText(u"Sub Button1_OnClick()\r\nMsgBox 1\r\nMsgBox 2\r\nEnd Sub");
   }
@@ -66,7 +66,7 @@ protected:
   }
 
   LarkTestBox* owner_ = nullptr;
-  FakeView window_;
+  FakeView editWindow_;
   std::optional<CLarkScriptEdit> edit_;
 };
 
@@ -87,7 +87,7 @@ TEST_F(BindingScriptEditTest, AStartLineSelectsThatLineAndCtrlGGoesToTheLineAske
   const int second = edit_->LineIndex(1);
   edit_->GoToLine(2, true);
   EXPECT_EQ(Selection(), std::make_pair(second, second + edit_->LineLength(second)));
-  EXPECT_TRUE(window_.focus);
+  EXPECT_TRUE(editWindow_.focus);
   edit_->GoToLine(0, true);
   EXPECT_EQ(Selection(), std::make_pair(0, 0)) << "line 0 is the first line, without a selection";
 

@@ -44,18 +44,10 @@ protected:
   // A press with the tool at the point, the drag through the points (none: a click).
   CLarkOb* Draw(PVUInt32 tool, LarkPoint press, std::vector<LarkPoint> through = {}) {
     frame_.tool = tool;
-    window_.drag = [press, through](CLarkTracker& tracker) {
-      for (const LarkPoint& point : through) tracker.OnMouseMove(point);
-      tracker.OnButtonUp(through.empty() ? press : through.back());
-    };
+    FeedDrag(press, std::move(through));
     const std::size_t before = view_.Objects().GetCount();
     view_.OnLButtonDown(0, press);
     return view_.Objects().GetCount() > before ? view_.GetCurrentObject() : nullptr;
-  }
-  PVInt32 IndexOf(const CLarkOb* object) const {
-    for (std::size_t i = 0; i < view_.Objects().GetCount(); ++i)
-      if (view_.Objects()[i] == object) return PVInt32(i);
-    return -1;
   }
 };
 

@@ -17,13 +17,6 @@ protected:
     view_.OnSize({400, 300}, false);
     view_.ShowGrid(true);
   }
-  // The form has a size of its own.
-  void GiveSize(PVInt32 width, PVInt32 height) {
-    CLarkViewOb* form = view_.GetViewObject();
-    form->m_nScrollBars = 1;
-    form->m_nScrollWidth = width;
-    form->m_nScrollHeight = height;
-  }
   std::vector<std::string> Grid(const LarkRect& clip) {
     LarkRecordingDC dc;
     view_.DrawGrid(dc, clip);

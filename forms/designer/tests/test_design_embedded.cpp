@@ -23,7 +23,7 @@ public:
   int activations = 0;
 };
 
-constexpr PVUInt32 kKeyDown = 0x0100, kChar = 0x0102;
+constexpr PVUInt32 kKeyDown = kLarkMsgKeyFirst, kChar = 0x0102;
 
 class DesignEmbeddedTest : public DesignViewTest {
 protected:
@@ -152,9 +152,7 @@ TEST_F(DesignEmbeddedTest, AControlDeletedWhileItsClickWaitsIsNotActivated) {
   PressOn(*site_, {60, 30});
   auto sampler = window_.sampler;
   ASSERT_TRUE(sampler);
-  PVInt32 index = 0;
-  while (view_.Objects()[std::size_t(index)] != site_) ++index;
-  ASSERT_TRUE(view_.DeleteObjectAt(index));
+  ASSERT_TRUE(view_.DeleteObjectAt(IndexOf(site_)));
   site_ = nullptr;
   // Activating the deleted control would be a use after free, which the sanitizer reports.
   EXPECT_FALSE(sampler({60, 30}, false, 800)) << "the wait ends";

@@ -6,6 +6,7 @@
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesigncommandids.h"
 #include "forms/framework/larkgroupinfo.h"
+#include "forms/framework/objects/larkchildwindow.h"
 #include "forms/kinds/shapes/larkline.h"
 
 #include <set>
@@ -13,8 +14,6 @@
 namespace cmd = LarkDesignCommand;
 
 namespace {
-
-constexpr PVUInt32 kMkShift = 0x0004, kMkControl = 0x0008;
 
 class DesignMouseTest : public DesignViewTest {
 protected:
@@ -28,14 +27,8 @@ protected:
   // A press at the point with the keys, the hand going through the points
   // and letting go at the last one (none: a click).
   void Press(LarkPoint press, std::vector<LarkPoint> through = {}, PVUInt32 keyState = 0) {
-    window_.drag = [press, through](CLarkTracker& tracker) {
-      for (const LarkPoint& point : through) tracker.OnMouseMove(point);
-      tracker.OnButtonUp(through.empty() ? press : through.back());
-    };
+    FeedDrag(press, std::move(through));
     view_.OnLButtonDown(keyState, press);
-  }
-  void HoldKeys(std::set<PVUInt32> keys) {
-    LarkSetKeyStateReader([keys](PVUInt32 key) { return keys.count(key) > 0; });
   }
   // The names of the objects shown selected, in the list's order.
   std::string SelectedNames() const {
@@ -48,17 +41,11 @@ protected:
     const CLarkOb* current = view_.GetCurrentObject();
     return current ? current->m_strName : "";
   }
-  CLarkOb* Named(const std::string& name) const {
-    for (std::size_t i = 0; i < view_.Objects().GetCount(); ++i)
-      if (view_.Objects()[i]->m_strName == name) return view_.Objects()[i];
-    return nullptr;
-  }
   // Undo makes the objects anew from the snapshot.
   void UndoAndFindAgain() {
     view_.Undo();
-    a_ = Named("A"), b_ = Named("B");
+    a_ = view_.FindObject("A"), b_ = view_.FindObject("B");
   }
-  std::size_t UndoSteps() const { return view_.GetUndoListSize() + (view_.GetUndoTop() ? 1 : 0); }
   static LarkPoint HandleCentre(const CLarkOb* object, int handle) {
     const LarkRect rect = object->GetGeometry()->HandleRect(handle, object->GetGeometry()->m_rect);
     return rect.Center();
@@ -122,24 +109,24 @@ TEST_F(DesignMouseTest, TheTogglingBandTurnsSelectedObjectsOffAndOthersOn) {
   CLarkOb* c = Add("C", {10, 100, 60, 130});
   Select({a_, b_});
   // With Shift the selection stays: the band has corners of A and C inside, none of B.
-  Press({0, 0}, {{20, 120}}, kMkShift);
+  Press({0, 0}, {{20, 120}}, kLarkMkShift);
   EXPECT_EQ(SelectedNames(), "BC");
   EXPECT_EQ(CurrentName(), "B") << "the current object toggled off: the first selected in the list follows";
   EXPECT_EQ(view_.GetSelection(), (std::vector<CLarkOb*>{b_, c}));
 
   // Toggling the selected C off again leaves B alone, a single selection.
-  Press({0, 0}, {{20, 120}}, kMkShift);
+  Press({0, 0}, {{20, 120}}, kLarkMkShift);
   EXPECT_EQ(SelectedNames(), "AB") << "A toggles back on, C off";
 }
 
 TEST_F(DesignMouseTest, ShiftClicksTurnOneSelectionIntoTwoAndBack) {
   Select({a_});
-  Press({120, 20}, {}, kMkShift);
+  Press({120, 20}, {}, kLarkMkShift);
   EXPECT_EQ(SelectedNames(), "AB");
   EXPECT_EQ(CurrentName(), "A");
   EXPECT_EQ(view_.GetSelection().size(), 2u);
 
-  Press({30, 20}, {}, kMkShift);
+  Press({30, 20}, {}, kLarkMkShift);
   EXPECT_EQ(SelectedNames(), "B");
   EXPECT_EQ(CurrentName(), "B");
   EXPECT_FALSE(view_.HasMultiSelection()) << "a single selection again";
@@ -152,7 +139,7 @@ TEST_F(DesignMouseTest, CtrlDragLeavesTheObjectAndDropsACopyAsTheCurrentObject) 
     else Select({a_});
     const std::size_t count = view_.Objects().GetCount();
     const std::size_t steps = UndoSteps();
-    Press({30, 20}, {{80, 50}, {130, 70}}, kMkControl);
+    Press({30, 20}, {{80, 50}, {130, 70}}, kLarkMkControl);
     EXPECT_EQ(LarkRectOf(a_), (LarkRect{10, 10, 60, 30})) << "the dragged object stays";
     ASSERT_EQ(view_.Objects().GetCount(), count + 1);
     CLarkOb* copy = view_.GetCurrentObject();
@@ -168,7 +155,7 @@ TEST_F(DesignMouseTest, CtrlDragLeavesTheObjectAndDropsACopyAsTheCurrentObject) 
 TEST_F(DesignMouseTest, CtrlDragOfAHandleThatKeepsTheCornerChangesNothing) {
   Select({a_});
   const LarkPoint handle = HandleCentre(a_, kLarkHitBottomRight);
-  Press(handle, {{handle.x + 20, handle.y + 10}}, kMkControl);
+  Press(handle, {{handle.x + 20, handle.y + 10}}, kLarkMkControl);
   EXPECT_EQ(view_.Objects().GetCount(), 2u) << "no copy";
   EXPECT_EQ(LarkRectOf(a_), (LarkRect{10, 10, 60, 30})) << "the object as it was";
   EXPECT_EQ(UndoSteps(), 0u) << "no step";
@@ -196,17 +183,17 @@ TEST_F(DesignMouseTest, MovingThreeObjectsIsOneStepAndTwoMovesMerge) {
   EXPECT_EQ(UndoSteps(), 1u) << "the second move merged into the first";
   UndoAndFindAgain();
   EXPECT_EQ(LarkRectOf(a_), (LarkRect{10, 10, 60, 30}));
-  EXPECT_EQ(LarkRectOf(Named("C")), (LarkRect{10, 100, 60, 130})) << "both moves undone at once";
+  EXPECT_EQ(LarkRectOf(view_.FindObject("C")), (LarkRect{10, 100, 60, 130})) << "both moves undone at once";
 }
 
 TEST_F(DesignMouseTest, CtrlOnASelectedObjectMakesItCurrentAndADragCopiesTheSelection) {
   Select({a_, b_});
-  Press({120, 20}, {}, kMkControl);
+  Press({120, 20}, {}, kLarkMkControl);
   EXPECT_EQ(CurrentName(), "B");
   EXPECT_EQ(view_.GetSelection(), (std::vector<CLarkOb*>{b_, a_})) << "the current object leads the selection";
   EXPECT_EQ(UndoSteps(), 0u) << "a click copies nothing";
 
-  Press({30, 20}, {{30, 120}}, kMkControl);
+  Press({30, 20}, {{30, 120}}, kLarkMkControl);
   ASSERT_EQ(view_.Objects().GetCount(), 4u);
   EXPECT_EQ(LarkRectOf(a_), (LarkRect{10, 10, 60, 30})) << "the originals stay";
   EXPECT_EQ(LarkRectOf(b_), (LarkRect{100, 10, 150, 30}));
@@ -233,11 +220,7 @@ TEST_F(DesignMouseTest, APressOnAGroupMemberDragsTheWholeGroup) {
 }
 
 TEST_F(DesignMouseTest, AFreeLinePickedAndDraggedIsOneStep) {
-  auto* line = static_cast<CLineOb*>(CLineOb::CreateObject());
-  line->m_strName = "Line";
-  view_.AddObject(line);
-  line->Create(&view_, nullptr, false);
-  line->SetEndPoints(20, 100, 120, 100);
+  CLineOb* line = AddLine(20, 100, 120, 100);
   line->m_connection.UpdateOrientation(true);
   ASSERT_FALSE(line->m_connection.HasConnections());
   Select({});
@@ -302,11 +285,7 @@ TEST_F(DesignMouseTest, ResizingAGroupFrameScalesItsMembers) {
 
 TEST_F(DesignMouseTest, ScalingKeepsVerticalAndHorizontalLinesStraight) {
   const auto line = [this](PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, PVInt32 orientation) {
-    auto* made = static_cast<CLineOb*>(CLineOb::CreateObject());
-    made->m_strName = "Line";
-    view_.AddObject(made);
-    made->Create(&view_, nullptr, false);
-    made->SetEndPoints(x1, y1, x2, y2);
+    CLineOb* made = AddLine(x1, y1, x2, y2);
     made->m_connection.m_nOrientation = orientation;
     return made;
   };
@@ -325,10 +304,7 @@ class DesignAltZoomTest : public DesignMouseTest {
 protected:
   void SetUp() override {
     DesignMouseTest::SetUp();
-    CLarkViewOb* form = view_.GetViewObject();
-    form->m_nScrollBars = 1;
-    form->m_nScrollWidth = 2000;
-    form->m_nScrollHeight = 2000;
+    GiveSize(2000, 2000);
   }
 };
 

@@ -162,7 +162,7 @@ TEST_F(DesignProperties, TwoSelectedObjectsShowTheirCommonPropertiesAndOneUndoSt
     for (std::size_t k = 0; k < list->size(); ++k) EXPECT_EQ((*list)[k]->m_nPropId, (*window.GetList())[k]->m_nPropId);
   }
 
-  const std::size_t steps = view_.GetUndoListSize() + (view_.GetUndoTop() ? 1 : 0);
+  const std::size_t steps = LarkUndoSteps(view_);
   Edit(window, face.controls, 27136, "25");
   EXPECT_EQ(LarkRectOf(first).left, 25);
   EXPECT_EQ(LarkRectOf(second).left, 25);
@@ -337,12 +337,6 @@ TEST_F(DesignProperties, TwoViewsShareTheBarsWindowWhichShowsTheActiveViewsSelec
 }
 
 TEST_F(DesignProperties, BesideFurtherViewsTheViewsOwnWindowShowsOnlyWhileItIsActive) {
-  class SharedFrame : public LarkTestDesignFrame {
-  public:
-    bool HoldsFurtherViews() const override { return further; }
-    bool further = false;
-  } frame;
-  view_.SetDesignFrame(&frame);
   Select({Add("Box1", {10, 10, 60, 30})});
   view_.ShowProperties();
   ASSERT_EQ(window_.made, 1);
@@ -350,7 +344,7 @@ TEST_F(DesignProperties, BesideFurtherViewsTheViewsOwnWindowShowsOnlyWhileItIsAc
   face.Dialog().SetKeepOpen(true);
   view_.OnActivateView(false, nullptr, &view_);
   EXPECT_TRUE(face.shown) << "a view alone in its frame keeps its window";
-  frame.further = true;
+  frame_.furtherViews = true;
   view_.OnActivateView(false, nullptr, &view_);
   EXPECT_FALSE(face.shown);
   const int showings = face.showings;
@@ -359,7 +353,6 @@ TEST_F(DesignProperties, BesideFurtherViewsTheViewsOwnWindowShowsOnlyWhileItIsAc
   EXPECT_GT(face.showings, showings);
   EXPECT_FALSE(face.activated) << "shown without taking the focus";
   EXPECT_EQ(window_.made, 1);
-  view_.SetDesignFrame(&frame_);
 }
 
 }  // namespace

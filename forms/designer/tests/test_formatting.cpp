@@ -17,8 +17,6 @@ protected:
     }
   }
   LarkCommandState State(PVUInt32 command) { return view_.QueryDesignCommand(command).value_or(LarkCommandState{}); }
-  // Pushes a command and answers how many undo steps the stacks hold after it.
-  std::size_t Steps() const { return view_.GetUndoListSize() + (view_.GetUndoTop() ? 1 : 0); }
 
   LarkFormatBox* a_ = nullptr;
   LarkFormatBox* b_ = nullptr;
@@ -40,7 +38,7 @@ TEST_F(FormattingTest, BoldIsCheckedAt700IndeterminateWhenTheSelectionDiffersAnd
   view_.OnDesignCommand(CLarkFmtViewL0::kCmdBold);
   EXPECT_EQ(weightOf(*a_), 400);
   EXPECT_EQ(weightOf(*b_), 700);
-  EXPECT_EQ(Steps(), 1u) << "one step for the whole selection";
+  EXPECT_EQ(UndoSteps(), 1u) << "one step for the whole selection";
   EXPECT_EQ(view_.GetUndoTop()->GetCommandId(), kLarkUndoProperty);
 }
 
@@ -181,7 +179,7 @@ TEST_F(FormattingTest, TwoColourChoicesOnTheSameSelectionMakeOneStep) {
   view_.OnPaletteChoice(CLarkFmtView::kFillColourPalette, LarkRGB(0, 0, 255), 0);
   EXPECT_EQ(a_->m_clrBack, LarkRGB(0, 0, 255));
   EXPECT_EQ(b_->m_clrBack, LarkRGB(0, 0, 255));
-  EXPECT_EQ(Steps(), 1u);
+  EXPECT_EQ(UndoSteps(), 1u);
   const CLarkFmtViewL0::ColourBoxState box = view_.QueryColourBox(true);
   EXPECT_TRUE(box.enabled);
   EXPECT_FALSE(box.indeterminate);

@@ -4,7 +4,6 @@
 #include "forms/designer/script/larkscriptview.h"
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesignscripts.h"
-#include "forms/framework/larkstrings.h"
 #include "forms/framework/larktext.h"
 #include "forms/runtime/script/larkscriptfiles.h"
 #include "platform/script/tests/pvscripttestobjects.h"
@@ -134,9 +133,9 @@ protected:
   EditorTestScripts* scripts_ = nullptr;
   LarkTestBox* box_ = nullptr;
   int errorDialogs_ = 0;
-  FakeView window_;
+  FakeView editWindow_;
   RecordingScriptView editor_;
-  CSLScriptViewEdit edit_{window_, editor_};
+  CSLScriptViewEdit edit_{editWindow_, editor_};
 };
 
 TEST_F(ScriptEditorTest, ListsTheFrameTheViewAndTheFormObjectsWithTheEventsOfTheirBindings) {

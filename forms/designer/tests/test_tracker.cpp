@@ -1,6 +1,7 @@
 // The object tracker driven as its window drives it: handles and zoom,
 // lines' end handles, proportions, grid snapping, Alt and the grid lock,
-// line ends under Shift, clicks, cancelling and the scroll near the edges.
+// line ends under Shift, clicks, cancelling, a dragged object kept inside
+// the page and the scroll near the edges.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/tracker/larktrackerhost.h"
 #include "forms/designer/view/larkviewtrackerhost.h"
@@ -14,34 +15,20 @@ namespace {
 
 class TrackerTest : public DesignViewTest {
 protected:
-  // The hand during the next drag: through the points, then the button goes up at the last one.
-  void DragThrough(std::vector<LarkPoint> points) {
-    window_.drag = [points](CLarkTracker& tracker) {
-      for (const LarkPoint& point : points) tracker.OnMouseMove(point);
-      tracker.OnButtonUp(points.back());
-    };
-  }
-  void HoldKeys(std::set<PVUInt32> keys) {
-    LarkSetKeyStateReader([keys](PVUInt32 key) { return keys.count(key) > 0; });
-  }
   CLarkOb* Selected(LarkRect rect) {
     CLarkOb* box = Add("Box", rect);
     box->EnsureGeometry().m_nStyle = CLarkObGeometry::kResizeOutside;
     return box;
   }
   CLineOb* Line(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) {
-    auto* line = static_cast<CLineOb*>(CLineOb::CreateObject());
-    line->m_strName = "Line";
-    view_.AddObject(line);
-    line->Create(&view_, nullptr, false);
-    line->SetEndPoints(x1, y1, x2, y2);
+    CLineOb* line = AddLine(x1, y1, x2, y2);
     line->m_connection.UpdateOrientation(true);
     line->EnsureGeometry().m_nStyle = CLarkObGeometry::kResizeOutside;
     return line;
   }
   // A drag of the object from the press: the tracker's answer and its rectangle.
   std::pair<bool, LarkRect> Drag(CLarkOb& object, LarkPoint press, std::vector<LarkPoint> points) {
-    DragThrough(std::move(points));
+    FeedDrag(press, std::move(points));
     CLarkViewTrackerHost host(view_);
     CLarkTracker tracker(host, &object);
     const bool changed = view_.RunTracker(tracker, press, false);
@@ -151,7 +138,7 @@ TEST_F(TrackerTest, AClickWithoutADragAnswersFalse) {
   // A bare rubber band: the saved rectangle is centred on the click.
   CLarkTracker band(host_, nullptr);
   band.m_rect = {0, 0, 50, 30};
-  DragThrough({{100, 100}});
+  FeedDrag({100, 100}, {{100, 100}});
   EXPECT_FALSE(view_.RunTracker(band, {100, 100}, true));
   EXPECT_EQ(band.m_rect, (LarkRect{75, 85, 125, 115}));
 }
@@ -199,6 +186,26 @@ TEST_F(TrackerTest, TheOverlayDrawsTheOutlineWhileTheDragRuns) {
   ASSERT_EQ(drawn.size(), 1u) << "the outline where the object goes";
   EXPECT_NE(drawn[0].find("10,10"), std::string::npos) << drawn[0];
   EXPECT_NE(drawn[0].find("110,60"), std::string::npos) << drawn[0];
+}
+
+TEST_F(TrackerTest, ADraggedObjectStaysInsideThePage) {
+  view_.OnSize({400, 300}, false);
+  const LarkRect page = view_.GetPageRect(true);
+  CLarkOb* box = Selected({100, 100, 160, 140});
+  struct Case {
+    const char* what;
+    LarkPoint to;
+  } cases[] = {{"past the top-left", {-200, -200}}, {"past the bottom-right", {900, 900}}};
+  for (const Case& c : cases) {
+    box->SetRect({100, 100, 160, 140});
+    const auto [changed, moved] = Drag(*box, {130, 120}, {c.to});
+    ASSERT_TRUE(changed) << c.what;
+    EXPECT_EQ(moved.Width(), 60) << c.what;
+    EXPECT_GE(moved.left, page.left) << c.what;
+    EXPECT_GE(moved.top, page.top) << c.what;
+    EXPECT_LE(moved.right, page.right) << c.what;
+    EXPECT_LE(moved.bottom, page.bottom) << c.what;
+  }
 }
 
 // A view that scrolls by 16 pixels a line, for the scroll near the edges.

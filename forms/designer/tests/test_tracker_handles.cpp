@@ -1,10 +1,8 @@
 // How the design view's trackers show and bound their objects: the handle
 // colours of the primary and secondary selection and of highlighted handles,
-// one set of handles for a group around its frame, and a dragged rectangle
-// kept inside the page.
+// and one set of handles for a group around its frame.
 #include "forms/designer/tests/larkdesigntestform.h"
 #include "forms/designer/view/larkdesigncommandids.h"
-#include "forms/designer/view/larkviewtrackerhost.h"
 #include "forms/framework/draw/larkrecordingdc.h"
 #include "forms/framework/larkgroupinfo.h"
 
@@ -92,33 +90,6 @@ TEST_F(TrackerHandlesTest, AGroupShowsOneSetOfHandlesAroundItsFrame) {
             leader.rectangles.end())
       << "the bottom-right handle at the group's corner";
   EXPECT_EQ(geometry.m_rect, (LarkRect{0, 0, 20, 20})) << "the leader keeps its own rectangle";
-}
-
-TEST_F(TrackerHandlesTest, ADraggedObjectStaysInsideThePage) {
-  view_.OnSize({400, 300}, false);
-  const LarkRect page = view_.GetPageRect(true);
-  CLarkOb* box = Add("Box", {100, 100, 160, 140});
-  box->EnsureGeometry().m_nStyle = CLarkObGeometry::kResizeOutside;
-  struct Case {
-    const char* what;
-    LarkPoint to;
-  } cases[] = {{"past the top-left", {-200, -200}}, {"past the bottom-right", {900, 900}}};
-  for (const Case& c : cases) {
-    box->SetRect({100, 100, 160, 140});
-    window_.drag = [to = c.to](CLarkTracker& tracker) {
-      tracker.OnMouseMove(to);
-      tracker.OnButtonUp(to);
-    };
-    CLarkViewTrackerHost host(view_);
-    CLarkTracker tracker(host, box);
-    ASSERT_TRUE(view_.RunTracker(tracker, {130, 120}, false)) << c.what;
-    const LarkRect moved = tracker.m_rect;
-    EXPECT_EQ(moved.Width(), 60) << c.what;
-    EXPECT_GE(moved.left, page.left) << c.what;
-    EXPECT_GE(moved.top, page.top) << c.what;
-    EXPECT_LE(moved.right, page.right) << c.what;
-    EXPECT_LE(moved.bottom, page.bottom) << c.what;
-  }
 }
 
 }  // namespace

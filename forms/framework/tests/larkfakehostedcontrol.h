@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-// A hostable control of the tests' own with as many events as asked
-// ("Event1" ... with ids 1 ...), a BackColor (OLE_COLOR, -501) and a
+// A hostable control of the tests' own with forty events ("Event1" ...
+// with ids 1 ...), a BackColor (OLE_COLOR, -501) and a
 // Caption, that keeps its state as the caption's bytes and may refuse
 // sizes: it then keeps an extent of 1000 x 500 HIMETRIC.
 class LarkFakeHostedControl final : public IDispatch,
@@ -27,7 +27,7 @@ class LarkFakeHostedControl final : public IDispatch,
                                     public IPVControlWindow {
 public:
   static constexpr CLSID kClsid = pvGuid("9E1F2A3B-4C5D-4E6F-8A7B-1C2D3E4F5A6B");
-  static inline int s_eventCount = 40;
+  static constexpr int kEventCount = 40;
   static inline bool s_refuseExtent = false;
 
   HRESULT QueryInterface(REFIID riid, void** object) override {
@@ -56,7 +56,6 @@ public:
     if (flags & DISPATCH_PROPERTYPUT) {
       VariantClear(&values_[member]);
       VariantCopy(&values_[member], &params->rgvarg[0]);
-      puts.push_back(member);
       return S_OK;
     }
     if (result) VariantCopy(result, &values_[member]);
@@ -94,7 +93,6 @@ public:
 
   std::string state;
   SIZEL extent{1000, 500};
-  std::vector<DISPID> puts;
 
   // Makes the class creatable in this process while it lives.
   class Registration {
@@ -147,13 +145,11 @@ private:
     HRESULT LockServer(BOOL) override { return S_OK; }
   };
 
-  // One library per event count: the events, the control's interface and its class.
+  // The control's library: its events, its interface and its class.
   static HRESULT typeInfoOf(REFGUID guid, ITypeInfo** info) {
-    static std::map<int, std::unique_ptr<Library>> libraries;
-    std::unique_ptr<Library>& library = libraries[s_eventCount];
-    if (!library) library = std::make_unique<Library>(s_eventCount);
+    static const Library library(kEventCount);
     PVComPtr<ITypeLib> loaded;
-    const HRESULT hr = pvLoadTypeLibData(library->data, loaded.Put());
+    const HRESULT hr = pvLoadTypeLibData(library.data, loaded.Put());
     return FAILED(hr) ? hr : loaded->GetTypeInfoOfGuid(guid, info);
   }
 

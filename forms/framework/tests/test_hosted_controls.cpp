@@ -1,6 +1,7 @@
 // Hosted controls on forms: choosing the control, its record by version,
 // its events and its own property items, over a forms text box and a
 // control of the tests' own.
+#include "base/tests/temp_folder.h"
 #include "forms/framework/catalogue/larkinsertocxdlg.h"
 #include "forms/framework/controlkinds/larkgenericocx.h"
 #include "forms/framework/draw/larkrecordingdc.h"
@@ -11,6 +12,7 @@
 #include "forms/framework/testkinds/larkmemorywindows.h"
 #include "forms/framework/tests/larkclassregistryfixture.h"
 #include "forms/framework/tests/larkfakehostedcontrol.h"
+#include "forms/framework/tests/larkrecordsupport.h"
 #include "forms/framework/tests/larkscriptfixture.h"
 #include "forms/framework/tests/larktestview.h"
 #include "platform/forms2/pvfmcontrol.h"
@@ -21,24 +23,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 CGenericOcx* addOcx(LarkTestView& view, const LarkRect& rect = {10, 10, 110, 40}) {
   return static_cast<CGenericOcx*>(view.Adopt(static_cast<CLarkOb*>(CGenericOcx::CreateObject()), "Ocx", rect));
 }
 
-std::vector<PVUInt8> recordOf(CGenericOcx& ocx) {
-  CSLArchiveWriter writer;
-  ocx.Serialize(writer);
-  return writer.Bytes();
-}
-
-const CPropOb* findLabel(const CPropList& list, const std::string& label) {
+CPropOb* findLabel(const CPropList& list, const std::string& label) {
   for (const auto& item : list)
     if (item->m_strLabel == label) return item.get();
   return nullptr;
@@ -157,7 +148,7 @@ TEST_F(HostedControls, AnEditedPropertyReachesTheControlAndItsStateTheStateItem)
   CGenericOcx* ocx = placeTextBox();
   CPropList list;
   ocx->BuildPropList(list, true);
-  auto* text = dynamic_cast<CPropAxStr*>(const_cast<CPropOb*>(findLabel(list, "Text")));
+  auto* text = dynamic_cast<CPropAxStr*>(findLabel(list, "Text"));
   ASSERT_NE(text, nullptr);
   CPropOcx* state = nullptr;
   for (const auto& item : list)
@@ -175,7 +166,7 @@ TEST_F(HostedControls, AnEditedPropertyReachesTheControlAndItsStateTheStateItem)
   EXPECT_EQ(text->m_value, "by script");
 
   // A boolean offers off and on and gives the control a true boolean.
-  auto* locked = dynamic_cast<CPropAxCombo*>(const_cast<CPropOb*>(findLabel(list, "Locked")));
+  auto* locked = dynamic_cast<CPropAxCombo*>(findLabel(list, "Locked"));
   ASSERT_NE(locked, nullptr);
   ASSERT_EQ(locked->m_choices.size(), 2u);
   EXPECT_EQ(locked->m_choices[0].value, 0);
@@ -196,7 +187,7 @@ TEST_F(HostedControls, ASystemColourReadsAsItsRgbValueAndIsWrittenBackSo) {
   CGenericOcx* ocx = placeTextBox();
   CPropList list;
   ocx->BuildPropList(list, true);
-  auto* back = dynamic_cast<CPropAxColor*>(const_cast<CPropOb*>(findLabel(list, "BackColor")));
+  auto* back = dynamic_cast<CPropAxColor*>(findLabel(list, "BackColor"));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->m_value, 0x00ABCDEF);
   back->Apply();
@@ -209,18 +200,16 @@ TEST_F(HostedControls, AVersionThreeRecordRoundTripsByteForByte) {
   ocx->m_strKept = "kept";
   ocx->m_ocx.m_state = {1, 2, 3};
   ocx->m_events[0].SetCode("MsgBox 1");
-  const std::vector<PVUInt8> first = recordOf(*ocx);
+  const std::vector<PVUInt8> first = larkStored(*ocx);
   CGenericOcx* read = addOcx(view_);
-  CSLArchiveReader reader(first);
-  read->Serialize(reader);
-  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_TRUE(larkLoad(*read, first));
   EXPECT_EQ(read->m_clsid, CLSID_PVFmTextBox);
   EXPECT_EQ(read->m_nColorMember, -501);
   EXPECT_EQ(read->m_nEvents, 6);
   EXPECT_EQ(read->m_events[0].m_strText, "MsgBox 1");
   EXPECT_EQ(read->m_strOcxName, ocx->m_strOcxName);
   EXPECT_EQ(read->m_strKept, "kept");
-  EXPECT_EQ(recordOf(*read), first);
+  EXPECT_EQ(larkStored(*read), first);
   // Made again from the record, the control finds its events' ids by name.
   ASSERT_TRUE(read->CreateControlWindow());
   ASSERT_EQ(read->m_eventIds.size(), 6u);
@@ -288,18 +277,16 @@ protected:
     writer.WriteBytes(std::vector<PVUInt8>{1, 2, 3, 4, 5, 6, 7, 8});
     return writer;
   }
-  CGenericOcx* read(const CSLArchiveWriter& writer) {
+  CGenericOcx* read(const std::vector<PVUInt8>& bytes) {
     CGenericOcx* ocx = addOcx(view_);
-    CSLArchiveReader reader(writer.Bytes());
-    ocx->Serialize(reader);
-    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(larkLoad(*ocx, bytes));
     return ocx;
   }
   LarkTestView view_;
 };
 
 TEST_F(OlderRecords, VersionZeroHoldsTheClassIdAndVersionTwoAddsColourAndNames) {
-  CGenericOcx* zero = read(start(0));
+  CGenericOcx* zero = read(start(0).Bytes());
   EXPECT_EQ(zero->m_clsid.Data1, 0x12345678u);
   EXPECT_EQ(zero->m_clsid.Data3, 0xDEF0);
   EXPECT_EQ(zero->m_clsid.Data4[7], 8);
@@ -316,7 +303,7 @@ TEST_F(OlderRecords, VersionZeroHoldsTheClassIdAndVersionTwoAddsColourAndNames) 
   two.WriteUInt32(0x00FF8040);
   two.WriteString8("Gauge");
   two.WriteString8("Gauge Control");
-  CGenericOcx* ocx = read(two);
+  CGenericOcx* ocx = read(two.Bytes());
   EXPECT_EQ(ocx->m_clsid.Data2, 0x9ABC);
   EXPECT_EQ(ocx->m_nColorMember, -501);
   ASSERT_EQ(ocx->m_events.size(), 1u);
@@ -330,7 +317,7 @@ TEST_F(OlderRecords, VersionZeroHoldsTheClassIdAndVersionTwoAddsColourAndNames) 
 TEST_F(OlderRecords, AnUnregisteredClassSurvivesLoadAndSaveAndDrawsWithCornerBrackets) {
   LarkMemoryWindowFactory windows;
   view_.designMode = true;
-  CSLArchiveWriter record;
+  std::vector<PVUInt8> record;
   {
     CGenericOcx* original = addOcx(view_);
     original->m_clsid = pvGuid("0A0B0C0D-1111-2222-3333-444455556666");
@@ -343,15 +330,13 @@ TEST_F(OlderRecords, AnUnregisteredClassSurvivesLoadAndSaveAndDrawsWithCornerBra
     original->m_strOcxName = "Spinner";
     original->m_strDisplayName = "Spinner Control";
     original->m_strKept = "license";
-    original->Serialize(record);
+    record = larkStored(*original);
   }
   CGenericOcx* ocx = read(record);
   EXPECT_FALSE(ocx->CreateControlWindow()) << "no such control here";
   EXPECT_EQ(ocx->GetChildWindow(), nullptr);
   ocx->Update(true, 0);
-  CSLArchiveWriter again;
-  ocx->Serialize(again);
-  EXPECT_EQ(again.Bytes(), record.Bytes());
+  EXPECT_EQ(larkStored(*ocx), record);
   LarkRecordingDC screen;
   ocx->Draw(screen);
   EXPECT_EQ(screen.CallsStartingWith("Polyline").size(), 4u) << "a bracket at each corner";
@@ -423,14 +408,11 @@ protected:
     ASSERT_TRUE(ocx_->CreateControlWindow());
     control_ = static_cast<LarkFakeHostedControl*>(ocx_->GetControlDispatch());
     ocx_->BuildPropList(list_, true);
-    folder_ = std::filesystem::temp_directory_path() / ("qn-ocx-pictures-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
+    ASSERT_FALSE(folder_.Path().empty());
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string write(const std::string& name, const std::vector<PVUInt8>& bytes) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return path;
+    folder_.Write(name, std::string(bytes.begin(), bytes.end()));
+    return folder_.Native(name);
   }
   // The control's picture: its type and its bytes.
   std::pair<LONG, std::vector<std::uint8_t>> picture() {
@@ -449,7 +431,7 @@ protected:
   CGenericOcx* ocx_ = nullptr;
   LarkFakeHostedControl* control_ = nullptr;
   CPropList list_;
-  std::filesystem::path folder_;
+  TempFolder folder_;
 };
 
 // A standard metafile's header: disk type, 9 words, version 3, then a size and more.
@@ -471,7 +453,7 @@ std::vector<PVUInt8> oneRedPixel() {
 }
 
 TEST_F(HostedPictures, AFontOfMinusSixteenPixelsIsWrittenAsTwelvePoints) {
-  auto* font = dynamic_cast<CPropAxFont*>(const_cast<CPropOb*>(findLabel(list_, "Font")));
+  auto* font = dynamic_cast<CPropAxFont*>(findLabel(list_, "Font"));
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->m_value.m_logFont.lfFaceName, "Sans");
   EXPECT_EQ(font->m_value.m_logFont.lfHeight, -12) << "9 points at 96 an inch";
@@ -489,7 +471,7 @@ TEST_F(HostedPictures, AFontOfMinusSixteenPixelsIsWrittenAsTwelvePoints) {
 }
 
 TEST_F(HostedPictures, APictureIsMadeByTheFirstLoaderThatTakesItsFile) {
-  auto* image = dynamic_cast<CPropAxImage*>(const_cast<CPropOb*>(findLabel(list_, "Picture")));
+  auto* image = dynamic_cast<CPropAxImage*>(findLabel(list_, "Picture"));
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->GetValueText(), "(None)") << "the control holds no picture";
   EXPECT_TRUE(image->m_value.empty());
@@ -524,7 +506,7 @@ TEST_F(HostedPictures, LoadersRefuseShortPathsAndOtherExtensionsAndTakeCapitals)
   EXPECT_FALSE(LarkLoadBitmapFile(".bmp")) << "four characters";
   EXPECT_FALSE(LarkLoadMetafileFile(".wmf"));
   EXPECT_FALSE(LarkLoadMetafileFile(write("junk.wmf", {1, 2, 3, 4, 5, 6, 7, 8}))) << "neither header";
-  EXPECT_FALSE(LarkLoadMetafileFile((folder_ / "missing.wmf").string()));
+  EXPECT_FALSE(LarkLoadMetafileFile(folder_.Native("missing.wmf")));
   std::vector<PVUInt8> icon = {0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
   const auto loaded = LarkLoadCursorFile(write("app.Ico", icon));
   ASSERT_TRUE(loaded);

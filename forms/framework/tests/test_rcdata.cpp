@@ -2,12 +2,11 @@
 #include "forms/framework/util/larkrcdata.h"
 
 #include "base/pvrc/pvrc.h"
+#include "base/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,49 +40,42 @@ TEST(ResourceScript, TheNameComesFromTheFileWithoutFolderAndExtension) {
 class ToolkitResources : public testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lark-rcdata-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    std::filesystem::create_directories(dir_ + "/QFT");
-    std::string program = "test", option = "-pvdir";
-    char* argv[] = {program.data(), option.data(), dir_.data(), nullptr};
+    ASSERT_FALSE(folder_.Path().empty());
+    std::filesystem::create_directories(folder_.Native("QFT"));
+    std::string program = "test", option = "-pvdir", dir = folder_.Path();
+    char* argv[] = {program.data(), option.data(), dir.data(), nullptr};
     int argc = 3;
     ASSERT_EQ(initrc(argc, argv, nullptr), 0);
   }
-  void TearDown() override {
-    closerc();
-    std::filesystem::remove_all(dir_);
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ + "/QFT/" + name, std::ios::binary) << bytes;
-  }
-  std::string dir_;
+  void TearDown() override { closerc(); }
+  void Write(const std::string& name, const std::string& bytes) { folder_.Write("QFT/" + name, bytes); }
+  TempFolder folder_;
 };
 
 TEST_F(ToolkitResources, CopyResourceGivesTwoBytesAtATimeAndCountsLineFeeds) {
   Write("LKM_SMALL", "Dim a\r\nb\nc");
-  std::vector<std::string> pieces;
-  const CLarkRcData::Sink sink = [&pieces](std::string_view piece) { pieces.emplace_back(piece); };
+  std::vector<std::string> chunks;
+  const CLarkRcData::Sink sink = [&chunks](std::string_view chunk) { chunks.emplace_back(chunk); };
   int lines = 3;
   ASSERT_TRUE(CLarkRcData::CopyResource("LKM_SMALL", &sink, &lines));
-  EXPECT_EQ(pieces, (std::vector<std::string>{"Di", "m ", "a\r", "\nb", "\nc"}));
+  EXPECT_EQ(chunks, (std::vector<std::string>{"Di", "m ", "a\r", "\nb", "\nc"}));
   EXPECT_EQ(lines, 5);
   // Without a sink or a counter it only answers.
   EXPECT_TRUE(CLarkRcData::CopyResource("LKM_SMALL", nullptr, nullptr));
 
   Write("LKM_ODD", "xyz");
-  pieces.clear();
+  chunks.clear();
   ASSERT_TRUE(CLarkRcData::CopyResource("LKM_ODD", &sink, nullptr));
-  EXPECT_EQ(pieces, (std::vector<std::string>{"xy", "z"}));
+  EXPECT_EQ(chunks, (std::vector<std::string>{"xy", "z"}));
 }
 
 TEST_F(ToolkitResources, MissingOrPathLikeNamesCopyNothing) {
   Write("LKM_SMALL", "a\n");
-  std::filesystem::create_directories(dir_ + "/QFT/sub");
-  std::filesystem::create_directories(dir_ + "/QFT/LKM_FOLDER");
-  std::ofstream(dir_ + "/QFT/sub/LKM_X") << "x\n";
+  std::filesystem::create_directories(folder_.Native("QFT/sub"));
+  std::filesystem::create_directories(folder_.Native("QFT/LKM_FOLDER"));
+  Write("sub/LKM_X", "x\n");
   std::string copied;
-  const CLarkRcData::Sink sink = [&copied](std::string_view piece) { copied += piece; };
+  const CLarkRcData::Sink sink = [&copied](std::string_view chunk) { copied += chunk; };
   int lines = 0;
   for (const char* name : {"LKM_NONE", "", "sub/LKM_X", "../QFT/LKM_SMALL", "LKM_FOLDER"}) {
     EXPECT_FALSE(CLarkRcData::CopyResource(name, &sink, &lines)) << name;
