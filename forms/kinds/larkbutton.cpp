@@ -248,11 +248,7 @@ void CBtnCtrlOb::DrawPlaceholder(ILarkDC& dc) {
   }
 }
 
-void CBtnCtrlOb::SetDefaultText(std::string_view name) {
-  if (!m_strText.empty() && m_strText != kNewCaption) return;
-  SetCaption(std::string(name));
-  Invalidate();
-}
+void CBtnCtrlOb::SetDefaultText(std::string_view name) { LarkSetDefaultCaption(*this, m_strText, kNewCaption, name); }
 
 void CBtnCtrlOb::SetCaption(const std::string& text) {
   m_strText = text;

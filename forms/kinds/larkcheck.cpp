@@ -151,10 +151,8 @@ void CCheckOb::OnChildNotify(PVUInt32 id, PVUInt32 code) {
 
 void CCheckOb::SetDefaultText(std::string_view name) {
   std::string untouched;
-  GetTypeName(untouched, kTypeNameId);
-  if (!m_strText.empty() && m_strText != untouched) return;
-  SetCaption(std::string(name));
-  Invalidate();
+  GetDefaultName(untouched);
+  LarkSetDefaultCaption(*this, m_strText, untouched, name);
 }
 
 void CCheckOb::SetCaption(const std::string& text) {

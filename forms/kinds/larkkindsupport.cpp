@@ -79,3 +79,10 @@ bool LarkOnHelpSpotClick(PVInt32 spotId, int message, PVInt32 valueId) {
   LarkShowContextHelp(kLarkHelpContextBase + PVUInt32(valueId));
   return true;
 }
+
+void LarkSetDefaultCaption(CLarkCtrl& ctrl, std::string& caption, std::string_view initial, std::string_view name) {
+  if (!caption.empty() && caption != initial) return;
+  caption = name;
+  if (ctrl.GetChildWindow()) ctrl.GetChildWindow()->SetText(caption);
+  ctrl.Invalidate();
+}

@@ -52,3 +52,7 @@ inline bool LarkIsBottomHandle(int handle) { return handle == 2 || handle == 3 |
 void LarkAddHelpSpot(CLarkCtrl& ctrl);
 // A press on it asks for the help of the variable id; true when handled.
 bool LarkOnHelpSpotClick(PVInt32 spotId, int message, PVInt32 valueId);
+// The designer's default text of a new object: while its caption is empty or
+// still the one it starts with, the caption and the object's window take the
+// name and the object is repainted.
+void LarkSetDefaultCaption(CLarkCtrl& ctrl, std::string& caption, std::string_view initial, std::string_view name);

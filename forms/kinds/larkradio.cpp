@@ -247,14 +247,10 @@ void CRadioOb::SetText(std::string_view text) {
 }
 
 void CRadioOb::SetDefaultText(std::string_view name) {
-  std::string untouched;
-  GetTypeName(untouched, kTypeNameId);
   if (m_items.m_items.size() != 1) return;
-  const std::string& caption = m_items.m_items.front().m_strText;
-  if (!caption.empty() && caption != untouched) return;
-  SetText(name);
-  if (GetChildWindow()) GetChildWindow()->SetText(std::string(name));
-  Invalidate();
+  std::string untouched;
+  GetDefaultName(untouched);
+  LarkSetDefaultCaption(*this, m_items.m_items.front().m_strText, untouched, name);
 }
 
 void CRadioOb::GetItemTexts(std::vector<std::string>& out) const {

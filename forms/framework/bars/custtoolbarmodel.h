@@ -55,7 +55,6 @@ public:
   };
   ChildPlaces PlaceChildren() const;
 
-  void SetStateKey(std::u16string key) { stateKey_ = std::move(key); }
   const std::u16string& StateKey() const { return stateKey_; }
   void SaveState(PVAppProfile& profile, std::u16string_view section, PVUInt32 barId) const;
   // Separator width from the section (kept when it has none); with remember

@@ -32,7 +32,6 @@ struct CToolBarCustomDraw {
   LarkRect item;
   PVInt32 itemId = 0;
   PVUInt32 itemState = 0;
-  std::intptr_t itemParam = 0;
   // The answers to the paint's pre-paint stage and to the current item's.
   std::intptr_t prePaintResult = larkcd::kDoDefault;
   std::intptr_t itemResult = larkcd::kDoDefault;

@@ -14,7 +14,6 @@ void CLarkHotTracker::OnMouseMove(LarkPoint point) {
     if (hot_ >= 0) host_.invalidate(hot_);
     hot_ = hot;
   }
-  host_.stopTimer();
   host_.startTimer(kHoverMilliseconds);
 }
 

@@ -15,6 +15,7 @@ public:
     // The buttons' rectangles and whether each can become hot (enabled, no separator).
     std::function<std::vector<std::pair<LarkRect, bool>>()> buttons;
     std::function<void(int index)> invalidate;
+    // Starts the one-shot hover timer, anew when it runs.
     std::function<void(int milliseconds)> startTimer;
     std::function<void()> stopTimer;
   };

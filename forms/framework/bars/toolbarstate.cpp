@@ -1,6 +1,7 @@
 #include "forms/framework/bars/toolbarstate.h"
 
 #include "base/core/pviofailure.h"
+#include "forms/framework/bitmaps/larkdib.h"
 #include "platform/registry/pvappprofile.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
@@ -8,49 +9,36 @@
 
 #include <cstdio>
 
-namespace {
-
-void putLittle32(std::vector<PVUInt8>& out, PVUInt32 value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(PVUInt8(value >> shift));
-}
-
-PVUInt32 getLittle32(std::span<const PVUInt8> bytes, std::size_t at) {
-  return PVUInt32(bytes[at]) | PVUInt32(bytes[at + 1]) << 8 | PVUInt32(bytes[at + 2]) << 16 |
-         PVUInt32(bytes[at + 3]) << 24;
-}
-
-}  // namespace
-
 std::vector<PVUInt8> LarkEncodeToolBarState(std::span<const LarkToolBarButton> buttons) {
-  std::vector<PVUInt8> block;
-  block.reserve(4 + kLarkToolBarRecordBytes * buttons.size());
-  putLittle32(block, PVUInt32(buttons.size()));
+  // The two reserved bytes of each button stay 0.
+  std::vector<PVUInt8> block(4 + kLarkToolBarRecordBytes * buttons.size());
+  LarkDibWrite32(block, 0, PVUInt32(buttons.size()));
+  std::size_t at = 4;
   for (const LarkToolBarButton& button : buttons) {
-    putLittle32(block, PVUInt32(button.image));
-    putLittle32(block, PVUInt32(button.command));
-    block.push_back(button.state);
-    block.push_back(button.style);
-    block.push_back(0);
-    block.push_back(0);
-    putLittle32(block, button.data);
-    putLittle32(block, PVUInt32(button.string));
+    LarkDibWrite32(block, at, PVUInt32(button.image));
+    LarkDibWrite32(block, at + 4, PVUInt32(button.command));
+    block[at + 8] = button.state;
+    block[at + 9] = button.style;
+    LarkDibWrite32(block, at + 12, button.data);
+    LarkDibWrite32(block, at + 16, PVUInt32(button.string));
+    at += kLarkToolBarRecordBytes;
   }
   return block;
 }
 
 std::optional<std::vector<LarkToolBarButton>> LarkDecodeToolBarState(std::span<const PVUInt8> block) {
   if (block.size() < 4) return std::nullopt;
-  const PVInt32 count = PVInt32(getLittle32(block, 0));
+  const PVInt32 count = PVInt32(LarkDibRead32(block, 0));
   if (count < 0 || (block.size() - 4) / kLarkToolBarRecordBytes < std::size_t(count)) return std::nullopt;
   std::vector<LarkToolBarButton> buttons(static_cast<std::size_t>(count));
   std::size_t at = 4;
   for (LarkToolBarButton& button : buttons) {
-    button.image = PVInt32(getLittle32(block, at));
-    button.command = PVInt32(getLittle32(block, at + 4));
+    button.image = PVInt32(LarkDibRead32(block, at));
+    button.command = PVInt32(LarkDibRead32(block, at + 4));
     button.state = block[at + 8];
     button.style = block[at + 9];
-    button.data = getLittle32(block, at + 12);
-    button.string = PVInt32(getLittle32(block, at + 16));
+    button.data = LarkDibRead32(block, at + 12);
+    button.string = PVInt32(LarkDibRead32(block, at + 16));
     at += kLarkToolBarRecordBytes;
   }
   return buttons;

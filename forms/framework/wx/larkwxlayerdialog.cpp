@@ -4,7 +4,6 @@
 #include "platform/text/pvmessagetexts.h"
 #include "platform/wx/pvwxdialogowner.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dc.h>

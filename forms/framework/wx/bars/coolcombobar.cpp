@@ -17,12 +17,10 @@ int CCoolComboBar::GetComboWidth() const { return LarkComboWidth(GetButtonSize()
 
 int CCoolComboBar::GetButtonPosition(PVInt32 command) const {
   const std::vector<LarkToolBarButton>& buttons = GetButtons();
-  return LarkButtonPosition(std::span(buttons), command, [this](PVInt32 id) { return IsButtonShown(id); });
+  return LarkButtonPosition(std::span(buttons), command, [](PVInt32) { return false; });
 }
 
 std::string CCoolComboBar::GetCommandTitle(PVInt32 command) { return LarkCommandTitle(LarkString(PVUInt32(command))); }
-
-bool CCoolComboBar::IsButtonShown(PVInt32) const { return false; }
 
 CoolWxCombo* CCoolComboBar::GetItemControl(PVInt32 command) const {
   return dynamic_cast<CoolWxCombo*>(FindChildById(command));
@@ -51,16 +49,4 @@ bool CCoolComboBar::CreateItemControl(std::unique_ptr<CCoolCombo> logic, PVInt32
   combo->Logic().m_bShowCurrentImage = true;
   SetButtonArray(std::move(buttons));
   return true;
-}
-
-bool CCoolComboBar::RecalcControls() {
-  SetButtons(Model().Buttons());
-  RepositionChildren();
-  return true;
-}
-
-void CCoolComboBar::OnToolBarChange() {
-  CCustToolBar::OnToolBarChange();
-  Refresh();
-  Update();
 }

@@ -21,21 +21,12 @@ public:
   bool CreateItemControl(std::unique_ptr<CCoolCombo> logic, PVInt32 command, int buttonIndex = -1);
   // The combo of the command; null when there is none.
   CoolWxCombo* GetItemControl(PVInt32 command) const;
-  bool RecalcControls();
 
   // The placeholder width for the bar's buttons.
   int GetComboWidth() const;
-  // The buttons up to and including the command's that are separators or
-  // shown as this bar says; -1 when the command is not on the bar.
+  // The separators up to and including the command's button; -1 when the
+  // command is not on the bar.
   int GetButtonPosition(PVInt32 command) const;
   // The popup title of the command: its string after the first line end.
   static std::string GetCommandTitle(PVInt32 command);
-
-protected:
-  // Whether the command's button counts as shown for GetButtonPosition;
-  // drop-down bars say so for their own buttons.
-  virtual bool IsButtonShown(PVInt32 command) const;
-
-public:
-  void OnToolBarChange() override;
 };

@@ -4,11 +4,11 @@
 #include "forms/framework/bars/toolbarlook.h"
 #include "forms/framework/bars/toolbarstate.h"
 #include "forms/framework/util/larkflexsize.h"
+#include "forms/framework/wx/bars/barpane.h"
 #include "forms/framework/wx/bars/custtoolbardialog.h"
 #include "forms/framework/wx/bars/toolbarexart.h"
 #include "forms/framework/wx/controls/coolwximagestrip.h"
 #include "resources/pvformspictures.h"
-#include "resources/pvtoolbarbitmaps.h"
 #include "script/slarchive.h"
 
 #include <wx/aui/framemanager.h>
@@ -25,23 +25,13 @@ CCustToolBar::CCustToolBar(wxWindow* parent, PVUInt32 controlId, long style) : C
   Bind(wxEVT_RIGHT_DOWN, &CCustToolBar::OnRightDown, this);
 }
 
-bool CCustToolBar::LoadToolBar(int resourceId) {
-  const PVToolbarBitmap* bar = pvFindToolbarBitmap(resourceId);
-  if (!bar) return false;
-  SetImages(CoolWxLoadImageStrip(bar->path, kCoolSquareImages, kStripMask));
-  std::vector<PVInt32> commands(bar->commands.begin(), bar->commands.end());
-  m_model.LoadButtons(PVUInt32(resourceId), commands);
-  SetButtons(m_model.Buttons());
-  return OnButtonsLoaded();
-}
-
 bool CCustToolBar::LoadButtons(unsigned bitmapId, std::span<const PVInt32> commands) {
   const std::string path = pvFormsPicturePath(bitmapId);
   if (path.empty()) return false;
   SetImages(CoolWxLoadImageStrip(path, kStripImageWidth, kStripMask));
   m_model.LoadButtons(bitmapId, commands);
   SetButtons(m_model.Buttons());
-  return OnButtonsLoaded();
+  return true;
 }
 
 void CCustToolBar::SaveState(std::u16string_view section) {
@@ -78,13 +68,6 @@ void CCustToolBar::SetButtonArray(std::vector<LarkToolBarButton> buttons) {
   SetButtons(m_model.Buttons());
 }
 
-bool CCustToolBar::GetButtonTip(PVInt32, wxString&) { return false; }
-
-wxString CCustToolBar::GetToolTipText(PVInt32 command) {
-  wxString text;
-  return command != 0 && GetButtonTip(command, text) ? text : CToolBarEx::GetToolTipText(command);
-}
-
 void CCustToolBar::OnToolBarChange() {
   // A floating bar of wxAUI keeps its buttons in one row whatever the wrap
   // states say, so the floating width of a bar without wraps needs no care.
@@ -95,20 +78,17 @@ void CCustToolBar::OnToolBarChange() {
                               : larktb::kPlainSeparatorWidth);
   SetButtons(m_model.Buttons());
   RepositionChildren();
-  if (wxAuiManager* manager = wxAuiManager::GetManager(this)) {
-    wxAuiPaneInfo& pane = manager->GetPane(this);
-    if (pane.IsOk()) {
-      pane.BestSize(GetMinSize());
-      manager->Update();
-    }
+  wxAuiManager* manager = nullptr;
+  if (wxAuiPaneInfo* pane = LarkManagedPane(*this, &manager)) {
+    pane->BestSize(GetMinSize());
+    manager->Update();
   }
   if (!m_model.StateKey().empty()) SaveState(m_model.StateKey());
 }
 
 void CCustToolBar::RepositionChildren() {
+  // The bar's buttons show their children as they are added.
   const CCustToolBarModel::ChildPlaces places = m_model.PlaceChildren();
-  for (const PVInt32 id : places.shown)
-    if (wxWindow* child = FindChildById(id)) child->Show();
   for (const PVInt32 id : places.hidden)
     if (wxWindow* child = FindChildById(id)) child->Hide();
 }

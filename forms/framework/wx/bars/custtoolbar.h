@@ -17,11 +17,8 @@ class CCustToolBar : public CToolBarEx {
 public:
   CCustToolBar(wxWindow* parent, PVUInt32 controlId, long style = wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER);
 
-  // The tool bar of the number (its strip and commands); false when there is none.
-  virtual bool LoadToolBar(int resourceId);
   // The forms picture of the number cut into 16-pixel images, one a command.
   virtual bool LoadButtons(unsigned bitmapId, std::span<const PVInt32> commands);
-  virtual bool OnButtonsLoaded() { return true; }
 
   // The layout in the profile section, under "ToolBar State(0x%04X)".
   virtual void SaveState(std::u16string_view section);
@@ -35,8 +32,6 @@ public:
 
   std::vector<LarkToolBarButton> GetButtonArray() const { return m_model.Buttons(); }
   void SetButtonArray(std::vector<LarkToolBarButton> buttons);
-  // A text of the bar's own for the tip of the command; false in this class.
-  virtual bool GetButtonTip(PVInt32 command, wxString& text);
 
   // After every change: separators widened, children placed, the frame's
   // layout recalculated, the layout saved under the state key.
@@ -47,9 +42,6 @@ public:
   // The customize dialog, modal.
   void Customize();
   CCustToolBarModel& Model() { return m_model; }
-
-protected:
-  wxString GetToolTipText(PVInt32 command) override;
 
 private:
   void OnRightDown(wxMouseEvent& event);

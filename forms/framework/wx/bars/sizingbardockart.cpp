@@ -6,13 +6,14 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-wxFont LarkCaptionFont(const wxDC& dc) {
+namespace {
+
+// The caption's font for the device: the GUI font at 8.5 points scaled by 96 / dpi.
+wxFont captionFont(const wxDC& dc) {
   wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
   font.SetFractionalPointSize(LarkCaptionPointSize(dc.GetPPI().y));
   return font;
 }
-
-namespace {
 
 struct CaptionColours {
   wxColour back, text;
@@ -36,7 +37,7 @@ CaptionColours captionColours(bool active) {
 void LarkDrawCaption(wxDC& dc, const LarkCaptionLayout& caption, const wxString& title, bool active) {
   const auto [back, text] = captionColours(active);
   coolwx::FillRect(dc, coolwx::ToWx(caption.fill), back);
-  dc.SetFont(LarkCaptionFont(dc));
+  dc.SetFont(captionFont(dc));
   dc.SetTextForeground(text);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   wxDCClipper clip(dc, coolwx::ToWx(caption.area));

@@ -16,7 +16,5 @@ public:
                    wxAuiPaneInfo& pane) override;
 };
 
-// The caption's font for the device: the GUI font at 8.5 points scaled by 96 / dpi.
-wxFont LarkCaptionFont(const wxDC& dc);
 // Fills the caption and writes the title in it, upright or along the top.
 void LarkDrawCaption(wxDC& dc, const LarkCaptionLayout& caption, const wxString& title, bool active);

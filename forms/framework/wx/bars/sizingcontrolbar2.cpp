@@ -1,5 +1,6 @@
 #include "forms/framework/wx/bars/sizingcontrolbar2.h"
 
+#include "forms/framework/wx/bars/barpane.h"
 #include "forms/framework/wx/bars/sizingbardockart.h"
 #include "forms/framework/wx/controls/coolwxdraw.h"
 
@@ -16,6 +17,19 @@ namespace {
 // The close button's size and its place at the top of the strip.
 constexpr int kCloseButtonSize = 11;
 constexpr int kCloseButtonTop = 2;
+
+bool dockedTopOrBottom(const wxAuiPaneInfo& pane) {
+  return pane.IsDocked() && (pane.dock_direction == wxAUI_DOCK_TOP || pane.dock_direction == wxAUI_DOCK_BOTTOM);
+}
+
+// Where the manager draws the pane's caption (and its buttons) in the managed
+// window: the row above the pane's window, with the pane border around it.
+wxRect managerCaptionRect(wxAuiManager& manager, const wxAuiPaneInfo& pane) {
+  wxAuiDockArt* art = manager.GetArtProvider();
+  const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+  const int border = pane.HasBorder() ? art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE) : 0;
+  return wxRect(pane.rect.x - border, pane.rect.y - caption - border, pane.rect.width + 2 * border, caption + border);
+}
 
 }  // namespace
 
@@ -38,24 +52,11 @@ void CSizingControlBar2::SetChild(wxWindow* child) {
   Refresh();
 }
 
-wxAuiManager* CSizingControlBar2::Manager() const { return wxAuiManager::GetManager(const_cast<CSizingControlBar2*>(this)); }
-
-const wxAuiPaneInfo* CSizingControlBar2::Pane() const {
-  wxAuiManager* manager = Manager();
-  if (!manager) return nullptr;
-  const wxAuiPaneInfo& pane = manager->GetPane(const_cast<CSizingControlBar2*>(this));
-  return pane.IsOk() ? &pane : nullptr;
-}
+const wxAuiPaneInfo* CSizingControlBar2::Pane() const { return LarkManagedPane(*this); }
 
 bool CSizingControlBar2::IsHorzDocked() const {
   const wxAuiPaneInfo* pane = Pane();
-  return pane && pane->IsDocked() &&
-         (pane->dock_direction == wxAUI_DOCK_TOP || pane->dock_direction == wxAUI_DOCK_BOTTOM);
-}
-
-bool CSizingControlBar2::IsFloating() const {
-  const wxAuiPaneInfo* pane = Pane();
-  return pane && pane->IsFloating();
+  return pane && dockedTopOrBottom(*pane);
 }
 
 wxRect CSizingControlBar2::CloseButtonRect() const {
@@ -72,15 +73,14 @@ LarkCaptionLayout CSizingControlBar2::CaptionLayout() const {
 }
 
 void CSizingControlBar2::SyncCaptionPlace() {
-  const bool strip = IsHorzDocked();
-  wxAuiManager* manager = Manager();
-  if (!manager) return;
-  wxAuiPaneInfo& pane = manager->GetPane(this);
-  if (!pane.IsOk()) return;
+  wxAuiManager* manager = nullptr;
+  wxAuiPaneInfo* pane = LarkManagedPane(*this, &manager);
+  if (!pane) return;
+  const bool strip = dockedTopOrBottom(*pane);
   // Docked at the top or bottom, the manager's caption gives way to the strip.
-  if (strip != m_bStrip || pane.HasCaption() == strip) {
+  if (strip != m_bStrip || pane->HasCaption() == strip) {
     m_bStrip = strip;
-    pane.CaptionVisible(!strip);
+    pane->CaptionVisible(!strip);
     manager->Update();
     SizeChild();
     Refresh();
@@ -91,10 +91,15 @@ void CSizingControlBar2::UpdateActivity() {
   wxWindow* focus = wxWindow::FindFocus();
   const bool inside = focus && (focus == this || IsDescendant(focus));
   if (!m_activity.Update(focus != nullptr, inside)) return;
-  if (m_bStrip)
+  if (m_bStrip) {
     Refresh();
-  else if (wxAuiManager* manager = Manager(); manager && manager->GetManagedWindow())
-    manager->GetManagedWindow()->Refresh();
+    return;
+  }
+  // The manager draws the caption: its area of the managed window is repainted.
+  wxAuiManager* manager = nullptr;
+  const wxAuiPaneInfo* pane = LarkManagedPane(*this, &manager);
+  if (pane && pane->HasCaption() && manager->GetManagedWindow())
+    manager->GetManagedWindow()->RefreshRect(managerCaptionRect(*manager, *pane));
 }
 
 void CSizingControlBar2::OnIdle(wxIdleEvent& event) {
@@ -122,15 +127,16 @@ void CSizingControlBar2::OnPaint(wxPaintEvent&) {
 }
 
 void CSizingControlBar2::OnSize(wxSizeEvent& event) {
+  // The window repaints whole at every size (wxFULL_REPAINT_ON_RESIZE).
   SizeChild();
-  Refresh();
   event.Skip();
 }
 
 void CSizingControlBar2::OnLeftDown(wxMouseEvent& event) {
   if (m_bStrip && CloseButtonRect().Contains(event.GetPosition())) {
-    if (wxAuiManager* manager = Manager()) {
-      manager->ClosePane(manager->GetPane(this));
+    wxAuiManager* manager = nullptr;
+    if (wxAuiPaneInfo* pane = LarkManagedPane(*this, &manager)) {
+      manager->ClosePane(*pane);
       manager->Update();
     }
     return;

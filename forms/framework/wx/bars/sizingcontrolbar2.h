@@ -4,8 +4,7 @@
 
 #include <wx/panel.h>
 
-class wxAuiManager;
-struct wxAuiPaneInfo;
+class wxAuiPaneInfo;
 
 // The forms toolkit's docking bar: a pane of its frame's wxAuiManager with
 // a window-style caption showing its title, in the active colours while the
@@ -20,11 +19,9 @@ public:
   // The child becomes the bar's, in place of the one it had, and fills the
   // bar beside its caption.
   void SetChild(wxWindow* child);
-  wxWindow* GetChild() const { return m_pChild; }
   bool IsActive() const { return m_activity.IsActive(); }
   // The bar is docked at the top or the bottom of its frame (its caption upright).
   bool IsHorzDocked() const;
-  bool IsFloating() const;
 
   // The caption as the bar draws it in its strip.
   LarkCaptionLayout CaptionLayout() const;
@@ -36,7 +33,6 @@ public:
   void SyncCaptionPlace();
 
 private:
-  wxAuiManager* Manager() const;
   const wxAuiPaneInfo* Pane() const;
   void OnIdle(wxIdleEvent& event);
   void OnPaint(wxPaintEvent& event);

@@ -4,24 +4,17 @@
 #include "forms/framework/larktext.h"
 #include "forms/framework/bars/custtoolbarmodel.h"
 #include "forms/framework/bars/toolbarlook.h"
+#include "forms/framework/wx/bars/barpane.h"
 #include "forms/framework/wx/bars/toolbarexart.h"
 #include "forms/framework/wx/controls/coolwxdraw.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/dc.h>
-#include <wx/settings.h>
 
 namespace {
 
 constexpr int kHoverTimerId = 1;
-
-// The button texts' font: the GUI font six pixels high.
-wxFont buttonTextFont() {
-  wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  font.SetPixelSize(wxSize(0, 6));
-  return font;
-}
 
 }  // namespace
 
@@ -33,9 +26,7 @@ CToolBarEx::CToolBarEx(wxWindow* parent, PVUInt32 controlId, long style)
       m_hot({[this] { return HotCandidates(); },
              [this](int index) { RefreshRect(GetButtonRect(std::size_t(index)), false); },
              [this](int milliseconds) { m_hoverTimer.StartOnce(milliseconds); }, [this] { m_hoverTimer.Stop(); }}) {
-  auto* art = new CToolBarExArt;
-  art->SetFont(buttonTextFont());
-  SetArtProvider(art);
+  SetArtProvider(new CToolBarExArt);
   SetToolBorderPadding(0);
   SetToolPacking(0);
   SetMargins(0, 0, 0, 0);
@@ -50,22 +41,15 @@ void CToolBarEx::SetFlat(bool flat) {
   m_bFlat = flat;
   static_cast<CToolBarExArt*>(GetArtProvider())->SetFlat(flat);
   Realize();
-  Refresh();
 }
 
 void CToolBarEx::SetImages(std::vector<wxBitmap> images) { m_images = std::move(images); }
-
-void CToolBarEx::SetButtonSize(wxSize size) { m_buttonSize = size; }
 
 wxSize CToolBarEx::GetImageSize() const {
   return m_images.empty() || !m_images.front().IsOk() ? wxSize(16, 15) : m_images.front().GetSize();
 }
 
-wxSize CToolBarEx::GetButtonSize() const {
-  return m_buttonSize.IsFullySpecified() ? m_buttonSize : GetImageSize() + wxSize(7, 7);
-}
-
-void CToolBarEx::SetButtonTexts(std::vector<wxString> texts) { m_texts = std::move(texts); }
+wxSize CToolBarEx::GetButtonSize() const { return GetImageSize() + wxSize(7, 7); }
 
 wxWindow* CToolBarEx::FindChildById(int id) const {
   if (id <= 0) return nullptr;
@@ -81,7 +65,6 @@ void CToolBarEx::SetButtons(std::span<const LarkToolBarButton> buttons) {
   for (const LarkToolBarButton& button : m_buttons)
     if (!button.IsHidden()) AddButtonItem(button);
   Realize();
-  Refresh();
 }
 
 void CToolBarEx::AddButtonItem(const LarkToolBarButton& button) {
@@ -106,12 +89,9 @@ void CToolBarEx::AddButtonItem(const LarkToolBarButton& button) {
   const wxBitmap image = button.image >= 0 && std::size_t(button.image) < m_images.size()
                              ? m_images[std::size_t(button.image)]
                              : wxBitmap(GetImageSize());
-  const wxString text = button.string >= 0 && std::size_t(button.string) < m_texts.size()
-                            ? m_texts[std::size_t(button.string)]
-                            : wxString();
   const wxString tip = GetToolTipText(button.command);
   const wxItemKind kind = (button.style & larktb::kCheck) ? wxITEM_CHECK : wxITEM_NORMAL;
-  wxAuiToolBarItem* item = AddTool(button.command, text, image, tip, kind);
+  wxAuiToolBarItem* item = AddTool(button.command, wxString(), image, tip, kind);
   if (!item) return;
   int state = item->GetState();
   if (!(button.state & larktb::kEnabled)) state |= wxAUI_BUTTON_STATE_DISABLED;
@@ -135,10 +115,8 @@ bool CToolBarEx::IsHotItem(const wxAuiToolBarItem& item) const {
 }
 
 bool CToolBarEx::IsFloating() const {
-  wxAuiManager* manager = wxAuiManager::GetManager(const_cast<CToolBarEx*>(this));
-  if (!manager) return false;
-  const wxAuiPaneInfo& pane = manager->GetPane(const_cast<CToolBarEx*>(this));
-  return pane.IsOk() && pane.IsFloating();
+  const wxAuiPaneInfo* pane = LarkManagedPane(*this);
+  return pane && pane->IsFloating();
 }
 
 std::vector<std::pair<LarkRect, bool>> CToolBarEx::HotCandidates() const {

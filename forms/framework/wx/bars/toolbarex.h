@@ -14,7 +14,7 @@ class wxDC;
 
 // The forms toolkit's tool bar: flat buttons that show a frame only under
 // the mouse, a double gripper while docked, etched separators, embossed
-// images of disabled buttons and optional button texts, painted by its art
+// images of disabled buttons, painted by its art
 // (CToolBarExArt). The owner may paint buttons itself through the
 // custom-draw hook. With flat off it looks like any other tool bar of the
 // toolkit.
@@ -30,14 +30,10 @@ public:
   bool IsFlat() const { return m_bFlat; }
 
   // The images the buttons' image indexes count in, and the button size
-  // (the image size and 7 pixels each way unless set).
+  // (the image size and 7 pixels each way).
   void SetImages(std::vector<wxBitmap> images);
-  void SetButtonSize(wxSize size);
   wxSize GetButtonSize() const;
   wxSize GetImageSize() const;
-  // Texts under the images, by the buttons' string indexes.
-  void SetButtonTexts(std::vector<wxString> texts);
-  bool HasButtonTexts() const { return !m_texts.empty(); }
 
   // The buttons of the bar, in order; a button whose command is also a
   // child window's id shows that window in its place.
@@ -79,8 +75,6 @@ private:
   PVUInt32 m_controlId;
   bool m_bFlat = true;
   std::vector<wxBitmap> m_images;
-  std::vector<wxString> m_texts;
-  wxSize m_buttonSize = wxDefaultSize;
   std::vector<LarkToolBarButton> m_buttons;
   wxTimer m_hoverTimer;
   CLarkHotTracker m_hot;

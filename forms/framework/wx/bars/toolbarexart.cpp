@@ -5,14 +5,8 @@
 #include "forms/framework/wx/controls/coolwxdraw.h"
 
 #include <wx/dc.h>
-#include <wx/settings.h>
-
-#include <algorithm>
 
 namespace {
-
-// With texts the images sit this far below the button's top.
-constexpr int kTextBarTopBorder = 2;
 
 void fillLark(wxDC& dc, const LarkRect& rect, const wxColour& colour) { coolwx::FillRect(dc, coolwx::ToWx(rect), colour); }
 
@@ -62,22 +56,14 @@ void CToolBarExArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& 
   drawButtonFrame(dc, rect, look.frame);
 
   const wxBitmap image = item.GetBitmapFor(wnd);
-  const wxSize imageSize = image.IsOk() ? image.GetSize() : bar->GetImageSize();
-  const LarkPoint offset = LarkImageOffset({rect.width, rect.height}, {imageSize.x, imageSize.y},
-                                           bar->HasButtonTexts(), kTextBarTopBorder);
+  if (!image.IsOk()) return;
+  // The image sits in the button's middle.
+  const LarkPoint offset = LarkImageOffset({rect.width, rect.height}, {image.GetWidth(), image.GetHeight()}, false, 0);
   const wxPoint at(rect.x + offset.x + look.shift, rect.y + offset.y + look.shift);
-  if (image.IsOk()) {
-    if (look.embossed)
-      coolwx::DrawDisabledBitmap(dc, image, at);
-    else
-      dc.DrawBitmap(image, at, true);
-  }
-  if (!item.GetLabel().empty()) {
-    const LarkRect text = LarkButtonTextRect(coolwx::ToLark(rect), offset.y, imageSize.y, look.shift);
-    dc.SetFont(GetFont());
-    dc.SetTextForeground(look.embossed ? coolwx::Shadow() : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    dc.DrawLabel(item.GetLabel(), coolwx::ToWx(text), wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-  }
+  if (look.embossed)
+    coolwx::DrawDisabledBitmap(dc, image, at);
+  else
+    dc.DrawBitmap(image, at, true);
 }
 
 void CToolBarExArt::DrawSeparator(wxDC& dc, wxWindow* wnd, const wxRect& rect) {
@@ -104,13 +90,7 @@ void CToolBarExArt::DrawGripper(wxDC& dc, wxWindow* wnd, const wxRect& rect) {
 wxSize CToolBarExArt::GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) {
   CToolBarEx* bar = FlatBar(wnd);
   if (!bar) return wxAuiDefaultToolBarArt::GetToolSize(dc, wnd, item);
-  wxSize size = bar->GetButtonSize();
-  if (bar->HasButtonTexts()) {
-    dc.SetFont(GetFont());
-    size.y += dc.GetCharHeight() + 2;
-    if (!item.GetLabel().empty()) size.x = std::max(size.x, dc.GetTextExtent(item.GetLabel()).x + 6);
-  }
-  return size;
+  return bar->GetButtonSize();
 }
 
 int CToolBarExArt::GetElementSize(int element) {

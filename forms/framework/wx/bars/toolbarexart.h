@@ -6,8 +6,7 @@ class CToolBarEx;
 
 // The flat bar's painting: face background, a frame only on the hot
 // button, sunken checked buttons, etched separators, embossed images of
-// disabled buttons, texts under the images and a gripper of two raised
-// bars. A bar with flat off is painted by the toolkit's own art.
+// disabled buttons and a gripper of two raised bars. A bar with flat off is painted by the toolkit's own art.
 class CToolBarExArt : public wxAuiDefaultToolBarArt {
 public:
   wxAuiToolBarArt* Clone() override { return new CToolBarExArt(*this); }

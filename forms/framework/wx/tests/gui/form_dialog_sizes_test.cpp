@@ -1,8 +1,8 @@
 // The toolkit's resizable dialog of the forms toolkit remembers its size,
-// and the host bar keeps its child filling it.
+// and a docking bar that hosts one window keeps its child filling it.
 #include "forms/framework/util/larkflexsize.h"
+#include "forms/framework/wx/bars/sizingcontrolbar2.h"
 #include "forms/framework/wx/larkwxflexdialog.h"
-#include "forms/framework/wx/larkwxhostbar.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/registry/pvappprofile.h"
 #include "platform/registry/pvregistry.h"
@@ -64,7 +64,7 @@ TEST(FormDialogSizes, AResizedDialogReopensAtItsSize) {
 TEST(FormDialogSizes, TheHostBarsChildFillsItsPane) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Designer", wxDefaultPosition, wxSize(600, 400));
   wxAuiManager manager(frame);
-  auto* bar = new CLarkHostBar(frame);
+  auto* bar = new CSizingControlBar2(frame, wxID_ANY, wxString());
   manager.AddPane(bar, wxAuiPaneInfo().Left().BestSize(200, 300).Caption("Properties"));
   manager.AddPane(new wxPanel(frame), wxAuiPaneInfo().CenterPane());
   manager.Update();
