@@ -41,14 +41,13 @@ void CLarkOb::DrawTracker(ILarkDC& dc) {
   if (m_pView && m_pView->IsRotationModeOn()) return;  // the designer draws its rotation handles instead
   // A group shows one set of handles: its leader's, around the whole group.
   if (IsGrouped() && !m_pGroupInfo) return;
-  // The leader's rectangle stands for the group's while its handles are worked out and drawn.
-  const LarkRect own = m_pGeometry->m_rect;
-  if (m_pGroupInfo && !m_pGroupInfo->m_rect.IsEmpty()) m_pGeometry->m_rect = m_pGroupInfo->m_rect;
+  // The leader's handles are worked out and drawn around the group's rectangle.
+  const LarkRect& tracked =
+      m_pGroupInfo && !m_pGroupInfo->m_rect.IsEmpty() ? m_pGroupInfo->m_rect : m_pGeometry->m_rect;
   LarkDeviceUnits deviceUnits(dc);
-  const LarkRect rect = m_pView ? m_pView->LogicalToDevice(m_pGeometry->m_rect) : m_pGeometry->m_rect;
-  const PVUInt32 handles = m_pView ? m_pView->GetShownHandles(*this, true) : kLarkGeometryHandleRule;
+  const LarkRect rect = m_pView ? m_pView->LogicalToDevice(tracked) : tracked;
+  const PVUInt32 handles = m_pView ? m_pView->GetShownHandles(*this, tracked, true) : kLarkGeometryHandleRule;
   m_pGeometry->Draw(dc, rect, handles, m_pView ? m_pView->GetDesignSettings().handleLook : LarkHandleLook{});
-  m_pGeometry->m_rect = own;
 }
 
 void CLarkOb::DrawRotated(ILarkDC& dc) {

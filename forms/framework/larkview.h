@@ -312,9 +312,14 @@ public:
   // (the base has no tracker).
   virtual void TrackerFollowsObject(CLarkOb& /*object*/) {}
   // The handles (bit i: handle i) the designer's tracker offers on the
-  // object: drawn (visible, at the view's zoom) or hit. The base leaves
-  // them to the geometry's own rule.
+  // object: drawn (visible, at the view's zoom) or hit, over the object's
+  // own rectangle or over the given one (logical units; a group leader's
+  // handles go around its group). The base leaves them to the geometry's
+  // own rule.
   virtual PVUInt32 GetShownHandles(const CLarkOb& /*object*/, bool /*visible*/) const { return kLarkGeometryHandleRule; }
+  virtual PVUInt32 GetShownHandles(const CLarkOb& /*object*/, const LarkRect& /*rect*/, bool /*visible*/) const {
+    return kLarkGeometryHandleRule;
+  }
 
   // What point editing asks of the design view (the base: no keyboard, no
   // drag, no undo list).

@@ -11,13 +11,11 @@ namespace {
 
 std::span<const PVUInt32> paletteToolIds() { return LarkGetPaletteTools().subspan(1); }
 
-bool isListedTool(PVUInt32 id) {
+// Select, the ActiveX ids and the ids of the tool list.
+bool isTool(PVUInt32 id) {
+  if (id == CObjectBar::kSelectTool || ILarkDesignFrame::IsActiveXTool(id)) return true;
   const std::span<const PVUInt32> tools = paletteToolIds();
   return id && std::find(tools.begin(), tools.end(), id) != tools.end();
-}
-
-bool isActiveXTool(PVUInt32 id) {
-  return id >= CObjectBar::kFirstActiveX && id < CObjectBar::kFirstActiveX + CObjectBar::kMaxEntries;
 }
 
 }  // namespace
@@ -37,7 +35,16 @@ bool CLarkDesignBars::CreateObjectBar() {
   if (!m_pWindow) return false;
   ILarkObjectBarHost& host = *this;
   m_pObjectBar = std::make_unique<CDragObjectBar>(host, m_pProfile);
-  FillObjectBar();
+  const std::span<const PVUInt32> tools = paletteToolIds();
+  m_pObjectBar->SetKindButtons(tools);
+  m_pObjectBar->SetButtonSizes(larkbars::kToolButtonSide, larkbars::kToolButtonSide, larkbars::kToolImageWidth,
+                               larkbars::kToolImageHeight);
+  m_pObjectBar->CreateKindList();
+  m_pObjectBar->SetKindListPlaceholder();
+  for (const PVUInt32 id : tools)
+    if (id) m_pObjectBar->AddToKindList(LarkString(id), id);
+  m_pObjectBar->SetCurrentTool(m_nTool);
+  // The entries' buttons follow the tools; the rows are wrapped and laid out again.
   m_pObjectBar->LoadActiveXEntries();
   const LarkSettings& settings = *LarkGetSettings();
   const PVInt32 side = settings.m_nObjectBarDock;
@@ -61,41 +68,17 @@ void CLarkDesignBars::DestroyObjectBar() {
   m_pObjectBar.reset();
 }
 
-void CLarkDesignBars::FillObjectBar() {
-  if (!m_pObjectBar) return;
-  const std::span<const PVUInt32> tools = paletteToolIds();
-  m_pObjectBar->SetKindButtons(tools);
-  m_pObjectBar->SetButtonSizes(larkbars::kToolButtonSide, larkbars::kToolButtonSide, larkbars::kToolImageWidth,
-                               larkbars::kToolImageHeight);
-  m_pObjectBar->CreateKindList();
-  m_pObjectBar->SetKindListPlaceholder();
-  m_pObjectBar->ClearKindList();
-  for (const PVUInt32 id : tools)
-    if (id) m_pObjectBar->AddToKindList(LarkString(id), id);
-  m_pObjectBar->WrapButtons(-1);
-  m_pObjectBar->SetCurrentTool(m_nTool);
-  DelayRecalcLayout();
-}
-
 bool CLarkDesignBars::SelectTool(PVUInt32 id) {
-  if (m_pObjectBar && m_pObjectBar->HasKindList()) {
-    if (!m_pObjectBar->KindListHas(id)) return false;
-    OnKindListSelected(id);
-    return true;
-  }
-  if (id != CObjectBar::kSelectTool && !isActiveXTool(id) && !isListedTool(id)) return false;
+  // With the list of kinds, the tools are the ids it lists.
+  const bool tool = m_pObjectBar && m_pObjectBar->HasKindList() ? m_pObjectBar->KindListHas(id) : isTool(id);
+  if (!tool) return false;
   m_nTool = id;
   PostCurrentTool();
   return true;
 }
 
-void CLarkDesignBars::OnKindListSelected(PVUInt32 id) {
-  m_nTool = id;
-  PostCurrentTool();
-}
-
 std::optional<LarkCommandState> CLarkDesignBars::QueryTool(PVUInt32 id) const {
-  if (id != CObjectBar::kSelectTool && !isActiveXTool(id) && !isListedTool(id)) return std::nullopt;
+  if (!isTool(id)) return std::nullopt;
   bool enabled = m_owner.HasPrimaryView() && m_owner.IsDesignMode() && m_owner.CanUseTool(id);
   return LarkCommandState{enabled, m_nTool == id ? 1 : 0};
 }
@@ -113,8 +96,9 @@ void CLarkDesignBars::ShowFrameBars(bool show) {
   m_owner.OnFrameBarsShown(show);
   if (show == m_bBarsShown) return;
   if (show) {
-    CreateObjectBar();
-    SelectTool(m_nTool);
+    // A bar made now shows the current tool already.
+    if (m_pObjectBar) SelectTool(m_nTool);
+    else CreateObjectBar();
   } else {
     DestroyObjectBar();
   }

@@ -18,7 +18,7 @@ inline constexpr PVUInt32 kCmdObjectBar = 60431, kCmdLayoutBar = 60430, kCmdScri
                           kCmdFirstToolBar = 60590;
 // The object bar's tool buttons and images.
 inline constexpr int kToolButtonSide = 28, kToolImageWidth = 20, kToolImageHeight = 21;
-inline constexpr PVUInt32 kConnectorTool = 60481;
+inline constexpr PVUInt32 kConnectorTool = ILarkDesignFrame::kConnectorTool;
 }  // namespace larkbars
 
 // What the design frame's bars need of the main frame's window.
@@ -79,21 +79,17 @@ public:
   CDragObjectBar* GetObjectBar() const { return m_pObjectBar.get(); }
   bool AreBarsShown() const { return m_bBarsShown; }
 
-  // The object bar's life: made with its tools and entries, docked or
-  // floating as the settings say; false, and no bar, when its window
-  // cannot be made.
+  // The object bar's life: made with its tools, its list of kinds and its
+  // entries, docked or floating as the settings say; false, and no bar,
+  // when its window cannot be made.
   bool CreateObjectBar();
   void DestroyObjectBar();
-  // The tool buttons and the list of kinds again.
-  void FillObjectBar();
 
   PVUInt32 GetCurrentTool() const { return m_nTool; }
   // Select, the ActiveX ids and the tool list's ids are tools (with the
   // list of kinds: the ids it lists); the tool becomes current and the
   // object bar is told. False for any other id.
   bool SelectTool(PVUInt32 id);
-  // An item of the list of kinds was chosen.
-  void OnKindListSelected(PVUInt32 id);
   // The state of a tool command: none for ids that are no tools.
   std::optional<LarkCommandState> QueryTool(PVUInt32 id) const;
   // The object for an ActiveX tool id, from the object bar; null without one.

@@ -30,10 +30,6 @@ CObjectBar::CObjectBar(ILarkObjectBarHost& host, PVAppProfile* profile) : m_host
   m_pProfile->WriteInt(kSection, kColumns, GetColumns());
 }
 
-CObjectBar::~CObjectBar() {
-  while (!m_entries.empty()) m_entries.pop_back();
-}
-
 bool CObjectBar::HasKindListPlaceholder() const { return !Buttons().empty() && Buttons().front().id == 0; }
 
 void CObjectBar::SetKindListPlaceholder() {
@@ -58,10 +54,6 @@ void CObjectBar::AddToKindList(std::string text, PVUInt32 id) {
   const auto at = std::upper_bound(m_kindList->begin(), m_kindList->end(), text,
                                    [](const std::string& t, const KindListItem& item) { return t < item.text; });
   m_kindList->insert(at, {std::move(text), id});
-}
-
-void CObjectBar::ClearKindList() {
-  if (m_kindList) m_kindList->clear();
 }
 
 bool CObjectBar::KindListHas(PVUInt32 id) const {
@@ -89,7 +81,7 @@ std::optional<std::string> CObjectBar::GetToolTipText(PVUInt32 id) const {
 }
 
 const ActiveXPaletteEntry* CObjectBar::EntryOf(PVUInt32 id) const {
-  if (id < kFirstActiveX || id - kFirstActiveX >= m_entries.size()) return nullptr;
+  if (!ILarkDesignFrame::IsActiveXTool(id) || id - kFirstActiveX >= m_entries.size()) return nullptr;
   return m_entries[id - kFirstActiveX].get();
 }
 
@@ -99,8 +91,8 @@ void CObjectBar::SetCurrentTool(PVUInt32 id) {
 }
 
 void CObjectBar::LoadActiveXEntries() {
-  if (!m_pProfile) return;
-  const std::int64_t howMany = std::min<std::int64_t>(m_pProfile->GetInt(kSection, kHowMany, 0), kMaxEntries);
+  const std::int64_t howMany =
+      m_pProfile ? std::min<std::int64_t>(m_pProfile->GetInt(kSection, kHowMany, 0), kMaxEntries) : 0;
   for (std::size_t i = 0; std::int64_t(i) < howMany; ++i) {
     const std::string text = pvToUtf8(m_pProfile->GetString(kSection, entryKey(i), u""));
     if (text.empty()) continue;
@@ -110,6 +102,7 @@ void CObjectBar::LoadActiveXEntries() {
     m_entries.push_back(std::make_unique<ActiveXPaletteEntry>(std::move(*entry)));
     AddActiveXButton(m_entries.size() - 1);
   }
+  // Without a profile there are no entries; the rows are wrapped all the same.
   WrapButtons(-1);
   m_host.DelayRecalcLayout();
   m_host.OnBarChanged();
@@ -150,7 +143,7 @@ void CObjectBar::AddActiveXButton(std::size_t index) {
 }
 
 CObjectBar::MenuState CObjectBar::GetMenuState() const {
-  const bool activeX = m_nCurrentTool >= kFirstActiveX && m_nCurrentTool < kFirstActiveX + kMaxEntries;
+  const bool activeX = ILarkDesignFrame::IsActiveXTool(m_nCurrentTool);
   return {m_entries.size() < kMaxEntries, activeX, activeX};
 }
 

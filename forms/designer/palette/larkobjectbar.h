@@ -2,6 +2,7 @@
 
 #include "forms/designer/palette/larkpalettebar.h"
 #include "forms/designer/palette/larkpaletteentry.h"
+#include "forms/designer/view/larkdesignframe.h"
 #include "forms/framework/larkgeometry.h"
 
 #include <memory>
@@ -55,9 +56,9 @@ public:
 // commands; tool tips; and the objects made for the ActiveX tools.
 class CObjectBar : public CPaletteBar {
 public:
-  static constexpr PVUInt32 kFirstActiveX = 60496;
-  static constexpr std::size_t kMaxEntries = 32;
-  static constexpr PVUInt32 kSelectTool = 60447;
+  static constexpr PVUInt32 kFirstActiveX = ILarkDesignFrame::kFirstActiveXTool;
+  static constexpr std::size_t kMaxEntries = ILarkDesignFrame::kLastActiveXTool - ILarkDesignFrame::kFirstActiveXTool + 1;
+  static constexpr PVUInt32 kSelectTool = ILarkDesignFrame::kCmdSelectTool;
   static constexpr PVUInt32 kActiveXKind = 60469;
   static constexpr PVUInt32 kCmdAdd = 60541, kCmdRemove = 60542, kCmdRename = 60543;
   static constexpr PVUInt32 kKindListId = 28544;
@@ -76,7 +77,6 @@ public:
   // Reads "DockBar" into the settings record and "Columns" (3 unless it
   // is 1 or more), writing "Columns" back. A null profile keeps nothing.
   CObjectBar(ILarkObjectBarHost& host, PVAppProfile* profile);
-  ~CObjectBar() override;
 
   // The list of kinds is made when the first button is a separator (its placeholder).
   bool HasKindListPlaceholder() const;
@@ -87,11 +87,11 @@ public:
   // The item is added in sorted order; nothing without the list. The text
   // is cut before a line break that is not its first character.
   void AddToKindList(std::string text, PVUInt32 id);
-  void ClearKindList();
   bool KindListHas(PVUInt32 id) const;
 
   // The entries of the profile, after the kind buttons: an entry whose
-  // class does not parse is left out. Then the rows are wrapped again.
+  // class does not parse is left out (none without a profile). Then the
+  // rows are wrapped again and the frame lays its bars out.
   void LoadActiveXEntries();
   void SaveActiveXEntries();
   // The bar goes: its place goes into the settings record, "DockBar" and

@@ -20,10 +20,6 @@ void CPaletteBar::SetButtonSizes(int buttonWidth, int buttonHeight, int imageWid
   m_nImageHeight = imageHeight;
 }
 
-PVInt32 CPaletteBar::IdAt(std::size_t position) const {
-  return position < m_buttons.size() ? PVInt32(m_buttons[position].id) : -1;
-}
-
 void CPaletteBar::DeleteButton(std::size_t position) {
   if (position < m_buttons.size()) m_buttons.erase(m_buttons.begin() + std::ptrdiff_t(position));
 }

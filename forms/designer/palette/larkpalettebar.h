@@ -41,8 +41,6 @@ public:
   int GetButtonHeight() const { return m_nButtonHeight; }
   int GetImageWidth() const { return m_nImageWidth; }
   int GetImageHeight() const { return m_nImageHeight; }
-  // The command id of the button at the position; -1 when none.
-  PVInt32 IdAt(std::size_t position) const;
 
 protected:
   void AppendButton(const Button& button) { m_buttons.push_back(button); }

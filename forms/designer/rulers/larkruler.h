@@ -56,8 +56,6 @@ public:
   void SetOffset(PVInt32 pixels) { m_nOffset = pixels; }
   PVInt32 GetOffset() const { return m_nOffset; }
   void SetOrigin(PVInt32 pixels) { m_nOrigin = pixels; }
-  PVInt32 GetOrigin() const { return m_nOrigin; }
-  double GetScale() const { return m_dScale; }
   void SetScale(double percent) { m_dScale = percent; }
   bool IsCustomScale() const { return m_bCustomScale; }
   void SetCustomScale(bool on) { m_bCustomScale = on; }

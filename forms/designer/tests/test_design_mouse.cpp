@@ -300,6 +300,23 @@ TEST_F(DesignMouseTest, ScalingKeepsVerticalAndHorizontalLinesStraight) {
   EXPECT_EQ(LarkRectOf(box), (LarkRect{15, 25, 30, 50}));
 }
 
+TEST_F(DesignMouseTest, ACtrlDragOnALockedGridMovesTheCopiesByTheDragEvenWhenItEqualsThePasteOffset) {
+  view_.ShowGrid(true);
+  view_.SetSnap(true);
+  view_.SetGridOptions(view_.GetGridOptions() | 8);
+  ASSERT_TRUE(view_.IsGridLocked());
+  const LarkPoint savedOffset = LarkGetSettings()->m_ptPasteOffset;
+  LarkGetSettings()->m_ptPasteOffset = {0, 100};  // the drag's own offset
+  Select({a_, b_});
+  Press({30, 20}, {{30, 120}}, kLarkMkControl);
+  LarkGetSettings()->m_ptPasteOffset = savedOffset;
+  ASSERT_EQ(view_.Objects().GetCount(), 4u);
+  std::set<std::pair<PVInt32, PVInt32>> corners;
+  for (const CLarkOb* copy : view_.GetSelection()) corners.insert({LarkRectOf(copy).left, LarkRectOf(copy).top});
+  EXPECT_EQ(corners, (std::set<std::pair<PVInt32, PVInt32>>{{10, 110}, {100, 110}})) << "moved by the drag, not centred";
+  EXPECT_EQ(view_.GetPasteOffset(), (LarkPoint{0, 0})) << "the view's paste offset is left alone";
+}
+
 class DesignAltZoomTest : public DesignMouseTest {
 protected:
   void SetUp() override {

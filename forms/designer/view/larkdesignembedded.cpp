@@ -11,9 +11,6 @@
 
 namespace {
 
-bool isMouseMessage(PVUInt32 message) { return message >= kLarkMsgMouseMove && message <= kLarkMsgMouseLast; }
-bool isKeyMessage(PVUInt32 message) { return message >= kLarkMsgKeyFirst && message <= kLarkMsgKeyLast; }
-
 bool windowInChain(const CLarkCtrl& control, std::span<const void* const> chain) {
   const ILarkChildWindow* window = control.GetChildWindow();
   return window && std::find(chain.begin(), chain.end(), window->GetNativeWindow()) != chain.end();
@@ -23,19 +20,26 @@ bool windowInChain(const CLarkCtrl& control, std::span<const void* const> chain)
 
 bool CLarkView::RouteEmbeddedInput(std::span<const void* const> chain, PVUInt32 message) {
   if (!IsDesignMode() || chain.empty()) return false;
-  if (const CLarkCtrl* active = GetActiveControlSite(); active && windowInChain(*active, chain)) return false;
-  CLarkCtrl* site = FindControlSite(chain);
+  // One pass finds the first control whose window is in the chain and the
+  // first control active in place (with live controls allowed), whose own
+  // input it is when its window is in the chain.
+  const bool live = LarkGetSettings()->m_bLiveControls != 0;
+  bool activeSeen = !live;
+  CLarkCtrl* site = nullptr;
+  const PVInt32 last = GetLastControlIndex();
+  for (PVInt32 i = 0; i <= last && !(site && activeSeen); ++i) {
+    auto* control = dynamic_cast<CLarkCtrl*>(Objects()[std::size_t(i)]);
+    if (!control) continue;
+    const bool inChain = windowInChain(*control, chain);
+    if (!activeSeen && control->IsActiveInPlace()) {
+      if (inChain) return false;
+      activeSeen = true;
+    }
+    if (inChain && !site) site = control;
+  }
   if (!site) return false;
   if (message == kLarkMsgLButtonDown && site->ActivatesOnClick()) m_pClickedControl = site;
-  return isMouseMessage(message) || isKeyMessage(message);
-}
-
-CLarkCtrl* CLarkView::FindControlSite(std::span<const void* const> chain) const {
-  const PVInt32 last = GetLastControlIndex();
-  for (PVInt32 i = 0; i <= last; ++i)
-    if (auto* control = dynamic_cast<CLarkCtrl*>(Objects()[std::size_t(i)]); control && windowInChain(*control, chain))
-      return control;
-  return nullptr;
+  return LarkIsMouseMessage(message) || LarkIsKeyMessage(message);
 }
 
 CLarkCtrl* CLarkView::GetActiveControlSite() const {
@@ -43,7 +47,7 @@ CLarkCtrl* CLarkView::GetActiveControlSite() const {
   const PVInt32 last = GetLastControlIndex();
   for (PVInt32 i = 0; i <= last; ++i) {
     auto* control = dynamic_cast<CLarkCtrl*>(Objects()[std::size_t(i)]);
-    if (control && control->IsActiveInPlace() && control->CanActivateInPlace()) return control;
+    if (control && control->IsActiveInPlace()) return control;
   }
   return nullptr;
 }
@@ -53,7 +57,7 @@ void CLarkView::DeactivateActiveControl() {
 }
 
 void CLarkView::OnLeftButtonDown(LarkPoint device) {
-  auto* pending = dynamic_cast<CLarkCtrl*>(std::exchange(m_pClickedControl, nullptr));
+  CLarkCtrl* pending = std::exchange(m_pClickedControl, nullptr);
   if (pending && pending->ActivatesOnClick()) {
     const PVInt32 limit = m_pDesignWindow ? m_pDesignWindow->GetDoubleClickTime() * 3 / 2 : 0;
     if (!m_clickWait.Begin(*pending, device, limit) || !m_pDesignWindow) {
@@ -68,8 +72,7 @@ void CLarkView::OnLeftButtonDown(LarkPoint device) {
         return false;
       }
       const CLarkClickActivation::Outcome outcome = m_clickWait.Sample(cursor, leftDown, elapsedMs);
-      if (outcome == CLarkClickActivation::Outcome::Activate && LarkGetSettings()->m_bLiveControls &&
-          site->CanActivateInPlace()) {
+      if (outcome == CLarkClickActivation::Outcome::Activate && LarkGetSettings()->m_bLiveControls) {
         if (GetActiveControlSite() != site) DeactivateActiveControl();
         site->ActivateInPlace();
       }

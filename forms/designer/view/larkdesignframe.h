@@ -27,6 +27,10 @@ struct LarkFramePlacement {
 class ILarkDesignFrame {
 public:
   static constexpr PVUInt32 kCmdSelectTool = 60447;
+  static constexpr PVUInt32 kConnectorTool = 60481;
+  // The object bar's ActiveX tools, one per entry the user added.
+  static constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
+  static constexpr bool IsActiveXTool(PVUInt32 id) { return id >= kFirstActiveXTool && id <= kLastActiveXTool; }
   static constexpr PVUInt32 kCmdEndRun = 60415;       // back to design mode
   static constexpr PVUInt32 kCmdShowScripts = 60599;  // show the script editor
 
@@ -64,9 +68,9 @@ public:
   virtual LarkFramePlacement GetPlacement() const { return {}; }
   virtual void SetPlacement(const LarkFramePlacement& /*placement*/) {}
   virtual void Maximise() {}
-  // A new object for an ActiveX tool id (60496 to 60527), made by the
-  // frame's object bar and not yet attached; null without a bar or an
-  // entry for the id.
+  // A new object for an ActiveX tool id (kFirstActiveXTool to
+  // kLastActiveXTool), made by the frame's object bar and not yet attached;
+  // null without a bar or an entry for the id.
   virtual CLarkOb* CreateActiveXObject(PVUInt32 /*id*/) { return nullptr; }
   // The frame holds views of the form besides its primary one.
   virtual bool HoldsFurtherViews() const { return false; }

@@ -11,6 +11,7 @@
 #include "forms/framework/larktext.h"
 #include "forms/framework/larkundostep.h"
 #include "forms/framework/layers/larklayercommands.h"
+#include "forms/framework/objects/larkchildwindow.h"
 
 #include <bit>
 #include <optional>
@@ -22,8 +23,6 @@ constexpr PVUInt32 kMsgLButtonUp = 0x0202;
 constexpr PVUInt32 kMsgLButtonDblClk = 0x0203;
 constexpr PVUInt32 kMsgRButtonDown = 0x0204;
 constexpr PVUInt32 kMsgMouseMove = 0x0200;
-constexpr PVUInt32 kMkShift = 0x0004;
-constexpr PVUInt32 kMkControl = 0x0008;
 constexpr PVInt32 kAnchorBox = 16;
 constexpr PVInt32 kAnchorInnerInset = 3;
 
@@ -67,7 +66,7 @@ bool CLarkView::RouteSelectToolClick(PVUInt32 keyState, LarkPoint device, LarkPo
   if (GetCurrentObject() && TrackPrimary(keyState, logical)) return true;
   if (!GetCurrentObject() && SelectAt(keyState, logical)) return true;
   if (LarkGetSettings()->m_bTogglingBand) {
-    const bool both = (keyState & kMkShift) && (keyState & kMkControl);
+    const bool both = (keyState & kLarkMkShift) && (keyState & kLarkMkControl);
     return !both && RubberBandToggle(keyState, device);
   }
   return !GetCurrentObject() && RubberBandSelect(keyState, device);

@@ -44,10 +44,6 @@ int selectedHitAt(CLarkView& view, CLarkOb& object, LarkPoint logical) {
   return tracker.HitTest(logical);
 }
 
-bool isSelectedIn(const std::vector<CLarkOb*>& selection, const CLarkOb* object) {
-  return std::find(selection.begin(), selection.end(), object) != selection.end();
-}
-
 // Maps an edge from one frame to the other, to the nearest unit (halves away from the frame's start).
 PVInt32 mapEdge(PVInt32 value, PVInt32 fromStart, double scale, PVInt32 toStart) {
   return PVInt32((value - fromStart) * scale + 0.5) + toStart;
@@ -180,10 +176,10 @@ bool CLarkView::TrackSelection(PVUInt32 keyState, LarkPoint logical) {
   std::size_t hitIndex = hitSelected();
   if (!togglingBandOn()) {
     if (keys.shift && ToggleSelectionAt(logical, hitIndex)) return true;
-    if (keys.ctrl) MakePrimaryAt(logical, hitIndex);
+    if (keys.ctrl) MakePrimaryAt(hitIndex);
   } else if (keys.shift != keys.ctrl) {
     if (ToggleSelectionAt(logical, hitIndex)) return true;
-  } else if (keys.shift && SetPrimaryAt(logical, hitIndex)) {
+  } else if (keys.shift && SetPrimaryAt(hitIndex)) {
     return true;
   }
   if (!CanMove() || m_multiSelection.empty()) return false;
@@ -244,10 +240,8 @@ void CLarkView::PasteMovedCopies(LarkPoint offset) {
       copies.push_back(copy);
     }
   }
-  const LarkPoint saved = GetPasteOffset();
-  m_nPasteOffsetX = offset.x, m_nPasteOffsetY = offset.y;
-  PasteObjects(std::move(copies), nullptr);
-  m_nPasteOffsetX = saved.x, m_nPasteOffsetY = saved.y;
+  // Moved by the drag itself, never placed as a paste would be.
+  InsertPastedObjects(std::move(copies), offset, std::nullopt);
 }
 
 bool CLarkView::ToggleSelectionAt(LarkPoint logical, std::size_t hitIndex) {
@@ -289,11 +283,11 @@ bool CLarkView::ToggleSelectionAt(LarkPoint logical, std::size_t hitIndex) {
   return true;
 }
 
-bool CLarkView::MakePrimaryAt(LarkPoint /*logical*/, std::size_t hitIndex) {
-  if (m_multiSelection.empty() || hitIndex >= m_multiSelection.size()) return false;
+void CLarkView::MakePrimaryAt(std::size_t hitIndex) {
+  if (hitIndex >= m_multiSelection.size()) return;
   CLarkOb* hit = m_multiSelection[hitIndex];
   CLarkOb* current = GetCurrentObject();
-  if (hit == current) return true;
+  if (hit == current) return;
   const auto place = std::find(m_multiSelection.begin(), m_multiSelection.end(), current);
   if (place != m_multiSelection.end()) std::iter_swap(place, m_multiSelection.begin() + std::ptrdiff_t(hitIndex));
   std::iter_swap(m_multiSelection.begin(), std::find(m_multiSelection.begin(), m_multiSelection.end(), hit));
@@ -301,10 +295,9 @@ bool CLarkView::MakePrimaryAt(LarkPoint /*logical*/, std::size_t hitIndex) {
   SelectObject(*hit, true);
   if (current) SelectObject(*current, false);
   OnSelectionChanged(false);
-  return true;
 }
 
-bool CLarkView::SetPrimaryAt(LarkPoint /*logical*/, std::size_t hitIndex) {
+bool CLarkView::SetPrimaryAt(std::size_t hitIndex) {
   if (m_multiSelection.empty()) return false;
   if (hitIndex >= m_multiSelection.size()) {
     ClearSelection(false);
@@ -322,11 +315,10 @@ bool CLarkView::SetPrimaryAt(LarkPoint /*logical*/, std::size_t hitIndex) {
 
 PVInt32 CLarkView::FindSelectedObject(std::size_t first, bool fromBack) const {
   const auto count = PVInt32(Objects().GetCount());
-  const std::vector<CLarkOb*> entries(m_multiSelection.begin() + std::ptrdiff_t(std::min(first, m_multiSelection.size())),
-                                      m_multiSelection.end());
+  const auto from = m_multiSelection.begin() + std::ptrdiff_t(std::min(first, m_multiSelection.size()));
   for (PVInt32 step = 0; step < count; ++step) {
     const PVInt32 index = fromBack ? count - 1 - step : step;
-    if (isSelectedIn(entries, Objects()[std::size_t(index)])) return index;
+    if (std::find(from, m_multiSelection.end(), Objects()[std::size_t(index)]) != m_multiSelection.end()) return index;
   }
   return -1;
 }

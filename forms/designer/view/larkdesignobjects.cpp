@@ -13,9 +13,7 @@
 namespace {
 
 constexpr PVUInt32 kLineTool = 60450;
-constexpr PVUInt32 kConnectorTool = 60481;
 constexpr PVUInt32 kFreehandTool = 60479;
-constexpr PVUInt32 kFirstActiveXTool = 60496, kLastActiveXTool = 60527;
 constexpr PVUInt32 kPropFont = 27158;
 constexpr PVUInt32 kPropFillColour = 27154;
 
@@ -23,7 +21,7 @@ constexpr PVUInt32 kPropFillColour = 27154;
 
 CLarkOb* CLarkView::CreateObjectForCommand(PVUInt32 id) {
   // The ActiveX tools' objects come from the frame's object bar.
-  if (id >= kFirstActiveXTool && id <= kLastActiveXTool)
+  if (ILarkDesignFrame::IsActiveXTool(id))
     return m_pDesignFrame ? m_pDesignFrame->CreateActiveXObject(id) : nullptr;
   const auto kind = Kinds().find(PVUInt16(id));
   if (id > 0xFFFF || kind == Kinds().end() || !kind->second->create) return nullptr;
@@ -138,7 +136,7 @@ bool CLarkView::KeepInsidePage(LarkRect& rect, bool /*directed*/, bool resize, b
   return any;
 }
 
-bool CLarkView::IsConnectorTool(PVUInt32 tool) const { return tool == kConnectorTool; }
+bool CLarkView::IsConnectorTool(PVUInt32 tool) const { return tool == ILarkDesignFrame::kConnectorTool; }
 
 bool CLarkView::IsLineTool(PVUInt32 tool) const { return tool == kLineTool; }
 

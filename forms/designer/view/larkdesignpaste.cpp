@@ -59,11 +59,17 @@ LarkPoint CLarkView::PasteMove(const LarkRect& bounds, std::optional<LarkPoint>&
 
 bool CLarkView::PasteObjects(std::vector<CLarkOb*> objects, const LarkPoint* dropPoint) {
   if (objects.empty()) return false;
-  for (CLarkOb* object : objects)
-    if (object->IsGrouped()) object->m_nGroupID += kPastedGroupShift;
   std::optional<LarkPoint> drop;
   if (dropPoint) drop = *dropPoint;
   const LarkPoint offset = PasteMove(PastedBounds(objects), drop);
+  return InsertPastedObjects(std::move(objects), offset, drop);
+}
+
+bool CLarkView::InsertPastedObjects(std::vector<CLarkOb*> objects, LarkPoint offset,
+                                    const std::optional<LarkPoint>& drop) {
+  if (objects.empty()) return false;
+  for (CLarkOb* object : objects)
+    if (object->IsGrouped()) object->m_nGroupID += kPastedGroupShift;
   PushUndoStep(MakeUndoStep(kLarkUndoPaste), false);
   ClearSelection(false);
   const bool oneDroppedConnector = objects.size() == 1 && drop && objects.front()->GetConnection();

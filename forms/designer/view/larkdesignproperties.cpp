@@ -34,6 +34,12 @@ std::string propertyText(PVUInt32 id) {
   return pvToUtf8(pvResourceString(PVUInt16(id)).value_or(u""));
 }
 
+// The window drops its pending edits and is hidden, not closed.
+void emptyAndHide(ILarkPropertyWindowFace& face) {
+  face.Dialog().DropPendingEdits();
+  face.Hide();
+}
+
 bool isEventProp(PVUInt32 id) { return id >= kFirstEventProp && id <= kLastEventProp; }
 
 // Two items stand for the same property: the same id and the same value type.
@@ -156,8 +162,7 @@ void CLarkView::RefreshProperties() {
     if (!IsDesignMode()) return;
   } else if (!IsDesignMode()) {
     // The form runs: the bar shows nothing of it.
-    window.DropPendingEdits();
-    face->Hide();
+    emptyAndHide(*face);
     return;
   }
   if (!empty) window.DropPendingEdits();
@@ -265,8 +270,7 @@ void CLarkView::ReleaseSharedPropertyWindow() {
 void CLarkView::LeaveSharedPropertyWindow() {
   if (!m_pSharedFace) return;
   // The window lists this view's objects: it is emptied before they go.
-  m_pSharedFace->Dialog().DropPendingEdits();
-  m_pSharedFace->Hide();
+  emptyAndHide(*m_pSharedFace);
   if (ILarkSharedPropertyBar* bar = LarkGetSettings()->m_pSharedPropertyBar; bar && bar->OwnerView() == this)
     bar->SetOwnerView(nullptr);
   ReleaseSharedPropertyWindow();
@@ -276,8 +280,7 @@ void CLarkView::CloseProperties() {
   m_bPropertyWindowShown = false;
   // The shared bar's window is only hidden: it stays the bar's.
   if (m_pSharedFace) {
-    m_pSharedFace->Dialog().DropPendingEdits();
-    m_pSharedFace->Hide();
+    emptyAndHide(*m_pSharedFace);
     return;
   }
   if (!m_pPropertyFace) return;

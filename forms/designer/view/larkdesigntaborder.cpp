@@ -5,13 +5,13 @@
 #include "forms/designer/view/larkdesignview.h"
 #include "forms/designer/view/larkdesignwindow.h"
 #include "forms/framework/larkundostep.h"
+#include "platform/win/pvvirtualkeys.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr PVUInt32 kTabKey = 9;
 constexpr PVInt32 kMarkSize = 20;
 
 }  // namespace
@@ -25,9 +25,9 @@ PVInt32 CLarkView::GetLastControlIndex() const {
 bool CLarkView::OnTabOrderKey(PVUInt32 code) { return TabOrderKey(LarkIsKeyHeld(kLarkVkShift), code); }
 
 bool CLarkView::TabOrderKey(bool shift, PVUInt32 key) {
-  if (!IsTabOrderModeOn()) return key == kTabKey && StartTabOrderMode();
+  if (!IsTabOrderModeOn()) return key == pvvk::kTab && StartTabOrderMode();
   switch (key) {
-    case kTabKey: {
+    case pvvk::kTab: {
       const PVInt32 next = m_nTabOrderPosition + (shift ? -1 : 1);
       m_nTabOrderPosition = next > m_nTabOrderLast ? 0 : next < 0 ? m_nTabOrderLast : next;
       InvalidateWindow(false);

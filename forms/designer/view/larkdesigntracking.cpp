@@ -96,9 +96,14 @@ bool CLarkView::TrackHandle(CLarkOb& object, LarkPoint device) {
 
 PVUInt32 CLarkView::GetShownHandles(const CLarkOb& object, bool visible) const {
   const CLarkObGeometry* geometry = object.GetGeometry();
+  return geometry ? GetShownHandles(object, geometry->m_rect, visible) : kLarkGeometryHandleRule;
+}
+
+PVUInt32 CLarkView::GetShownHandles(const CLarkOb& object, const LarkRect& rect, bool visible) const {
+  const CLarkObGeometry* geometry = object.GetGeometry();
   if (!geometry || !IsDesignMode()) return kLarkGeometryHandleRule;
   const int direction = LarkTrackedLineDirection(object);
-  if (!visible) return LarkHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped());
-  return LarkVisibleHandleMask(geometry->m_rect, geometry->m_nHandleSize, direction, object.IsGrouped(),
+  if (!visible) return LarkHandleMask(rect, geometry->m_nHandleSize, direction, object.IsGrouped());
+  return LarkVisibleHandleMask(rect, geometry->m_nHandleSize, direction, object.IsGrouped(),
                                object.m_pGroupInfo != nullptr, GetZoom());
 }

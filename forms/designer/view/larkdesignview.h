@@ -232,6 +232,7 @@ public:
   bool TrackHandle(CLarkOb& object, LarkPoint device) override;
   // The tracker's handle masks: the ends of a line, only the corners below 100 %.
   PVUInt32 GetShownHandles(const CLarkOb& object, bool visible) const override;
+  PVUInt32 GetShownHandles(const CLarkOb& object, const LarkRect& rect, bool visible) const override;
   // Clashing names: the author may rename them; either way they become the selection. Always false.
   bool ReportDuplicateNames(const std::string& text, const std::vector<CLarkOb*>& duplicates) override;
 
@@ -308,9 +309,7 @@ public:
   // the active control's own input, a window of no control, any input
   // outside design mode.
   bool RouteEmbeddedInput(std::span<const void* const> chain, PVUInt32 message);
-  // The first control whose window is in the chain; null when none.
-  CLarkCtrl* FindControlSite(std::span<const void* const> chain) const;
-  // With live controls allowed, the first control active in place that may be; null when none.
+  // With live controls allowed, the first control active in place; null when none.
   CLarkCtrl* GetActiveControlSite() const;
   void DeactivateActiveControl();
   // The click handling for embedded controls, first at every press in design
@@ -395,10 +394,11 @@ public:
   virtual bool TrackSelection(PVUInt32 keyState, LarkPoint logical);
   // Shift-click: the selected object at the multi-selection index (its size: none hit) leaves the selection, else the object under the point joins it.
   virtual bool ToggleSelectionAt(LarkPoint logical, std::size_t hitIndex);
-  // Ctrl-click: the hit selected object becomes current, first in the multi-selection.
-  virtual bool MakePrimaryAt(LarkPoint logical, std::size_t hitIndex);
-  // The hit selected object becomes current, the multi-selection keeping its order.
-  virtual bool SetPrimaryAt(LarkPoint logical, std::size_t hitIndex);
+  // Ctrl-click: the hit selected object (at the multi-selection index) becomes current, first in the multi-selection.
+  void MakePrimaryAt(std::size_t hitIndex);
+  // The hit selected object becomes current, the multi-selection keeping its
+  // order; true when one was hit (none hit: the selection is cleared).
+  bool SetPrimaryAt(std::size_t hitIndex);
   // The list index of the first (fromBack: last) object of the list that is among the multi-selection's entries from index first on; -1 when none.
   PVInt32 FindSelectedObject(std::size_t first, bool fromBack) const;
   // Whether handle drags may resize: the resize switch on and the grid not locked.
@@ -594,6 +594,10 @@ private:
   // paste decides so, is snapped in place).
   LarkRect PastedBounds(const std::vector<CLarkOb*>& objects) const;
   LarkPoint PasteMove(const LarkRect& bounds, std::optional<LarkPoint>& drop) const;
+  // The pasted objects, moved by the offset (one connector dropped alone:
+  // its start point on the drop point), join the form as one undo step and
+  // become the selection; false when none joins.
+  bool InsertPastedObjects(std::vector<CLarkOb*> objects, LarkPoint offset, const std::optional<LarkPoint>& drop);
   void SpreadSelectionTo(CLarkOb& first, CLarkOb& member);
   // The mouse's drags of the current object and of the selection's frame.
   bool TrackCurrentObject(CLarkOb& current, int hit, PVUInt32 keyState, LarkPoint logical);
@@ -620,7 +624,7 @@ private:
   bool m_bUndoEnabled = true;
   PVInt32 m_nPasteOffsetX = 0;
   PVInt32 m_nPasteOffsetY = 0;
-  CLarkOb* m_pClickedControl = nullptr;
+  CLarkCtrl* m_pClickedControl = nullptr;
   bool m_bResizeSwitch = true;
   bool m_bMoveSwitch = true;
   bool m_bInPlaceSwitch = true;

@@ -64,6 +64,12 @@ inline constexpr PVUInt32 kLarkMsgLButtonDblClk = 0x0203;
 inline constexpr PVUInt32 kLarkMsgRButtonDown = 0x0204;
 inline constexpr PVUInt32 kLarkMsgRButtonUp = 0x0205;
 inline constexpr PVUInt32 kLarkMsgMouseLast = 0x0209;
+inline constexpr bool LarkIsMouseMessage(PVUInt32 message) {
+  return message >= kLarkMsgMouseMove && message <= kLarkMsgMouseLast;
+}
+inline constexpr bool LarkIsKeyMessage(PVUInt32 message) {
+  return message >= kLarkMsgKeyFirst && message <= kLarkMsgKeyLast;
+}
 // Key state of mouse messages.
 inline constexpr PVUInt32 kLarkMkShift = 0x0004;
 inline constexpr PVUInt32 kLarkMkControl = 0x0008;

@@ -90,10 +90,9 @@ public:
   // Every message of the child window before the control sees it: true when consumed.
   virtual bool FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lParam);
   // A live control the designer may activate in place (component controls):
-  // whether a single click asks for it, whether the control may be active
-  // now, and the activation itself. The plain controls never activate.
+  // whether a single click asks for it, whether the control is active, and
+  // the activation itself. The plain controls never activate.
   virtual bool ActivatesOnClick() const { return false; }
-  virtual bool CanActivateInPlace() const { return true; }
   virtual bool IsActiveInPlace() const { return false; }
   virtual void ActivateInPlace() {}
   virtual void DeactivateInPlace() {}

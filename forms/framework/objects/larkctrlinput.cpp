@@ -4,9 +4,6 @@
 
 namespace {
 
-bool isMouse(PVUInt32 message) { return message >= kLarkMsgMouseMove && message <= kLarkMsgMouseLast; }
-bool isKey(PVUInt32 message) { return message >= kLarkMsgKeyFirst && message <= kLarkMsgKeyLast; }
-
 int keyFlags(PVUInt32 wParam) { return int(wParam & (kLarkMkShift | kLarkMkControl)); }
 
 }  // namespace
@@ -19,11 +16,11 @@ bool CLarkCtrl::FilterChildMessage(PVUInt32 message, PVUInt32 wParam, PVInt32 lP
       m_pView->PostToViewWindow(message, 0, lParam);
       return true;
     }
-    if (isKey(message)) {
+    if (LarkIsKeyMessage(message)) {
       m_pView->PostToViewWindow(message, wParam, lParam);
       return true;
     }
-    return message == kLarkMsgCommand || isMouse(message);
+    return message == kLarkMsgCommand || LarkIsMouseMessage(message);
   }
   FilterRunMessage(message, wParam);
   return false;
