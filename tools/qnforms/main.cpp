@@ -28,6 +28,12 @@ namespace {
 
 constexpr int kUsage = 64, kUnusable = 2;
 
+// The environment variable is "1".
+bool flagSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && std::strcmp(value, "1") == 0;
+}
+
 class QnFormsApp : public wxApp {
 public:
   QnFormsApp(bool run, std::filesystem::path path) : m_run(run), m_path(std::move(path)) {}
@@ -43,19 +49,10 @@ public:
     pvSetFormFileFolders({folder});
     LarkGetSettings()->m_strFormDir = folder.string();
     pvSetUserInterface(&m_ui);
-    if (m_run) return OpenForRunning();
-    if (const char* shared = std::getenv("QNFORMS_SHARED_PROPERTIES"); shared && std::strcmp(shared, "1") == 0)
-      LarkGetSettings()->m_bDockingBar = 1;
-    if (const char* bars = std::getenv("QNFORMS_DESIGNER_BARS"); bars && std::strcmp(bars, "1") == 0)
-      LarkGetSettings()->m_bFrameBars = 1;
-    auto* frame = new LarkWxDesignFrame(nullptr);
-    if (!frame->OpenForDesign(m_path.string())) {
-      frame->Destroy();
-      m_exitCode = kUnusable;
-      return false;
-    }
-    frame->Show();
-    return true;
+    if (m_run) return ShowOpened(new LarkWxRunFrame(nullptr), &LarkWxRunFrame::Open);
+    if (flagSet("QNFORMS_SHARED_PROPERTIES")) LarkGetSettings()->m_bDockingBar = 1;
+    if (flagSet("QNFORMS_DESIGNER_BARS")) LarkGetSettings()->m_bFrameBars = 1;
+    return ShowOpened(new LarkWxDesignFrame(nullptr), &LarkWxDesignFrame::OpenForDesign);
   }
   int OnExit() override {
     pvSetUserInterface(nullptr);
@@ -64,9 +61,10 @@ public:
   int ExitCode() const { return m_exitCode; }
 
 private:
-  bool OpenForRunning() {
-    auto* frame = new LarkWxRunFrame(nullptr);
-    if (!frame->Open(m_path.string())) {
+  // The new frame opens the form and shows; one that cannot open it goes.
+  template <class Frame>
+  bool ShowOpened(Frame* frame, bool (Frame::*open)(const std::string&)) {
+    if (!(frame->*open)(m_path.string())) {
       frame->Destroy();
       m_exitCode = kUnusable;
       return false;

@@ -55,18 +55,27 @@ std::string LarkToolkitFile(std::string_view name) {
   return result.starts_with('/') ? result : std::string();
 }
 
-bool CLarkRcData::CopyResource(std::string_view name, const Sink* sink, int* lineFeeds) {
-  // A resource is named, never reached by a path.
-  if (name.empty() || name.find('/') != std::string_view::npos) return false;
-  const std::string path = LarkToolkitFile(name);
-  // A folder of that name would open and fail at the first read.
+std::optional<std::string> LarkReadRegularFile(const std::string& path) {
+  // A folder would open and fail at the first read.
   struct stat status{};
-  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
-  for (std::size_t at = 0; sink && *sink && at < bytes.size(); at += 2) (*sink)(std::string_view(bytes).substr(at, 2));
-  if (lineFeeds) *lineFeeds += int(std::count(bytes.begin(), bytes.end(), '\n'));
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> LarkReadToolkitResource(std::string_view name) {
+  // A resource is named, never reached by a path.
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  return LarkReadRegularFile(LarkToolkitFile(name));
+}
+
+bool CLarkRcData::CopyResource(std::string_view name, const Sink* sink, int* lineFeeds) {
+  const std::optional<std::string> bytes = LarkReadToolkitResource(name);
+  if (!bytes) return false;
+  for (std::size_t at = 0; sink && *sink && at < bytes->size(); at += 2) (*sink)(std::string_view(*bytes).substr(at, 2));
+  if (lineFeeds) *lineFeeds += int(std::count(bytes->begin(), bytes->end(), '\n'));
   return true;
 }

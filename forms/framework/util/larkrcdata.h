@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,10 +17,10 @@ public:
   // each, END; empty for no bytes. An odd last byte makes a word of its own.
   static std::string WriteBytes(std::span<const PVUInt8> bytes, std::string_view name);
 
-  // Where the bytes of a copied resource go, a piece at a time.
-  using Sink = std::function<void(std::string_view piece)>;
+  // Where the bytes of a copied resource go, a chunk at a time.
+  using Sink = std::function<void(std::string_view chunk)>;
   // Copies the toolkit's own resource of the name into the sink (when there
-  // is one) in pieces of two bytes, the last piece of an odd size one byte,
+  // is one) in chunks of two bytes, the last chunk of an odd size one byte,
   // and adds its line feeds to the counter (when there is one). False, with
   // nothing copied or counted, when there is no such resource or it cannot
   // be read.
@@ -29,6 +30,11 @@ public:
 // The file that holds the toolkit's resource or data file of the name: in
 // the data folder's QFT folder; empty without a data folder.
 std::string LarkToolkitFile(std::string_view name);
+// The bytes of the toolkit's own resource of the name (a name, never a
+// path); none when there is no such resource or it cannot be read.
+std::optional<std::string> LarkReadToolkitResource(std::string_view name);
+// The bytes of a regular file; none when the path names no regular file or it cannot be read.
+std::optional<std::string> LarkReadRegularFile(const std::string& path);
 
 // The resource name of an exported form: "IDU_" and the file's name
 // without folder and extension (a leading dot starts no extension), upper case.

@@ -16,6 +16,7 @@
 #include "script/engine/slengine.h"
 #include "script/slformater.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,14 +45,12 @@ bool CLarkFormScripts::WriteGlobalDeclarations(LarkCompileText* out, const char*
     return true;
   }
   // The built-in declarations take the file's place.
-  std::string resource;
-  const CLarkRcData::Sink collect = [&resource](std::string_view piece) { resource += piece; };
-  int lines = 0;
-  if (!(resourceName && *resourceName && CLarkRcData::CopyResource(resourceName, &collect, &lines)) &&
-      !CLarkRcData::CopyResource(kLarkDeclarationsResource, &collect, &lines))
-    return true;
-  if (out) out->Write(resource);
-  EndSection(lines);
+  std::optional<std::string> resource;
+  if (resourceName && *resourceName) resource = LarkReadToolkitResource(resourceName);
+  if (!resource) resource = LarkReadToolkitResource(kLarkDeclarationsResource);
+  if (!resource) return true;
+  if (out) out->Write(*resource);
+  EndSection(int(std::count(resource->begin(), resource->end(), '\n')));
   return true;
 }
 

@@ -6,21 +6,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-  // A folder of that name opens but throws at the first read.
-  struct stat status{};
-  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool makeFolder(const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST; }
 
@@ -40,11 +29,20 @@ bool writeNotFollowing(const std::string& path, const std::string& bytes) {
   return closed && written == bytes.size();
 }
 
-// The folder's "forms" folder, made with the folder and its parent when missing.
-bool makeFormsFolderIn(const std::string& folder) {
-  const std::size_t parent = folder.rfind('/');
-  if (parent != std::string::npos && parent > 0) makeFolder(folder.substr(0, parent));
-  return makeFolder(folder) && makeFolder(folder + "/forms");
+// The file of the name in the "forms" folder below the base folder; empty when the base is unknown.
+std::string formsFile(const std::string& base, std::string_view name) {
+  return base.empty() ? std::string() : base + "/forms/" + std::string(name);
+}
+
+// Writes the text as UTF-8 into that file, never through a symbolic link; the
+// "forms" folder is made with the base and its parent when missing.
+bool writeFormsFile(const std::string& base, std::string_view name, std::u16string_view text) {
+  const std::string path = formsFile(base, name);
+  if (path.empty()) return false;
+  const std::size_t parent = base.rfind('/');
+  if (parent != std::string::npos && parent > 0) makeFolder(base.substr(0, parent));
+  if (!makeFolder(base) || !makeFolder(base + "/forms")) return false;
+  return writeNotFollowing(path, pvToUtf8(text));
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ std::vector<std::string> LarkDeclarationsPaths() {
 }
 
 std::optional<std::vector<std::string>> LarkReadTrimmedLines(const std::string& path) {
-  const std::optional<std::string> bytes = readFile(path);
+  const std::optional<std::string> bytes = LarkReadRegularFile(path);
   if (!bytes) return std::nullopt;
   std::vector<std::string> lines;
   std::string_view rest(*bytes);
@@ -71,28 +69,14 @@ std::optional<std::vector<std::string>> LarkReadTrimmedLines(const std::string& 
   return lines;
 }
 
-std::string LarkCompileCopyPath(std::string_view fileName) {
-  const std::string state = pvUserStateDir();
-  return state.empty() ? std::string() : state + "/forms/" + std::string(fileName);
-}
+std::string LarkCompileCopyPath(std::string_view fileName) { return formsFile(pvUserStateDir(), fileName); }
 
 bool LarkWriteCompileCopy(std::string_view fileName, std::u16string_view text) {
-  const std::string path = LarkCompileCopyPath(fileName);
-  if (path.empty()) return false;
-  const std::string state = pvUserStateDir();
-  if (!makeFormsFolderIn(state)) return false;
-  return writeNotFollowing(path, pvToUtf8(text));
+  return writeFormsFile(pvUserStateDir(), fileName, text);
 }
 
-std::string LarkUserDeclarationsPath() {
-  const std::string config = pvUserConfigDir();
-  return config.empty() ? std::string() : config + "/forms/" + std::string(kLarkDeclarationsFile);
-}
+std::string LarkUserDeclarationsPath() { return formsFile(pvUserConfigDir(), kLarkDeclarationsFile); }
 
 bool LarkWriteUserDeclarations(std::u16string_view text) {
-  const std::string path = LarkUserDeclarationsPath();
-  if (path.empty()) return false;
-  const std::string config = pvUserConfigDir();
-  if (!makeFormsFolderIn(config)) return false;
-  return writeNotFollowing(path, pvToUtf8(text));
+  return writeFormsFile(pvUserConfigDir(), kLarkDeclarationsFile, text);
 }

@@ -6,15 +6,12 @@
 # opens a copy of the form in a window of its own, from a private temporary
 # file that goes when that window closes. Screenshots land in SHOTS.
 set -u
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+. "$(dirname "$0")/lib.sh"
+qn_begin
 qnforms=$1
 qntool=$2
 shots=${3:-}
 [ -n "$shots" ] && mkdir -p "$shots"
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 form=$work/forms/form.qft
 mkdir -p "$work/forms" "$work/config/quenta" "$work/state" "$work/run"
 chmod 700 "$work/run"
@@ -23,19 +20,13 @@ chmod 700 "$work/run"
 "$qntool" form add "$form" "$form" CBtnCtrlOb Button1 20 60 120 90 >/dev/null || fail "qntool form add"
 printf 'QuentaRegistry 1\nK Software/Parvello/Quenta Forms/Settings\nN AutoSave\t2\nEND\n' >"$work/config/quenta/registry.dat"
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/run
-exec "$here/../../../scripts/with-xvfb.sh" bash -s "$qnforms" "$qntool" "$form" "$work" "$shots" <<'SCRIPT'
+qn_display "$qnforms" "$qntool" "$form" "$work" "$shots" <<'SCRIPT'
 set -u
+. "$qn_lib"
 qnforms=$1 qntool=$2 form=$3 work=$4 shots=$5
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-"$qnforms" design "$form" 2>"$work/stderr" &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/stderr"; kill "$pid" 2>/dev/null; exit 1; }
-# Generous limits that only a hang reaches.
-waitfor() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+qn_start design "$form" "$work/stderr"
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" 2>/dev/null; true; }
-window=
-waitfor 'window=$(xdotool search --name "^Ruled form$" 2>/dev/null | head -1); [ -n "$window" ]' ||
-  fail "no window titled with the form's caption"
+qn_window window '^Ruled form$'
 xdotool windowfocus --sync "$window" || fail "focus"
 copies=$work/state/quenta/autosave
 xdotool key --delay 50 Tab Delete
@@ -61,9 +52,7 @@ shot design_rulers_centimetres
 
 xdotool windowfocus --sync "$window" || fail "focus"
 xdotool key ctrl+r
-run=
-waitfor 'run=$(xdotool search --name "^Ruled form \(test run\)$" 2>/dev/null | head -1); [ -n "$run" ]' ||
-  fail "no window for the test run"
+qn_window run '^Ruled form \(test run\)$' "no window for the test run"
 temporary=$(ls -d "$work"/run/quenta-forms-* 2>/dev/null | head -1)
 [ -n "$temporary" ] || fail "no private temporary folder"
 [ "$(stat -c %a "$temporary")" = 700 ] || fail "the temporary folder is open to others"
@@ -72,8 +61,6 @@ shot test_run_copy
 xdotool windowfocus --sync "$run" && xdotool key ctrl+w
 waitfor '[ -z "$(ls -A "$temporary")" ]' || fail "the test-run copy stayed: $(ls "$temporary")"
 kill -0 "$pid" 2>/dev/null || fail "qnforms ended with the test run"
-xdotool windowfocus --sync "$window" && xdotool key ctrl+w
-waitfor '! kill -0 "$pid" 2>/dev/null' || fail "qnforms did not close"
-wait "$pid" || fail "qnforms ended with $?"
+qn_close "$window"
 echo "ok"
 SCRIPT

@@ -5,13 +5,10 @@
 # window keeps the form's caption as its title, the damaged file stays as
 # it was, and the tool's current folder does not change around the dialog.
 set -u
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+. "$(dirname "$0")/lib.sh"
+qn_begin
 qnforms=$1
 qntool=$2
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 form=$work/forms/damaged.qft
 mkdir -p "$work/forms" "$work/elsewhere"
 "$qntool" form new "$form" "Damaged form" 300 200 >/dev/null || fail "qntool form new"
@@ -22,17 +19,12 @@ sed -i 's/CTextOb/XTextOb/' "$form"
 before=$(sha256sum <"$form")
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state
 cd "$work/elsewhere" || fail "cd"
-exec "$here/../../../scripts/with-xvfb.sh" bash -s "$qnforms" "$qntool" "$form" "$work" "$before" <<'SCRIPT'
+qn_display "$qnforms" "$qntool" "$form" "$work" "$before" <<'SCRIPT'
 set -u
+. "$qn_lib"
 qnforms=$1 qntool=$2 form=$3 work=$4 before=$5
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-"$qnforms" design "$form" 2>"$work/stderr" &
-pid=$!
-fail() { echo "FAIL: $*"; cat "$work/stderr"; kill "$pid" 2>/dev/null; exit 1; }
-waitfor() { for _ in $(seq 600); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-window=
-waitfor 'window=$(xdotool search --name "^Damaged form$" 2>/dev/null | head -1); [ -n "$window" ]' ||
-  fail "no window titled with the form's caption"
+qn_start design "$form" "$work/stderr"
+qn_window window '^Damaged form$'
 folder=$(readlink "/proc/$pid/cwd")
 xdotool windowfocus --sync "$window" || fail "focus"
 xdotool key --delay 50 Tab Right ctrl+s
@@ -50,8 +42,6 @@ waitfor '[ -s "$work/forms/mended.qft" ]' || fail "Save As wrote nothing"
 "$qntool" form dump "$work/forms/mended.qft" | grep -q '"Button1"' || fail "the form saved under the new name lacks its objects"
 waitfor 'xdotool search --name "^Damaged form$" >/dev/null 2>&1' || fail "the title is not the form's caption after Save As"
 [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] || fail "saving changed the current folder"
-xdotool windowfocus --sync "$window" && xdotool key ctrl+w
-waitfor '! kill -0 "$pid" 2>/dev/null' || fail "qnforms did not close"
-wait "$pid" || fail "qnforms ended with $?"
+qn_close "$window"
 echo "ok"
 SCRIPT

@@ -5,25 +5,20 @@
 # held drops a copy of it; Save writes the form, which holds the moved
 # label and its copy alone.
 set -u
-command -v xdotool >/dev/null || { echo "no xdotool: skipped"; exit 77; }
+. "$(dirname "$0")/lib.sh"
+qn_begin
 qnforms=$1
 qntool=$2
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 form=$work/form.qft
 "$qntool" form new "$form" "Designed form" 400 300 >/dev/null || fail "qntool form new"
 "$qntool" form add "$form" "$form" CBtnCtrlOb Button1 20 20 120 50 >/dev/null || fail "qntool form add"
 "$qntool" form add "$form" "$form" CBtnCtrlOb Button2 140 20 240 50 >/dev/null || fail "qntool form add"
 "$qntool" form add "$form" "$form" CTextOb Label1 20 120 120 150 >/dev/null || fail "qntool form add"
-exec "$here/../../../scripts/with-xvfb.sh" bash -s "$qnforms" "$qntool" "$form" <<'SCRIPT'
+qn_display "$qnforms" "$qntool" "$form" <<'SCRIPT'
 set -u
+. "$qn_lib"
 qnforms=$1 qntool=$2 form=$3
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-"$qnforms" design "$form" &
-pid=$!
-fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+qn_start design "$form"
 dump() { "$qntool" form dump "$form"; }
 objects() { dump | grep -c '^object '; }
 # Saves until the saved form passes the test (a command), with a generous limit only a hang reaches.
@@ -37,14 +32,7 @@ saved() {
 }
 holds() { dump | grep -qF "$1"; }
 holdsOne() { [ "$(objects)" = 1 ]; }
-window=
-for _ in $(seq 600); do
-  window=$(xdotool search --name '^Designed form$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "qnforms ended before its window showed"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled with the form's caption"
+qn_window window '^Designed form$'
 xdotool windowfocus --sync "$window" || fail "focus"
 # The form's origin on the screen: the view sits below the menu bar and the
 # horizontal ruler, right of the vertical ruler.
@@ -72,8 +60,6 @@ xdotool keyup ctrl
 saved holds '(220, 260, 320, 290)' || fail "no copy at the drop: $(dump)"
 holds '"Label1" (220, 180, 320, 210)' || fail "the dragged label did not stay: $(dump)"
 [ "$(objects)" = 2 ] || fail "more than one copy: $(dump)"
-xdotool key ctrl+w
-for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-wait "$pid" || fail "qnforms ended with $?"
+qn_close "$window"
 echo "ok"
 SCRIPT

@@ -59,19 +59,18 @@ bool CLarkAutoSave::Tick(CLarkOleDoc& doc) {
   if (!doc.IsModified()) return false;
   const std::string copy = CopyPathOf(doc.GetPathName());
   if (copy.empty()) return false;
-  const std::string folder = autoSaveFolder();
+  const std::filesystem::path folder = std::filesystem::path(copy).parent_path();
   std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
-  if (!LarkMakePrivateDir(folder) || !doc.SaveCopy(copy)) return false;
+  std::filesystem::create_directories(folder.parent_path(), error);
+  if (!LarkMakePrivateDir(folder.string()) || !doc.SaveCopy(copy)) return false;
   // A copy written for another path (the form was saved under a new name) goes.
   if (!m_strWritten.empty() && m_strWritten != copy) DeleteCopy();
   m_strWritten = copy;
-  m_strFormPath = doc.GetPathName();
   return true;
 }
 
 void CLarkAutoSave::OnFormSaved(const std::string& path) {
-  if (path.find('~') != std::string::npos || path != m_strFormPath) return;
+  if (m_strWritten.empty() || path.find('~') != std::string::npos || CopyPathOf(path) != m_strWritten) return;
   DeleteCopy();
 }
 
@@ -80,5 +79,4 @@ void CLarkAutoSave::DeleteCopy() {
   std::error_code error;
   std::filesystem::remove(m_strWritten, error);
   m_strWritten.clear();
-  m_strFormPath.clear();
 }

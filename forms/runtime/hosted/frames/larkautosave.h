@@ -33,6 +33,5 @@ public:
 private:
   void DeleteCopy();
 
-  std::string m_strWritten;  // the copy this frame wrote, and the form's path it belongs to
-  std::string m_strFormPath;
+  std::string m_strWritten;  // the copy this frame wrote, named from the form's path (CopyPathOf)
 };

@@ -84,13 +84,14 @@ bool CLarkFrame::OnCommand(PVUInt32 id) {
     return true;
   }
   if (IsToolCommand(id)) return true;
-  if (id == kCmdRunCopy || id == kCmdRulers) {
-    if (!QueryCommand(id)->enabled) return true;
-    if (id == kCmdRunCopy) {
-      RunCopy();
-    } else {
+  if (id == kCmdRunCopy) {
+    if (QueryCommand(id)->enabled) RunCopy();
+    return true;
+  }
+  if (id == kCmdRulers) {
+    if (QueryCommand(id)->enabled) {
       m_bRulersShown = !m_bRulersShown;
-      m_window.ShowRulers(m_bRulersShown);
+      UpdateRulers();
     }
     return true;
   }
@@ -144,7 +145,7 @@ std::optional<std::string> CLarkFrame::ChooseSavePath(const std::string& suggest
 }
 
 bool CLarkFrame::CanClose() {
-  // What the script pane holds is part of the form.
+  // What the script pane holds belongs to the form.
   m_panes.WriteScriptsBeforeSave();
   return m_doc.SaveModified();
 }
@@ -180,15 +181,19 @@ bool CLarkFrame::SetRunMode(bool run) {
     m_bars.SelectTool(kCmdSelectTool);
     m_window.ShowRulers(false);
     if (m_view.Run(false)) return true;
-    m_window.ShowRulers(m_bRulersShown && m_view.IsDesignMode());
+    UpdateRulers();
     m_runSnapshot.reset();
     if (m_view.IsTemporaryForm()) m_window.PostClose();
     return false;
   }
   m_view.Stop(false);
   if (!m_view.IsTemporaryForm()) RestoreAfterRun();
-  m_window.ShowRulers(m_bRulersShown);
+  UpdateRulers();
   return true;
+}
+
+void CLarkFrame::UpdateRulers() {
+  m_window.ShowRulers(m_bRulersShown && m_view.IsDesignMode() && !m_panes.IsScriptPaneShown());
 }
 
 void CLarkFrame::RestoreAfterRun() {
@@ -238,6 +243,8 @@ void CLarkFrame::OnFormSaved(const std::string& path) {
 void CLarkFrame::RunCopy() {
   const std::string copy = LarkMakeTempName(".qft");
   if (copy.empty()) return;
+  // The copy runs what the script pane holds too.
+  m_panes.WriteScriptsBeforeSave();
   const std::string caption = m_pFrameOb->m_strTitle;
   m_pFrameOb->m_strTitle += pvToUtf8(pvMessageString(kMsgTestRunCaption));
   const bool written = m_doc.SaveCopy(copy);

@@ -94,7 +94,8 @@ public:
   static PVInt32 ReadRulerUnits();
   // The rulers' menu asks for inches or centimetres: both rulers switch and the profile keeps it.
   void SetRulerUnits(PVInt32 units);
-  bool AreRulersShown() const { return m_bRulersShown; }
+  // The rulers show while switched on, in design mode, over the form pane.
+  void UpdateRulers();
 
   // ILarkDesignFrame
   PVUInt32 GetCurrentTool() const override { return m_bars.GetCurrentTool(); }

@@ -1,8 +1,5 @@
 #include "forms/designer/view/larkdesigncommandids.h"
 #include "forms/designer/view/larkviewtrackerhost.h"
-#include "forms/framework/util/larkflexsize.h"
-#include "platform/registry/pvappprofile.h"
-#include "platform/registry/pvregistry.h"
 #include "forms/framework/larkformclass.h"
 #include "forms/framework/larksettings.h"
 #include "forms/framework/util/larkflexsize.h"

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -33,12 +35,28 @@ public:
   }
   void Refresh() override {}
   ILarkDC* GetPreviewSurface() override { return nullptr; }
-  void ShowPane(bool script) override { panes.push_back(script); }
+  void ShowRulers(bool show) override { rulersShown = show; }
+  // The copy is read and refused: the frame deletes it.
+  bool OpenRunCopy(const std::string& path) override {
+    std::ifstream in(path, std::ios::binary);
+    runCopyBytes.assign(std::istreambuf_iterator<char>(in), {});
+    ++runCopies;
+    return false;
+  }
+  // As the toolkit's frame does, the rulers follow the pane shown.
+  void ShowPane(bool script) override {
+    panes.push_back(script);
+    if (frame) frame->UpdateRulers();
+  }
   LarkFramePlacement GetPanePlacement() const override { return placement; }
   void SetPanePlacement(const LarkFramePlacement& value) override { placement = value; }
 
   std::vector<bool> panes;  // every pane shown, true for the script pane
   LarkFramePlacement placement{{0, 0, 400, 300}, false, false};
+  CLarkFrame* frame = nullptr;
+  std::optional<bool> rulersShown;
+  int runCopies = 0;
+  std::string runCopyBytes;
 };
 
 class FramePanesTest : public PVScriptEngineTest {
@@ -176,6 +194,44 @@ TEST_F(FramePanesTest, AHandlerThatDoesNotParseKeepsTheScriptPaneAndTheRun) {
   frame_->OnCommand(ILarkDesignFrame::kCmdEndRun);
   EXPECT_TRUE(view_.IsDesignMode()) << "the run starts only from the form pane";
   EXPECT_EQ(window_.panes, std::vector<bool>{true});
+}
+
+TEST_F(FramePanesTest, TheRulersShowOverTheFormPaneOnly) {
+  window_.frame = frame_.get();
+  Attach();
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  EXPECT_EQ(window_.rulersShown, false) << "the script pane hides them";
+  // Switched off and on again while the script pane shows, they stay hidden.
+  for (const int check : {0, 1}) {
+    SCOPED_TRACE(check);
+    ASSERT_TRUE(frame_->QueryCommand(CLarkFrame::kCmdRulers)->enabled);
+    EXPECT_TRUE(frame_->OnCommand(CLarkFrame::kCmdRulers));
+    EXPECT_EQ(frame_->QueryCommand(CLarkFrame::kCmdRulers)->check, check);
+    EXPECT_EQ(window_.rulersShown, false);
+  }
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  EXPECT_EQ(window_.rulersShown, true) << "back over the form pane";
+  // Switched off over the script pane, they stay off over the form pane.
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  frame_->OnCommand(CLarkFrame::kCmdRulers);
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  EXPECT_EQ(window_.rulersShown, false);
+  EXPECT_EQ(window_.panes, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(FramePanesTest, ATestRunStartedFromTheScriptPaneRunsTheTextBeingEdited) {
+  Attach();
+  frame_->OnCommand(ILarkDesignFrame::kCmdShowScripts);
+  const std::u16string box = u"Box1", click = u"OnClick";
+  ASSERT_TRUE(editor_.ShowProcedure(&box, &click, true));
+  TypeAtBodyEnd(u"7");
+  ASSERT_TRUE(frame_->QueryCommand(CLarkFrame::kCmdRunCopy)->enabled);
+  EXPECT_TRUE(frame_->OnCommand(CLarkFrame::kCmdRunCopy));
+  ASSERT_EQ(window_.runCopies, 1);
+  EXPECT_NE(window_.runCopyBytes.find("MsgBox 17"), std::string::npos);
+  EXPECT_TRUE(frame_->Panes().IsScriptPaneShown());
+  EXPECT_EQ(editor_.ShownObject(), u"Box1") << "the editor goes on where it was";
+  EXPECT_EQ(editor_.ShownProcedure(), u"OnClick");
 }
 
 TEST_F(FramePanesTest, EachPaneKeepsTheFramesPlacementOfItsOwn) {

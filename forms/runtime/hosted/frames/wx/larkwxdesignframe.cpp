@@ -16,7 +16,6 @@
 #include "platform/text/pvmessagetexts.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "resources/pvresources.h"
 #include "resources/pvmenuresource.h"
 #include "resources/wx/pvwxmenuitems.h"
 
@@ -166,7 +165,13 @@ void LarkWxDesignFrame::StartAutoSaveTimer(int milliseconds) { m_autoSaveTimer.S
 void LarkWxDesignFrame::ShowRulers(bool show) {
   m_horzRuler->Show(show);
   m_vertRuler->Show(show);
+  LayoutPanes();
+}
+
+void LarkWxDesignFrame::LayoutPanes() {
   Layout();
+  // The panes' own window lays them out when the bars' docking manager holds it.
+  if (m_window->GetParent() != this) m_window->GetParent()->Layout();
 }
 
 void LarkWxDesignFrame::SetRulerUnits(PVInt32 units) {
@@ -258,13 +263,14 @@ bool LarkWxDesignFrame::RunPrintCommand(PVUInt32 command) {
   if (command != kCmdPrint && command != kCmdPrintPreview) return false;
   if (m_preview) return true;
   const wxString title = GetTitle();
+  bool failed = false;
   if (command == kCmdPrint) {
-    if (!LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR)
-      pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
-    return true;
+    failed = !LarkWxPrintForm(*this, *m_view, title) && wxPrinter::GetLastError() == wxPRINTER_ERROR;
+  } else {
+    m_preview = LarkWxShowFormPreview(*this, *m_view, title);
+    failed = !m_preview;
   }
-  m_preview = LarkWxShowFormPreview(*this, *m_view, title);
-  if (!m_preview) pvErrorBox(std::u16string(pvResourceString(kMsgNoPrinter).value_or(u"")).c_str());
+  if (failed) pvErrorBox(pvMessageString(kMsgNoPrinter).c_str());
   return true;
 }
 
@@ -283,17 +289,12 @@ void LarkWxDesignFrame::SetPlacement(const LarkFramePlacement& placement) {
 }
 
 void LarkWxDesignFrame::ShowPane(bool script) {
-  // The rulers go with the form's pane, while they are switched on in design mode.
-  const bool rulers = !script && m_frame->AreRulersShown() && m_view->IsDesignMode();
-  m_horzRuler->Show(rulers);
-  m_vertRuler->Show(rulers);
   m_window->Show(!script);
   m_scriptView->Show(script);
   m_window->Enable(!script);
   m_scriptView->Enable(script);
-  Layout();
-  // The panes' own window lays them out when the bars' docking manager holds it.
-  if (m_window->GetParent() != this) m_window->GetParent()->Layout();
+  // The rulers go with the form's pane; showing them or not lays the panes out.
+  m_frame->UpdateRulers();
   if (script) m_scriptView->SetFocus();
   else m_window->SetFocus();
 }

@@ -36,19 +36,8 @@ public:
   bool OpenForDesign(const std::string& path);
   // Opens a test-run copy this process made and runs it.
   bool OpenCopyForRunning(const std::string& path);
-  LarkWxRulerBar& HorizontalRuler() { return *m_horzRuler; }
-  LarkWxRulerBar& VerticalRuler() { return *m_vertRuler; }
-  bool IsAutoSaveTimerRunning() const { return m_autoSaveTimer.IsRunning(); }
-  CLarkFrame& Frame() { return *m_frame; }
-  CLarkOleDoc& Document() { return *m_doc; }
-  CLarkOleView& View() { return *m_view; }
-  // The frame's designer bars: the object palette and the bars it shows in design mode.
-  LarkWxDesignBars& Bars() { return *m_bars; }
-  CLarkWxScriptView& ScriptView() { return *m_scriptView; }
   static constexpr PVUInt32 kCmdPrint = 57607, kCmdPrintPreview = 57609;
   static constexpr PVUInt16 kMsgNoPrinter = 63777;
-  // The open print preview; null when none.
-  wxFrame* Preview() const { return m_preview.get(); }
 
 private:
   // ILarkFrameWindow
@@ -69,6 +58,8 @@ private:
 
   // The rulers follow the view's zoom and scroll position.
   void FollowView();
+  // The rulers and the pane shown take the frame's room again.
+  void LayoutPanes();
   bool ShowForm(bool run);
   LarkFramePlacement GetPlacement() const override;
   void SetPlacement(const LarkFramePlacement& placement) override;
@@ -101,7 +92,7 @@ private:
   LarkWxRulerBar* m_horzRuler = nullptr;  // child windows
   LarkWxRulerBar* m_vertRuler = nullptr;
   wxTimer m_autoSaveTimer;
-  std::unique_ptr<LarkWxDesignBars> m_bars;
+  std::unique_ptr<LarkWxDesignBars> m_bars;  // the object palette and the bars shown in design mode
   wxWeakRef<wxFrame> m_preview;  // the print preview while it is open
   std::unique_ptr<LarkWxPropertyBar> m_propertyBar;  // the shared property bar, when this frame holds it
 };

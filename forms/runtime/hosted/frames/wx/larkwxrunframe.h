@@ -21,8 +21,6 @@ public:
 
   // Opens the form and starts it; false, reported, when it cannot.
   bool Open(const std::string& path);
-  CLarkFormRunFrame& Frame() { return *m_frame; }
-  CLarkOleDoc& Document() { return *m_doc; }
 
 private:
   // ILarkRunFrameWindow
