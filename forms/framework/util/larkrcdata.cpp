@@ -2,14 +2,13 @@
 
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -56,14 +55,9 @@ std::string LarkToolkitFile(std::string_view name) {
 }
 
 std::optional<std::string> LarkReadRegularFile(const std::string& path) {
-  // A folder would open and fail at the first read.
-  struct stat status{};
-  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  std::vector<PVUInt8> bytes;
+  if (path.empty() || !pvReadFileBytes(pvFromUtf8(path).c_str(), bytes)) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::optional<std::string> LarkReadToolkitResource(std::string_view name) {
