@@ -153,6 +153,27 @@ TEST_F(DomTreeTest, ARemovedNodeLivesOnOutsideTheDocumentAndCanGoBackElsewhere) 
   EXPECT_EQ(Now(), before);
 }
 
+TEST_F(DomTreeTest, ACaretInARemovedTextComesBackWhereTheTextWasAndLeavesNoSpanBehind) {
+  Answer second = Child(1);
+  Answer two = call(second.get(), u"firstChild");
+  PVNode* paragraph = PVAutomationBase::OwnObject(second.get())->GetNode();
+  editor.SelectSpan(PVSpan(paragraph, 1, 1));  // between "t" and "wo"
+  ASSERT_EQ(Call(second.get(), u"removeChild", {two.get()}).hr, S_OK);
+  EXPECT_EQ(Now(), "<d><p>abc<b>x</b>def</p><p></p><!--note--><q/></d>");
+  const PVCaretPos* caret = editor.GetSelection();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_EQ(caret->GetRootNode(), editor.GetDocument()->GetRoot()) << "the caret stays in the document";
+  // The next edit walks the document's live spans: none of them may be the
+  // removal's own, which is gone.
+  domtest::TextArgs str;
+  Answer fresh = call(Document(), u"createTextNode", {str(u"new")});
+  Answer added = Call(second.get(), u"appendChild", {fresh.get()});
+  ASSERT_EQ(added.hr, S_OK) << pvToUtf8(added.error);
+  EXPECT_EQ(Now(), "<d><p>abc<b>x</b>def</p><p>new</p><!--note--><q/></d>");
+  History().Undo(2);
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(DomTreeTest, ADeepCloneKeepsTheTextNodesAndAShallowOneHasNoChildren) {
   Answer p = Child(0);
   Answer first = call(p.get(), u"firstChild");

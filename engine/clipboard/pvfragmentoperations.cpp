@@ -152,14 +152,29 @@ PVInt32 PVReplaceSpanOperation::Perform() {
   return answer == PVDocTarget::kRefused ? kFailed : answer;
 }
 
-// The selection follows the exchange as a live span.
+// The selection follows the exchange as a live span. When it stood in the
+// content that went out, it went out with it, into the root that holds that
+// content now: it leaves that root (whatever the step did, so that no root
+// keeps a span that is gone) and comes back where the content was.
 template <class Step>
 void PVReplaceSpanOperation::Exchange(Step step) {
   PVSpan follow(savedContainer_, savedStart_, savedEnd_);
   PVDocRoot* root = editor_->GetDocument()->GetRoot();
   root->AddSpan(&follow);
-  inEditBracket(*editor_, step);
-  if (root->HasSpan(&follow)) root->RemoveSpan(&follow);
+  const auto leave = [&follow] {
+    if (PVDocRoot* holder = follow.GetRootNode(); holder && holder->HasSpan(&follow)) holder->RemoveSpan(&follow);
+  };
+  try {
+    inEditBracket(*editor_, step);
+  } catch (...) {
+    leave();
+    throw;
+  }
+  leave();
+  if (follow.GetRootNode() != root) {
+    const PVSpan& place = GetPlace();
+    follow.Set(place.GetStart(), place.GetStart(), place.GetContainer());
+  }
   editor_->SetSelection(PVCaretPos(follow, editor_, false));
 }
 
